@@ -3,12 +3,22 @@
 #include "bench/comum/DeclaracaoPesada.h"
 #include "bench/comum/TabelaRazoes.h"
 #include "facade/FabricaZirk.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/common/Pendencia.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Ordenacao.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "store/core/RepositorioZirkXML.h"
 
 #include <benchmark/benchmark.h>
@@ -40,16 +50,17 @@ std::string Arquivo(const char *prefixo)
 // demonstratives.
 void LerTudo(IFachadaZirk &f)
 {
-    benchmark::DoNotOptimize(f.RecuperarBens(Pesada, OrdemEntrada)->Quantidade());
-    benchmark::DoNotOptimize(f.RecuperarPagamentos(Pesada, OrdemEntrada)->Quantidade());
-    benchmark::DoNotOptimize(f.RecuperarDependentes(Pesada, OrdemEntrada)->Quantidade());
-    benchmark::DoNotOptimize(f.CalcularGanhosLiquidosRendaVariavel(Pesada));
-    benchmark::DoNotOptimize(f.TemValoresRendaVariavelPlanilha(Pesada));
-    benchmark::DoNotOptimize(f.CalcularTotalRendPF(Pesada, false));
-    benchmark::DoNotOptimize(f.CalcularTotalRendPF(Pesada, true));
-    benchmark::DoNotOptimize(f.CalcularTotalReceitaBrutaAR(Pesada));
-    benchmark::DoNotOptimize(f.RecuperarVariacoesCambiaisEspecie(Pesada)->Quantidade());
-    benchmark::DoNotOptimize(f.RecuperarBensImoveis(Pesada)->Quantidade());
+    benchmark::DoNotOptimize(f.Lista<CadastroBens>(Pesada).Recuperar(OrdemEntrada)->Quantidade());
+    benchmark::DoNotOptimize(f.Lista<CadastroPagamentos>(Pesada).Recuperar(OrdemEntrada)->Quantidade());
+    benchmark::DoNotOptimize(f.Lista<CadastroDependentes>(Pesada).Recuperar(OrdemEntrada)->Quantidade());
+    benchmark::DoNotOptimize(f.Cadastro<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(Pesada));
+    benchmark::DoNotOptimize(f.Cadastro<CadastroRendaVariavelPlanilha>().TemValores(Pesada));
+    benchmark::DoNotOptimize(f.Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendPF(Pesada, false));
+    benchmark::DoNotOptimize(f.Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendPF(Pesada, true));
+    benchmark::DoNotOptimize(f.Cadastro<CadastroReceitasDespesasAR>().CalcularTotalReceitas(Pesada));
+    benchmark::DoNotOptimize(
+        f.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(Pesada)->Quantidade());
+    benchmark::DoNotOptimize(f.Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(Pesada)->Quantidade());
 }
 
 // A program assembled over the data folder opens the declaration and reads every part of it from
@@ -58,8 +69,7 @@ void BM_Fachada_Abrir(benchmark::State &state)
 {
     const std::string &dados = ObterAmbiente().Dados();
     for (auto _ : state) {
-        auto fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, dados, DeclaracaoPesada::Tabelas());
+        auto fachada = FabricaZirk::MontarFachada(dados, DeclaracaoPesada::Tabelas());
         LerTudo(*fachada);
         state.PauseTiming();
         fachada.reset();
@@ -73,7 +83,7 @@ void BM_Fachada_TrocarDeclaracao(benchmark::State &state)
 {
     IFachadaZirk &f = ObterAmbiente().Fachada();
     for (auto _ : state) {
-        f.RecuperarBens(Leve, OrdemEntrada);
+        f.Lista<CadastroBens>(Leve).Recuperar(OrdemEntrada);
         LerTudo(f);
     }
 }
@@ -87,7 +97,7 @@ void BM_Fachada_VerificarPendencias(benchmark::State &state)
     LerTudo(f);
     for (auto _ : state) {
         ListaPendencias pendencias;
-        f.RecuperarDeclaracao(Pesada)->VerificarPendencias(pendencias);
+        f.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Pesada)->VerificarPendencias(pendencias);
         benchmark::DoNotOptimize(pendencias.size());
     }
 }
@@ -111,10 +121,10 @@ void BM_Fachada_SalvarAposEditarUmBem(benchmark::State &state)
     LerTudo(f);
     double valor = 0;
     for (auto _ : state) {
-        Bem *bem = f.RecuperarBens(Pesada, OrdemAtual)->GetItem(500);
+        Bem *bem = f.Lista<CadastroBens>(Pesada).Recuperar(OrdemAtual)->GetItem(500);
         bem->SetValorAnoAtual(valor += 1);
-        f.AtualizarBem(Pesada, bem);
-        f.SalvarBens(Pesada);
+        f.Lista<CadastroBens>(Pesada).Atualizar(bem);
+        f.Lista<CadastroBens>(Pesada).Salvar();
     }
 }
 BENCHMARK(BM_Fachada_SalvarAposEditarUmBem)->Unit(benchmark::kMillisecond);

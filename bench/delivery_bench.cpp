@@ -6,6 +6,7 @@
 // flushed after), since on most disks that wait is most of the delivery's wall time.
 #include "bench/comum/DeclaracaoPesada.h"
 #include "bench/comum/TabelaRazoes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "textformat/HashAdaptor.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
@@ -32,7 +33,11 @@ DeclaracaoPesada &ObterAmbiente()
 {
     static DeclaracaoPesada ambiente;
     static const bool comCpf = [] {
-        ambiente.Fachada().RecuperarDeclaracao(DeclaracaoPesada::Id)->GetIdDeclaracao().SetCPF(Cpf);
+        ambiente.Fachada()
+            .Cadastro<CadastroDeclaracoes>()
+            .RecuperarDeclaracao(DeclaracaoPesada::Id)
+            ->GetIdDeclaracao()
+            .SetCPF(Cpf);
         return true;
     }();
     benchmark::DoNotOptimize(comCpf);
@@ -63,7 +68,8 @@ BENCHMARK(BM_Entrega_GravarParaEntrega)->Unit(benchmark::kMillisecond);
 void BM_Entrega_GravarComoCopia(benchmark::State &state)
 {
     DeclaracaoPesada &ambiente = ObterAmbiente();
-    Declaracao &declaracao = *ambiente.Fachada().RecuperarDeclaracao(DeclaracaoPesada::Id);
+    Declaracao &declaracao
+        = *ambiente.Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(DeclaracaoPesada::Id);
     const std::string copia = ambiente.Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DBK");
     for (auto _ : state) {
         RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, copia, {},

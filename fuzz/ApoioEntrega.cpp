@@ -6,6 +6,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoAjusteTXT.h"
@@ -223,9 +224,9 @@ const std::map<std::string, std::string> &DadosComDeclaracao(const std::string &
     id.SetCPF(cpf);
     id.SetNome("DECLARACAO JA GUARDADA");
     id.SetCompleta(true);
-    fachada->RecuperarDeclaracao(id);
-    fachada->SalvarDeclaracao(id);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     return feitas[cpf] = ArquivosDaPasta(DirDados());
 }
 

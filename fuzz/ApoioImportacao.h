@@ -25,8 +25,7 @@ template<class Lote, class Formato> std::unique_ptr<Lote> LerLote(const std::str
 
 inline std::shared_ptr<FachadaZirk> NovoPrograma(const std::string &dirDados)
 {
-    auto fachada = std::make_shared<FachadaZirk>();
-    FabricaZirk::MontarFachada(*fachada, dirDados, DirTabelas());
+    auto fachada = FabricaZirk::MontarFachada(dirDados, DirTabelas());
     return fachada;
 }
 

@@ -15,6 +15,7 @@
 #include "facade/FachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
@@ -168,8 +169,7 @@ void ConferirRepositorio(const std::string &arquivo)
 const std::shared_ptr<FachadaZirk> &Programa()
 {
     static const std::shared_ptr<FachadaZirk> fachada = [] {
-        auto nova = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*nova, fuzz::DirDados(), fuzz::DirTabelas());
+        auto nova = FabricaZirk::MontarFachada(fuzz::DirDados(), fuzz::DirTabelas());
         return nova;
     }();
     return fachada;
@@ -178,7 +178,7 @@ const std::shared_ptr<FachadaZirk> &Programa()
 // Each reading starts from an empty data folder and a store that holds nothing.
 void Esvaziar(const IdDeclaracao &chave)
 {
-    Programa()->LimparReferenciasRepositorio(chave);
+    Programa()->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     fuzz::EsvaziarPasta(fuzz::DirDados());
 }
 

@@ -5,6 +5,7 @@
 #include "ApoioImportacao.h"
 #include "ApoioStore.h"
 
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "operations/imports/FormatoVariacaoCambial.h"
 #include "operations/imports/ImportacaoArquivo.h"
@@ -34,17 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
                                 caminho);
 
     const auto relido = fuzz::NovoPrograma(fuzz::DirDados());
-    fuzz::Exigir(relido->RecuperarVariacoesCambiaisReais(Chave)->Quantidade()
-                     == static_cast<int>(lote->reais.size()),
-                 "itens em reais perdidos na importação");
-    fuzz::Exigir(relido->RecuperarVariacoesCambiaisMoedaEstrangeira(Chave)->Quantidade()
+    fuzz::Exigir(
+        relido->Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(Chave)->Quantidade()
+            == static_cast<int>(lote->reais.size()),
+        "itens em reais perdidos na importação");
+    fuzz::Exigir(relido->Cadastro<CadastroVariacaoCambial>()
+                         .RecuperarVariacoesCambiaisMoedaEstrangeira(Chave)
+                         ->Quantidade()
                      == static_cast<int>(lote->estrangeiras.size()),
                  "itens em moeda estrangeira perdidos na importação");
-    fuzz::Exigir(relido->RecuperarVariacoesCambiaisMistas(Chave)->Quantidade()
-                     == static_cast<int>(lote->mistas.size()),
-                 "itens mistos perdidos na importação");
-    fuzz::Exigir(relido->RecuperarVariacoesCambiaisEspecie(Chave)->Quantidade()
-                     == static_cast<int>(lote->especies.size()),
-                 "espécies perdidas na importação");
+    fuzz::Exigir(
+        relido->Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMistas(Chave)->Quantidade()
+            == static_cast<int>(lote->mistas.size()),
+        "itens mistos perdidos na importação");
+    fuzz::Exigir(
+        relido->Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(Chave)->Quantidade()
+            == static_cast<int>(lote->especies.size()),
+        "espécies perdidas na importação");
     return 0;
 }

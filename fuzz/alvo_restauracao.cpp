@@ -10,6 +10,7 @@
 
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/declarations/RecuperarCopia.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
@@ -39,14 +40,14 @@ bool Restaurar(const std::string &arquivo)
 std::string Copia(const std::string &restaurado, const std::string &pasta)
 {
     auto fachada = fuzz::NovoPrograma(fuzz::DirDados());
-    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(
+    IdDeclaracaoPtr id = fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(
         ImportadorTXT(fachada).LerIdDeclaracao(restaurado)->GetIDDeclaracao());
     fuzz::Exigir(id != nullptr, "a declaração restaurada não está na lista");
     fuzz::EsvaziarPasta(pasta);
     std::filesystem::create_directories(pasta);
     GeradorTXT(fachada, TIni(fuzz::PastaTrabalho()), TMsgErro(std::make_shared<fuzz::ApresentadorFuzz>()))
         .GravarCopiaSeguranca(*id, pasta);
-    fachada->LimparReferenciasRepositorio(*id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     return GeradorTXT::MontarNomeArquivo(*id, ArquivosEntrega::ExtensaoCopia, pasta);
 }
 

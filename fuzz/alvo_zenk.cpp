@@ -5,6 +5,7 @@
 #include "ApoioImportacao.h"
 #include "ApoioStore.h"
 
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "operations/imports/FormatoGanhoCapital.h"
 #include "operations/imports/ImportacaoArquivo.h"
@@ -37,11 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     ImportacaoArquivo::Importar(*fuzz::NovoPrograma(fuzz::DirDados()), Chave, FormatoGanhoCapital(), caminho);
 
     const auto relido = fuzz::NovoPrograma(fuzz::DirDados());
-    fuzz::Exigir(relido->RecuperarBensImoveis(Chave)->Quantidade() == imoveis,
+    fuzz::Exigir(relido->Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(Chave)->Quantidade()
+                     == imoveis,
                  "imóveis perdidos na importação");
-    fuzz::Exigir(relido->RecuperarBensMoveis(Chave)->Quantidade() == moveis,
+    fuzz::Exigir(relido->Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(Chave)->Quantidade() == moveis,
                  "bens móveis perdidos na importação");
-    fuzz::Exigir(relido->RecuperarParticipacoes(Chave)->Quantidade() == participacoes,
+    fuzz::Exigir(relido->Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(Chave)->Quantidade()
+                     == participacoes,
                  "participações perdidas na importação");
     return 0;
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-// The whole classes of the registries the facade holds and of the controllers a test may install in
-// place of their registries; their names are in facade/ControladoresFwd.h.
+// The whole classes of the registries the facade holds; their names are in facade/ControladoresFwd.h.
 
-#include "facade/Controlador.h"
-#include "facade/ControladorConjuge.h"
-#include "facade/ControladorIdentificacao.h"
-#include "facade/ControladorRendPJ.h"
 #include "facade/ControladoresFwd.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/CadastroDividas.h"
@@ -24,6 +20,7 @@
 #include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ControladorResumos.h"
+#include "model/declaration/FamiliaConjuge.h"
 #include "model/declaration/FamiliaProcurador.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/rural/CadastroBensAR.h"
@@ -33,5 +30,6 @@
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/CadastroResultadoAR.h"
+#include "model/tables/CadastroTabelas.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"

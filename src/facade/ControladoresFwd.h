@@ -1,21 +1,11 @@
 #pragma once
 
-// The names the facade's interface passes (the model's entities and registries, and the two
-// controllers a test may install in place of their registries): a file that includes this one is not
-// rebuilt when a registry or an entity changes. facade/Controladores.h gives the whole classes.
+// The names the facade's interface passes (the model's entities and registries): a file that includes
+// this one is not rebuilt when a registry or an entity changes. facade/Controladores.h gives the whole
+// classes.
 
 #include "model/capitalgains/GanhosCapitalFwd.h"
 #include "model/declaration/DeclaracaoFwd.h"
 #include "model/foreigncurrency/VariacaoCambialFwd.h"
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/variableincome/RendaVariavelFwd.h"
-
-namespace zirk {
-
-template<class Cadastro> class Controlador;
-
-class ControladorConjuge;
-class ControladorIdentificacao;
-class ControladorRendPJ;
-
-} // namespace zirk

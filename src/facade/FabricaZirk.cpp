@@ -2,12 +2,13 @@
 
 #include "facade/Controladores.h"
 #include "facade/FachadaZirk.h"
-#include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/DemonstrativosLei11033.h"
+#include "model/declaration/RepositorioProcuradorAusente.h"
 #include "model/tables/CadastroTabelas.h"
 #include "model/tables/RepositorioTabelasArquivo.h"
 #include "store/capitalgains/RepositorioGanhosCapitalXML.h"
@@ -71,37 +72,36 @@ FonteFachada FabricaZirk::FonteDoPrograma(const TIni &configuracao)
 {
     auto feita = std::make_shared<std::shared_ptr<IFachadaZirk>>();
     return [feita, configuracao]() {
-        if (!*feita) {
-            // Kept only once whole.
-            auto nova = std::make_shared<FachadaZirk>();
-            MontarFachada(*nova, configuracao);
-            *feita = std::move(nova);
-        }
+        // Kept only once whole.
+        if (!*feita)
+            *feita = MontarFachada(configuracao);
         return *feita;
     };
 }
 
-void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const TIni &configuracao)
+std::shared_ptr<FachadaZirk> FabricaZirk::MontarFachada(const TIni &configuracao)
 {
-    MontarFachada(
-        fachada, configuracao.GetDirDados(), configuracao.GetDirTabBases(),
+    return MontarFachada(
+        configuracao.GetDirDados(), configuracao.GetDirTabBases(),
         [configuracao](const std::string &texto) { TClasseStr::GravarLog(configuracao, texto); },
         configuracao.Disco());
 }
 
-void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
-                                const std::string &dirTabelas, RegistroFalha registrarFalha,
-                                const GravacaoSegura &disco)
+std::shared_ptr<FachadaZirk> FabricaZirk::MontarFachada(const std::string &dirDados,
+                                                        const std::string &dirTabelas,
+                                                        RegistroFalha registrarFalha,
+                                                        const GravacaoSegura &disco)
 {
-    MontarFachada(
-        fachada, dirDados,
+    return MontarFachada(
+        dirDados,
         std::make_shared<CadastroTabelas>(std::make_shared<RepositorioTabelasArquivo>(dirTabelas, disco)),
         std::move(registrarFalha), disco);
 }
 
-void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
-                                std::shared_ptr<CadastroTabelas> tabelas, RegistroFalha registrarFalha,
-                                const GravacaoSegura &disco)
+std::shared_ptr<FachadaZirk> FabricaZirk::MontarFachada(const std::string &dirDados,
+                                                        std::shared_ptr<CadastroTabelas> tabelas,
+                                                        RegistroFalha registrarFalha,
+                                                        const GravacaoSegura &disco)
 {
     const Grafo grafo(dirDados, std::move(registrarFalha), disco);
 
@@ -179,71 +179,18 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     rendImpostoPago->SetDemonstrativosLei11033(
         std::make_shared<DemonstrativosLei11033>(*ganhosCapital, *rendaVariavel));
 
-    // The store hands every declaration object it returns the registries of its parts; one registry
-    // serves the seven itemised income lists. The references do not own.
-    grafo.declaracoes->SetCadastros({
-        .tabelas = tabelas.get(),
-        .contribuintes = contribuintes.get(),
-        .conjuges = conjuges.get(),
-        .rendPJ = rendPJ.get(),
-        .dependentes = dependentes.get(),
-        .alimentandos = alimentandos.get(),
-        .bens = bens.get(),
-        .eleicoes = eleicoes.get(),
-        .dividas = dividas.get(),
-        .rendimentosPFExterior = rendimentosPFExterior.get(),
-        .rendImpostoPago = rendImpostoPago.get(),
-        .pagamentos = pagamentos.get(),
-        .rendEspecificacoes = rendEspecificacoes.get(),
-        .rendLucrosDividendos = rendLucrosDividendos.get(),
-        .rendaVariavel = rendaVariavel.get(),
-        .rendaVariavelPlanilha = rendaVariavelPlanilha.get(),
-        .ganhosCapital = ganhosCapital.get(),
-        .variacaoCambial = variacaoCambial.get(),
-        .rendIsentosNaoTributaveis = rendIsentos.get(),
-        .rendTribExclusiva = rendTribExclusiva.get(),
-        .identificacaoAR = identificacaoAR.get(),
-        .receitasDespesasAR = receitasDespesasAR.get(),
-        .receitasDespesasExteriorAR = receitasDespesasExteriorAR.get(),
-        .rebanhoAR = rebanhoAR.get(),
-        .bensAR = bensAR.get(),
-        .dividasAR = dividasAR.get(),
-        .resultadoAR = resultadoAR.get(),
-        .inventariantes = inventariantes.get(),
-    });
-
-    // The facade holds each registry; they go in the reverse order: the summaries, which borrow the
-    // declarations' registry, before it.
-    fachada.Instalar(declaracoes);
-    fachada.Instalar(std::make_shared<ControladorResumos>(*declaracoes));
-    fachada.Instalar(contribuintes);
-    fachada.Instalar(std::move(tabelas));
-    fachada.Instalar(conjuges);
-    fachada.Instalar(dependentes);
-    fachada.Instalar(alimentandos);
-    fachada.Instalar(rendPJ);
-    fachada.Instalar(inventariantes);
-    fachada.Instalar(rendaVariavel);
-    fachada.Instalar(rendaVariavelPlanilha);
-    fachada.Instalar(bens);
-    fachada.Instalar(eleicoes);
-    fachada.Instalar(pagamentos);
-    fachada.Instalar(dividas);
-    fachada.Instalar(ganhosCapital);
-    fachada.Instalar(rendImpostoPago);
-    fachada.Instalar(rendIsentos);
-    fachada.Instalar(rendTribExclusiva);
-    fachada.Instalar(rendimentosPFExterior);
-    fachada.Instalar(identificacaoAR);
-    fachada.Instalar(rendEspecificacoes);
-    fachada.Instalar(rendLucrosDividendos);
-    fachada.Instalar(bensAR);
-    fachada.Instalar(dividasAR);
-    fachada.Instalar(rebanhoAR);
-    fachada.Instalar(receitasDespesasAR);
-    fachada.Instalar(receitasDespesasExteriorAR);
-    fachada.Instalar(resultadoAR);
-    fachada.Instalar(variacaoCambial);
+    // The store hands every declaration object it returns the registries of its parts, and the
+    // facade opens its doors on the same set; one registry serves the seven itemised income lists.
+    auto cadastros = std::make_shared<const CadastrosDeclaracao>(
+        declaracoes, std::make_shared<ControladorResumos>(*declaracoes), contribuintes, std::move(tabelas),
+        conjuges, dependentes, alimentandos, rendPJ, inventariantes,
+        std::make_shared<CadastroProcuradores>(std::make_shared<RepositorioProcuradorAusente>()),
+        rendaVariavel, rendaVariavelPlanilha, bens, eleicoes, pagamentos, dividas, ganhosCapital,
+        rendImpostoPago, rendIsentos, rendTribExclusiva, rendimentosPFExterior, identificacaoAR,
+        rendEspecificacoes, rendLucrosDividendos, bensAR, dividasAR, rebanhoAR, receitasDespesasAR,
+        receitasDespesasExteriorAR, resultadoAR, variacaoCambial);
+    grafo.declaracoes->SetCadastros(*cadastros);
+    return std::make_shared<FachadaZirk>(std::move(cadastros));
 }
 
 } // namespace zirk

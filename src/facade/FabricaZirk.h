@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/IFachadaZirk.h"
+#include "facade/FachadaZirk.h"
 #include "model/common/GravacaoSegura.h"
 
 #include <functional>
@@ -14,7 +14,7 @@ class TIni;
 
 // The one place where the model's object graph is built: the XML store over a data folder, one
 // repository per part of the declaration, one registry over each with the links some of them need,
-// and the installation of the registries in a facade. Only
+// the set of the registries, which the store hands the declarations, and the facade over it. Only
 // class operations; no instance is ever made.
 class FabricaZirk
 {
@@ -29,20 +29,22 @@ public:
     // object. A store that could not start leaves no half-made facade: the next request tries again.
     static FonteFachada FonteDoPrograma(const TIni &configuracao);
 
-    // Builds the graph over the data folder `dirDados` (ending in '/') and installs every registry
-    // in `fachada`, with the reference tables `tabelas`: the facade holds them and the store hands
-    // them to every declaration it returns, whose checks read them. The store writes on the disk
-    // `disco`. Catches nothing: a failure leaves the registries installed before it.
-    static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
-                              std::shared_ptr<CadastroTabelas> tabelas, RegistroFalha registrarFalha = {},
-                              const GravacaoSegura &disco = {});
+    // A facade over the graph built on the data folder `dirDados` (ending in '/'), with the
+    // reference tables `tabelas`: the facade holds the registries and the store hands them to every
+    // declaration it returns, whose checks read them. The store writes on the disk `disco`. Catches
+    // nothing: a failure leaves no facade.
+    static std::shared_ptr<FachadaZirk> MontarFachada(const std::string &dirDados,
+                                                      std::shared_ptr<CadastroTabelas> tabelas,
+                                                      RegistroFalha registrarFalha = {},
+                                                      const GravacaoSegura &disco = {});
     // The same with the table files of the tables folder `dirTabelas` (ending in '/').
-    static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
-                              const std::string &dirTabelas = "", RegistroFalha registrarFalha = {},
-                              const GravacaoSegura &disco = {});
+    static std::shared_ptr<FachadaZirk> MontarFachada(const std::string &dirDados,
+                                                      const std::string &dirTabelas = "",
+                                                      RegistroFalha registrarFalha = {},
+                                                      const GravacaoSegura &disco = {});
     // The same over the folders of the settings, on their disk, the failures the store stops written
     // to their log.
-    static void MontarFachada(IFachadaZirk &fachada, const TIni &configuracao);
+    static std::shared_ptr<FachadaZirk> MontarFachada(const TIni &configuracao);
 };
 
 } // namespace zirk

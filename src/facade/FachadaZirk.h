@@ -1,52 +1,29 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
-#include "model/common/Excecoes.h"
 
 #include <memory>
-#include <string>
-#include <typeindex>
-#include <unordered_map>
-#include <vector>
 
 namespace zirk {
 
-// An operation reached a registry that was never installed.
-ZIRK_DECLARAR_EXCECAO(EControladorAusente, Exception);
-
-// The facade: it holds the registries installed in it, one per type, and hands them to the doors.
-// The composition root makes the program's (FabricaZirk::FonteDoPrograma); tests and tools may build
-// others over a data folder of their own with FabricaZirk::MontarFachada.
+// The facade: it holds the set of registries the composition root built and opens the doors on them.
+// FabricaZirk makes the program's (FonteDoPrograma); tests and tools make others over a data folder
+// of their own with FabricaZirk::MontarFachada.
 class FachadaZirk final : public IFachadaZirk
 {
 public:
-    static constexpr const char *MensagemSemControlador
-        = "Operação indisponível: a fachada não tem o controlador que a atende.";
-
-    FachadaZirk();
-    ~FachadaZirk() override;
+    explicit FachadaZirk(std::shared_ptr<const CadastrosDeclaracao> cadastros);
     FachadaZirk(const FachadaZirk &) = delete;
     FachadaZirk &operator=(const FachadaZirk &) = delete;
 
     void ExcluirDependente(const IdDeclaracao &id, Dependente *dependente) override;
-    ResultadoAR *RecuperarResultadoAR(const IdDeclaracao &id, bool exterior) override;
-    void SalvarResultadoAR(const IdDeclaracao &id, bool exterior) override;
-    int ObterConjuntoResultadoARCarregado(const IdDeclaracao &id) override;
+    bool TemValoresReceitasDespesasAR(const IdDeclaracao &id) override;
 
 protected:
-    void *Parte(std::type_index tipo) override;
-    void InstalarParte(std::type_index tipo, std::shared_ptr<void> parte) override;
+    const CadastrosDeclaracao &Cadastros() const override { return *m_cadastros; }
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_partes;
-    // The types installed, in the order of installation: the parts go in the reverse order, so that
-    // one that borrows from another installed before it (the summaries from the declarations) goes
-    // first.
-    std::vector<std::type_index> m_ordem;
-
-    // The rural-result set last fetched or saved through the facade, and the declaration it was of.
-    std::string m_chaveResultadoAR;
-    bool m_resultadoARExterior = false;
+    std::shared_ptr<const CadastrosDeclaracao> m_cadastros;
 };
 
 } // namespace zirk

@@ -1,27 +1,25 @@
 #pragma once
 
 #include "facade/ControladoresFwd.h"
-#include "facade/NomesDaFachada.h"
 #include "facade/PortaLista.h"
 #include "facade/PortaRegistro.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/CadastrosDeclaracao.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 
 namespace zirk {
 
 // The one interface through which the windows, the printing, the imports and the delivery-file
-// writers reach the declaration model. It holds the registries of the declaration's parts, one per
-// type, and opens three doors on them:
+// writers reach the declaration model. It opens three doors on the set of registries of the
+// declaration's parts (CadastrosDeclaracao), one per type:
 //
 //     fachada.Lista<CadastroDividas>(id).Incluir(std::move(divida));      // a list family
 //     fachada.Lista<CadastroBensAR>(id, exterior).Recuperar(OrdemAtual);   // one list of a family of several
-//     fachada.Lista<CadastroDividas>(id).Somar(&Divida::GetValorAnoAtual); // a total over a getter
+//     fachada.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(id);        // a total its registry names
 //     fachada.Registro<CadastroInventariantes>(id).Salvar();               // a single-record part
 //     fachada.Cadastro<CadastroRendPJ>().ObterPrincipalFontePagadora(id, false); // what else a registry
 //     offers
@@ -29,17 +27,15 @@ namespace zirk {
 // A door passes each call to the registry with the same arguments and hands back what it gives:
 // nothing is checked, converted or caught on the way. Items handed out belong to their registry; an
 // item given to an Incluir passes to it; Excluir frees it. A failure of the store reaches the caller
-// as an ERepositorio (model/common/ERepositorio.h); a registry never installed raises
-// EControladorAusente. The operations under their established names (RecuperarDividas...) are the
-// list of NomesDaFachada.inc, each one call through a door.
-class IFachadaZirk : public NomesDaFachada
+// as an ERepositorio (model/common/ERepositorio.h). A registry the set does not hold does not compile.
+class IFachadaZirk
 {
 public:
-    ~IFachadaZirk() override = default;
+    virtual ~IFachadaZirk() = default;
 
     // ---- the doors
-    // The registry of type C installed in the facade.
-    template<class C> C &Cadastro() { return *static_cast<C *>(Parte(typeid(C))); }
+    // The registry of type C.
+    template<class C> C &Cadastro() { return Cadastros().template Obter<C>(); }
     // The list operations of the family of registry C on the declaration `id`; for a family kept as
     // several lists, `chave` names one (the set of the rural activity, the dependants flag, the
     // list's name).
@@ -51,30 +47,18 @@ public:
     // The record of the single-record part of registry C on the declaration `id`.
     template<class C> PortaRegistro<C> Registro(const IdDeclaracao &id) { return {Cadastro<C>(), id}; }
 
-    // ---- installing (the composition root): one object per type; installing again replaces it and
-    // installing nullptr removes it. The facade holds what it is given until it goes; the parts go in
-    // the reverse order of their installation.
-    template<class C> void Instalar(std::shared_ptr<C> parte) { InstalarParte(typeid(C), std::move(parte)); }
-
     // ---- what is more than one call to one registry
     // Drops the dependant's foreign-currency items (by the first eight characters of the CPF) and
     // saves that document, then removes the dependant as the registry does; a failure stops there,
     // and what an earlier step saved stays saved.
     virtual void ExcluirDependente(const IdDeclaracao &id, Dependente *dependente) = 0;
-    // The rural result of each set: the set Brasil (exterior false) or Exterior (true).
-    virtual ResultadoAR *RecuperarResultadoAR(const IdDeclaracao &id, bool exterior) = 0;
-    virtual void SalvarResultadoAR(const IdDeclaracao &id, bool exterior) = 0;
-    // The rural-result set of the declaration that the caller last fetched or saved through the facade
-    // (RecuperarResultadoAR, SalvarResultadoAR): 53 for Exterior, 34 for Brasil, also when it has
-    // worked on neither or on another declaration since (the store's cache kinds of the two sets).
-    // Both sets stay loaded together: an operation that reads both notes this first, so that it can
-    // fetch last the one its caller was showing.
-    virtual int ObterConjuntoResultadoARCarregado(const IdDeclaracao &id) = 0;
+    // Some revenue or expense total of Brasil or Exterior is above zero; the totals after the first
+    // positive one are not computed.
+    virtual bool TemValoresReceitasDespesasAR(const IdDeclaracao &id) = 0;
 
 protected:
-    // The object installed under `tipo`; raises EControladorAusente when there is none.
-    virtual void *Parte(std::type_index tipo) = 0;
-    virtual void InstalarParte(std::type_index tipo, std::shared_ptr<void> parte) = 0;
+    // The registries the doors open on, which the facade holds.
+    virtual const CadastrosDeclaracao &Cadastros() const = 0;
 };
 
 // Where a window takes the program's facade from, each time it needs one: handed down by the

@@ -87,12 +87,6 @@ public:
                 return m_cadastro.LocalizarPorChave(m_id, chave..., nroOrdem);
         });
     }
-    // The sum of a value of each item (a getter, or any function of the item) over the items in their
-    // current order, as the registries sum their named totals.
-    template<class Valor> double Somar(Valor valor) const
-    {
-        return SomarItens(*Recuperar(OrdemAtual), valor);
-    }
 
 private:
     template<class Operacao> decltype(auto) Chamar(Operacao operacao) const

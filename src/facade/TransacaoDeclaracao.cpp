@@ -2,6 +2,7 @@
 
 #include "model/common/ArgumentoMensagem.h"
 #include "model/common/Excecoes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 
 namespace zirk {
 
@@ -23,7 +24,7 @@ std::string TextoDe(const std::exception_ptr &falha)
 void TransacaoDeclaracao::Desfazer(IFachadaZirk &fachada, const IdDeclaracao &id, std::exception_ptr falha)
 {
     try {
-        fachada.DesfazerReserva(id);
+        fachada.Cadastro<CadastroDeclaracoes>().DesfazerReserva(id);
     } catch (const std::exception &desfazer) {
         throw Exception(
             FormatadorMensagem::Formatar(DesfazerFalhou, {TextoDe(falha), std::string(desfazer.what())}));

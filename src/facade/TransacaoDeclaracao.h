@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 
 #include <exception>
 
@@ -30,11 +31,11 @@ public:
     template<class Passo> static void Executar(IFachadaZirk &fachada, const IdDeclaracao &id, Passo &&passo)
     {
         // The step reads the declaration from its files, as they are kept aside.
-        fachada.LimparReferenciasRepositorio(id);
-        fachada.ReservarDeclaracao(id);
+        fachada.Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+        fachada.Cadastro<CadastroDeclaracoes>().ReservarDeclaracao(id);
         try {
             passo();
-            fachada.ConfirmarReserva(id);
+            fachada.Cadastro<CadastroDeclaracoes>().ConfirmarReserva(id);
         } catch (...) {
             Desfazer(fachada, id, std::current_exception());
         }

@@ -1,10 +1,10 @@
 #include "gui/CatalogoFichas.h"
 
 #include "gui/sheets/assetsdebts/TfmBens.h"
-#include "gui/sheets/assetsdebts/TfmBensImoveis.h"
-#include "gui/sheets/assetsdebts/TfmBensMoveis.h"
-#include "gui/sheets/assetsdebts/TfmBensParticipacoes.h"
 #include "gui/sheets/assetsdebts/TfmDividas.h"
+#include "gui/sheets/capitalgains/TfmBensImoveis.h"
+#include "gui/sheets/capitalgains/TfmBensMoveis.h"
+#include "gui/sheets/capitalgains/TfmBensParticipacoes.h"
 #include "gui/sheets/deductions/TfmEleicoes.h"
 #include "gui/sheets/deductions/TfmPagtos.h"
 #include "gui/sheets/foreigncurrency/TfmVarCambialAlienacaoEspecie.h"

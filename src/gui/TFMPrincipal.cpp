@@ -13,6 +13,7 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/declarations/Conversao.h"
@@ -285,7 +286,7 @@ void TFMPrincipal::AvisarOperacoesInterrompidas()
         return;
     // Told once, in one box: what the store's start put back, and what it had to hold back.
     std::string texto;
-    for (const std::string &aviso : m_fachada->AvisosDeInicio())
+    for (const std::string &aviso : m_fachada->Cadastro<CadastroDeclaracoes>().AvisosDeInicio())
         texto += (texto.empty() ? "" : "\n\n") + aviso;
     if (!texto.empty())
         Mensagens().MostrarAviso("%s", {texto});
@@ -392,7 +393,7 @@ void TFMPrincipal::FecharDeclaracao()
     m_pendencias.Liberar();
     AtualizarTela();
     if (m_fachada)
-        m_fachada->LimparReferenciasRepositorio(fechada);
+        m_fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
 }
 
 void TFMPrincipal::FecharAposErroDoRepositorio()
@@ -446,7 +447,7 @@ void TFMPrincipal::AtualizarTela()
 void TFMPrincipal::HabilitarComandos()
 {
     std::shared_ptr<IIteratorIdDeclaracao> declaracoes
-        = m_fachada ? m_fachada->RecuperarIdDeclaracoes() : nullptr;
+        = m_fachada ? m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracoes() : nullptr;
     const bool haDeclaracoes = declaracoes && declaracoes->Quantidade() > 0;
     HabilitarComandosQuando(Comando::ComDeclaracoes, haDeclaracoes);
 }
@@ -471,7 +472,7 @@ void TFMPrincipal::tbtFecharClick()
     if (!m_declaracao)
         return;
     const IdDeclaracao id = *m_declaracao;
-    Declaracao *declaracao = m_fachada->RecuperarDeclaracao(id);
+    Declaracao *declaracao = m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     const bool confirmado
         = FechamentoDeclaracao::ConfirmarSaldo(Mensagens(), declaracao->CalcularSaldoImposto());
     if (!confirmado)
@@ -647,7 +648,8 @@ void TFMPrincipal::SeguirNomeGuardado()
 {
     if (!m_declaracao || !m_fachada)
         return;
-    const Declaracao *declaracao = m_fachada->RecuperarDeclaracao(*m_declaracao);
+    const Declaracao *declaracao
+        = m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(*m_declaracao);
     if (!declaracao || declaracao->GetIdDeclaracao().GetNome() == m_declaracao->GetNome())
         return;
     m_declaracao->SetNome(declaracao->GetIdDeclaracao().GetNome());

@@ -9,6 +9,7 @@
 #include "gui/printing/TfrImpressaoPendencias.h"
 #include "model/common/TAcessibilidade.h"
 #include "model/common/TIni.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
@@ -145,7 +146,9 @@ int TfmPendencia::Verificar()
     lbNrAvisos->setText("0");
     PaNotificacao->setText(QString::fromUtf8(Aguarde));
     m_pendencias.clear();
-    m_fachada->RecuperarDeclaracao(*m_declaracao)->VerificarPendencias(m_pendencias);
+    m_fachada->Cadastro<CadastroDeclaracoes>()
+        .RecuperarDeclaracao(*m_declaracao)
+        ->VerificarPendencias(m_pendencias);
     if (m_pendencias.empty()) {
         MostrarSemPendencias();
         return SemPendencias;

@@ -4,8 +4,8 @@
 
 namespace zirk {
 
+class CadastroRendimentosPFExterior;
 class IdDeclaracao;
-class NomesDaFachada;
 class RendimentoPFExterior;
 
 // One column of the monthly incomes from individuals and from abroad as both prints read it: the
@@ -19,7 +19,7 @@ struct ColunaMensal
     const char *rotuloNoTexto;
     double (RendimentoPFExterior::*valor)() const;
     // The year's total, of the holder or of the dependants.
-    double (NomesDaFachada::*total)(const IdDeclaracao &id, bool dependentes);
+    double (CadastroRendimentosPFExterior::*total)(const IdDeclaracao &id, bool dependentes);
 };
 
 } // namespace zirk

@@ -9,6 +9,7 @@
 #include "model/rural/CadastroBensAR.h"
 #include "model/rural/CadastroDividasAR.h"
 #include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/IdentificacaoAR.h"
@@ -161,9 +162,9 @@ TabelaDaLista<MesDaAtividadeRural> TabelasDaAtividadeRural::ReceitasDespesas(IFa
     // the sums the set's rural result works out too.
     .rodape = {
         Traco,
-        NaColunaDoTexto({L::Tipo::Total, "TOTAL", {}, [&fachada, id] { return fachada.CalcularTotalReceitaBrutaAR(id); }}),
+        NaColunaDoTexto({L::Tipo::Total, "TOTAL", {}, [&fachada, id] { return fachada.Cadastro<CadastroReceitasDespesasAR>().CalcularTotalReceitas(id); }}),
         NaColunaDoTexto({L::Tipo::Total, {}, {},
-                         [&fachada, id] { return fachada.CalcularTotalDespesaCusteioInvestimentoAR(id); }, {},
+                         [&fachada, id] { return fachada.Cadastro<CadastroReceitasDespesasAR>().CalcularTotalDespesas(id); }, {},
                          L::AoLadoNoRelatorio}),
     },
     .larguraDoRodapeNoTexto = 16};
@@ -214,7 +215,7 @@ TabelasDaAtividadeRural::ReceitasDespesasExterior(IFachadaZirk &fachada, const I
     // The dollar results add up, as in the set's rural result; the countries' currencies do not.
     .rodape = {
         {L::Tipo::Branco, {}, {}, {}, {}, L::SoNoTexto},
-        {L::Tipo::Total, "TOTAL", {}, [&fachada, id] { return fachada.CalcularTotalResultadoDolarExteriorAR(id); }},
+        {L::Tipo::Total, "TOTAL", {}, [&fachada, id] { return fachada.Cadastro<CadastroReceitasDespesasExteriorAR>().CalcularTotalResultadoDolar(id); }},
     }, .itens = ItensDaFicha<CadastroReceitasDespesasExteriorAR>(fachada, id)};
     // clang-format on
 }

@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/GanhosLiquidosPerdas.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
@@ -14,7 +15,10 @@ namespace {
 using L = LinhaDaRendaVariavel;
 using P = L::Parte;
 using G = GanhosLiquidosPerdas;
-using Calculo = double (IFachadaZirk::*)(const IdDeclaracao &, int);
+using RV = CadastroRendaVariavel;
+// A value of the month over both markets, and one computed for each market.
+using Calculo = double (RV::*)(const IdDeclaracao &, int);
+using CalculoPorMercado = double (RV::*)(const IdDeclaracao &, int, RV::Mercado);
 
 // A market's gains or losses, in the common operations and in day-trade.
 L Mercado(const char *rotulo, const char *campo, const char *rotuloNoTexto, double (G::*valor)() const)
@@ -38,21 +42,30 @@ LinhaDeValor TabelasDaRendaVariavel::Titulo()
 
 TabelaDaRendaVariavel TabelasDaRendaVariavel::Mes(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    IFachadaZirk &f = fachada;
-    const auto calculo = [&f, &id](Calculo calcular) -> L::Leitura {
-        return [&f, id, calcular](const RendaVariavel &, int mes) {
-            return (f.*calcular)(id, mes);
+    RV &cadastro = fachada.Cadastro<RV>();
+    const auto calculo = [&cadastro, &id](Calculo calcular) -> L::Leitura {
+        return [&cadastro, id, calcular](const RendaVariavel &, int mes) {
+            return (cadastro.*calcular)(id, mes);
         };
     };
-    const auto resultado = [&calculo](const char *rotulo, const char *campo, const char *rotuloNoTexto,
-                                      Calculo comuns, Calculo dayTrade) {
-        return L {P::Resultado, rotulo, campo, rotuloNoTexto, calculo(comuns), calculo(dayTrade)};
+    const auto noMercado = [&cadastro, &id](CalculoPorMercado calcular, RV::Mercado mercado) -> L::Leitura {
+        return [&cadastro, id, calcular, mercado](const RendaVariavel &, int mes) {
+            return (cadastro.*calcular)(id, mes, mercado);
+        };
+    };
+    const auto resultado = [&noMercado](const char *rotulo, const char *campo, const char *rotuloNoTexto,
+                                        CalculoPorMercado calcular) {
+        return L {P::Resultado,
+                  rotulo,
+                  campo,
+                  rotuloNoTexto,
+                  noMercado(calcular, RV::Mercado::Comuns),
+                  noMercado(calcular, RV::Mercado::DayTrade)};
     };
     const auto consolidacao
         = [](const char *rotulo, const char *campo, const char *rotuloNoTexto, L::Leitura valor) {
               return L {P::Consolidacao, rotulo, campo, rotuloNoTexto, std::move(valor)};
           };
-    using F = IFachadaZirk;
     // clang-format off
     return {
         {P::Titulo, "GANHOS LÍQUIDOS OU PERDAS -", "Mes", "GANHOS LÍQUIDOS OU PERDAS - "},
@@ -82,34 +95,33 @@ TabelaDaRendaVariavel TabelasDaRendaVariavel::Mes(IFachadaZirk &fachada, const I
         Mercado("Mercado a termo - Outros", "MTOutros", "Outros                               ",
                 &G::GetMercTermoOutros),
         resultado("RESULTADO LÍQUIDO DO MÊS", "ResultadoLiquidoMes", "RESULTADO LÍQUIDO DO MÊS:            ",
-                  &F::CalcularResultadoMesOpComuns, &F::CalcularResultadoMesDayTrade),
+                  &RV::CalcularResultadoMes),
         resultado("Resultado negativo até o mês anterior", "ResultadoNegativo",
-                  "Resultado negativo até mês anterior: ", &F::CalcularResultNegAteMesAnteriorOpComuns,
-                  &F::CalcularResultNegAteMesAnteriorOpDayTrade),
+                  "Resultado negativo até mês anterior: ", &RV::CalcularResultNegAteMesAnterior),
         resultado("BASE DE CÁLCULO DO IMPOSTO", "BaseCalculo", "BASE DE CÁLCULO DO IMPOSTO:          ",
-                  &F::CalcularBaseCalculoMesOpComuns, &F::CalcularBaseCalculoMesDayTrade),
+                  &RV::CalcularBaseCalculoMes),
         resultado("Prejuízo a compensar", "Prejuizo", "Prejuízo a compensar:                ",
-                  &F::CalcularPrejuizoCompensarMesOpComuns, &F::CalcularPrejuizoCompensarMesDayTrade),
+                  &RV::CalcularPrejuizoCompensarMes),
         // The rates are fixed by the law: 15% for common operations, 20% for day-trade.
         {P::Resultado, "Alíquota do imposto", "Aliquota", "Alíquota do imposto                  ", {}, {}, "15%",
          "20%"},
         resultado("IMPOSTO DEVIDO", "ImpostoDevido", "IMPOSTO DEVIDO:                      ",
-                  &F::CalcularImpostoDevidoMesOpComuns, &F::CalcularImpostoDevidoMesDayTrade),
+                  &RV::CalcularImpostoDevidoMes),
         {P::Consolidacao, "CONSOLIDAÇÃO DO MÊS", "", "      CONSOLIDAÇÃO DO MÊS"},
         consolidacao("Total do imposto devido", "TotalImpostoDevido", "Total do Imposto Devido:             ",
-                     calculo(&F::CalcularTotalImpostoDevidoMes)),
+                     calculo(&RV::CalcularTotalImpostoDevidoMes)),
         consolidacao("IR fonte de day-trade do mês", "IRFonteMes", "IR fonte de day-trade do mês:        ",
                      [](const RendaVariavel &mes, int) { return mes.GetIRFonteDayTradeMes(); }),
         consolidacao("IR fonte de day-trade dos meses anteriores", "IRFonteAnterior",
                      "IR fonte de day-trade \ndos meses anteriores:                ",
-                     calculo(&F::CalcularIRFonteMesesAnterioresDayTrade)),
+                     calculo(&RV::CalcularIRFonteMesesAnterioresDayTrade)),
         consolidacao("IR fonte de day-trade a compensar", "IRFonteCompensar", "IR fonte de day-trade a compensar:   ",
-                     calculo(&F::CalcularIRFonteDayTradeACompensar)),
+                     calculo(&RV::CalcularIRFonteDayTradeACompensar)),
         consolidacao("Imposto renda na fonte (Lei nº 11.033, de 2004)", "IRFonteLei",
                      "Imp. renda na fonte\n(Lei nº 11.033, de 2004):                ",
-                     calculo(&F::ObterImpostoRendaFonteLeiMes)),
+                     calculo(&RV::ObterImpostoRendaFonteLeiMes)),
         consolidacao("Imposto a pagar", "ImpostoaPagar", "Imposto a pagar:                     ",
-                     calculo(&F::CalcularImpostoAPagarMes)),
+                     calculo(&RV::CalcularImpostoAPagarMes)),
         consolidacao("Imposto pago", "ImpostoPago", "Imposto pago:                        ",
                      [](const RendaVariavel &mes, int) { return mes.GetImpostoPago(); }),
     };

@@ -8,6 +8,7 @@
 #include "model/common/Texto.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/CadastroDividas.h"
@@ -15,6 +16,7 @@
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Dependente.h"
@@ -81,7 +83,7 @@ TabelaDeValores TotaisDeSituacao(std::function<double()> anoAnterior, std::funct
 }
 
 using R = RendimentoPFExterior;
-using F = NomesDaFachada;
+using F = CadastroRendimentosPFExterior;
 constexpr std::array<ColunaMensal, 7> Mensais {{
     {"PessoaFisica", {"PESSOA FÍSICA", "", ""}, "Pessoa física", &R::GetRendPF, &F::CalcularTotalRendPF},
     {"Exterior", {"EXTERIOR", "", ""}, "Exterior", &R::GetRendExterior, &F::CalcularTotalRendExterior},
@@ -89,12 +91,12 @@ constexpr std::array<ColunaMensal, 7> Mensais {{
      {"PREVIDÊNCIA", "OFICIAL", ""},
      "Previdência oficial",
      &R::GetPrevidenciaOficial,
-     &F::CalcularTotalPrevidenciaOficialPF},
+     &F::CalcularTotalPrevidenciaOficial},
     {"Dependentes",
      {"DEPENDENTES", "", ""},
      "Dependentes",
      &R::GetDeducaoDependentes,
-     &F::CalcularTotalDeducaoDependentesMensal},
+     &F::CalcularTotalDeducaoDependentes},
     {"Pensao",
      {"PENSÃO", "ALIMENTÍCIA", ""},
      "Pensão alimentícia",
@@ -207,7 +209,8 @@ TabelaDaLista<RendPJ> TabelasDasListas::RendimentosPJ(IFachadaZirk &fachada, con
          dependentes ? "CNPJ/CPF da principal fonte pagadora" : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
          {},
          [&fachada, id, dependentes] {
-             return Formatador::FormatarNI(fachada.ObterCNPJMaiorFontePagadora(id, dependentes));
+             return Formatador::FormatarNI(
+                 fachada.Cadastro<CadastroRendPJ>().ObterPrincipalFontePagadora(id, dependentes));
          },
          L::EmLinhaNoRelatorio | L::SimplesNoRelatorio},
         {L::Tipo::Regua, {}, {}, {}, {}, L::SoNoTexto},
@@ -357,7 +360,7 @@ TabelaDaLista<Dependente> TabelasDasListas::Dependentes(IFachadaZirk &fachada, c
     // The text mode runs the total into its caption.
     TabelaDeValores total {{L::Tipo::Total, "TOTAL DE DEDUÇÃO COM DEPENDENTES",
                             "TOTAL DE DEDUÇÃO COM DEPENDENTES:", [&fachada, &id] {
-                                return fachada.CalcularDeducaoDependentes(id);
+                                return fachada.Cadastro<CadastroDependentes>().CalcularDeducaoDependentes(id);
                             }}};
     using C = ColunaDaLista<Dependente>;
     using D = Dependente;
@@ -386,10 +389,12 @@ std::optional<std::string> TabelasDasListas::NomeDoBeneficiario(IFachadaZirk &fa
 {
     const std::string &codigo = pagamento.GetCodigo();
     if (codigo == "05" || codigo == "06") {
-        if (const Alimentando *a = fachada.RecuperarAlimentandoPorChave(id, pagamento.GetChaveDependente()))
+        if (const Alimentando *a
+            = fachada.Lista<CadastroAlimentandos>(id).BuscarPorChave(pagamento.GetChaveDependente()))
             return a->GetNome();
     } else if (codigo == "03" || codigo == "04") {
-        if (const Dependente *d = fachada.RecuperarDependentePorChave(id, pagamento.GetChaveDependente()))
+        if (const Dependente *d
+            = fachada.Lista<CadastroDependentes>(id).BuscarPorChave(pagamento.GetChaveDependente()))
             return d->GetNome();
     }
     return std::nullopt;
@@ -476,8 +481,9 @@ TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada, const IdDeclara
     // The text mode sets the totals at column 46, before the other lines' values.
     return {.titulo = "DECLARAÇÃO DE BENS E DIREITOS",
             .colunas = std::move(colunas),
-            .rodape = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalBensAnoAnterior(id); },
-                                       [&fachada, &id] { return fachada.CalcularTotalBensAnoAtual(id); }),
+            .rodape = TotaisDeSituacao(
+                [&fachada, &id] { return fachada.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(id); },
+                [&fachada, &id] { return fachada.Cadastro<CadastroBens>().CalcularTotalAnoAtual(id); }),
             .larguraDoRodapeNoTexto = 45,
             .itens = ItensDaFicha<CadastroBens>(fachada, id)};
 }
@@ -486,9 +492,9 @@ TabelaDaLista<Divida> TabelasDasListas::Dividas(IFachadaZirk &fachada, const IdD
 {
     return {.titulo = "DÍVIDAS E ÔNUS REAIS",
             .colunas = ColunasDeSituacao<Divida>(),
-            .rodape
-            = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalDividasAnoAnterior(id); },
-                               [&fachada, &id] { return fachada.CalcularTotalDividasAnoAtual(id); }),
+            .rodape = TotaisDeSituacao(
+                [&fachada, &id] { return fachada.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(id); },
+                [&fachada, &id] { return fachada.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(id); }),
             .itens = ItensDaFicha<CadastroDividas>(fachada, id)};
 }
 

@@ -1,6 +1,9 @@
 #include "printing/TabelasDeValores.h"
 
 #include "facade/IFachadaZirk.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/CalculosTransporte.h"
@@ -231,10 +234,10 @@ TabelaDeValores TabelasDeValores::ResumoSimplificada(const CalculosResumoSimples
         Cabeca("OUTRAS INFORMAÇÕES"),
         Valor("Rendimentos isentos e não-tributáveis", v(&R::GetTotalRendimentosIsentos)),
         Valor("Rendimentos sujeitos à tributação exclusiva/definitiva", v(&R::GetTotalRendimentosExclusivos)),
-        Valor("Bens e direitos em 31/12/2005", [&f, &id] { return f.CalcularTotalBensAnoAnterior(id); }),
-        Valor("Bens e direitos em 31/12/2006", [&f, &id] { return f.CalcularTotalBensAnoAtual(id); }),
-        Valor("Dívidas e ônus reais em 31/12/2005", [&f, &id] { return f.CalcularTotalDividasAnoAnterior(id); }),
-        Valor("Dívidas e ônus reais em 31/12/2006", [&f, &id] { return f.CalcularTotalDividasAnoAtual(id); }),
+        Valor("Bens e direitos em 31/12/2005", [&f, &id] { return f.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(id); }),
+        Valor("Bens e direitos em 31/12/2006", [&f, &id] { return f.Cadastro<CadastroBens>().CalcularTotalAnoAtual(id); }),
+        Valor("Dívidas e ônus reais em 31/12/2005", [&f, &id] { return f.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(id); }),
+        Valor("Dívidas e ônus reais em 31/12/2006", [&f, &id] { return f.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(id); }),
         Valor("Total do imposto retido na fonte  (Operações em bolsa - Lei nº 11.033, de 2004), conforme dados "
               "informados pelo contribuinte",
               v(&R::GetTotalIRFonteLei11033),
@@ -407,7 +410,7 @@ TabelaDeValores TabelasDeValores::Exclusivos(const RendTribExclusiva *exclusivos
     // clang-format off
     return {
         Titulo("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA"),
-        Valor("13º salário", [&f, &id] { return f.CalcularTotalDecimoTerceiroPJ(id, false); }),
+        Valor("13º salário", [&f, &id] { return f.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiro(id, false); }),
         Valor("Ganhos de capital na alienação de bens e/ou direitos", v(&R::ObterGanhosCapital)),
         Valor("Ganhos de capital na alienação de bens, direitos e aplicações financeiras adquiridos em moeda "
               "estrangeira",

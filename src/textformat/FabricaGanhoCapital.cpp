@@ -4,6 +4,7 @@
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
@@ -448,11 +449,11 @@ double FabricaGanhoCapital::CalcularImpostoDevido(IFachadaZirk &fachada, const I
     const auto somar = [&total](double valor) {
         total += valor > 0 ? valor : 0;
     };
-    ParaCada(*fachada.RecuperarBensImoveis(id),
+    ParaCada(*fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id),
              [&](const BemImovelGanhoCapital &b) { somar(b.GetValorImpostoDevidoAposReAplicado()); });
-    ParaCada(*fachada.RecuperarBensMoveis(id),
+    ParaCada(*fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(id),
              [&](const BemMovelGanhoCapital &b) { somar(b.GetImpostoDevido()); });
-    ParaCada(*fachada.RecuperarParticipacoes(id),
+    ParaCada(*fachada.Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(id),
              [&](const BemParticipacaoSocietariaGanhoCapital &b) { somar(b.GetImpostoAposComp()); });
     return total;
 }
@@ -461,47 +462,50 @@ std::unique_ptr<ListaRegistros> FabricaGanhoCapital::GerarRegistros(IFachadaZirk
                                                                     const IdDeclaracao &id)
 {
     auto registros = std::make_unique<ListaRegistros>();
-    if (!fachada.PossuiBensGanhosCapital(id))
+    if (!fachada.Cadastro<CadastroGanhosCapital>().PossuiBens(id))
         return registros;
     const double impostoDevido = CalcularImpostoDevido(fachada, id);
-    for (const auto &transporte : fachada.RecuperarItensTransporteGanhosCapital(id)) {
+    for (const auto &transporte : fachada.Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(id)) {
         auto registro
             = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao, CodigoTransporte);
         GravarCampos(*registro, CamposTransporte(), *transporte);
         registro->ObterCampo("VR_IMPOSTODEVIDO").SetConteudoValor(impostoDevido);
         registros->Adicionar(std::move(registro));
     }
-    ParaCada(*fachada.RecuperarBensImoveis(id), [&](const BemImovelGanhoCapital &imovel) {
-        AdicionarRegistro(*registros, CodigoImovel, imovel, CamposImovel(), imovel);
-        AdicionarAlienacao(*registros, imovel, NaturezaImovel);
-        ParaCada(imovel.GetColecaoReforma(), [&](const ReformaImovelGanhoCapital &reforma) {
-            AdicionarRegistro(*registros, CodigoReforma, imovel, CamposReforma(), reforma);
-        });
-        ParaCada(imovel.GetColecaoReducao(), [&](ReducaoImovelGanhoCapital &reducao) {
-            AdicionarRegistro(*registros, CodigoReducao, imovel, CamposReducao(),
-                              ReducaoDoImovel {&imovel, &reducao});
-        });
-        // A property's months go with its instalment sheet, not with the sale on credit alone.
-        if (imovel.GetIndFichaPrazo())
-            AdicionarMeses(*registros, imovel, NaturezaImovel);
-    });
-    ParaCada(*fachada.RecuperarBensMoveis(id), [&](const BemMovelGanhoCapital &movel) {
-        AdicionarRegistro(*registros, CodigoMovel, movel, CamposMovel(), movel);
-        AdicionarAlienacao(*registros, movel, NaturezaMovel);
-        if (movel.GetIndAlienacaoPrazo())
-            AdicionarMeses(*registros, movel, NaturezaMovel);
-    });
-    ParaCada(
-        *fachada.RecuperarParticipacoes(id), [&](const BemParticipacaoSocietariaGanhoCapital &participacao) {
-            AdicionarRegistro(*registros, CodigoParticipacao, participacao, CamposParticipacao(),
-                              participacao);
-            ParaCada(participacao.GetColecaoCAGC(), [&](const CustoAquisicaoParticipacaoSocietaria &custo) {
-                AdicionarRegistro(*registros, CodigoCusto, participacao, CamposCusto(), custo);
-            });
-            AdicionarAlienacao(*registros, participacao, NaturezaParticipacao);
-            if (participacao.GetIndAlienacaoPrazo())
-                AdicionarMeses(*registros, participacao, NaturezaParticipacao);
-        });
+    ParaCada(*fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id),
+             [&](const BemImovelGanhoCapital &imovel) {
+                 AdicionarRegistro(*registros, CodigoImovel, imovel, CamposImovel(), imovel);
+                 AdicionarAlienacao(*registros, imovel, NaturezaImovel);
+                 ParaCada(imovel.GetColecaoReforma(), [&](const ReformaImovelGanhoCapital &reforma) {
+                     AdicionarRegistro(*registros, CodigoReforma, imovel, CamposReforma(), reforma);
+                 });
+                 ParaCada(imovel.GetColecaoReducao(), [&](ReducaoImovelGanhoCapital &reducao) {
+                     AdicionarRegistro(*registros, CodigoReducao, imovel, CamposReducao(),
+                                       ReducaoDoImovel {&imovel, &reducao});
+                 });
+                 // A property's months go with its instalment sheet, not with the sale on credit alone.
+                 if (imovel.GetIndFichaPrazo())
+                     AdicionarMeses(*registros, imovel, NaturezaImovel);
+             });
+    ParaCada(*fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(id),
+             [&](const BemMovelGanhoCapital &movel) {
+                 AdicionarRegistro(*registros, CodigoMovel, movel, CamposMovel(), movel);
+                 AdicionarAlienacao(*registros, movel, NaturezaMovel);
+                 if (movel.GetIndAlienacaoPrazo())
+                     AdicionarMeses(*registros, movel, NaturezaMovel);
+             });
+    ParaCada(*fachada.Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(id),
+             [&](const BemParticipacaoSocietariaGanhoCapital &participacao) {
+                 AdicionarRegistro(*registros, CodigoParticipacao, participacao, CamposParticipacao(),
+                                   participacao);
+                 ParaCada(participacao.GetColecaoCAGC(),
+                          [&](const CustoAquisicaoParticipacaoSocietaria &custo) {
+                              AdicionarRegistro(*registros, CodigoCusto, participacao, CamposCusto(), custo);
+                          });
+                 AdicionarAlienacao(*registros, participacao, NaturezaParticipacao);
+                 if (participacao.GetIndAlienacaoPrazo())
+                     AdicionarMeses(*registros, participacao, NaturezaParticipacao);
+             });
     std::vector<TRegistroTXT *> ordem = registros->Itens();
     std::stable_sort(ordem.begin(), ordem.end(), [](const TRegistroTXT *a, const TRegistroTXT *b) {
         return CompararRegistros(*a, *b) < 0;
@@ -541,8 +545,8 @@ void FabricaGanhoCapital::LerRegistros(IFachadaZirk &fachada, const IdDeclaracao
     const std::vector<const TRegistroTXT *> imoveisEmOrdem = BensEmOrdem(*imoveis);
     const std::vector<const TRegistroTXT *> moveisEmOrdem = BensEmOrdem(*moveis);
     const std::vector<const TRegistroTXT *> participacoesEmOrdem = BensEmOrdem(*participacoes);
-    fachada.LimparGanhosCapital(id);
-    fachada.RecuperarItensTransporteGanhosCapital(id);
+    fachada.Cadastro<CadastroGanhosCapital>().LimparRepositorio(id);
+    fachada.Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(id);
     ExecutarESalvar(
         [&] {
             const auto registros = documento.ObterRegistros(CodigoTransporte);
@@ -551,34 +555,37 @@ void FabricaGanhoCapital::LerRegistros(IFachadaZirk &fachada, const IdDeclaracao
                 LerCampos(*registro, CamposTransporte(), transporte);
                 transporte.SetTotalImpostoDevido(
                     registro->ObterCampo("VR_IMPOSTODEVIDO").GetConteudoDecimal());
-                fachada.IncluirTransporteGanhosCapital(id, transporte);
+                fachada.Cadastro<CadastroGanhosCapital>().IncluirTransporte(id, transporte);
             }
         },
-        [&] { fachada.SalvarTransportesGanhosCapital(id); });
+        [&] { fachada.Cadastro<CadastroGanhosCapital>().SalvarTransportes(id); });
     // Each section is taken before its items are included, as the store asks.
-    fachada.RecuperarBensImoveis(id);
-    fachada.RecuperarBensMoveis(id);
-    fachada.RecuperarParticipacoes(id);
+    fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
+    fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(id);
+    fachada.Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(id);
     const DetalhesDaVenda detalhes {documento.ObterRegistros(CodigoAlienacao),
                                     documento.ObterRegistros(CodigoPrazo)};
     ExecutarESalvar(
         [&] {
             for (const TRegistroTXT *registro : imoveisEmOrdem)
-                fachada.IncluirBemImovel(id, LerBemImovel(*registro, documento, detalhes));
+                fachada.Cadastro<CadastroGanhosCapital>().IncluirBemImovel(
+                    id, LerBemImovel(*registro, documento, detalhes));
         },
-        [&] { fachada.SalvarBensImoveis(id); });
+        [&] { fachada.Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(id); });
     ExecutarESalvar(
         [&] {
             for (const TRegistroTXT *registro : moveisEmOrdem)
-                fachada.IncluirBemMovel(id, LerBemMovel(*registro, detalhes));
+                fachada.Cadastro<CadastroGanhosCapital>().IncluirBemMovel(id,
+                                                                          LerBemMovel(*registro, detalhes));
         },
-        [&] { fachada.SalvarBensMoveis(id); });
+        [&] { fachada.Cadastro<CadastroGanhosCapital>().SalvarBensMoveis(id); });
     ExecutarESalvar(
         [&] {
             for (const TRegistroTXT *registro : participacoesEmOrdem)
-                fachada.IncluirParticipacao(id, LerParticipacao(*registro, documento, detalhes));
+                fachada.Cadastro<CadastroGanhosCapital>().IncluirParticipacao(
+                    id, LerParticipacao(*registro, documento, detalhes));
         },
-        [&] { fachada.SalvarParticipacoes(id); });
+        [&] { fachada.Cadastro<CadastroGanhosCapital>().SalvarParticipacoes(id); });
 }
 
 } // namespace zirk

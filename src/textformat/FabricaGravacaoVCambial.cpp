@@ -1,6 +1,7 @@
 #include "textformat/FabricaGravacaoVCambial.h"
 
 #include "facade/IFachadaZirk.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"
@@ -123,10 +124,14 @@ void AdicionarEstrangeira(Registros &registros, const VariacaoCambial &item,
 
 bool TemItens(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    return fachada.RecuperarVariacoesCambiaisReais(id)->Quantidade() > 0
-        || fachada.RecuperarVariacoesCambiaisMoedaEstrangeira(id)->Quantidade() > 0
-        || fachada.RecuperarVariacoesCambiaisMistas(id)->Quantidade() > 0
-        || fachada.RecuperarVariacoesCambiaisEspecie(id)->Quantidade() > 0;
+    return fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(id)->Quantidade() > 0
+        || fachada.Cadastro<CadastroVariacaoCambial>()
+               .RecuperarVariacoesCambiaisMoedaEstrangeira(id)
+               ->Quantidade()
+        > 0
+        || fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMistas(id)->Quantidade() > 0
+        || fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(id)->Quantidade()
+        > 0;
 }
 
 int CompararNumeros(int a, int b)
@@ -148,18 +153,22 @@ std::unique_ptr<ListaRegistros> FabricaGravacaoVCambial::GerarRegistros(IFachada
     if (!TemItens(fachada, id))
         return std::make_unique<ListaRegistros>();
     Registros registros;
-    for (const TransportesVariacaoCambial &transporte : fachada.RecuperarItensTransporteVariacaoCambial(id))
+    for (const TransportesVariacaoCambial &transporte :
+         fachada.Cadastro<CadastroVariacaoCambial>().RecuperarItensTransporteVariacaoCambial(id))
         registros.Adicionar("78", transporte.GetCPFContribuinte(), CamposVCTXT::Transporte(), transporte);
-    ParaCadaItem<VariacaoCambialReais>(*fachada.RecuperarVariacoesCambiaisReais(id), [&](const auto &item) {
-        AdicionarIdentificacao(registros, item, item.GetIdentificacaoVC(), OrigemReais);
-        AdicionarReais(registros, item, item, OrigemReais);
-    });
+    ParaCadaItem<VariacaoCambialReais>(
+        *fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(id),
+        [&](const auto &item) {
+            AdicionarIdentificacao(registros, item, item.GetIdentificacaoVC(), OrigemReais);
+            AdicionarReais(registros, item, item, OrigemReais);
+        });
     ParaCadaItem<VariacaoCambialMEstrangeira>(
-        *fachada.RecuperarVariacoesCambiaisMoedaEstrangeira(id), [&](const auto &item) {
+        *fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMoedaEstrangeira(id),
+        [&](const auto &item) {
             AdicionarIdentificacao(registros, item, item.GetIdentificacaoVC(), OrigemMoedaEstrangeira);
             AdicionarEstrangeira(registros, item, item, OrigemMoedaEstrangeira);
         });
-    const auto mistas = fachada.RecuperarVariacoesCambiaisMistas(id);
+    const auto mistas = fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMistas(id);
     ParaCadaItem<VariacaoCambialMista>(*mistas, [&](const VariacaoCambialMista &item) {
         AdicionarIdentificacao(registros, item, item.GetIdentificacaoVC(), OrigemMista);
         if (item.GetApuracaoReal())
@@ -173,15 +182,17 @@ std::unique_ptr<ListaRegistros> FabricaGravacaoVCambial::GerarRegistros(IFachada
             registros.Item(item);
         });
     });
-    ParaCadaItem<Especie>(*fachada.RecuperarVariacoesCambiaisEspecie(id), [&](const Especie &item) {
-        ParaCada(item.GetColecaoCAE(), [&](const CustoAlienacaoEspecie &venda) {
-            registros.Adicionar("76", item.GetCPFContribuinte(), CamposVCTXT::VendaEspecie(), venda);
-            registros.Texto("PAIS", item.GetNomePais());
-            registros.Texto("NM_MOEDA", item.GetNomeMoeda());
+    ParaCadaItem<Especie>(
+        *fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(id),
+        [&](const Especie &item) {
+            ParaCada(item.GetColecaoCAE(), [&](const CustoAlienacaoEspecie &venda) {
+                registros.Adicionar("76", item.GetCPFContribuinte(), CamposVCTXT::VendaEspecie(), venda);
+                registros.Texto("PAIS", item.GetNomePais());
+                registros.Texto("NM_MOEDA", item.GetNomeMoeda());
+            });
+            registros.Adicionar("77", item.GetCPFContribuinte(), CamposVCTXT::Especie(), item);
+            registros.Item(item);
         });
-        registros.Adicionar("77", item.GetCPFContribuinte(), CamposVCTXT::Especie(), item);
-        registros.Item(item);
-    });
     return registros.Ordenados();
 }
 
@@ -189,24 +200,24 @@ void FabricaGravacaoVCambial::LerRegistros(IFachadaZirk &fachada, const IdDeclar
                                            DocumentoTXT &documento)
 {
     const LeitorVariacaoCambial leitor(documento);
-    fachada.LimparVariacaoCambial(id);
-    fachada.RecuperarVariacoesCambiaisReais(id);
+    fachada.Cadastro<CadastroVariacaoCambial>().LimparVariacaoCambial(id);
+    fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(id);
     // What was included before a failure stays stored.
     ExecutarESalvar(
         [&] {
             for (const TransportesVariacaoCambial &transporte : leitor.Transportes())
-                fachada.IncluirTransporteVariacaoCambial(id, transporte);
+                fachada.Cadastro<CadastroVariacaoCambial>().IncluirTransporteVariacaoCambial(id, transporte);
             leitor.VerificarOrigens();
             for (const auto &item : leitor.Reais())
-                fachada.IncluirVariacaoCambialReais(id, *item);
+                fachada.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialReais(id, *item);
             for (const auto &item : leitor.Estrangeiras())
-                fachada.IncluirVariacaoCambialMoedaEstrangeira(id, *item);
+                fachada.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialMoedaEstrangeira(id, *item);
             for (const auto &item : leitor.Mistas())
-                fachada.IncluirVariacaoCambialMista(id, *item);
+                fachada.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialMista(id, *item);
             for (const auto &item : leitor.Especies())
-                fachada.IncluirVariacaoCambialEspecie(id, *item);
+                fachada.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialEspecie(id, *item);
         },
-        [&] { fachada.SalvarVariacaoCambial(id); });
+        [&] { fachada.Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(id); });
 }
 
 int FabricaGravacaoVCambial::CompararRegistros(const TRegistroTXT &a, const TRegistroTXT &b)

@@ -6,14 +6,19 @@
 #include "model/common/Texto.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoCompleta.h"
@@ -27,9 +32,14 @@
 #include "model/rural/CadastroDividasAR.h"
 #include "model/rural/CadastroIdentificacaoAR.h"
 #include "model/rural/CadastroRebanhoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/IIteratorRebanhoAR.h"
+#include "model/tables/CadastroTabelas.h"
 #include "model/tables/DescricaoTabela.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "textformat/ExecutarESalvar.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/FabricaGanhoCapital.h"
@@ -269,7 +279,7 @@ void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &dec
 
 void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
 {
-    Declaracao *declaracao = Fachada().RecuperarDeclaracao(id);
+    Declaracao *declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     // The header records the declaration as delivered; until the file is whole on disk that is only
     // a wish, and a failure must not leave it for the next save of the declaration to store.
     const bool geradaAntes = declaracao->GetGerada();
@@ -293,11 +303,11 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
         // write (TransacaoDeclaracao). Gerada was set on the declaration's own key: that key is the
         // one saved.
         m_documento->Gravar([&] {
-            Fachada().ReservarDeclaracao(declaracao->GetIdDeclaracao());
+            Fachada().Cadastro<CadastroDeclaracoes>().ReservarDeclaracao(declaracao->GetIdDeclaracao());
             reservada = true;
-            Fachada().SalvarDeclaracao(declaracao->GetIdDeclaracao());
+            Fachada().Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(declaracao->GetIdDeclaracao());
         });
-        Fachada().ConfirmarReserva(id);
+        Fachada().Cadastro<CadastroDeclaracoes>().ConfirmarReserva(id);
     } catch (...) {
         declaracao->SetGerada(geradaAntes);
         if (reservada)
@@ -320,17 +330,18 @@ Declaracao *RepositorioDeclaracaoCentralTXT::LerDeclaracao(const IdDeclaracao &i
         LerIdDeclaracao();
     // A file of another taxpayer is refused before anything of the declaration is touched.
     m_documento->VerificarHeader(id);
-    Declaracao *resultado = Fachada().RecuperarDeclaracao(id);
+    Declaracao *resultado = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     // The records set the answers on the declaration's own key, which is the one saved.
-    ExecutarESalvar([&] { LerRegistrosDaDeclaracao(id, *resultado); },
-                    [&] { Fachada().SalvarDeclaracao(resultado->GetIdDeclaracao()); });
+    ExecutarESalvar(
+        [&] { LerRegistrosDaDeclaracao(id, *resultado); },
+        [&] { Fachada().Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(resultado->GetIdDeclaracao()); });
     return resultado;
 }
 
 void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado)
 {
     IFachadaZirk &fachada = Fachada();
-    Contribuinte &contribuinte = *fachada.RecuperarContribuinte(*m_chave);
+    Contribuinte &contribuinte = *fachada.Registro<CadastroContribuintes>(*m_chave).Recuperar();
     ExecutarESalvar(
         [&] {
             const auto declarante = ObterRegistros("16");
@@ -340,15 +351,15 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
             Fabrica::LerInformacoesBancarias(*declarante, resultado);
             Fabrica::LerConjuge(*ObterRegistros("29"), contribuinte);
         },
-        [&] { fachada.SalvarContribuinte(*m_chave); });
+        [&] { fachada.Registro<CadastroContribuintes>(*m_chave).Salvar(); });
     LerListas();
-    Inventariante &inventariante = *fachada.RecuperarInventariante(id);
+    Inventariante &inventariante = *fachada.Registro<CadastroInventariantes>(id).Recuperar();
     ExecutarESalvar(
         [&] {
             LerRegistro<RegistroInventarianteTXT>(*ObterRegistros(RegistroInventarianteTXT::Codigo),
                                                   inventariante);
         },
-        [&] { fachada.SalvarInventariante(id); });
+        [&] { fachada.Registro<CadastroInventariantes>(id).Salvar(); });
     LerRegistrosDoModelo(resultado);
     LerRendaVariavel();
     LerAtividadeRural();
@@ -363,15 +374,15 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
 // sheets and the printed forms show, come from the tables, as when the codes are chosen on the sheet.
 void RepositorioDeclaracaoCentralTXT::DescreverCodigos(Contribuinte &contribuinte)
 {
-    IFachadaZirk &fachada = Fachada();
-    using Tabela = IteratorTabela (IFachadaZirk::*)();
+    const CadastroTabelas &tabelas = Fachada().Cadastro<CadastroTabelas>();
+    using Tabela = IteratorTabela (CadastroTabelas::*)() const;
     // A table that cannot be read leaves the code without a description, as the file gave it: the
     // program tells of the table where it needs it to go on.
-    const auto descrever = [&fachada](Tabela recuperar, const ElementoTabela &elemento, bool nosGrupos) {
+    const auto descrever = [&tabelas](Tabela recuperar, const ElementoTabela &elemento, bool nosGrupos) {
         const std::string &codigo = elemento.GetCodigo();
         std::optional<std::string> descricao;
         try {
-            if (const IteratorTabela tabela = (fachada.*recuperar)())
+            if (const IteratorTabela tabela = (tabelas.*recuperar)())
                 descricao = nosGrupos ? DescricaoTabela::BuscarNosGrupos(*tabela, codigo)
                                       : DescricaoTabela::Buscar(*tabela, codigo);
         } catch (const EInOutBasesError &) {
@@ -379,11 +390,11 @@ void RepositorioDeclaracaoCentralTXT::DescreverCodigos(Contribuinte &contribuint
         return ElementoTabela(codigo, descricao.value_or(""));
     };
     contribuinte.SetNaturezaOcupacao(
-        descrever(&IFachadaZirk::RecuperarTabelaNaturezaOcupacao, contribuinte.GetNaturezaOcupacao(), false));
-    contribuinte.SetOcupacaoPrincipal(descrever(&IFachadaZirk::RecuperarTabelaOcupacaoPrincipal,
-                                                contribuinte.GetOcupacaoPrincipal(), true));
+        descrever(&CadastroTabelas::ObterNaturezaOcupacao, contribuinte.GetNaturezaOcupacao(), false));
+    contribuinte.SetOcupacaoPrincipal(
+        descrever(&CadastroTabelas::ObterOcupacaoPrincipal, contribuinte.GetOcupacaoPrincipal(), true));
     Endereco &endereco = contribuinte.GetEndereco();
-    endereco.SetUF(descrever(&IFachadaZirk::RecuperarTabelaUFs, endereco.GetUF(), false));
+    endereco.SetUF(descrever(&CadastroTabelas::ObterUFs, endereco.GetUF(), false));
 }
 
 template<class F> void RepositorioDeclaracaoCentralTXT::LerParte()
@@ -403,19 +414,20 @@ void RepositorioDeclaracaoCentralTXT::LerAtividadeRural()
     ExecutarESalvar(
         [&] {
             Fabrica::LerReceitasDespesasAR(*ObterRegistros("51"),
-                                           *fachada.RecuperarReceitasDespesasAR(chave));
+                                           *fachada.Lista<CadastroReceitasDespesasAR>(chave).Recuperar());
         },
-        [&] { fachada.SalvarReceitasDespesasAR(chave); });
+        [&] { fachada.Lista<CadastroReceitasDespesasAR>(chave).Salvar(); });
     LerLista<RegistroReceitasDespesasExteriorARTXT>();
     const auto resultados = ObterRegistros("52");
     for (const bool exterior : {false, true})
         if (!resultados->Vazia())
             ExecutarESalvar(
                 [&] {
-                    Fabrica::LerResultadoAR(*resultados, *fachada.RecuperarResultadoAR(chave, exterior),
-                                            chave, exterior);
+                    Fabrica::LerResultadoAR(
+                        *resultados, *fachada.Cadastro<CadastroResultadoAR>().Recuperar(chave, exterior),
+                        chave, exterior);
                 },
-                [&] { fachada.SalvarResultadoAR(chave, exterior); });
+                [&] { fachada.Cadastro<CadastroResultadoAR>().Salvar(chave, exterior); });
     for (const bool exterior : {false, true})
         CopiarRebanhos<RegistroRebanhoARTXT>(exterior);
     LerBensEDividasAR<RegistroBensARTXT, RegistroDividasARTXT>();
@@ -459,14 +471,17 @@ void RepositorioDeclaracaoCentralTXT::LerRendaVariavel()
     IFachadaZirk &fachada = Fachada();
     const IdDeclaracao &chave = *m_chave;
     ExecutarESalvar(
-        [&] { Fabrica::LerRendaVariavel(*ObterRegistros("40"), *fachada.RecuperarRendaVariavel(chave)); },
-        [&] { fachada.SalvarRendaVariavel(chave); });
+        [&] {
+            Fabrica::LerRendaVariavel(*ObterRegistros("40"),
+                                      *fachada.Lista<CadastroRendaVariavel>(chave).Recuperar());
+        },
+        [&] { fachada.Lista<CadastroRendaVariavel>(chave).Salvar(); });
     ExecutarESalvar(
         [&] {
-            Fabrica::LerRendaVariavelPlanilha(*ObterRegistros("42"),
-                                              *fachada.RecuperarRendaVariavelPlanilha(chave));
+            Fabrica::LerRendaVariavelPlanilha(
+                *ObterRegistros("42"), *fachada.Lista<CadastroRendaVariavelPlanilha>(chave).Recuperar());
         },
-        [&] { fachada.SalvarRendaVariavelPlanilha(chave); });
+        [&] { fachada.Lista<CadastroRendaVariavelPlanilha>(chave).Salvar(); });
 }
 
 void RepositorioDeclaracaoCentralTXT::LerListas()
@@ -491,7 +506,7 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado
     LerLista<RegistroDependentesTXT>();
     if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&resultado))
         Fabrica::LerImpostoPagoSimplificada(*ObterRegistros("17"), *simplificada);
-    Fachada().SalvarRendImpostoPago(*m_chave);
+    Fachada().Registro<CadastroRendImpostoPago>(*m_chave).Salvar();
 }
 
 void RepositorioDeclaracaoCentralTXT::LerRegistrosCompleta(DeclaracaoCompleta &completa)
@@ -518,7 +533,8 @@ void RepositorioDeclaracaoCentralTXT::LerMeses()
     IFachadaZirk &fachada = Fachada();
     const IdDeclaracao &chave = *m_chave;
     for (const bool dependentes : {false, true}) {
-        ColecaoRendimentosPF &colecao = *fachada.RecuperarRendimentosPFExterior(chave, dependentes);
+        ColecaoRendimentosPF &colecao
+            = *fachada.Lista<CadastroRendimentosPFExterior>(chave, dependentes).Recuperar();
         ExecutarESalvar(
             [&] {
                 Fabrica::LerRendPFExterior(*meses, colecao, dependentes);
@@ -527,7 +543,7 @@ void RepositorioDeclaracaoCentralTXT::LerMeses()
             },
             [&] {
                 if (colecao.TemValores() || !colecao.GetCPFDependentes().empty())
-                    fachada.SalvarRendimentosPFExterior(chave, dependentes);
+                    fachada.Lista<CadastroRendimentosPFExterior>(chave, dependentes).Salvar();
             });
     }
 }
@@ -537,20 +553,20 @@ void RepositorioDeclaracaoCentralTXT::ImportarExercicioAnterior(IdDeclaracao &id
     // Only the same taxpayer's file gives a declaration its data.
     m_documento->VerificarHeaderExercicioAnterior(id, VerificarControleHeader());
     IFachadaZirk &fachada = Fachada();
-    Declaracao &declaracao = *fachada.RecuperarDeclaracao(id);
+    Declaracao &declaracao = *fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     m_chave = std::make_shared<IdDeclaracao>(declaracao.GetIdDeclaracao());
     // The import changes the caller's key (its receipt, its rectifying answer); saving with it writes
     // those changes.
     ExecutarESalvar([&] { ImportarRegistrosExercicioAnterior(id, declaracao); },
-                    [&] { fachada.SalvarDeclaracao(id); });
+                    [&] { fachada.Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id); });
 }
 
 void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDeclaracao &id,
                                                                          Declaracao &declaracao)
 {
     IFachadaZirk &fachada = Fachada();
-    Contribuinte &contribuinte = *fachada.RecuperarContribuinte(*m_chave);
-    Inventariante &inventariante = *fachada.RecuperarInventariante(*m_chave);
+    Contribuinte &contribuinte = *fachada.Registro<CadastroContribuintes>(*m_chave).Recuperar();
+    Inventariante &inventariante = *fachada.Registro<CadastroInventariantes>(*m_chave).Recuperar();
     // "-" is the caller's mark of an import without last year's receipt.
     ExecutarESalvar(
         [&] {
@@ -559,7 +575,7 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
             else
                 id.SetRecibo("");
         },
-        [&] { fachada.SalvarDeclaracao(id); });
+        [&] { fachada.Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id); });
     // Whether the new declaration rectifies another is this year's question.
     id.SetRetificadora(Declaracao::SemResposta);
     ExecutarESalvar(
@@ -570,11 +586,11 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
                                                   inventariante);
         },
         [&] {
-            fachada.SalvarInventariante(*m_chave);
-            fachada.SalvarContribuinte(*m_chave);
+            fachada.Registro<CadastroInventariantes>(*m_chave).Salvar();
+            fachada.Registro<CadastroContribuintes>(*m_chave).Salvar();
         });
     ExecutarESalvar([&] { Fabrica::LerConjugeExercicioAnterior(*ObterRegistros("29"), contribuinte); },
-                    [&] { fachada.SalvarContribuinte(*m_chave); });
+                    [&] { fachada.Registro<CadastroContribuintes>(*m_chave).Salvar(); });
     LerLista<RegistroBensAnteriorTXT>();
     LerLista<RegistroDividasAnteriorTXT>();
     if (m_chave->GetCompleta())

@@ -1,14 +1,22 @@
 #include "TesteComFachada.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/common/Pendencia.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
+#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendPJ.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "store/core/IRepositorioZirkXML.h"
 
 namespace zirk::teste {
@@ -33,23 +41,23 @@ protected:
     // Income of 60,000.00 with 5,000.00 withheld, 1,000.00 of hospital expenses, one asset.
     void Preencher(const IdDeclaracao &id)
     {
-        ASSERT_NE(fachada->RecuperarDeclaracao(id), nullptr);
+        ASSERT_NE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id), nullptr);
         auto rendimento = RendPJ::CreateSemCPF();
         rendimento->SetRendimentos(60000);
         rendimento->SetImpostoRetidoFonte(5000);
-        fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
-        fachada->SalvarRendimentosPJ(id, false);
+        fachada->Lista<CadastroRendPJ>(id, false).Incluir(std::move(rendimento));
+        fachada->Lista<CadastroRendPJ>(id, false).Salvar();
         auto pagamento = std::make_unique<Pagamento>(id.GetCPF());
         pagamento->SetCodigo("09");
         pagamento->SetValorPago(1000);
-        fachada->IncluirPagamento(id, std::move(pagamento));
-        fachada->SalvarPagamentos(id);
+        fachada->Lista<CadastroPagamentos>(id).Incluir(std::move(pagamento));
+        fachada->Lista<CadastroPagamentos>(id).Salvar();
         auto bem = std::make_unique<Bem>();
         bem->SetCodigo("11");
         bem->SetValorAnoAtual(500);
-        fachada->IncluirBem(id, std::move(bem));
-        fachada->SalvarBens(id);
-        fachada->SalvarDeclaracao(id);
+        fachada->Lista<CadastroBens>(id).Incluir(std::move(bem));
+        fachada->Lista<CadastroBens>(id).Salvar();
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
     }
 };
 
@@ -59,11 +67,11 @@ TEST_F(DeclaracoesTest, ModeloCompletoCalculadoPorOutroPrograma)
     Preencher(c);
 
     auto relida = Montar();
-    IdDeclaracaoPtr listada = relida->RecuperarIdDeclaracao("C");
+    IdDeclaracaoPtr listada = relida->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("C");
     ASSERT_NE(listada, nullptr);
     EXPECT_EQ(listada->GetNome(), "Carla Souza");
     CalculosResumoCompleta resumo(*listada);
-    relida->CalcularResumoCompleta(resumo);
+    relida->Cadastro<ControladorResumos>().CalcularResumoCompleta(resumo);
     EXPECT_EQ(resumo.GetTotalRendimentosTributaveis(), 60000);
     EXPECT_EQ(resumo.GetBensAnoAtual(), 500);
     EXPECT_NEAR(resumo.GetBaseCalculo(), 59000, 0.001);
@@ -71,7 +79,7 @@ TEST_F(DeclaracoesTest, ModeloCompletoCalculadoPorOutroPrograma)
     EXPECT_NEAR(resumo.GetSaldoImpostoPagar(), 5231.27, 0.001);
 
     CalculosResumoSimples outroModelo(*listada);
-    relida->CalcularResumoSimples(outroModelo);
+    relida->Cadastro<ControladorResumos>().CalcularResumoSimples(outroModelo);
     EXPECT_EQ(outroModelo.GetImpostoDevido(), 0) << "a record of the other model is left as it was";
 }
 
@@ -81,10 +89,10 @@ TEST_F(DeclaracoesTest, ModeloSimplificadoCalculadoPorOutroPrograma)
     Preencher(s);
 
     auto relida = Montar();
-    IdDeclaracaoPtr listada = relida->RecuperarIdDeclaracao("S");
+    IdDeclaracaoPtr listada = relida->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("S");
     ASSERT_NE(listada, nullptr);
     CalculosResumoSimples resumo(*listada);
-    relida->CalcularResumoSimples(resumo);
+    relida->Cadastro<ControladorResumos>().CalcularResumoSimples(resumo);
     EXPECT_NEAR(resumo.GetDescontoSimplificado(), 11167.20, 0.001); // the cap, below 20 % of 60,000.00
     EXPECT_NEAR(resumo.GetImpostoDevido(), 7435.29, 0.001);
 }
@@ -95,15 +103,16 @@ TEST_F(DeclaracoesTest, ModeloSimplificadoVerificaOImpostoDaLei11033PelosDemonst
 {
     const IdDeclaracao s = NovaChave("S", false);
     Preencher(s);
-    fachada->RecuperarRendImpostoPago(s)->SetImpRendFonteTit(150);
-    fachada->SalvarRendImpostoPago(s);
+    fachada->Registro<CadastroRendImpostoPago>(s).Recuperar()->SetImpRendFonteTit(150);
+    fachada->Registro<CadastroRendImpostoPago>(s).Salvar();
     auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
     participacao->SetImpostoRendaFonte(150);
-    fachada->IncluirParticipacao(s, std::move(participacao));
-    fachada->SalvarParticipacoes(s);
+    fachada->Cadastro<CadastroGanhosCapital>().IncluirParticipacao(s, std::move(participacao));
+    fachada->Cadastro<CadastroGanhosCapital>().SalvarParticipacoes(s);
 
     ListaPendencias pendencias;
-    ASSERT_NO_THROW(Montar()->RecuperarDeclaracao(s)->VerificarPendencias(pendencias));
+    ASSERT_NO_THROW(
+        Montar()->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(s)->VerificarPendencias(pendencias));
     for (const Pendencia &p : pendencias) {
         EXPECT_EQ(p.Mensagem.find("demonstrativos"), std::string::npos) << p.Mensagem;
         EXPECT_EQ(p.Mensagem.find("valor indevido"), std::string::npos) << p.Mensagem;
@@ -118,10 +127,10 @@ TEST_F(DeclaracoesTest, CopiarEExcluirNaPastaDoPrograma)
     AmbienteDeclaracoes outro; // the settings now name another data folder
     const IdDeclaracao copia = NovaChave("D", true);
 
-    fachada->CopiarRepositorios(c, copia);
+    fachada->Cadastro<CadastroDeclaracoes>().CopiarRepositorios(c, copia);
     EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("D")));
-    EXPECT_EQ(Montar()->CalcularTotalBensAnoAtual(copia), 500);
-    fachada->ExcluirDeclaracao(copia);
+    EXPECT_EQ(Montar()->Cadastro<CadastroBens>().CalcularTotalAnoAtual(copia), 500);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(copia);
     EXPECT_FALSE(ambiente.Existe("D"));
     EXPECT_TRUE(outro.Listar().empty());
 }
@@ -136,17 +145,18 @@ TEST_F(DeclaracoesTest, SalvarGravaAChaveDoChamador)
     Preencher(c);
     c.SetRecibo("1234567890");
     c.SetGerada(true);
-    fachada->SalvarDeclaracao(c);
-    IdDeclaracaoPtr listada = Montar()->RecuperarIdDeclaracao("C");
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(c);
+    IdDeclaracaoPtr listada = Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("C");
     ASSERT_NE(listada, nullptr);
     EXPECT_EQ(listada->GetRecibo(), "1234567890");
     EXPECT_TRUE(listada->GetGerada());
 
-    Declaracao *declaracao = fachada->RecuperarDeclaracao(c);
+    Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(c);
     declaracao->SetGerada(false);
-    fachada->SalvarDeclaracao(declaracao->GetIdDeclaracao());
-    EXPECT_FALSE(Montar()->RecuperarIdDeclaracao("C")->GetGerada());
-    EXPECT_EQ(Montar()->RecuperarIdDeclaracao("C")->GetRecibo(), "1234567890");
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(declaracao->GetIdDeclaracao());
+    EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("C")->GetGerada());
+    EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("C")->GetRecibo(),
+              "1234567890");
 }
 
 // A copy is the source under another identifier: the target key names only its folder.
@@ -157,28 +167,12 @@ TEST_F(DeclaracoesTest, CopiaGuardaAChaveDaOrigem)
     IdDeclaracao destino("D");
     destino.SetNome("Outro Nome");
     destino.SetCompleta(false);
-    fachada->CopiarRepositorios(c, destino);
-    IdDeclaracaoPtr copia = Montar()->RecuperarIdDeclaracao("D");
+    fachada->Cadastro<CadastroDeclaracoes>().CopiarRepositorios(c, destino);
+    IdDeclaracaoPtr copia = Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("D");
     ASSERT_NE(copia, nullptr);
     EXPECT_EQ(copia->GetNome(), "Carla Souza");
     EXPECT_EQ(copia->GetCPF(), "11144477735");
     EXPECT_TRUE(copia->GetCompleta());
-}
-
-// Both rural results stay loaded together: the facade tells which set its caller last fetched or
-// saved, of that declaration, so that an operation reading both can end on the one being shown.
-TEST_F(DeclaracoesTest, ConjuntoDoResultadoRuralUltimoUsado)
-{
-    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoAR) << "none yet";
-    fachada->RecuperarResultadoAR(a, true);
-    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoARExterior);
-    fachada->CalcularPrejuizoCompensarAR(a, false);
-    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoARExterior)
-        << "a computation fetches nothing for the caller";
-    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(IdDeclaracao("C")), tipocache::ResultadoAR)
-        << "another declaration";
-    fachada->SalvarResultadoAR(a, false);
-    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoAR);
 }
 
 // The counts and the running number come from the declarations' registry.
@@ -189,12 +183,12 @@ TEST_F(DeclaracoesTest, ContagensENumeroDeOrdemDaDeclaracaoCompleta)
     auto pagamento = std::make_unique<Pagamento>(c.GetCPF());
     pagamento->SetCodigo("03");
     pagamento->SetChaveDependente(1);
-    fachada->IncluirPagamento(c, std::move(pagamento));
+    fachada->Lista<CadastroPagamentos>(c).Incluir(std::move(pagamento));
 
-    EXPECT_EQ(fachada->ContarDependentesComInstrucao(c), 1);
-    EXPECT_EQ(fachada->ContarAlimentandosComInstrucao(c), 0);
-    const int numero = fachada->RecuperarProximoNumeroOrdem(c);
-    EXPECT_EQ(fachada->RecuperarProximoNumeroOrdem(c), numero + 1);
+    EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>().ContarDependentesComInstrucao(c), 1);
+    EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>().ContarAlimentandosComInstrucao(c), 0);
+    const int numero = fachada->Cadastro<CadastroDeclaracoes>().RecuperarProximoNumeroOrdem(c);
+    EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>().RecuperarProximoNumeroOrdem(c), numero + 1);
 }
 
 // The pending-issue check runs over the whole declaration and reports what is missing.
@@ -204,7 +198,8 @@ TEST_F(DeclaracoesTest, VerificacaoDePendenciasDaDeclaracaoAberta)
     Preencher(c);
 
     ListaPendencias pendencias;
-    EXPECT_NO_THROW(Montar()->RecuperarDeclaracao(c)->VerificarPendencias(pendencias));
+    EXPECT_NO_THROW(
+        Montar()->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(c)->VerificarPendencias(pendencias));
     EXPECT_FALSE(pendencias.empty()) << "the taxpayer's identification is still empty";
 }
 
@@ -214,14 +209,14 @@ TEST_F(DeclaracoesTest, DeclaracaoRefeitaComAMesmaChaveNaoHerdaListasAntigas)
 {
     const IdDeclaracao c = NovaChave("C", true);
     Preencher(c);
-    fachada->RecuperarRendimentosPJ(c, true);
-    fachada->RecuperarRendimentosPJ(c, false);
-    fachada->ExcluirDeclaracao(c);
-    fachada->LimparReferenciasRepositorio(c);
+    fachada->Lista<CadastroRendPJ>(c, true).Recuperar();
+    fachada->Lista<CadastroRendPJ>(c, false).Recuperar();
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(c);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
 
-    ASSERT_NE(fachada->RecuperarDeclaracao(c), nullptr);
-    EXPECT_EQ(fachada->RecuperarRendimentosPJ(c, true)->Quantidade(), 0);
-    EXPECT_EQ(fachada->RecuperarRendimentosPJ(c, false)->Quantidade(), 0);
+    ASSERT_NE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(c), nullptr);
+    EXPECT_EQ(fachada->Lista<CadastroRendPJ>(c, true).Recuperar()->Quantidade(), 0);
+    EXPECT_EQ(fachada->Lista<CadastroRendPJ>(c, false).Recuperar()->Quantidade(), 0);
 }
 
 } // namespace zirk::teste

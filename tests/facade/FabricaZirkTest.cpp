@@ -3,6 +3,7 @@
 #include "facade/Controladores.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Dependente.h"
@@ -44,79 +45,82 @@ using FabricaZirkTest = TesteComFachada;
 // the same data folder.
 TEST_F(FabricaZirkTest, OQueUmProgramaSalvaOutroLeDaMesmaPasta)
 {
-    fachada->RecuperarContribuinte(a)->SetTituloEleitoral("123456789012");
-    fachada->SalvarContribuinte(a);
-    fachada->IncluirBem(a, NovoBem("12", 300));
-    fachada->IncluirBem(a, NovoBem("11", 200));
-    fachada->SalvarBens(a);
+    fachada->Registro<CadastroContribuintes>(a).Recuperar()->SetTituloEleitoral("123456789012");
+    fachada->Registro<CadastroContribuintes>(a).Salvar();
+    fachada->Lista<CadastroBens>(a).Incluir(NovoBem("12", 300));
+    fachada->Lista<CadastroBens>(a).Incluir(NovoBem("11", 200));
+    fachada->Lista<CadastroBens>(a).Salvar();
     auto divida = std::make_unique<Divida>();
     divida->SetCodigo("16");
     divida->SetDiscriminacao("Empréstimo");
     divida->SetValorAnoAtual(50);
-    fachada->IncluirDivida(a, std::move(divida));
-    fachada->SalvarDividas(a);
+    fachada->Lista<CadastroDividas>(a).Incluir(std::move(divida));
+    fachada->Lista<CadastroDividas>(a).Salvar();
     auto dependente = std::make_unique<Dependente>("");
     dependente->SetNome("Beto");
     dependente->SetCPF(CpfDependente);
-    fachada->IncluirDependente(a, std::move(dependente));
-    fachada->SalvarDependentes(a);
+    fachada->Lista<CadastroDependentes>(a).Incluir(std::move(dependente));
+    fachada->Lista<CadastroDependentes>(a).Salvar();
     auto rendimento = RendPJ::CreateSemCPF();
     rendimento->SetRendimentos(1000);
-    fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
-    fachada->SalvarRendimentosPJ(a, false);
-    fachada->RecuperarRendaVariavel(a)->BuscarPorMes(3)->GetGCComuns().SetMercVistaAcoes(400);
-    fachada->SalvarRendaVariavel(a);
-    fachada->RecuperarReceitasDespesasAR(a)->BuscarPorMes(1)->SetReceitaBrutaMensal(70);
-    fachada->SalvarReceitasDespesasAR(a);
-    fachada->RecuperarInventariante(a)->SetNomeInventariante("Caio");
-    fachada->SalvarInventariante(a);
-    fachada->RecuperarRendImpostoPago(a)->SetLucrosDividendos(33);
-    fachada->SalvarRendImpostoPago(a);
-    fachada->RecuperarRendIsentosNaoTributaveis(a)->SetIsentoBolsa(44);
-    fachada->SalvarRendIsentosNaoTributaveis(a);
-    fachada->RecuperarRendTribExclusiva(a)->SetOutros(55);
-    fachada->SalvarRendTribExclusiva(a);
+    fachada->Lista<CadastroRendPJ>(a, false).Incluir(std::move(rendimento));
+    fachada->Lista<CadastroRendPJ>(a, false).Salvar();
+    fachada->Lista<CadastroRendaVariavel>(a).Recuperar()->BuscarPorMes(3)->GetGCComuns().SetMercVistaAcoes(
+        400);
+    fachada->Lista<CadastroRendaVariavel>(a).Salvar();
+    fachada->Lista<CadastroReceitasDespesasAR>(a).Recuperar()->BuscarPorMes(1)->SetReceitaBrutaMensal(70);
+    fachada->Lista<CadastroReceitasDespesasAR>(a).Salvar();
+    fachada->Registro<CadastroInventariantes>(a).Recuperar()->SetNomeInventariante("Caio");
+    fachada->Registro<CadastroInventariantes>(a).Salvar();
+    fachada->Registro<CadastroRendImpostoPago>(a).Recuperar()->SetLucrosDividendos(33);
+    fachada->Registro<CadastroRendImpostoPago>(a).Salvar();
+    fachada->Registro<CadastroRendIsentosNaoTributaveis>(a).Recuperar()->SetIsentoBolsa(44);
+    fachada->Registro<CadastroRendIsentosNaoTributaveis>(a).Salvar();
+    fachada->Registro<CadastroRendTribExclusiva>(a).Recuperar()->SetOutros(55);
+    fachada->Registro<CadastroRendTribExclusiva>(a).Salvar();
 
     auto relida = Montar();
-    EXPECT_EQ(relida->RecuperarContribuinte(a)->GetTituloEleitoral(), "123456789012");
-    EXPECT_EQ(relida->RecuperarBens(a, OrdemEntrada)->Quantidade(), 2);
-    EXPECT_EQ(relida->RecuperarBens(a, 2)->GetItem(0)->GetCodigo(), "11");
-    EXPECT_EQ(relida->CalcularTotalBensAnoAtual(a), 500);
-    EXPECT_EQ(relida->CalcularTotalDividasAnoAtual(a), 50);
-    ASSERT_EQ(relida->RecuperarDependentes(a, OrdemEntrada)->Quantidade(), 1);
-    EXPECT_EQ(relida->RecuperarDependentes(a, OrdemEntrada)->GetItem(0)->GetNome(), "Beto");
-    EXPECT_EQ(relida->CalcularTotalRendimentosPJ(a, false), 1000);
-    EXPECT_EQ(relida->CalcularResultadoMesOpComuns(a, 3), 400);
-    EXPECT_EQ(relida->CalcularTotalReceitaBrutaAR(a), 70);
-    EXPECT_EQ(relida->RecuperarInventariante(a)->GetNomeInventariante(), "Caio");
-    EXPECT_EQ(relida->RecuperarRendImpostoPago(a)->GetLucrosDividendos(), 33);
-    EXPECT_EQ(relida->RecuperarRendIsentosNaoTributaveis(a)->GetIsentoBolsa(), 44);
-    EXPECT_EQ(relida->RecuperarRendTribExclusiva(a)->GetOutros(), 55);
+    EXPECT_EQ(relida->Registro<CadastroContribuintes>(a).Recuperar()->GetTituloEleitoral(), "123456789012");
+    EXPECT_EQ(relida->Lista<CadastroBens>(a).Recuperar(OrdemEntrada)->Quantidade(), 2);
+    EXPECT_EQ(relida->Lista<CadastroBens>(a).Recuperar(2)->GetItem(0)->GetCodigo(), "11");
+    EXPECT_EQ(relida->Cadastro<CadastroBens>().CalcularTotalAnoAtual(a), 500);
+    EXPECT_EQ(relida->Cadastro<CadastroDividas>().CalcularTotalAnoAtual(a), 50);
+    ASSERT_EQ(relida->Lista<CadastroDependentes>(a).Recuperar(OrdemEntrada)->Quantidade(), 1);
+    EXPECT_EQ(relida->Lista<CadastroDependentes>(a).Recuperar(OrdemEntrada)->GetItem(0)->GetNome(), "Beto");
+    EXPECT_EQ(relida->Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(a, false), 1000);
+    EXPECT_EQ(relida->Cadastro<CadastroRendaVariavel>().CalcularResultadoMes(
+                  a, 3, CadastroRendaVariavel::Mercado::Comuns),
+              400);
+    EXPECT_EQ(relida->Cadastro<CadastroReceitasDespesasAR>().CalcularTotalReceitas(a), 70);
+    EXPECT_EQ(relida->Registro<CadastroInventariantes>(a).Recuperar()->GetNomeInventariante(), "Caio");
+    EXPECT_EQ(relida->Registro<CadastroRendImpostoPago>(a).Recuperar()->GetLucrosDividendos(), 33);
+    EXPECT_EQ(relida->Registro<CadastroRendIsentosNaoTributaveis>(a).Recuperar()->GetIsentoBolsa(), 44);
+    EXPECT_EQ(relida->Registro<CadastroRendTribExclusiva>(a).Recuperar()->GetOutros(), 55);
 }
 
 // The composition root hands the store the folder it was given, whatever the settings name.
 TEST_F(FabricaZirkTest, OStoreUsaAPastaDadaENaoADasConfiguracoes)
 {
-    fachada->IncluirBem(a, NovoBem("11", 10));
-    fachada->SalvarBens(a);
+    fachada->Lista<CadastroBens>(a).Incluir(NovoBem("11", 10));
+    fachada->Lista<CadastroBens>(a).Salvar();
     AmbienteDeclaracoes outro; // the settings now name another, empty data folder
     outro.EscreverDeclaracao("A", "Outra");
 
-    EXPECT_EQ(Montar()->RecuperarBens(a, OrdemEntrada)->Quantidade(), 1);
+    EXPECT_EQ(Montar()->Lista<CadastroBens>(a).Recuperar(OrdemEntrada)->Quantidade(), 1);
     EXPECT_TRUE(ambiente.Existe("declaracoes.xml"));
 }
 
 // The spouse's registry is one object: what one operation changes, the spouse's total sees.
 TEST_F(FabricaZirkTest, OTotalDoConjugeLeORegistroQueARecuperacaoEntrega)
 {
-    Conjuge *conjuge = fachada->RecuperarConjuge(a);
+    Conjuge *conjuge = fachada->Registro<CadastroConjuges>(a).Recuperar();
     conjuge->SetBaseCalculo(1000);
     conjuge->SetImpostoRetidoFonte(100);
     conjuge->SetRendIsentos(20);
 
-    EXPECT_EQ(fachada->CalcularTotalRendimentosConjuge(a), 920);
-    fachada->SalvarConjuge(a);
-    EXPECT_EQ(Montar()->CalcularTotalRendimentosConjuge(a), 920);
+    EXPECT_EQ(fachada->Registro<CadastroConjuges>(a).Recuperar()->CalcularResultado(), 920);
+    fachada->Registro<CadastroConjuges>(a).Salvar();
+    EXPECT_EQ(Montar()->Registro<CadastroConjuges>(a).Recuperar()->CalcularResultado(), 920);
 }
 
 // The exempt-income and exclusive-taxation records handed out reach the registries of the parts
@@ -126,81 +130,74 @@ TEST_F(FabricaZirkTest, OsRegistrosDeRendimentosAlcancamOsCadastrosQueMostram)
     TransportesGanhoCapital ganho;
     ganho.SetTotalPequenoValor(7);
     ganho.SetTotalExclusivo(9);
-    fachada->IncluirTransporteGanhosCapital(a, ganho);
+    fachada->Cadastro<CadastroGanhosCapital>().IncluirTransporte(a, ganho);
     TransportesVariacaoCambial moeda;
     moeda.SetIsentoBens(3);
     moeda.SetExclusivoBens(4);
-    fachada->IncluirTransporteVariacaoCambial(a, moeda);
+    fachada->Cadastro<CadastroVariacaoCambial>().IncluirTransporteVariacaoCambial(a, moeda);
     auto lucros = std::make_unique<RendLucrosDividendos>();
     lucros->SetTipo(RendLucrosDividendos::Dependente);
     lucros->SetValor(11);
-    fachada->IncluirRendLucrosDividendos(a, std::move(lucros), FamiliaRendLucrosDividendos::Lista);
-    fachada->RecuperarReceitasDespesasAR(a)->BuscarPorMes(2)->SetReceitaBrutaMensal(100);
+    fachada->Lista<CadastroRendLucrosDividendos>(a, FamiliaRendLucrosDividendos::Lista)
+        .Incluir(std::move(lucros));
+    fachada->Lista<CadastroReceitasDespesasAR>(a).Recuperar()->BuscarPorMes(2)->SetReceitaBrutaMensal(100);
     auto rendimento = RendPJ::CreateSemCPF();
     rendimento->SetDecimoTerceiro(120);
-    fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
-    fachada->RecuperarRendaVariavel(a)->BuscarPorMes(5)->GetGCComuns().SetMercVistaAcoes(400);
+    fachada->Lista<CadastroRendPJ>(a, false).Incluir(std::move(rendimento));
+    fachada->Lista<CadastroRendaVariavel>(a).Recuperar()->BuscarPorMes(5)->GetGCComuns().SetMercVistaAcoes(
+        400);
 
-    const RendIsentosNaoTributaveis &isentos = *fachada->RecuperarRendIsentosNaoTributaveis(a);
+    const RendIsentosNaoTributaveis &isentos
+        = *fachada->Registro<CadastroRendIsentosNaoTributaveis>(a).Recuperar();
     EXPECT_EQ(isentos.ObterTransportePequeno(), 7);
     EXPECT_EQ(isentos.ObterTransporteMoeda(), 3);
     EXPECT_EQ(isentos.CalcularLucrosDividendosDependentes(), 11);
     EXPECT_GT(isentos.CalcularIsentoRural(), 0);
-    EXPECT_EQ(isentos.CalcularIsentoRural(), fachada->CalcularResultadoNaoTributavelAR(a, false));
+    EXPECT_EQ(isentos.CalcularIsentoRural(),
+              fachada->Cadastro<CadastroResultadoAR>().CalcularResultadoNaoTributavel(a, false));
 
-    RendTribExclusiva &exclusivos = *fachada->RecuperarRendTribExclusiva(a);
+    RendTribExclusiva &exclusivos = *fachada->Registro<CadastroRendTribExclusiva>(a).Recuperar();
     EXPECT_EQ(exclusivos.ObterDecimoTerceiroTitular(), 120);
     EXPECT_EQ(exclusivos.ObterGanhosCapital(), 9);
     EXPECT_EQ(exclusivos.ObterMoedaEstrangeira(), 4);
-    EXPECT_EQ(exclusivos.CalcularRendaVariavel(), fachada->CalcularGanhosLiquidosRendaVariavel(a));
+    EXPECT_EQ(exclusivos.CalcularRendaVariavel(),
+              fachada->Cadastro<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(a));
     exclusivos.SetRendAplicacoesFinanceiras(10);
-    EXPECT_EQ(fachada->CalcularTotalRendTribExclusiva(a), 14);
+    EXPECT_EQ(fachada->Cadastro<CadastroRendTribExclusiva>().CalcularTotalRendTribExclusiva(a), 14);
 }
 
 // No store keeps the attorney: both operations say so instead of reaching nothing.
 TEST_F(FabricaZirkTest, OProcuradorRecusaComMensagemClara)
 {
     try {
-        fachada->RecuperarProcurador(a);
+        fachada->Registro<CadastroProcuradores>(a).Recuperar();
         FAIL() << "esperava a recusa";
     } catch (const Exception &e) {
         EXPECT_STREQ(e.what(), RepositorioProcuradorAusente::Mensagem);
     }
-    EXPECT_THROW(fachada->SalvarProcurador(a), Exception);
-}
-
-// A facade that was never assembled refuses every operation with its own error.
-TEST(FachadaSemControladores, RecusaCadaOperacaoSemAlcancarONada)
-{
-    FachadaZirk vazia;
-    IdDeclaracao a("A");
-    EXPECT_THROW(vazia.RecuperarBens(a, OrdemEntrada), EControladorAusente);
-    EXPECT_THROW(vazia.RecuperarContribuinte(a), EControladorAusente);
-    EXPECT_THROW(vazia.CalcularTotalRendimentosConjuge(a), EControladorAusente);
-    EXPECT_THROW(vazia.TemValoresReceitasDespesasAR(a), EControladorAusente);
-    EXPECT_THROW(vazia.RecuperarProcurador(a), Exception);
+    EXPECT_THROW(fachada->Registro<CadastroProcuradores>(a).Salvar(), Exception);
 }
 
 // Every family of the declaration reaches a controller once the program is assembled.
 TEST_F(FabricaZirkTest, CadaFamiliaAlcancaSeuControlador)
 {
     const std::vector<std::function<void()>> operacoes {
-        [&] { fachada->RecuperarTabelaTipoBens(); },
-        [&] { fachada->RecuperarAlimentandos(a); },
-        [&] { fachada->RecuperarEleicoes(a, OrdemEntrada); },
-        [&] { fachada->RecuperarPagamentos(a, OrdemEntrada); },
-        [&] { fachada->RecuperarRendimentosPFExterior(a, true); },
-        [&] { fachada->RecuperarRendaVariavelPlanilha(a); },
-        [&] { fachada->PossuiBensGanhosCapital(a); },
-        [&] { fachada->PossuiVariacoesCambiais(a); },
-        [&] { fachada->RecuperarRendEspecificacoes(a, "RendAplicFin"); },
-        [&] { fachada->RecuperarRendLucrosDividendos(a, "RendLucrosDividendos"); },
-        [&] { fachada->RecuperarIdentificacoesAR(a, true, OrdemEntrada); },
-        [&] { fachada->RecuperarBensAR(a, false, OrdemEntrada); },
-        [&] { fachada->RecuperarDividasAR(a, true, OrdemEntrada); },
-        [&] { fachada->RecuperarRebanhosAR(a, false); },
-        [&] { fachada->RecuperarReceitasDespesasExteriorAR(a); },
-        [&] { fachada->RecuperarResultadoAR(a, true); },
+        [&] { fachada->Cadastro<CadastroTabelas>().ObterTipoBens(); },
+        [&] { fachada->Lista<CadastroAlimentandos>(a).Recuperar(); },
+        [&] { fachada->Lista<CadastroEleicoes>(a).Recuperar(OrdemEntrada); },
+        [&] { fachada->Lista<CadastroPagamentos>(a).Recuperar(OrdemEntrada); },
+        [&] { fachada->Lista<CadastroRendimentosPFExterior>(a, true).Recuperar(); },
+        [&] { fachada->Lista<CadastroRendaVariavelPlanilha>(a).Recuperar(); },
+        [&] { fachada->Cadastro<CadastroGanhosCapital>().PossuiBens(a); },
+        [&] { fachada->Cadastro<CadastroVariacaoCambial>().PossuiVariacoesCambiais(a); },
+        [&] { fachada->Lista<CadastroRendEspecificacoes>(a, "RendAplicFin").Recuperar(); },
+        [&] { fachada->Lista<CadastroRendLucrosDividendos>(a, "RendLucrosDividendos").Recuperar(); },
+        [&] { fachada->Lista<CadastroIdentificacaoAR>(a, true).Recuperar(OrdemEntrada); },
+        [&] { fachada->Lista<CadastroBensAR>(a, false).Recuperar(OrdemEntrada); },
+        [&] { fachada->Lista<CadastroDividasAR>(a, true).Recuperar(OrdemEntrada); },
+        [&] { fachada->Lista<CadastroRebanhoAR>(a, false).Recuperar(); },
+        [&] { fachada->Lista<CadastroReceitasDespesasExteriorAR>(a).Recuperar(); },
+        [&] { fachada->Cadastro<CadastroResultadoAR>().Recuperar(a, true); },
     };
     for (size_t i = 0; i < operacoes.size(); ++i)
         EXPECT_NO_THROW(operacoes[i]()) << "operação " << i;

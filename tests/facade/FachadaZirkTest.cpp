@@ -1,20 +1,33 @@
 #include "TesteComFachada.h"
 
 #include "model/capitalgains/BemImovelGanhoCapital.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/common/TIni.h"
 #include "model/declaration/Alimentando.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendEspecificacoes.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/FamiliaAlimentandos.h"
 #include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendPJ.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
+#include "model/tables/CadastroTabelas.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
 
 namespace zirk::teste {
 
@@ -56,18 +69,18 @@ protected:
     void PrepararDemonstrativos(const std::string &cpfDependente)
     {
         for (const std::string &cpf : {cpfDependente, std::string(CpfPrimo), std::string(CpfOutro)})
-            fachada->IncluirVariacaoCambialEspecie(a, NovaEspecie(cpf));
-        fachada->SalvarVariacaoCambial(a);
+            fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialEspecie(a, NovaEspecie(cpf));
+        fachada->Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(a);
         auto bem = std::make_unique<BemImovelGanhoCapital>();
         bem->SetCPFContribuinte(cpfDependente);
-        fachada->IncluirBemImovel(a, std::move(bem));
-        fachada->SalvarBensImoveis(a);
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirBemImovel(a, std::move(bem));
+        fachada->Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(a);
     }
 
     Dependente *IncluirDependente(const std::string &cpf)
     {
-        fachada->IncluirDependente(a, NovoDependente(cpf));
-        auto dependentes = fachada->RecuperarDependentes(a, OrdemEntrada);
+        fachada->Lista<CadastroDependentes>(a).Incluir(NovoDependente(cpf));
+        auto dependentes = fachada->Lista<CadastroDependentes>(a).Recuperar(OrdemEntrada);
         return dependentes->GetItem(dependentes->Quantidade() - 1);
     }
 };
@@ -81,10 +94,11 @@ TEST_F(FachadaZirkTest, ExcluirDependenteLevaOsItensDeQuemCompartilhaOsOitoDigit
 
     fachada->ExcluirDependente(a, beto);
 
-    EXPECT_EQ(fachada->RecuperarDependentes(a, OrdemEntrada)->Quantidade(), 0);
+    EXPECT_EQ(fachada->Lista<CadastroDependentes>(a).Recuperar(OrdemEntrada)->Quantidade(), 0);
     auto relida = Montar();
-    EXPECT_EQ(Cpfs(*relida->RecuperarVariacoesCambiaisEspecie(a)), std::vector<std::string> {CpfOutro});
-    EXPECT_EQ(relida->RecuperarBensImoveis(a)->Quantidade(), 0);
+    EXPECT_EQ(Cpfs(*relida->Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(a)),
+              std::vector<std::string> {CpfOutro});
+    EXPECT_EQ(relida->Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(a)->Quantidade(), 0);
 }
 
 // The foreign-currency registry matches only a whole eight-digit prefix, so a dependant without a CPF
@@ -96,8 +110,8 @@ TEST_F(FachadaZirkTest, ExcluirDependenteSemCPFNaoLevaItensDeNinguem)
 
     fachada->ExcluirDependente(a, semCpf);
 
-    EXPECT_EQ(fachada->RecuperarDependentes(a, OrdemEntrada)->Quantidade(), 0);
-    EXPECT_EQ(Cpfs(*Montar()->RecuperarVariacoesCambiaisEspecie(a)),
+    EXPECT_EQ(fachada->Lista<CadastroDependentes>(a).Recuperar(OrdemEntrada)->Quantidade(), 0);
+    EXPECT_EQ(Cpfs(*Montar()->Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(a)),
               (std::vector<std::string> {"", CpfPrimo, CpfOutro}));
 }
 
@@ -114,13 +128,15 @@ TEST_F(FachadaZirkTest, TemValoresReceitasDespesasARPelasQuatroSomas)
         {7, 0, 0, 0, true},  {0, 0, 4, 0, true},
     };
     for (const Caso &caso : casos) {
-        auto meses = fachada->RecuperarReceitasDespesasAR(a);
+        auto meses = fachada->Lista<CadastroReceitasDespesasAR>(a).Recuperar();
         meses->BuscarPorMes(1)->SetReceitaBrutaMensal(caso.receitaBrasil);
         meses->BuscarPorMes(1)->SetDespesaCusteioInvestimento(caso.despesaBrasil);
-        auto paises = fachada->RecuperarReceitasDespesasExteriorAR(a);
+        auto paises = fachada->Lista<CadastroReceitasDespesasExteriorAR>(a).Recuperar();
         if (paises->Quantidade() == 0)
-            fachada->IncluirReceitaDespesaExteriorAR(a, std::make_unique<ReceitaDespesaExteriorAR>());
-        ReceitaDespesaExteriorAR *pais = fachada->RecuperarReceitasDespesasExteriorAR(a)->GetItem(0);
+            fachada->Lista<CadastroReceitasDespesasExteriorAR>(a).Incluir(
+                std::make_unique<ReceitaDespesaExteriorAR>());
+        ReceitaDespesaExteriorAR *pais
+            = fachada->Lista<CadastroReceitasDespesasExteriorAR>(a).Recuperar()->GetItem(0);
         pais->SetReceitaBrutaTotal(caso.receitaExterior);
         pais->SetDespesaCusteioInvestimento(caso.despesaExterior);
 
@@ -136,10 +152,10 @@ TEST_F(FachadaZirkTest, DecimoTerceiroDeCadaListaEmSeparado)
     for (bool dependentes : {false, true}) {
         auto rendimento = RendPJ::CreateSemCPF();
         rendimento->SetDecimoTerceiro(dependentes ? 30 : 100);
-        fachada->IncluirRendimentoPJ(a, std::move(rendimento), dependentes);
+        fachada->Lista<CadastroRendPJ>(a, dependentes).Incluir(std::move(rendimento));
     }
-    EXPECT_EQ(fachada->CalcularTotalDecimoTerceiroPJ(a, false), 100);
-    EXPECT_EQ(fachada->CalcularTotalDecimoTerceiroPJ(a, true), 30);
+    EXPECT_EQ(fachada->Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiro(a, false), 100);
+    EXPECT_EQ(fachada->Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiro(a, true), 30);
 }
 
 // The rural operations take the set after the item or the sort mode: each reaches its own set.
@@ -148,19 +164,19 @@ TEST_F(FachadaZirkTest, AsOperacoesRuraisChegamAoConjuntoPedido)
     for (const char *codigo : {"30", "10", "20"}) {
         auto bem = std::make_unique<BemAR>();
         bem->SetCodigo(codigo);
-        fachada->IncluirBemAR(a, std::move(bem), true);
+        fachada->Lista<CadastroBensAR>(a, true).Incluir(std::move(bem));
     }
     auto noBrasil = std::make_unique<BemAR>();
     noBrasil->SetCodigo("99");
-    fachada->IncluirBemAR(a, std::move(noBrasil), false);
+    fachada->Lista<CadastroBensAR>(a, false).Incluir(std::move(noBrasil));
 
-    fachada->MudarOrdenacaoBensAR(a, OrdemCodigo, true);
+    fachada->Lista<CadastroBensAR>(a, true).MudarOrdenacao(OrdemCodigo);
 
-    auto exterior = fachada->RecuperarBensAR(a, true, OrdemAtual);
+    auto exterior = fachada->Lista<CadastroBensAR>(a, true).Recuperar(OrdemAtual);
     ASSERT_EQ(exterior->Quantidade(), 3);
     EXPECT_EQ(exterior->GetItem(0)->GetCodigo(), "10");
     EXPECT_EQ(exterior->GetItem(2)->GetCodigo(), "30");
-    EXPECT_EQ(fachada->RecuperarBensAR(a, false, OrdemAtual)->Quantidade(), 1);
+    EXPECT_EQ(fachada->Lista<CadastroBensAR>(a, false).Recuperar(OrdemAtual)->Quantidade(), 1);
 }
 
 // Removing an alimentando unlinks his education payments, which are saved at once.
@@ -168,33 +184,37 @@ TEST_F(FachadaZirkTest, ExcluirAlimentandoDesvinculaSeusPagamentos)
 {
     auto alimentando = std::make_unique<Alimentando>();
     alimentando->SetChave(4);
-    fachada->IncluirAlimentando(a, std::move(alimentando));
+    fachada->Lista<CadastroAlimentandos>(a).Incluir(std::move(alimentando));
     auto pagamento = std::make_unique<Pagamento>("");
     pagamento->SetCodigo("05");
     pagamento->SetChaveDependente(4);
-    fachada->IncluirPagamento(a, std::move(pagamento));
+    fachada->Lista<CadastroPagamentos>(a).Incluir(std::move(pagamento));
 
-    fachada->ExcluirAlimentando(a, fachada->RecuperarAlimentandoPorChave(a, 4));
+    fachada->Lista<CadastroAlimentandos>(a).Excluir(
+        fachada->Lista<CadastroAlimentandos>(a).BuscarPorChave(4));
 
-    EXPECT_EQ(fachada->RecuperarAlimentandos(a)->Quantidade(), 0);
-    EXPECT_EQ(Montar()->RecuperarPagamentos(a, OrdemEntrada)->GetItem(0)->GetChaveDependente(), 0);
+    EXPECT_EQ(fachada->Lista<CadastroAlimentandos>(a).Recuperar()->Quantidade(), 0);
+    EXPECT_EQ(
+        Montar()->Lista<CadastroPagamentos>(a).Recuperar(OrdemEntrada)->GetItem(0)->GetChaveDependente(), 0);
 }
 
 // What the registry answers passes unchanged: nothing for an unknown key, 0 for a month outside the year.
 TEST_F(FachadaZirkTest, AsRespostasDoCadastroPassamSemMudanca)
 {
     IncluirDependente(CpfBeto);
-    EXPECT_EQ(fachada->RecuperarDependentePorChave(a, 999), nullptr);
-    EXPECT_EQ(fachada->RecuperarAlimentandoPorChave(a, 999), nullptr);
-    EXPECT_EQ(fachada->RecuperarRendEspecificacaoPorChave(a, "RendAplicFin", 999), nullptr);
-    EXPECT_EQ(fachada->CalcularBaseCalculoMesOpComuns(a, 13), 0);
-    EXPECT_EQ(fachada->CalcularDeducaoDependentes(a), 1516.32);
+    EXPECT_EQ(fachada->Lista<CadastroDependentes>(a).BuscarPorChave(999), nullptr);
+    EXPECT_EQ(fachada->Lista<CadastroAlimentandos>(a).BuscarPorChave(999), nullptr);
+    EXPECT_EQ(fachada->Lista<CadastroRendEspecificacoes>(a, "RendAplicFin").BuscarPorChave(999), nullptr);
+    EXPECT_EQ(fachada->Cadastro<CadastroRendaVariavel>().CalcularBaseCalculoMes(
+                  a, 13, CadastroRendaVariavel::Mercado::Comuns),
+              0);
+    EXPECT_EQ(fachada->Cadastro<CadastroDependentes>().CalcularDeducaoDependentes(a), 1516.32);
 }
 
 // Failures of the store reach the caller as they are.
 TEST_F(FachadaZirkTest, OsErrosDoStorePassamSemMudanca)
 {
-    EXPECT_THROW(fachada->RecuperarBens(IdDeclaracao("Z"), OrdemEntrada), std::exception);
+    EXPECT_THROW(fachada->Lista<CadastroBens>(IdDeclaracao("Z")).Recuperar(OrdemEntrada), std::exception);
 }
 
 // The program's facade is one for the run, assembled over the settings' data folder at the first

@@ -34,7 +34,7 @@ std::vector<std::string> Codigos(const IIteratorBensAR &bens)
 using PortasDaFachadaTest = TesteComFachada;
 
 // The door of a family kept as several lists reaches the list its key names, for every operation,
-// the ordering and the sum included, and what it saves is what the files hold.
+// the ordering included, and what it saves is what the files hold.
 TEST_F(PortasDaFachadaTest, AChaveDaListaEscolheOConjunto)
 {
     for (const char *codigo : {"30", "10", "20"})
@@ -44,8 +44,7 @@ TEST_F(PortasDaFachadaTest, AChaveDaListaEscolheOConjunto)
 
     EXPECT_EQ(Codigos(*fachada->Lista<CadastroBensAR>(a, true).Recuperar(OrdemAtual)),
               (std::vector<std::string> {"10", "20", "30"}));
-    EXPECT_EQ(fachada->Lista<CadastroBensAR>(a, true).Somar(&BemAR::GetValorAnoAtual), 15);
-    EXPECT_EQ(fachada->Lista<CadastroBensAR>(a, false).Somar(&BemAR::GetValorAnoAtual), 7);
+    EXPECT_EQ(fachada->Lista<CadastroBensAR>(a, false).Recuperar(OrdemAtual)->Quantidade(), 1);
 
     BemAR *dez = fachada->Lista<CadastroBensAR>(a, true).Recuperar(OrdemAtual)->GetItem(0);
     fachada->Lista<CadastroBensAR>(a, true).Excluir(dez);
@@ -58,31 +57,19 @@ TEST_F(PortasDaFachadaTest, AChaveDaListaEscolheOConjunto)
               std::vector<std::string> {"99"});
 }
 
-// A door's sum is the registry's named total; the door orders only the lists whose registry does.
-TEST_F(PortasDaFachadaTest, ASomaDaPortaEOTotalDoCadastro)
+// What a door's list holds is what its registry totals; the door orders only the lists whose registry
+// does.
+TEST_F(PortasDaFachadaTest, OTotalDoCadastroSomaOQueAPortaIncluiu)
 {
     for (double valor : {1.25, 2.5}) {
         auto bem = std::make_unique<Bem>();
         bem->SetValorAnoAtual(valor);
         fachada->Lista<CadastroBens>(a).Incluir(std::move(bem));
     }
-    EXPECT_EQ(fachada->Lista<CadastroBens>(a).Somar(&Bem::GetValorAnoAtual), 3.75);
     EXPECT_EQ(fachada->Cadastro<CadastroBens>().CalcularTotalAnoAtual(a), 3.75);
-    EXPECT_EQ(fachada->CalcularTotalBensAnoAtual(a), 3.75);
 
     EXPECT_TRUE((PortaLista<CadastroBensAR, bool>::Ordenavel));
     EXPECT_FALSE((PortaLista<CadastroDividasAR, bool>::Ordenavel));
-}
-
-// Installing nothing in place of a registry removes it alone: its operations raise the facade's own
-// error, the other registries answer as before.
-TEST_F(PortasDaFachadaTest, InstalarNadaRemoveSoAqueleCadastro)
-{
-    fachada->Instalar(std::shared_ptr<CadastroRendPJ>());
-
-    EXPECT_THROW(fachada->Lista<CadastroRendPJ>(a, false), EControladorAusente);
-    EXPECT_THROW(fachada->CalcularTotalRendimentosPJ(a, false), EControladorAusente);
-    EXPECT_NO_THROW(fachada->Lista<CadastroBens>(a).Recuperar(OrdemEntrada));
 }
 
 } // namespace zirk::teste

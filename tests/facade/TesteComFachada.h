@@ -27,8 +27,8 @@ protected:
     // Another program over the same data folder: what it reads is what the files hold.
     std::shared_ptr<FachadaZirk> Montar() const
     {
-        auto nova = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*nova, ambiente.DirDados(), tabelas.Compartilhado(), {}, ambiente.Disco());
+        auto nova
+            = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado(), {}, ambiente.Disco());
         return nova;
     }
 

@@ -7,6 +7,7 @@
 #include "gui/sheets/assetsdebts/TfmBens.h"
 #include "gui/sheets/rural/TfmBensAR.h"
 #include "model/common/DataHora.h"
+#include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/Contribuinte.h"
 
 #include <QApplication>
@@ -293,7 +294,8 @@ TEST_F(AcessibilidadeTest, PendenciasMudadasComAListaAbertaNaoRecebemAEscolha)
             if (mudanca == Mudanca::NovaJanela) {
                 janela->Pendencias().VerificarPendencias(id);
             } else if (mudanca == Mudanca::NovaVerificacao) {
-                fachada->RecuperarContribuinte(id)->SetDataNascimento(DataHora::Codificar(1970, 5, 1));
+                fachada->Registro<CadastroContribuintes>(id).Recuperar()->SetDataNascimento(
+                    DataHora::Codificar(1970, 5, 1));
                 pendencias->Verificar();
             }
         });

@@ -1,6 +1,7 @@
 #include "AmbienteOperacoes.h"
 
 #include "facade/FabricaZirk.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"
 
 #include <algorithm>
@@ -14,8 +15,8 @@ AmbienteOperacoes::AmbienteOperacoes()
 
 std::shared_ptr<FachadaZirk> AmbienteOperacoes::OutroPrograma() const
 {
-    auto nova = std::make_shared<FachadaZirk>();
-    FabricaZirk::MontarFachada(*nova, ambiente.DirDados(), tabelas.Compartilhado(), {}, ambiente.Disco());
+    auto nova
+        = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado(), {}, ambiente.Disco());
     return nova;
 }
 
@@ -28,16 +29,16 @@ IdDeclaracao AmbienteOperacoes::Guardar(const std::string &cpf, const std::strin
     id.SetCompleta(completa);
     id.SetGerada(gerada);
     id.SetRecibo(recibo);
-    fachada->RecuperarDeclaracao(id);
-    fachada->SalvarDeclaracao(id);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     return id;
 }
 
 std::vector<std::string> AmbienteOperacoes::Guardadas() const
 {
     std::vector<std::string> chaves;
-    auto ids = OutroPrograma()->RecuperarIdDeclaracoes();
+    auto ids = OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracoes();
     for (int i = 0; ids && i < ids->Quantidade(); ++i)
         chaves.push_back(ids->GetItem(i)->GetIDDeclaracao());
     std::sort(chaves.begin(), chaves.end());

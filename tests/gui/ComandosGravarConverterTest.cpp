@@ -1,5 +1,6 @@
 #include "AmbienteJanela.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/declarations/Conversao.h"
 
 #include <QAction>
@@ -53,7 +54,8 @@ TEST_F(ComandosGravarConverterTest, ConverterReabreNoOutroModelo)
     Acao("miConverter")->trigger();
     ASSERT_TRUE(janela->DeclaracaoAberta());
     EXPECT_FALSE(janela->DeclaracaoAtual()->GetCompleta());
-    EXPECT_FALSE(OutroPrograma()->RecuperarIdDeclaracao("11144477735")->GetCompleta());
+    EXPECT_FALSE(
+        OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("11144477735")->GetCompleta());
     EXPECT_EQ(Mensagens(),
               (std::vector<std::string> {Conversao::PerguntaConverter, Conversao::ParaSimplificada}));
     EXPECT_EQ(Acao("miConverter")->text().toStdString(), "Converter Declaração  para Completa");
@@ -64,7 +66,8 @@ TEST_F(ComandosGravarConverterTest, ConverterReabreNoOutroModelo)
     EXPECT_FALSE(janela->DeclaracaoAtual()->GetCompleta());
     Acao("miConverter")->trigger();
     EXPECT_TRUE(janela->DeclaracaoAtual()->GetCompleta());
-    EXPECT_TRUE(OutroPrograma()->RecuperarIdDeclaracao("11144477735")->GetCompleta());
+    EXPECT_TRUE(
+        OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("11144477735")->GetCompleta());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "gui/CatalogoFichas.h"
 #include "model/common/Excecoes.h"
 #include "model/common/GravacaoSegura.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 
 #include <QAction>
@@ -137,9 +138,10 @@ TEST_F(EstadoJanelaTest, FecharEsqueceOQueNaoFoiGravado)
     const IdDeclaracao id = Guardar("11144477735", "ANA DE SOUZA", true);
     janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(id);
-    fachada->RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);
     janela->AtivarDeclaracao(std::nullopt);
-    EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetDeclaracaoConjunta(), zirk::Declaracao::SemResposta);
+    EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetDeclaracaoConjunta(),
+              zirk::Declaracao::SemResposta);
 }
 
 // Each activation of the window refreshes the sheet shown and the commands that need stored

@@ -1,4 +1,6 @@
 #include "AmbienteJanela.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendPJ.h"
 
@@ -16,7 +18,7 @@ protected:
     {
         auto rendimento = RendPJ::CreateSemCPF();
         rendimento->SetRendimentos(1000000);
-        fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
+        fachada->Lista<CadastroRendPJ>(id, false).Incluir(std::move(rendimento));
     }
 
     void IncluirPagamento()
@@ -24,7 +26,7 @@ protected:
         auto pagamento = std::make_unique<Pagamento>(id.GetCPF());
         pagamento->SetCodigo("09");
         pagamento->SetValorPago(1000);
-        fachada->IncluirPagamento(id, std::move(pagamento));
+        fachada->Lista<CadastroPagamentos>(id).Incluir(std::move(pagamento));
     }
 };
 

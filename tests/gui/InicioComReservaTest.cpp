@@ -1,6 +1,7 @@
 #include "AmbienteJanela.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/GravacaoSegura.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <QAction>
@@ -25,12 +26,12 @@ protected:
     // the copy's name), then the program gone; the window makes the next program's facade.
     void Interromper()
     {
-        fachada->ReservarDeclaracao(ana);
+        fachada->Cadastro<CadastroDeclaracoes>().ReservarDeclaracao(ana);
         IdDeclaracao copia = ana;
         copia.SetNome("NOME DA CÓPIA");
-        fachada->RecuperarDeclaracao(copia);
-        fachada->SalvarDeclaracao(copia);
-        fachada->LimparReferenciasRepositorio(copia);
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(copia);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(copia);
+        fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
         fachada.reset();
         mensagens->pedidos.clear();
     }
@@ -60,7 +61,8 @@ TEST_F(InicioComReservaTest, InicioDizUmaVezQualDeclaracaoDevolveu)
                                         "anterior foi mantida."});
     janela->FormActivate();
     EXPECT_EQ(Mensagens().size(), 1u) << "told once";
-    EXPECT_EQ(OutroPrograma()->RecuperarIdDeclaracao(ana.GetCPF())->GetNome(), "ANA DE SOUZA");
+    EXPECT_EQ(OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(ana.GetCPF())->GetNome(),
+              "ANA DE SOUZA");
     janela->AtivarDeclaracao(ana);
     EXPECT_NE(janela->windowTitle().toStdString().find("ANA DE SOUZA"), std::string::npos);
 }

@@ -2,6 +2,8 @@
 #include "FichaDeTeste.h"
 #include "common/model/ContribuinteEmOrdem.h"
 #include "gui/FmPendenciaU.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 
 #include <QCoreApplication>
@@ -71,14 +73,14 @@ TEST_F(TfmPendenciaTest, DeclaracaoVaziaComSeusErrosEAvisos)
 TEST_F(TfmPendenciaTest, DeclaracaoEmOrdemSemPendencias)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", false);
-    Contribuinte *contribuinte = fachada->RecuperarContribuinte(id);
+    Contribuinte *contribuinte = fachada->Registro<CadastroContribuintes>(id).Recuperar();
     const std::unique_ptr<Contribuinte> emOrdem = ContribuinteEmOrdem();
     contribuinte->SetDataNascimento(emOrdem->GetDataNascimento());
     contribuinte->SetTituloEleitoral(emOrdem->GetTituloEleitoral());
     contribuinte->SetNaturezaOcupacao(emOrdem->GetNaturezaOcupacao());
     contribuinte->SetOcupacaoPrincipal(emOrdem->GetOcupacaoPrincipal());
     contribuinte->SetEndereco(std::make_unique<Endereco>(EnderecoEmSaoPaulo()));
-    zirk::Declaracao *declaracao = fachada->RecuperarDeclaracao(id);
+    zirk::Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     declaracao->SetDeclaracaoConjunta(0);
     declaracao->SetMudancaEndereco(0);
 

@@ -4,6 +4,7 @@
 #include "common/FalhaEsperada.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/declarations/Conversao.h"
 
 namespace zirk {
@@ -63,12 +64,12 @@ TEST_F(PropostaConversaoTest, PropostaSoQuandoASimplificadaEMelhor)
     // Accepted, but the conversion's own question refused: still complete.
     mensagens->respostas = {ResultadoModal::Cancelar};
     EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, mensagens, &id, responder(true)));
-    EXPECT_TRUE(Montar()->RecuperarIdDeclaracao(Cpf)->GetCompleta());
+    EXPECT_TRUE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetCompleta());
 
     mensagens->respostas = {ResultadoModal::Ok};
     EXPECT_TRUE(ComparacaoModelos::ProporConversao(*fachada, mensagens, &id, responder(true)));
     EXPECT_FALSE(id.GetCompleta());
-    EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetCompleta());
+    EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetCompleta());
     // A simplified declaration is not compared again.
     EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, mensagens, &id, responder(true)));
     EXPECT_EQ(mostradas.size(), 3u);

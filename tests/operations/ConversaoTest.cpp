@@ -3,12 +3,18 @@
 #include "DeclaracaoParaEntrega.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/ResultadoAR.h"
 
 #include <functional>
@@ -27,7 +33,10 @@ protected:
     }
 
     // What another program reads from the files.
-    IdDeclaracao Relida() const { return *Montar()->RecuperarIdDeclaracao(Cpf); }
+    IdDeclaracao Relida() const
+    {
+        return *Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf);
+    }
 
     void Lucro(const std::string &tipo, double valor)
     {
@@ -35,8 +44,9 @@ protected:
         item->SetTipo(tipo);
         item->SetCNPJ("11222333000181");
         item->SetValor(valor);
-        fachada->IncluirRendLucrosDividendos(id, std::move(item), FamiliaRendLucrosDividendos::Lista);
-        fachada->SalvarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
+        fachada->Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista)
+            .Incluir(std::move(item));
+        fachada->Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista).Salvar();
     }
 
     IdDeclaracao id;
@@ -47,31 +57,33 @@ protected:
 // simplified model and back again.
 TEST_F(ConversaoTest, IdaEVoltaGuardaOsValoresQueMudamDeLugar)
 {
-    auto *completa = dynamic_cast<DeclaracaoCompleta *>(fachada->RecuperarDeclaracao(id));
+    auto *completa = dynamic_cast<DeclaracaoCompleta *>(
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
     completa->SetImpRendaFonteLei(123.45);
     completa->SetImpostoComplementar(67.89);
-    fachada->SalvarDeclaracao(id);
-    RendIsentosNaoTributaveis &isentos = *fachada->RecuperarRendIsentosNaoTributaveis(id);
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
+    RendIsentosNaoTributaveis &isentos
+        = *fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar();
     isentos.SetIsentoPoupanca(1000);
     isentos.SetIsentoIndenizacao(200);
     isentos.SetRendDependentes(300);
-    fachada->SalvarRendIsentosNaoTributaveis(id);
-    RendTribExclusiva &exclusivos = *fachada->RecuperarRendTribExclusiva(id);
+    fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Salvar();
+    RendTribExclusiva &exclusivos = *fachada->Registro<CadastroRendTribExclusiva>(id).Recuperar();
     exclusivos.SetOutros(400);
     exclusivos.SetRendAplicacoesFinanceiras(50);
     exclusivos.SetRendDependentes(600);
-    fachada->SalvarRendTribExclusiva(id);
+    fachada->Registro<CadastroRendTribExclusiva>(id).Salvar();
     Lucro("Titular", 700);
     Lucro("Dependente", 80);
-    fachada->RecuperarResultadoAR(id, true)->SetPrejuizoExercicioAnterior(999);
-    fachada->SalvarResultadoAR(id, true);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Cadastro<CadastroResultadoAR>().Recuperar(id, true)->SetPrejuizoExercicioAnterior(999);
+    fachada->Cadastro<CadastroResultadoAR>().Salvar(id, true);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
 
     mensagens->respostas = {ResultadoModal::Ok};
     ASSERT_TRUE(Conversao::ConverterDeclaracao(*fachada, mensagens, &id));
     EXPECT_FALSE(id.GetCompleta());
     EXPECT_FALSE(Relida().GetCompleta());
-    const RendImpostoPago simplificada = *fachada->RecuperarRendImpostoPago(id);
+    const RendImpostoPago simplificada = *fachada->Registro<CadastroRendImpostoPago>(id).Recuperar();
     struct Campo
     {
         const char *nome;
@@ -91,27 +103,32 @@ TEST_F(ConversaoTest, IdaEVoltaGuardaOsValoresQueMudamDeLugar)
     };
     for (const Campo &campo : campos)
         EXPECT_DOUBLE_EQ(campo.valor(simplificada), campo.esperado) << campo.nome;
-    EXPECT_EQ(fachada->RecuperarResultadoAR(id, true)->GetPrejuizoExercicioAnterior(), 0);
+    EXPECT_EQ(fachada->Cadastro<CadastroResultadoAR>().Recuperar(id, true)->GetPrejuizoExercicioAnterior(),
+              0);
 
     mensagens->respostas = {ResultadoModal::Ok};
     ASSERT_TRUE(Conversao::ConverterDeclaracao(*fachada, mensagens, &id));
     EXPECT_TRUE(id.GetCompleta());
     EXPECT_TRUE(Relida().GetCompleta());
-    auto *devolta = dynamic_cast<DeclaracaoCompleta *>(fachada->RecuperarDeclaracao(id));
+    auto *devolta = dynamic_cast<DeclaracaoCompleta *>(
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
     ASSERT_NE(devolta, nullptr);
     EXPECT_DOUBLE_EQ(devolta->GetImpRendaFonteLei(), 123.45);
-    EXPECT_DOUBLE_EQ(fachada->RecuperarRendIsentosNaoTributaveis(id)->GetRendDependentes(), 300);
-    EXPECT_DOUBLE_EQ(fachada->RecuperarRendIsentosNaoTributaveis(id)->GetIsentoLucros(), 780);
-    EXPECT_DOUBLE_EQ(fachada->RecuperarRendTribExclusiva(id)->GetRendDependentes(), 600);
-    EXPECT_EQ(fachada->RecuperarResultadoAR(id, true)->GetPrejuizoExercicioAnterior(), 0);
+    EXPECT_DOUBLE_EQ(
+        fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar()->GetRendDependentes(), 300);
+    EXPECT_DOUBLE_EQ(fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar()->GetIsentoLucros(),
+                     780);
+    EXPECT_DOUBLE_EQ(fachada->Registro<CadastroRendTribExclusiva>(id).Recuperar()->GetRendDependentes(), 600);
+    EXPECT_EQ(fachada->Cadastro<CadastroResultadoAR>().Recuperar(id, true)->GetPrejuizoExercicioAnterior(),
+              0);
     EXPECT_EQ(mensagens->pedidos.back().texto, Conversao::ParaCompleta);
 }
 
 // A delivery file written before belongs to the other model.
 TEST_F(ConversaoTest, ConvertidaDeixaDeEstarGravadaECanceladaNadaMuda)
 {
-    fachada->RecuperarDeclaracao(id)->SetGerada(true);
-    fachada->SalvarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetGerada(true);
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
     id.SetGerada(true);
     mensagens->respostas = {ResultadoModal::Cancelar};
     EXPECT_FALSE(Conversao::ConverterDeclaracao(*fachada, mensagens, &id));
@@ -146,7 +163,8 @@ TEST_F(ConversaoTest, PerguntasQuePodemPararAConversao)
     };
     for (const Caso &caso : casos) {
         id.SetRetificadora(caso.retificadora);
-        fachada->RecuperarResultadoAR(id, true)->SetPrejuizoExercicioAnterior(caso.prejuizoExterior);
+        fachada->Cadastro<CadastroResultadoAR>().Recuperar(id, true)->SetPrejuizoExercicioAnterior(
+            caso.prejuizoExterior);
         mensagens->pedidos.clear();
         mensagens->respostas.assign(caso.respostas.begin(), caso.respostas.end());
         EXPECT_EQ(Conversao::PodeConverter(*fachada, mensagens, &id), caso.pode) << caso.retificadora;

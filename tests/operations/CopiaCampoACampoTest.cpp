@@ -11,6 +11,7 @@
 #include "common/store/DiferencasXml.h"
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/FamiliaRendEspecificacoes.h"
 #include "operations/delivery/GeradorTXT.h"
@@ -56,10 +57,9 @@ struct Documentos
 struct Programa
 {
     explicit Programa(const teste::TabelasDeTeste &tabelas)
-        : fachada(std::make_shared<FachadaZirk>())
+        : fachada(
+            FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado(), {}, ambiente.Disco()))
     {
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado(), {},
-                                   ambiente.Disco());
     }
 
     Ambiente ambiente;
@@ -80,10 +80,12 @@ protected:
         id.SetNome("ANA DE ARAÚJO");
         id.SetCompleta(caso.completa);
         id.SetRetificadora(caso.retificadora ? 1 : 0);
-        origem.fachada->RecuperarDeclaracao(id);
+        origem.fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
         teste::PreencherDeclaracaoCheia(*origem.fachada, id, caso);
         // The number of quotas chosen is written only while the balance allows it.
-        EXPECT_GE(origem.fachada->RecuperarDeclaracao(id)->CalcularMaximoQuotas(), 3);
+        EXPECT_GE(
+            origem.fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->CalcularMaximoQuotas(),
+            3);
         GeradorTXT(origem.fachada, chave.configuracao, mensagens).GravarCopiaSeguranca(id, saida.Texto());
         const std::string copia
             = GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, saida.Texto());

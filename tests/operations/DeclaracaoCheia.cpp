@@ -3,6 +3,7 @@
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
 #include "model/capitalgains/CustoAquisicaoParticipacaoSocietaria.h"
 #include "model/capitalgains/FamiliaRegistrosGanhoCapital.h"
@@ -14,6 +15,22 @@
 #include "model/common/DataHora.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendEspecificacoes.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
@@ -37,6 +54,7 @@
 #include "model/declaration/RendimentoPFExterior.h"
 #include "model/foreigncurrency/ApuracaoVCEstrangeira.h"
 #include "model/foreigncurrency/ApuracaoVCReal.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/CustoAlienacaoEspecie.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IdentificacaoVC.h"
@@ -49,6 +67,13 @@
 #include "model/foreigncurrency/VariacaoCambialReais.h"
 #include "model/rural/AtividadeRural.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/rural/IdentificacaoAR.h"
@@ -56,6 +81,8 @@
 #include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 
@@ -94,7 +121,7 @@ public:
         AtividadeRural();
         GanhosDeCapital();
         MoedaEstrangeira();
-        f.LimparReferenciasRepositorio(id);
+        f.Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     }
 
 private:
@@ -113,7 +140,7 @@ private:
 
     void Identificacao()
     {
-        Declaracao &declaracao = *f.RecuperarDeclaracao(id);
+        Declaracao &declaracao = *f.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
         // The first declaration was delivered: written, with its receipt.
         if (!caso.retificadora) {
             declaracao.GetIdDeclaracao().SetGerada(true);
@@ -138,9 +165,9 @@ private:
             completa->SetImpostoPagoExterior(Pouco());
             completa->SetImpRendaFonteLei(Pouco());
         }
-        f.SalvarDeclaracao(declaracao.GetIdDeclaracao());
+        f.Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(declaracao.GetIdDeclaracao());
 
-        Contribuinte &contribuinte = *f.RecuperarContribuinte(id);
+        Contribuinte &contribuinte = *f.Registro<CadastroContribuintes>(id).Recuperar();
         contribuinte.SetDataNascimento(DataHora::Codificar(1970, 8, 15));
         contribuinte.SetTituloEleitoral("1234567890108");
         contribuinte.SetNaturezaOcupacao({"11", "Empregado de empresa do setor privado"});
@@ -171,9 +198,9 @@ private:
         endereco.SetNumeroFone("32145678");
         endereco.SetNumeroFax("32145679");
         contribuinte.SetEndereco(std::make_unique<Endereco>(endereco));
-        f.SalvarContribuinte(id);
+        f.Registro<CadastroContribuintes>(id).Salvar();
 
-        Conjuge &conjuge = *f.RecuperarConjuge(id);
+        Conjuge &conjuge = *f.Registro<CadastroConjuges>(id).Recuperar();
         conjuge.SetCPF(CpfConjuge);
         conjuge.SetBaseCalculo(V());
         conjuge.SetImpostoRetidoFonte(V());
@@ -184,13 +211,13 @@ private:
         conjuge.SetEhSimplificada(caso.retificadora ? 0 : 1);
         if (!caso.retificadora)
             conjuge.SetCarneLeao(V());
-        f.SalvarConjuge(id);
+        f.Registro<CadastroConjuges>(id).Salvar();
 
-        Inventariante &inventariante = *f.RecuperarInventariante(id);
+        Inventariante &inventariante = *f.Registro<CadastroInventariantes>(id).Recuperar();
         inventariante.SetCPFInventariante(CpfConjuge);
         inventariante.SetNomeInventariante("JOSE DE ARAUJO");
         inventariante.SetEndInventariante("RUA DO INVENTARIO, 5");
-        f.SalvarInventariante(id);
+        f.Registro<CadastroInventariantes>(id).Salvar();
     }
 
     void Pessoas()
@@ -202,27 +229,27 @@ private:
             item->SetNome(nome);
             item->SetDataNascimento(DataHora::Codificar(1990 + chave, chave, 10 + chave));
             item->SetCPF(cpf);
-            f.IncluirDependente(id, std::move(item));
+            f.Lista<CadastroDependentes>(id).Incluir(std::move(item));
         };
         dependente(2, "31", "MARIA DE ARAUJO", CpfConjuge);
         dependente(1, "21", "PEDRO DE ARAUJO", CpfDependente);
         dependente(3, "11", "ANTONIO DE ARAUJO", "98765432100");
-        f.SalvarDependentes(id);
+        f.Lista<CadastroDependentes>(id).Salvar();
         if (!caso.completa)
             return;
         for (const auto &[chave, nome] : {std::pair {2, "LUCIA SOUZA"}, std::pair {1, "CARLOS SOUZA"}}) {
             auto alimentando = std::make_unique<Alimentando>();
             alimentando->SetChave(chave);
             alimentando->SetNome(nome);
-            f.IncluirAlimentando(id, std::move(alimentando));
+            f.Lista<CadastroAlimentandos>(id).Incluir(std::move(alimentando));
         }
-        f.SalvarAlimentandos(id);
+        f.Lista<CadastroAlimentandos>(id).Salvar();
     }
 
     void Rendimentos()
     {
         for (const bool dependentes : {false, true}) {
-            f.RecuperarRendimentosPJ(id, dependentes);
+            f.Lista<CadastroRendPJ>(id, dependentes).Recuperar();
             for (const auto &[cnpj, nome] :
                  {std::pair {OutroCnpj, "EMPRESA B SA"}, std::pair {Cnpj, "EMPRESA A LTDA"}}) {
                 auto rendimento = RendPJ::CreateSemCPF();
@@ -238,9 +265,9 @@ private:
                     rendimento->SetPrevidenciaOficial(Pouco());
                     rendimento->SetDecimoTerceiro(V());
                 }
-                f.IncluirRendimentoPJ(id, std::move(rendimento), dependentes);
+                f.Lista<CadastroRendPJ>(id, dependentes).Incluir(std::move(rendimento));
             }
-            f.SalvarRendimentosPJ(id, dependentes);
+            f.Lista<CadastroRendPJ>(id, dependentes).Salvar();
         }
         for (const auto &[chave, tipo] : {std::pair {2, "Dependente"}, std::pair {1, "Titular"}}) {
             auto lucro = std::make_unique<RendLucrosDividendos>();
@@ -249,19 +276,20 @@ private:
             lucro->SetCNPJ(chave == 1 ? Cnpj : OutroCnpj);
             lucro->SetNome(chave == 1 ? "COMPANHIA UM SA" : "COMPANHIA DOIS SA");
             lucro->SetValor(V());
-            f.IncluirRendLucrosDividendos(id, std::move(lucro), FamiliaRendLucrosDividendos::Lista);
+            f.Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista)
+                .Incluir(std::move(lucro));
         }
-        f.SalvarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
+        f.Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista).Salvar();
         for (const std::string &lista : FamiliaRendEspecificacoes::Listas()) {
-            f.RecuperarRendEspecificacoes(id, lista);
+            f.Lista<CadastroRendEspecificacoes>(id, lista).Recuperar();
             for (const int chave : {2, 1}) {
                 auto linha = std::make_unique<RendEspecificacao>();
                 linha->SetChave(chave);
                 linha->SetNome("ESPECIFICACAO " + std::to_string(chave) + " DE " + lista);
                 linha->SetValor(V());
-                f.IncluirRendEspecificacao(id, std::move(linha), lista);
+                f.Lista<CadastroRendEspecificacoes>(id, lista).Incluir(std::move(linha));
             }
-            f.SalvarRendEspecificacoes(id, lista);
+            f.Lista<CadastroRendEspecificacoes>(id, lista).Salvar();
         }
         if (caso.completa)
             IsentosEExclusivos();
@@ -271,7 +299,7 @@ private:
 
     void IsentosEExclusivos()
     {
-        RendIsentosNaoTributaveis &isentos = *f.RecuperarRendIsentosNaoTributaveis(id);
+        RendIsentosNaoTributaveis &isentos = *f.Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar();
         isentos.SetIsentoBolsa(V());
         isentos.SetIsentoIndenizacao(V());
         isentos.SetIsentoLucros(V());
@@ -288,19 +316,19 @@ private:
         isentos.SetAvisoUnico(V());
         isentos.SetAvisoMoeda(V());
         isentos.SetAvisoOutros(V());
-        f.SalvarRendIsentosNaoTributaveis(id);
+        f.Registro<CadastroRendIsentosNaoTributaveis>(id).Salvar();
 
-        RendTribExclusiva &exclusivos = *f.RecuperarRendTribExclusiva(id);
+        RendTribExclusiva &exclusivos = *f.Registro<CadastroRendTribExclusiva>(id).Recuperar();
         exclusivos.SetRendAplicacoesFinanceiras(V());
         exclusivos.SetOutros(V());
         exclusivos.SetDescricaoOutros("PREMIOS");
         exclusivos.SetRendDependentes(V());
-        f.SalvarRendTribExclusiva(id);
+        f.Registro<CadastroRendTribExclusiva>(id).Salvar();
     }
 
     void OutrosRendimentosEImpostoPago()
     {
-        RendImpostoPago &pago = *f.RecuperarRendImpostoPago(id);
+        RendImpostoPago &pago = *f.Registro<CadastroRendImpostoPago>(id).Recuperar();
         pago.SetRendTribPFImpPago(V());
         pago.SetRendTribPFImpPagoDependentes(V());
         pago.SetImpComplementarPFImpPago(Pouco());
@@ -315,7 +343,7 @@ private:
         pago.SetRendTribExcl13Dependentes(V());
         pago.SetImpRendFonteTit(Pouco());
         pago.SetImpRendFonteDep(Pouco());
-        f.SalvarRendImpostoPago(id);
+        f.Registro<CadastroRendImpostoPago>(id).Salvar();
     }
 
     void Listas()
@@ -342,9 +370,9 @@ private:
                 pagamento->SetChaveDependente(dados.chave);
                 pagamento->SetValorPago(Pouco());
                 pagamento->SetValorDedutivel(Pouco());
-                f.IncluirPagamento(id, std::move(pagamento));
+                f.Lista<CadastroPagamentos>(id).Incluir(std::move(pagamento));
             }
-            f.SalvarPagamentos(id);
+            f.Lista<CadastroPagamentos>(id).Salvar();
         }
 
         for (const auto &[codigo, pais] : {std::pair {"21", 0}, std::pair {"12", 249}, std::pair {"61", 0}}) {
@@ -355,34 +383,35 @@ private:
             bem->SetCodigoPais(pais);
             bem->SetValorAnoAnterior(V());
             bem->SetValorAnoAtual(V());
-            f.IncluirBem(id, std::move(bem));
+            f.Lista<CadastroBens>(id).Incluir(std::move(bem));
         }
-        f.SalvarBens(id);
+        f.Lista<CadastroBens>(id).Salvar();
         for (const char *codigo : {"16", "11"}) {
             auto divida = std::make_unique<Divida>();
             divida->SetCodigo(codigo);
             divida->SetDiscriminacao(std::string("DIVIDA DE CODIGO ") + codigo);
             divida->SetValorAnoAnterior(V());
             divida->SetValorAnoAtual(V());
-            f.IncluirDivida(id, std::move(divida));
+            f.Lista<CadastroDividas>(id).Incluir(std::move(divida));
         }
-        f.SalvarDividas(id);
+        f.Lista<CadastroDividas>(id).Salvar();
         for (const auto &[ni, partido] :
              {std::pair {OutroCnpj, "PARTIDO B"}, std::pair {Cnpj, "PARTIDO A"}}) {
             auto eleicao = std::make_unique<Eleicao>();
             eleicao->SetNI(ni);
             eleicao->SetDescricao(partido);
             eleicao->SetValorDoacao(V());
-            f.IncluirEleicao(id, std::move(eleicao));
+            f.Lista<CadastroEleicoes>(id).Incluir(std::move(eleicao));
         }
-        f.SalvarEleicoes(id);
+        f.Lista<CadastroEleicoes>(id).Salvar();
     }
 
     void Meses()
     {
         if (caso.completa)
             for (const bool dependentes : {false, true}) {
-                ColecaoRendimentosPF &rendimentos = *f.RecuperarRendimentosPFExterior(id, dependentes);
+                ColecaoRendimentosPF &rendimentos
+                    = *f.Lista<CadastroRendimentosPFExterior>(id, dependentes).Recuperar();
                 for (int mes = 1; mes <= 12; ++mes) {
                     RendimentoPFExterior &linha = *rendimentos.BuscarPorMes(mes);
                     linha.SetRendPF(V());
@@ -395,11 +424,11 @@ private:
                 }
                 if (dependentes)
                     rendimentos.GetCPFDependentes() = {CpfDependente, CpfConjuge};
-                f.SalvarRendimentosPFExterior(id, dependentes);
+                f.Lista<CadastroRendimentosPFExterior>(id, dependentes).Salvar();
             }
 
         // Gains every month, so that no loss is carried: the carried losses are typed in January only.
-        IIteratorRendaVariavel &operacoes = *f.RecuperarRendaVariavel(id);
+        IIteratorRendaVariavel &operacoes = *f.Lista<CadastroRendaVariavel>(id).Recuperar();
         for (int mes = 1; mes <= 12; ++mes) {
             RendaVariavel &linha = *operacoes.BuscarPorMes(mes);
             for (GanhosLiquidosPerdas *ganhos : {&linha.GetGCComuns(), &linha.GetGCDayTrade()})
@@ -414,8 +443,8 @@ private:
             linha.SetImpostoRendaFonteLei(Pouco());
             linha.SetImpostoPago(Pouco());
         }
-        f.SalvarRendaVariavel(id);
-        IIteratorRendaVariavelPlanilha &fundos = *f.RecuperarRendaVariavelPlanilha(id);
+        f.Lista<CadastroRendaVariavel>(id).Salvar();
+        IIteratorRendaVariavelPlanilha &fundos = *f.Lista<CadastroRendaVariavelPlanilha>(id).Recuperar();
         for (int mes = 1; mes <= 12; ++mes) {
             RendaVariavelPlanilha &linha = *fundos.BuscarPorMes(mes);
             linha.SetResutadoLiqMes(V());
@@ -426,14 +455,14 @@ private:
             linha.SetImpostoDevido(V());
             linha.SetImpostoPago(V());
         }
-        f.SalvarRendaVariavelPlanilha(id);
+        f.Lista<CadastroRendaVariavelPlanilha>(id).Salvar();
     }
 
     void AtividadeRural()
     {
         for (const bool exterior : {false, true}) {
             const std::string lado = exterior ? "EXTERIOR" : "BRASIL";
-            f.RecuperarIdentificacoesAR(id, exterior, 0);
+            f.Lista<CadastroIdentificacaoAR>(id, exterior).Recuperar(0);
             for (const char *codigo : {"02", "01"}) {
                 auto imovel = std::make_unique<IdentificacaoAR>();
                 imovel->SetPais(AtividadeRural::Pais(exterior));
@@ -445,10 +474,10 @@ private:
                 imovel->SetCondicaoExploracao(codigo[1] == '1' ? "2" : "3");
                 if (!exterior)
                     imovel->SetNumeroDVN(codigo[1] == '1' ? "12345678" : "87654321");
-                f.IncluirIdentificacaoAR(id, std::move(imovel), exterior);
+                f.Lista<CadastroIdentificacaoAR>(id, exterior).Incluir(std::move(imovel));
             }
-            f.SalvarIdentificacoesAR(id, exterior);
-            IIteratorRebanhoAR &rebanhos = *f.RecuperarRebanhosAR(id, exterior);
+            f.Lista<CadastroIdentificacaoAR>(id, exterior).Salvar();
+            IIteratorRebanhoAR &rebanhos = *f.Lista<CadastroRebanhoAR>(id, exterior).Recuperar();
             for (int especie = 1; especie <= 5; ++especie) {
                 RebanhoAR &rebanho = *rebanhos.BuscarPorCodigo(especie);
                 rebanho.SetEstoqueInicial(1000 + ++n);
@@ -457,8 +486,8 @@ private:
                 rebanho.SetConsumosPerdas(++n);
                 rebanho.SetVendas(++n);
             }
-            f.SalvarRebanhosAR(id, exterior);
-            f.RecuperarBensAR(id, exterior, 0);
+            f.Lista<CadastroRebanhoAR>(id, exterior).Salvar();
+            f.Lista<CadastroBensAR>(id, exterior).Recuperar(0);
             for (const char *codigo : {"05", "01"}) {
                 auto bem = std::make_unique<BemAR>();
                 bem->SetPais(AtividadeRural::Pais(exterior));
@@ -466,10 +495,10 @@ private:
                 bem->SetDiscriminacao("BEM RURAL " + lado + " " + codigo);
                 bem->SetValorAnoAtual(V());
                 bem->SetPaisBem(exterior ? 249 : 105);
-                f.IncluirBemAR(id, std::move(bem), exterior);
+                f.Lista<CadastroBensAR>(id, exterior).Incluir(std::move(bem));
             }
-            f.SalvarBensAR(id, exterior);
-            f.RecuperarDividasAR(id, exterior, 0);
+            f.Lista<CadastroBensAR>(id, exterior).Salvar();
+            f.Lista<CadastroDividasAR>(id, exterior).Recuperar(0);
             for (const char *nome : {"FINANCIAMENTO B", "FINANCIAMENTO A"}) {
                 auto divida = std::make_unique<DividaAR>();
                 divida->SetPais(AtividadeRural::Pais(exterior));
@@ -477,35 +506,35 @@ private:
                 divida->SetContraidaAnoAnterior(V());
                 divida->SetContraidaAnoAtual(V());
                 divida->SetPagaAnoAtual(V());
-                f.IncluirDividaAR(id, std::move(divida), exterior);
+                f.Lista<CadastroDividasAR>(id, exterior).Incluir(std::move(divida));
             }
-            f.SalvarDividasAR(id, exterior);
+            f.Lista<CadastroDividasAR>(id, exterior).Salvar();
             // In Brazil the arbitration is worked out from the revenue; abroad it is typed.
-            ResultadoAR &resultado = *f.RecuperarResultadoAR(id, exterior);
+            ResultadoAR &resultado = *f.Cadastro<CadastroResultadoAR>().Recuperar(id, exterior);
             if (caso.completa)
                 resultado.SetPrejuizoExercicioAnterior(V());
             if (exterior)
                 resultado.SetOpcaoArbitramento(V());
             resultado.SetReceitaRecebidaAnoAtualVendaEntregaFutura(V());
             resultado.SetValorAdiantamentoAteAnoAnterior(V());
-            f.SalvarResultadoAR(id, exterior);
+            f.Cadastro<CadastroResultadoAR>().Salvar(id, exterior);
         }
-        IIteratorReceitasDespesasAR &meses = *f.RecuperarReceitasDespesasAR(id);
+        IIteratorReceitasDespesasAR &meses = *f.Lista<CadastroReceitasDespesasAR>(id).Recuperar();
         for (int mes = 1; mes <= 12; ++mes) {
             meses.BuscarPorMes(mes)->SetReceitaBrutaMensal(V());
             meses.BuscarPorMes(mes)->SetDespesaCusteioInvestimento(V());
         }
-        f.SalvarReceitasDespesasAR(id);
-        f.RecuperarReceitasDespesasExteriorAR(id);
+        f.Lista<CadastroReceitasDespesasAR>(id).Salvar();
+        f.Lista<CadastroReceitasDespesasExteriorAR>(id).Recuperar();
         for (const int pais : {249, 5}) {
             auto receita = std::make_unique<ReceitaDespesaExteriorAR>();
             receita->SetCodigoPais(pais);
             receita->SetReceitaBrutaTotal(V());
             receita->SetDespesaCusteioInvestimento(V());
             receita->SetResultadoDolar(V());
-            f.IncluirReceitaDespesaExteriorAR(id, std::move(receita));
+            f.Lista<CadastroReceitasDespesasExteriorAR>(id).Incluir(std::move(receita));
         }
-        f.SalvarReceitasDespesasExteriorAR(id);
+        f.Lista<CadastroReceitasDespesasExteriorAR>(id).Salvar();
     }
 
     // The part every kind of asset sold shares: the buyer, the sale, its assessment and its months.
@@ -570,12 +599,12 @@ private:
             transporte.SetTotalUnicoImovel(V());
             transporte.SetTotalReducao(V());
             transporte.SetTotalImpostoPago(V());
-            f.IncluirTransporteGanhosCapital(id, transporte);
+            f.Cadastro<CadastroGanhosCapital>().IncluirTransporte(id, transporte);
         }
-        f.SalvarTransportesGanhosCapital(id);
+        f.Cadastro<CadastroGanhosCapital>().SalvarTransportes(id);
 
         const std::pair<std::string, int> vendas[] = {{Cpf, 2}, {CpfDependente, 1}};
-        f.RecuperarBensImoveis(id);
+        f.Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
         for (const auto &[cpf, item] : vendas) {
             auto imovel = std::make_unique<BemImovelGanhoCapital>();
             Venda(*imovel, cpf, item);
@@ -639,20 +668,20 @@ private:
             }
             imovel->SetColecaoReducao(
                 std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
-            f.IncluirBemImovel(id, std::move(imovel));
+            f.Cadastro<CadastroGanhosCapital>().IncluirBemImovel(id, std::move(imovel));
         }
-        f.SalvarBensImoveis(id);
+        f.Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(id);
 
-        f.RecuperarBensMoveis(id);
+        f.Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(id);
         for (const auto &[cpf, item] : vendas) {
             auto movel = std::make_unique<BemMovelGanhoCapital>();
             Venda(*movel, cpf, item);
             Operacao(*movel);
-            f.IncluirBemMovel(id, std::move(movel));
+            f.Cadastro<CadastroGanhosCapital>().IncluirBemMovel(id, std::move(movel));
         }
-        f.SalvarBensMoveis(id);
+        f.Cadastro<CadastroGanhosCapital>().SalvarBensMoveis(id);
 
-        f.RecuperarParticipacoes(id);
+        f.Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(id);
         for (const auto &[cpf, item] : vendas) {
             auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
             Venda(*participacao, cpf, item);
@@ -694,9 +723,9 @@ private:
             }
             participacao->SetColecaoPACGC(
                 std::make_unique<ColecaoPlanilhaApuracaoCustoGanhoCapital>(std::move(planilha)));
-            f.IncluirParticipacao(id, std::move(participacao));
+            f.Cadastro<CadastroGanhosCapital>().IncluirParticipacao(id, std::move(participacao));
         }
-        f.SalvarParticipacoes(id);
+        f.Cadastro<CadastroGanhosCapital>().SalvarParticipacoes(id);
     }
 
     void Identificar(VariacaoCambial &item, const std::string &cpf, int numero)
@@ -797,19 +826,19 @@ private:
     // totals of both.
     void MoedaEstrangeira()
     {
-        f.RecuperarVariacoesCambiaisReais(id);
+        f.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(id);
         for (const auto &[cpf, numero] : {std::pair {Cpf, 2}, std::pair {CpfDependente, 1}}) {
             VariacaoCambialReais reais;
             Identificar(reais, cpf, numero);
             reais.SetIdentificacaoVC(IdentificacaoDaVenda(numero));
             EmReais(reais);
-            f.IncluirVariacaoCambialReais(id, reais);
+            f.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialReais(id, reais);
 
             VariacaoCambialMEstrangeira estrangeira;
             Identificar(estrangeira, cpf, numero);
             estrangeira.SetIdentificacaoVC(IdentificacaoDaVenda(numero));
             EmMoedaEstrangeira(estrangeira);
-            f.IncluirVariacaoCambialMoedaEstrangeira(id, estrangeira);
+            f.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialMoedaEstrangeira(id, estrangeira);
 
             VariacaoCambialMista mista;
             Identificar(mista, cpf, numero);
@@ -832,7 +861,7 @@ private:
                 impostos.push_back(std::move(imposto));
             }
             mista.SetColecaoICM(std::make_unique<ColecaoImpostoConsolidadoMistoVC>(std::move(impostos)));
-            f.IncluirVariacaoCambialMista(id, mista);
+            f.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialMista(id, mista);
 
             Especie especie;
             Identificar(especie, cpf, numero);
@@ -855,7 +884,7 @@ private:
                 vendas.push_back(std::move(custo));
             }
             especie.SetColecaoCAE(std::make_unique<ColecaoCustoAlienacaoEspecie>(std::move(vendas)));
-            f.IncluirVariacaoCambialEspecie(id, especie);
+            f.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialEspecie(id, especie);
         }
         for (const std::string &cpf : {CpfDependente, Cpf}) {
             TransportesVariacaoCambial transporte;
@@ -865,9 +894,9 @@ private:
             transporte.SetExclusivoBens(V());
             transporte.SetImpostoEspecie(V());
             transporte.SetExclusivoEspecie(V());
-            f.IncluirTransporteVariacaoCambial(id, transporte);
+            f.Cadastro<CadastroVariacaoCambial>().IncluirTransporteVariacaoCambial(id, transporte);
         }
-        f.SalvarVariacaoCambial(id);
+        f.Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(id);
     }
 
     IFachadaZirk &f;

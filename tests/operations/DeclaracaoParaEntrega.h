@@ -2,6 +2,9 @@
 
 #include "common/model/ContribuinteEmOrdem.h"
 #include "facade/IFachadaZirk.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/RendPJ.h"
 #include "textformat/DocumentoTXT.h"
@@ -25,19 +28,19 @@ inline IdDeclaracao GuardarParaEntrega(IFachadaZirk &fachada, const std::string 
     id.SetNome("Ana de Araújo");
     id.SetCompleta(true);
     id.SetRetificadora(0);
-    Declaracao *declaracao = fachada.RecuperarDeclaracao(id);
+    Declaracao *declaracao = fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     declaracao->SetDeclaracaoConjunta(0);
     declaracao->SetMudancaEndereco(0);
-    *fachada.RecuperarContribuinte(id) = std::move(*ContribuinteEmOrdem());
-    fachada.SalvarContribuinte(id);
+    *fachada.Registro<CadastroContribuintes>(id).Recuperar() = std::move(*ContribuinteEmOrdem());
+    fachada.Registro<CadastroContribuintes>(id).Salvar();
     auto rendimento = RendPJ::CreateSemCPF();
     rendimento->SetCGCCPF("11222333000181");
     rendimento->SetNomeFontePagadora("EMPRESA DE TESTE LTDA");
     rendimento->SetRendimentos(rendimentos);
     rendimento->SetImpostoRetidoFonte(retido);
-    fachada.IncluirRendimentoPJ(id, std::move(rendimento), false);
-    fachada.SalvarRendimentosPJ(id, false);
-    fachada.SalvarDeclaracao(id);
+    fachada.Lista<CadastroRendPJ>(id, false).Incluir(std::move(rendimento));
+    fachada.Lista<CadastroRendPJ>(id, false).Salvar();
+    fachada.Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
     return id;
 }
 

@@ -5,6 +5,7 @@
 #include "common/PastaTemporaria.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "store/core/ReservaDeclaracao.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ protected:
         : id(teste::GuardarParaEntrega(*fachada, Cpf))
         , gerador(fachada, ambiente.Configuracao(), mensagens)
     {
-        fachada->LimparReferenciasRepositorio(id);
+        fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     }
 
     bool Entregar()
@@ -178,10 +179,11 @@ TEST_F(DescargasDaEntregaTest, DescargaQueFalhaNaoMudaNada)
         EXPECT_FALSE(ReservaDeclaracao::Pendente(ambiente.DirDados(), Cpf)) << nome;
         EXPECT_FALSE(fs::exists(Reserva())) << nome;
         EXPECT_EQ(falhas.Retrato(), antes) << nome;
-        EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada()) << nome;
+        EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetGerada())
+            << nome;
     }
     EXPECT_TRUE(Entregar());
-    EXPECT_TRUE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());
+    EXPECT_TRUE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetGerada());
 }
 
 // A delivery stopped dead at any of its steps leaves the stored declaration, at the next start, as it

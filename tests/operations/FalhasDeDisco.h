@@ -139,11 +139,7 @@ private:
     static constexpr int Terminou = 11;
 
     // A start of the store over the data folder, as the next run of the program makes it.
-    void Iniciar() const
-    {
-        FachadaZirk fachada;
-        FabricaZirk::MontarFachada(fachada, m_ambiente.DirDados());
-    }
+    void Iniciar() const { FabricaZirk::MontarFachada(m_ambiente.DirDados()); }
 
     // The exit code of a child process that runs the operation and stops dead before its step
     // `parada` (never when 0).

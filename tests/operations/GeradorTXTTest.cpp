@@ -6,6 +6,7 @@
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/GravacaoSegura.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "textformat/ArquivosEntrega.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
@@ -89,7 +90,7 @@ TEST_F(GeradorTXTTest, PastaQueNaoSeGravaNaoRecebeNada)
             MensagemDaFalha<std::exception>([&] { gerador.GravarArquivoEntrega(caso.chave, caso.pasta); }),
             caso.falha);
     EXPECT_FALSE(fs::exists(pasta + NomeEntrega));
-    EXPECT_FALSE(fachada->RecuperarDeclaracao(id)->GetGerada());
+    EXPECT_FALSE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetGerada());
     // A folder the process may not write in, even as root.
     if (access("/sys", W_OK) != 0) {
         EXPECT_EQ(MensagemDaFalha<std::exception>([&] { gerador.GravarArquivoEntrega(id, "/sys"); }),
@@ -112,7 +113,7 @@ TEST_F(GeradorTXTTest, SondaNaoTocaArquivoDoUsuarioNemFica)
     EXPECT_EQ(Arquivos(), depois);
     RepositorioDeclaracaoCentralTXT lido(DocumentoTXT::TipoDeclaracao, arquivo, {}, fachada);
     EXPECT_NO_THROW(lido.ValidarArquivo());
-    EXPECT_TRUE(fachada->RecuperarDeclaracao(id)->GetGerada());
+    EXPECT_TRUE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetGerada());
 }
 
 // A folder the user chose holds the user's files: writing the delivery file and the backup copy there
@@ -220,13 +221,13 @@ TEST_F(GeradorTXTTest, CopiasDoParEntregueEmTransmitidas)
 // was, undelivered.
 TEST_F(GeradorTXTTest, DiscoCheioEmQualquerEscritaNaoMudaNada)
 {
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     teste::PastaTemporaria saida;
     teste::FalhasDeDisco falhas(ambiente, saida.Texto());
     EXPECT_GT(falhas.FalharCadaEscrita(
                   teste::FalhasDeDisco::Lancando([&] { gerador.GravarArquivoEntrega(id, saida.Texto()); })),
               1);
-    EXPECT_TRUE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());
+    EXPECT_TRUE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetGerada());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "InstalacaoVelixa.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/TransmissorTXT.h"
 #include "textformat/ChaveDeTeste.h"
@@ -69,7 +70,7 @@ TEST_F(GravacaoCopiaTest, ParTransmitidoSemSucessoDepoisDeUmaFalha)
 {
     EXPECT_FALSE(GravacaoCopia::TemParTransmitido(id, chave.configuracao));
     Transmitir();
-    IdDeclaracao transmitida = *fachada->RecuperarIdDeclaracao(Cpf);
+    IdDeclaracao transmitida = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf);
     EXPECT_TRUE(GravacaoCopia::TemParTransmitido(transmitida, chave.configuracao));
 
     EXPECT_TRUE(GravacaoCopia::Gravar(fachada, chave.configuracao, mensagens,

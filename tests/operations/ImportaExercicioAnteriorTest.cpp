@@ -7,6 +7,8 @@
 #include "facade/TesteComFachada.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Ordenacao.h"
 #include "textformat/ChaveDeTeste.h"
@@ -47,7 +49,7 @@ protected:
     {
         std::vector<std::string> nomes;
         auto outroPrograma = Montar();
-        auto bens = outroPrograma->RecuperarBens(id, OrdemEntrada);
+        auto bens = outroPrograma->Lista<CadastroBens>(id).Recuperar(OrdemEntrada);
         for (int i = 0; i < bens->Quantidade(); ++i)
             nomes.push_back(bens->GetItem(i)->GetDiscriminacao());
         return nomes;
@@ -56,7 +58,8 @@ protected:
     IdDeclaracao GuardarExistente()
     {
         IdDeclaracao id = teste::GuardarParaEntrega(*fachada, Cpf);
-        fachada->PodeAbrirDeclaracao(id); // the store writes what it holds open
+        fachada->Cadastro<CadastroDeclaracoes>().PodeAbrirDeclaracao(
+            id); // the store writes what it holds open
         return id;
     }
 
@@ -73,7 +76,8 @@ TEST_F(ImportaExercicioAnteriorTest, NovaDeclaracaoComOsDadosDoAnoAnterior)
     EXPECT_EQ(id->GetCPF(), Cpf);
     EXPECT_TRUE(mensagens->pedidos.empty());
     EXPECT_EQ(Bens(*id), std::vector<std::string> {"CASA"});
-    EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetNome(), "ANA DO ANO PASSADO");
+    EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetNome(),
+              "ANA DO ANO PASSADO");
 }
 
 // Last year's file holds the occupation's codes only: the new declaration has the descriptions the
@@ -87,7 +91,7 @@ TEST_F(ImportaExercicioAnteriorTest, OcupacaoComAsDescricoesDasTabelas)
     for (const bool relida : {false, true}) {
         SCOPED_TRACE(relida ? "relida do armazenamento" : "em memória");
         const std::shared_ptr<FachadaZirk> outro = relida ? Montar() : fachada;
-        const Contribuinte &importado = *outro->RecuperarContribuinte(*id);
+        const Contribuinte &importado = *outro->Registro<CadastroContribuintes>(*id).Recuperar();
         EXPECT_EQ(importado.GetNaturezaOcupacao().GetCodigo(), "11");
         EXPECT_EQ(importado.GetNaturezaOcupacao().GetDescricao(), "Empregado de empresa do setor privado");
         EXPECT_EQ(importado.GetOcupacaoPrincipal().GetCodigo(), "102");
@@ -149,7 +153,7 @@ TEST_F(ImportaExercicioAnteriorTest, ArquivoRuimNaoCustaADeclaracaoExistente)
               std::string::npos)
         << mensagens->pedidos[1].texto;
     EXPECT_EQ(Guardados(), guardados);
-    EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetNome(), id.GetNome());
+    EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetNome(), id.GetNome());
 }
 
 TEST_F(ImportaExercicioAnteriorTest, DeclaracaoExistenteSubstituidaSoComSim)
@@ -165,7 +169,7 @@ TEST_F(ImportaExercicioAnteriorTest, DeclaracaoExistenteSubstituidaSoComSim)
     const std::optional<IdDeclaracao> importada = Importar(false, {arquivo});
     ASSERT_TRUE(importada);
     EXPECT_EQ(Bens(*importada), std::vector<std::string> {"CASA"});
-    EXPECT_EQ(Montar()->RecuperarRendimentosPJ(*importada, false)->Quantidade(), 0);
+    EXPECT_EQ(Montar()->Lista<CadastroRendPJ>(*importada, false).Recuperar()->Quantidade(), 0);
 }
 
 // Over this year's declaration, on a disk that fills at any write of the import: the stored files stay
@@ -173,7 +177,7 @@ TEST_F(ImportaExercicioAnteriorTest, DeclaracaoExistenteSubstituidaSoComSim)
 TEST_F(ImportaExercicioAnteriorTest, DiscoCheioEmQualquerEscritaNaoMudaNada)
 {
     const IdDeclaracao id = GuardarExistente();
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     teste::FalhasDeDisco falhas(ambiente);
     EXPECT_GT(falhas.FalharCadaEscrita([&] {
         mensagens->pedidos.clear();

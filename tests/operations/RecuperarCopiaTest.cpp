@@ -7,10 +7,18 @@
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/common/Cp1252.h"
 #include "model/common/Validador.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Dependente.h"
@@ -18,6 +26,7 @@
 #include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendLucrosDividendos.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "operations/delivery/GeradorTXT.h"
@@ -59,9 +68,9 @@ protected:
             fs::create_directory(chave.pasta / pasta);
         auto bem = std::make_unique<Bem>();
         bem->SetDiscriminacao("APARTAMENTO NA PRAIA");
-        fachada->IncluirBem(id, std::move(bem));
-        fachada->SalvarBens(id);
-        fachada->LimparReferenciasRepositorio(id);
+        fachada->Lista<CadastroBens>(id).Incluir(std::move(bem));
+        fachada->Lista<CadastroBens>(id).Salvar();
+        fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     }
 
     std::string Copia(const teste::PastaTemporaria &pasta)
@@ -97,7 +106,7 @@ TEST_F(RecuperarCopiaTest, CopiaRestauradaIgualCampoACampo)
 {
     const std::string copia = Copia(saida);
     const std::string antes = LerArquivo(copia);
-    fachada->ExcluirDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
 
     EXPECT_EQ(Restaurar(copia), 1);
     EXPECT_EQ(Textos(), std::vector<std::string> {RecuperarCopia::Sucesso});
@@ -110,19 +119,19 @@ TEST_F(RecuperarCopiaTest, CopiaRestauradaIgualCampoACampo)
 // tables give them again, in memory and in the store.
 TEST_F(RecuperarCopiaTest, OcupacaoRestauradaComAsDescricoesDasTabelas)
 {
-    Contribuinte &contribuinte = *fachada->RecuperarContribuinte(id);
+    Contribuinte &contribuinte = *fachada->Registro<CadastroContribuintes>(id).Recuperar();
     contribuinte.SetNaturezaOcupacao(ElementoTabela("11", "Empregado de empresa do setor privado"));
     contribuinte.SetOcupacaoPrincipal(ElementoTabela("102", "Gerente"));
-    fachada->SalvarContribuinte(id);
+    fachada->Registro<CadastroContribuintes>(id).Salvar();
     const std::string copia = Copia(saida);
-    fachada->ExcluirDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
 
     ASSERT_EQ(Restaurar(copia), 1);
     for (const bool relida : {false, true}) {
         SCOPED_TRACE(relida ? "relida do armazenamento" : "em memória");
         if (relida)
-            fachada->LimparReferenciasRepositorio(id);
-        const Contribuinte &restaurado = *fachada->RecuperarContribuinte(id);
+            fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+        const Contribuinte &restaurado = *fachada->Registro<CadastroContribuintes>(id).Recuperar();
         EXPECT_EQ(restaurado.GetNaturezaOcupacao().GetCodigo(), "11");
         EXPECT_EQ(restaurado.GetNaturezaOcupacao().GetDescricao(), "Empregado de empresa do setor privado");
         EXPECT_EQ(restaurado.GetOcupacaoPrincipal().GetCodigo(), "102");
@@ -187,17 +196,17 @@ TEST_F(RecuperarCopiaTest, ArquivoRuimNaoTocaNaDeclaracaoGuardada)
 // a property twice (its details could be either's) is refused, and the stored declaration stays.
 TEST_F(RecuperarCopiaTest, BensDeGanhoDeCapitalLidosNaOrdemDaCopiaERepetidosRecusados)
 {
-    fachada->RecuperarBensImoveis(id);
+    fachada->Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
     for (const int numero : {1, 2}) {
         auto imovel = std::make_unique<BemImovelGanhoCapital>();
         imovel->SetCPFContribuinte(Cpf);
         imovel->SetNumeroItem(numero);
         imovel->SetDescricaoBem("Casa " + std::to_string(numero));
         imovel->SetAlienacao(1000.0 * numero);
-        fachada->IncluirBemImovel(id, std::move(imovel));
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirBemImovel(id, std::move(imovel));
     }
-    fachada->SalvarBensImoveis(id);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     const std::string copia = Copia(saida);
     const std::string original = LerArquivo(copia);
     // The copy with its properties' lines ("60") changed where they stand.
@@ -239,24 +248,29 @@ TEST_F(RecuperarCopiaTest, BensDeGanhoDeCapitalLidosNaOrdemDaCopiaERepetidosRecu
 // the year before) comes back from the copy, and so do the net gains it lowers.
 TEST_F(RecuperarCopiaTest, MesSoComImpostoRetidoVoltaDaCopia)
 {
-    IIteratorRendaVariavel &meses = *fachada->RecuperarRendaVariavel(id);
+    IIteratorRendaVariavel &meses = *fachada->Lista<CadastroRendaVariavel>(id).Recuperar();
     meses.BuscarPorMes(1)->SetIRFonteDayTradeAnteriorJaneiro(7.5);
     meses.BuscarPorMes(2)->GetGCComuns().SetValor(GanhosLiquidosPerdas::MercVistaAcoes, 1000);
     meses.BuscarPorMes(3)->SetImpostoRendaFonteLei(12.34);
-    fachada->SalvarRendaVariavel(id);
-    const double ganhos = fachada->CalcularGanhosLiquidosRendaVariavel(id);
+    fachada->Lista<CadastroRendaVariavel>(id).Salvar();
+    const double ganhos = fachada->Cadastro<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(id);
     ASSERT_NEAR(ganhos, 987.66, 1e-9);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     const std::string copia = Copia(saida);
-    fachada->ExcluirDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
 
     ASSERT_EQ(Restaurar(copia), 1);
     const auto restaurada = Montar();
-    EXPECT_DOUBLE_EQ(restaurada->CalcularGanhosLiquidosRendaVariavel(id), ganhos);
-    EXPECT_DOUBLE_EQ(restaurada->RecuperarRendaVariavel(id)->BuscarPorMes(3)->GetImpostoRendaFonteLei(),
-                     12.34);
+    EXPECT_DOUBLE_EQ(restaurada->Cadastro<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(id),
+                     ganhos);
     EXPECT_DOUBLE_EQ(
-        restaurada->RecuperarRendaVariavel(id)->BuscarPorMes(1)->GetIRFonteDayTradeAnteriorJaneiro(), 7.5);
+        restaurada->Lista<CadastroRendaVariavel>(id).Recuperar()->BuscarPorMes(3)->GetImpostoRendaFonteLei(),
+        12.34);
+    EXPECT_DOUBLE_EQ(restaurada->Lista<CadastroRendaVariavel>(id)
+                         .Recuperar()
+                         ->BuscarPorMes(1)
+                         ->GetIRFonteDayTradeAnteriorJaneiro(),
+                     7.5);
 }
 
 // A dependant, an alimony beneficiary and a profit line that never drew a key are written with key 0,
@@ -265,30 +279,34 @@ TEST_F(RecuperarCopiaTest, ItensSemChaveVoltamDaCopia)
 {
     auto dependente = std::make_unique<Dependente>(Cpf);
     dependente->SetNome("FILHO SEM CHAVE");
-    fachada->IncluirDependente(id, std::move(dependente));
-    fachada->SalvarDependentes(id);
+    fachada->Lista<CadastroDependentes>(id).Incluir(std::move(dependente));
+    fachada->Lista<CadastroDependentes>(id).Salvar();
     auto alimentando = std::make_unique<Alimentando>();
     alimentando->SetNome("ALIMENTANDO SEM CHAVE");
-    fachada->IncluirAlimentando(id, std::move(alimentando));
-    fachada->SalvarAlimentandos(id);
+    fachada->Lista<CadastroAlimentandos>(id).Incluir(std::move(alimentando));
+    fachada->Lista<CadastroAlimentandos>(id).Salvar();
     auto lucro = std::make_unique<RendLucrosDividendos>();
     lucro->SetTipo(RendLucrosDividendos::Titular);
     lucro->SetCNPJ("11222333000181");
     lucro->SetNome("EMPRESA SEM CHAVE");
     lucro->SetValor(100);
-    fachada->IncluirRendLucrosDividendos(id, std::move(lucro), FamiliaRendLucrosDividendos::Lista);
-    fachada->SalvarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista)
+        .Incluir(std::move(lucro));
+    fachada->Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista).Salvar();
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     const std::string copia = Copia(saida);
     const std::string antes = LerArquivo(copia);
-    fachada->ExcluirDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
 
     ASSERT_EQ(Restaurar(copia), 1) << (Textos().empty() ? "" : Textos().back());
     const auto restaurada = Montar();
-    ASSERT_EQ(restaurada->RecuperarDependentes(id, 0)->Quantidade(), 1);
-    EXPECT_EQ(restaurada->RecuperarDependentes(id, 0)->GetItem(0)->GetNome(), "FILHO SEM CHAVE");
-    ASSERT_EQ(restaurada->RecuperarAlimentandos(id)->Quantidade(), 1);
-    ASSERT_EQ(restaurada->RecuperarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista)->Quantidade(),
+    ASSERT_EQ(restaurada->Lista<CadastroDependentes>(id).Recuperar(0)->Quantidade(), 1);
+    EXPECT_EQ(restaurada->Lista<CadastroDependentes>(id).Recuperar(0)->GetItem(0)->GetNome(),
+              "FILHO SEM CHAVE");
+    ASSERT_EQ(restaurada->Lista<CadastroAlimentandos>(id).Recuperar()->Quantidade(), 1);
+    ASSERT_EQ(restaurada->Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista)
+                  .Recuperar()
+                  ->Quantidade(),
               1);
     teste::PastaTemporaria outra;
     EXPECT_EQ(LerArquivo(Copia(outra)), antes);
@@ -304,15 +322,15 @@ TEST_F(RecuperarCopiaTest, PagamentosDeUmCodigoNaOrdemDeEntrada)
         pagamento->SetNIBeneficiario("11222333000181");
         pagamento->SetNome("MEDICO " + std::to_string(i));
         pagamento->SetValorPago(100 + i);
-        fachada->IncluirPagamento(id, std::move(pagamento));
+        fachada->Lista<CadastroPagamentos>(id).Incluir(std::move(pagamento));
     }
-    fachada->SalvarPagamentos(id);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Lista<CadastroPagamentos>(id).Salvar();
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     const std::string copia = Copia(saida);
     const std::string antes = LerArquivo(copia);
     teste::PastaTemporaria segunda;
     EXPECT_EQ(LerArquivo(Copia(segunda)), antes);
-    fachada->ExcluirDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
 
     ASSERT_EQ(Restaurar(copia), 1);
     teste::PastaTemporaria outra;
@@ -345,11 +363,11 @@ void Resselar(const std::string &copia, const std::function<void(TRegistroTXT &)
 // store holds the same declaration both times.
 TEST_F(RecuperarCopiaTest, CopiaAlteradaESeladaRestauradaECopiadaVoltaIgual)
 {
-    fachada->ExcluirDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
     id = teste::GuardarParaEntrega(*fachada, Cpf, 10000, 5000);
-    fachada->RecuperarRendimentosPFExterior(id, true)->BuscarPorMes(1)->SetRendPF(100);
-    fachada->SalvarRendimentosPFExterior(id, true);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Lista<CadastroRendimentosPFExterior>(id, true).Recuperar()->BuscarPorMes(1)->SetRendPF(100);
+    fachada->Lista<CadastroRendimentosPFExterior>(id, true).Salvar();
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     const std::string copia = Copia(saida);
     Resselar(copia, [](TRegistroTXT &registro) {
         if (registro.GetCodigo() == "16")
@@ -357,13 +375,13 @@ TEST_F(RecuperarCopiaTest, CopiaAlteradaESeladaRestauradaECopiadaVoltaIgual)
         if (registro.GetCodigo() == "22" && registro.ObterCampo("E_DEPENDENTE").GetConteudo() == "S")
             registro.ObterCampo("VR_RENDTO").SetConteudoDecimal(0);
     });
-    fachada->ExcluirDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
     ASSERT_EQ(Restaurar(copia), 1) << Textos().back();
     const std::vector<std::string> primeira = Guardados();
 
     teste::PastaTemporaria outra;
     const std::string segunda = Copia(outra);
-    fachada->ExcluirDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
     ASSERT_EQ(Restaurar(segunda), 1) << Textos().back();
     EXPECT_EQ(Guardados(), primeira);
 }
@@ -371,10 +389,11 @@ TEST_F(RecuperarCopiaTest, CopiaAlteradaESeladaRestauradaECopiadaVoltaIgual)
 TEST_F(RecuperarCopiaTest, DeclaracaoExistenteSoComConfirmacao)
 {
     const std::string copia = Copia(saida);
-    IdDeclaracao &guardada = fachada->RecuperarDeclaracao(id)->GetIdDeclaracao();
+    IdDeclaracao &guardada
+        = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetIdDeclaracao();
     guardada.SetNome("NOME DIGITADO DEPOIS");
-    fachada->SalvarDeclaracao(guardada);
-    fachada->PodeAbrirDeclaracao(id); // the store writes what it holds open
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(guardada);
+    fachada->Cadastro<CadastroDeclaracoes>().PodeAbrirDeclaracao(id); // the store writes what it holds open
     const std::vector<std::string> guardados = Guardados();
 
     mensagens->respostas = {ResultadoModal::Nao};
@@ -384,14 +403,15 @@ TEST_F(RecuperarCopiaTest, DeclaracaoExistenteSoComConfirmacao)
 
     mensagens->respostas = {ResultadoModal::Sim};
     EXPECT_EQ(Restaurar(copia), 1);
-    EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetNome(), "ANA DE ARAUJO"); // as the file writes it
+    EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetNome(),
+              "ANA DE ARAUJO"); // as the file writes it
 }
 
 // "Não" over the declaration the program holds open: not one of its files is written again.
 TEST_F(RecuperarCopiaTest, NaoDeixaOsArquivosDaGuardadaIntactos)
 {
     const std::string copia = Copia(saida);
-    fachada->RecuperarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     struct Estado
     {
         std::string conteudo;
@@ -428,9 +448,9 @@ protected:
     {
         auto bem = std::make_unique<Bem>();
         bem->SetDiscriminacao("CASA NO CAMPO");
-        fachada->IncluirBem(id, std::move(bem));
-        fachada->SalvarBens(id);
-        fachada->LimparReferenciasRepositorio(id);
+        fachada->Lista<CadastroBens>(id).Incluir(std::move(bem));
+        fachada->Lista<CadastroBens>(id).Salvar();
+        fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     }
 
     bool RestaurarConfirmando()
@@ -446,7 +466,7 @@ protected:
 TEST_F(RecuperarCopiaSobreGuardadaTest, DiscoCheioEmQualquerEscritaNaoMudaNada)
 {
     EXPECT_GT(falhas.FalharCadaEscrita([&] { return RestaurarConfirmando(); }), 5);
-    EXPECT_EQ(Montar()->RecuperarBens(id, OrdemEntrada)->Quantidade(), 1);
+    EXPECT_EQ(Montar()->Lista<CadastroBens>(id).Recuperar(OrdemEntrada)->Quantidade(), 1);
 }
 
 TEST_F(RecuperarCopiaSobreGuardadaTest, ParadaEmQualquerPassoDeixaUmaDeclaracaoInteira)
@@ -464,11 +484,12 @@ TEST_F(RecuperarCopiaTest, EntregaComReciboVoltaComOReciboEArquivada)
     const TransmissorTXT::Entrega transmitida
         = TransmissorTXT::Transmitir(*fachada, chave.configuracao, entrega, 0, nullptr);
     ASSERT_TRUE(transmitida.Entregue()) << transmitida.mensagem;
-    const std::string recibo = Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo();
-    fachada->ExcluirDeclaracao(id);
+    const std::string recibo
+        = Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo();
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
 
     EXPECT_EQ(Restaurar(entrega), 1);
-    const IdDeclaracaoPtr restaurada = Montar()->RecuperarIdDeclaracao(Cpf);
+    const IdDeclaracaoPtr restaurada = Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf);
     EXPECT_TRUE(restaurada->GetGerada());
     EXPECT_EQ(restaurada->GetRecibo(), recibo);
     const std::string nome = fs::path(entrega).filename().string();

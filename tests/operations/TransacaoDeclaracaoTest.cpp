@@ -5,6 +5,8 @@
 #include "facade/TesteComFachada.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Ordenacao.h"
 
 #include <stdexcept>
@@ -22,7 +24,7 @@ protected:
     TransacaoDeclaracaoTest()
         : id(teste::GuardarParaEntrega(*fachada, Cpf))
     {
-        fachada->LimparReferenciasRepositorio(id);
+        fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
         antes = Arquivos(Cpf);
     }
 
@@ -35,16 +37,16 @@ protected:
     // What an import does: the old declaration goes, a new one of the same key takes its place.
     void Substituir(const std::string &nome)
     {
-        fachada->ExcluirDeclaracao(id);
+        fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
         IdDeclaracao nova(Cpf);
         nova.SetCPF(Cpf);
         nova.SetNome(nome);
-        fachada->RecuperarDeclaracao(nova);
-        fachada->SalvarDeclaracao(nova);
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(nova);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(nova);
         auto bem = std::make_unique<Bem>();
         bem->SetDiscriminacao("CASA");
-        fachada->IncluirBem(nova, std::move(bem));
-        fachada->SalvarBens(nova);
+        fachada->Lista<CadastroBens>(nova).Incluir(std::move(bem));
+        fachada->Lista<CadastroBens>(nova).Salvar();
     }
 
     bool SobrouCopia() const
@@ -55,7 +57,10 @@ protected:
         return false;
     }
 
-    std::string NomeNoIndice() const { return fachada->RecuperarIdDeclaracao(Cpf)->GetNome(); }
+    std::string NomeNoIndice() const
+    {
+        return fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetNome();
+    }
 
     IdDeclaracao id;
     std::vector<std::string> antes;
@@ -74,17 +79,18 @@ TEST_F(TransacaoDeclaracaoTest, FalhaDevolveOsArquivosEOIndiceSemDeixarCopia)
                  std::runtime_error);
     EXPECT_EQ(Arquivos(Cpf), antes);
     EXPECT_EQ(NomeNoIndice(), "Ana de Araújo");
-    EXPECT_EQ(fachada->RecuperarBens(id, OrdemEntrada)->Quantidade(), 0);
+    EXPECT_EQ(fachada->Lista<CadastroBens>(id).Recuperar(OrdemEntrada)->Quantidade(), 0);
     EXPECT_FALSE(SobrouCopia());
     // Another program over the same folder reads the same.
-    EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetNome(), "Ana de Araújo");
+    EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetNome(),
+              "Ana de Araújo");
 }
 
 TEST_F(TransacaoDeclaracaoTest, ConfirmadaGuardaOsNovosDadosERemoveACopia)
 {
     TransacaoDeclaracao::Executar(*fachada, id, [&] { Substituir("OUTRO NOME"); });
     EXPECT_EQ(NomeNoIndice(), "OUTRO NOME");
-    EXPECT_EQ(fachada->RecuperarBens(id, OrdemEntrada)->Quantidade(), 1);
+    EXPECT_EQ(fachada->Lista<CadastroBens>(id).Recuperar(OrdemEntrada)->Quantidade(), 1);
     EXPECT_FALSE(SobrouCopia());
 }
 
@@ -92,15 +98,16 @@ TEST_F(TransacaoDeclaracaoTest, DeclaracaoNovaQueFalhaNaoFicaGuardada)
 {
     IdDeclaracao nova("98765432100");
     nova.SetCPF("98765432100");
-    EXPECT_THROW(TransacaoDeclaracao::Executar(*fachada, nova,
-                                               [&] {
-                                                   fachada->RecuperarDeclaracao(nova);
-                                                   fachada->SalvarDeclaracao(nova);
-                                                   throw std::runtime_error("arquivo danificado");
-                                               }),
-                 std::runtime_error);
-    EXPECT_EQ(fachada->RecuperarIdDeclaracao("98765432100"), nullptr);
-    EXPECT_FALSE(fachada->PodeAbrirDeclaracao(nova));
+    EXPECT_THROW(
+        TransacaoDeclaracao::Executar(*fachada, nova,
+                                      [&] {
+                                          fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(nova);
+                                          fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(nova);
+                                          throw std::runtime_error("arquivo danificado");
+                                      }),
+        std::runtime_error);
+    EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("98765432100"), nullptr);
+    EXPECT_FALSE(fachada->Cadastro<CadastroDeclaracoes>().PodeAbrirDeclaracao(nova));
     EXPECT_EQ(Arquivos(Cpf), antes);
     EXPECT_FALSE(SobrouCopia());
 }
@@ -127,8 +134,10 @@ TEST_F(TransacaoDeclaracaoTest, DesfazerQueFalhaEDitoEAProximaPartidaDevolve)
 
     auto outroPrograma = Montar();
     EXPECT_EQ(Arquivos(Cpf), antes);
-    EXPECT_EQ(outroPrograma->RecuperarIdDeclaracao(Cpf)->GetNome(), "Ana de Araújo");
-    EXPECT_EQ(outroPrograma->RecuperarIdDeclaracoes()->Quantidade(), 2); // A and this one
+    EXPECT_EQ(outroPrograma->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetNome(),
+              "Ana de Araújo");
+    EXPECT_EQ(outroPrograma->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracoes()->Quantidade(),
+              2); // A and this one
     EXPECT_FALSE(SobrouCopia());
 }
 

@@ -6,6 +6,7 @@
 #include "facade/TesteComFachada.h"
 #include "model/common/Excecoes.h"
 #include "model/common/LeituraArquivo.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "textformat/ArquivosEntrega.h"
@@ -82,10 +83,11 @@ TEST_F(TransmissorTXTTest, ListaOsArquivosDeEntregaDaPasta)
 // its copy among the transmitted ones carry the number; a second attempt is refused.
 TEST_F(TransmissorTXTTest, EntregaGuardaOReciboNaChaveDoArmazem)
 {
-    IdDeclaracao &guardada = fachada->RecuperarDeclaracao(id)->GetIdDeclaracao();
+    IdDeclaracao &guardada
+        = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetIdDeclaracao();
     guardada.SetNome("NOME MUDADO DEPOIS");
-    fachada->SalvarDeclaracao(guardada);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(guardada);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     const std::string hash
         = RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo).ObterHash();
 
@@ -95,7 +97,7 @@ TEST_F(TransmissorTXTTest, EntregaGuardaOReciboNaChaveDoArmazem)
     ASSERT_TRUE(entrega.Entregue()) << entrega.mensagem;
     EXPECT_TRUE(entrega.falhas.empty()) << entrega.falhas.front();
     EXPECT_EQ(entrega.recibo.size(), 17u);
-    const IdDeclaracaoPtr depois = Montar()->RecuperarIdDeclaracao(Cpf);
+    const IdDeclaracaoPtr depois = Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf);
     EXPECT_EQ(depois->GetRecibo(), hash);
     EXPECT_EQ(depois->GetNome(), "NOME MUDADO DEPOIS");
     const std::string nome = fs::path(arquivo).filename().string();
@@ -115,7 +117,7 @@ TEST_F(TransmissorTXTTest, FalhaDepoisDaEntregaEhContada)
         = TransmissorTXT::Transmitir(*fachada, chave.configuracao, arquivo, 1, nullptr);
     ASSERT_TRUE(entrega.Entregue());
     EXPECT_EQ(entrega.falhas.size(), 1u);
-    EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
+    EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
 }
 
 // Reported delivered, but the receipt beside the file is missing or damaged: the text-format error is
@@ -138,7 +140,8 @@ TEST_F(TransmissorTXTTest, EntregaSemReciboLegivelNaoRegistraNada)
         ASSERT_EQ(entrega.falhas.size(), 1u);
         EXPECT_EQ(entrega.falhas[0].rfind(falha, 0), 0u) << entrega.falhas[0];
         EXPECT_TRUE(entrega.recibo.empty());
-        EXPECT_TRUE(Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
+        EXPECT_TRUE(
+            Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
         EXPECT_EQ(Bytes(arquivo), antes);
         EXPECT_FALSE(fs::exists(Transmitidas(nome)));
         EXPECT_FALSE(fs::exists(Transmitidas(ArquivosEntrega::Recibo(nome))));
@@ -149,7 +152,7 @@ TEST_F(TransmissorTXTTest, EntregaSemReciboLegivelNaoRegistraNada)
 // A file of a CPF without a declaration in the store is delivered and filed all the same.
 TEST_F(TransmissorTXTTest, ArquivoSemDeclaracaoNoArmazemEhEntregue)
 {
-    fachada->ExcluirDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
     const TransmissorTXT::Entrega entrega
         = TransmissorTXT::Transmitir(*fachada, chave.configuracao, arquivo, 0, nullptr);
     ASSERT_TRUE(entrega.Entregue());

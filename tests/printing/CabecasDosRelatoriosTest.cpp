@@ -2,9 +2,14 @@
 #include "common/printing/CabecasSobrepostas.h"
 #include "declaration/DeclaracaoImpressaDeTeste.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/IdentificacaoAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "printing/kit/Relatorio.h"
@@ -29,21 +34,25 @@ protected:
         for (const bool exterior : {false, true}) {
             auto imovel = std::make_unique<IdentificacaoAR>();
             imovel->SetCodigo("1");
-            fachada->IncluirIdentificacaoAR(a, std::move(imovel), exterior);
+            fachada->Lista<CadastroIdentificacaoAR>(a, exterior).Incluir(std::move(imovel));
             auto bem = std::make_unique<BemAR>();
             bem->SetCodigo("01");
-            fachada->IncluirBemAR(a, std::move(bem), exterior);
+            fachada->Lista<CadastroBensAR>(a, exterior).Incluir(std::move(bem));
             auto divida = std::make_unique<DividaAR>();
             divida->SetDiscriminacao("FINANCIAMENTO");
-            fachada->IncluirDividaAR(a, std::move(divida), exterior);
+            fachada->Lista<CadastroDividasAR>(a, exterior).Incluir(std::move(divida));
         }
         auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
         pais->SetCodigoPais(249);
         pais->SetReceitaBrutaTotal(1234567.89);
         pais->SetDespesaCusteioInvestimento(234567.89);
         pais->SetResultadoDolar(456789.01);
-        fachada->IncluirReceitaDespesaExteriorAR(a, std::move(pais));
-        fachada->RecuperarRendaVariavel(a)->BuscarPorMes(2)->GetGCComuns().SetMercVistaAcoes(100);
+        fachada->Lista<CadastroReceitasDespesasExteriorAR>(a).Incluir(std::move(pais));
+        fachada->Lista<CadastroRendaVariavel>(a)
+            .Recuperar()
+            ->BuscarPorMes(2)
+            ->GetGCComuns()
+            .SetMercVistaAcoes(100);
     }
 
     static void Conferir(const std::string &nome, const std::optional<relatorio::Relatorio> &relatorio)

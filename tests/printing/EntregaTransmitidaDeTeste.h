@@ -5,6 +5,9 @@
 #include "common/store/AmbienteDeclaracoes.h"
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Endereco.h"
@@ -40,13 +43,12 @@ protected:
     EntregaTransmitidaDeTeste()
     {
         ambiente.EscreverDeclaracao("A", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado());
+        fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF(Cpf);
         id.SetCompleta(true);
 
-        Contribuinte &c = *fachada->RecuperarContribuinte(id);
+        Contribuinte &c = *fachada->Registro<CadastroContribuintes>(id).Recuperar();
         Endereco &e = c.GetEndereco();
         e.SetTipoLogradouro("RUA");
         e.SetLogradouro("DAS FLORES");
@@ -62,8 +64,8 @@ protected:
         rendimento->SetCGCCPF("11222333000181");
         rendimento->SetRendimentos(60000);
         rendimento->SetImpostoRetidoFonte(5000);
-        fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
-        fachada->RecuperarDeclaracao(id)->SetNumeroQuotas(3);
+        fachada->Lista<CadastroRendPJ>(id, false).Incluir(std::move(rendimento));
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetNumeroQuotas(3);
     }
 
     std::string Pasta() const { return entregas.Texto(); }

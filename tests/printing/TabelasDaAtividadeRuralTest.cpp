@@ -6,6 +6,8 @@
 #include "facade/FachadaZirk.h"
 #include "model/common/Texto.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
 #include "printing/TabelasDaRendaVariavel.h"
@@ -44,8 +46,7 @@ protected:
         , execucao(sistema)
     {
         ambiente.EscreverDeclaracao("A", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado());
+        fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF("11144477735");
         id.SetCompleta(true);
@@ -89,7 +90,7 @@ TEST_F(TabelasDaAtividadeRuralTeste, DividaTemOsValoresSobUmTracejadoEARegraSoEn
         divida->SetContraidaAnoAnterior(1000);
         divida->SetContraidaAnoAtual(2000);
         divida->SetPagaAnoAtual(500);
-        fachada->IncluirDividaAR(id, std::move(divida), true);
+        fachada->Lista<CadastroDividasAR>(id, true).Incluir(std::move(divida));
     }
     const std::string valores
         = Margem + NaColuna("1.000,00", 22) + NaColuna("2.000,00", 22) + NaColuna("500,00", 22);
@@ -108,7 +109,7 @@ TEST_F(TabelasDaAtividadeRuralTeste, BemNoExteriorTemOPaisSobOValorEARegraSoEntr
         bem->SetDiscriminacao("TRATOR");
         bem->SetValorAnoAtual(1234.5);
         bem->SetPaisBem(105);
-        fachada->IncluirBemAR(id, std::move(bem), true);
+        fachada->Lista<CadastroBensAR>(id, true).Incluir(std::move(bem));
     }
     const std::vector<std::string> linhas = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirBensAR);
     const std::vector<std::string> primeiro = Trecho(linhas, Margem + "01", 5);
@@ -129,10 +130,11 @@ TEST(TabelasDaAtividadeRural, MesQueAFichaNaoTemSaiComONomeEValoresVazios)
 {
     ReceitaDespesaAR janeiro;
     janeiro.SetReceitaBrutaMensal(100);
-    // The totals read the facade only when printed.
-    FachadaZirk fachada;
+    teste::TabelasDeTeste tabelas;
+    teste::AmbienteDeclaracoes ambiente;
+    const auto fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
     const IdDeclaracao id {"A"};
-    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas(fachada, id);
+    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas(*fachada, id);
     const auto fonte = GradeDaLista::Fonte(
         12,
         [&janeiro](int registro) {
@@ -159,10 +161,9 @@ TEST(TabelasDaRendaVariavel, TituloECabecasAbremOMesEOTituloDaConsolidacaoVemAnt
     teste::TabelasDeTeste tabelas;
     teste::AmbienteDeclaracoes ambiente;
     ambiente.EscreverDeclaracao("A", "Ana");
-    FachadaZirk fachada;
-    FabricaZirk::MontarFachada(fachada, ambiente.DirDados(), tabelas.Compartilhado());
+    const auto fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
     const IdDeclaracao id {"A"};
-    const TabelaDaRendaVariavel tabela = TabelasDaRendaVariavel::Mes(fachada, id);
+    const TabelaDaRendaVariavel tabela = TabelasDaRendaVariavel::Mes(*fachada, id);
     ASSERT_GE(tabela.size(), 3u);
     EXPECT_EQ(tabela[0].parte, P::Titulo);
     EXPECT_EQ(tabela[1].parte, P::Cabecas);

@@ -1,4 +1,7 @@
 #include "declaration/DeclaracaoImpressaDeTeste.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
@@ -30,7 +33,7 @@ class TotaisDaAtividadeRuralTest : public DeclaracaoImpressaDeTeste
 // dollars only.
 TEST_F(TotaisDaAtividadeRuralTest, TotaisDasReceitasRuraisSaoOsDoResultadoDeCadaLocal)
 {
-    auto meses = fachada->RecuperarReceitasDespesasAR(a);
+    auto meses = fachada->Lista<CadastroReceitasDespesasAR>(a).Recuperar();
     meses->BuscarPorMes(1)->SetReceitaBrutaMensal(1000.10);
     meses->BuscarPorMes(12)->SetReceitaBrutaMensal(2500.25);
     meses->BuscarPorMes(3)->SetDespesaCusteioInvestimento(700.07);
@@ -39,16 +42,16 @@ TEST_F(TotaisDaAtividadeRuralTest, TotaisDasReceitasRuraisSaoOsDoResultadoDeCada
         pais->SetCodigoPais(249);
         pais->SetReceitaBrutaTotal(1234567.89);
         pais->SetResultadoDolar(dolar);
-        fachada->IncluirReceitaDespesaExteriorAR(a, std::move(pais));
+        fachada->Lista<CadastroReceitasDespesasExteriorAR>(a).Incluir(std::move(pais));
     }
 
-    const ResultadoAR &brasil = *fachada->RecuperarResultadoAR(a, false);
+    const ResultadoAR &brasil = *fachada->Cadastro<CadastroResultadoAR>().Recuperar(a, false);
     EXPECT_EQ(
         Totais(TabelasDaAtividadeRural::ReceitasDespesas(*fachada, a).rodape),
         (std::vector<double> {brasil.CalcularReceitaTotal(a, false), brasil.CalcularDespesaTotal(a, false)}));
     EXPECT_DOUBLE_EQ(brasil.CalcularReceitaTotal(a, false), 3500.35);
 
-    const ResultadoAR &exterior = *fachada->RecuperarResultadoAR(a, true);
+    const ResultadoAR &exterior = *fachada->Cadastro<CadastroResultadoAR>().Recuperar(a, true);
     EXPECT_EQ(Totais(TabelasDaAtividadeRural::ReceitasDespesasExterior(*fachada, a).rodape),
               std::vector<double> {exterior.CalcularResultadoIDolar(a)});
     EXPECT_DOUBLE_EQ(exterior.CalcularResultadoIDolar(a), 456799.51);

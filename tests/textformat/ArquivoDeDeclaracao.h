@@ -2,6 +2,8 @@
 
 #include "common/model/ContribuinteEmOrdem.h"
 #include "facade/TesteComFachada.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <algorithm>
@@ -24,9 +26,9 @@ protected:
         id.SetCPF(cpf);
         id.SetNome("Ana de Araújo");
         id.SetCompleta(completa);
-        fachada->RecuperarDeclaracao(id);
-        *fachada->RecuperarContribuinte(id) = std::move(*ContribuinteEmOrdem());
-        fachada->SalvarContribuinte(id);
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
+        *fachada->Registro<CadastroContribuintes>(id).Recuperar() = std::move(*ContribuinteEmOrdem());
+        fachada->Registro<CadastroContribuintes>(id).Salvar();
         return id;
     }
 
@@ -66,14 +68,13 @@ protected:
 
     void GravarCopia(const IdDeclaracao &id, const std::string &nome, std::shared_ptr<FachadaZirk> de)
     {
-        Repositorio(nome, de).GravarComoCopia(*de->RecuperarDeclaracao(id));
+        Repositorio(nome, de).GravarComoCopia(*de->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
     }
 
     // The backup copy read into another program's empty data folder.
     std::shared_ptr<FachadaZirk> Restaurar(const std::string &nome)
     {
-        auto destino = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*destino, vazio.DirDados(), tabelas.Compartilhado());
+        auto destino = FabricaZirk::MontarFachada(vazio.DirDados(), tabelas.Compartilhado());
         RepositorioDeclaracaoCentralTXT repositorio = Repositorio(nome, destino);
         IdDeclaracaoPtr chave = repositorio.LerIdDeclaracao();
         repositorio.LerDeclaracao(*chave);

@@ -6,6 +6,7 @@
 #include "common/store/AmbienteDeclaracoes.h"
 #include "facade/FabricaZirk.h"
 #include "model/common/LeituraArquivo.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
@@ -42,25 +43,29 @@ TEST(DeclaracaoPesadaTXTTest, EntregaECopiaRestauradasDaoAMesmaDeclaracao)
 {
     teste::TabelasDeTeste tabelas;
     bench::DeclaracaoPesada pesada({}, false, tabelas.Compartilhado());
-    pesada.Fachada().RecuperarDeclaracao(bench::DeclaracaoPesada::Id)->GetIdDeclaracao().SetCPF(Cpf);
+    pesada.Fachada()
+        .Cadastro<CadastroDeclaracoes>()
+        .RecuperarDeclaracao(bench::DeclaracaoPesada::Id)
+        ->GetIdDeclaracao()
+        .SetCPF(Cpf);
     const std::string entrega = pesada.Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DEC");
     const std::string copia = pesada.Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DBK");
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, entrega, {}, pesada.FachadaCompartilhada())
         .GravarParaEntrega(bench::DeclaracaoPesada::Id);
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, copia, {}, pesada.FachadaCompartilhada())
-        .GravarComoCopia(*pesada.Fachada().RecuperarDeclaracao(bench::DeclaracaoPesada::Id));
+        .GravarComoCopia(*pesada.Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(
+            bench::DeclaracaoPesada::Id));
 
     for (const std::string &arquivo : {entrega, copia}) {
         SCOPED_TRACE(arquivo);
         teste::AmbienteDeclaracoes vazio;
-        auto destino = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*destino, vazio.DirDados(), tabelas.Compartilhado());
+        auto destino = FabricaZirk::MontarFachada(vazio.DirDados(), tabelas.Compartilhado());
         RepositorioDeclaracaoCentralTXT lido(DocumentoTXT::TipoDeclaracao, arquivo, {}, destino);
         IdDeclaracaoPtr chave = lido.LerIdDeclaracao();
         lido.LerDeclaracao(*chave);
         const std::string restaurada = pesada.Caminho("restaurada.DBK");
         RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, restaurada, {}, destino)
-            .GravarComoCopia(*destino->RecuperarDeclaracao(*chave));
+            .GravarComoCopia(*destino->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(*chave));
         const bool semDependentes = arquivo == entrega && !chave->GetCompleta();
         const auto original = Comparaveis(Linhas(copia), semDependentes);
         const auto relida = Comparaveis(Linhas(restaurada), semDependentes);

@@ -4,6 +4,9 @@
 
 #include "ArquivoDeDeclaracao.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Dependente.h"
 #include "textformat/DocumentoAjusteTXT.h"
@@ -93,20 +96,21 @@ TEST_F(RegistroReutilizadoTest, LinhasIguaisAsDeUmRegistroPorItem)
     exterior->SetDiscriminacao("Apartamento em Lisboa");
     exterior->SetValorAnoAnterior(1000.5);
     exterior->SetValorAnoAtual(2000.75);
-    fachada->IncluirBem(id, std::move(exterior));
-    fachada->IncluirBem(id, std::make_unique<Bem>());
+    fachada->Lista<CadastroBens>(id).Incluir(std::move(exterior));
+    fachada->Lista<CadastroBens>(id).Incluir(std::make_unique<Bem>());
     auto soValor = std::make_unique<Bem>();
     soValor->SetValorAnoAtual(30);
-    fachada->IncluirBem(id, std::move(soValor));
+    fachada->Lista<CadastroBens>(id).Incluir(std::move(soValor));
     int chave = 1;
     for (const std::string codigo : {"21", "999"}) {
         auto dependente = std::make_unique<Dependente>(id.GetCPF());
         dependente->SetChaveBeneficiario(chave++);
         dependente->SetCodigo(codigo);
         dependente->SetNome("Filho " + codigo);
-        fachada->IncluirDependente(id, std::move(dependente));
+        fachada->Lista<CadastroDependentes>(id).Incluir(std::move(dependente));
     }
-    auto &declaracao = dynamic_cast<DeclaracaoCompleta &>(*fachada->RecuperarDeclaracao(id));
+    auto &declaracao = dynamic_cast<DeclaracaoCompleta &>(
+        *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
 
     {
         SCOPED_TRACE("bens");

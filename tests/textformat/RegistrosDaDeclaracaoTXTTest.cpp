@@ -7,6 +7,18 @@
 #include "common/FalhaEsperada.h"
 #include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
@@ -53,8 +65,8 @@ protected:
             rendimento->SetImpostoRetidoFonte(dependentes ? 100 : 5000.25);
             if (dependentes)
                 rendimento->SetCpfBeneficiario(CpfDependente);
-            fachada->IncluirRendimentoPJ(id, std::move(rendimento), dependentes);
-            fachada->SalvarRendimentosPJ(id, dependentes);
+            fachada->Lista<CadastroRendPJ>(id, dependentes).Incluir(std::move(rendimento));
+            fachada->Lista<CadastroRendPJ>(id, dependentes).Salvar();
         }
         for (const auto &[tipo, chave, valor] :
              std::vector<std::tuple<const char *, int, double>> {{RendLucrosDividendos::Titular, 2, 100},
@@ -66,36 +78,38 @@ protected:
             lucro->SetCNPJ(Cnpj);
             lucro->SetNome("Empresa SA");
             lucro->SetValor(valor);
-            fachada->IncluirRendLucrosDividendos(id, std::move(lucro), ListaLucros);
+            fachada->Lista<CadastroRendLucrosDividendos>(id, ListaLucros).Incluir(std::move(lucro));
         }
-        fachada->SalvarRendLucrosDividendos(id, ListaLucros);
+        fachada->Lista<CadastroRendLucrosDividendos>(id, ListaLucros).Salvar();
         if (!id.GetCompleta())
             return;
-        ColecaoRendimentosPF &titular = *fachada->RecuperarRendimentosPFExterior(id, false);
+        ColecaoRendimentosPF &titular = *fachada->Lista<CadastroRendimentosPFExterior>(id, false).Recuperar();
         titular.BuscarPorMes(3)->SetRendPF(2000);
         titular.BuscarPorMes(3)->SetCarneLeao(150.1);
         titular.BuscarPorMes(12)->SetRendExterior(500);
         titular.BuscarPorMes(12)->SetLivroCaixa(700);
-        fachada->SalvarRendimentosPFExterior(id, false);
-        ColecaoRendimentosPF &dependentes = *fachada->RecuperarRendimentosPFExterior(id, true);
+        fachada->Lista<CadastroRendimentosPFExterior>(id, false).Salvar();
+        ColecaoRendimentosPF &dependentes
+            = *fachada->Lista<CadastroRendimentosPFExterior>(id, true).Recuperar();
         dependentes.BuscarPorMes(1)->SetRendPF(800);
         dependentes.BuscarPorMes(1)->SetPrevidenciaOficial(88);
         dependentes.GetCPFDependentes() = {CpfDependente, OutroCpfDependente};
-        fachada->SalvarRendimentosPFExterior(id, true);
-        RendIsentosNaoTributaveis &isentos = *fachada->RecuperarRendIsentosNaoTributaveis(id);
+        fachada->Lista<CadastroRendimentosPFExterior>(id, true).Salvar();
+        RendIsentosNaoTributaveis &isentos
+            = *fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar();
         isentos.SetIsentoBolsa(10);
         isentos.SetIsentoPoupanca(20.3);
         isentos.SetIsentoOutros(30);
         isentos.SetIsentoDescricao("Prêmio");
         isentos.SetAvisoPequeno(40);
         isentos.SetRendDependentes(50);
-        fachada->SalvarRendIsentosNaoTributaveis(id);
-        RendTribExclusiva &exclusiva = *fachada->RecuperarRendTribExclusiva(id);
+        fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Salvar();
+        RendTribExclusiva &exclusiva = *fachada->Registro<CadastroRendTribExclusiva>(id).Recuperar();
         exclusiva.SetRendAplicacoesFinanceiras(900);
         exclusiva.SetOutros(60);
         exclusiva.SetDescricaoOutros("Juros");
         exclusiva.SetRendDependentes(70);
-        fachada->SalvarRendTribExclusiva(id);
+        fachada->Registro<CadastroRendTribExclusiva>(id).Salvar();
     }
 
     void PreencherDependentes(const IdDeclaracao &id)
@@ -109,23 +123,23 @@ protected:
             dependente->SetNome("Filho " + cpf);
             dependente->SetDataNascimento(DataHora::Codificar(2000, 5, chave));
             dependente->SetCPF(cpf);
-            fachada->IncluirDependente(id, std::move(dependente));
+            fachada->Lista<CadastroDependentes>(id).Incluir(std::move(dependente));
             chave += 2;
         }
-        fachada->SalvarDependentes(id);
+        fachada->Lista<CadastroDependentes>(id).Salvar();
         auto doacao = std::make_unique<Eleicao>();
         doacao->SetNI(Cnpj);
         doacao->SetDescricao("Partido");
         doacao->SetValorDoacao(250);
-        fachada->IncluirEleicao(id, std::move(doacao));
-        fachada->SalvarEleicoes(id);
+        fachada->Lista<CadastroEleicoes>(id).Incluir(std::move(doacao));
+        fachada->Lista<CadastroEleicoes>(id).Salvar();
         if (!id.GetCompleta())
             return;
         auto alimentando = std::make_unique<Alimentando>();
         alimentando->SetNome("Bia");
         alimentando->SetChave(4);
-        fachada->IncluirAlimentando(id, std::move(alimentando));
-        fachada->SalvarAlimentandos(id);
+        fachada->Lista<CadastroAlimentandos>(id).Incluir(std::move(alimentando));
+        fachada->Lista<CadastroAlimentandos>(id).Salvar();
         for (const std::string codigo : {"10", "02", "01"}) {
             auto pagamento = std::make_unique<Pagamento>(id.GetCPF());
             pagamento->SetCodigo(codigo);
@@ -134,9 +148,9 @@ protected:
             pagamento->SetChaveDependente(codigo == "02" ? 3 : 0);
             pagamento->SetValorPago(1000 + std::stoi(codigo));
             pagamento->SetValorDedutivel(500);
-            fachada->IncluirPagamento(id, std::move(pagamento));
+            fachada->Lista<CadastroPagamentos>(id).Incluir(std::move(pagamento));
         }
-        fachada->SalvarPagamentos(id);
+        fachada->Lista<CadastroPagamentos>(id).Salvar();
     }
 
     void PreencherBens(const IdDeclaracao &id)
@@ -146,24 +160,24 @@ protected:
         imovel->SetDiscriminacao("Apartamento na Rua A");
         imovel->SetValorAnoAnterior(100000);
         imovel->SetValorAnoAtual(100000);
-        fachada->IncluirBem(id, std::move(imovel));
+        fachada->Lista<CadastroBens>(id).Incluir(std::move(imovel));
         auto conta = std::make_unique<Bem>();
         conta->SetCodigo("61");
         conta->SetLocalizacao(1);
         conta->SetCodigoPais(249);
         conta->SetDiscriminacao("Conta no exterior");
         conta->SetValorAnoAtual(1234.56);
-        fachada->IncluirBem(id, std::move(conta));
-        fachada->SalvarBens(id);
+        fachada->Lista<CadastroBens>(id).Incluir(std::move(conta));
+        fachada->Lista<CadastroBens>(id).Salvar();
         for (const std::string codigo : {"11", ""}) {
             auto divida = std::make_unique<Divida>();
             divida->SetCodigo(codigo);
             divida->SetDiscriminacao("Empréstimo " + codigo);
             divida->SetValorAnoAnterior(5000);
             divida->SetValorAnoAtual(codigo.empty() ? 0 : 2500);
-            fachada->IncluirDivida(id, std::move(divida));
+            fachada->Lista<CadastroDividas>(id).Incluir(std::move(divida));
         }
-        fachada->SalvarDividas(id);
+        fachada->Lista<CadastroDividas>(id).Salvar();
     }
 
     IdDeclaracao Preenchida(const std::string &cpf, bool completa)
@@ -172,7 +186,7 @@ protected:
         PreencherRendimentos(id);
         PreencherDependentes(id);
         PreencherBens(id);
-        fachada->SalvarDeclaracao(id);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
         return id;
     }
 };
@@ -188,32 +202,40 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, CopiaRestauradaDaAMesmaDeclaracaoEmCadaMode
         ConferirCopiaRestaurada(id);
 
         // Another program over the restored folder sees the same, keys and running keys included.
-        auto deNovo = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*deNovo, vazio.DirDados(), tabelas.Compartilhado());
-        auto dependentes = deNovo->RecuperarDependentes(id, OrdemEntrada);
+        auto deNovo = FabricaZirk::MontarFachada(vazio.DirDados(), tabelas.Compartilhado());
+        auto dependentes = deNovo->Lista<CadastroDependentes>(id).Recuperar(OrdemEntrada);
         ASSERT_EQ(dependentes->Quantidade(), 2);
         EXPECT_EQ(dependentes->GetItem(0)->GetChaveBeneficiario(), 3);
         EXPECT_EQ(dependentes->GetItem(1)->GetChaveBeneficiario(), 5);
         EXPECT_EQ(dependentes->GetItem(1)->GetCodigo(), "31");
         EXPECT_EQ(dependentes->IncrementarUltimoNroOrdem(), 6);
-        auto lucros = deNovo->RecuperarRendLucrosDividendos(id, ListaLucros);
+        auto lucros = deNovo->Lista<CadastroRendLucrosDividendos>(id, ListaLucros).Recuperar();
         ASSERT_EQ(lucros->Quantidade(), 3);
         EXPECT_EQ(lucros->GetUltimoNroOrdem(), 7);
         EXPECT_EQ(lucros->GetItem(1)->GetTipo(), RendLucrosDividendos::Dependente);
-        auto bens = deNovo->RecuperarBens(id, OrdemEntrada);
+        auto bens = deNovo->Lista<CadastroBens>(id).Recuperar(OrdemEntrada);
         ASSERT_EQ(bens->Quantidade(), 2);
         EXPECT_EQ(bens->GetItem(1)->GetCodigoPais(), 249);
         EXPECT_DOUBLE_EQ(bens->GetItem(1)->GetValorAnoAtual(), 1234.56);
-        EXPECT_EQ(deNovo->RecuperarDividas(id, OrdemEntrada)->GetItem(1)->GetCodigo(), "");
-        EXPECT_DOUBLE_EQ(deNovo->CalcularTotalRendimentosPJ(id, true), 12000.5);
+        EXPECT_EQ(deNovo->Lista<CadastroDividas>(id).Recuperar(OrdemEntrada)->GetItem(1)->GetCodigo(), "");
+        EXPECT_DOUBLE_EQ(deNovo->Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(id, true), 12000.5);
         if (completa) {
-            EXPECT_EQ(deNovo->RecuperarRendimentosPFExterior(id, true)->GetCPFDependentes(),
+            EXPECT_EQ(deNovo->Lista<CadastroRendimentosPFExterior>(id, true).Recuperar()->GetCPFDependentes(),
                       (std::vector<std::string> {CpfDependente, OutroCpfDependente}));
-            EXPECT_DOUBLE_EQ(
-                deNovo->RecuperarRendimentosPFExterior(id, false)->BuscarPorMes(3)->GetCarneLeao(), 150.1);
-            EXPECT_EQ(deNovo->RecuperarRendIsentosNaoTributaveis(id)->GetIsentoDescricao(), "PREMIO");
-            EXPECT_EQ(deNovo->RecuperarAlimentandos(id)->GetUltimoNroOrdem(), 4);
-            EXPECT_EQ(deNovo->RecuperarPagamentos(id, OrdemEntrada)->GetItem(1)->GetChaveDependente(), 3);
+            EXPECT_DOUBLE_EQ(deNovo->Lista<CadastroRendimentosPFExterior>(id, false)
+                                 .Recuperar()
+                                 ->BuscarPorMes(3)
+                                 ->GetCarneLeao(),
+                             150.1);
+            EXPECT_EQ(
+                deNovo->Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar()->GetIsentoDescricao(),
+                "PREMIO");
+            EXPECT_EQ(deNovo->Lista<CadastroAlimentandos>(id).Recuperar()->GetUltimoNroOrdem(), 4);
+            EXPECT_EQ(deNovo->Lista<CadastroPagamentos>(id)
+                          .Recuperar(OrdemEntrada)
+                          ->GetItem(1)
+                          ->GetChaveDependente(),
+                      3);
         }
     }
 }
@@ -259,13 +281,14 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, RegistrosNaOrdemDoArquivo)
 TEST_F(RegistrosDaDeclaracaoTXTTest, ItensSemConteudo)
 {
     const IdDeclaracao id = Criar(CpfCompleta, true);
-    auto &declaracao = dynamic_cast<DeclaracaoCompleta &>(*fachada->RecuperarDeclaracao(id));
-    fachada->IncluirBem(id, std::make_unique<Bem>());
+    auto &declaracao = dynamic_cast<DeclaracaoCompleta &>(
+        *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
+    fachada->Lista<CadastroBens>(id).Incluir(std::make_unique<Bem>());
     auto semCodigo = std::make_unique<Bem>();
     semCodigo->SetDiscriminacao("Terreno");
-    fachada->IncluirBem(id, std::move(semCodigo));
+    fachada->Lista<CadastroBens>(id).Incluir(std::move(semCodigo));
     for (const bool dependentes : {false, true})
-        fachada->IncluirRendimentoPJ(id, RendPJ::CreateSemCPF(), dependentes);
+        fachada->Lista<CadastroRendPJ>(id, dependentes).Incluir(RendPJ::CreateSemCPF());
 
     // An empty asset and an empty holder's income leave no line; a dependant's income always does.
     auto bens = GerarRegistros<RegistroBensTXT>(declaracao);

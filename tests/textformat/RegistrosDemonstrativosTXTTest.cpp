@@ -8,12 +8,15 @@
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Ordenacao.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "model/foreigncurrency/TransportesVariacaoCambial.h"
@@ -21,8 +24,17 @@
 #include "model/foreigncurrency/VariacaoCambialMista.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
 #include "model/rural/AtividadeRural.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/rural/ResultadoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/FabricaGravacaoVCambial.h"
@@ -51,7 +63,7 @@ protected:
     void PreencherRendaVariavel(const IdDeclaracao &id, bool operacoes = true)
     {
         if (operacoes) {
-            IIteratorRendaVariavel &meses = *fachada->RecuperarRendaVariavel(id);
+            IIteratorRendaVariavel &meses = *fachada->Lista<CadastroRendaVariavel>(id).Recuperar();
             RendaVariavel &janeiro = *meses.BuscarPorMes(1);
             janeiro.GetGCComuns().SetMercVistaAcoes(-1000);
             janeiro.GetGCDayTrade().SetMercFuturoIndices(250.75);
@@ -62,15 +74,16 @@ protected:
             marco.GetGCComuns().SetMercTermoOutros(3000);
             marco.SetIRFonteDayTradeMes(3.3);
             marco.SetImpostoPago(300);
-            fachada->SalvarRendaVariavel(id);
+            fachada->Lista<CadastroRendaVariavel>(id).Salvar();
         }
-        RendaVariavelPlanilha &maio = *fachada->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(5);
+        RendaVariavelPlanilha &maio
+            = *fachada->Lista<CadastroRendaVariavelPlanilha>(id).Recuperar()->BuscarPorMes(5);
         maio.SetResutadoLiqMes(800);
         maio.SetBaseCalculoImposto(800);
         maio.SetAliquotaImposto(0.2);
         maio.SetImpostoDevido(160);
         maio.SetImpostoPago(160);
-        fachada->SalvarRendaVariavelPlanilha(id);
+        fachada->Lista<CadastroRendaVariavelPlanilha>(id).Salvar();
     }
 
     // Each set with a property, a herd, an asset and a debt; months and a country for Brasil and
@@ -87,61 +100,64 @@ protected:
             imovel->SetArea(120.5);
             imovel->SetParticipacao(50);
             imovel->SetCondicaoExploracao("1");
-            fachada->IncluirIdentificacaoAR(id, std::move(imovel), exterior);
-            fachada->SalvarIdentificacoesAR(id, exterior);
-            RebanhoAR &rebanho
-                = *fachada->RecuperarRebanhosAR(id, exterior)->BuscarPorCodigo(exterior ? 4 : 2);
+            fachada->Lista<CadastroIdentificacaoAR>(id, exterior).Incluir(std::move(imovel));
+            fachada->Lista<CadastroIdentificacaoAR>(id, exterior).Salvar();
+            RebanhoAR &rebanho = *fachada->Lista<CadastroRebanhoAR>(id, exterior)
+                                      .Recuperar()
+                                      ->BuscarPorCodigo(exterior ? 4 : 2);
             rebanho.SetEstoqueInicial(100);
             rebanho.SetNascidos(30);
             rebanho.SetVendas(10.5);
-            fachada->SalvarRebanhosAR(id, exterior);
+            fachada->Lista<CadastroRebanhoAR>(id, exterior).Salvar();
             auto bem = std::make_unique<BemAR>();
             bem->SetPais(AtividadeRural::Pais(exterior));
             bem->SetCodigo("05");
             bem->SetDiscriminacao("Trator " + lado);
             bem->SetValorAnoAtual(exterior ? 700 : 50000);
             bem->SetPaisBem(exterior ? 249 : 105);
-            fachada->IncluirBemAR(id, std::move(bem), exterior);
-            fachada->SalvarBensAR(id, exterior);
+            fachada->Lista<CadastroBensAR>(id, exterior).Incluir(std::move(bem));
+            fachada->Lista<CadastroBensAR>(id, exterior).Salvar();
             auto divida = std::make_unique<DividaAR>();
             divida->SetPais(AtividadeRural::Pais(exterior));
             divida->SetDiscriminacao("Financiamento " + lado);
             divida->SetContraidaAnoAnterior(1000);
             divida->SetContraidaAnoAtual(2000);
             divida->SetPagaAnoAtual(500);
-            fachada->IncluirDividaAR(id, std::move(divida), exterior);
-            fachada->SalvarDividasAR(id, exterior);
-            ResultadoAR &resultado = *fachada->RecuperarResultadoAR(id, exterior);
+            fachada->Lista<CadastroDividasAR>(id, exterior).Incluir(std::move(divida));
+            fachada->Lista<CadastroDividasAR>(id, exterior).Salvar();
+            ResultadoAR &resultado = *fachada->Cadastro<CadastroResultadoAR>().Recuperar(id, exterior);
             resultado.SetPrejuizoExercicioAnterior(exterior ? 0 : 300);
             resultado.SetValorAdiantamentoAteAnoAnterior(exterior ? 20 : 0);
-            fachada->SalvarResultadoAR(id, exterior);
+            fachada->Cadastro<CadastroResultadoAR>().Salvar(id, exterior);
         }
-        ReceitaDespesaAR &marco = *fachada->RecuperarReceitasDespesasAR(id)->BuscarPorMes(3);
+        ReceitaDespesaAR &marco
+            = *fachada->Lista<CadastroReceitasDespesasAR>(id).Recuperar()->BuscarPorMes(3);
         marco.SetReceitaBrutaMensal(9000);
         marco.SetDespesaCusteioInvestimento(4000);
-        fachada->RecuperarReceitasDespesasAR(id)->BuscarPorMes(11)->SetReceitaBrutaMensal(100);
-        fachada->SalvarReceitasDespesasAR(id);
+        fachada->Lista<CadastroReceitasDespesasAR>(id).Recuperar()->BuscarPorMes(11)->SetReceitaBrutaMensal(
+            100);
+        fachada->Lista<CadastroReceitasDespesasAR>(id).Salvar();
         auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
         pais->SetCodigoPais(249);
         pais->SetReceitaBrutaTotal(3000);
         pais->SetDespesaCusteioInvestimento(1000);
         pais->SetResultadoDolar(935.8);
-        fachada->IncluirReceitaDespesaExteriorAR(id, std::move(pais));
-        fachada->SalvarReceitasDespesasExteriorAR(id);
+        fachada->Lista<CadastroReceitasDespesasExteriorAR>(id).Incluir(std::move(pais));
+        fachada->Lista<CadastroReceitasDespesasExteriorAR>(id).Salvar();
     }
 
     // The declarant and a dependant each sell a property numbered 1 (the declarant's with a reform,
     // two reductions and its months), the declarant a movable asset on credit and company shares.
     void PreencherGanhosCapital(const IdDeclaracao &id)
     {
-        fachada->RecuperarItensTransporteGanhosCapital(id);
+        fachada->Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(id);
         TransportesGanhoCapital transporte;
         transporte.SetCPFContribuinte(Cpf);
         transporte.SetTotalExclusivo(1500);
         transporte.SetTotalImpostoPago(225);
-        fachada->IncluirTransporteGanhosCapital(id, transporte);
-        fachada->SalvarTransportesGanhosCapital(id);
-        fachada->RecuperarBensImoveis(id);
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirTransporte(id, transporte);
+        fachada->Cadastro<CadastroGanhosCapital>().SalvarTransportes(id);
+        fachada->Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
         for (const std::string &cpf : {CpfDependente, Cpf}) {
             auto imovel = std::make_unique<BemImovelGanhoCapital>();
             imovel->SetCPFContribuinte(cpf);
@@ -168,19 +184,19 @@ protected:
                 imovel->SetColecaoReforma(
                     std::make_unique<ColecaoReformaImovelGanhoCapital>(std::move(reformas)));
             }
-            fachada->IncluirBemImovel(id, std::move(imovel));
+            fachada->Cadastro<CadastroGanhosCapital>().IncluirBemImovel(id, std::move(imovel));
         }
-        fachada->SalvarBensImoveis(id);
-        fachada->RecuperarBensMoveis(id);
+        fachada->Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(id);
+        fachada->Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(id);
         auto movel = std::make_unique<BemMovelGanhoCapital>();
         movel->SetCPFContribuinte(Cpf);
         movel->SetNumeroItem(1);
         movel->SetDescricaoBem("Barco");
         movel->SetIndAlienacaoPrazo(true);
         movel->SetImpostoDevido(300);
-        fachada->IncluirBemMovel(id, std::move(movel));
-        fachada->SalvarBensMoveis(id);
-        fachada->RecuperarParticipacoes(id);
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirBemMovel(id, std::move(movel));
+        fachada->Cadastro<CadastroGanhosCapital>().SalvarBensMoveis(id);
+        fachada->Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(id);
         auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
         participacao->SetCPFContribuinte(Cpf);
         participacao->SetNumeroItem(2);
@@ -191,15 +207,15 @@ protected:
         custos.back()->SetQuantidadeAlienada(1000);
         custos.back()->SetValorPonderado(1.2345L);
         participacao->SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(std::move(custos)));
-        fachada->IncluirParticipacao(id, std::move(participacao));
-        fachada->SalvarParticipacoes(id);
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirParticipacao(id, std::move(participacao));
+        fachada->Cadastro<CadastroGanhosCapital>().SalvarParticipacoes(id);
     }
 
     // A reais item and a foreign-currency item both numbered 1, a mixed item 2 with two instalments
     // in reais and one abroad, a currency in cash without sale and one with a sale, and the totals.
     void PreencherVariacaoCambial(const IdDeclaracao &id)
     {
-        fachada->RecuperarVariacoesCambiaisReais(id);
+        fachada->Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(id);
         const auto prazo = [](int dia, int ordem) {
             auto parcela = std::make_unique<PrazoVC>();
             parcela->SetDataRecebimentoParcela(DataHora::Codificar(2006, 3, dia));
@@ -217,7 +233,7 @@ protected:
         parcelas.push_back(prazo(20, 2));
         parcelas.push_back(prazo(10, 1));
         reais.SetColecaoPrazoVCReal(std::make_unique<ColecaoPrazoVCReal>(std::move(parcelas)));
-        fachada->IncluirVariacaoCambialReais(id, reais);
+        fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialReais(id, reais);
         VariacaoCambialMEstrangeira estrangeira;
         estrangeira.SetCPFContribuinte(CpfDependente);
         estrangeira.SetNumeroItem(1);
@@ -226,7 +242,7 @@ protected:
         exterior.push_back(std::make_unique<PrazoVCEstrangeira>());
         exterior.back()->SetCotacaoDolar(2.3456);
         estrangeira.SetColecaoPrazoVCE(std::make_unique<ColecaoPrazoVCEstrangeira>(std::move(exterior)));
-        fachada->IncluirVariacaoCambialMoedaEstrangeira(id, estrangeira);
+        fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialMoedaEstrangeira(id, estrangeira);
         VariacaoCambialMista mista;
         mista.SetCPFContribuinte(Cpf);
         mista.SetNumeroItem(2);
@@ -247,7 +263,7 @@ protected:
         std::vector<std::unique_ptr<ImpostoConsolidadoMistoVC>> consolidados;
         consolidados.push_back(std::make_unique<ImpostoConsolidadoMistoVC>());
         mista.SetColecaoICM(std::make_unique<ColecaoImpostoConsolidadoMistoVC>(std::move(consolidados)));
-        fachada->IncluirVariacaoCambialMista(id, mista);
+        fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialMista(id, mista);
         for (const int numero : {2, 1}) {
             Especie especie;
             especie.SetCPFContribuinte(Cpf);
@@ -259,13 +275,13 @@ protected:
                 vendas.back()->SetCusto(3.1416);
                 especie.SetColecaoCAE(std::make_unique<ColecaoCustoAlienacaoEspecie>(std::move(vendas)));
             }
-            fachada->IncluirVariacaoCambialEspecie(id, especie);
+            fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialEspecie(id, especie);
         }
         TransportesVariacaoCambial transporte;
         transporte.SetCPFContribuinte(Cpf);
         transporte.SetImpostoEspecie(12.5);
-        fachada->IncluirTransporteVariacaoCambial(id, transporte);
-        fachada->SalvarVariacaoCambial(id);
+        fachada->Cadastro<CadastroVariacaoCambial>().IncluirTransporteVariacaoCambial(id, transporte);
+        fachada->Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(id);
     }
 
     std::vector<std::string> CodigosEntre(const Linhas &linhas, const std::string &de, const std::string &ate)
@@ -296,21 +312,27 @@ TEST_F(RegistrosDemonstrativosTXTTest, RendaVariavelNoArquivoEDeVolta)
     EXPECT_EQ(meses, (std::vector<int> {1, 2, 3, 5}));
 
     auto deNovo = ConferirCopiaRestaurada(id);
-    const RendaVariavel &janeiro = *deNovo->RecuperarRendaVariavel(id)->BuscarPorMes(1);
+    const RendaVariavel &janeiro = *deNovo->Lista<CadastroRendaVariavel>(id).Recuperar()->BuscarPorMes(1);
     EXPECT_DOUBLE_EQ(janeiro.GetGCComuns().GetMercVistaAcoes(), -1000);
     EXPECT_DOUBLE_EQ(janeiro.GetResultNegAteMesAnteriorOpDayTrade(), -40);
     // The results carried into the later months are computed, never stored into them.
+    EXPECT_DOUBLE_EQ(deNovo->Lista<CadastroRendaVariavel>(id)
+                         .Recuperar()
+                         ->BuscarPorMes(2)
+                         ->GetResultNegAteMesAnteriorOpComuns(),
+                     0);
     EXPECT_DOUBLE_EQ(
-        deNovo->RecuperarRendaVariavel(id)->BuscarPorMes(2)->GetResultNegAteMesAnteriorOpComuns(), 0);
-    EXPECT_DOUBLE_EQ(deNovo->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(5)->GetAliquotaImposto(), 0.2);
-    EXPECT_DOUBLE_EQ(deNovo->CalcularTotalImpostoPagoRendaVariavel(id), 300);
+        deNovo->Lista<CadastroRendaVariavelPlanilha>(id).Recuperar()->BuscarPorMes(5)->GetAliquotaImposto(),
+        0.2);
+    EXPECT_DOUBLE_EQ(deNovo->Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoPagoRendaVariavel(id),
+                     300);
 }
 
 // The totals follow their own months: none of the four families for nothing, the fund's alone for
 // fund months alone.
 TEST_F(RegistrosDemonstrativosTXTTest, TotaisDaRendaVariavelSoComSeusMeses)
 {
-    Declaracao &semNada = *fachada->RecuperarDeclaracao(Criar(Cpf, true));
+    Declaracao &semNada = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Criar(Cpf, true));
     for (const auto &gerar :
          {Fabrica::GerarRegistrosRendaVariavel, Fabrica::GerarRegistroTotaisRendaVariavel,
           Fabrica::GerarRegistrosRendaVariavelPlanilha, Fabrica::GerarRegistroTotaisRendaVariavelPlanilha})
@@ -318,7 +340,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, TotaisDaRendaVariavelSoComSeusMeses)
 
     const IdDeclaracao fundos = Criar("11144477735", false);
     PreencherRendaVariavel(fundos, false);
-    Declaracao &soFundos = *fachada->RecuperarDeclaracao(fundos);
+    Declaracao &soFundos = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(fundos);
     EXPECT_TRUE(Fabrica::GerarRegistrosRendaVariavel(soFundos)->Vazia());
     EXPECT_TRUE(Fabrica::GerarRegistroTotaisRendaVariavel(soFundos)->Vazia());
     EXPECT_EQ(Fabrica::GerarRegistrosRendaVariavelPlanilha(soFundos)->Quantidade(), 1u);
@@ -344,21 +366,30 @@ TEST_F(RegistrosDemonstrativosTXTTest, AtividadeRuralNoArquivoEDeVolta)
     auto deNovo = ConferirCopiaRestaurada(id);
     for (const bool exterior : {false, true}) {
         const std::string lado = AtividadeRural::Pais(exterior);
-        auto imoveis = deNovo->RecuperarIdentificacoesAR(id, exterior, OrdemEntrada);
+        auto imoveis = deNovo->Lista<CadastroIdentificacaoAR>(id, exterior).Recuperar(OrdemEntrada);
         ASSERT_EQ(imoveis->Quantidade(), 1);
         EXPECT_EQ(imoveis->GetItem(0)->GetPais(), lado);
         EXPECT_DOUBLE_EQ(imoveis->GetItem(0)->GetArea(), 120.5);
-        EXPECT_EQ(deNovo->RecuperarBensAR(id, exterior, OrdemEntrada)->GetItem(0)->GetPais(), lado);
-        EXPECT_EQ(deNovo->RecuperarDividasAR(id, exterior, OrdemEntrada)->GetItem(0)->GetPais(), lado);
+        EXPECT_EQ(deNovo->Lista<CadastroBensAR>(id, exterior).Recuperar(OrdemEntrada)->GetItem(0)->GetPais(),
+                  lado);
+        EXPECT_EQ(
+            deNovo->Lista<CadastroDividasAR>(id, exterior).Recuperar(OrdemEntrada)->GetItem(0)->GetPais(),
+            lado);
         const RebanhoAR &rebanho
-            = *deNovo->RecuperarRebanhosAR(id, exterior)->BuscarPorCodigo(exterior ? 4 : 2);
+            = *deNovo->Lista<CadastroRebanhoAR>(id, exterior).Recuperar()->BuscarPorCodigo(exterior ? 4 : 2);
         EXPECT_EQ(rebanho.GetPais(), lado);
         EXPECT_DOUBLE_EQ(rebanho.GetEstoqueFinal(), 119.5);
     }
-    EXPECT_DOUBLE_EQ(deNovo->RecuperarResultadoAR(id, false)->GetPrejuizoExercicioAnterior(), 300);
-    EXPECT_DOUBLE_EQ(deNovo->RecuperarResultadoAR(id, true)->GetValorAdiantamentoAteAnoAnterior(), 20);
     EXPECT_DOUBLE_EQ(
-        deNovo->RecuperarReceitasDespesasAR(id)->BuscarPorMes(3)->GetDespesaCusteioInvestimento(), 4000);
+        deNovo->Cadastro<CadastroResultadoAR>().Recuperar(id, false)->GetPrejuizoExercicioAnterior(), 300);
+    EXPECT_DOUBLE_EQ(
+        deNovo->Cadastro<CadastroResultadoAR>().Recuperar(id, true)->GetValorAdiantamentoAteAnoAnterior(),
+        20);
+    EXPECT_DOUBLE_EQ(deNovo->Lista<CadastroReceitasDespesasAR>(id)
+                         .Recuperar()
+                         ->BuscarPorMes(3)
+                         ->GetDespesaCusteioInvestimento(),
+                     4000);
 }
 
 // Nothing rural leaves no line, although the months and the herds hold their fixed rows.
@@ -395,7 +426,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, GanhosDeCapitalNoArquivoEDeVolta)
     EXPECT_DOUBLE_EQ(transporte->ObterCampo("VR_IMPOSTODEVIDO").GetConteudoDecimal(), 1850);
 
     auto deNovo = ConferirCopiaRestaurada(id);
-    auto lidos = deNovo->RecuperarBensImoveis(id);
+    auto lidos = deNovo->Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
     ASSERT_EQ(lidos->Quantidade(), 2);
     const BemImovelGanhoCapital &doDeclarante = *lidos->GetItem(0);
     EXPECT_EQ(doDeclarante.GetCPFContribuinte(), Cpf);
@@ -453,22 +484,26 @@ TEST_F(RegistrosDemonstrativosTXTTest, VariacaoCambialNoArquivo)
 
     // The copy restored gives back every item, part and instalment.
     auto deNovo = ConferirCopiaRestaurada(id);
-    EXPECT_EQ(deNovo->RecuperarVariacoesCambiaisReais(id)->Quantidade(), 1);
-    EXPECT_EQ(deNovo->RecuperarVariacoesCambiaisEspecie(id)->Quantidade(), 2);
-    const auto mistas = deNovo->RecuperarVariacoesCambiaisMistas(id);
+    EXPECT_EQ(deNovo->Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(id)->Quantidade(),
+              1);
+    EXPECT_EQ(deNovo->Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(id)->Quantidade(),
+              2);
+    const auto mistas = deNovo->Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMistas(id);
     const auto &mista = dynamic_cast<const VariacaoCambialMista &>(*mistas->GetItem(0));
     EXPECT_EQ(mista.GetApuracaoReal()->GetColecaoPrazoVCReal()->GetLista().size(), 2u);
-    EXPECT_DOUBLE_EQ(dynamic_cast<const VariacaoCambialMEstrangeira &>(
-                         *deNovo->RecuperarVariacoesCambiaisMoedaEstrangeira(id)->GetItem(0))
-                         .GetCotacaoVista(),
-                     2.1372);
+    EXPECT_DOUBLE_EQ(
+        dynamic_cast<const VariacaoCambialMEstrangeira &>(*deNovo->Cadastro<CadastroVariacaoCambial>()
+                                                               .RecuperarVariacoesCambiaisMoedaEstrangeira(id)
+                                                               ->GetItem(0))
+            .GetCotacaoVista(),
+        2.1372);
 
     // No item in any section: no record at all, the totals included.
-    fachada->LimparVariacaoCambial(id);
-    fachada->RecuperarVariacoesCambiaisReais(id);
+    fachada->Cadastro<CadastroVariacaoCambial>().LimparVariacaoCambial(id);
+    fachada->Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(id);
     TransportesVariacaoCambial transporte;
     transporte.SetCPFContribuinte(Cpf);
-    fachada->IncluirTransporteVariacaoCambial(id, transporte);
+    fachada->Cadastro<CadastroVariacaoCambial>().IncluirTransporteVariacaoCambial(id, transporte);
     EXPECT_TRUE(FabricaGravacaoVCambial::GerarRegistros(*fachada, id)->Vazia());
 }
 
@@ -491,7 +526,8 @@ TEST_F(RegistrosDemonstrativosTXTTest, OrigemDesconhecidaRecusadaComORegistro)
     EXPECT_EQ(
         MensagemDaFalha<EInvalido>([&] { FabricaGravacaoVCambial::LerRegistros(*fachada, id, documento); }),
         "Valor 4 fora da faixa no campo CD_ORIGEM do registro 70.");
-    EXPECT_EQ(Montar()->RecuperarItensTransporteVariacaoCambial(id).size(), 1u);
+    EXPECT_EQ(
+        Montar()->Cadastro<CadastroVariacaoCambial>().RecuperarItensTransporteVariacaoCambial(id).size(), 1u);
 }
 
 // ---- readers of records as a file gives them
@@ -504,19 +540,20 @@ TEST_F(RegistrosDemonstrativosTXTTest, ValorForaDaFaixaRecusadoComORegistro)
     const std::vector<teste::CasoForaDaFaixa> casos {
         {"40", "RV_MES", "13",
          [&](const ListaRegistros &r) {
-             Fabrica::LerRendaVariavel(r, *fachada->RecuperarRendaVariavel(id));
+             Fabrica::LerRendaVariavel(r, *fachada->Lista<CadastroRendaVariavel>(id).Recuperar());
          }},
         {"40", "RV_MES", "0",
          [&](const ListaRegistros &r) {
-             Fabrica::LerRendaVariavel(r, *fachada->RecuperarRendaVariavel(id));
+             Fabrica::LerRendaVariavel(r, *fachada->Lista<CadastroRendaVariavel>(id).Recuperar());
          }},
         {"42", "RV_MES", "14",
          [&](const ListaRegistros &r) {
-             Fabrica::LerRendaVariavelPlanilha(r, *fachada->RecuperarRendaVariavelPlanilha(id));
+             Fabrica::LerRendaVariavelPlanilha(
+                 r, *fachada->Lista<CadastroRendaVariavelPlanilha>(id).Recuperar());
          }},
         {"51", "NR_MES", "13",
          [&](const ListaRegistros &r) {
-             Fabrica::LerReceitasDespesasAR(r, *fachada->RecuperarReceitasDespesasAR(id));
+             Fabrica::LerReceitasDespesasAR(r, *fachada->Lista<CadastroReceitasDespesasAR>(id).Recuperar());
          }},
         {"53", "CD_ESPEC", "6",
          [](const ListaRegistros &r) {

@@ -7,6 +7,13 @@
 #include "model/common/Excecoes.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
@@ -15,6 +22,10 @@
 #include "model/declaration/Ordenacao.h"
 #include "model/declaration/RendPJ.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/rural/IdentificacaoAR.h"
@@ -60,18 +71,18 @@ protected:
         id.SetCPF(Cpf);
         id.SetNome("Ana de Araújo");
         id.SetCompleta(true);
-        Declaracao *declaracao = fachada->RecuperarDeclaracao(id);
-        Contribuinte *contribuinte = fachada->RecuperarContribuinte(id);
+        Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
+        Contribuinte *contribuinte = fachada->Registro<CadastroContribuintes>(id).Recuperar();
         *contribuinte = std::move(*teste::ContribuinteEmOrdem());
-        fachada->SalvarContribuinte(id);
+        fachada->Registro<CadastroContribuintes>(id).Salvar();
         auto rendimento = RendPJ::CreateSemCPF();
         rendimento->SetCGCCPF("11222333000181");
         rendimento->SetRendimentos(60000);
         rendimento->SetImpostoRetidoFonte(5000);
-        fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
-        fachada->SalvarRendimentosPJ(id, false);
+        fachada->Lista<CadastroRendPJ>(id, false).Incluir(std::move(rendimento));
+        fachada->Lista<CadastroRendPJ>(id, false).Salvar();
         declaracao->SetNumeroQuotas(3);
-        fachada->SalvarDeclaracao(id);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
     }
 
     std::string Caminho(const std::string &nome) const { return ambiente.Pasta().Texto() + nome; }
@@ -170,7 +181,7 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoDeEntregaComResumoDoRecibo)
         EXPECT_EQ(dr->ObterCampo(nome).GetConteudoFormatado(), valor) << nome;
 
     // The declaration is stored as delivered.
-    EXPECT_TRUE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());
+    EXPECT_TRUE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetGerada());
     EXPECT_FALSE(std::filesystem::exists(Caminho(NomeBase + ".BAK")));
 }
 
@@ -197,8 +208,8 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, MesmasFigurasEmCadaRegistroDaEntrega
     };
     for (const Caso &caso : {Caso {"a pagar", 5000, "1", 3}, Caso {"a restituir", 30000, "2", 0}}) {
         SCOPED_TRACE(caso.nome);
-        fachada->RecuperarRendimentosPJ(id, false)->GetItem(0)->SetImpostoRetidoFonte(caso.retido);
-        fachada->RecuperarDeclaracao(id)->SetNumeroQuotas(3);
+        fachada->Lista<CadastroRendPJ>(id, false).Recuperar()->GetItem(0)->SetImpostoRetidoFonte(caso.retido);
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetNumeroQuotas(3);
         GravarEntrega();
         const Linhas linhas = LinhasDoArquivo(NomeBase + ".DEC");
         std::map<std::string, std::unique_ptr<TRegistroZirkTXT>> registros;
@@ -243,9 +254,10 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, RegistrosDeCadaModeloNaOrdemDoArquiv
     simplificada.SetCPF(cpf);
     simplificada.SetNome("Bia");
     simplificada.SetCompleta(false);
-    fachada->RecuperarDeclaracao(simplificada);
-    *fachada->RecuperarContribuinte(simplificada) = std::move(*teste::ContribuinteEmOrdem());
-    fachada->RecuperarInventariante(simplificada)->SetNomeInventariante("Carlos Lima");
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(simplificada);
+    *fachada->Registro<CadastroContribuintes>(simplificada).Recuperar()
+        = std::move(*teste::ContribuinteEmOrdem());
+    fachada->Registro<CadastroInventariantes>(simplificada).Recuperar()->SetNomeInventariante("Carlos Lima");
     const std::string nome = cpf + "-ZIRK-2007-2006-ORIGI.DEC";
     Repositorio(nome)->GravarParaEntrega(simplificada);
     const Linhas linhas = LinhasDoArquivo(nome);
@@ -266,7 +278,8 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoExistenteGuardadoComoBAK)
 
 TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaDeSegurancaSemHashNemResumo)
 {
-    Repositorio(NomeBase + ".DBK")->GravarComoCopia(*fachada->RecuperarDeclaracao(id));
+    Repositorio(NomeBase + ".DBK")
+        ->GravarComoCopia(*fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
     const Linhas linhas = LinhasDoArquivo(NomeBase + ".DBK");
     ASSERT_GE(linhas.size(), 2u);
     EXPECT_EQ(Codigo(linhas.back()), "T9");
@@ -274,12 +287,13 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaDeSegurancaSemHashNemResumo)
     auto cabecalho = Ler("ZI", linhas[0]);
     EXPECT_EQ(cabecalho->ObterCampo("NR_HASH").GetConteudoFormatado(), "0000000000");
     EXPECT_EQ(cabecalho->ObterCampo("IN_GERADA").GetConteudo(), "N"); // a copy is no delivery
-    EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());
+    EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetGerada());
     EXPECT_NO_THROW(Repositorio(NomeBase + ".DBK")->ValidarArquivo());
 
     // Made after the delivery, the copy holds the same records and only its header differs.
     GravarEntrega();
-    Repositorio(NomeBase + ".DBK")->GravarComoCopia(*fachada->RecuperarDeclaracao(id));
+    Repositorio(NomeBase + ".DBK")
+        ->GravarComoCopia(*fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
     const Linhas copia = LinhasDoArquivo(NomeBase + ".DBK");
     const Linhas entrega = LinhasDoArquivo(NomeBase + ".DEC");
     ASSERT_EQ(entrega.size(), copia.size() + 3);
@@ -293,7 +307,7 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaDeSegurancaSemHashNemResumo)
 TEST_F(RepositorioDeclaracaoCentralTXTTest, SegundaGravacaoNaoSomaAPrimeira)
 {
     auto repositorio = Repositorio(NomeBase + ".DBK");
-    Declaracao &declaracao = *fachada->RecuperarDeclaracao(id);
+    Declaracao &declaracao = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     repositorio->GravarComoCopia(declaracao);
     const Linhas primeira = LinhasDoArquivo(NomeBase + ".DBK");
     repositorio->GravarComoCopia(declaracao);
@@ -353,15 +367,15 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, DeclaracaoLidaDeVolta)
 // What the file holds replaces what the declaration holds, and is stored.
 TEST_F(RepositorioDeclaracaoCentralTXTTest, DeclaracaoRestauradaDoArquivo)
 {
-    Declaracao *declaracao = fachada->RecuperarDeclaracao(id);
+    Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     declaracao->GetInformacoesBancarias().SetCodigoBanco("001");
     declaracao->GetInformacoesBancarias().SetCodigoAgencia("1234");
-    Inventariante *inventariante = fachada->RecuperarInventariante(id);
+    Inventariante *inventariante = fachada->Registro<CadastroInventariantes>(id).Recuperar();
     inventariante->SetNomeInventariante("Carlos Lima");
     inventariante->SetEndInventariante("Rua B, 10");
     GravarEntrega();
 
-    fachada->RecuperarContribuinte(id)->GetEndereco().SetNumero("999");
+    fachada->Registro<CadastroContribuintes>(id).Recuperar()->GetEndereco().SetNumero("999");
     declaracao->SetNumeroQuotas(1);
     declaracao->GetInformacoesBancarias().SetCodigoBanco("237");
     inventariante->SetNomeInventariante("Outro");
@@ -370,13 +384,16 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, DeclaracaoRestauradaDoArquivo)
     EXPECT_EQ(repositorio->LerDeclaracao(id), declaracao);
 
     auto outroPrograma = Montar();
-    Declaracao *restaurada = outroPrograma->RecuperarDeclaracao(id);
+    Declaracao *restaurada = outroPrograma->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     EXPECT_EQ(restaurada->GetNumeroQuotas(), 3);
     EXPECT_EQ(restaurada->GetInformacoesBancarias().GetCodigoBanco(), "001");
     EXPECT_EQ(restaurada->GetInformacoesBancarias().GetCodigoAgencia(), "1234");
-    EXPECT_EQ(outroPrograma->RecuperarContribuinte(id)->GetEndereco().GetNumero(), "100");
-    EXPECT_EQ(outroPrograma->RecuperarContribuinte(id)->GetEndereco().GetLogradouro(), "DAS FLORES");
-    EXPECT_EQ(outroPrograma->RecuperarInventariante(id)->GetNomeInventariante(), "CARLOS LIMA");
+    EXPECT_EQ(outroPrograma->Registro<CadastroContribuintes>(id).Recuperar()->GetEndereco().GetNumero(),
+              "100");
+    EXPECT_EQ(outroPrograma->Registro<CadastroContribuintes>(id).Recuperar()->GetEndereco().GetLogradouro(),
+              "DAS FLORES");
+    EXPECT_EQ(outroPrograma->Registro<CadastroInventariantes>(id).Recuperar()->GetNomeInventariante(),
+              "CARLOS LIMA");
 }
 
 TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoDeOutroCpfRecusadoAntesDaDeclaracao)
@@ -466,15 +483,17 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaDeGravacaoNaoMarcaADeclaracaoCo
                   "Erro ao gravar arquivo - " + Caminho(caso.nome)
                       + (caso.falhaSimulada ? " (disco cheio)" : " (a pasta não existe)"));
         ambiente.SimularFalha(nullptr);
-        EXPECT_FALSE(fachada->RecuperarDeclaracao(id)->GetGerada()) << caso.nome;
-        fachada->SalvarDeclaracao(id);
-        EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada()) << caso.nome;
+        EXPECT_FALSE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetGerada())
+            << caso.nome;
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
+        EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetGerada())
+            << caso.nome;
     }
     // One already delivered stays so.
     GravarEntrega();
     ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     EXPECT_THROW(GravarEntrega(), EInvalido);
-    EXPECT_TRUE(fachada->RecuperarDeclaracao(id)->GetGerada());
+    EXPECT_TRUE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetGerada());
 }
 
 // The declaration's own save fails after the delivery file is whole: the old file stays in place,
@@ -489,8 +508,8 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaAoSalvarADeclaracaoNaoDeixaArqu
     EXPECT_THROW(GravarEntrega(), ERepositorioXMLError);
     ambiente.SimularFalha(nullptr);
     EXPECT_EQ(ambiente.Pasta().Ler(NomeBase + ".DEC"), "antigo\r\n");
-    EXPECT_FALSE(fachada->RecuperarDeclaracao(id)->GetGerada());
-    EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());
+    EXPECT_FALSE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetGerada());
+    EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetGerada());
 }
 
 TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaTransmitidaNaPastaDasTransmitidas)
@@ -675,20 +694,22 @@ protected:
 
 TEST_F(ImportacaoExercicioAnteriorTest, DadosDoAnoAnteriorNaNovaDeclaracao)
 {
-    fachada->RecuperarDeclaracao(id)->SetRetificadora(1);
-    fachada->RecuperarInventariante(id)->SetNomeInventariante("Outro");
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetRetificadora(1);
+    fachada->Registro<CadastroInventariantes>(id).Recuperar()->SetNomeInventariante("Outro");
     Importar(id);
 
     auto outroPrograma = Montar();
-    Declaracao *importada = outroPrograma->RecuperarDeclaracao(id);
+    Declaracao *importada = outroPrograma->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     EXPECT_EQ(importada->GetNumeroReciboUltimaDeclaracao(), ClasseNumeroRecibo::GerarNumero("1234567890"));
-    EXPECT_EQ(outroPrograma->RecuperarIdDeclaracao(Cpf)->GetRetificadora(), Declaracao::SemResposta);
-    const Contribuinte &contribuinte = *outroPrograma->RecuperarContribuinte(id);
+    EXPECT_EQ(outroPrograma->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRetificadora(),
+              Declaracao::SemResposta);
+    const Contribuinte &contribuinte = *outroPrograma->Registro<CadastroContribuintes>(id).Recuperar();
     EXPECT_EQ(contribuinte.GetEndereco().GetLogradouro(), "PAULISTA");
     EXPECT_EQ(contribuinte.GetEndereco().GetNumero(), "55");
     EXPECT_EQ(contribuinte.GetConjuge().GetCPF(), "11144477735");
     EXPECT_EQ(contribuinte.GetConjuge().GetBaseCalculo(), 0); // last year's amounts stay behind
-    EXPECT_EQ(outroPrograma->RecuperarInventariante(id)->GetNomeInventariante(), "CARLOS LIMA");
+    EXPECT_EQ(outroPrograma->Registro<CadastroInventariantes>(id).Recuperar()->GetNomeInventariante(),
+              "CARLOS LIMA");
 }
 
 TEST_F(ImportacaoExercicioAnteriorTest, SemReciboDoAnoAnteriorOuDeOutroCpf)
@@ -698,8 +719,10 @@ TEST_F(ImportacaoExercicioAnteriorTest, SemReciboDoAnoAnteriorOuDeOutroCpf)
     fachada = Montar();
     Importar(id);
     EXPECT_EQ(id.GetRecibo(), "");
-    EXPECT_EQ(Montar()->RecuperarDeclaracao(id)->GetNumeroReciboUltimaDeclaracao(), "");
-    EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo(), "")
+    EXPECT_EQ(
+        Montar()->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetNumeroReciboUltimaDeclaracao(),
+        "");
+    EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo(), "")
         << "the list shows no transmitted receipt";
 
     const std::string outroCpf = "11144477735";
@@ -724,12 +747,12 @@ TEST_F(ImportacaoExercicioAnteriorTest, BensDividasEDependentesDoAnoAnterior)
     simplificada.SetCPF(Cpf);
     simplificada.SetNome("Ana de Araújo");
     simplificada.SetCompleta(false);
-    fachada->RecuperarDeclaracao(simplificada);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(simplificada);
     for (IdDeclaracao *destino : {&id, &simplificada}) {
         SCOPED_TRACE(destino->GetCompleta() ? "completa" : "simplificada");
         Importar(*destino);
         auto outroPrograma = Montar();
-        auto bens = outroPrograma->RecuperarBens(*destino, OrdemEntrada);
+        auto bens = outroPrograma->Lista<CadastroBens>(*destino).Recuperar(OrdemEntrada);
         ASSERT_EQ(bens->Quantidade(), 2);
         EXPECT_EQ(bens->GetItem(0)->GetCodigo(), "61");
         EXPECT_EQ(bens->GetItem(0)->GetLocalizacao(), 1);
@@ -738,11 +761,11 @@ TEST_F(ImportacaoExercicioAnteriorTest, BensDividasEDependentesDoAnoAnterior)
         EXPECT_DOUBLE_EQ(bens->GetItem(0)->GetValorAnoAtual(), 0);
         EXPECT_EQ(bens->GetItem(1)->GetCodigoPais(), 105);
         EXPECT_DOUBLE_EQ(bens->GetItem(1)->GetValorAnoAnterior(), 80000);
-        auto dividas = outroPrograma->RecuperarDividas(*destino, OrdemEntrada);
+        auto dividas = outroPrograma->Lista<CadastroDividas>(*destino).Recuperar(OrdemEntrada);
         ASSERT_EQ(dividas->Quantidade(), 1);
         EXPECT_EQ(dividas->GetItem(0)->GetCodigo(), "12");
         EXPECT_DOUBLE_EQ(dividas->GetItem(0)->GetValorAnoAnterior(), 2500.5);
-        auto dependentes = outroPrograma->RecuperarDependentes(*destino, OrdemEntrada);
+        auto dependentes = outroPrograma->Lista<CadastroDependentes>(*destino).Recuperar(OrdemEntrada);
         ASSERT_EQ(dependentes->Quantidade(), 2);
         EXPECT_EQ(dependentes->GetItem(0)->GetChaveBeneficiario(), 1);
         EXPECT_EQ(dependentes->GetItem(1)->GetChaveBeneficiario(), 2);
@@ -771,22 +794,23 @@ TEST_F(ImportacaoExercicioAnteriorTest, AtividadeRuralDoAnoAnterior)
           Caso {true, "ESTANCIA", {{1, 0}, {3, 7}}, "SILO", 249, {}}}) {
         SCOPED_TRACE(caso.exterior ? "Exterior" : "Brasil");
         const std::string lado = caso.exterior ? "Exterior" : "Brasil";
-        auto imoveis = outroPrograma->RecuperarIdentificacoesAR(id, caso.exterior, OrdemEntrada);
+        auto imoveis
+            = outroPrograma->Lista<CadastroIdentificacaoAR>(id, caso.exterior).Recuperar(OrdemEntrada);
         ASSERT_EQ(imoveis->Quantidade(), 1);
         EXPECT_EQ(imoveis->GetItem(0)->GetNomeImovel(), caso.imovel);
         EXPECT_EQ(imoveis->GetItem(0)->GetPais(), lado);
-        auto rebanhos = outroPrograma->RecuperarRebanhosAR(id, caso.exterior);
+        auto rebanhos = outroPrograma->Lista<CadastroRebanhoAR>(id, caso.exterior).Recuperar();
         for (const auto &[especie, inicial] : caso.estoquesIniciais) {
             EXPECT_DOUBLE_EQ(rebanhos->BuscarPorCodigo(especie)->GetEstoqueInicial(), inicial) << especie;
             EXPECT_DOUBLE_EQ(rebanhos->BuscarPorCodigo(especie)->GetAquisicoes(), 0) << especie;
         }
-        auto bens = outroPrograma->RecuperarBensAR(id, caso.exterior, OrdemEntrada);
+        auto bens = outroPrograma->Lista<CadastroBensAR>(id, caso.exterior).Recuperar(OrdemEntrada);
         ASSERT_EQ(bens->Quantidade(), 1);
         EXPECT_EQ(bens->GetItem(0)->GetDiscriminacao(), caso.bem);
         EXPECT_EQ(bens->GetItem(0)->GetPaisBem(), caso.paisDoBem);
         EXPECT_EQ(bens->GetItem(0)->GetPais(), lado);
         EXPECT_DOUBLE_EQ(bens->GetItem(0)->GetValorAnoAtual(), 0);
-        auto dividas = outroPrograma->RecuperarDividasAR(id, caso.exterior, OrdemEntrada);
+        auto dividas = outroPrograma->Lista<CadastroDividasAR>(id, caso.exterior).Recuperar(OrdemEntrada);
         std::vector<std::string> descricoes;
         for (int i = 0; i < dividas->Quantidade(); ++i) {
             descricoes.push_back(dividas->GetItem(i)->GetDiscriminacao());

@@ -3,6 +3,7 @@
 #include "gui/PintorCelula.h"
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
+#include "model/tables/CadastroTabelas.h"
 
 #include <algorithm>
 
@@ -65,53 +66,56 @@ void TGUITools::PreencherTabela(TGridBox &caixa, int largura0, int largura1, Ite
 
 void TGUITools::PreencherUFs(TGridBox &caixa, int largura0, int largura1, IFachadaZirk &fachada)
 {
-    PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaUFs(), false);
+    PreencherDe(caixa, largura0, largura1, fachada.Cadastro<CadastroTabelas>().ObterUFs(), false);
 }
 
 void TGUITools::PreencherNaturezaOcupacao(TGridBox &caixa, int largura0, int largura1, IFachadaZirk &fachada)
 {
-    PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaNaturezaOcupacao(), false);
+    PreencherDe(caixa, largura0, largura1, fachada.Cadastro<CadastroTabelas>().ObterNaturezaOcupacao(),
+                false);
 }
 
 void TGUITools::PreencherTipoBens(TGridBox &caixa, int largura0, int largura1, IFachadaZirk &fachada)
 {
-    PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaTipoBens(), false);
+    PreencherDe(caixa, largura0, largura1, fachada.Cadastro<CadastroTabelas>().ObterTipoBens(), false);
 }
 
 void TGUITools::PreencherTipoBensAR(TGridBox &caixa, int largura0, int largura1, IFachadaZirk &fachada)
 {
-    PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaTipoBensAR(), false);
+    PreencherDe(caixa, largura0, largura1, fachada.Cadastro<CadastroTabelas>().ObterTipoBensAR(), false);
 }
 
 void TGUITools::PreencherTipoDivida(TGridBox &caixa, int largura0, int largura1, IFachadaZirk &fachada)
 {
-    PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaTipoDivida(), false);
+    PreencherDe(caixa, largura0, largura1, fachada.Cadastro<CadastroTabelas>().ObterTipoDivida(), false);
 }
 
 void TGUITools::PreencherTipoAtividadesRurais(TGridBox &caixa, int largura0, int largura1,
                                               IFachadaZirk &fachada)
 {
-    PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaTipoAtividadesRurais(), false);
+    PreencherDe(caixa, largura0, largura1, fachada.Cadastro<CadastroTabelas>().ObterTipoAtividadesRurais(),
+                false);
 }
 
 void TGUITools::PreencherPaises(TGridBox &caixa, int largura0, int largura1, IFachadaZirk &fachada)
 {
-    PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaPaises(), false);
+    PreencherDe(caixa, largura0, largura1, fachada.Cadastro<CadastroTabelas>().ObterPaises(), false);
 }
 
 void TGUITools::PreencherTipoLogradouros(TGridBox &caixa, int largura0, int largura1, IFachadaZirk &fachada)
 {
-    PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaTipoLogradouros(), false, true);
+    PreencherDe(caixa, largura0, largura1, fachada.Cadastro<CadastroTabelas>().ObterTipoLogradouros(), false,
+                true);
 }
 
 void TGUITools::PreencherBancos(TGridBox &caixa, int largura0, int largura1, IFachadaZirk &fachada)
 {
-    PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaBancos(), true);
+    PreencherDe(caixa, largura0, largura1, fachada.Cadastro<CadastroTabelas>().ObterBancos(), true);
 }
 
 void TGUITools::PreencherBancosDebito(TGridBox &caixa, int largura0, int largura1, IFachadaZirk &fachada)
 {
-    PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaBancosDebito(), true);
+    PreencherDe(caixa, largura0, largura1, fachada.Cadastro<CadastroTabelas>().ObterBancosDebito(), true);
 }
 
 void TGUITools::PreencherRepresentacoes(QTreeWidget &lista, IFachadaZirk &fachada)
@@ -127,7 +131,7 @@ void TGUITools::PreencherRepresentacoes(QTreeWidget &lista, IFachadaZirk &fachad
     int coluna = 0;
     for (int largura : {70, 120, 190, 170})
         lista.setColumnWidth(coluna++, largura);
-    IteratorRepresentacao linhas = fachada.RecuperarTabelaRepresentacoes();
+    IteratorRepresentacao linhas = fachada.Cadastro<CadastroTabelas>().ObterRepresentacoes();
     while (linhas && linhas->TemProximo()) {
         const Representacao *linha = linhas->Proximo();
         new QTreeWidgetItem(
@@ -151,7 +155,7 @@ void TGUITools::PreencherMunicipios(TGridBox &caixa, const std::string &uf, int 
 {
     caixa.Limpar();
     Colunas(caixa, {largura0, largura1});
-    IteratorTabela linhas = fachada.RecuperarTabelaMunicipios();
+    IteratorTabela linhas = fachada.Cadastro<CadastroTabelas>().ObterMunicipios();
     bool doEstado = false;
     while (linhas && linhas->TemProximo()) {
         const ElementoTabela *elemento = linhas->Proximo();
@@ -168,7 +172,7 @@ void TGUITools::PreencherCeps(TGridBox &caixa, const std::string &municipio, int
 {
     caixa.Limpar();
     Colunas(caixa, {largura0, largura1, largura2});
-    IteratorCEP faixas = fachada.RecuperarTabelaCeps();
+    IteratorCEP faixas = fachada.Cadastro<CadastroTabelas>().ObterCeps();
     while (faixas && faixas->TemProximo()) {
         const Cep *faixa = faixas->Proximo();
         if (Texto::Aparar(faixa->GetCodigoMunicipio()) == municipio)

@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/controls/TGridBox.h"
+#include "model/tables/IIteratorTabela.h"
 
 #include <QPainter>
 #include <QStyleOptionViewItem>

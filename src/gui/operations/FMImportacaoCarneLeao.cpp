@@ -2,6 +2,7 @@
 
 #include "gui/IJanelaComandos.h"
 #include "gui/operations/PassoDeImportacao.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "operations/imports/FormatoCarneLeao.h"
 #include "operations/imports/ImportacaoArquivo.h"
 
@@ -58,7 +59,7 @@ void FMImportacaoCarneLeao::Comando(IJanelaComandos &janela)
 {
     janela.Importar([&janela](const IdDeclaracao &id) {
         IFachadaZirk &fachada = *janela.FachadaDaJanela();
-        const bool preenchida = fachada.TemValoresRendimentosPFExterior(id, false);
+        const bool preenchida = fachada.Cadastro<CadastroRendimentosPFExterior>().TemValores(id, false);
         ExecutarImportacao(fachada, id, preenchida, janela.Escolhas().pasta, janela.Mensagens(),
                            janela.Janela());
     });

@@ -2,7 +2,9 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/IJanelaComandos.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/common/TMsgErro.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "operations/imports/FormatoGanhoCapital.h"
 #include "operations/imports/FormatoVariacaoCambial.h"
 #include "operations/imports/ImportacaoArquivo.h"
@@ -37,8 +39,8 @@ std::unique_ptr<FormatoImportacao> Formato(int tipo)
 bool JaPreenchido(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo, const std::string &prefixo)
 {
     if (tipo == FMImportacaoGanhoCapital::TipoMoedaEstrangeira)
-        return fachada.PossuiVariacoesCambiaisDoContribuinte(id, prefixo);
-    return fachada.PossuiBensGanhosCapitalDoContribuinte(id, prefixo);
+        return fachada.Cadastro<CadastroVariacaoCambial>().PossuiVariacoesCambiaisDoContribuinte(id, prefixo);
+    return fachada.Cadastro<CadastroGanhosCapital>().PossuiBensDoContribuinte(id, prefixo);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "gui/operations/TfrQuadro12_16.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/declarations/ComparacaoModelos.h"
 #include "operations/delivery/GeradorTXT.h"
@@ -92,7 +93,8 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, 
 TfmGravarDeclaracao::~TfmGravarDeclaracao()
 {
     // The store forgets what the writes loaded, so that the main window starts from the files.
-    GuardaExcecoes::Executar([this] { m_fachada->LimparReferenciasRepositorio(IdDeclaracao()); });
+    GuardaExcecoes::Executar(
+        [this] { m_fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio(); });
 }
 
 QWidget *TfmGravarDeclaracao::MontarUnidades()
@@ -263,7 +265,7 @@ void TfmGravarDeclaracao::bGravarClick()
 // account stops the write.
 bool TfmGravarDeclaracao::ImpostoConfirmado(const IdDeclaracao &id)
 {
-    Declaracao &declaracao = *m_fachada->RecuperarDeclaracao(id);
+    Declaracao &declaracao = *m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     if (declaracao.TemImpostoAPagar())
         TfrImpostoPagar::ConfirmarQuotas(*m_fachada, id, m_mensagens, this);
     else if (declaracao.TemImpostoARestituir())

@@ -10,6 +10,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -114,7 +115,7 @@ std::optional<IdDeclaracao> TfmNovaDeclaracao::CriarDeclaracao()
 void TfmNovaDeclaracao::ValidarCPF()
 {
     LerCPF();
-    if (m_fachada->PodeAbrirDeclaracao(m_chave))
+    if (m_fachada->Cadastro<CadastroDeclaracoes>().PodeAbrirDeclaracao(m_chave))
         throw EErroZirk(MensagemDeclaracaoExistente);
 }
 
@@ -145,8 +146,8 @@ void TfmNovaDeclaracao::GravarNovaDeclaracao()
     m_chave.SetGerada(false);
     m_chave.SetRetificadora(RetificadoraNaoInformada);
     m_chave.SetRecibo("");
-    m_fachada->RecuperarDeclaracao(m_chave);
-    m_fachada->SalvarDeclaracao(m_chave);
+    m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(m_chave);
+    m_fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(m_chave);
 }
 
 void TfmNovaDeclaracao::eCPFChange()

@@ -6,6 +6,7 @@
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "gui/operations/fmExcluir.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 
 #include <QCoreApplication>
 #include <QShortcut>
@@ -74,7 +75,8 @@ void TfrExcluir::bOkClick()
 bool TfrExcluir::Excluir(QTreeWidgetItem *item)
 {
     try {
-        m_fachada->ExcluirDeclaracao(TfrListaIdDeclaracoes::ChaveDoItem(item));
+        m_fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(
+            TfrListaIdDeclaracoes::ChaveDoItem(item));
     } catch (const std::exception &erro) {
         Mensagens().MostrarErro("%s", {std::string(erro.what())});
         return false;

@@ -1,6 +1,7 @@
 #include "gui/operations/TfrImpostoPagar.h"
 
 #include "gui/notices/CentrarJanela.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/InformacoesBancarias.h"
 
 #include <QGroupBox>
@@ -17,7 +18,7 @@ TfrImpostoPagar::TfrImpostoPagar(IFachadaZirk &fachada, const IdDeclaracao &id, 
     , parcelamento(new TfrParcelamentoImposto(
           id.GetCompleta() ? "Completa" : "Simples", 0, [this](int) { m_modificado = true; }, m_mensagens))
     , m_fachada(fachada)
-    , m_declaracao(fachada.RecuperarDeclaracao(id))
+    , m_declaracao(fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id))
     , m_bOK(new QPushButton(QString::fromUtf8("&OK")))
 {
     setObjectName("TfrImpostoPagar");
@@ -64,7 +65,7 @@ void TfrImpostoPagar::Guardar()
     // Saved with the declaration's own key: the one this window was given may be an older copy, which
     // would undo answers given on the sheets since.
     if (m_modificado)
-        m_fachada.SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
+        m_fachada.Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
     m_modificado = false;
 }
 

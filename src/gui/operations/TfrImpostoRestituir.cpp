@@ -5,6 +5,8 @@
 #include "gui/notices/CentrarJanela.h"
 #include "gui/sheets/kit/NovosControles.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"
 
 #include <QHBoxLayout>
@@ -33,7 +35,7 @@ TfrImpostoRestituir::TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclarac
           "Restituicao", DadosBancarios::Modelo::Completa, [] {}, m_mensagens))
     , bvlNomeBanco(NovosControles::Valor("bvlNomeBanco", Qt::AlignLeft))
     , m_fachada(fachada)
-    , m_declaracao(fachada.RecuperarDeclaracao(id))
+    , m_declaracao(fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id))
     , m_anteriores(m_declaracao->GetInformacoesBancarias())
 {
     setObjectName("TfrImpostoRestituir");
@@ -88,11 +90,12 @@ QWidget *TfrImpostoRestituir::MontarBotoes()
 bool TfrImpostoRestituir::ConfirmarDadosRestituicao(IFachadaZirk &fachada, const IdDeclaracao &id,
                                                     const TMsgErro &mensagens, QWidget *pai)
 {
-    if (fachada.RecuperarContribuinte(id)->GetEndereco().GetTipoEndereco() == Endereco::NoExterior) {
+    if (fachada.Registro<CadastroContribuintes>(id).Recuperar()->GetEndereco().GetTipoEndereco()
+        == Endereco::NoExterior) {
         mensagens.MostrarInformacao(AvisoExterior);
-        Declaracao *declaracao = fachada.RecuperarDeclaracao(id);
+        Declaracao *declaracao = fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
         DadosBancarios::AgenciaNoExterior(declaracao->GetInformacoesBancarias());
-        fachada.SalvarDeclaracao(declaracao->GetIdDeclaracao());
+        fachada.Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(declaracao->GetIdDeclaracao());
         return true;
     }
     TfrImpostoRestituir janela(fachada, id, mensagens, pai);
@@ -113,7 +116,7 @@ void TfrImpostoRestituir::Confirmar()
 {
     bancos->Guardar();
     // With the declaration's own key, as the quota window does.
-    m_fachada.SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
+    m_fachada.Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
     accept();
 }
 

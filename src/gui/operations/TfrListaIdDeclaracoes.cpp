@@ -8,6 +8,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/delivery/GravacaoCopia.h"
 
@@ -168,7 +169,8 @@ void TfrListaIdDeclaracoes::Atualizar()
 
 void TfrListaIdDeclaracoes::CarregarLinhas()
 {
-    std::shared_ptr<IIteratorIdDeclaracao> chaves = m_fachada->RecuperarIdDeclaracoes();
+    std::shared_ptr<IIteratorIdDeclaracao> chaves
+        = m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracoes();
     for (int i = 0; chaves && i < chaves->Quantidade(); ++i)
         AcrescentarLinha(*chaves->GetItem(i));
 }

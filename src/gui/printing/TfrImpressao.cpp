@@ -5,6 +5,7 @@
 #include "gui/operations/DialogoImpressaoEntregas.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "printing/ArquivoPdf.h"
 #include "printing/darf/ImpressaoDarf.h"
@@ -485,7 +486,7 @@ void TfrImpressao::Selecionar(const IdDeclaracao &id)
 
 int TfrImpressao::CalcularQuantidadeQuotas(const IdDeclaracao &id)
 {
-    return m_fachada->RecuperarDeclaracao(id)->CalcularNumeroQuotas();
+    return m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->CalcularNumeroQuotas();
 }
 
 void TfrImpressao::HabilitarQuotas(int quotas)
@@ -559,7 +560,8 @@ void TfrImpressao::ImprimirLote(const std::vector<IdDeclaracao> &ids)
             if (quotas == 0)
                 continue;
             // Each declaration of the batch meets the minimum on its own; one below it is passed over.
-            if (m_fachada->RecuperarDeclaracao(id)->CalcularValorQuota() < ValorMinimoQuota) {
+            if (m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->CalcularValorQuota()
+                < ValorMinimoQuota) {
                 Informar(m_mensagens, id.GetCPFFormatado() + ": " + MensagemMinimo);
                 continue;
             }
@@ -657,7 +659,9 @@ void TfrImpressao::bImprimirClick()
                 return;
             impresso = *partes;
         } else if (pagina->objectName() == "tsQuotasDarf") {
-            const double valor = m_fachada->RecuperarDeclaracao(*m_atual)->CalcularValorQuota();
+            const double valor = m_fachada->Cadastro<CadastroDeclaracoes>()
+                                     .RecuperarDeclaracao(*m_atual)
+                                     ->CalcularValorQuota();
             if (valor < ValorMinimoQuota) {
                 Informar(m_mensagens, MensagemMinimo);
                 return;

@@ -7,36 +7,36 @@ namespace zirk {
 
 void CadastrosDeclaracao::Entregar(Declaracao &declaracao) const
 {
-    declaracao.SetTabelas(tabelas);
-    declaracao.SetCadastroContribuintes(contribuintes);
-    declaracao.SetCadastroConjuges(conjuges);
-    declaracao.SetCadastroRendPJ(rendPJ);
-    declaracao.SetCadastroDependentes(dependentes);
-    declaracao.SetCadastroBens(bens);
-    declaracao.SetCadastroEleicoes(eleicoes);
-    declaracao.SetCadastroDividas(dividas);
-    declaracao.SetCadastroRendLucrosDividendos(rendLucrosDividendos);
-    declaracao.SetCadastroRendaVariavel(rendaVariavel);
-    declaracao.SetCadastroRendaVariavelPlanilha(rendaVariavelPlanilha);
-    declaracao.SetCadastroGanhosCapital(ganhosCapital);
-    declaracao.SetCadastroVariacaoCambial(variacaoCambial);
-    declaracao.SetCadastroIdentificacaoAR(identificacaoAR);
-    declaracao.SetCadastroReceitasDespesasAR(receitasDespesasAR);
-    declaracao.SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR);
-    declaracao.SetCadastroRebanhoAR(rebanhoAR);
-    declaracao.SetCadastroBensAR(bensAR);
-    declaracao.SetCadastroDividasAR(dividasAR);
-    declaracao.SetCadastroResultadoAR(resultadoAR);
-    declaracao.SetCadastroInventariantes(inventariantes);
+    declaracao.SetTabelas(&Obter<CadastroTabelas>());
+    declaracao.SetCadastroContribuintes(&Obter<CadastroContribuintes>());
+    declaracao.SetCadastroConjuges(&Obter<CadastroConjuges>());
+    declaracao.SetCadastroRendPJ(&Obter<CadastroRendPJ>());
+    declaracao.SetCadastroDependentes(&Obter<CadastroDependentes>());
+    declaracao.SetCadastroBens(&Obter<CadastroBens>());
+    declaracao.SetCadastroEleicoes(&Obter<CadastroEleicoes>());
+    declaracao.SetCadastroDividas(&Obter<CadastroDividas>());
+    declaracao.SetCadastroRendLucrosDividendos(&Obter<CadastroRendLucrosDividendos>());
+    declaracao.SetCadastroRendaVariavel(&Obter<CadastroRendaVariavel>());
+    declaracao.SetCadastroRendaVariavelPlanilha(&Obter<CadastroRendaVariavelPlanilha>());
+    declaracao.SetCadastroGanhosCapital(&Obter<CadastroGanhosCapital>());
+    declaracao.SetCadastroVariacaoCambial(&Obter<CadastroVariacaoCambial>());
+    declaracao.SetCadastroIdentificacaoAR(&Obter<CadastroIdentificacaoAR>());
+    declaracao.SetCadastroReceitasDespesasAR(&Obter<CadastroReceitasDespesasAR>());
+    declaracao.SetCadastroReceitasDespesasExteriorAR(&Obter<CadastroReceitasDespesasExteriorAR>());
+    declaracao.SetCadastroRebanhoAR(&Obter<CadastroRebanhoAR>());
+    declaracao.SetCadastroBensAR(&Obter<CadastroBensAR>());
+    declaracao.SetCadastroDividasAR(&Obter<CadastroDividasAR>());
+    declaracao.SetCadastroResultadoAR(&Obter<CadastroResultadoAR>());
+    declaracao.SetCadastroInventariantes(&Obter<CadastroInventariantes>());
     if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(&declaracao)) {
-        completa->SetCadastroAlimentandos(alimentandos);
-        completa->SetCadastroRendimentosPFExterior(rendimentosPFExterior);
-        completa->SetCadastroPagamentos(pagamentos);
-        completa->SetCadastroRendIsentosNaoTributaveis(rendIsentosNaoTributaveis);
-        completa->SetCadastroRendTribExclusiva(rendTribExclusiva);
+        completa->SetCadastroAlimentandos(&Obter<CadastroAlimentandos>());
+        completa->SetCadastroRendimentosPFExterior(&Obter<CadastroRendimentosPFExterior>());
+        completa->SetCadastroPagamentos(&Obter<CadastroPagamentos>());
+        completa->SetCadastroRendIsentosNaoTributaveis(&Obter<CadastroRendIsentosNaoTributaveis>());
+        completa->SetCadastroRendTribExclusiva(&Obter<CadastroRendTribExclusiva>());
     }
     if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&declaracao))
-        simplificada->SetCadastroRendImpostoPago(rendImpostoPago);
+        simplificada->SetCadastroRendImpostoPago(&Obter<CadastroRendImpostoPago>());
 }
 
 } // namespace zirk

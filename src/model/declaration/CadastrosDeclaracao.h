@@ -6,48 +6,69 @@
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/variableincome/RendaVariavelFwd.h"
 
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <tuple>
+#include <utility>
+
 namespace zirk {
 
 class CadastroTabelas;
+class ControladorResumos;
 
-// The registries of the model, built once by the composition root and handed to the store in one
-// piece; the store hands them to every declaration object it returns, each model the ones it uses.
-// Not owned. A new family is one member here, one line in Entregar and one where the root fills it.
-struct CadastrosDeclaracao
+// The registries of the model, one of each type, built once by the composition root: the facade
+// opens its doors on them and the store hands them to every declaration object it returns. The
+// constructor takes every one of `Todos`, so that a registry left out, or a new one not added here, is
+// a compile error rather than a failure at run time. The set holds them for as long as it lives and
+// frees them in the reverse order of `Todos`: the summaries, which borrow the declarations' registry,
+// before it.
+class CadastrosDeclaracao
 {
-    // The reference tables, which the checks of every part read.
-    const CadastroTabelas *tabelas = nullptr;
-    CadastroContribuintes *contribuintes = nullptr;
-    CadastroConjuges *conjuges = nullptr;
-    CadastroRendPJ *rendPJ = nullptr;
-    CadastroDependentes *dependentes = nullptr;
-    CadastroAlimentandos *alimentandos = nullptr;
-    CadastroBens *bens = nullptr;
-    CadastroEleicoes *eleicoes = nullptr;
-    CadastroDividas *dividas = nullptr;
-    CadastroRendimentosPFExterior *rendimentosPFExterior = nullptr;
-    CadastroRendImpostoPago *rendImpostoPago = nullptr;
-    CadastroPagamentos *pagamentos = nullptr;
-    // The one registry of the seven itemised income lists; kept, handed to no declaration.
-    CadastroRendEspecificacoes *rendEspecificacoes = nullptr;
-    CadastroRendLucrosDividendos *rendLucrosDividendos = nullptr;
-    CadastroRendaVariavel *rendaVariavel = nullptr;
-    CadastroRendaVariavelPlanilha *rendaVariavelPlanilha = nullptr;
-    CadastroGanhosCapital *ganhosCapital = nullptr;
-    CadastroVariacaoCambial *variacaoCambial = nullptr;
-    CadastroRendIsentosNaoTributaveis *rendIsentosNaoTributaveis = nullptr;
-    CadastroRendTribExclusiva *rendTribExclusiva = nullptr;
-    CadastroIdentificacaoAR *identificacaoAR = nullptr;
-    CadastroReceitasDespesasAR *receitasDespesasAR = nullptr;
-    CadastroReceitasDespesasExteriorAR *receitasDespesasExteriorAR = nullptr;
-    CadastroRebanhoAR *rebanhoAR = nullptr;
-    CadastroBensAR *bensAR = nullptr;
-    CadastroDividasAR *dividasAR = nullptr;
-    CadastroResultadoAR *resultadoAR = nullptr;
-    CadastroInventariantes *inventariantes = nullptr;
+public:
+    // The registries, in the order they are built and given.
+    using Todos = std::tuple<
+        std::shared_ptr<CadastroDeclaracoes>, std::shared_ptr<ControladorResumos>,
+        std::shared_ptr<CadastroContribuintes>, std::shared_ptr<CadastroTabelas>,
+        std::shared_ptr<CadastroConjuges>, std::shared_ptr<CadastroDependentes>,
+        std::shared_ptr<CadastroAlimentandos>, std::shared_ptr<CadastroRendPJ>,
+        std::shared_ptr<CadastroInventariantes>, std::shared_ptr<CadastroProcuradores>,
+        std::shared_ptr<CadastroRendaVariavel>, std::shared_ptr<CadastroRendaVariavelPlanilha>,
+        std::shared_ptr<CadastroBens>, std::shared_ptr<CadastroEleicoes>, std::shared_ptr<CadastroPagamentos>,
+        std::shared_ptr<CadastroDividas>, std::shared_ptr<CadastroGanhosCapital>,
+        std::shared_ptr<CadastroRendImpostoPago>, std::shared_ptr<CadastroRendIsentosNaoTributaveis>,
+        std::shared_ptr<CadastroRendTribExclusiva>, std::shared_ptr<CadastroRendimentosPFExterior>,
+        std::shared_ptr<CadastroIdentificacaoAR>, std::shared_ptr<CadastroRendEspecificacoes>,
+        std::shared_ptr<CadastroRendLucrosDividendos>, std::shared_ptr<CadastroBensAR>,
+        std::shared_ptr<CadastroDividasAR>, std::shared_ptr<CadastroRebanhoAR>,
+        std::shared_ptr<CadastroReceitasDespesasAR>, std::shared_ptr<CadastroReceitasDespesasExteriorAR>,
+        std::shared_ptr<CadastroResultadoAR>, std::shared_ptr<CadastroVariacaoCambial>>;
 
-    // Every time a declaration object is returned, also one already held.
+    // Every registry of the set, in the order of `Todos`.
+    template<class... C>
+    requires std::same_as<std::tuple<std::shared_ptr<C>...>, Todos>
+    explicit CadastrosDeclaracao(std::shared_ptr<C>... cadastros)
+        : m_cadastros(std::move(cadastros)...)
+    {
+    }
+    ~CadastrosDeclaracao() { LiberarDoUltimo(std::make_index_sequence<std::tuple_size_v<Todos>>()); }
+    CadastrosDeclaracao(const CadastrosDeclaracao &) = delete;
+    CadastrosDeclaracao &operator=(const CadastrosDeclaracao &) = delete;
+
+    // The registry of type C; a type the set does not hold does not compile.
+    template<class C> C &Obter() const { return *std::get<std::shared_ptr<C>>(m_cadastros); }
+
+    // Every time a declaration object is returned, also one already held: each model the registries
+    // it uses.
     void Entregar(Declaracao &declaracao) const;
+
+private:
+    template<std::size_t... I> void LiberarDoUltimo(std::index_sequence<I...>)
+    {
+        (std::get<sizeof...(I) - 1 - I>(m_cadastros).reset(), ...);
+    }
+
+    Todos m_cadastros;
 };
 
 } // namespace zirk

@@ -281,22 +281,6 @@ std::string Declaracao::ObterFontePagadoraTerceira()
 {
     return m_rendPJ->ObterTerceiraMaiorFonte(*m_id);
 }
-std::string Declaracao::ObterCPFDependenteMaior()
-{
-    return m_rendPJ->ObterDependenteMaiorRendimento(*m_id);
-}
-std::string Declaracao::ObterCPFDependenteSegundo()
-{
-    return m_rendPJ->ObterDependenteSegundoMaiorRendimento(*m_id);
-}
-std::string Declaracao::ObterCPFDependenteTerceiro()
-{
-    return m_rendPJ->ObterDependenteTerceiroMaiorRendimento(*m_id);
-}
-std::string Declaracao::ObterCPFDependenteQuarto()
-{
-    return m_rendPJ->ObterDependenteQuartoMaiorRendimento(*m_id);
-}
 std::array<std::string, 3> Declaracao::ObterFontesPagadorasMaiores()
 {
     return m_rendPJ->ObterMaioresFontes(*m_id);
@@ -329,57 +313,6 @@ double Declaracao::CalcularTotalImpostoPagoRendaVariavel()
 
 // ---- the variable-income demonstrative and the fund worksheet, unchanged
 
-double Declaracao::CalcularBaseCalculoMesOpComuns(int mes)
-{
-    return m_rendaVariavel->CalcularBaseCalculoMes(*m_id, mes, CadastroRendaVariavel::Mercado::Comuns);
-}
-double Declaracao::CalcularBaseCalculoMesDayTrade(int mes)
-{
-    return m_rendaVariavel->CalcularBaseCalculoMes(*m_id, mes, CadastroRendaVariavel::Mercado::DayTrade);
-}
-double Declaracao::CalcularImpostoDevidoMesOpComuns(int mes)
-{
-    return m_rendaVariavel->CalcularImpostoDevidoMes(*m_id, mes, CadastroRendaVariavel::Mercado::Comuns);
-}
-double Declaracao::CalcularImpostoDevidoMesDayTrade(int mes)
-{
-    return m_rendaVariavel->CalcularImpostoDevidoMes(*m_id, mes, CadastroRendaVariavel::Mercado::DayTrade);
-}
-double Declaracao::CalcularTotalImpostoDevidoMes(int mes)
-{
-    return m_rendaVariavel->CalcularTotalImpostoDevidoMes(*m_id, mes);
-}
-double Declaracao::CalcularIRFonteMesesAnterioresDayTrade(int mes)
-{
-    return m_rendaVariavel->CalcularIRFonteMesesAnterioresDayTrade(*m_id, mes);
-}
-double Declaracao::CalcularIRFonteDayTradeACompensar(int mes)
-{
-    return m_rendaVariavel->CalcularIRFonteDayTradeACompensar(*m_id, mes);
-}
-double Declaracao::CalcularImpostoAPagarMes(int mes)
-{
-    return m_rendaVariavel->CalcularImpostoAPagarMes(*m_id, mes);
-}
-double Declaracao::CalcularPrejuizoCompensarMesOpComuns(int mes)
-{
-    return m_rendaVariavel->CalcularPrejuizoCompensarMes(*m_id, mes, CadastroRendaVariavel::Mercado::Comuns);
-}
-double Declaracao::CalcularPrejuizoCompensarMesDayTrade(int mes)
-{
-    return m_rendaVariavel->CalcularPrejuizoCompensarMes(*m_id, mes,
-                                                         CadastroRendaVariavel::Mercado::DayTrade);
-}
-double Declaracao::CalcularResultNegAteMesAnteriorOpComuns(int mes)
-{
-    return m_rendaVariavel->CalcularResultNegAteMesAnterior(*m_id, mes,
-                                                            CadastroRendaVariavel::Mercado::Comuns);
-}
-double Declaracao::CalcularResultNegAteMesAnteriorOpDayTrade(int mes)
-{
-    return m_rendaVariavel->CalcularResultNegAteMesAnterior(*m_id, mes,
-                                                            CadastroRendaVariavel::Mercado::DayTrade);
-}
 double Declaracao::CalcularTotalBaseCalculo()
 {
     return m_rendaVariavel->CalcularTotalBaseCalculo(*m_id);

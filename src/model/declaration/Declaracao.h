@@ -147,10 +147,6 @@ public:
     std::string ObterFontePagadoraMaior();
     std::string ObterFontePagadoraSegunda();
     std::string ObterFontePagadoraTerceira();
-    std::string ObterCPFDependenteMaior();
-    std::string ObterCPFDependenteSegundo();
-    std::string ObterCPFDependenteTerceiro();
-    std::string ObterCPFDependenteQuarto();
     // The same rankings, each place as its own function gives it, from one sum of the incomes.
     std::array<std::string, 3> ObterFontesPagadorasMaiores();
     std::array<std::string, 4> ObterCPFsDependentesMaiores();
@@ -160,19 +156,6 @@ public:
     double ObterImpostoEspecieVariacaoCambial();
     double CalcularTotalImpostoPagoRendaVariavel();
 
-    // ---- the variable-income demonstrative, one month (1 to 12)
-    double CalcularBaseCalculoMesOpComuns(int mes);
-    double CalcularBaseCalculoMesDayTrade(int mes);
-    double CalcularImpostoDevidoMesOpComuns(int mes);
-    double CalcularImpostoDevidoMesDayTrade(int mes);
-    double CalcularTotalImpostoDevidoMes(int mes);
-    double CalcularIRFonteMesesAnterioresDayTrade(int mes);
-    double CalcularIRFonteDayTradeACompensar(int mes);
-    double CalcularImpostoAPagarMes(int mes);
-    double CalcularPrejuizoCompensarMesOpComuns(int mes);
-    double CalcularPrejuizoCompensarMesDayTrade(int mes);
-    double CalcularResultNegAteMesAnteriorOpComuns(int mes);
-    double CalcularResultNegAteMesAnteriorOpDayTrade(int mes);
     // ---- the variable-income demonstrative, the year
     double CalcularTotalBaseCalculo();
     double CalcularIRFonteDayTradeACompensarDezembro();

@@ -67,10 +67,6 @@ RendTribExclusiva *DeclaracaoCompleta::RecuperarRendTribExclusiva()
 {
     return m_exclusivos->Recuperar(*m_id);
 }
-bool DeclaracaoCompleta::TemValoresRendimentosPFExterior(bool dependentes)
-{
-    return m_rendimentosPF->TemValores(*m_id, dependentes);
-}
 std::string DeclaracaoCompleta::ObterCPFBeneficiarioDespesasMedicas(bool segundo)
 {
     return m_pagamentos->ObterBeneficiarioDespesasMedicas(*m_id, segundo);

@@ -75,7 +75,6 @@ public:
     std::shared_ptr<IIteratorPagamento> RecuperarPagamentosOrdenacao(int ordenacao);
     RendIsentosNaoTributaveis *RecuperarRendIsentosNaoTributaveis();
     RendTribExclusiva *RecuperarRendTribExclusiva();
-    bool TemValoresRendimentosPFExterior(bool dependentes);
 
     // ---- what the delivery file takes as it is
     std::string ObterCPFBeneficiarioDespesasMedicas(bool segundo);

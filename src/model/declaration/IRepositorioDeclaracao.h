@@ -44,7 +44,8 @@ public:
     virtual std::vector<std::string> AvisosDeInicio() const { return {}; }
 
     // The registries handed to the declarations, given once by the composition root; the store keeps
-    // a copy of the pointers, which it does not own. Giving them again replaces them.
+    // a reference to the set, which it does not own and which must outlive it. Giving them again
+    // replaces them; until then the declarations get none.
     virtual void SetCadastros(const CadastrosDeclaracao &cadastros) = 0;
 };
 

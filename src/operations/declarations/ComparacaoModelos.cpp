@@ -1,9 +1,12 @@
 #include "operations/declarations/ComparacaoModelos.h"
 
 #include "model/common/TClasseStr.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CalculosResumoCompleta.h"
+#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/ResultadoAR.h"
 #include "operations/declarations/Conversao.h"
 
@@ -17,7 +20,7 @@ constexpr bool Exterior = true;
 CalculosResumoCompleta Resumo(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
     CalculosResumoCompleta resumo(id);
-    fachada.CalcularResumoCompleta(resumo);
+    fachada.Cadastro<ControladorResumos>().CalcularResumoCompleta(resumo);
     return resumo;
 }
 
@@ -53,17 +56,20 @@ double ComparacaoModelos::CalcularResultadoSimplificada(IFachadaZirk &fachada, c
 {
     ExigirCompleta(id);
     const CalculosResumoCompleta resumo = Resumo(fachada, *id);
-    const double prejuizos = fachada.RecuperarResultadoAR(*id, Brasil)->GetPrejuizoExercicioAnterior()
-        + fachada.RecuperarResultadoAR(*id, Exterior)->GetPrejuizoExercicioAnterior();
-    const double arbitramento = fachada.CalcularOpcaoArbitramentoAR(*id, Brasil)
-        + fachada.CalcularOpcaoArbitramentoAR(*id, Exterior);
-    const double aposCompensacao = fachada.CalcularResultadoAposCompensacaoAR(*id, Brasil)
-        + fachada.CalcularResultadoAposCompensacaoAR(*id, Exterior);
+    const double prejuizos
+        = fachada.Cadastro<CadastroResultadoAR>().Recuperar(*id, Brasil)->GetPrejuizoExercicioAnterior()
+        + fachada.Cadastro<CadastroResultadoAR>().Recuperar(*id, Exterior)->GetPrejuizoExercicioAnterior();
+    const double arbitramento = fachada.Cadastro<CadastroResultadoAR>().CalcularOpcaoArbitramento(*id, Brasil)
+        + fachada.Cadastro<CadastroResultadoAR>().CalcularOpcaoArbitramento(*id, Exterior);
+    const double aposCompensacao
+        = fachada.Cadastro<CadastroResultadoAR>().CalcularResultadoAposCompensacao(*id, Brasil)
+        + fachada.Cadastro<CadastroResultadoAR>().CalcularResultadoAposCompensacao(*id, Exterior);
     double rendimentos = resumo.GetTotalRendimentosTributaveis();
     if (arbitramento >= aposCompensacao)
         rendimentos += prejuizos;
     const double impostoDevido
-        = fachada.RecuperarDeclaracao(*id)->CalcularImpostoTabela(BaseSimplificada(rendimentos));
+        = fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(*id)->CalcularImpostoTabela(
+            BaseSimplificada(rendimentos));
     return TClasseStr::TruncarDuasCasas(resumo.GetTotalImpostoPago() - impostoDevido);
 }
 
@@ -73,7 +79,9 @@ bool ComparacaoModelos::ProporConversao(IFachadaZirk &fachada, const TMsgErro &m
     if (!id || !id->GetCompleta())
         return false;
     const CalculosResumoCompleta resumo = Resumo(fachada, *id);
-    if (dynamic_cast<DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(*id)).GetImpostoPagoExterior() > 0)
+    if (dynamic_cast<DeclaracaoCompleta &>(*fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(*id))
+            .GetImpostoPagoExterior()
+        > 0)
         return false;
     const double simplificada = CalcularResultadoSimplificada(fachada, id);
     const double completa = CalcularResultadoCompleta(fachada, id);

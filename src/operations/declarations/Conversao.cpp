@@ -1,15 +1,19 @@
 #include "operations/declarations/Conversao.h"
 
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/ResultadoAR.h"
 
 namespace zirk {
@@ -25,7 +29,8 @@ constexpr const char *Titularidade = "Titular";
 
 DeclaracaoCompleta &Completa(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    return dynamic_cast<DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(id));
+    return dynamic_cast<DeclaracaoCompleta &>(
+        *fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
 }
 
 // Each transfer step fetches the record, fills its fields and stores it before the next step.
@@ -57,10 +62,10 @@ bool Conversao::PodeConverter(IFachadaZirk &fachada, const TMsgErro &mensagens, 
 
 bool Conversao::TemPrejuizoRural(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    return fachada.CalcularPrejuizoCompensarAR(id, Brasil) > 0
-        || fachada.CalcularPrejuizoCompensarAR(id, Exterior) > 0
-        || fachada.RecuperarResultadoAR(id, Exterior)->GetPrejuizoExercicioAnterior() > 0
-        || fachada.RecuperarResultadoAR(id, Brasil)->GetPrejuizoExercicioAnterior() > 0;
+    return fachada.Cadastro<CadastroResultadoAR>().CalcularPrejuizoACompensar(id, Brasil) > 0
+        || fachada.Cadastro<CadastroResultadoAR>().CalcularPrejuizoACompensar(id, Exterior) > 0
+        || fachada.Cadastro<CadastroResultadoAR>().Recuperar(id, Exterior)->GetPrejuizoExercicioAnterior() > 0
+        || fachada.Cadastro<CadastroResultadoAR>().Recuperar(id, Brasil)->GetPrejuizoExercicioAnterior() > 0;
 }
 
 bool Conversao::ConverterDeclaracao(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao *id)
@@ -70,7 +75,7 @@ bool Conversao::ConverterDeclaracao(IFachadaZirk &fachada, const TMsgErro &mensa
     if (mensagens.PerguntarOKCancelar(PerguntaConverter) != ResultadoModal::Ok)
         return false;
     TrocarModelo(fachada, mensagens, *id);
-    fachada.LimparReferenciasRepositorio(*id);
+    fachada.Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     return true;
 }
 
@@ -87,12 +92,13 @@ void Conversao::TrocarModelo(IFachadaZirk &fachada, const TMsgErro &mensagens, I
 // copy that may be older than the answers given since (the rectifying question among them).
 void Conversao::GravarModelo(IFachadaZirk &fachada, IdDeclaracao &id, bool completa)
 {
-    IdDeclaracao &daDeclaracao = fachada.RecuperarDeclaracao(id)->GetIdDeclaracao();
+    IdDeclaracao &daDeclaracao
+        = fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetIdDeclaracao();
     for (IdDeclaracao *chave : {&daDeclaracao, &id}) {
         chave->SetCompleta(completa);
         chave->SetGerada(false);
     }
-    fachada.SalvarDeclaracao(daDeclaracao);
+    fachada.Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(daDeclaracao);
 }
 
 void Conversao::ConverterParaSimplificada(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao &id)
@@ -111,7 +117,7 @@ void Conversao::ConverterParaCompleta(IFachadaZirk &fachada, const TMsgErro &men
     RecuperarIsentosExclusivos(fachada, id);
     GravarModelo(fachada, id, true);
     // The store builds the declaration object by the key's model: the simplified one it holds goes.
-    fachada.LimparReferenciasRepositorio(id);
+    fachada.Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     RecuperarImpostoFonteLei(fachada, id);
     mensagens.MostrarInformacao(ParaCompleta);
 }
@@ -120,20 +126,25 @@ void Conversao::TransferirRendimentosPF(IFachadaZirk &fachada, const IdDeclaraca
 {
     const double complementar = Completa(fachada, id).GetImpostoComplementar();
     AlterarRendImpostoPago(fachada, id, [&](RendImpostoPago &r) {
-        r.SetRendTribPFImpPago(fachada.CalcularTotalRendPF(id, Titular)
-                               + fachada.CalcularTotalRendExterior(id, Titular));
-        r.SetRendTribPFImpPagoDependentes(fachada.CalcularTotalRendPF(id, Dependentes)
-                                          + fachada.CalcularTotalRendExterior(id, Dependentes));
-        r.SetImpComplementarPFImpPago(fachada.CalcularTotalCarneLeao(id, Titular) + complementar);
-        r.SetImpComplementarPFImpPagoDependentes(fachada.CalcularTotalCarneLeao(id, Dependentes));
+        r.SetRendTribPFImpPago(
+            fachada.Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendPF(id, Titular)
+            + fachada.Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendExterior(id, Titular));
+        r.SetRendTribPFImpPagoDependentes(
+            fachada.Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendPF(id, Dependentes)
+            + fachada.Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendExterior(id, Dependentes));
+        r.SetImpComplementarPFImpPago(
+            fachada.Cadastro<CadastroRendimentosPFExterior>().CalcularTotalCarneLeao(id, Titular)
+            + complementar);
+        r.SetImpComplementarPFImpPagoDependentes(
+            fachada.Cadastro<CadastroRendimentosPFExterior>().CalcularTotalCarneLeao(id, Dependentes));
     });
 }
 
 void Conversao::ZerarPrejuizoRural(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
     for (bool exterior : {Exterior, Brasil}) {
-        fachada.RecuperarResultadoAR(id, exterior)->SetPrejuizoExercicioAnterior(0);
-        fachada.SalvarResultadoAR(id, exterior);
+        fachada.Cadastro<CadastroResultadoAR>().Recuperar(id, exterior)->SetPrejuizoExercicioAnterior(0);
+        fachada.Cadastro<CadastroResultadoAR>().Salvar(id, exterior);
     }
 }
 
@@ -162,7 +173,8 @@ void Conversao::TransferirTributacaoExclusiva(IFachadaZirk &fachada, const IdDec
     const double titular = exclusivos.GetOutros() + exclusivos.GetRendAplicacoesFinanceiras();
     const double decimoTerceiro = exclusivos.ObterDecimoTerceiroTitular();
     const double dependentes = exclusivos.ObterTotalDependentes();
-    const double decimoTerceiroDependentes = fachada.CalcularTotalDecimoTerceiroPJ(id, Dependentes);
+    const double decimoTerceiroDependentes
+        = fachada.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiro(id, Dependentes);
     AlterarRendImpostoPago(fachada, id, [&](RendImpostoPago &r) {
         r.SetRendTribExclPFImpPago(titular);
         r.SetRendTribExcl13Titular(decimoTerceiro);
@@ -199,7 +211,8 @@ void Conversao::RecuperarImpostoFonteLei(IFachadaZirk &fachada, const IdDeclarac
     const double impostoFonteLei
         = rendImpostoPago.GetImpRendFonteTit() + rendImpostoPago.GetImpRendFonteDep();
     Completa(fachada, id).SetImpRendaFonteLei(impostoFonteLei);
-    fachada.SalvarDeclaracao(fachada.RecuperarDeclaracao(id)->GetIdDeclaracao());
+    fachada.Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(
+        fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetIdDeclaracao());
 }
 
 double Conversao::SomarLucrosDividendos(IFachadaZirk &fachada, const IdDeclaracao &id, Beneficiario quem)

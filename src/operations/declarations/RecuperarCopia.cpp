@@ -4,6 +4,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
 #include "textformat/ArquivosEntrega.h"
@@ -62,7 +63,8 @@ bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, const TIni &configuracao, 
     }
     // Asked of the index, which writes nothing (opening the declaration to try it writes the one the
     // store holds open): "Não" leaves the stored files as they are.
-    const bool existe = fachada.RecuperarIdDeclaracao(id.GetIDDeclaracao()) != nullptr;
+    const bool existe
+        = fachada.Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(id.GetIDDeclaracao()) != nullptr;
     if (existe
         && mensagens.Confirmar(PerguntaSubstituir, {Formatador::FormatarCPF(id.GetCPF())})
             != ResultadoModal::Sim) {
@@ -71,7 +73,7 @@ bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, const TIni &configuracao, 
     }
     TransacaoDeclaracao::Executar(fachada, id, [&] {
         if (existe)
-            fachada.ExcluirDeclaracao(id);
+            fachada.Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
         importador.ImportarDeclaracao(arquivo, id);
     });
     return true;

@@ -6,6 +6,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
@@ -115,7 +116,7 @@ bool GeradorTXT::GravarCopiaSeguranca(const IdDeclaracao &id, const std::string 
         && m_mensagens.Confirmar(PerguntaSubstituirCopia, {Formatador::FormatarCPF(id.GetCPF()), pasta})
             != ResultadoModal::Sim)
         return true;
-    Declaracao *declaracao = m_fachada->RecuperarDeclaracao(id);
+    Declaracao *declaracao = m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada,
                                     m_configuracao.Disco())
         .GravarComoCopia(*declaracao);

@@ -4,6 +4,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/VelixaAdaptor.h"
@@ -160,12 +161,14 @@ void TransmissorTXT::LerRecibo(const std::string &arquivo)
 IdDeclaracaoPtr TransmissorTXT::GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &lida,
                                               const std::string &base)
 {
-    const IdDeclaracaoPtr guardada = fachada.RecuperarIdDeclaracao(lida.GetCPF());
+    const IdDeclaracaoPtr guardada
+        = fachada.Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(lida.GetCPF());
     if (!guardada)
         return nullptr;
-    IdDeclaracao &chave = fachada.RecuperarDeclaracao(*guardada)->GetIdDeclaracao();
+    IdDeclaracao &chave
+        = fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(*guardada)->GetIdDeclaracao();
     chave.SetRecibo(base);
-    fachada.SalvarDeclaracao(chave);
+    fachada.Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(chave);
     return std::make_shared<IdDeclaracao>(chave);
 }
 

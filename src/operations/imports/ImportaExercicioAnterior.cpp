@@ -6,6 +6,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/imports/ImportadorTXT.h"
 #include "textformat/ArquivosEntrega.h"
 
@@ -84,7 +85,7 @@ std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared
             // The file is read and checked whole before the question and before anything changes.
             IdDeclaracao id = *importador.LerIdDeclaracaoExercicioAnterior(arquivo);
             ultima = id;
-            const bool existe = fachada->PodeAbrirDeclaracao(id);
+            const bool existe = fachada->Cadastro<CadastroDeclaracoes>().PodeAbrirDeclaracao(id);
             if (existe
                 && mensagens.Confirmar(
                        PerguntaSubstituir,
@@ -97,7 +98,7 @@ std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared
                 || !ImportadorTXT::ReciboConfere(arquivo, recibo, id, true, configuracao.GetDirAplicacao()));
             TransacaoDeclaracao::Executar(*fachada, id, [&] {
                 if (existe)
-                    fachada->ExcluirDeclaracao(id);
+                    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
                 importador.ImportarDeclaracaoExercicioAnterior(arquivo, id);
             });
             ultima = id;

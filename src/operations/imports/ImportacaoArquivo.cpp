@@ -2,6 +2,7 @@
 
 #include "facade/TransacaoDeclaracao.h"
 #include "model/common/Texto.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/imports/FormatoImportacao.h"
 
 #include <filesystem>

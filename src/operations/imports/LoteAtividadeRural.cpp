@@ -4,6 +4,7 @@
 #include "model/common/Excecoes.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
@@ -36,7 +37,7 @@ void LoteAtividadeRural::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, 
 
 void LoteAtividadeRural::AplicarBrasil(IFachadaZirk &fachada, const IdDeclaracao &id) const
 {
-    ResultadoAR *resultado = fachada.RecuperarResultadoAR(id, Brasil);
+    ResultadoAR *resultado = fachada.Cadastro<CadastroResultadoAR>().Recuperar(id, Brasil);
     const auto meses = fachada.Lista<CadastroReceitasDespesasAR>(id).Recuperar();
     for (size_t i = 0; i < m_meses.size(); ++i) {
         const int numero = static_cast<int>(i) + 1;
@@ -49,7 +50,7 @@ void LoteAtividadeRural::AplicarBrasil(IFachadaZirk &fachada, const IdDeclaracao
     resultado->SetValorAdiantamentoAteAnoAnterior(m_adiantamentoAnterior);
     resultado->SetReceitaRecebidaAnoAtualVendaEntregaFutura(m_vendaEntregaFutura);
     fachada.Lista<CadastroReceitasDespesasAR>(id).Salvar();
-    fachada.SalvarResultadoAR(id, Brasil);
+    fachada.Cadastro<CadastroResultadoAR>().Salvar(id, Brasil);
 }
 
 void LoteAtividadeRural::AplicarExterior(IFachadaZirk &fachada, const IdDeclaracao &id) const

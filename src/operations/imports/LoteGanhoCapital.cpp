@@ -1,6 +1,7 @@
 #include "operations/imports/LoteGanhoCapital.h"
 
 #include "facade/IFachadaZirk.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 
 #include <algorithm>
@@ -32,19 +33,22 @@ void IncluirNumerados(LoteGanhoCapital::Bens<T> &bens, const Iterador &existente
 
 void LoteGanhoCapital::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &prefixoCpf)
 {
-    fachada.ExcluirGanhosCapitalDoContribuinte(id, prefixoCpf);
+    fachada.Cadastro<CadastroGanhosCapital>().ExcluirBensDoContribuinte(id, prefixoCpf);
     for (const TransportesGanhoCapital &transporte : transportes)
-        fachada.IncluirTransporteGanhosCapital(id, transporte);
-    fachada.SalvarTransportesGanhosCapital(id);
-    IncluirNumerados(imoveis, *fachada.RecuperarBensImoveis(id),
-                     [&](auto bem) { fachada.IncluirBemImovel(id, std::move(bem)); });
-    fachada.SalvarBensImoveis(id);
-    IncluirNumerados(moveis, *fachada.RecuperarBensMoveis(id),
-                     [&](auto bem) { fachada.IncluirBemMovel(id, std::move(bem)); });
-    fachada.SalvarBensMoveis(id);
-    IncluirNumerados(participacoes, *fachada.RecuperarParticipacoes(id),
-                     [&](auto bem) { fachada.IncluirParticipacao(id, std::move(bem)); });
-    fachada.SalvarParticipacoes(id);
+        fachada.Cadastro<CadastroGanhosCapital>().IncluirTransporte(id, transporte);
+    fachada.Cadastro<CadastroGanhosCapital>().SalvarTransportes(id);
+    IncluirNumerados(
+        imoveis, *fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id),
+        [&](auto bem) { fachada.Cadastro<CadastroGanhosCapital>().IncluirBemImovel(id, std::move(bem)); });
+    fachada.Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(id);
+    IncluirNumerados(
+        moveis, *fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(id),
+        [&](auto bem) { fachada.Cadastro<CadastroGanhosCapital>().IncluirBemMovel(id, std::move(bem)); });
+    fachada.Cadastro<CadastroGanhosCapital>().SalvarBensMoveis(id);
+    IncluirNumerados(
+        participacoes, *fachada.Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(id),
+        [&](auto bem) { fachada.Cadastro<CadastroGanhosCapital>().IncluirParticipacao(id, std::move(bem)); });
+    fachada.Cadastro<CadastroGanhosCapital>().SalvarParticipacoes(id);
 }
 
 } // namespace zirk

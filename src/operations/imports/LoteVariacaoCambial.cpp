@@ -1,6 +1,7 @@
 #include "operations/imports/LoteVariacaoCambial.h"
 
 #include "facade/IFachadaZirk.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 
 #include <algorithm>
@@ -56,26 +57,34 @@ void LoteVariacaoCambial::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id,
                                   const std::string &prefixoCpf)
 {
     // The removals work on the declaration the store holds open.
-    fachada.RecuperarVariacoesCambiaisReais(id);
+    fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(id);
     if (prefixoCpf.empty())
-        fachada.LimparVariacaoCambial(id);
+        fachada.Cadastro<CadastroVariacaoCambial>().LimparVariacaoCambial(id);
     else
-        fachada.ExcluirVariacoesCambiaisDoContribuinte(id, prefixoCpf);
+        fachada.Cadastro<CadastroVariacaoCambial>().ExcluirVariacoesCambiaisDoContribuinte(id, prefixoCpf);
     for (const TransportesVariacaoCambial &transporte : transportes)
-        fachada.IncluirTransporteVariacaoCambial(id, transporte);
-    IncluirNumerados(
-        reais, *fachada.RecuperarVariacoesCambiaisReais(id),
-        [&](const VariacaoCambialReais &item) { fachada.IncluirVariacaoCambialReais(id, item); });
-    IncluirNumerados(estrangeiras, *fachada.RecuperarVariacoesCambiaisMoedaEstrangeira(id),
-                     [&](const VariacaoCambialMEstrangeira &item) {
-                         fachada.IncluirVariacaoCambialMoedaEstrangeira(id, item);
+        fachada.Cadastro<CadastroVariacaoCambial>().IncluirTransporteVariacaoCambial(id, transporte);
+    IncluirNumerados(reais, *fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(id),
+                     [&](const VariacaoCambialReais &item) {
+                         fachada.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialReais(id, item);
                      });
     IncluirNumerados(
-        mistas, *fachada.RecuperarVariacoesCambiaisMistas(id),
-        [&](const VariacaoCambialMista &item) { fachada.IncluirVariacaoCambialMista(id, item); });
-    IncluirNumerados(especies, *fachada.RecuperarVariacoesCambiaisEspecie(id),
-                     [&](const Especie &item) { fachada.IncluirVariacaoCambialEspecie(id, item); });
-    fachada.SalvarVariacaoCambial(id);
+        estrangeiras,
+        *fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMoedaEstrangeira(id),
+        [&](const VariacaoCambialMEstrangeira &item) {
+            fachada.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialMoedaEstrangeira(id, item);
+        });
+    IncluirNumerados(mistas,
+                     *fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMistas(id),
+                     [&](const VariacaoCambialMista &item) {
+                         fachada.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialMista(id, item);
+                     });
+    IncluirNumerados(especies,
+                     *fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(id),
+                     [&](const Especie &item) {
+                         fachada.Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialEspecie(id, item);
+                     });
+    fachada.Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(id);
 }
 
 } // namespace zirk

@@ -4,6 +4,8 @@
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/NumeroTexto.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Endereco.h"
@@ -25,13 +27,14 @@ const std::string &DadosDarf::Vencimento(int quota)
 
 DadosDarf DadosDarf::Ler(IFachadaZirk &fachada, const IdDeclaracao &id, int quota)
 {
-    const Endereco &endereco = fachada.RecuperarContribuinte(id)->GetEndereco();
+    const Endereco &endereco = fachada.Registro<CadastroContribuintes>(id).Recuperar()->GetEndereco();
     DadosDarf dados;
     dados.vencimento = Vencimento(quota);
     dados.nome = id.GetNome();
     dados.telefone = endereco.GetDDDFone() + "  " + endereco.GetNumeroFone();
     dados.cpf = id.GetCPFFormatado();
-    dados.valor = Formatador::FormatarValor(fachada.RecuperarDeclaracao(id)->CalcularValorQuota());
+    dados.valor = Formatador::FormatarValor(
+        fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->CalcularValorQuota());
     return dados;
 }
 

@@ -3,6 +3,9 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
@@ -45,8 +48,9 @@ SecoesDaDeclaracao::SecoesDaDeclaracao(IFachadaZirk &fachada, const IdDeclaracao
 
 Secao SecoesDaDeclaracao::Identificacao() const
 {
-    const Contribuinte &contribuinte = *m_fachada.RecuperarContribuinte(m_id);
-    const Declarante declarante {m_id, contribuinte, *m_fachada.RecuperarDeclaracao(m_id)};
+    const Contribuinte &contribuinte = *m_fachada.Registro<CadastroContribuintes>(m_id).Recuperar();
+    const Declarante declarante {m_id, contribuinte,
+                                 *m_fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(m_id)};
     const TabelaDaLista<Declarante> tabela = TabelasDasListas::Identificacao(
         contribuinte.GetEndereco().NoExteriorInformado(), declarante.declaracao.GetRetificadora() == 1);
     Banda linhas = Titulo(tabela.titulo, false);
@@ -58,8 +62,8 @@ Secao SecoesDaDeclaracao::Identificacao() const
 Secao SecoesDaDeclaracao::ImpostoPago() const
 {
     // Each value is read on its own: one that fails stays empty and the others still print.
-    const TabelaDeValores tabela = TabelasDeValores::ImpostoPago(
-        dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(m_id)));
+    const TabelaDeValores tabela = TabelasDeValores::ImpostoPago(dynamic_cast<DeclaracaoCompleta *>(
+        m_fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(m_id)));
     Banda linhas = QuadroDeValores::Titulo(tabela);
     const Banda pares = QuadroDeValores::EmPares(tabela);
     linhas.insert(linhas.end(), pares.begin(), pares.end());
@@ -87,23 +91,23 @@ Secao SecoesDaDeclaracao::RendJuridica(bool dependentes, bool simplificada) cons
         detalhe.push_back(
             Linha {Celula::Rotulo(GradeDaLista::Cabeca(colunas, "CPFDep")), Celula::Campo("CPFDep")});
     detalhe.push_back(grade.Campos());
-    const auto total = [](double valor) {
-        return Celula::Rotulo(Formatador::FormatarValor(valor));
-    };
+    CadastroRendPJ &rendPJ = m_fachada.Cadastro<CadastroRendPJ>();
+    const auto total
+        = [&rendPJ, this, dependentes](double (CadastroRendPJ::*calcular)(const IdDeclaracao &, bool)) {
+              return Celula::Rotulo(Formatador::FormatarValor((rendPJ.*calcular)(m_id, dependentes)));
+          };
     Banda rodape;
     if (simplificada) {
-        rodape.push_back(
-            Linha {Celula::Rotulo("TOTAL").Negrito().Largura(60),
-                   total(m_fachada.CalcularTotalRendimentosPJ(m_id, dependentes)).Largura(20).Direita(),
-                   total(m_fachada.CalcularTotalImpostoRetidoFontePJ(m_id, dependentes)).AteOFim().Direita()}
-                .ReguaAcima());
+        rodape.push_back(Linha {Celula::Rotulo("TOTAL").Negrito().Largura(60),
+                                total(&CadastroRendPJ::CalcularTotalRendimentos).Largura(20).Direita(),
+                                total(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte).AteOFim().Direita()}
+                             .ReguaAcima());
     } else {
-        rodape.push_back(Linha {
-            Celula::Rotulo("TOTAL").Negrito().Largura(40),
-            total(m_fachada.CalcularTotalRendimentosPJ(m_id, dependentes)).Largura(15).Direita(),
-            total(m_fachada.CalcularTotalPrevidenciaOficialPJ(m_id, dependentes)).Largura(15).Direita(),
-            total(m_fachada.CalcularTotalImpostoRetidoFontePJ(m_id, dependentes)).Largura(15).Direita(),
-            total(m_fachada.CalcularTotalDecimoTerceiroPJ(m_id, dependentes)).AteOFim().Direita()}
+        rodape.push_back(Linha {Celula::Rotulo("TOTAL").Negrito().Largura(40),
+                                total(&CadastroRendPJ::CalcularTotalRendimentos).Largura(15).Direita(),
+                                total(&CadastroRendPJ::CalcularTotalPrevidenciaOficial).Largura(15).Direita(),
+                                total(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte).Largura(15).Direita(),
+                                total(&CadastroRendPJ::CalcularTotalDecimoTerceiro).AteOFim().Direita()}
                              .ReguaAcima());
     }
     Lista lista(dependentes ? "jitpRendJuridicaDep" : "jitpRendJuridica", fonte);
@@ -122,7 +126,7 @@ std::vector<Secao> SecoesDaDeclaracao::Conjuge() const
     // The box for no spouse's values has the title of the spouse's table.
     secoes.push_back(
         SemInformacoes("srConjugeSem", TabelasDeValores::Conjuge(nullptr, false).front().rotulo));
-    zirk::Conjuge *conjuge = m_fachada.RecuperarConjuge(m_id);
+    zirk::Conjuge *conjuge = m_fachada.Registro<CadastroConjuges>(m_id).Recuperar();
     const bool informados = conjuge && conjuge->GetBensComunsInformados() == 1;
     const bool simplificada = informados && conjuge->GetEhSimplificada() == 1;
     secoes[0].Mostrar(informados && !simplificada);

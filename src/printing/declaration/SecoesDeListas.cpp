@@ -4,6 +4,7 @@
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/NumeroTexto.h"
+#include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/FamiliaBens.h"
@@ -12,6 +13,7 @@
 #include "model/declaration/FamiliaEleicoes.h"
 #include "model/declaration/FamiliaPagamentos.h"
 #include "model/declaration/Inventariante.h"
+#include "model/tables/CadastroTabelas.h"
 #include "model/tables/IIteratorTabela.h"
 #include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
@@ -112,7 +114,7 @@ Secao SecoesDeListas::Pagamentos() const
 
 std::string SecoesDeListas::DescricaoPais(IFachadaZirk &fachada, int codigoPais)
 {
-    IteratorTabela paises = fachada.RecuperarTabelaPaises();
+    IteratorTabela paises = fachada.Cadastro<CadastroTabelas>().ObterPaises();
     if (!paises)
         return {};
     for (const ElementoTabela *pais : paises->GetLista()) {
@@ -163,7 +165,8 @@ Secao SecoesDeListas::DoacoesCampanha() const
 
 Secao SecoesDeListas::Conjuge(bool simplificada) const
 {
-    const TabelaDeValores tabela = TabelasDeValores::Conjuge(m_fachada.RecuperarConjuge(m_id), simplificada);
+    const TabelaDeValores tabela
+        = TabelasDeValores::Conjuge(m_fachada.Registro<CadastroConjuges>(m_id).Recuperar(), simplificada);
     const Banda quadro = QuadroDeValores().Acrescentar(tabela).Linhas();
     Banda linhas = QuadroDeValores::Titulo(tabela);
     linhas.insert(linhas.end(), quadro.begin(), quadro.end());
@@ -174,7 +177,8 @@ Secao SecoesDeListas::Inventariante() const
 {
     const TabelaDaLista<zirk::Inventariante> tabela = TabelasDasListas::Espolio();
     Banda linhas = Titulo(tabela.titulo, false);
-    const Banda ficha = GradeDaLista::Ficha(tabela.colunas, m_fachada.RecuperarInventariante(m_id));
+    const Banda ficha
+        = GradeDaLista::Ficha(tabela.colunas, m_fachada.Registro<CadastroInventariantes>(m_id).Recuperar());
     linhas.insert(linhas.end(), ficha.begin(), ficha.end());
     return Secao("srInventariante").Linhas(std::move(linhas)).MantidaJunta();
 }

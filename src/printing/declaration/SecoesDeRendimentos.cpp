@@ -3,6 +3,9 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
@@ -81,7 +84,8 @@ std::string SecoesDeRendimentos::Mes(int registro)
 
 Lista SecoesDeRendimentos::Meses(bool dependentes) const
 {
-    ColecaoRendimentosPF *colecao = m_fachada.RecuperarRendimentosPFExterior(m_id, dependentes);
+    ColecaoRendimentosPF *colecao
+        = m_fachada.Lista<CadastroRendimentosPFExterior>(m_id, dependentes).Recuperar();
     auto fonte = std::make_shared<CamposPorNome>(
         [colecao] { return colecao ? int(colecao->GetLista().size()) : 0; });
     fonte->Campo("Mes", [](int registro) { return Mes(registro); });
@@ -110,15 +114,16 @@ Banda SecoesDeRendimentos::TotaisMensais(bool dependentes) const
     std::vector<Celula> totais {Celula::Rotulo(tabela.total).Negrito().Largura(LarguraDoMes)};
     const auto &colunas = tabela.colunas;
     for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna)
-        totais.push_back(NaColuna(int(coluna),
-                                  Celula::Rotulo(Formatador::FormatarValor(
-                                      (m_fachada.*colunas[coluna].total)(m_id, dependentes)))));
+        totais.push_back(NaColuna(
+            int(coluna),
+            Celula::Rotulo(Formatador::FormatarValor((m_fachada.Cadastro<CadastroRendimentosPFExterior>()
+                                                      .*colunas[coluna].total)(m_id, dependentes)))));
     return {Linha(std::move(totais)).ReguaAcima()};
 }
 
 Lista SecoesDeRendimentos::CPFDosDependentes() const
 {
-    ColecaoRendimentosPF *colecao = m_fachada.RecuperarRendimentosPFExterior(m_id, true);
+    ColecaoRendimentosPF *colecao = m_fachada.Lista<CadastroRendimentosPFExterior>(m_id, true).Recuperar();
     auto fonte = std::make_shared<CamposPorNome>(
         [colecao] { return colecao ? int(colecao->GetCPFDependentes().size()) : 0; });
     fonte->Campo("Cpf", [colecao](int registro) {
@@ -174,7 +179,7 @@ Lista SecoesDeRendimentos::LucrosEDividendos(const std::string &nome, std::optio
 Secao SecoesDeRendimentos::Isentos() const
 {
     const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
-        TabelasDeValores::Isentos(m_fachada.RecuperarRendIsentosNaoTributaveis(m_id)));
+        TabelasDeValores::Isentos(m_fachada.Registro<CadastroRendIsentosNaoTributaveis>(m_id).Recuperar()));
     Banda inicio = QuadroDeValores::Titulo(antes);
     const Banda primeiros = QuadroDeValores().Acrescentar(antes).Linhas();
     inicio.insert(inicio.end(), primeiros.begin(), primeiros.end());
@@ -187,8 +192,8 @@ Secao SecoesDeRendimentos::Isentos() const
 
 Secao SecoesDeRendimentos::Exclusiva() const
 {
-    const TabelaDeValores tabela
-        = TabelasDeValores::Exclusivos(m_fachada.RecuperarRendTribExclusiva(m_id), m_fachada, m_id);
+    const TabelaDeValores tabela = TabelasDeValores::Exclusivos(
+        m_fachada.Registro<CadastroRendTribExclusiva>(m_id).Recuperar(), m_fachada, m_id);
     Banda linhas = QuadroDeValores::Titulo(tabela);
     const Banda quadro = QuadroDeValores().Acrescentar(tabela).Linhas();
     linhas.insert(linhas.end(), quadro.begin(), quadro.end());

@@ -3,9 +3,12 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/CalculosTransporte.h"
+#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/RendImpostoPago.h"
@@ -175,8 +178,9 @@ Banda SecoesDeResumo::InformacoesBancariasImpressas(const InformacoesBancarias &
 Secao SecoesDeResumo::ResumoCompleta() const
 {
     CalculosResumoCompleta r(m_id);
-    m_fachada.CalcularResumoCompleta(r);
-    const TabelaDeValores tabela = TabelasDeValores::ResumoCompleta(r, *m_fachada.RecuperarDeclaracao(m_id));
+    m_fachada.Cadastro<ControladorResumos>().CalcularResumoCompleta(r);
+    const TabelaDeValores tabela = TabelasDeValores::ResumoCompleta(
+        r, *m_fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(m_id));
     const Coluna esquerda = NaColunaDoResumo(tabela, false);
     const auto inicioDoImposto
         = std::size_t(std::find_if(esquerda.begin(), esquerda.end(),
@@ -190,16 +194,16 @@ Secao SecoesDeResumo::ResumoCompleta() const
 Secao SecoesDeResumo::ResumoSimplificada() const
 {
     CalculosResumoSimples r(m_id);
-    m_fachada.CalcularResumoSimples(r);
-    const TabelaDeValores tabela
-        = TabelasDeValores::ResumoSimplificada(r, *m_fachada.RecuperarDeclaracao(m_id), m_fachada, m_id);
+    m_fachada.Cadastro<ControladorResumos>().CalcularResumoSimples(r);
+    const TabelaDeValores tabela = TabelasDeValores::ResumoSimplificada(
+        r, *m_fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(m_id), m_fachada, m_id);
     return Secao("srResumoSimpl").Linhas(ComTitulo(tabela, NoQuadro(tabela))).MantidaJunta();
 }
 
 Secao SecoesDeResumo::RendImpostoPago(bool dependentes) const
 {
-    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
-        TabelasDeValores::DemaisRendimentos(m_fachada.RecuperarRendImpostoPago(m_id), dependentes));
+    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(TabelasDeValores::DemaisRendimentos(
+        m_fachada.Registro<CadastroRendImpostoPago>(m_id).Recuperar(), dependentes));
     const SecoesDeRendimentos rendimentos(m_fachada, m_id);
     const char *tipo = dependentes ? "Dependente" : "Titular";
     return Secao(dependentes ? "srRendImpPagoSimplDep" : "srRendImpPagoSimplTit")
@@ -213,7 +217,7 @@ Secao SecoesDeResumo::RendImpostoPago(bool dependentes) const
 Secao SecoesDeResumo::Transportes() const
 {
     CalculosTransporte t(m_id);
-    m_fachada.CalcularTransporte(t);
+    m_fachada.Cadastro<ControladorResumos>().CalcularTransporte(t);
     const TabelaDeValores tabela = TabelasDeValores::Transportes(t);
     return Secao("srTransportesSimpl").Linhas(ComTitulo(tabela, NoQuadro(tabela))).MantidaJunta();
 }

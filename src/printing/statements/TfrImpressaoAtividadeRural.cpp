@@ -3,6 +3,9 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/FamiliaBensAR.h"
 #include "model/rural/FamiliaDividasAR.h"
@@ -114,7 +117,7 @@ Secao TfrImpressaoAtividadeRural::Identificacao(const IdDeclaracao &id, bool ext
 
 Secao TfrImpressaoAtividadeRural::ReceitasDespesas(const IdDeclaracao &id)
 {
-    auto meses = m_fachada.RecuperarReceitasDespesasAR(id);
+    auto meses = m_fachada.Lista<CadastroReceitasDespesasAR>(id).Recuperar();
     const TabelaDaLista<MesDaAtividadeRural> tabela
         = TabelasDaAtividadeRural::ReceitasDespesas(m_fachada, id);
     const auto cabeca = [&tabela](const char *campo) {
@@ -196,8 +199,8 @@ Secao TfrImpressaoAtividadeRural::Apuracao(const IdDeclaracao &id, bool exterior
 {
     // Each value is read when the box is described; a result the facade could not give prints empty
     // values.
-    const TabelaDeValores tabela
-        = TabelasDeValores::ResultadoRural(m_fachada.RecuperarResultadoAR(id, exterior), id, exterior);
+    const TabelaDeValores tabela = TabelasDeValores::ResultadoRural(
+        m_fachada.Cadastro<CadastroResultadoAR>().Recuperar(id, exterior), id, exterior);
     const QuadroDeValores quadro = QuadroDeValores().Acrescentar(tabela);
     Banda linhas = QuadroDeValores::Titulo(tabela);
     linhas.insert(linhas.end(), quadro.Linhas().begin(), quadro.Linhas().end());
@@ -208,7 +211,7 @@ Secao TfrImpressaoAtividadeRural::Apuracao(const IdDeclaracao &id, bool exterior
 
 Secao TfrImpressaoAtividadeRural::Rebanho(const IdDeclaracao &id, bool exterior)
 {
-    auto rebanhos = m_fachada.RecuperarRebanhosAR(id, exterior);
+    auto rebanhos = m_fachada.Lista<CadastroRebanhoAR>(id, exterior).Recuperar();
     const TabelaDaLista<EspecieDoRebanho> tabela = TabelasDaAtividadeRural::Rebanho(exterior);
     // Every species, those the sheet does not hold with empty values.
     auto fonte = GradeDaLista::Fonte(

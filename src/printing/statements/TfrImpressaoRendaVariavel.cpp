@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "printing/TabelasDaRendaVariavel.h"
 
@@ -85,7 +86,7 @@ TfrImpressaoRendaVariavel::TfrImpressaoRendaVariavel(IFachadaZirk &fachada)
 
 std::shared_ptr<CamposPorNome> TfrImpressaoRendaVariavel::Campos(const IdDeclaracao &id)
 {
-    std::shared_ptr<IIteratorRendaVariavel> meses = m_fachada.RecuperarRendaVariavel(id);
+    std::shared_ptr<IIteratorRendaVariavel> meses = m_fachada.Lista<CadastroRendaVariavel>(id).Recuperar();
     auto campos = std::make_shared<CamposPorNome>([meses] { return meses->Quantidade(); });
     // Record k is month k + 1; a month the list does not hold answers an empty text.
     auto doMes = [meses](std::function<std::string(const RendaVariavel &, int)> valor) {
@@ -114,7 +115,7 @@ std::shared_ptr<CamposPorNome> TfrImpressaoRendaVariavel::Campos(const IdDeclara
 
 std::optional<Relatorio> TfrImpressaoRendaVariavel::Montar(const IdDeclaracao &id)
 {
-    if (!m_fachada.RecuperarRendaVariavel(id)->TemValores())
+    if (!m_fachada.Lista<CadastroRendaVariavel>(id).Recuperar()->TemValores())
         return std::nullopt;
     Relatorio relatorio = NovoRelatorio(id, "Renda Variável", TabelasDaRendaVariavel::Titulo().rotulo);
     Lista meses("jitpRendaVariavel", Campos(id));

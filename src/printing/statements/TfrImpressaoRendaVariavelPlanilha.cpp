@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/NomesImpressos.h"
@@ -65,7 +66,8 @@ TfrImpressaoRendaVariavelPlanilha::TfrImpressaoRendaVariavelPlanilha(IFachadaZir
 
 std::shared_ptr<CamposPorNome> TfrImpressaoRendaVariavelPlanilha::Campos(const IdDeclaracao &id)
 {
-    std::shared_ptr<IIteratorRendaVariavelPlanilha> meses = m_fachada.RecuperarRendaVariavelPlanilha(id);
+    std::shared_ptr<IIteratorRendaVariavelPlanilha> meses
+        = m_fachada.Lista<CadastroRendaVariavelPlanilha>(id).Recuperar();
     auto campos = std::make_shared<CamposPorNome>([] { return 1; });
     for (std::size_t i = 0; i < Prefixos.size(); ++i) {
         const int numero = static_cast<int>(i) + 1;
@@ -81,7 +83,7 @@ std::shared_ptr<CamposPorNome> TfrImpressaoRendaVariavelPlanilha::Campos(const I
 
 std::optional<Relatorio> TfrImpressaoRendaVariavelPlanilha::Montar(const IdDeclaracao &id)
 {
-    if (!m_fachada.RecuperarRendaVariavelPlanilha(id)->TemValores())
+    if (!m_fachada.Lista<CadastroRendaVariavelPlanilha>(id).Recuperar()->TemValores())
         return std::nullopt;
     Relatorio relatorio = NovoRelatorio(id, "Renda Variável", TabelasDaRendaVariavel::Titulo().rotulo);
     relatorio.DefinirPaisagem(true);

@@ -9,12 +9,20 @@
 #include "model/common/NumeroTexto.h"
 #include "model/common/Texto.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/CalculosTransporte.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
+#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Dependente.h"
@@ -37,6 +45,9 @@
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/FamiliaBensAR.h"
 #include "model/rural/FamiliaDividasAR.h"
@@ -49,6 +60,8 @@
 #include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "model/variableincome/GanhosLiquidosPerdas.h"
@@ -301,8 +314,9 @@ template<class T> void ImprimirLista(ImpTexto &imp, const TabelaDaLista<T> &tabe
 void ImpressaoDeclaracaoTXT::ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &fachada,
                                                    const IdDeclaracao &declaracao)
 {
-    const Contribuinte &contribuinte = *fachada.RecuperarContribuinte(declaracao);
-    const Declarante declarante {declaracao, contribuinte, *fachada.RecuperarDeclaracao(declaracao)};
+    const Contribuinte &contribuinte = *fachada.Registro<CadastroContribuintes>(declaracao).Recuperar();
+    const Declarante declarante {declaracao, contribuinte,
+                                 *fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(declaracao)};
     const TabelaDaLista<Declarante> tabela = TabelasDasListas::Identificacao(
         contribuinte.GetEndereco().NoExteriorInformado(), declarante.declaracao.GetRetificadora() == 1);
     imp.ImprimirTexto(tabela.TituloNoTexto());
@@ -337,7 +351,8 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
                              bool dependentes)
 {
     using I = ImpressaoDeclaracaoTXT;
-    const ColecaoRendimentosPF &meses = *fachada.RecuperarRendimentosPFExterior(declaracao, dependentes);
+    const ColecaoRendimentosPF &meses
+        = *fachada.Lista<CadastroRendimentosPFExterior>(declaracao, dependentes).Recuperar();
     const TabelaMensal tabela = TabelasDasListas::Mensal(dependentes);
     const auto &colunas = tabela.colunas;
     if (meses.Quantidade() > 0) {
@@ -353,7 +368,9 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
     imp.ImprimirTraco();
     imp.ImprimirTexto(tabela.totalNoTexto);
     for (const ColunaMensal &coluna : colunas)
-        I::ImprimirValor(imp, coluna.rotuloNoTexto, (fachada.*coluna.total)(declaracao, dependentes));
+        I::ImprimirValor(
+            imp, coluna.rotuloNoTexto,
+            (fachada.Cadastro<CadastroRendimentosPFExterior>().*coluna.total)(declaracao, dependentes));
 }
 
 // A left-aligned column of a fixed width: the text padded with blanks.
@@ -391,8 +408,8 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosPFDependentes(ImpTexto &imp, IFa
 void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZirk &fachada,
                                                         const IdDeclaracao &declaracao)
 {
-    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
-        TabelasDeValores::Isentos(fachada.RecuperarRendIsentosNaoTributaveis(declaracao)));
+    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(TabelasDeValores::Isentos(
+        fachada.Registro<CadastroRendIsentosNaoTributaveis>(declaracao).Recuperar()));
     ImprimirTabela(imp, antes);
     const TabelaDaLista<RendLucrosDividendos> lucros
         = TabelasDasListas::LucrosEDividendos(fachada, declaracao);
@@ -407,27 +424,29 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos(ImpTexto &imp, IFacha
 {
     ImprimirTabela(
         imp,
-        TabelasDeValores::Exclusivos(fachada.RecuperarRendTribExclusiva(declaracao), fachada, declaracao));
+        TabelasDeValores::Exclusivos(fachada.Registro<CadastroRendTribExclusiva>(declaracao).Recuperar(),
+                                     fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fachada,
                                                  const IdDeclaracao &declaracao)
 {
-    const auto &completa = dynamic_cast<const DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(declaracao));
+    const auto &completa = dynamic_cast<const DeclaracaoCompleta &>(
+        *fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(declaracao));
     ImprimirTabela(imp, TabelasDeValores::ImpostoPago(&completa));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFachadaZirk &fachada,
                                                               const IdDeclaracao &declaracao)
 {
-    const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
+    const RendImpostoPago &r = *fachada.Registro<CadastroRendImpostoPago>(declaracao).Recuperar();
     ImprimirTabela(imp, TabelasDeValores::DemaisRendimentos(&r, false));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosDependentes(ImpTexto &imp, IFachadaZirk &fachada,
                                                                   const IdDeclaracao &declaracao)
 {
-    const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
+    const RendImpostoPago &r = *fachada.Registro<CadastroRendImpostoPago>(declaracao).Recuperar();
     ImprimirTabela(imp, TabelasDeValores::DemaisRendimentos(&r, true));
 }
 
@@ -435,7 +454,7 @@ void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fa
                                                  const IdDeclaracao &declaracao)
 {
     CalculosTransporte t(declaracao);
-    fachada.CalcularTransporte(t);
+    fachada.Cadastro<ControladorResumos>().CalcularTransporte(t);
     ImprimirTabela(imp, TabelasDeValores::Transportes(t));
 }
 
@@ -472,7 +491,7 @@ void ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk
 void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachada,
                                              const IdDeclaracao &declaracao)
 {
-    const Conjuge &conjuge = *fachada.RecuperarConjuge(declaracao);
+    const Conjuge &conjuge = *fachada.Registro<CadastroConjuges>(declaracao).Recuperar();
     // Only a spouse who answered "no" to the simplified model shows the short block; an unanswered
     // indicator shows the detailed one.
     ImprimirTabela(imp, TabelasDeValores::Conjuge(&conjuge, conjuge.GetEhSimplificada() != 0));
@@ -483,7 +502,8 @@ void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachad
 {
     const TabelaDaLista<Inventariante> tabela = TabelasDasListas::Espolio();
     ImprimirTitulo(imp, tabela.TituloNoTexto());
-    ImprimirItemDaLista(imp, tabela.colunas, *fachada.RecuperarInventariante(declaracao), false);
+    ImprimirItemDaLista(imp, tabela.colunas,
+                        *fachada.Registro<CadastroInventariantes>(declaracao).Recuperar(), false);
 }
 
 namespace {
@@ -592,9 +612,11 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoCompleta(ImpTexto &imp, IFachadaZirk 
                                                     const IdDeclaracao &declaracao)
 {
     CalculosResumoCompleta r(declaracao);
-    fachada.CalcularResumoCompleta(r);
+    fachada.Cadastro<ControladorResumos>().CalcularResumoCompleta(r);
     imp.ForcarSaltoPagina();
-    ImprimirTabela(imp, TabelasDeValores::ResumoCompleta(r, *fachada.RecuperarDeclaracao(declaracao)));
+    ImprimirTabela(imp,
+                   TabelasDeValores::ResumoCompleta(
+                       r, *fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(declaracao)));
     imp.ForcarSaltoPagina();
 }
 
@@ -602,11 +624,12 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZ
                                                         const IdDeclaracao &declaracao)
 {
     CalculosResumoSimples r(declaracao);
-    fachada.CalcularResumoSimples(r);
+    fachada.Cadastro<ControladorResumos>().CalcularResumoSimples(r);
     imp.ForcarSaltoPagina();
     ImprimirTabela(imp,
-                   TabelasDeValores::ResumoSimplificada(r, *fachada.RecuperarDeclaracao(declaracao), fachada,
-                                                        declaracao));
+                   TabelasDeValores::ResumoSimplificada(
+                       r, *fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(declaracao), fachada,
+                       declaracao));
     imp.ImprimirTraco();
     imp.ForcarSaltoPagina();
 }
@@ -672,7 +695,7 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavel(ImpTexto &imp, IFachadaZirk &
                                                    const IdDeclaracao &declaracao)
 {
     ImprimirTitulo(imp, TabelasDaRendaVariavel::Titulo().LinhasNoTexto().back());
-    auto meses = fachada.RecuperarRendaVariavel(declaracao);
+    auto meses = fachada.Lista<CadastroRendaVariavel>(declaracao).Recuperar();
     if (!meses->TemValores())
         return;
     const TabelaDaRendaVariavel tabela = TabelasDaRendaVariavel::Mes(fachada, declaracao);
@@ -685,7 +708,7 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFacha
                                                            const IdDeclaracao &declaracao)
 {
     ImprimirTitulo(imp, TabelasDaRendaVariavel::Titulo().LinhasNoTexto().back());
-    auto meses = fachada.RecuperarRendaVariavelPlanilha(declaracao);
+    auto meses = fachada.Lista<CadastroRendaVariavelPlanilha>(declaracao).Recuperar();
     if (!meses->TemValores())
         return;
     const TabelaDaPlanilha &planilha = TabelasDaRendaVariavel::Planilha();
@@ -771,7 +794,7 @@ void ImpressaoDeclaracaoTXT::ImprimirIdentificacaoAR(ImpTexto &imp, IFachadaZirk
 void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                         const IdDeclaracao &declaracao)
 {
-    auto meses = fachada.RecuperarReceitasDespesasAR(declaracao);
+    auto meses = fachada.Lista<CadastroReceitasDespesasAR>(declaracao).Recuperar();
     if (meses->Quantidade() == 0)
         return;
     const TabelaDaLista<MesDaAtividadeRural> tabela
@@ -807,16 +830,17 @@ void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fa
         imp, exterior ? TabelasDaAtividadeRural::Local(true) : TabelasDaAtividadeRural::Local(false) + " ");
     if (exterior)
         imp.ImprimirTraco();
-    ImprimirTabela(imp,
-                   TabelasDeValores::ResultadoRural(fachada.RecuperarResultadoAR(declaracao, exterior),
-                                                    declaracao, exterior),
-                   TabelasDeValores::LarguraNoTextoDoRural);
+    ImprimirTabela(
+        imp,
+        TabelasDeValores::ResultadoRural(
+            fachada.Cadastro<CadastroResultadoAR>().Recuperar(declaracao, exterior), declaracao, exterior),
+        TabelasDeValores::LarguraNoTextoDoRural);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                const IdDeclaracao &declaracao, bool exterior)
 {
-    auto rebanhos = fachada.RecuperarRebanhosAR(declaracao, exterior);
+    auto rebanhos = fachada.Lista<CadastroRebanhoAR>(declaracao, exterior).Recuperar();
     const TabelaDaLista<EspecieDoRebanho> tabela = TabelasDaAtividadeRural::Rebanho(exterior);
     ImprimirTitulo(imp, tabela.TituloNoTexto());
     const int especies = rebanhos->Quantidade();

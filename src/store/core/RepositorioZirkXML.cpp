@@ -504,7 +504,8 @@ Declaracao *RepositorioZirkXML::RecuperarDeclaracao(const IdDeclaracao &id)
         else
             CarregarDeclaracao(id);
     }
-    m_cadastros.Entregar(*m_declaracao);
+    if (m_cadastros)
+        m_cadastros->Entregar(*m_declaracao);
     return m_declaracao.get();
 }
 

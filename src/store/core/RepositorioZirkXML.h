@@ -169,7 +169,7 @@ public:
     // for the user; empty when there was nothing to tell.
     std::vector<std::string> AvisosDeInicio() const override;
 
-    void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = cadastros; }
+    void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
 
     // ---- the index
     // Keeps the first entry of each declaration folder that holds its DEC file, drops everything
@@ -269,7 +269,8 @@ private:
     std::array<std::optional<IdDeclaracao>, tipocache::Quantidade> m_cache;
     std::string m_namespaceURI;
     std::unique_ptr<Declaracao> m_declaracao;
-    CadastrosDeclaracao m_cadastros;
+    // Not owned: the set holds the registries, which hold this store.
+    const CadastrosDeclaracao *m_cadastros = nullptr;
     std::vector<IdDeclaracao> m_danificadas; // listed, never written to the index
 };
 

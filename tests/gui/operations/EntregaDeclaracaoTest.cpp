@@ -9,6 +9,7 @@
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "gui/operations/TfrQuadro12_16.h"
 #include "gui/operations/TfrTransmitirDeclaracao.h"
+#include "model/declaration/CadastroBens.h"
 #include "model/declaration/Ordenacao.h"
 #include "operations/ArquivoAnoAnterior.h"
 #include "operations/DeclaracaoParaEntrega.h"
@@ -96,14 +97,15 @@ TEST_F(EntregaDeclaracaoTest, EntregueComAtrasoReciboEDarfDaMultaImpressos)
 {
     velixa.Relogio("15/05/2007 10:00:00");
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
-    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     GravarETransmitir();
 
     const std::string pastaEntrega = GeradorTXT::PastaDasTransmitidas(configuracao);
     const std::string arquivo = ArquivosEntrega::Nome(id, ".DEC");
     ASSERT_TRUE(fs::exists(pastaEntrega + ArquivosEntrega::Nome(id, ".REC")));
     ASSERT_TRUE(TfrImpressaoReciboRB::TemNotificacaoMulta(pastaEntrega, arquivo));
-    const std::string numero = OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetRecibo();
+    const std::string numero
+        = OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo();
     ASSERT_FALSE(numero.empty());
 
     const std::string recibo = (pasta / "recibo.pdf").string();
@@ -129,7 +131,7 @@ TEST_F(EntregaDeclaracaoTest, EntregueSemReciboMostraOErroENaoOSucesso)
 {
     velixa.Recibo("ausente");
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
-    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     GravarETransmitir();
 
     const std::vector<std::string> textos = Mensagens();
@@ -137,7 +139,8 @@ TEST_F(EntregaDeclaracaoTest, EntregueSemReciboMostraOErroENaoOSucesso)
     EXPECT_EQ(textos.back().rfind("Arquivo de leitura inválido - ", 0), 0u) << textos.back();
     for (const std::string &texto : textos)
         EXPECT_EQ(texto.find("transmitida com sucesso"), std::string::npos) << texto;
-    EXPECT_TRUE(OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
+    EXPECT_TRUE(
+        OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
     EXPECT_FALSE(
         fs::exists(GeradorTXT::PastaDasTransmitidas(configuracao) + ArquivosEntrega::Nome(id, ".DEC")));
 }
@@ -147,14 +150,15 @@ TEST_F(EntregaDeclaracaoTest, EntregueSemReciboMostraOErroENaoOSucesso)
 TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
 {
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
-    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     GravarETransmitir();
 
     const std::string entrega
         = GeradorTXT::PastaDasGravadas(configuracao) + ArquivosEntrega::Nome(id, ".DEC");
     const std::string hash
         = RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, entrega).ObterHash();
-    const IdDeclaracaoPtr guardada = OutroPrograma()->RecuperarIdDeclaracao(Cpf);
+    const IdDeclaracaoPtr guardada
+        = OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf);
     EXPECT_EQ(guardada->GetRecibo(), hash);
     for (const char *extensao : {".DEC", ".REC"})
         EXPECT_TRUE(
@@ -193,14 +197,15 @@ TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
     EXPECT_TRUE(fs::exists(copias / ArquivosEntrega::Nome(id, ".REC")));
     EXPECT_EQ(Mensagens().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Concluida));
 
-    fachada->ExcluirDeclaracao(*guardada);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(*guardada);
     EXPECT_TRUE(Guardadas().empty());
     {
         arquivosEscolhidos = {copia};
         Comando("miRestaurar");
     }
     EXPECT_EQ(Mensagens().back(), TMsgErro::FmtMsgErr(RecuperarCopia::Sucesso));
-    const IdDeclaracaoPtr restaurada = OutroPrograma()->RecuperarIdDeclaracao(Cpf);
+    const IdDeclaracaoPtr restaurada
+        = OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf);
     ASSERT_NE(restaurada, nullptr);
     EXPECT_EQ(restaurada->GetRecibo(), hash);
     EXPECT_TRUE(restaurada->GetGerada());
@@ -224,10 +229,10 @@ TEST_F(EntregaDeclaracaoTest, AnoAnteriorNaCriacaoEPeloMenu)
     }
     ASSERT_EQ(Guardadas(), std::vector<std::string> {Cpf});
     auto outro = OutroPrograma();
-    IdDeclaracao id = *outro->RecuperarIdDeclaracao(Cpf);
-    EXPECT_EQ(outro->RecuperarBens(id, OrdemEntrada)->Quantidade(), 1);
+    IdDeclaracao id = *outro->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf);
+    EXPECT_EQ(outro->Lista<CadastroBens>(id).Recuperar(OrdemEntrada)->Quantidade(), 1);
     janela->AtivarDeclaracao(std::nullopt);
-    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     const std::string guardado = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(Cpf));
 
     std::string texto = LerArquivo(arquivo);

@@ -3,7 +3,9 @@
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "operations/imports/ArquivoExportado.h"
 #include "operations/imports/GanhoCapitalCRC.h"
@@ -89,8 +91,12 @@ TEST_F(ImportacoesTest, TheCarneLeaoCommandImportsTheHoldersFileIntoTheStoredMon
 
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(Mensagens(), std::vector<std::string> {std::string(FMImportacaoCarneLeao::Sucesso) + "."});
-    EXPECT_DOUBLE_EQ(
-        OutroPrograma()->RecuperarRendimentosPFExterior(id, false)->BuscarPorMes(1)->GetCarneLeao(), 1234.56);
+    EXPECT_DOUBLE_EQ(OutroPrograma()
+                         ->Lista<CadastroRendimentosPFExterior>(id, false)
+                         .Recuperar()
+                         ->BuscarPorMes(1)
+                         ->GetCarneLeao(),
+                     1234.56);
     EXPECT_TRUE(janela->DeclaracaoAberta());
 }
 
@@ -142,8 +148,8 @@ TEST_F(ImportacoesTest, TheCapitalGainsCommandAsksBeforeReplacingAPersonsDemonst
     // Declined, the file is left aside: no success, the screen stays until closed.
     auto movel = std::make_unique<BemMovelGanhoCapital>();
     movel->SetCPFContribuinte("11144477735");
-    fachada->IncluirBemMovel(id, std::move(movel));
-    fachada->SalvarBensMoveis(id);
+    fachada->Cadastro<CadastroGanhosCapital>().IncluirBemMovel(id, std::move(movel));
+    fachada->Cadastro<CadastroGanhosCapital>().SalvarBensMoveis(id);
     mensagens->pedidos.clear();
     mensagens->respostas = {ResultadoModal::Nao};
     Exportado("11144477.ge6", ArquivoGanhos("11144477735", 7000));
@@ -154,7 +160,7 @@ TEST_F(ImportacoesTest, TheCapitalGainsCommandAsksBeforeReplacingAPersonsDemonst
     });
     Acao("miImportarGC")->trigger();
     EXPECT_EQ(Mensagens(), std::vector<std::string> {FMImportacaoGanhoCapital::Pergunta(0)});
-    const auto transportes = OutroPrograma()->RecuperarItensTransporteGanhosCapital(id);
+    const auto transportes = OutroPrograma()->Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(id);
     ASSERT_EQ(transportes.size(), 1u);
     EXPECT_DOUBLE_EQ(transportes[0]->GetTotalExclusivo(), 50.0);
 }

@@ -65,7 +65,8 @@ protected:
     // listed.
     void GravarEntregaDe(const std::string &cpf, const std::string &nome)
     {
-        IdDeclaracao &chave = fachada->RecuperarDeclaracao(id)->GetIdDeclaracao();
+        IdDeclaracao &chave
+            = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetIdDeclaracao();
         chave.SetCPF(cpf);
         chave.SetNome(nome);
         const std::string base = cpf + "-ZIRK-2007-2006-ORIGI";

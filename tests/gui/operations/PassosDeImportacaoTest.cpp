@@ -4,6 +4,7 @@
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
 
@@ -23,7 +24,8 @@ protected:
     // The rural receipts of January, which the rural import would replace.
     void ReceitaDeJaneiro(const IdDeclaracao &id, double valor)
     {
-        fachada->RecuperarReceitasDespesasAR(id)->BuscarPorMes(1)->SetReceitaBrutaMensal(valor);
+        fachada->Lista<CadastroReceitasDespesasAR>(id).Recuperar()->BuscarPorMes(1)->SetReceitaBrutaMensal(
+            valor);
     }
 };
 

@@ -33,7 +33,7 @@ protected:
         pasta.Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=chave de teste\r\n");
         for (const char *subpasta : {GeradorTXT::PastaGravadas, GeradorTXT::PastaTransmitidas})
             fs::create_directories(pasta / subpasta);
-        fachada->LimparReferenciasRepositorio(IdDeclaracao());
+        fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     }
     // The main window's services with the receipts' printing counted.
     ServicosPrograma ServicosQueContam()
@@ -84,7 +84,8 @@ TEST_F(ReciboAposTransmissaoTest, ListaDaGravacaoMostraATransmissaoNaHora)
     janela.findChild<QAction *>("miPreparar")->trigger();
     ASSERT_EQ(respostas.Restantes(), 0u);
 
-    const IdDeclaracaoPtr guardada = OutroPrograma()->RecuperarIdDeclaracao(Cpf);
+    const IdDeclaracaoPtr guardada
+        = OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf);
     ASSERT_FALSE(guardada->GetRecibo().empty());
     EXPECT_EQ(recibo, TfrListaIdDeclaracoes::TextoRecibo(*guardada));
     EXPECT_EQ(imagem, TfrListaIdDeclaracoes::IndiceImagem(*guardada));
@@ -126,10 +127,11 @@ TEST_F(ReciboAposTransmissaoTest, ReciboIlegivelNaoMudaALinha)
     GeradorTXT(fachada, configuracao, mensagens)
         .GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas(configuracao));
     const std::string outraEntrega = "1234567890";
-    IdDeclaracao &guardada = fachada->RecuperarDeclaracao(id)->GetIdDeclaracao();
+    IdDeclaracao &guardada
+        = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetIdDeclaracao();
     guardada.SetRecibo(outraEntrega);
-    fachada->SalvarDeclaracao(guardada);
-    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(guardada);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     velixa.Recibo("danificado");
 
     TfrTransmitirDeclaracao transmissao(fachada, configuracao, mensagens, ContarImpressoes());
@@ -147,7 +149,8 @@ TEST_F(ReciboAposTransmissaoTest, ReciboIlegivelNaoMudaALinha)
     ASSERT_FALSE(textos.empty());
     EXPECT_EQ(textos.back().rfind("Tamanho da linha (", 0), 0u) << textos.back();
     EXPECT_EQ(linha(), antes);
-    EXPECT_EQ(OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetRecibo(), outraEntrega);
+    EXPECT_EQ(OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo(),
+              outraEntrega);
     EXPECT_EQ(impressos, 0);
 }
 

@@ -70,17 +70,21 @@ protected:
     InformacoesBancarias BancoGuardado() const
     {
         auto outro = OutroPrograma();
-        return outro->RecuperarDeclaracao(*outro->RecuperarIdDeclaracao(Cpf))->GetInformacoesBancarias();
+        return outro->Cadastro<CadastroDeclaracoes>()
+            .RecuperarDeclaracao(*outro->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf))
+            ->GetInformacoesBancarias();
     }
     int QuotasGuardadas() const
     {
         auto outro = OutroPrograma();
-        return outro->RecuperarDeclaracao(*outro->RecuperarIdDeclaracao(Cpf))->GetNumeroQuotas();
+        return outro->Cadastro<CadastroDeclaracoes>()
+            .RecuperarDeclaracao(*outro->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf))
+            ->GetNumeroQuotas();
     }
     // Selects the only declaration for GRAVADAS and writes it; the answers come before.
     void GravarMantendoCompleta()
     {
-        fachada->LimparReferenciasRepositorio(IdDeclaracao());
+        fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
         mensagens->pedidos.clear();
         emUso = Dialogo();
         Escolher(*emUso, TfmGravarDeclaracao::UnidadeGravadas);
@@ -94,17 +98,18 @@ protected:
         tabelas->SetBancos({{"001", "BANCO DO BRASIL S.A."}, {"237", "BANCO BRADESCO S.A."}});
         IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 30000, 5000);
         if (exterior) {
-            Endereco &endereco = fachada->RecuperarContribuinte(id)->GetEndereco();
+            Endereco &endereco = fachada->Registro<CadastroContribuintes>(id).Recuperar()->GetEndereco();
             endereco.SetTipoEndereco(Endereco::NoExterior);
             endereco.SetCodigoExterior("002");
             endereco.SetCidade("LISBOA");
             endereco.SetCodigoPais("5");
-            fachada->SalvarContribuinte(id);
+            fachada->Registro<CadastroContribuintes>(id).Salvar();
         }
-        InformacoesBancarias &banco = fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias();
+        InformacoesBancarias &banco
+            = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetInformacoesBancarias();
         banco.SetContaCorrente("98765");
         banco.SetDVContaCorrente("4");
-        fachada->SalvarDeclaracao(id);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
         return id;
     }
 
@@ -127,7 +132,7 @@ TEST_F(TfmGravarDeclaracaoTest, PropostaDeConversaoDecideOModeloDoArquivo)
 {
     for (const bool aceita : {false, true}) {
         IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf);
-        fachada->LimparReferenciasRepositorio(IdDeclaracao());
+        fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
         mensagens->pedidos.clear();
         auto dialogo = Dialogo();
         Escolher(*dialogo, TfmGravarDeclaracao::UnidadeGravadas);
@@ -151,9 +156,10 @@ TEST_F(TfmGravarDeclaracaoTest, PropostaDeConversaoDecideOModeloDoArquivo)
         EXPECT_NE(std::find(textos.begin(), textos.end(),
                             TMsgErro::FmtMsgErr(TfmGravarDeclaracao::GravaraNaPasta, {gravadas})),
                   textos.end());
-        EXPECT_EQ(OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetCompleta(), !aceita);
+        EXPECT_EQ(OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetCompleta(),
+                  !aceita);
         fs::remove(arquivo);
-        fachada->ExcluirDeclaracao(id);
+        fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
     }
 }
 
@@ -162,7 +168,7 @@ TEST_F(TfmGravarDeclaracaoTest, PropostaDeConversaoDecideOModeloDoArquivo)
 TEST_F(TfmGravarDeclaracaoTest, DestinoQueNaoSeGravaNaoRecebeNada)
 {
     GuardarParaEntrega(*fachada, Cpf, 10000, 0);
-    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     auto dialogo = Dialogo();
     Selecionar(*dialogo);
     {
@@ -183,7 +189,7 @@ TEST_F(TfmGravarDeclaracaoTest, DestinoQueNaoSeGravaNaoRecebeNada)
     EXPECT_EQ(Mensagens().back(),
               TMsgErro::FmtMsgErr("%s", {"Pasta de gravação não encontrada: " + ausente + "/."}));
     EXPECT_FALSE(fs::exists(ausente));
-    EXPECT_FALSE(OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetGerada());
+    EXPECT_FALSE(OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetGerada());
 }
 
 // A declaration written and delivered to the chosen folder says so on selection instead of failing
@@ -193,7 +199,7 @@ TEST_F(TfmGravarDeclaracaoTest, DeclaracaoJaEntregueDizAoSerSelecionada)
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
     GeradorTXT(fachada, configuracao, mensagens).GravarArquivoEntrega(id, gravadas);
     EscreverRecibo(gravadas + Cpf + "-ZIRK-2007-2006-ORIGI.REC", Cpf);
-    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     mensagens->pedidos.clear();
     auto dialogo = Dialogo();
     Escolher(*dialogo, TfmGravarDeclaracao::UnidadeGravadas);
@@ -223,9 +229,10 @@ TEST_F(TfmGravarDeclaracaoTest, DeclaracaoJaEntregueDizAoSerSelecionada)
 TEST_F(TfmGravarDeclaracaoTest, PendenciasDecidemAGravacao)
 {
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
-    fachada->RecuperarDeclaracao(id)->SetMudancaEndereco(Declaracao::SemResposta);
-    fachada->SalvarDeclaracao(id);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetMudancaEndereco(
+        Declaracao::SemResposta);
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     const std::string arquivo = gravadas + NomeEntrega;
     {
         auto dialogo = Dialogo();
@@ -236,11 +243,11 @@ TEST_F(TfmGravarDeclaracaoTest, PendenciasDecidemAGravacao)
         EXPECT_EQ(Mensagens().back(), TMsgErro::FmtMsgErr(TfmGravarDeclaracao::ErrosImpeditivos));
         EXPECT_FALSE(fs::exists(arquivo));
     }
-    fachada->RecuperarDeclaracao(id)->SetMudancaEndereco(0);
-    fachada->RecuperarRendimentosPJ(id, false)->GetItem(0)->SetNomeFontePagadora("");
-    fachada->SalvarRendimentosPJ(id, false);
-    fachada->SalvarDeclaracao(id);
-    fachada->LimparReferenciasRepositorio(id);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetMudancaEndereco(0);
+    fachada->Lista<CadastroRendPJ>(id, false).Recuperar()->GetItem(0)->SetNomeFontePagadora("");
+    fachada->Lista<CadastroRendPJ>(id, false).Salvar();
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     for (const bool gravar : {false, true}) {
         auto dialogo = Dialogo();
         Escolher(*dialogo, TfmGravarDeclaracao::UnidadeGravadas);
@@ -272,7 +279,7 @@ TEST_F(TfmGravarDeclaracaoTest, QuotasConfirmadasChegamAoArquivo)
     };
     for (const Caso caso : {Caso {1, false, 3}, Caso {3, true, 1}}) {
         IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf);
-        zirk::Declaracao *declaracao = fachada->RecuperarDeclaracao(id);
+        zirk::Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
         declaracao->SetNumeroQuotas(caso.guardadas);
         InformacoesBancarias &banco = declaracao->GetInformacoesBancarias();
         if (caso.debito) {
@@ -281,7 +288,7 @@ TEST_F(TfmGravarDeclaracaoTest, QuotasConfirmadasChegamAoArquivo)
             banco.SetCodigoAgencia("1234");
             banco.SetContaCorrente("55555");
         }
-        fachada->SalvarDeclaracao(id);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
         MantemCompleta(respostas);
         respostas.Quando<TfrImpostoPagar>([&caso](TfrImpostoPagar &janela) {
             EXPECT_EQ(janela.windowTitle().toStdString(), TfrImpostoPagar::Caption);
@@ -300,7 +307,7 @@ TEST_F(TfmGravarDeclaracaoTest, QuotasConfirmadasChegamAoArquivo)
         EXPECT_FALSE(BancoGuardado().GetDebitoAutomatico());
         EXPECT_EQ(NoArquivo("IN_DEB_AUTO"), "N");
         fs::remove(gravadas + NomeEntrega);
-        fachada->ExcluirDeclaracao(id);
+        fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
     }
 }
 
@@ -344,7 +351,10 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
             bancos.eConta->setText("112233");
             bancos.gbBancos->setFocus();
             // The account left is already in the declaration in memory.
-            EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias().GetContaCorrente(),
+            EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>()
+                          .RecuperarDeclaracao(id)
+                          ->GetInformacoesBancarias()
+                          .GetContaCorrente(),
                       "112233");
             // The code box's own typing, the keys handed to it.
             Digitar(bancos.gbBancos, fim == BancoInvalido ? "999" : "237");
@@ -370,9 +380,12 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
             EXPECT_EQ(banco.GetContaCorrente(), "98765") << fim;
             EXPECT_TRUE(Mensagens().empty()) << fim;
             // What the window showed is not kept for the next write of this dialog either.
-            EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias().GetContaCorrente(),
+            EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>()
+                          .RecuperarDeclaracao(id)
+                          ->GetInformacoesBancarias()
+                          .GetContaCorrente(),
                       "98765");
-            fachada->ExcluirDeclaracao(id);
+            fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
         }
     }
 }
@@ -434,7 +447,7 @@ TEST_F(TfmGravarDeclaracaoTest, DialogosDesenhados)
 {
     GuardarParaEntrega(*fachada, Cpf);
     GuardarParaEntrega(*fachada, "11144477735");
-    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     auto dialogo = Dialogo();
     Escolher(*dialogo, TfmGravarDeclaracao::UnidadeGravadas);
     Selecionar(*dialogo);
@@ -458,10 +471,11 @@ TEST_F(TfmGravarDeclaracaoTest, JanelasDoImpostoDesenhadas)
     Fotografar(quotas, "imposto_pagar.png");
     const QLabel *texto = quotas.findChild<QLabel *>("lTexto");
     EXPECT_GE(texto->width(), texto->sizeHint().width()) << "the question shown whole";
-    fachada->ExcluirDeclaracao(pagar);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(pagar);
 
     IdDeclaracao restituir = GuardarRestituicao(false);
-    InformacoesBancarias &banco = fachada->RecuperarDeclaracao(restituir)->GetInformacoesBancarias();
+    InformacoesBancarias &banco
+        = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(restituir)->GetInformacoesBancarias();
     banco.SetCodigoBanco("237");
     banco.SetCodigoAgencia("1234");
     banco.SetDVAgencia("5");

@@ -2,6 +2,7 @@
 #include "AmbienteOperacoes.h"
 #include "common/SaidaDeTeste.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 
 #include <QApplication>
 
@@ -188,7 +189,8 @@ TEST_F(TfmNovaDeclaracaoTest, NovaDeclaracaoGuardadaComSeuModelo)
     EXPECT_EQ(criada->GetRecibo(), "");
     EXPECT_TRUE(mensagens->pedidos.empty());
 
-    IdDeclaracaoPtr guardada = OutroPrograma()->RecuperarIdDeclaracao(CpfValido);
+    IdDeclaracaoPtr guardada
+        = OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(CpfValido);
     ASSERT_NE(guardada, nullptr);
     EXPECT_EQ(guardada->GetNome(), "JOSE DA SILVA");
     EXPECT_FALSE(guardada->GetCompleta());

@@ -3,6 +3,7 @@
 #include "TeclasNoControle.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "model/common/GravacaoSegura.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 
 #include <QApplication>
 
@@ -146,7 +147,7 @@ TEST_F(TfrExcluirTest, CaminhadaPelasLinhasSelecionadas)
     };
     for (const Caminhada &caso : casos) {
         for (const std::string &chave : Guardadas())
-            fachada->ExcluirDeclaracao(IdDeclaracao(chave));
+            fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(IdDeclaracao(chave));
         GuardarTres();
         perguntas.clear();
         todosPermitido.clear();
@@ -177,7 +178,8 @@ TEST_F(TfrExcluirTest, FalhaAoExcluirAvisaEMantemADeclaracao)
     EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
     EXPECT_NE(mensagens->pedidos[0].texto.find("DEC11144477735.xml"), std::string::npos);
     EXPECT_EQ(Guardadas(), (std::vector<std::string> {"11144477735", "98765432100"}));
-    EXPECT_TRUE(OutroPrograma()->PodeAbrirDeclaracao(IdDeclaracao("11144477735")));
+    EXPECT_TRUE(
+        OutroPrograma()->Cadastro<CadastroDeclaracoes>().PodeAbrirDeclaracao(IdDeclaracao("11144477735")));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "common/printing/LeitorPdf.h"
 #include "common/printing/VisualizacaoParaPdf.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/RendPJ.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
@@ -82,9 +84,9 @@ protected:
         rendimento->SetRendimentos(85000.4);
         rendimento->SetPrevidenciaOficial(3200);
         rendimento->SetImpostoRetidoFonte(retido);
-        fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
-        fachada->RecuperarDeclaracao(id)->SetNumeroQuotas(quotas);
-        fachada->SalvarDeclaracao(id);
+        fachada->Lista<CadastroRendPJ>(id, false).Incluir(std::move(rendimento));
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetNumeroQuotas(quotas);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
         return id;
     }
 

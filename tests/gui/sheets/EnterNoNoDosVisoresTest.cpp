@@ -26,12 +26,12 @@ TEST_F(EnterNoNoDosVisoresTest, EnterSoCarregaAFicha)
     mista.SetNumeroItem(1);
     mista.SetCPFContribuinte("11144477735");
     mista.SetIdentificacaoVC(std::make_unique<IdentificacaoVC>());
-    fachada->IncluirVariacaoCambialMista(id, mista);
+    fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialMista(id, mista);
     Especie especie;
     especie.SetNumeroItem(1);
     especie.SetNomeMoeda("EURO");
-    fachada->IncluirVariacaoCambialEspecie(id, especie);
-    fachada->SalvarVariacaoCambial(id);
+    fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialEspecie(id, especie);
+    fachada->Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(id);
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     for (const char *no : {"Rend. Auferidos em Reais e em Moeda Estrangeira", "Espécie"}) {

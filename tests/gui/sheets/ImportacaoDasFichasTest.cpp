@@ -3,7 +3,7 @@
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
-#include "gui/sheets/assetsdebts/TfmBensImoveis.h"
+#include "gui/sheets/capitalgains/TfmBensImoveis.h"
 #include "gui/sheets/incomes/TfmRendPF.h"
 #include "gui/sheets/rural/TFMReceitasDespesasExteriorAR.h"
 #include "gui/sheets/rural/TfmReceitasDespesasAR.h"

@@ -16,6 +16,7 @@
 #include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"
 #include "gui/sheets/incomes/TfrWizardComprovante.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/IteradorItens.h"
@@ -310,9 +311,10 @@ TEST_F(TecladoListasTest, PagamentoDeInstrucaoEscolheODependentePorTeclas)
     auto dependente = std::make_unique<Dependente>(id.GetCPF());
     dependente->SetCodigo("21");
     dependente->SetNome("PEDRO DE SOUZA");
-    fachada->IncluirDependente(id, std::move(dependente));
-    fachada->SalvarDependentes(id);
-    const int chave = fachada->RecuperarDependentes(id, 1)->Primeiro()->GetChaveBeneficiario();
+    fachada->Lista<CadastroDependentes>(id).Incluir(std::move(dependente));
+    fachada->Lista<CadastroDependentes>(id).Salvar();
+    const int chave
+        = fachada->Lista<CadastroDependentes>(id).Recuperar(1)->Primeiro()->GetChaveBeneficiario();
 
     teclado::ResponderComTeclas<TfmDependentesAlimentandos>(respostas, {Qt::Key_Return});
     Percorrer({{"03"}});

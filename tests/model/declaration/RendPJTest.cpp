@@ -276,6 +276,18 @@ TEST_F(CadastroRendPJTest, TotaisDoDecimoTerceiroEPrevidenciaSoNaCompleta)
     EXPECT_EQ(cadastro.CalcularTotalRendimentos(IdDeclaracao("vazia"), false), 0);
 }
 
+// The holder's 13th salary is asked of the registry without ever reading the dependants' list.
+TEST_F(CadastroRendPJTest, DecimoTerceiroDoTitularNaoLeAListaDosDependentes)
+{
+    Titular(Cnpj, 100)->SetDecimoTerceiro(100);
+    Titular(Cnpj, 100)->SetDecimoTerceiro(20);
+    Dependente(Cnpj, 100)->SetDecimoTerceiro(7);
+
+    EXPECT_EQ(cadastro.CalcularTotalDecimoTerceiro(completa, false), 120);
+    EXPECT_EQ(repositorio->Lista(true).recuperacoes, 0);
+    EXPECT_EQ(cadastro.CalcularTotalDecimoTerceiro(completa, true), 7);
+}
+
 TEST_F(CadastroRendPJTest, PrincipalFontePagadora)
 {
     EXPECT_EQ(cadastro.ObterPrincipalFontePagadora(completa, false), " ");

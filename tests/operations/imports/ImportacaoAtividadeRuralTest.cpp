@@ -4,6 +4,9 @@
 #include "TesteImportacao.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/GravacaoSegura.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
@@ -56,17 +59,19 @@ protected:
     ImportacaoAtividadeRuralTest()
     {
         // Values before the import: every month, a country the file does not name, both results.
-        const auto meses = fachada->RecuperarReceitasDespesasAR(a);
+        const auto meses = fachada->Lista<CadastroReceitasDespesasAR>(a).Recuperar();
         for (int mes = 1; mes <= 12; ++mes)
             meses->BuscarPorMes(mes)->SetReceitaBrutaMensal(5.55);
-        fachada->SalvarReceitasDespesasAR(a);
+        fachada->Lista<CadastroReceitasDespesasAR>(a).Salvar();
         auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
         pais->SetCodigoPais(249);
         pais->SetReceitaBrutaTotal(77.0);
-        fachada->IncluirReceitaDespesaExteriorAR(a, std::move(pais));
-        fachada->SalvarReceitasDespesasExteriorAR(a);
-        fachada->RecuperarResultadoAR(a, Exterior)->SetValorAdiantamentoAteAnoAnterior(33.0);
-        fachada->SalvarResultadoAR(a, Exterior);
+        fachada->Lista<CadastroReceitasDespesasExteriorAR>(a).Incluir(std::move(pais));
+        fachada->Lista<CadastroReceitasDespesasExteriorAR>(a).Salvar();
+        fachada->Cadastro<CadastroResultadoAR>()
+            .Recuperar(a, Exterior)
+            ->SetValorAdiantamentoAteAnoAnterior(33.0);
+        fachada->Cadastro<CadastroResultadoAR>().Salvar(a, Exterior);
         GuardarAntes();
     }
 
@@ -77,13 +82,13 @@ protected:
 
     const ReceitaDespesaAR &Mes(int mes)
     {
-        return *Relido().RecuperarReceitasDespesasAR(a)->BuscarPorMes(mes);
+        return *Relido().Lista<CadastroReceitasDespesasAR>(a).Recuperar()->BuscarPorMes(mes);
     }
 
     std::vector<ReceitaDespesaExteriorAR> Paises()
     {
         std::vector<ReceitaDespesaExteriorAR> paises;
-        const auto lidos = Relido().RecuperarReceitasDespesasExteriorAR(a);
+        const auto lidos = Relido().Lista<CadastroReceitasDespesasExteriorAR>(a).Recuperar();
         for (int i = 0; i < lidos->Quantidade(); ++i)
             paises.push_back(*lidos->GetItem(i));
         return paises;
@@ -103,11 +108,13 @@ TEST_F(ImportacaoAtividadeRuralTest, TwelveBrazilianMonthsReachTheFilesWithTheAd
         entregue += MesBrasil(mes).entregue;
         futura += MesBrasil(mes).futura;
     }
-    const ResultadoAR *brasil = Relido().RecuperarResultadoAR(a, false);
+    const ResultadoAR *brasil = Relido().Cadastro<CadastroResultadoAR>().Recuperar(a, false);
     EXPECT_NEAR(brasil->GetValorAdiantamentoAteAnoAnterior(), entregue, 1e-9);
     EXPECT_NEAR(brasil->GetReceitaRecebidaAnoAtualVendaEntregaFutura(), futura, 1e-9);
     EXPECT_TRUE(Paises().empty());
-    EXPECT_DOUBLE_EQ(Relido().RecuperarResultadoAR(a, Exterior)->GetValorAdiantamentoAteAnoAnterior(), 33.0);
+    EXPECT_DOUBLE_EQ(
+        Relido().Cadastro<CadastroResultadoAR>().Recuperar(a, Exterior)->GetValorAdiantamentoAteAnoAnterior(),
+        33.0);
 }
 
 TEST_F(ImportacaoAtividadeRuralTest, MonthsAfterTheLastBrazilianRecordKeepTheirValues)

@@ -4,6 +4,7 @@
 #include "TesteImportacao.h"
 #include "common/ArquivosNaoComuns.h"
 #include "common/FalhaEsperada.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +61,10 @@ protected:
     ImportacaoCarneLeaoTest()
     {
         // Every month holds something before the import, so that what is kept shows.
-        ColecaoRendimentosPF *meses = fachada->RecuperarRendimentosPFExterior(a, false);
+        ColecaoRendimentosPF *meses = fachada->Lista<CadastroRendimentosPFExterior>(a, false).Recuperar();
         for (int mes = 1; mes <= 12; ++mes)
             meses->BuscarPorMes(mes)->SetCarneLeao(9.99);
-        fachada->SalvarRendimentosPFExterior(a, false);
+        fachada->Lista<CadastroRendimentosPFExterior>(a, false).Salvar();
         GuardarAntes();
     }
 
@@ -76,7 +77,7 @@ protected:
 
     const RendimentoPFExterior &Gravado(int mes)
     {
-        return *Relido().RecuperarRendimentosPFExterior(a, false)->BuscarPorMes(mes);
+        return *Relido().Lista<CadastroRendimentosPFExterior>(a, false).Recuperar()->BuscarPorMes(mes);
     }
 };
 

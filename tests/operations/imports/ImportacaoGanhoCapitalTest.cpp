@@ -9,6 +9,7 @@
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
 #include "model/capitalgains/CustoAquisicaoParticipacaoSocietaria.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
@@ -256,9 +257,9 @@ protected:
             bem->SetCPFContribuinte(Outro);
             bem->SetNumeroItem(numero);
             bem->SetDescricaoBem("CASA " + std::to_string(numero));
-            fachada->IncluirBemImovel(a, std::move(bem));
+            fachada->Cadastro<CadastroGanhosCapital>().IncluirBemImovel(a, std::move(bem));
         }
-        fachada->SalvarBensImoveis(a);
+        fachada->Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(a);
         GuardarAntes();
     }
 
@@ -307,7 +308,7 @@ protected:
     std::vector<BemImovelGanhoCapital *> Imoveis()
     {
         std::vector<BemImovelGanhoCapital *> bens;
-        const auto lidos = Relido().RecuperarBensImoveis(a);
+        const auto lidos = Relido().Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(a);
         for (int i = 0; i < lidos->Quantidade(); ++i)
             if (lidos->GetItem(i)->GetCPFContribuinte() == Cpf)
                 bens.push_back(lidos->GetItem(i));
@@ -406,7 +407,7 @@ TEST_F(ImportacaoGanhoCapitalTest, EveryFieldOfTheMovableAssetTheSharesAndTheTot
                    {Texto<M>("TX_BEM", &M::GetDescricaoBem), Texto<M>("TX_OPER", &M::GetDescricaoOperacao),
                     Valor<M>("VR_RESULTPRAZO", &M::GetResultado2),
                     Valor<M>("VR_IMPOSTOPAGO", &M::GetImpostoPago)});
-    const auto moveis = Relido().RecuperarBensMoveis(a);
+    const auto moveis = Relido().Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(a);
     ASSERT_EQ(moveis->Quantidade(), 1);
     const M &movel = *moveis->GetItem(0);
     Conferir(r[3], movel, doMovel);
@@ -425,7 +426,7 @@ TEST_F(ImportacaoGanhoCapitalTest, EveryFieldOfTheMovableAssetTheSharesAndTheTot
          Data<P>("DT_ALIEN", &P::GetDataAlienacao), Valor<P>("VR_ALIEN", &P::GetAlienacao),
          Valor<P>("VR_RESULTPRAZO", &P::GetResultado2), Indicador<P>("IN_FICHACUSTO", &P::GetIndFichaCusto),
          Texto<P>("IN_ESPECIE", &P::GetEspecie), Valor<P>("VR_IMPOSTOPAGO", &P::GetImpostoPago)});
-    const auto participacoes = Relido().RecuperarParticipacoes(a);
+    const auto participacoes = Relido().Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(a);
     ASSERT_EQ(participacoes->Quantidade(), 1);
     const P &participacao = *participacoes->GetItem(0);
     Conferir(r[4], participacao, daParticipacao);
@@ -442,7 +443,7 @@ TEST_F(ImportacaoGanhoCapitalTest, EveryFieldOfTheMovableAssetTheSharesAndTheTot
     Conferir(r[10], *participacao.GetColecaoCPGC().GetItem(5), DoPrazo());
 
     using T = TransportesGanhoCapital;
-    const auto transportes = Relido().RecuperarItensTransporteGanhosCapital(a);
+    const auto transportes = Relido().Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(a);
     ASSERT_EQ(transportes.size(), 1u);
     Conferir<T>(
         r[0], *transportes[0],
@@ -466,7 +467,7 @@ TEST_F(ImportacaoGanhoCapitalTest, InstalmentsCountInTheTotalsEvenOutsideTheYear
     EXPECT_NEAR(imovel.GetImpostoRendaFonte(),
                 valor(7, "VR_IMP_RENDA_FONTE") + valor(8, "VR_IMP_RENDA_FONTE"), 1e-6);
     EXPECT_DOUBLE_EQ(imovel.GetColecaoCPGC().GetItem(5)->GetRecebido(), 0.0);
-    const auto participacao = Relido().RecuperarParticipacoes(a);
+    const auto participacao = Relido().Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(a);
     EXPECT_NEAR(participacao->GetItem(0)->GetImpostoAposComp(),
                 valor(9, "VR_IMP_DEV_APOS_COMP") + valor(10, "VR_IMP_DEV_APOS_COMP"), 1e-6);
 }
@@ -476,11 +477,11 @@ TEST_F(ImportacaoGanhoCapitalTest, ThePersonsAssetsAreNumberedAfterEveryonesAndR
     Importar(Linhas(Registros()));
     Importar(Linhas(Registros()));
 
-    const auto imoveis = Relido().RecuperarBensImoveis(a);
+    const auto imoveis = Relido().Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(a);
     ASSERT_EQ(imoveis->Quantidade(), 5);
     EXPECT_EQ(Imoveis()[0]->GetNumeroItem(), 5);
     EXPECT_EQ(Imoveis()[1]->GetNumeroItem(), 6);
-    EXPECT_EQ(Relido().RecuperarItensTransporteGanhosCapital(a).size(), 1u);
+    EXPECT_EQ(Relido().Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(a).size(), 1u);
 }
 
 TEST_F(ImportacaoGanhoCapitalTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAndSaysWhy)

@@ -6,6 +6,7 @@
 #include "TesteImportacao.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/TMsgErro.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
@@ -117,8 +118,8 @@ protected:
         outro.SetCPFContribuinte(Outro);
         outro.SetNumeroItem(7);
         outro.SetAquisicao(1.0);
-        fachada->IncluirVariacaoCambialReais(a, outro);
-        fachada->SalvarVariacaoCambial(a);
+        fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialReais(a, outro);
+        fachada->Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(a);
         GuardarAntes();
     }
 
@@ -194,13 +195,23 @@ TEST_F(ImportacaoVariacaoCambialTest, EachKindGoesOnAfterTheHighestNumberOfThatK
 {
     Importar(Linhas(Registros()));
 
-    const auto reais = Relido().RecuperarVariacoesCambiaisReais(a);
+    const auto reais = Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(a);
     ASSERT_EQ(reais->Quantidade(), 2);
     EXPECT_EQ(reais->GetItem(0)->GetCPFContribuinte(), Outro);
     EXPECT_EQ(reais->GetItem(1)->GetNumeroItem(), 8);
-    EXPECT_EQ(Relido().RecuperarVariacoesCambiaisMoedaEstrangeira(a)->GetItem(0)->GetNumeroItem(), 1);
-    EXPECT_EQ(Relido().RecuperarVariacoesCambiaisMistas(a)->GetItem(0)->GetNumeroItem(), 1);
-    const auto especies = Relido().RecuperarVariacoesCambiaisEspecie(a);
+    EXPECT_EQ(Relido()
+                  .Cadastro<CadastroVariacaoCambial>()
+                  .RecuperarVariacoesCambiaisMoedaEstrangeira(a)
+                  ->GetItem(0)
+                  ->GetNumeroItem(),
+              1);
+    EXPECT_EQ(Relido()
+                  .Cadastro<CadastroVariacaoCambial>()
+                  .RecuperarVariacoesCambiaisMistas(a)
+                  ->GetItem(0)
+                  ->GetNumeroItem(),
+              1);
+    const auto especies = Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(a);
     ASSERT_EQ(especies->Quantidade(), 2);
     EXPECT_EQ(especies->GetItem(1)->GetNumeroItem(), 2);
 }
@@ -210,15 +221,18 @@ TEST_F(ImportacaoVariacaoCambialTest, ImportingTwiceLeavesOneCopyAndOtherPeopleK
     Importar(Linhas(Registros()));
     Importar(Linhas(Registros()));
 
-    EXPECT_EQ(Relido().RecuperarVariacoesCambiaisReais(a)->Quantidade(), 2);
-    EXPECT_EQ(Relido().RecuperarVariacoesCambiaisEspecie(a)->Quantidade(), 2);
+    EXPECT_EQ(Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(a)->Quantidade(),
+              2);
+    EXPECT_EQ(Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(a)->Quantidade(),
+              2);
 }
 
 TEST_F(ImportacaoVariacaoCambialTest, AFileWithoutHeaderIsImportedWhenEveryLinePassesItsCheck)
 {
     Importar(Linhas(Registros(), false));
 
-    EXPECT_EQ(Relido().RecuperarVariacoesCambiaisMistas(a)->Quantidade(), 1);
+    EXPECT_EQ(Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMistas(a)->Quantidade(),
+              1);
 }
 
 // A cash sale of another person in the same currency is never taken for it: the file is refused.
@@ -235,7 +249,7 @@ TEST_F(ImportacaoVariacaoCambialTest, CashSalesOfAnotherPersonAreNotTakenForTheC
 
     linhas.pop_back();
     Importar(linhas);
-    const auto especies = Relido().RecuperarVariacoesCambiaisEspecie(a);
+    const auto especies = Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(a);
     const auto *dolar = dynamic_cast<const Especie *>(especies->GetItem(0));
     ASSERT_NE(dolar, nullptr);
     EXPECT_EQ(dolar->GetColecaoCAE()->Quantidade(), 2);
@@ -334,7 +348,8 @@ TEST_F(ImportacaoVariacaoCambialTest, ADiskThatFillsAtAnyWriteChangesNothing)
     const std::vector<std::string> linhas = Linhas(Registros());
     teste::FalhasDeDisco falhas(ambiente);
     EXPECT_GT(falhas.FalharCadaEscrita(teste::FalhasDeDisco::Lancando([&] { Importar(linhas); })), 0);
-    EXPECT_EQ(Relido().RecuperarVariacoesCambiaisReais(a)->Quantidade(), 2);
+    EXPECT_EQ(Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(a)->Quantidade(),
+              2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/FalhaEsperada.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/Excecoes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/imports/FormatoImportacao.h"
 #include "operations/imports/ImportacaoArquivo.h"
@@ -34,8 +35,9 @@ protected:
     // contents.
     void GuardarAntes()
     {
-        fachada->SalvarDeclaracao(fachada->RecuperarDeclaracao(a)->GetIdDeclaracao());
-        fachada->LimparReferenciasRepositorio(a);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(
+            fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a)->GetIdDeclaracao());
+        fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
         antes = Arquivos();
     }
 

@@ -1,5 +1,7 @@
 #include "../declaration/DeclaracaoImpressaDeTeste.h"
 #include "model/common/Formatador.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/RendPJ.h"
 #include "printing/darf/DarfAdaptor.h"
 #include "printing/darf/ImpressaoDarf.h"
@@ -20,7 +22,7 @@ class DarfImpressoTest : public DeclaracaoImpressaDeTeste
 protected:
     DarfImpressoTest()
     {
-        Endereco &endereco = fachada->RecuperarContribuinte(a)->GetEndereco();
+        Endereco &endereco = fachada->Registro<CadastroContribuintes>(a).Recuperar()->GetEndereco();
         endereco.SetDDDFone("61");
         endereco.SetNumeroFone("33224455");
         // Tax to pay, in three quotas.
@@ -29,9 +31,9 @@ protected:
         rendimento->SetCGCCPF("11222333000181");
         rendimento->SetRendimentos(85000.4);
         rendimento->SetImpostoRetidoFonte(3100.1);
-        fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
-        fachada->RecuperarDeclaracao(a)->SetNumeroQuotas(3);
-        EXPECT_GT(fachada->RecuperarDeclaracao(a)->CalcularValorQuota(), 10);
+        fachada->Lista<CadastroRendPJ>(a, false).Incluir(std::move(rendimento));
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a)->SetNumeroQuotas(3);
+        EXPECT_GT(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a)->CalcularValorQuota(), 10);
     }
     ~DarfImpressoTest() override { TarvelDefinirSaida(nullptr); }
 
@@ -47,7 +49,8 @@ protected:
 
     std::string ValorQuota() const
     {
-        return Formatador::FormatarValor(fachada->RecuperarDeclaracao(a)->CalcularValorQuota());
+        return Formatador::FormatarValor(
+            fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a)->CalcularValorQuota());
     }
 
     static int Vezes(const std::string &texto, const std::string &procurado)

@@ -8,6 +8,8 @@
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
 #include "model/common/DataHora.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Endereco.h"
@@ -30,13 +32,12 @@ protected:
     {
         AplicacaoQt::Garantir();
         ambiente.EscreverDeclaracao("A", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado());
+        fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
         a.SetCompleta(true);
         a.SetNome("ANA DE SOUZA");
         a.SetCPF("12345678909");
 
-        Contribuinte *contribuinte = fachada->RecuperarContribuinte(a);
+        Contribuinte *contribuinte = fachada->Registro<CadastroContribuintes>(a).Recuperar();
         contribuinte->SetDataNascimento(DataHora::Codificar(1960, 3, 7));
         contribuinte->SetTituloEleitoral("123456780191");
         contribuinte->SetNaturezaOcupacao(ElementoTabela("11", "Empregado de empresa do setor privado"));
@@ -49,7 +50,7 @@ protected:
         endereco.SetCEP("70040906");
         endereco.SetMunicipio(ElementoTabela("9701", "BRASILIA"));
         endereco.SetUF(ElementoTabela("DF", "DISTRITO FEDERAL"));
-        Declaracao *declaracao = fachada->RecuperarDeclaracao(a);
+        Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a);
         declaracao->SetMudancaEndereco(0);
         declaracao->SetNumeroReciboUltimaDeclaracao("1122334455");
     }

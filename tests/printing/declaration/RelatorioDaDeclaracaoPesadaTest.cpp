@@ -3,6 +3,7 @@
 #include "common/model/TabelasDeTeste.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "printing/declaration/TfrImpressaoDeclaracao.h"
 
@@ -50,7 +51,8 @@ protected:
 
 TEST_P(RelatorioDaDeclaracaoPesadaTeste, IgualAoGolden)
 {
-    ASSERT_EQ(dynamic_cast<DeclaracaoCompleta *>(pesada.Fachada().RecuperarDeclaracao(pesada.Chave()))
+    ASSERT_EQ(dynamic_cast<DeclaracaoCompleta *>(
+                  pesada.Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(pesada.Chave()))
                   != nullptr,
               GetParam());
     // Left beside the suite for people to look at.

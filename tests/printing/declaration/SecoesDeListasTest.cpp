@@ -2,6 +2,12 @@
 
 #include "model/common/DataHora.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
@@ -35,12 +41,13 @@ protected:
         maria->SetNome("MARIA DE SOUZA");
         maria->SetCPF("98765432100");
         maria->SetDataNascimento(DataHora::Codificar(1995, 8, 2));
-        fachada->IncluirDependente(a, std::move(maria));
+        fachada->Lista<CadastroDependentes>(a).Incluir(std::move(maria));
         auto jose = std::make_unique<Dependente>(a.GetCPF());
         jose->SetCodigo("22");
         jose->SetNome("JOSE SEM DOCUMENTOS");
-        fachada->IncluirDependente(a, std::move(jose));
-        const int chaveMaria = fachada->RecuperarDependentes(a, 0)->GetItem(0)->GetChaveBeneficiario();
+        fachada->Lista<CadastroDependentes>(a).Incluir(std::move(jose));
+        const int chaveMaria
+            = fachada->Lista<CadastroDependentes>(a).Recuperar(0)->GetItem(0)->GetChaveBeneficiario();
 
         Pagar("03", "COLEGIO BOM", "11222333000181", 1500.25, chaveMaria);
         Pagar("03", "COLEGIO SEM ALUNO", "11222333000181", 10, 9999);
@@ -56,17 +63,17 @@ protected:
         divida->SetDiscriminacao("EMPRESTIMO BANCARIO");
         divida->SetValorAnoAnterior(2000);
         divida->SetValorAnoAtual(1000.75);
-        fachada->IncluirDivida(a, std::move(divida));
+        fachada->Lista<CadastroDividas>(a).Incluir(std::move(divida));
 
         for (const char *partido : {"PARTIDO A", "PARTIDO B", "COMITE C"}) {
             auto doacao = std::make_unique<Eleicao>();
             doacao->SetNI("11222333000181");
             doacao->SetDescricao(partido);
             doacao->SetValorDoacao(50);
-            fachada->IncluirEleicao(a, std::move(doacao));
+            fachada->Lista<CadastroEleicoes>(a).Incluir(std::move(doacao));
         }
 
-        Inventariante *inventariante = fachada->RecuperarInventariante(a);
+        Inventariante *inventariante = fachada->Registro<CadastroInventariantes>(a).Recuperar();
         inventariante->SetCPFInventariante("98765432100");
         inventariante->SetNomeInventariante("CARLOS INVENTARIANTE");
         inventariante->SetEndInventariante("RUA DO ESPOLIO 10");
@@ -81,7 +88,7 @@ protected:
         pagamento->SetNIBeneficiario(ni);
         pagamento->SetValorPago(valor);
         pagamento->SetChaveDependente(chave);
-        fachada->IncluirPagamento(a, std::move(pagamento));
+        fachada->Lista<CadastroPagamentos>(a).Incluir(std::move(pagamento));
         return incluido;
     }
 
@@ -94,7 +101,7 @@ protected:
         bem->SetCodigoPais(pais);
         bem->SetValorAnoAnterior(antes);
         bem->SetValorAnoAtual(agora);
-        fachada->IncluirBem(a, std::move(bem));
+        fachada->Lista<CadastroBens>(a).Incluir(std::move(bem));
     }
 
     // Each text found in order, each one after the one before.
@@ -113,8 +120,8 @@ protected:
 
 TEST_F(SecoesDeListasTest, CadaListaComSeusValoresNaOrdem)
 {
-    fachada->RecuperarConjuge(a)->SetBensComunsInformados(1);
-    fachada->RecuperarConjuge(a)->SetEhSimplificada(0);
+    fachada->Registro<CadastroConjuges>(a).Recuperar()->SetBensComunsInformados(1);
+    fachada->Registro<CadastroConjuges>(a).Recuperar()->SetEhSimplificada(0);
     const std::string texto = Imprimir(nullptr);
     GuardarPdf("bens_impressos.pdf");
     NaOrdem(texto,
@@ -181,7 +188,7 @@ TEST_F(SecoesDeListasTest, ConjugeNoLayoutDosSeusDadosSobQualquerSelecao)
         {"só o cônjuge completo marcado, simplificada", &soConjugeComp, 1,
          "Carnê-leão e imposto complementar"},
     };
-    Conjuge *conjuge = fachada->RecuperarConjuge(a);
+    Conjuge *conjuge = fachada->Registro<CadastroConjuges>(a).Recuperar();
     conjuge->SetBensComunsInformados(1);
     conjuge->SetCPF("98765432100");
     conjuge->SetBaseCalculo(4321.5);
@@ -210,13 +217,13 @@ TEST_F(SecoesDeListasTest, ListasOrdenadasPorCodigoImpressasNaOrdemDaFichaQueSeM
     auto antonio = std::make_unique<Dependente>(a.GetCPF());
     antonio->SetCodigo("11");
     antonio->SetNome("ANTONIO DE SOUZA");
-    fachada->IncluirDependente(a, std::move(antonio));
+    fachada->Lista<CadastroDependentes>(a).Incluir(std::move(antonio));
     Pagar("01", "CLINICA ALFA", "11222333000181", 80, 0);
     Possuir("21", "TERRENO EM GOIANIA", 0, 0, 1, 2);
     auto financiamento = std::make_unique<Divida>();
     financiamento->SetCodigo("01");
     financiamento->SetDiscriminacao("FINANCIAMENTO DA CASA");
-    fachada->IncluirDivida(a, std::move(financiamento));
+    fachada->Lista<CadastroDividas>(a).Incluir(std::move(financiamento));
 
     const auto nomes = [](const auto &lista, auto nome) {
         std::vector<std::string> obtidos;
@@ -230,16 +237,20 @@ TEST_F(SecoesDeListasTest, ListasOrdenadasPorCodigoImpressasNaOrdemDaFichaQueSeM
         std::vector<std::string> porCodigo;
     };
     const Lista listas[] {
-        {[&](int o) { return nomes(fachada->RecuperarDependentes(a, o), &Dependente::GetNome); },
+        {[&](int o) {
+             return nomes(fachada->Lista<CadastroDependentes>(a).Recuperar(o), &Dependente::GetNome);
+         },
          {"ANTONIO DE SOUZA", "MARIA DE SOUZA", "JOSE SEM DOCUMENTOS"}},
-        {[&](int o) { return nomes(fachada->RecuperarBens(a, o), &Bem::GetDiscriminacao); },
+        {[&](int o) { return nomes(fachada->Lista<CadastroBens>(a).Recuperar(o), &Bem::GetDiscriminacao); },
          {"CASA EM BRASILIA", "TERRENO EM GOIANIA", "APARTAMENTO EM NOVA YORK", "CONTA EM LUGAR NENHUM"}},
-        {[&](int o) { return nomes(fachada->RecuperarDividas(a, o), &Divida::GetDiscriminacao); },
+        {[&](int o) {
+             return nomes(fachada->Lista<CadastroDividas>(a).Recuperar(o), &Divida::GetDiscriminacao);
+         },
          {"FINANCIAMENTO DA CASA", "EMPRESTIMO BANCARIO"}},
     };
     for (const Lista &lista : listas)
         ASSERT_EQ(lista.nomes(OrdemCodigo), lista.porCodigo);
-    fachada->RecuperarPagamentos(a, OrdemCodigo);
+    fachada->Lista<CadastroPagamentos>(a).Recuperar(OrdemCodigo);
 
     const std::string texto = Imprimir(nullptr);
     NaOrdem(texto,
@@ -250,7 +261,8 @@ TEST_F(SecoesDeListasTest, ListasOrdenadasPorCodigoImpressasNaOrdemDaFichaQueSeM
              "FINANCIAMENTO DA CASA", "EMPRESTIMO BANCARIO"});
     for (const Lista &lista : listas)
         EXPECT_EQ(lista.nomes(OrdemAtual), lista.porCodigo);
-    EXPECT_EQ(fachada->RecuperarPagamentos(a, OrdemAtual)->GetItem(0)->GetNome(), "CLINICA ALFA");
+    EXPECT_EQ(fachada->Lista<CadastroPagamentos>(a).Recuperar(OrdemAtual)->GetItem(0)->GetNome(),
+              "CLINICA ALFA");
 }
 
 } // namespace

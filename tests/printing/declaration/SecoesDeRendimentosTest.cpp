@@ -1,6 +1,11 @@
 #include "printing/declaration/SecoesDeRendimentos.h"
 
 #include "common/SaidaDeTeste.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
@@ -43,7 +48,7 @@ std::string Trecho(const std::string &texto, const std::string &titulo, const st
 
 TEST_F(SecoesDeRendimentosTest, TabelaMensalDoTitularComMesesColunasETotais)
 {
-    ColecaoRendimentosPF *meses = fachada->RecuperarRendimentosPFExterior(a, false);
+    ColecaoRendimentosPF *meses = fachada->Lista<CadastroRendimentosPFExterior>(a, false).Recuperar();
     meses->BuscarPorMes(1)->SetRendPF(1000.5);
     meses->BuscarPorMes(1)->SetPrevidenciaOficial(110.01);
     meses->BuscarPorMes(12)->SetRendPF(2345.67);
@@ -79,7 +84,7 @@ TEST_F(SecoesDeRendimentosTest, TabelaMensalDoTitularComMesesColunasETotais)
 
 TEST_F(SecoesDeRendimentosTest, TabelaDosDependentesListaOsCPFsMascaradosUmaVezSobOsTotais)
 {
-    ColecaoRendimentosPF *meses = fachada->RecuperarRendimentosPFExterior(a, true);
+    ColecaoRendimentosPF *meses = fachada->Lista<CadastroRendimentosPFExterior>(a, true).Recuperar();
     meses->BuscarPorMes(3)->SetRendPF(300.03);
     meses->GetCPFDependentes() = {"98765432100", "11144477735"};
 
@@ -119,7 +124,7 @@ TEST_F(SecoesDeRendimentosTest, IsentosCadaLinhaComSeuValorEOTotal)
         {&R::SetIsentoPatrimonio, 9.09, "Transferências patrimoniais - doações", "9,09"},
         {&R::SetIsentoOutros, 10.1, "Outros", "10,10"},
     };
-    R *isentos = fachada->RecuperarRendIsentosNaoTributaveis(a);
+    R *isentos = fachada->Registro<CadastroRendIsentosNaoTributaveis>(a).Recuperar();
     for (const LinhaIsenta &linha : linhas)
         (isentos->*linha.gravar)(linha.valor);
     isentos->SetRendDependentes(11.11);
@@ -147,7 +152,8 @@ TEST_F(SecoesDeRendimentosTest, IsentosCadaLinhaComSeuValorEOTotal)
 
 TEST_F(SecoesDeRendimentosTest, IsentosComDescricaoPropriaEListaDeLucrosEDividendos)
 {
-    fachada->RecuperarRendIsentosNaoTributaveis(a)->SetIsentoDescricao("PREMIO DE LOTERIA");
+    fachada->Registro<CadastroRendIsentosNaoTributaveis>(a).Recuperar()->SetIsentoDescricao(
+        "PREMIO DE LOTERIA");
     for (const auto &[tipo, cnpj, nome, valor] :
          {std::tuple {"Titular", "11222333000181", "BANCO EXEMPLO", 1500.25},
           std::tuple {"Dependente", "33000167000101", "PETROLEIRA", 80.8}}) {
@@ -156,7 +162,7 @@ TEST_F(SecoesDeRendimentosTest, IsentosComDescricaoPropriaEListaDeLucrosEDividen
         item->SetCNPJ(cnpj);
         item->SetNome(nome);
         item->SetValor(valor);
-        fachada->IncluirRendLucrosDividendos(a, std::move(item), "RendLucrosDividendos");
+        fachada->Lista<CadastroRendLucrosDividendos>(a, "RendLucrosDividendos").Incluir(std::move(item));
     }
     const std::string quadro = Trecho(Imprimir(nullptr), TituloIsentos, TituloExclusiva);
     ASSERT_FALSE(quadro.empty());
@@ -183,8 +189,8 @@ TEST_F(SecoesDeRendimentosTest, ExclusivaComDecimoTerceiroDoTitularEOutros)
     rendimento->SetNomeFontePagadora("EMPRESA");
     rendimento->SetRendimentos(10000);
     rendimento->SetDecimoTerceiro(850.5);
-    fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
-    RendTribExclusiva *exclusiva = fachada->RecuperarRendTribExclusiva(a);
+    fachada->Lista<CadastroRendPJ>(a, false).Incluir(std::move(rendimento));
+    RendTribExclusiva *exclusiva = fachada->Registro<CadastroRendTribExclusiva>(a).Recuperar();
     exclusiva->SetRendAplicacoesFinanceiras(1234.56);
     exclusiva->SetOutros(20.02);
     exclusiva->SetRendDependentes(3.03);
@@ -216,7 +222,7 @@ TEST_F(SecoesDeRendimentosTest, ExclusivaComDecimoTerceiroDoTitularEOutros)
 // pdftoppm -png -r 80 -f 1 -l 1, is the picture of the printed declaration in the README.
 TEST_F(SecoesDeRendimentosTest, DeclaracaoPequenaCompletaImpressaInteira)
 {
-    Contribuinte *contribuinte = fachada->RecuperarContribuinte(a);
+    Contribuinte *contribuinte = fachada->Registro<CadastroContribuintes>(a).Recuperar();
     contribuinte->SetOcupacaoPrincipal(ElementoTabela("212", "Engenheiro, arquiteto e afins"));
     contribuinte->GetEndereco().SetComplemento("AP 302");
     contribuinte->GetEndereco().SetDDDFone("61");
@@ -231,20 +237,20 @@ TEST_F(SecoesDeRendimentosTest, DeclaracaoPequenaCompletaImpressaInteira)
         rendimento->SetPrevidenciaOficial(previdencia);
         rendimento->SetImpostoRetidoFonte(retido);
         rendimento->SetDecimoTerceiro(decimo);
-        fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
+        fachada->Lista<CadastroRendPJ>(a, false).Incluir(std::move(rendimento));
     }
     auto dependente = std::make_unique<RendPJ>();
     dependente->SetNomeFontePagadora("ESCOLA DE MUSICA ALEGRO");
     dependente->SetCGCCPF("11222333000181");
     dependente->SetCpfBeneficiario("98765432100");
     dependente->SetRendimentos(6000);
-    fachada->IncluirRendimentoPJ(a, std::move(dependente), true);
-    ColecaoRendimentosPF *meses = fachada->RecuperarRendimentosPFExterior(a, false);
+    fachada->Lista<CadastroRendPJ>(a, true).Incluir(std::move(dependente));
+    ColecaoRendimentosPF *meses = fachada->Lista<CadastroRendimentosPFExterior>(a, false).Recuperar();
     for (int mes = 1; mes <= 12; ++mes) {
         meses->BuscarPorMes(mes)->SetRendPF(1500 + mes * 10.5);
         meses->BuscarPorMes(mes)->SetCarneLeao(mes % 3 ? 0 : 45.3);
     }
-    RendIsentosNaoTributaveis *isentos = fachada->RecuperarRendIsentosNaoTributaveis(a);
+    RendIsentosNaoTributaveis *isentos = fachada->Registro<CadastroRendIsentosNaoTributaveis>(a).Recuperar();
     isentos->SetIsentoPoupanca(812.44);
     isentos->SetIsentoLucros(1500.25);
     auto lucro = std::make_unique<RendLucrosDividendos>();
@@ -252,8 +258,8 @@ TEST_F(SecoesDeRendimentosTest, DeclaracaoPequenaCompletaImpressaInteira)
     lucro->SetCNPJ("11222333000181");
     lucro->SetNome("BANCO EXEMPLO");
     lucro->SetValor(1500.25);
-    fachada->IncluirRendLucrosDividendos(a, std::move(lucro), "RendLucrosDividendos");
-    fachada->RecuperarRendTribExclusiva(a)->SetRendAplicacoesFinanceiras(2310.7);
+    fachada->Lista<CadastroRendLucrosDividendos>(a, "RendLucrosDividendos").Incluir(std::move(lucro));
+    fachada->Registro<CadastroRendTribExclusiva>(a).Recuperar()->SetRendAplicacoesFinanceiras(2310.7);
 
     const std::string texto = Imprimir(nullptr);
     std::filesystem::copy_file(Pdf(), teste::ArquivoDeSaida("declaracao_impressa.pdf"),

@@ -1,9 +1,14 @@
 #include "printing/declaration/SecoesDeResumo.h"
 
 #include "model/common/Formatador.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/CalculosTransporte.h"
+#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/RendImpostoPago.h"
@@ -40,8 +45,9 @@ protected:
         rendimento->SetRendimentos(85000.4);
         rendimento->SetImpostoRetidoFonte(3100.1);
         rendimento->SetPrevidenciaOficial(3200);
-        fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
-        InformacoesBancarias &banco = fachada->RecuperarDeclaracao(a)->GetInformacoesBancarias();
+        fachada->Lista<CadastroRendPJ>(a, false).Incluir(std::move(rendimento));
+        InformacoesBancarias &banco
+            = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a)->GetInformacoesBancarias();
         banco.SetCodigoBanco("001");
         banco.SetCodigoAgencia("1234");
         banco.SetContaCorrente("99887");
@@ -83,9 +89,9 @@ protected:
 
 TEST_F(SecoesDeResumoTest, ResumoCompletaIgualAoRegistroDoModelo)
 {
-    fachada->RecuperarDeclaracao(a)->SetNumeroQuotas(6);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a)->SetNumeroQuotas(6);
     CalculosResumoCompleta r(a);
-    fachada->CalcularResumoCompleta(r);
+    fachada->Cadastro<ControladorResumos>().CalcularResumoCompleta(r);
     ASSERT_GT(r.GetSaldoImpostoPagar(), 0);
     const std::string texto = Resumo(Imprimir(nullptr));
     GuardarPdf("resumo_impresso.pdf");
@@ -129,7 +135,7 @@ TEST_F(SecoesDeResumoTest, ResumoCompletaIgualAoRegistroDoModelo)
          {"Imposto pago sobre Ganhos de Capital", Dinheiro(r.GetImpostoPagoGanhosCapital())},
          {"Imposto pago sobre Renda Variável", Dinheiro(r.GetImpostoPagoRendaVariavel())},
          {"Doações a Part. Políticos, Comitês Financ. e Candidatos", Dinheiro(r.GetDoacoesEleitorais())}});
-    Declaracao *declaracao = fachada->RecuperarDeclaracao(a);
+    Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a);
     const int maximo = declaracao->CalcularMaximoQuotas();
     Conferir(texto, "RESUMO",
              {{"IMPOSTO A RESTITUIR", Dinheiro(r.GetImpostoRestituir())},
@@ -155,7 +161,7 @@ TEST_F(SecoesDeResumoTest, SemQuotasEscolhidasEImpostoAPagarImprimeUmaQuota)
     for (const bool completa : {true, false}) {
         SCOPED_TRACE(completa);
         a.SetCompleta(completa);
-        Declaracao *declaracao = fachada->RecuperarDeclaracao(a);
+        Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a);
         declaracao->SetNumeroQuotas(0);
         ASSERT_GT(declaracao->CalcularSaldoImposto(), 0);
         const std::string texto = Resumo(Imprimir(nullptr));
@@ -189,7 +195,7 @@ TEST_F(SecoesDeResumoTest, ContaParaCreditoOuDebitoAutomatico)
 TEST_F(SecoesDeResumoTest, SimplificadaComSeusQuadrosEResumoIgualAoRegistro)
 {
     a.SetCompleta(false);
-    RendImpostoPago *rend = fachada->RecuperarRendImpostoPago(a);
+    RendImpostoPago *rend = fachada->Registro<CadastroRendImpostoPago>(a).Recuperar();
     rend->SetRendTribPFImpPago(1111.11);
     rend->SetLucrosDividendos(2222.22);
     rend->SetImpRendFonteTit(33.33);
@@ -199,12 +205,12 @@ TEST_F(SecoesDeResumoTest, SimplificadaComSeusQuadrosEResumoIgualAoRegistro)
     lucro->SetCNPJ("11222333000181");
     lucro->SetNome("EMPRESA LUCRATIVA");
     lucro->SetValor(2222.22);
-    fachada->IncluirRendLucrosDividendos(a, std::move(lucro), "RendLucrosDividendos");
+    fachada->Lista<CadastroRendLucrosDividendos>(a, "RendLucrosDividendos").Incluir(std::move(lucro));
 
     CalculosResumoSimples r(a);
-    fachada->CalcularResumoSimples(r);
+    fachada->Cadastro<ControladorResumos>().CalcularResumoSimples(r);
     CalculosTransporte t(a);
-    fachada->CalcularTransporte(t);
+    fachada->Cadastro<ControladorResumos>().CalcularTransporte(t);
     const std::string texto = Imprimir(nullptr);
     Conferir(
         texto, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR",

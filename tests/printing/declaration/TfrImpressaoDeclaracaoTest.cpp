@@ -3,6 +3,9 @@
 #include "common/printing/LeitorPdf.h"
 #include "common/printing/VisualizacaoParaPdf.h"
 #include "model/common/DataHora.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
@@ -109,7 +112,8 @@ TEST_F(TfrImpressaoDeclaracaoTest, SimplificadaNaoTemDependentesNemPagamentos)
 
 TEST_F(TfrImpressaoDeclaracaoTest, ImpostoPagoAoCentavo)
 {
-    auto *completa = dynamic_cast<DeclaracaoCompleta *>(fachada->RecuperarDeclaracao(a));
+    auto *completa
+        = dynamic_cast<DeclaracaoCompleta *>(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a));
     ASSERT_NE(completa, nullptr);
     completa->SetImpostoComplementar(1234.5);
     const std::string texto = Imprimir(nullptr);
@@ -124,7 +128,7 @@ TEST_F(TfrImpressaoDeclaracaoTest, ImpostoPagoAoCentavo)
 
 TEST_F(TfrImpressaoDeclaracaoTest, IdentificacaoNoExterior)
 {
-    Endereco &endereco = fachada->RecuperarContribuinte(a)->GetEndereco();
+    Endereco &endereco = fachada->Registro<CadastroContribuintes>(a).Recuperar()->GetEndereco();
     endereco.SetTipoEndereco(Endereco::NoExterior);
     endereco.SetCidade("LISBOA");
     endereco.SetCodigoPais("607");
@@ -144,7 +148,7 @@ TEST_F(TfrImpressaoDeclaracaoTest, RendimentosDoTitularComTotais)
         auto rendimento = std::make_unique<RendPJ>();
         rendimento->SetNomeFontePagadora("EMPRESA");
         rendimento->SetRendimentos(valor);
-        fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
+        fachada->Lista<CadastroRendPJ>(a, false).Incluir(std::move(rendimento));
     }
     const std::string texto = Imprimir(nullptr);
     const auto titulo = texto.find("RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR");
@@ -166,7 +170,7 @@ TEST_F(TfrImpressaoDeclaracaoTest, RendimentosNaSimplificadaSemPrevidenciaNem13)
     rendimento->SetNomeFontePagadora("EMPRESA");
     rendimento->SetRendimentos(9876.54);
     rendimento->SetImpostoRetidoFonte(321.09);
-    fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
+    fachada->Lista<CadastroRendPJ>(a, false).Incluir(std::move(rendimento));
     const std::string texto = Imprimir(nullptr);
     const auto titulo = texto.find("RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR");
     ASSERT_NE(titulo, std::string::npos) << texto;
@@ -180,7 +184,7 @@ TEST_F(TfrImpressaoDeclaracaoTest, RendimentosNaSimplificadaSemPrevidenciaNem13)
 
 TEST_F(TfrImpressaoDeclaracaoTest, RetificadoraMostraOReciboAnteriorDe2007)
 {
-    Declaracao *declaracao = fachada->RecuperarDeclaracao(a);
+    Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a);
     declaracao->SetRetificadora(1);
     declaracao->SetNumeroReciboDeclaracaoAnterior("9988776655");
     const std::string texto = Imprimir(nullptr);
@@ -194,14 +198,14 @@ TEST_F(TfrImpressaoDeclaracaoTest, RetificadoraMostraOReciboAnteriorDe2007)
 
 TEST_F(TfrImpressaoDeclaracaoTest, ConjugeSemBensComunsInformadosImprimeSemInformacoes)
 {
-    fachada->RecuperarConjuge(a)->SetBensComunsInformados(255);
+    fachada->Registro<CadastroConjuges>(a).Recuperar()->SetBensComunsInformados(255);
     std::string texto = Imprimir(nullptr);
     auto conjuge = texto.find("INFORMAÇÕES DO CÔNJUGE");
     ASSERT_NE(conjuge, std::string::npos) << texto;
     EXPECT_LT(texto.find("Sem informações", conjuge), texto.find("ESPÓLIO", conjuge));
 
-    fachada->RecuperarConjuge(a)->SetBensComunsInformados(1);
-    fachada->RecuperarConjuge(a)->SetEhSimplificada(0);
+    fachada->Registro<CadastroConjuges>(a).Recuperar()->SetBensComunsInformados(1);
+    fachada->Registro<CadastroConjuges>(a).Recuperar()->SetEhSimplificada(0);
     texto = Imprimir(nullptr);
     conjuge = texto.find("INFORMAÇÕES DO CÔNJUGE");
     ASSERT_NE(conjuge, std::string::npos);
@@ -214,7 +218,7 @@ TEST_F(TfrImpressaoDeclaracaoTest, RendimentoDoDependenteTrazOCPFMascarado)
     rendimento->SetNomeFontePagadora("ESCOLA");
     rendimento->SetCpfBeneficiario("98765432100");
     rendimento->SetRendimentos(700.05);
-    fachada->IncluirRendimentoPJ(a, std::move(rendimento), true);
+    fachada->Lista<CadastroRendPJ>(a, true).Incluir(std::move(rendimento));
     const std::string texto = Imprimir(nullptr);
     const auto titulo
         = texto.find("RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES");
@@ -269,7 +273,7 @@ TEST_F(TfrImpressaoDeclaracaoTest, SelecaoEscondeCadaSecaoDeRendimentosDesmarcad
 TEST_F(TfrImpressaoDeclaracaoTest, SimplificadaNaoImprimeOsRendimentosDoModeloCompleto)
 {
     a.SetCompleta(false);
-    fachada->RecuperarRendimentosPFExterior(a, false)->BuscarPorMes(1)->SetRendPF(100);
+    fachada->Lista<CadastroRendimentosPFExterior>(a, false).Recuperar()->BuscarPorMes(1)->SetRendPF(100);
     const std::string texto = Imprimir(nullptr);
     // The transports carry headings of the same words as the complete model's exempt and exclusive
     // boxes: those boxes are told by their own lines.
@@ -288,7 +292,7 @@ TEST_F(TfrImpressaoDeclaracaoTest, ListaLongaContinuaNaPaginaSeguinteComCabecalh
         auto rendimento = std::make_unique<RendPJ>();
         rendimento->SetNomeFontePagadora("FONTE " + std::string(i < 10 ? "0" : "") + std::to_string(i));
         rendimento->SetRendimentos(1000 + i + 0.01);
-        fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
+        fachada->Lista<CadastroRendPJ>(a, false).Incluir(std::move(rendimento));
     }
     Imprimir(nullptr);
     const int paginas = LeitorPdf::Paginas(Pdf());

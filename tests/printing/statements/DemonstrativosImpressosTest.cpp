@@ -1,9 +1,15 @@
 #include "../declaration/DeclaracaoImpressaDeTeste.h"
 #include "model/common/Formatador.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/IdentificacaoAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "printing/statements/TfrImpressaoAtividadeRural.h"
@@ -39,7 +45,7 @@ protected:
         imovel->SetNumeroDVN("99887766");
         imovel->SetParticipacao(50);
         imovel->SetArea(1234.5);
-        fachada->IncluirIdentificacaoAR(a, std::move(imovel), exterior);
+        fachada->Lista<CadastroIdentificacaoAR>(a, exterior).Incluir(std::move(imovel));
     }
 
     static std::size_t Onde(const std::string &texto, const std::string &procurado, std::size_t desde = 0)
@@ -53,7 +59,7 @@ protected:
 // Only February filled: every month prints its block, the others with zeros; the rates are fixed.
 TEST_F(DemonstrativosImpressosTest, RendaVariavelImprimeOsDozeMesesComOsCalculosDaFachada)
 {
-    RendaVariavel *fevereiro = fachada->RecuperarRendaVariavel(a)->BuscarPorMes(2);
+    RendaVariavel *fevereiro = fachada->Lista<CadastroRendaVariavel>(a).Recuperar()->BuscarPorMes(2);
     fevereiro->GetGCComuns().SetMercVistaAcoes(12500.40);
     fevereiro->GetGCDayTrade().SetMercFuturoIndices(-830.15);
     fevereiro->SetImpostoPago(300);
@@ -75,17 +81,26 @@ TEST_F(DemonstrativosImpressosTest, RendaVariavelImprimeOsDozeMesesComOsCalculos
         {0, "OCMVAcoes", "0,00"},
         {5, "OCAliquota", "15%"},
         {5, "DTAliquota", "20%"},
-        {1, "OCImpostoDevido", Formatador::FormatarValor(fachada->CalcularImpostoDevidoMesOpComuns(a, 2))},
-        {1, "DTPrejuizo", Formatador::FormatarValor(fachada->CalcularPrejuizoCompensarMesDayTrade(a, 2))},
+        {1, "OCImpostoDevido",
+         Formatador::FormatarValor(fachada->Cadastro<CadastroRendaVariavel>().CalcularImpostoDevidoMes(
+             a, 2, CadastroRendaVariavel::Mercado::Comuns))},
+        {1, "DTPrejuizo",
+         Formatador::FormatarValor(fachada->Cadastro<CadastroRendaVariavel>().CalcularPrejuizoCompensarMes(
+             a, 2, CadastroRendaVariavel::Mercado::DayTrade))},
         {2, "OCResultadoNegativo",
-         Formatador::FormatarValor(fachada->CalcularResultNegAteMesAnteriorOpComuns(a, 3))},
-        {1, "ImpostoaPagar", Formatador::FormatarValor(fachada->CalcularImpostoAPagarMes(a, 2))},
+         Formatador::FormatarValor(fachada->Cadastro<CadastroRendaVariavel>().CalcularResultNegAteMesAnterior(
+             a, 3, CadastroRendaVariavel::Mercado::Comuns))},
+        {1, "ImpostoaPagar",
+         Formatador::FormatarValor(
+             fachada->Cadastro<CadastroRendaVariavel>().CalcularImpostoAPagarMes(a, 2))},
         {1, "ImpostoPago", "300,00"},
         {1, "Desconhecido", ""},
     };
     for (const Caso &caso : casos)
         EXPECT_EQ(campos->Valor(caso.registro, caso.campo), caso.esperado) << caso.campo;
-    EXPECT_EQ(Formatador::FormatarValor(fachada->CalcularImpostoDevidoMesOpComuns(a, 2)), "1.875,06");
+    EXPECT_EQ(Formatador::FormatarValor(fachada->Cadastro<CadastroRendaVariavel>().CalcularImpostoDevidoMes(
+                  a, 2, CadastroRendaVariavel::Mercado::Comuns)),
+              "1.875,06");
 
     const std::string texto = Pdf<TfrImpressaoRendaVariavel>("rv.pdf");
     Onde(texto, "RESUMO DE APURAÇÃO - RENDA VARIÁVEL");
@@ -109,7 +124,7 @@ TEST_F(DemonstrativosImpressosTest, SemValoresNadaEImpresso)
 
 TEST_F(DemonstrativosImpressosTest, PlanilhaDeFundosColunaPorMesETaxaInteira)
 {
-    auto meses = fachada->RecuperarRendaVariavelPlanilha(a);
+    auto meses = fachada->Lista<CadastroRendaVariavelPlanilha>(a).Recuperar();
     meses->BuscarPorMes(2)->SetResutadoLiqMes(4000);
     meses->BuscarPorMes(2)->SetAliquotaImposto(0.2);
     meses->BuscarPorMes(3)->SetAliquotaImposto(0.15);
@@ -156,19 +171,19 @@ TEST_F(DemonstrativosImpressosTest, AtividadeRuralExteriorSemPaisesNemBens)
 TEST_F(DemonstrativosImpressosTest, AtividadeRuralBrasilComMesesEBens)
 {
     Propriedade("B1", false);
-    fachada->RecuperarReceitasDespesasAR(a)->BuscarPorMes(3)->SetReceitaBrutaMensal(15000);
+    fachada->Lista<CadastroReceitasDespesasAR>(a).Recuperar()->BuscarPorMes(3)->SetReceitaBrutaMensal(15000);
     auto bem = std::make_unique<BemAR>();
     bem->SetCodigo("11");
     bem->SetDiscriminacao("TRATOR");
     bem->SetValorAnoAtual(85000);
     bem->SetPaisBem(105);
-    fachada->IncluirBemAR(a, std::move(bem), false);
+    fachada->Lista<CadastroBensAR>(a, false).Incluir(std::move(bem));
     // Abroad, a country missing from the table prints no name.
     Propriedade("X1", true);
     auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
     pais->SetCodigoPais(999);
     pais->SetReceitaBrutaTotal(100);
-    fachada->IncluirReceitaDespesaExteriorAR(a, std::move(pais));
+    fachada->Lista<CadastroReceitasDespesasExteriorAR>(a).Incluir(std::move(pais));
 
     const std::string texto = Pdf<TfrImpressaoAtividadeRural>("rural-brasil.pdf", false);
     Onde(texto, "ATIVIDADE RURAL - BRASIL");

@@ -4,6 +4,7 @@
 #include "common/model/TabelasDeTeste.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/statements/TfrImpressaoAtividadeRural.h"
@@ -67,7 +68,7 @@ class PlanilhaDosFundosTeste : public DemonstrativosPesados
 // A year of the real estate funds' sheet, every month with values of its own and the two rates.
 void PreencherPlanilha(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    auto meses = fachada.RecuperarRendaVariavelPlanilha(id);
+    auto meses = fachada.Lista<CadastroRendaVariavelPlanilha>(id).Recuperar();
     for (int numero = 1; numero <= 12; ++numero) {
         RendaVariavelPlanilha *mes = meses->BuscarPorMes(numero);
         mes->SetResutadoLiqMes(1000.5 * numero);

@@ -5,6 +5,12 @@
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Dependente.h"
@@ -18,6 +24,8 @@
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "model/variableincome/GanhosLiquidosPerdas.h"
@@ -116,7 +124,9 @@ protected:
 
 TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, IgualAoGolden)
 {
-    ASSERT_EQ(dynamic_cast<DeclaracaoCompleta *>(pesada.Fachada().RecuperarDeclaracao(id)) != nullptr,
+    ASSERT_EQ(dynamic_cast<DeclaracaoCompleta *>(
+                  pesada.Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id))
+                  != nullptr,
               GetParam());
     const std::string golden = GetParam() ? "pesada_completa.txt" : "pesada_simplificada.txt";
     // Left beside the suite, to be compared with the golden file by hand when they differ.
@@ -131,7 +141,7 @@ TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, CadaValorDasListasVemDoModelo)
     const std::string tracejado = "   " + std::string(74, '-') + "\r\n";
     LeituraEmOrdem leitura(texto);
 
-    auto rendimentos = f.RecuperarRendimentosPJ(id, false);
+    auto rendimentos = f.Lista<CadastroRendPJ>(id, false).Recuperar();
     ASSERT_EQ(rendimentos->Quantidade(), 300);
     for (int i = 0; i < rendimentos->Quantidade(); ++i) {
         const RendPJ &r = *rendimentos->GetItem(i);
@@ -144,16 +154,16 @@ TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, CadaValorDasListasVemDoModelo)
         leitura.Esperar(Rotulo("Imposto na fonte", Valor(r.GetImpostoRetidoFonte())));
     }
 
-    auto dependentes = f.RecuperarDependentes(id, OrdemAtual);
+    auto dependentes = f.Lista<CadastroDependentes>(id).Recuperar(OrdemAtual);
     ASSERT_EQ(dependentes->Quantidade(), 100);
     for (int i = 0; i < dependentes->Quantidade(); ++i)
         leitura.Esperar(Rotulo("Codigo", dependentes->GetItem(i)->GetCodigo())
                         + "   Nome: " + SemAcento(dependentes->GetItem(i)->GetNome()) + "\r\n");
-    leitura.Esperar("   TOTAL DE DEDUCAO COM DEPENDENTES:" + Valor(f.CalcularDeducaoDependentes(id))
-                    + "\r\n");
+    leitura.Esperar("   TOTAL DE DEDUCAO COM DEPENDENTES:"
+                    + Valor(f.Cadastro<CadastroDependentes>().CalcularDeducaoDependentes(id)) + "\r\n");
 
     if (GetParam()) {
-        auto pagamentos = f.RecuperarPagamentos(id, OrdemAtual);
+        auto pagamentos = f.Lista<CadastroPagamentos>(id).Recuperar(OrdemAtual);
         ASSERT_EQ(pagamentos->Quantidade(), 500);
         for (int i = 0; i < pagamentos->Quantidade(); ++i) {
             const Pagamento &p = *pagamentos->GetItem(i);
@@ -164,7 +174,7 @@ TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, CadaValorDasListasVemDoModelo)
         }
     }
 
-    auto bens = f.RecuperarBens(id, OrdemAtual);
+    auto bens = f.Lista<CadastroBens>(id).Recuperar(OrdemAtual);
     ASSERT_EQ(bens->Quantidade(), 1000);
     for (int i = 0; i < bens->Quantidade(); ++i) {
         const Bem &b = *bens->GetItem(i);
@@ -172,25 +182,28 @@ TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, CadaValorDasListasVemDoModelo)
         leitura.Esperar(Rotulo("Situacao em 31/12/2005", Valor(b.GetValorAnoAnterior()))
                         + Rotulo("Situacao em 31/12/2006", Valor(b.GetValorAnoAtual())) + tracejado);
     }
-    leitura.Esperar(Rotulo("TOTAL EM 31/12/2005", Valor(f.CalcularTotalBensAnoAnterior(id)), 45)
-                    + Rotulo("TOTAL EM 31/12/2006", Valor(f.CalcularTotalBensAnoAtual(id)), 45));
+    leitura.Esperar(
+        Rotulo("TOTAL EM 31/12/2005", Valor(f.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(id)), 45)
+        + Rotulo("TOTAL EM 31/12/2006", Valor(f.Cadastro<CadastroBens>().CalcularTotalAnoAtual(id)), 45));
 
     // The variable income of each month, then the funds' months.
     const auto coluna = [](double valor) {
         return Texto::PreencherDireita(Valor(valor), 18);
     };
-    auto bolsa = f.RecuperarRendaVariavel(id);
+    auto bolsa = f.Lista<CadastroRendaVariavel>(id).Recuperar();
     for (int mes = 1; mes <= 12; ++mes) {
         const RendaVariavel &m = *bolsa->BuscarPorMes(mes);
         leitura.Esperar("   Ouro Acoes                           "
                         + coluna(m.GetGCComuns().GetMercVistaAcoes()) + " "
                         + coluna(m.GetGCDayTrade().GetMercVistaAcoes()) + "\r\n");
         leitura.Esperar("   Total do Imposto Devido:             "
-                        + coluna(f.CalcularTotalImpostoDevidoMes(id, mes)) + "\r\n");
+                        + coluna(f.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoDevidoMes(id, mes))
+                        + "\r\n");
         leitura.Esperar("   Imposto a pagar:                     "
-                        + coluna(f.CalcularImpostoAPagarMes(id, mes)) + "\r\n");
+                        + coluna(f.Cadastro<CadastroRendaVariavel>().CalcularImpostoAPagarMes(id, mes))
+                        + "\r\n");
     }
-    auto fundos = f.RecuperarRendaVariavelPlanilha(id);
+    auto fundos = f.Lista<CadastroRendaVariavelPlanilha>(id).Recuperar();
     for (int mes = 1; mes <= 12; ++mes)
         leitura.Esperar("   RESULTADO LIQUIDO DO MES:               "
                         + coluna(fundos->BuscarPorMes(mes)->GetResutadoLiqMes()) + "\r\n");
@@ -212,14 +225,19 @@ TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, SecoesDoModeloECadaMesDePessoaFisica)
     IFachadaZirk &f = pesada.Fachada();
     LeituraEmOrdem leitura(texto);
     for (bool dependentes : {false, true}) {
-        const ColecaoRendimentosPF &meses = *f.RecuperarRendimentosPFExterior(id, dependentes);
+        const ColecaoRendimentosPF &meses
+            = *f.Lista<CadastroRendimentosPFExterior>(id, dependentes).Recuperar();
         for (int mes = 1; mes <= 12; ++mes) {
             leitura.Esperar(Rotulo("Pessoa fisica", Valor(meses.BuscarPorMes(mes)->GetRendPF())));
             leitura.Esperar(Rotulo("Carne-Leao", Valor(meses.BuscarPorMes(mes)->GetCarneLeao())));
         }
         leitura.Esperar("   TOTAIS\r\n"
-                        + Rotulo("Pessoa fisica", Valor(f.CalcularTotalRendPF(id, dependentes))));
-        leitura.Esperar(Rotulo("Carne-Leao", Valor(f.CalcularTotalCarneLeao(id, dependentes))));
+                        + Rotulo("Pessoa fisica",
+                                 Valor(f.Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendPF(
+                                     id, dependentes))));
+        leitura.Esperar(Rotulo(
+            "Carne-Leao",
+            Valor(f.Cadastro<CadastroRendimentosPFExterior>().CalcularTotalCarneLeao(id, dependentes))));
     }
 }
 

@@ -13,10 +13,22 @@
 #include "model/common/Texto.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
+#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
@@ -28,10 +40,16 @@
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/rural/IdentificacaoAR.h"
 #include "model/rural/RebanhoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "model/variableincome/RendaVariavel.h"
@@ -64,13 +82,12 @@ protected:
         ambiente.EscreverDeclaracao("A", "Ana");
         // "S" is the same person's declaration in the simplified model.
         ambiente.EscreverDeclaracao("S", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado());
+        fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF("11144477735");
         id.SetCompleta(true);
 
-        Contribuinte &c = *fachada->RecuperarContribuinte(id);
+        Contribuinte &c = *fachada->Registro<CadastroContribuintes>(id).Recuperar();
         c.SetDataNascimento(DataHora::Codificar(1960, 3, 9));
         c.SetTituloEleitoral("012345678901");
         c.SetNaturezaOcupacao(ElementoTabela("11", "Empregado de empresa"));
@@ -84,7 +101,7 @@ protected:
         e.SetMunicipio(ElementoTabela("7107", "SAO PAULO"));
         e.SetUF(ElementoTabela("SP", "SAO PAULO"));
         e.SetCEP("01310100");
-        Declaracao &d = *fachada->RecuperarDeclaracao(id);
+        Declaracao &d = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
         d.SetDeclaracaoConjunta(0);
         d.SetMudancaEndereco(1);
         d.SetNumeroReciboUltimaDeclaracao("1234567890");
@@ -137,7 +154,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, IdentificacaoDeUmaDeclaracaoPequenaIgualAoGo
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, EnderecoNoExteriorImprimeTelefonesEEstadoComCodigoExterior)
 {
-    Endereco &e = fachada->RecuperarContribuinte(id)->GetEndereco();
+    Endereco &e = fachada->Registro<CadastroContribuintes>(id).Recuperar()->GetEndereco();
     e.SetTipoEndereco(1);
     e.SetCodigoExterior("X77");
     e.SetCidade("LISBOA");
@@ -156,7 +173,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, EnderecoNoExteriorImprimeTelefonesEEstadoCom
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, RetificadoraImprimeReciboDaDeclaracaoAnteriorDe2007)
 {
-    Declaracao &d = *fachada->RecuperarDeclaracao(id);
+    Declaracao &d = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     d.SetRetificadora(1);
     d.SetNumeroReciboDeclaracaoAnterior("9988776655");
     const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirIdentificacao);
@@ -171,7 +188,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RetificadoraImprimeReciboDaDeclaracaoAnterio
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, RespostasEmBrancoImprimemSoOsTitulos)
 {
-    Declaracao &d = *fachada->RecuperarDeclaracao(id);
+    Declaracao &d = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     d.SetRetificadora(-1);
     d.SetDeclaracaoConjunta(-1);
     d.SetMudancaEndereco(-1);
@@ -238,7 +255,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RendimentosPJDoModeloEDeQuemRecebeu)
         rendimento->SetPrevidenciaOficial(110);
         rendimento->SetImpostoRetidoFonte(50);
         rendimento->SetDecimoTerceiro(83.33);
-        fachada->IncluirRendimentoPJ(id, std::move(rendimento), dependentes);
+        fachada->Lista<CadastroRendPJ>(id, dependentes).Incluir(std::move(rendimento));
     }
     const std::string tracejado = "   " + std::string(74, '-') + "\r\n";
     struct Caso
@@ -291,10 +308,10 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, OutrosSemDescricaoELucrosSemLista)
         Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos).find(Rotulo("Outros:", "0,00")),
         std::string::npos);
 
-    fachada->RecuperarRendIsentosNaoTributaveis(id)->SetIsentoDescricao("PREMIO");
-    fachada->RecuperarRendIsentosNaoTributaveis(id)->SetIsentoOutros(12.5);
-    fachada->RecuperarRendTribExclusiva(id)->SetDescricaoOutros("JUROS");
-    fachada->RecuperarRendTribExclusiva(id)->SetOutros(7);
+    fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar()->SetIsentoDescricao("PREMIO");
+    fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar()->SetIsentoOutros(12.5);
+    fachada->Registro<CadastroRendTribExclusiva>(id).Recuperar()->SetDescricaoOutros("JUROS");
+    fachada->Registro<CadastroRendTribExclusiva>(id).Recuperar()->SetOutros(7);
     EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos).find(Rotulo("PREMIO", "12,50")),
               std::string::npos);
     EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos).find(Rotulo("JUROS", "7,00")),
@@ -332,11 +349,11 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, PagamentoMostraNitOuCpfCnpjEONomeDeQuemOPaga
     auto dependente = std::make_unique<Dependente>("");
     dependente->SetNome("PEDRO");
     dependente->SetChaveBeneficiario(7);
-    fachada->IncluirDependente(id, std::move(dependente));
+    fachada->Lista<CadastroDependentes>(id).Incluir(std::move(dependente));
     auto alimentando = std::make_unique<Alimentando>();
     alimentando->SetNome("MARIA");
     alimentando->SetChave(4);
-    fachada->IncluirAlimentando(id, std::move(alimentando));
+    fachada->Lista<CadastroAlimentandos>(id).Incluir(std::move(alimentando));
 
     struct Caso
     {
@@ -355,9 +372,9 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, PagamentoMostraNitOuCpfCnpjEONomeDeQuemOPaga
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.codigo + std::string(" ") + std::to_string(caso.chave));
-        auto pagamentos = fachada->RecuperarPagamentos(id, 0);
+        auto pagamentos = fachada->Lista<CadastroPagamentos>(id).Recuperar(0);
         while (pagamentos->Quantidade() > 0)
-            fachada->ExcluirPagamento(id, pagamentos->Primeiro());
+            fachada->Lista<CadastroPagamentos>(id).Excluir(pagamentos->Primeiro());
         auto pagamento = std::make_unique<Pagamento>("");
         pagamento->SetCodigo(caso.codigo);
         pagamento->SetNome("BENEFICIARIO");
@@ -366,7 +383,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, PagamentoMostraNitOuCpfCnpjEONomeDeQuemOPaga
         pagamento->SetChaveDependente(caso.chave);
         pagamento->SetValorPago(1234.5);
         pagamento->SetValorDedutivel(10);
-        fachada->IncluirPagamento(id, std::move(pagamento));
+        fachada->Lista<CadastroPagamentos>(id).Incluir(std::move(pagamento));
 
         const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirPagamentos);
         const std::string ni = std::string(caso.linhaNi) == "NIT" ? Rotulo("NIT", "123.45678.90-1")
@@ -389,16 +406,16 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, BemNoExteriorMostraOPaisETotaisComecamNaColu
     };
     const Caso casos[] = {{0, ""}, {249, "    249 ESTADOS UNIDOS"}, {777, "    777 "}};
     for (const Caso &caso : casos) {
-        auto bens = fachada->RecuperarBens(id, 0);
+        auto bens = fachada->Lista<CadastroBens>(id).Recuperar(0);
         while (bens->Quantidade() > 0)
-            fachada->ExcluirBem(id, bens->Primeiro());
+            fachada->Lista<CadastroBens>(id).Excluir(bens->Primeiro());
         auto bem = std::make_unique<Bem>();
         bem->SetCodigo("11");
         bem->SetDiscriminacao("CASA");
         bem->SetCodigoPais(caso.pais);
         bem->SetValorAnoAnterior(1000);
         bem->SetValorAnoAtual(2500.75);
-        fachada->IncluirBem(id, std::move(bem));
+        fachada->Lista<CadastroBens>(id).Incluir(std::move(bem));
 
         const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirBens);
         const std::string pais = caso.linhaPais.empty() ? "" : caso.linhaPais + "\r\n    \r\n";
@@ -420,7 +437,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TotaisDasDividasComecamNaColuna56)
     divida->SetDiscriminacao("FINANCIAMENTO");
     divida->SetValorAnoAnterior(-0.0);
     divida->SetValorAnoAtual(1234567.891);
-    fachada->IncluirDivida(id, std::move(divida));
+    fachada->Lista<CadastroDividas>(id).Incluir(std::move(divida));
     const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirDividas);
     EXPECT_NE(obtido.find(Rotulo("Codigo", "12") + "   Discriminacao: FINANCIAMENTO\r\n"
                           + Rotulo("Situacao em 31/12/2005", "0,00")
@@ -433,7 +450,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TotaisDasDividasComecamNaColuna56)
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, ConjugeMostraOBlocoDetalhadoSalvoQuandoNaoESimplificada)
 {
-    Conjuge &conjuge = *fachada->RecuperarConjuge(id);
+    Conjuge &conjuge = *fachada->Registro<CadastroConjuges>(id).Recuperar();
     conjuge.SetCPF("98765432100");
     conjuge.SetBaseCalculo(100);
     conjuge.SetImpostoRetidoFonte(20);
@@ -462,7 +479,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ConjugeMostraOBlocoDetalhadoSalvoQuandoNaoES
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, InventarianteSemCpfImprimeSoORotulo)
 {
-    Inventariante &inventariante = *fachada->RecuperarInventariante(id);
+    Inventariante &inventariante = *fachada->Registro<CadastroInventariantes>(id).Recuperar();
     inventariante.SetNomeInventariante("JOSE");
     inventariante.SetEndInventariante("RUA A, 1");
     EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirEspolio)
@@ -485,7 +502,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ListaLongaDeBensQuebraAsPaginasComOCabecalho
         auto bem = std::make_unique<Bem>();
         bem->SetCodigo("11");
         bem->SetDiscriminacao("BEM " + std::to_string(i));
-        fachada->IncluirBem(id, std::move(bem));
+        fachada->Lista<CadastroBens>(id).Incluir(std::move(bem));
     }
     {
         ImpTexto imp(execucao, TMsgErro());
@@ -533,7 +550,7 @@ void ComImpostoAPagar(IFachadaZirk &fachada, const IdDeclaracao &id)
     rendimento->SetCGCCPF("11222333000181");
     rendimento->SetRendimentos(60000);
     rendimento->SetImpostoRetidoFonte(5000);
-    fachada.IncluirRendimentoPJ(id, std::move(rendimento), false);
+    fachada.Lista<CadastroRendPJ>(id, false).Incluir(std::move(rendimento));
 }
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, ResumoDaContaDeDebitoOuCreditoEQuotasNoMaximo)
@@ -559,20 +576,22 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ResumoDaContaDeDebitoOuCreditoEQuotasNoMaxim
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::to_string(caso.completa) + std::to_string(caso.aPagar));
         UsarModelo(caso.completa);
-        if (caso.aPagar && fachada->RecuperarRendimentosPJ(id, false)->Quantidade() == 0)
+        if (caso.aPagar && fachada->Lista<CadastroRendPJ>(id, false).Recuperar()->Quantidade() == 0)
             ComImpostoAPagar(*fachada, id);
-        InformacoesBancarias &banco = fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias();
+        InformacoesBancarias &banco
+            = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetInformacoesBancarias();
         banco.SetCodigoBanco("001");
         banco.SetDebitoAutomatico(true);
         banco.SetContaCorrente("12345");
         banco.SetDVContaCorrente("6");
-        fachada->RecuperarDeclaracao(id)->SetNumeroQuotas(9);
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetNumeroQuotas(9);
         const std::string obtido
             = Imprimir(caso.completa ? &ImpressaoDeclaracaoTXT::ImprimirResumoCompleta
                                      : &ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada);
         EXPECT_NE(obtido.find(caso.esperado), std::string::npos) << obtido;
         EXPECT_EQ(obtido.find("Debito Automatico") != std::string::npos, caso.aPagar);
-        const int maximo = fachada->RecuperarDeclaracao(id)->CalcularMaximoQuotas();
+        const int maximo
+            = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->CalcularMaximoQuotas();
         EXPECT_EQ(maximo, caso.aPagar ? 8 : 0);
         EXPECT_NE(obtido.find(Rotulo("Numero de quotas", std::to_string(maximo))), std::string::npos);
     }
@@ -618,86 +637,94 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, CadaValorDosResumosVemDoModelo)
 
     ComImpostoAPagar(*fachada, id);
     CalculosResumoCompleta c(id);
-    fachada->CalcularResumoCompleta(c);
+    fachada->Cadastro<ControladorResumos>().CalcularResumoCompleta(c);
     ASSERT_GT(c.GetImpostoDevido(), 0);
-    emOrdem(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirResumoCompleta),
-            {Rotulo("Recebidos de pessoas juridicas pelo titular", v(c.GetRendPJTitular())),
-             Rotulo("Recebidos de pessoas juridicas pelos dependentes", v(c.GetRendPJDependentes())),
-             Rotulo("Recebidos de pessoas fisicas pelo titular", v(c.GetRendPFTitular())),
-             Rotulo("Recebidos de pessoas fisicas pelos dependentes", v(c.GetRendPFDependentes())),
-             Rotulo("Recebidos do exterior", v(c.GetRendExteriorTitular() + c.GetRendExteriorDependentes())),
-             Rotulo("Resultado tributavel da Atividade Rural", v(c.GetResultadoAtividadeRural())),
-             Rotulo("TOTAL", v(c.GetTotalRendimentosTributaveis())),
-             Rotulo("Contribuicao a previdencia oficial", v(c.GetPrevidenciaOficial())),
-             Rotulo("Contribuicao a previdencia privada e FAPI", v(c.GetPrevidenciaPrivada())),
-             Rotulo("Dependentes", v(c.GetDeducaoDependentes())),
-             Rotulo("Despesas com instrucao", v(c.GetDeducaoInstrucao())),
-             Rotulo("Despesas medicas", v(c.GetDeducaoDespesasMedicas())),
-             Rotulo("Pensao alimenticia judicial", v(c.GetPensaoAlimenticia())),
-             Rotulo("Livro caixa", v(c.GetLivroCaixa())),
-             Rotulo("TOTAL", v(c.GetTotalDeducoes())),
-             Rotulo("Base de calculo", v(c.GetBaseCalculo())),
-             Rotulo("Imposto", v(c.GetImpostoTabela())),
-             Rotulo("Deducao de incentivo", v(c.GetDeducaoIncentivo())),
-             Rotulo("Imposto devido I", v(c.GetImpostoDevidoI())),
-             Rotulo("Contribuicao Prev. Social emp. domestico", v(c.GetContribuicaoPrevidenciaria())),
-             Rotulo("Imposto devido II", v(c.GetImpostoDevido())),
-             Rotulo("Imposto retido na fonte do titular", v(c.GetImpostoRetidoFonteTitular())),
-             Rotulo("Imposto retido na fonte dos dependentes", v(c.GetImpostoRetidoFontePJDependentes())),
-             Rotulo("Carne-Leao", v(c.GetCarneLeao())),
-             Rotulo("Imposto complementar", v(c.GetImpostoComplementar())),
-             Rotulo("Imposto Pago no exterior", v(c.GetImpostoPagoExteriorDedutivel())),
-             Rotulo("em bolsa - Lei n. 11.033, de 2004)", v(c.GetImpostoRetidoFonteLei())),
-             Rotulo("TOTAL", v(c.GetTotalImpostoPago())),
-             Rotulo("IMPOSTO A RESTITUIR", v(c.GetImpostoRestituir())),
-             Rotulo("SALDO DE IMPOSTO A PAGAR", v(c.GetSaldoImpostoPagar())),
-             Rotulo("Valor da quota", v(fachada->RecuperarDeclaracao(id)->CalcularValorQuota())),
-             Rotulo("Ganho de Capital-Moeda em Especie", v(c.GetImpostoEspecieVariacaoCambial())),
-             Rotulo("Bens e direitos em 31/12/2005", v(c.GetBensAnoAnterior())),
-             Rotulo("Bens e direitos em 31/12/2006", v(c.GetBensAnoAtual())),
-             Rotulo("Dividas e onus reais em 31/12/2005", v(c.GetDividasAnoAnterior())),
-             Rotulo("Dividas e onus reais em 31/12/2006", v(c.GetDividasAnoAtual())),
-             Rotulo("Informacoes do conjuge", v(c.GetResultadoConjuge())),
-             Rotulo("Rendimentos isentos e nao-tributaveis", v(c.GetTotalRendimentosIsentos())),
-             Rotulo("Rendimentos sujeitos a tributacao exclusiva/definitiva",
-                    v(c.GetTotalRendimentosExclusivos())),
-             Rotulo("Imposto pago sobre Ganhos de Capital", v(c.GetImpostoPagoGanhosCapital())),
-             Rotulo("aplicacoes financeiras", v(c.GetImpostoBensVariacaoCambial())),
-             Rotulo("dados informados pelo contribuinte", v(c.GetTotalIRFonteLei11033())),
-             Rotulo("Imposto pago sobre Renda Variavel", v(c.GetImpostoPagoRendaVariavel())),
-             Rotulo("Comites Financ. e Candidatos ", v(c.GetDoacoesEleitorais()))});
+    emOrdem(
+        Imprimir(&ImpressaoDeclaracaoTXT::ImprimirResumoCompleta),
+        {Rotulo("Recebidos de pessoas juridicas pelo titular", v(c.GetRendPJTitular())),
+         Rotulo("Recebidos de pessoas juridicas pelos dependentes", v(c.GetRendPJDependentes())),
+         Rotulo("Recebidos de pessoas fisicas pelo titular", v(c.GetRendPFTitular())),
+         Rotulo("Recebidos de pessoas fisicas pelos dependentes", v(c.GetRendPFDependentes())),
+         Rotulo("Recebidos do exterior", v(c.GetRendExteriorTitular() + c.GetRendExteriorDependentes())),
+         Rotulo("Resultado tributavel da Atividade Rural", v(c.GetResultadoAtividadeRural())),
+         Rotulo("TOTAL", v(c.GetTotalRendimentosTributaveis())),
+         Rotulo("Contribuicao a previdencia oficial", v(c.GetPrevidenciaOficial())),
+         Rotulo("Contribuicao a previdencia privada e FAPI", v(c.GetPrevidenciaPrivada())),
+         Rotulo("Dependentes", v(c.GetDeducaoDependentes())),
+         Rotulo("Despesas com instrucao", v(c.GetDeducaoInstrucao())),
+         Rotulo("Despesas medicas", v(c.GetDeducaoDespesasMedicas())),
+         Rotulo("Pensao alimenticia judicial", v(c.GetPensaoAlimenticia())),
+         Rotulo("Livro caixa", v(c.GetLivroCaixa())),
+         Rotulo("TOTAL", v(c.GetTotalDeducoes())),
+         Rotulo("Base de calculo", v(c.GetBaseCalculo())),
+         Rotulo("Imposto", v(c.GetImpostoTabela())),
+         Rotulo("Deducao de incentivo", v(c.GetDeducaoIncentivo())),
+         Rotulo("Imposto devido I", v(c.GetImpostoDevidoI())),
+         Rotulo("Contribuicao Prev. Social emp. domestico", v(c.GetContribuicaoPrevidenciaria())),
+         Rotulo("Imposto devido II", v(c.GetImpostoDevido())),
+         Rotulo("Imposto retido na fonte do titular", v(c.GetImpostoRetidoFonteTitular())),
+         Rotulo("Imposto retido na fonte dos dependentes", v(c.GetImpostoRetidoFontePJDependentes())),
+         Rotulo("Carne-Leao", v(c.GetCarneLeao())),
+         Rotulo("Imposto complementar", v(c.GetImpostoComplementar())),
+         Rotulo("Imposto Pago no exterior", v(c.GetImpostoPagoExteriorDedutivel())),
+         Rotulo("em bolsa - Lei n. 11.033, de 2004)", v(c.GetImpostoRetidoFonteLei())),
+         Rotulo("TOTAL", v(c.GetTotalImpostoPago())),
+         Rotulo("IMPOSTO A RESTITUIR", v(c.GetImpostoRestituir())),
+         Rotulo("SALDO DE IMPOSTO A PAGAR", v(c.GetSaldoImpostoPagar())),
+         Rotulo("Valor da quota",
+                v(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->CalcularValorQuota())),
+         Rotulo("Ganho de Capital-Moeda em Especie", v(c.GetImpostoEspecieVariacaoCambial())),
+         Rotulo("Bens e direitos em 31/12/2005", v(c.GetBensAnoAnterior())),
+         Rotulo("Bens e direitos em 31/12/2006", v(c.GetBensAnoAtual())),
+         Rotulo("Dividas e onus reais em 31/12/2005", v(c.GetDividasAnoAnterior())),
+         Rotulo("Dividas e onus reais em 31/12/2006", v(c.GetDividasAnoAtual())),
+         Rotulo("Informacoes do conjuge", v(c.GetResultadoConjuge())),
+         Rotulo("Rendimentos isentos e nao-tributaveis", v(c.GetTotalRendimentosIsentos())),
+         Rotulo("Rendimentos sujeitos a tributacao exclusiva/definitiva",
+                v(c.GetTotalRendimentosExclusivos())),
+         Rotulo("Imposto pago sobre Ganhos de Capital", v(c.GetImpostoPagoGanhosCapital())),
+         Rotulo("aplicacoes financeiras", v(c.GetImpostoBensVariacaoCambial())),
+         Rotulo("dados informados pelo contribuinte", v(c.GetTotalIRFonteLei11033())),
+         Rotulo("Imposto pago sobre Renda Variavel", v(c.GetImpostoPagoRendaVariavel())),
+         Rotulo("Comites Financ. e Candidatos ", v(c.GetDoacoesEleitorais()))});
 
     UsarModelo(false);
     ComImpostoAPagar(*fachada, id);
     CalculosResumoSimples s(id);
-    fachada->CalcularResumoSimples(s);
+    fachada->Cadastro<ControladorResumos>().CalcularResumoSimples(s);
     ASSERT_GT(s.GetDescontoSimplificado(), 0);
-    emOrdem(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada),
-            {Rotulo("de pessoa juridica pelo titular", v(s.GetRendPJTitular())),
-             Rotulo("juridica pelos dependentes", v(s.GetRendPJDependentes())),
-             Rotulo("pessoa fisica/exterior", v(s.GetRendPF())),
-             Rotulo("Resultado tributavel da Atividade Rural", v(s.GetResultadoAtividadeRural())),
-             Rotulo("TOTAL DE RENDIMENTOS TRIBUTAVEIS", v(s.GetTotalRendimentosTributaveis())),
-             Rotulo("Desconto simplificado", v(s.GetDescontoSimplificado())),
-             Rotulo("Base de calculo do imposto", v(s.GetBaseCalculo())),
-             Rotulo("IMPOSTO DEVIDO", v(s.GetImpostoDevido())),
-             Rotulo("Imposto retido na fonte do titular", v(s.GetImpostoRetidoFonteTitular())),
-             Rotulo("Carne-leao e imposto complementar", v(s.GetCarneLeao())),
-             Rotulo("em bolsa - Lei n. 11.033, de 2004)", v(s.GetImpostoRetidoFonteLei())),
-             Rotulo("IMPOSTO A RESTITUIR", v(s.GetImpostoRestituir())),
-             Rotulo("SALDO DO IMPOSTO A PAGAR", v(s.GetSaldoImpostoPagar())),
-             Rotulo("Valor da quota", v(fachada->RecuperarDeclaracao(id)->CalcularValorQuota())),
-             Rotulo("Imposto a pagar - Ganho de Capital moeda em especie",
-                    v(s.GetImpostoEspecieVariacaoCambial())),
-             Rotulo("Rendimentos isentos e nao-tributaveis", v(s.GetTotalRendimentosIsentos())),
-             Rotulo("Rendimentos sujeitos a tributacao exclusiva/definitiva",
-                    v(s.GetTotalRendimentosExclusivos())),
-             Rotulo("Bens e direitos em 31/12/2005", v(fachada->CalcularTotalBensAnoAnterior(id))),
-             Rotulo("Bens e direitos em 31/12/2006", v(fachada->CalcularTotalBensAnoAtual(id))),
-             Rotulo("Dividas e onus reais em 31/12/2005", v(fachada->CalcularTotalDividasAnoAnterior(id))),
-             Rotulo("Dividas e onus reais em 31/12/2006", v(fachada->CalcularTotalDividasAnoAtual(id))),
-             Rotulo("dados informados pelo contribuinte", v(s.GetTotalIRFonteLei11033())),
-             Rotulo("Comites Financ. e Candidatos ", v(s.GetDoacoesEleitorais()))});
+    emOrdem(
+        Imprimir(&ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada),
+        {Rotulo("de pessoa juridica pelo titular", v(s.GetRendPJTitular())),
+         Rotulo("juridica pelos dependentes", v(s.GetRendPJDependentes())),
+         Rotulo("pessoa fisica/exterior", v(s.GetRendPF())),
+         Rotulo("Resultado tributavel da Atividade Rural", v(s.GetResultadoAtividadeRural())),
+         Rotulo("TOTAL DE RENDIMENTOS TRIBUTAVEIS", v(s.GetTotalRendimentosTributaveis())),
+         Rotulo("Desconto simplificado", v(s.GetDescontoSimplificado())),
+         Rotulo("Base de calculo do imposto", v(s.GetBaseCalculo())),
+         Rotulo("IMPOSTO DEVIDO", v(s.GetImpostoDevido())),
+         Rotulo("Imposto retido na fonte do titular", v(s.GetImpostoRetidoFonteTitular())),
+         Rotulo("Carne-leao e imposto complementar", v(s.GetCarneLeao())),
+         Rotulo("em bolsa - Lei n. 11.033, de 2004)", v(s.GetImpostoRetidoFonteLei())),
+         Rotulo("IMPOSTO A RESTITUIR", v(s.GetImpostoRestituir())),
+         Rotulo("SALDO DO IMPOSTO A PAGAR", v(s.GetSaldoImpostoPagar())),
+         Rotulo("Valor da quota",
+                v(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->CalcularValorQuota())),
+         Rotulo("Imposto a pagar - Ganho de Capital moeda em especie",
+                v(s.GetImpostoEspecieVariacaoCambial())),
+         Rotulo("Rendimentos isentos e nao-tributaveis", v(s.GetTotalRendimentosIsentos())),
+         Rotulo("Rendimentos sujeitos a tributacao exclusiva/definitiva",
+                v(s.GetTotalRendimentosExclusivos())),
+         Rotulo("Bens e direitos em 31/12/2005",
+                v(fachada->Cadastro<CadastroBens>().CalcularTotalAnoAnterior(id))),
+         Rotulo("Bens e direitos em 31/12/2006",
+                v(fachada->Cadastro<CadastroBens>().CalcularTotalAnoAtual(id))),
+         Rotulo("Dividas e onus reais em 31/12/2005",
+                v(fachada->Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(id))),
+         Rotulo("Dividas e onus reais em 31/12/2006",
+                v(fachada->Cadastro<CadastroDividas>().CalcularTotalAnoAtual(id))),
+         Rotulo("dados informados pelo contribuinte", v(s.GetTotalIRFonteLei11033())),
+         Rotulo("Comites Financ. e Candidatos ", v(s.GetDoacoesEleitorais()))});
 }
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, RendaVariavelSemValorSoOTituloComUmValorOsDozeMeses)
@@ -707,8 +734,13 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RendaVariavelSemValorSoOTituloComUmValorOsDo
     EXPECT_EQ(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavel), titulo);
     EXPECT_EQ(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha), titulo);
 
-    fachada->RecuperarRendaVariavel(id)->BuscarPorMes(2)->GetGCComuns().SetMercVistaAcoes(1500);
-    fachada->RecuperarRendaVariavel(id)->BuscarPorMes(2)->GetGCDayTrade().SetMercTermoOutros(-30);
+    fachada->Lista<CadastroRendaVariavel>(id).Recuperar()->BuscarPorMes(2)->GetGCComuns().SetMercVistaAcoes(
+        1500);
+    fachada->Lista<CadastroRendaVariavel>(id)
+        .Recuperar()
+        ->BuscarPorMes(2)
+        ->GetGCDayTrade()
+        .SetMercTermoOutros(-30);
     const std::string bolsa = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavel);
     for (const char *mes : {"JANEIRO", "FEVEREIRO", "MARCO", "DEZEMBRO"})
         EXPECT_NE(bolsa.find(std::string("   GANHOS LIQUIDOS OU PERDAS - ") + mes + "/2006\r\n"),
@@ -728,8 +760,8 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RendaVariavelSemValorSoOTituloComUmValorOsDo
     EXPECT_EQ(std::count(bolsa.begin(), bolsa.end(), '\f') > 1, true) << "twelve months take several pages";
 
     // The rate as the sheet stores it, a fraction, printed as a percentage.
-    fachada->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(3)->SetAliquotaImposto(0.2);
-    fachada->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(3)->SetResutadoLiqMes(100);
+    fachada->Lista<CadastroRendaVariavelPlanilha>(id).Recuperar()->BuscarPorMes(3)->SetAliquotaImposto(0.2);
+    fachada->Lista<CadastroRendaVariavelPlanilha>(id).Recuperar()->BuscarPorMes(3)->SetResutadoLiqMes(100);
     const std::string fundos = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha);
     EXPECT_NE(fundos.find("   MARCO\r\n   RESULTADO LIQUIDO DO MES:               100,00"),
               std::string::npos);
@@ -793,14 +825,14 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TituloDoLocalRuralNuncaSeparadoDaPrimeiraLin
     for (const bool exterior : {false, true}) {
         auto imovel = std::make_unique<IdentificacaoAR>();
         imovel->SetCodigo("1");
-        fachada->IncluirIdentificacaoAR(id, std::move(imovel), exterior);
+        fachada->Lista<CadastroIdentificacaoAR>(id, exterior).Incluir(std::move(imovel));
         auto bem = std::make_unique<BemAR>();
         bem->SetCodigo("01");
         bem->SetDiscriminacao("TRATOR");
-        fachada->IncluirBemAR(id, std::move(bem), exterior);
+        fachada->Lista<CadastroBensAR>(id, exterior).Incluir(std::move(bem));
         auto divida = std::make_unique<DividaAR>();
         divida->SetDiscriminacao("FINANCIAMENTO");
-        fachada->IncluirDividaAR(id, std::move(divida), exterior);
+        fachada->Lista<CadastroDividasAR>(id, exterior).Incluir(std::move(divida));
     }
     const std::string traco = "   " + std::string(74, '_');
     for (const auto &[nome, parte] : partes) {
@@ -844,7 +876,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, AtividadeRuralSoComImovelDoLocal)
     auto bem = std::make_unique<BemAR>();
     bem->SetCodigo("01");
     bem->SetDiscriminacao("TRATOR");
-    fachada->IncluirBemAR(id, std::move(bem), false);
+    fachada->Lista<CadastroBensAR>(id, false).Incluir(std::move(bem));
     EXPECT_EQ(imprimir(false), "\f\r\n") << "assets without a property print nothing";
 
     for (bool exterior : {false, true}) {
@@ -855,7 +887,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, AtividadeRuralSoComImovelDoLocal)
         imovel->SetParticipacao(50);
         imovel->SetArea(1234.5);
         imovel->SetNumeroDVN("12345678");
-        fachada->IncluirIdentificacaoAR(id, std::move(imovel), exterior);
+        fachada->Lista<CadastroIdentificacaoAR>(id, exterior).Incluir(std::move(imovel));
         const std::string obtido = imprimir(exterior);
         const std::string traco = "   " + std::string(74, '_') + "\r\n";
         EXPECT_NE(obtido.find("   Participacao: 50,00%\r\n"), std::string::npos);
@@ -876,8 +908,8 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RebanhoDeCincoEspeciesComRegrasEntreElas)
 {
     auto imovel = std::make_unique<IdentificacaoAR>();
     imovel->SetCodigo("1");
-    fachada->IncluirIdentificacaoAR(id, std::move(imovel), false);
-    auto rebanhos = fachada->RecuperarRebanhosAR(id, false);
+    fachada->Lista<CadastroIdentificacaoAR>(id, false).Incluir(std::move(imovel));
+    auto rebanhos = fachada->Lista<CadastroRebanhoAR>(id, false).Recuperar();
     ASSERT_EQ(rebanhos->Quantidade(), 5);
     rebanhos->BuscarPorCodigo(1)->SetEstoqueInicial(1200);
     ImpTexto imp(execucao, TMsgErro());

@@ -14,6 +14,7 @@
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Endereco.h"
@@ -301,13 +302,13 @@ std::string LinhaDe(const std::string &texto, const std::string &rotulo)
 // then leaves 300,00 to pay, which allows six. Every output gives six quotas of 50,00.
 TEST_F(ImpressaoReciboTXTTeste, QuotasDeUmSaldoQueCaiuIguaisEmTudoQueSeImprimeEGrava)
 {
-    Declaracao &declaracao = *fachada->RecuperarDeclaracao(id);
+    Declaracao &declaracao = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     ASSERT_EQ(declaracao.CalcularMaximoQuotas(), 8);
     declaracao.SetNumeroQuotas(8);
     auto retido = std::make_unique<RendPJ>();
     retido->SetCGCCPF("33000167000101");
     retido->SetImpostoRetidoFonte(declaracao.CalcularSaldoImposto() - 300);
-    fachada->IncluirRendimentoPJ(id, std::move(retido), false);
+    fachada->Lista<CadastroRendPJ>(id, false).Incluir(std::move(retido));
     ASSERT_DOUBLE_EQ(declaracao.CalcularSaldoImposto(), 300);
 
     ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "S/ACENTO", mensagens);

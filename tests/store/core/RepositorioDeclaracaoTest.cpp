@@ -77,24 +77,16 @@ TEST_F(RepositorioDeclaracaoTest, RecuperarLeOsDadosEGuardaODeclaracao)
     EXPECT_EQ(store->GetCache(tipocache::Declaracao)->GetIDDeclaracao(), "B");
 }
 
-TEST_F(RepositorioDeclaracaoTest, ModeloConformeAChaveComSeusCadastros)
+// The model is the one the key names; the registries each model gets are the facade's tests'.
+TEST_F(RepositorioDeclaracaoTest, ModeloConformeAChave)
 {
-    CadastroBens bens(std::make_shared<RepositorioBemXML>(store));
-    CadastroPagamentos pagamentos(std::make_shared<RepositorioPagamentoXML>(store));
-    store->SetCadastros({.bens = &bens, .pagamentos = &pagamentos});
-
     auto *completa
         = dynamic_cast<DeclaracaoCompleta *>(store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("A")));
     ASSERT_NE(completa, nullptr) << "the key of A says complete";
     EXPECT_DOUBLE_EQ(completa->GetImpostoPagoExterior(), 7.5);
-    EXPECT_EQ(completa->RecuperarBens()->Quantidade(), 0);
-    EXPECT_EQ(completa->RecuperarPagamentos()->Quantidade(), 0)
-        << "the complete model gets its own registries";
 
     IdDeclaracao simplificada("N");
-    Declaracao *nova = store->RecuperarDeclaracao(simplificada);
-    EXPECT_NE(dynamic_cast<DeclaracaoSimplificada *>(nova), nullptr);
-    EXPECT_EQ(nova->RecuperarBens()->Quantidade(), 0);
+    EXPECT_NE(dynamic_cast<DeclaracaoSimplificada *>(store->RecuperarDeclaracao(simplificada)), nullptr);
 }
 
 TEST_F(RepositorioDeclaracaoTest, SimplificadaGuardaOsValoresDaCompleta)

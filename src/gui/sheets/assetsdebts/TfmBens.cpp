@@ -68,8 +68,8 @@ TfmBens::TfmBens(QWidget *pai)
         return false;
     };
     campos.Ligar(std::move(valorAtual));
-    Total(bvlTotalanoant, SomaDe<CadastroBens>(&Bem::GetValorAnoAnterior));
-    Total(bvlTotalanobase, SomaDe<CadastroBens>(&Bem::GetValorAnoAtual));
+    Total(bvlTotalanoant, TotalDe(&CadastroBens::CalcularTotalAnoAnterior));
+    Total(bvlTotalanobase, TotalDe(&CadastroBens::CalcularTotalAnoAtual));
     AtalhosNavegacao({gbTipobem, gbPaises, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase});
     connect(bRepetir, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { bRepetirClick(); }); });

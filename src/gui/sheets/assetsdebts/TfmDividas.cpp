@@ -37,8 +37,8 @@ TfmDividas::TfmDividas(QWidget *pai)
                           &Divida::SetValorAnoAnterior));
     campos.Ligar(C::Moeda(ceValorAnoBase, Divida::CampoValorAtual, &Divida::GetValorAnoAtual,
                           &Divida::SetValorAnoAtual));
-    Total(bvlTotalanoant, SomaDe<CadastroDividas>(&Divida::GetValorAnoAnterior));
-    Total(bvlTotalanobase, SomaDe<CadastroDividas>(&Divida::GetValorAnoAtual));
+    Total(bvlTotalanoant, TotalDe(&CadastroDividas::CalcularTotalAnoAnterior));
+    Total(bvlTotalanobase, TotalDe(&CadastroDividas::CalcularTotalAnoAtual));
     AtalhosNavegacao({gbTipoDivida, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase});
     SetPrimeiroControle(gbTipoDivida);
 

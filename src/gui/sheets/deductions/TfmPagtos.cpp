@@ -9,11 +9,13 @@
 #include "gui/sheets/kit/FocoDeOutraJanela.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/FamiliaPagamentos.h"
+#include "model/tables/CadastroTabelas.h"
 
 #include <QFocusEvent>
 #include <QRegularExpressionValidator>
@@ -148,9 +150,11 @@ void TfmPagtos::MontarDetalhe()
 void TfmPagtos::PreencherCaixas()
 {
     if (gbTipopagto->Count() == 0)
-        TGUITools::PreencherTabela(*gbTipopagto, 20, 420, Fachada().RecuperarTabelaTipoPagamentos());
+        TGUITools::PreencherTabela(*gbTipopagto, 20, 420,
+                                   Fachada().Cadastro<CadastroTabelas>().ObterTipoPagamentos());
     if (gbPesquisa()->Count() == 0)
-        TGUITools::PreencherTabela(*gbPesquisa(), 30, 420, Fachada().RecuperarTabelaTipoPagamentos());
+        TGUITools::PreencherTabela(*gbPesquisa(), 30, 420,
+                                   Fachada().Cadastro<CadastroTabelas>().ObterTipoPagamentos());
 }
 
 std::unique_ptr<Pagamento> TfmPagtos::NovoItem() const
@@ -333,7 +337,8 @@ void TfmPagtos::EscolherPessoa()
 // Private pension and Fapi together count up to 12% of the taxable income.
 void TfmPagtos::VerificarLimitePrevidencia()
 {
-    auto *declaracao = dynamic_cast<DeclaracaoCompleta *>(Fachada().RecuperarDeclaracao(Id()));
+    auto *declaracao = dynamic_cast<DeclaracaoCompleta *>(
+        Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Id()));
     if (!declaracao)
         return;
     const double previdencia = declaracao->ObterDeducaoPrevidenciaPrivada();
@@ -348,7 +353,8 @@ void TfmPagtos::VerificarLimitePrevidencia()
 // 6% of the table's tax.
 void TfmPagtos::VerificarLimiteIncentivo()
 {
-    auto *declaracao = dynamic_cast<DeclaracaoCompleta *>(Fachada().RecuperarDeclaracao(Id()));
+    auto *declaracao = dynamic_cast<DeclaracaoCompleta *>(
+        Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Id()));
     if (!declaracao)
         return;
     const double crianca = declaracao->ObterIncentivoEstatutoCrianca();

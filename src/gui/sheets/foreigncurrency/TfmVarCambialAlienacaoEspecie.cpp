@@ -17,7 +17,7 @@ const QString GrupoConsulta = QStringLiteral("Consulta");
 
 TfmVarCambialAlienacaoEspecie::TfmVarCambialAlienacaoEspecie()
     : VisorVariacaoCambial(Titulo, "sgRelAlienEspecie", "Relação de moedas alienadas",
-                           &IFachadaZirk::RecuperarVariacoesCambiaisEspecie)
+                           &CadastroVariacaoCambial::RecuperarVariacoesCambiaisEspecie)
 {
 }
 

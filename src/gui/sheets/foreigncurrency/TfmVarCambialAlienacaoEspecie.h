@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/sheets/kit/VisorVariacaoCambial.h"
+#include "gui/sheets/foreigncurrency/VisorVariacaoCambial.h"
 #include "model/foreigncurrency/Especie.h"
 
 #include <vector>

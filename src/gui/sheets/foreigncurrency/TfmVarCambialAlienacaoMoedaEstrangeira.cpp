@@ -7,7 +7,7 @@ namespace zirk {
 TfmVarCambialAlienacaoMoedaEstrangeira::TfmVarCambialAlienacaoMoedaEstrangeira()
     : VisorVariacaoCambial(Titulo, "sgRelAlienMEstrang",
                            "Relação de bens, direitos ou aplicações financeiras",
-                           &IFachadaZirk::RecuperarVariacoesCambiaisMoedaEstrangeira)
+                           &CadastroVariacaoCambial::RecuperarVariacoesCambiaisMoedaEstrangeira)
 {
 }
 

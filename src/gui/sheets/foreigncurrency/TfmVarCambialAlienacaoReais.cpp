@@ -7,7 +7,7 @@ namespace zirk {
 TfmVarCambialAlienacaoReais::TfmVarCambialAlienacaoReais()
     : VisorVariacaoCambial(Titulo, "sgRelAlienacaoReais",
                            "Relação de bens, direitos ou aplicações financeiras",
-                           &IFachadaZirk::RecuperarVariacoesCambiaisReais)
+                           &CadastroVariacaoCambial::RecuperarVariacoesCambiaisReais)
 {
 }
 

@@ -22,7 +22,7 @@ GradeVista SoComParcelas(GradeVista grade)
 
 TfmVarCambialAmbasMoedas::TfmVarCambialAmbasMoedas()
     : VisorVariacaoCambial(Titulo, "sgRelAlienMista", "Relação de bens, direitos ou aplicações financeiras",
-                           &IFachadaZirk::RecuperarVariacoesCambiaisMistas)
+                           &CadastroVariacaoCambial::RecuperarVariacoesCambiaisMistas)
 {
 }
 

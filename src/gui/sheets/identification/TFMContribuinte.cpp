@@ -16,8 +16,10 @@
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/InformacoesBancarias.h"
+#include "model/tables/CadastroTabelas.h"
 #include "model/tables/DescricaoTabela.h"
 
 #include <QDesktopServices>
@@ -307,7 +309,7 @@ std::string TFMContribuinte::DescricaoOcupacao(const std::string &codigo)
 {
     if (TClasseStr::CompactarEspacos(codigo).empty())
         return "";
-    const IteratorTabela grupos = Fachada().RecuperarTabelaOcupacaoPrincipal();
+    const IteratorTabela grupos = Fachada().Cadastro<CadastroTabelas>().ObterOcupacaoPrincipal();
     return grupos ? DescricaoTabela::BuscarNosGrupos(*grupos, codigo).value_or(CodigoInvalido)
                   : CodigoInvalido;
 }
@@ -861,7 +863,7 @@ std::vector<QWidget *> TFMContribuinte::AjudaPorTipoEndereco() const
 
 void TFMContribuinte::Carregar(const IdDeclaracao &id)
 {
-    m_declaracao = Fachada().RecuperarDeclaracao(id);
+    m_declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     FichaRegistro::Carregar(id);
     if (Registro() && Registro()->GetEndereco().GetTipoEndereco() != Exterior)
         Registro()->GetEndereco().SetTipoEndereco(0);
@@ -924,8 +926,8 @@ void TFMContribuinte::Salvar()
     ConferirRespostas();
     // The name lives in the declaration's own key: the store is reached through that key.
     const IdDeclaracao &chave = m_declaracao->GetIdDeclaracao();
-    Fachada().SalvarContribuinte(chave);
-    Fachada().SalvarDeclaracao(chave);
+    Fachada().Registro<CadastroContribuintes>(chave).Salvar();
+    Fachada().Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(chave);
     SetModificado(false);
 }
 

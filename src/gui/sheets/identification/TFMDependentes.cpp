@@ -3,9 +3,11 @@
 #include "gui/AjudaZirk.h"
 #include "gui/controls/TGUITools.h"
 #include "model/common/Validador.h"
+#include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/FamiliaDependentes.h"
+#include "model/tables/CadastroTabelas.h"
 
 #include <QApplication>
 
@@ -114,7 +116,8 @@ void TFMDependentes::Carregar(const IdDeclaracao &id)
 void TFMDependentes::PreencherCaixas()
 {
     if (gbTipoDep->Count() == 0)
-        TGUITools::PreencherTabela(*gbTipoDep, 20, 580, Fachada().RecuperarTabelaDependencias());
+        TGUITools::PreencherTabela(*gbTipoDep, 20, 580,
+                                   Fachada().Cadastro<CadastroTabelas>().ObterDependencias());
 }
 
 void TFMDependentes::MostrarProprio(const Dependente &dependente)
@@ -213,7 +216,7 @@ void TFMDependentes::MostrarRotuloCPF(const std::string &codigo)
 
 TDateTime TFMDependentes::NascimentoDoDeclarante()
 {
-    const Contribuinte *contribuinte = Fachada().RecuperarContribuinte(Id());
+    const Contribuinte *contribuinte = Fachada().Registro<CadastroContribuintes>(Id()).Recuperar();
     return contribuinte ? contribuinte->GetDataNascimento() : DataVazia;
 }
 

@@ -5,6 +5,7 @@
 #include "gui/sheets/identification/TfmConjugeDlg.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
 #include "model/declaration/FamiliaConjuge.h"
@@ -162,7 +163,7 @@ void TfmConjuge::Carregar(const IdDeclaracao &id)
 {
     m_marcador = 'x';
     SetNomeFicha(Conjuge::Ficha);
-    m_declaracao = Fachada().RecuperarDeclaracao(id);
+    m_declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     FichaRegistro::Carregar(id);
     if (!Registro() || !m_declaracao)
         return;
@@ -354,7 +355,8 @@ void TfmConjuge::MostrarValores()
 
 void TfmConjuge::AtualizarResultado()
 {
-    blResultado->SetTexto(Formatador::FormatarValor(Fachada().CalcularTotalRendimentosConjuge(Id())));
+    blResultado->SetTexto(Formatador::FormatarValor(
+        Fachada().Registro<CadastroConjuges>(Id()).Recuperar()->CalcularResultado()));
     blResultado->setEnabled(Resposta(m_bens) == Sim);
 }
 
@@ -440,8 +442,8 @@ void TfmConjuge::OferecerImportacao()
     const std::string cpf = Registro()->GetCPF();
     if (cpf.empty())
         return;
-    IdDeclaracaoPtr doConjuge = Fachada().RecuperarIdDeclaracao(cpf);
-    if (!doConjuge || !Fachada().PodeAbrirDeclaracao(*doConjuge)) {
+    IdDeclaracaoPtr doConjuge = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(cpf);
+    if (!doConjuge || !Fachada().Cadastro<CadastroDeclaracoes>().PodeAbrirDeclaracao(*doConjuge)) {
         RelerDeclaracao();
         return;
     }
@@ -462,13 +464,13 @@ void TfmConjuge::OferecerImportacao()
 // The store may have had the spouse's declaration open: this declaration and its record are read again.
 void TfmConjuge::RelerDeclaracao()
 {
-    m_declaracao = Fachada().RecuperarDeclaracao(Id());
+    m_declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Id());
     Reler();
 }
 
 void TfmConjuge::Importar(const IdDeclaracao &doConjuge)
 {
-    Declaracao *declaracao = Fachada().RecuperarDeclaracao(doConjuge);
+    Declaracao *declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(doConjuge);
     Conjuge importado(Id().GetCPF());
     importado.SetBaseCalculo(declaracao->CalcularBaseCalculo());
     importado.SetRendIsentos(declaracao->CalcularTotalRendimentosIsentos());

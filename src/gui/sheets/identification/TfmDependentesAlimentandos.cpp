@@ -238,7 +238,7 @@ void TfmDependentesAlimentandos::Editar()
         return;
     }
     alimentando->SetNome(nome.Nome());
-    m_fachada.AtualizarAlimentando(m_id, alimentando);
+    m_fachada.Lista<CadastroAlimentandos>(m_id).Atualizar(alimentando);
     m_fachada.Lista<CadastroAlimentandos>(m_id).Salvar();
     MostrarLinha(gridDependentes->currentRow(), alimentando->GetChave(), alimentando->GetNome());
 }

@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroInventariantes.h"
 
 namespace zirk {
@@ -73,7 +74,7 @@ TfmInventariante::TfmInventariante(QWidget *pai)
 
 void TfmInventariante::Carregar(const IdDeclaracao &id)
 {
-    m_declaracao = Fachada().RecuperarDeclaracao(id);
+    m_declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     FichaRegistro::Carregar(id);
 }
 

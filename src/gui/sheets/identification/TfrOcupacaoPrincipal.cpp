@@ -1,5 +1,6 @@
 #include "gui/sheets/identification/TfrOcupacaoPrincipal.h"
 
+#include "model/tables/CadastroTabelas.h"
 #include "model/tables/ElementoTabelaComposite.h"
 
 #include <QKeyEvent>
@@ -38,7 +39,7 @@ void TfrOcupacaoPrincipal::Preencher(IFachadaZirk &fachada)
 {
     if (tvOcupacaoPrincipal->topLevelItemCount() > 0)
         return;
-    IteratorTabela grupos = fachada.RecuperarTabelaOcupacaoPrincipal();
+    IteratorTabela grupos = fachada.Cadastro<CadastroTabelas>().ObterOcupacaoPrincipal();
     while (grupos && grupos->TemProximo()) {
         const ElementoTabela *grupo = grupos->Proximo();
         auto *raiz = new QTreeWidgetItem(tvOcupacaoPrincipal, {TextoDoNo(*grupo)});

@@ -38,10 +38,10 @@ DescricaoLista Textos()
             "Deseja excluir este rendimento?"};
 }
 
-TotalLista TotalDe(double (IFachadaZirk::*total)(const IdDeclaracao &, bool), bool dependentes)
+TotalLista TotalDe(double (CadastroRendPJ::*total)(const IdDeclaracao &, bool), bool dependentes)
 {
     return [=](IFachadaZirk &f, const IdDeclaracao &id) {
-        return (f.*total)(id, dependentes);
+        return (f.Cadastro<CadastroRendPJ>().*total)(id, dependentes);
     };
 }
 
@@ -112,11 +112,11 @@ void TFMRendPJ::LigarCampos()
                           &RendPJ::SetImpostoRetidoFonte));
     campos.Ligar(
         C::Moeda(eDecimoTerceiro, "Décimo Terceiro", &RendPJ::GetDecimoTerceiro, &RendPJ::SetDecimoTerceiro));
-    Total(bvlTotalRendimentos, TotalDe(&IFachadaZirk::CalcularTotalRendimentosPJ, m_dependentes));
+    Total(bvlTotalRendimentos, TotalDe(&CadastroRendPJ::CalcularTotalRendimentos, m_dependentes));
     Total(bvlTotalPrevidenciaOficial,
-          TotalDe(&IFachadaZirk::CalcularTotalPrevidenciaOficialPJ, m_dependentes));
-    Total(bvlTotalFonte, TotalDe(&IFachadaZirk::CalcularTotalImpostoRetidoFontePJ, m_dependentes));
-    Total(bvlTotalDecimoTerceiro, TotalDe(&IFachadaZirk::CalcularTotalDecimoTerceiroPJ, m_dependentes));
+          TotalDe(&CadastroRendPJ::CalcularTotalPrevidenciaOficial, m_dependentes));
+    Total(bvlTotalFonte, TotalDe(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, m_dependentes));
+    Total(bvlTotalDecimoTerceiro, TotalDe(&CadastroRendPJ::CalcularTotalDecimoTerceiro, m_dependentes));
     AtalhosNavegacao(
         {leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro});
 }
@@ -216,7 +216,8 @@ void TFMRendPJ::MostrarModelo(bool completa)
 
 void TFMRendPJ::MostrarPrincipalFonte()
 {
-    const std::string fonte = Fachada().ObterCNPJMaiorFontePagadora(Id(), m_dependentes);
+    const std::string fonte
+        = Fachada().Cadastro<CadastroRendPJ>().ObterPrincipalFontePagadora(Id(), m_dependentes);
     bvlPrincipalFonte->SetTexto(fonte.empty() ? std::string() : Formatador::FormatarNI(fonte));
 }
 

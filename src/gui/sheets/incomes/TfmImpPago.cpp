@@ -4,6 +4,7 @@
 #include "gui/sheets/incomes/TfrAvisoExterior.h"
 #include "gui/sheets/kit/FiltroEntrada.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -72,7 +73,8 @@ void TfmImpPago::Dispor()
 void TfmImpPago::Carregar(const IdDeclaracao &id)
 {
     lAjudaComplementar->setText(AjudaComplementar);
-    m_declaracao = dynamic_cast<DeclaracaoCompleta *>(Fachada().RecuperarDeclaracao(id));
+    m_declaracao = dynamic_cast<DeclaracaoCompleta *>(
+        Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
     if (m_declaracao)
         m_campos.Mostrar(*m_declaracao);
     SetPrimeiroControle(ceImpComplemen);
@@ -90,7 +92,7 @@ void TfmImpPago::Salvar()
 {
     if (!m_declaracao)
         return;
-    Fachada().SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
+    Fachada().Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
     SetModificado(false);
 }
 

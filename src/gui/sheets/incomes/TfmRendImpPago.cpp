@@ -7,6 +7,7 @@
 #include "gui/sheets/kit/FiltroEntrada.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/RendLucrosDividendos.h"
 
 #include <QLabel>
@@ -164,7 +165,8 @@ C TfmRendImpPago::CarneLeao()
         const double valor = ceCarneLeaoPFImpPago->Value();
         if (valor == (registro.*linha.get)())
             return false;
-        const double retido = Fachada().CalcularTotalImpostoRetidoFontePJ(Id(), m_dependentes);
+        const double retido
+            = Fachada().Cadastro<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(Id(), m_dependentes);
         if (retido > 0 && std::fabs(valor - retido) < 0.009
             && Mensagens().MostrarMensagem(TMsgErro::FmtMsgErr(PerguntaCarneLeao), "Confirmação",
                                            TipoMensagem::Confirmacao, BotaoSim | BotaoNao, true)

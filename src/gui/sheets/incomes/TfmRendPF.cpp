@@ -146,7 +146,7 @@ void TfmRendPF::Carregar(const IdDeclaracao &id)
 {
     m_id = id;
     if (!m_dependentes && Configuracao().GetMostraTelasMensagens()
-        && !Fachada().TemValoresRendimentosPFExterior(id, false))
+        && !Fachada().Cadastro<CadastroRendimentosPFExterior>().TemValores(id, false))
         OferecerImportacao(id, FMImportacaoCarneLeao::OfertaDaFicha(Escolhas().pasta, Mensagens()));
     m_colecao = Fachada().Lista<CadastroRendimentosPFExterior>(id, m_dependentes).Recuperar();
     m_modelo->Recarregar();

@@ -69,12 +69,11 @@ template<class T> struct OperacoesLista
 // A total of the facade shown by a list sheet.
 using TotalLista = std::function<double(IFachadaZirk &, const IdDeclaracao &)>;
 
-// The total of a value of each item of the family of registry C (a getter, or any function of the
-// item), summed through the family's door.
-template<class C, class Valor> TotalLista SomaDe(Valor valor)
+// A total of registry C, which computes each of its totals in one place.
+template<class C> TotalLista TotalDe(double (C::*total)(const IdDeclaracao &))
 {
-    return [valor](IFachadaZirk &f, const IdDeclaracao &id) {
-        return f.Lista<C>(id).Somar(valor);
+    return [total](IFachadaZirk &f, const IdDeclaracao &id) {
+        return (f.Cadastro<C>().*total)(id);
     };
 }
 

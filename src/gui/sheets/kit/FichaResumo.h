@@ -42,12 +42,12 @@ public:
     void Salvar() override { SetModificado(false); }
 
 protected:
-    // A summary record filled by the facade's computation of its kind.
+    // A summary record filled by the computation of its kind of the facade's registry Classe.
     template<class Classe, class Registro> static Calculo Calcular(void (Classe::*calcular)(Registro &))
     {
         return [calcular](IFachadaZirk &fachada, const IdDeclaracao &id) {
             Registro registro(id);
-            (fachada.*calcular)(registro);
+            (fachada.Cadastro<Classe>().*calcular)(registro);
             return registro;
         };
     }

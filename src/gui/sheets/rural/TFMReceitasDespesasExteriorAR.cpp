@@ -61,7 +61,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
                      .Depois(resultado));
     campos.Ligar(
         C::Moeda(eResultadoDolar, "Resultado I - US$", &R::GetResultadoDolar, &R::SetResultadoDolar));
-    Total(bvlTotalResultadoDolar, &IFachadaZirk::CalcularTotalResultadoDolarExteriorAR);
+    Total(bvlTotalResultadoDolar, TotalDe(&CadastroReceitasDespesasExteriorAR::CalcularTotalResultadoDolar));
     AtalhosNavegacao({gbPaisesExt, eReceitaBruta, eDespesasCusteio, eResultadoME, eResultadoDolar});
     // Reached by Shift+Tab from the country, to walk the countries from the keyboard.
     Navegador()->SetTabStop(true);

@@ -5,6 +5,7 @@
 #include "gui/sheets/rural/TfrAvisoAberturaAR.h"
 #include "model/common/Texto.h"
 #include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/tables/CadastroTabelas.h"
 
 #include <QVBoxLayout>
 
@@ -218,7 +219,8 @@ void TfmIdentificacaoAR::PreencherCaixas()
 {
     TGUITools::PreencherTipoAtividadesRurais(*gbCodImovel, 20, 500, Fachada());
     TGUITools::PreencherTipoAtividadesRurais(*gbPesquisa(), 20, 400, Fachada());
-    TGUITools::PreencherTabela(*gbCondExploracao, 20, 500, Fachada().RecuperarTabelaCondicoesExploracao());
+    TGUITools::PreencherTabela(*gbCondExploracao, 20, 500,
+                               Fachada().Cadastro<CadastroTabelas>().ObterCondicoesExploracao());
 }
 
 } // namespace zirk

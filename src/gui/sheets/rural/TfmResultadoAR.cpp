@@ -3,6 +3,7 @@
 #include "gui/AjudaZirk.h"
 #include "gui/sheets/rural/TfrConversaoAR.h"
 #include "model/rural/AtividadeRural.h"
+#include "model/rural/CadastroResultadoAR.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -202,11 +203,11 @@ void TfmResultadoAR::Carregar(const IdDeclaracao &id)
         setFocus();
     const bool exterior = GetLocal() == AtividadeRural::Exterior;
     if (m_resultado && exterior != m_exterior)
-        Fachada().SalvarResultadoAR(m_id, m_exterior);
+        Fachada().Cadastro<CadastroResultadoAR>().Salvar(m_id, m_exterior);
     SetModificado(false);
     m_id = id;
     m_exterior = exterior;
-    m_resultado = Fachada().RecuperarResultadoAR(id, exterior);
+    m_resultado = Fachada().Cadastro<CadastroResultadoAR>().Recuperar(id, exterior);
     m_resultado->SetPais(AtividadeRural::Pais(exterior));
     AjustarAoConjunto();
     campos.Mostrar(*m_resultado);
@@ -241,10 +242,10 @@ void TfmResultadoAR::Recalcular()
 bool TfmResultadoAR::VerificarConversao()
 {
     IFachadaZirk &fachada = Fachada();
-    const bool prejuizo = fachada.CalcularResultadoTributavelAR(m_id, false) < 0
-        || fachada.CalcularResultadoTributavelAR(m_id, true) < 0;
+    const bool prejuizo = fachada.Cadastro<CadastroResultadoAR>().CalcularResultadoTributavel(m_id, false) < 0
+        || fachada.Cadastro<CadastroResultadoAR>().CalcularResultadoTributavel(m_id, true) < 0;
     // The sheet's own set is the one last fetched again.
-    m_resultado = fachada.RecuperarResultadoAR(m_id, m_exterior);
+    m_resultado = fachada.Cadastro<CadastroResultadoAR>().Recuperar(m_id, m_exterior);
     if (!prejuizo || m_id.GetCompleta())
         return false;
     TfrConversaoAR oferta(window());
@@ -261,14 +262,14 @@ bool TfmResultadoAR::VerificarConversao()
 void TfmResultadoAR::Salvar()
 {
     if (m_resultado && GetModificado())
-        Fachada().SalvarResultadoAR(m_id, m_exterior);
+        Fachada().Cadastro<CadastroResultadoAR>().Salvar(m_id, m_exterior);
     SetModificado(false);
 }
 
 void TfmResultadoAR::Atualizar()
 {
     if (m_resultado)
-        m_resultado = Fachada().RecuperarResultadoAR(m_id, m_exterior);
+        m_resultado = Fachada().Cadastro<CadastroResultadoAR>().Recuperar(m_id, m_exterior);
 }
 
 QWidget *TfmResultadoAR::ControleDe(const std::string &rotulo) const

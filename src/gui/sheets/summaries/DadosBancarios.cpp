@@ -4,6 +4,7 @@
 #include "gui/controls/TGUITools.h"
 #include "gui/sheets/kit/NovosControles.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/InformacoesBancarias.h"
 
@@ -97,7 +98,8 @@ void DadosBancarios::Carregar(IFachadaZirk &fachada, const IdDeclaracao &id, Dec
     m_pagar = saldo > 0 ? saldo : 0;
     bool exterior = false;
     if (m_restituir > 0) {
-        exterior = fachada.RecuperarContribuinte(id)->GetEndereco().GetTipoEndereco() == 1;
+        exterior
+            = fachada.Registro<CadastroContribuintes>(id).Recuperar()->GetEndereco().GetTipoEndereco() == 1;
         lConta->setText(LegendaConta(false));
         // An account given for the debit of quotas is no account chosen for a refund.
         const bool eraDebito = Dados().GetDebitoAutomatico();

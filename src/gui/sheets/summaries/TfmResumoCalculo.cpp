@@ -1,6 +1,8 @@
 #include "gui/sheets/summaries/TfmResumoCalculo.h"
 
 #include "gui/AjudaZirk.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/ControladorResumos.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -81,11 +83,11 @@ void TfmResumoCalculo::Carregar(const IdDeclaracao &id)
 {
     m_id = id;
     CalculosResumoCompleta resumo(id);
-    Fachada().CalcularResumoCompleta(resumo);
+    Fachada().Cadastro<ControladorResumos>().CalcularResumoCompleta(resumo);
     imposto->Mostrar(resumo);
     restituir->Mostrar(resumo);
     moeda->Mostrar(resumo);
-    m_declaracao = Fachada().RecuperarDeclaracao(id);
+    m_declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     bancos->Carregar(Fachada(), id, *m_declaracao);
     parcelamento->Carregar(*m_declaracao);
     SetPrimeiroControle(bancos->PrimeiroControle(parcelamento->eQuotas));
@@ -105,7 +107,7 @@ void TfmResumoCalculo::Salvar()
 {
     if (m_declaracao) {
         bancos->Guardar();
-        Fachada().SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
+        Fachada().Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
     }
     SetModificado(false);
 }

@@ -1,13 +1,14 @@
 #include "gui/sheets/summaries/TfmResumoCompleta.h"
 
 #include "gui/AjudaZirk.h"
+#include "model/declaration/ControladorResumos.h"
 
 namespace zirk {
 
 using R = CalculosResumoCompleta;
 
 TfmResumoCompleta::TfmResumoCompleta(QWidget *pai)
-    : FichaResumo(Calcular(&IFachadaZirk::CalcularResumoCompleta), {}, pai)
+    : FichaResumo(Calcular(&ControladorResumos::CalcularResumoCompleta), {}, pai)
 {
     AjudaZirk::DefinirContexto(this, 7002);
     quadro->Titulo("RENDIMENTOS TRIBUTÁVEIS");

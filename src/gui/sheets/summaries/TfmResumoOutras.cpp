@@ -1,13 +1,14 @@
 #include "gui/sheets/summaries/TfmResumoOutras.h"
 
 #include "gui/AjudaZirk.h"
+#include "model/declaration/ControladorResumos.h"
 
 namespace zirk {
 
 using R = CalculosResumoCompleta;
 
 TfmResumoOutras::TfmResumoOutras(QWidget *pai)
-    : FichaResumo(Calcular(&IFachadaZirk::CalcularResumoCompleta), {}, pai)
+    : FichaResumo(Calcular(&ControladorResumos::CalcularResumoCompleta), {}, pai)
 {
     AjudaZirk::DefinirContexto(this, 7005);
     quadro->Titulo("EVOLUÇÃO PATRIMONIAL");

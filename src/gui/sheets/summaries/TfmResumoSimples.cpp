@@ -1,6 +1,10 @@
 #include "gui/sheets/summaries/TfmResumoSimples.h"
 
 #include "gui/AjudaZirk.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/ControladorResumos.h"
 
 #include <QGroupBox>
 #include <QScrollArea>
@@ -57,19 +61,19 @@ TfmResumoSimples::TfmResumoSimples(QWidget *pai)
                   &R::GetTotalRendimentosIsentos);
     outras->Valor("blExclusivaSimples", "Rendimentos sujeitos à tributação exclusiva/definitiva",
                   &R::GetTotalRendimentosExclusivos);
-    const auto total = [this](double (IFachadaZirk::*calcular)(const IdDeclaracao &)) {
+    const auto total = [this]<class C>(double (C::*calcular)(const IdDeclaracao &)) {
         return [this, calcular](const R &) {
-            return (Fachada().*calcular)(m_id);
+            return (Fachada().Cadastro<C>().*calcular)(m_id);
         };
     };
     outras->Valor("blBensAnterior", "Bens e direitos em 31/12/2005",
-                  total(&IFachadaZirk::CalcularTotalBensAnoAnterior));
+                  total(&CadastroBens::CalcularTotalAnoAnterior));
     outras->Valor("blBensAtual", "Bens e direitos em 31/12/2006",
-                  total(&IFachadaZirk::CalcularTotalBensAnoAtual));
+                  total(&CadastroBens::CalcularTotalAnoAtual));
     outras->Valor("blDividasAnterior", "Dívidas e ônus reais em 31/12/2005",
-                  total(&IFachadaZirk::CalcularTotalDividasAnoAnterior));
+                  total(&CadastroDividas::CalcularTotalAnoAnterior));
     outras->Valor("blDividasAtual", "Dívidas e ônus reais em 31/12/2006",
-                  total(&IFachadaZirk::CalcularTotalDividasAnoAtual));
+                  total(&CadastroDividas::CalcularTotalAnoAtual));
     outras->Valor(
         "blTotalIRRFLei",
         "Total do imposto retido na fonte  (Lei nº 11.033, de 2004),\nconforme dados informados pelo "
@@ -102,9 +106,9 @@ void TfmResumoSimples::Carregar(const IdDeclaracao &id)
 {
     m_id = id;
     CalculosResumoSimples resumo(id);
-    Fachada().CalcularResumoSimples(resumo);
+    Fachada().Cadastro<ControladorResumos>().CalcularResumoSimples(resumo);
     calculo->Mostrar(resumo);
-    m_declaracao = Fachada().RecuperarDeclaracao(id);
+    m_declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     bancos->Carregar(Fachada(), id, *m_declaracao);
     parcelamento->Carregar(*m_declaracao);
     outras->Mostrar(resumo);
@@ -125,7 +129,7 @@ void TfmResumoSimples::Salvar()
 {
     if (m_declaracao) {
         bancos->Guardar();
-        Fachada().SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
+        Fachada().Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
     }
     SetModificado(false);
 }

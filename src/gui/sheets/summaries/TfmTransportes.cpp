@@ -1,13 +1,14 @@
 #include "gui/sheets/summaries/TfmTransportes.h"
 
 #include "gui/AjudaZirk.h"
+#include "model/declaration/ControladorResumos.h"
 
 namespace zirk {
 
 using T = CalculosTransporte;
 
 TfmTransportes::TfmTransportes(QWidget *pai)
-    : FichaResumo(Calcular(&IFachadaZirk::CalcularTransporte),
+    : FichaResumo(Calcular(&ControladorResumos::CalcularTransporte),
                   "Os dados desta ficha são apenas informativos e são provenientes dos Demonstrativos de "
                   "Atividade Rural, Ganhos de Capital e Renda Variável. \nNão podem ser digitados pelo "
                   "declarante.",

@@ -355,8 +355,10 @@ void TFMRendaVariavel::TravarImpostoLei(bool travar)
 bool TFMRendaVariavel::ConferirImpostoLei(RendaVariavel &mes)
 {
     const double lei = mes.GetImpostoRendaFonteLei();
-    const double limite = Fachada().CalcularTotalImpostoDevidoMes(Id(), m_mes) - mes.GetIRFonteDayTradeMes()
-        - Fachada().CalcularIRFonteMesesAnterioresDayTrade(Id(), m_mes);
+    const double limite
+        = Fachada().Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoDevidoMes(Id(), m_mes)
+        - mes.GetIRFonteDayTradeMes()
+        - Fachada().Cadastro<CadastroRendaVariavel>().CalcularIRFonteMesesAnterioresDayTrade(Id(), m_mes);
     if (lei <= 0 || lei <= limite)
         return false;
     // The field is typed again: the focus is back on it before the box, whatever Tab left it for.

@@ -6,6 +6,7 @@
 #include "gui/sheets/identification/TFMDependentes.h"
 #include "gui/sheets/identification/TFmEditarNomeDependenteAlimentando.h"
 #include "gui/sheets/identification/TfmDependentesAlimentandos.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/RendPJ.h"
 
 #include <QImage>
@@ -291,7 +292,7 @@ TEST_F(TfmPagtosTest, LimitesDaDeclaracaoCompleta)
     // With an income of 100.000,00 the pension of 1.000,00 is well within 12%.
     auto rendimento = RendPJ::Create(id.GetCPF());
     rendimento->SetRendimentos(100000);
-    fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
+    fachada->Lista<CadastroRendPJ>(id, false).Incluir(std::move(rendimento));
     ficha->Navegar(TZirkNavigator::nbFirst);
     ValorPago("1000");
     EXPECT_EQ(Mensagens(), std::vector<std::string> {});

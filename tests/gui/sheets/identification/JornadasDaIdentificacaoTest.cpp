@@ -4,6 +4,7 @@
 #include "JornadaDasRegras.h"
 #include "gui/sheets/identification/TFMContribuinte.h"
 #include "gui/sheets/identification/TfmConjuge.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Dependente.h"
@@ -140,12 +141,13 @@ TEST_F(JornadasDaIdentificacao, CodigoDeAreaErradoSobAtencao)
 TEST_F(JornadasDaIdentificacao, RetificadoraLimpaODebitoAutomatico)
 {
     Abrir(Contribuinte::Ficha);
-    InformacoesBancarias &banco = fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias();
+    InformacoesBancarias &banco
+        = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetInformacoesBancarias();
     banco.SetDebitoAutomatico(true);
     banco.SetCodigoBanco("001");
     banco.SetCodigoAgencia("1234");
     banco.SetContaCorrente("56789");
-    fachada->SalvarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
     ASSERT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
                                       {{"DadosDeclaracao/InformacoesBancarias", "DebitoAutomatico", "1"}}),
                 ::testing::IsEmpty());

@@ -2,6 +2,8 @@
 #include "AmbienteFicha.h"
 #include "gui/sheets/identification/TfrEnderecoExterior.h"
 #include "gui/sheets/identification/TfrOcupacaoPrincipal.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/tables/CadastroTabelas.h"
 
@@ -189,10 +191,10 @@ TEST_F(TFMContribuinteTest, CodigosSemDescricaoGuardamAMostrada)
          {std::pair<std::string, std::string> {"101", "Diretor de empresa"}, {"10", ""}}) {
         SCOPED_TRACE(ocupacao);
         SairDaFicha();
-        Contribuinte &guardado = *fachada->RecuperarContribuinte(id);
+        Contribuinte &guardado = *fachada->Registro<CadastroContribuintes>(id).Recuperar();
         guardado.SetNaturezaOcupacao(ElementoTabela("11", ""));
         guardado.SetOcupacaoPrincipal(ElementoTabela(ocupacao, ""));
-        fachada->SalvarContribuinte(id);
+        fachada->Registro<CadastroContribuintes>(id).Salvar();
         janela->IrParaFicha(Contribuinte::Ficha);
         SairDaFicha();
         const auto natureza = RegistroNoDisco("Contribuinte", "NaturezaOcupacao");
@@ -217,9 +219,9 @@ TEST_F(TFMContribuinteTest, LogradouroNoTamanhoDoArquivoDeEntrega)
     SairDaFicha();
     EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco").at("Logradouro"), longo.substr(0, 40));
 
-    Contribuinte &guardado = *fachada->RecuperarContribuinte(id);
+    Contribuinte &guardado = *fachada->Registro<CadastroContribuintes>(id).Recuperar();
     guardado.GetEndereco().SetLogradouro(longo);
-    fachada->SalvarContribuinte(id);
+    fachada->Registro<CadastroContribuintes>(id).Salvar();
     janela->IrParaFicha(Contribuinte::Ficha);
     ficha = dynamic_cast<TFMContribuinte *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
@@ -227,8 +229,8 @@ TEST_F(TFMContribuinteTest, LogradouroNoTamanhoDoArquivoDeEntrega)
     SairDaFicha();
     EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco").at("Logradouro"), longo);
     ListaPendencias pendencias;
-    fachada->RecuperarContribuinte(id)->GetEndereco().Validar(pendencias,
-                                                              fachada->Cadastro<CadastroTabelas>());
+    fachada->Registro<CadastroContribuintes>(id).Recuperar()->GetEndereco().Validar(
+        pendencias, fachada->Cadastro<CadastroTabelas>());
     bool nomeada = false;
     for (const Pendencia &pendencia : pendencias)
         nomeada = nomeada || pendencia.Campo == "Nome do Logradouro";
@@ -363,7 +365,8 @@ TEST_F(TFMContribuinteTest, PendenciaNoCampoERespostasEmFalta)
 TEST_F(TFMContribuinteTest, RetificadoraLimpaODebitoAutomatico)
 {
     Abrir();
-    InformacoesBancarias &banco = fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias();
+    InformacoesBancarias &banco
+        = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetInformacoesBancarias();
     banco.SetDebitoAutomatico(true);
     banco.SetCodigoBanco("001");
     banco.SetCodigoAgencia("1234");

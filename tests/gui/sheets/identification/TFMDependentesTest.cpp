@@ -2,6 +2,7 @@
 #include "AmbienteFicha.h"
 #include "common/SaidaDeTeste.h"
 #include "model/common/TClasseStr.h"
+#include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/Pagamento.h"
 
 #include <QImage>
@@ -158,8 +159,8 @@ TEST_F(TFMDependentesTest, ExcluirDesvinculaPagamentos)
     pagamento->SetCodigo("03");
     pagamento->SetChaveDependente(chave);
     pagamento->SetValorPago(100);
-    fachada->IncluirPagamento(id, std::move(pagamento));
-    fachada->SalvarPagamentos(id);
+    fachada->Lista<CadastroPagamentos>(id).Incluir(std::move(pagamento));
+    fachada->Lista<CadastroPagamentos>(id).Salvar();
     ficha->Navegar(TZirkNavigator::nbInsert);
     ASSERT_EQ(NoDisco("Pagamentos").at(0).at("ChaveDependente"), std::to_string(chave));
 

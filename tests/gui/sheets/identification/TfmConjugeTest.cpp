@@ -2,6 +2,8 @@
 #include "AmbienteFicha.h"
 #include "gui/AjudaZirk.h"
 #include "gui/sheets/identification/TfmConjugeDlg.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/RendPJ.h"
 
 #include <gtest/gtest.h>
@@ -126,9 +128,9 @@ TEST_F(TfmConjugeTest, ImportaADeclaracaoDoConjuge)
     rendimento->SetNomeFontePagadora("EMPRESA");
     rendimento->SetRendimentos(50000);
     rendimento->SetImpostoRetidoFonte(3000);
-    fachada->IncluirRendimentoPJ(doConjuge, std::move(rendimento), false);
-    fachada->SalvarRendimentosPJ(doConjuge, false);
-    fachada->LimparReferenciasRepositorio(doConjuge);
+    fachada->Lista<CadastroRendPJ>(doConjuge, false).Incluir(std::move(rendimento));
+    fachada->Lista<CadastroRendPJ>(doConjuge, false).Salvar();
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     Abrir();
     respostas.Quando<TfmConjugeDlg>([](TfmConjugeDlg &dialogo) { dialogo.YesBtn->click(); });
     InformarCpf(CpfDoConjuge);
@@ -154,7 +156,7 @@ TEST_F(TfmConjugeTest, DeclaracaoEmConjuntoSoPedeOCpf)
 {
     Abrir();
     SairDaFicha();
-    fachada->RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);
     janela->IrParaFicha(Conjuge::Ficha);
     EXPECT_FALSE(ficha->rgPerguntaModelo->isEnabled());
     InformarCpf(CpfDoConjuge);

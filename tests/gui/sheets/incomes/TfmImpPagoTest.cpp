@@ -5,6 +5,9 @@
 #include "gui/sheets/incomes/TfmRendImpPago.h"
 #include "gui/sheets/incomes/TfmRendImpPagoDependente.h"
 #include "gui/sheets/incomes/TfrAvisoExterior.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
@@ -31,15 +34,15 @@ protected:
     // The holder's tax withheld on an income from a legal entity.
     void RetidoNaFonte(double imposto, bool dependentes = false)
     {
-        fachada->RecuperarRendimentosPJ(id, dependentes);
+        fachada->Lista<CadastroRendPJ>(id, dependentes).Recuperar();
         auto rendimento = std::make_unique<RendPJ>();
         rendimento->SetEhDependente(dependentes);
         rendimento->SetNomeFontePagadora("EMPRESA");
         rendimento->SetCGCCPF("11222333000181");
         rendimento->SetRendimentos(20000);
         rendimento->SetImpostoRetidoFonte(imposto);
-        fachada->IncluirRendimentoPJ(id, std::move(rendimento), dependentes);
-        fachada->SalvarRendimentosPJ(id, dependentes);
+        fachada->Lista<CadastroRendPJ>(id, dependentes).Incluir(std::move(rendimento));
+        fachada->Lista<CadastroRendPJ>(id, dependentes).Salvar();
     }
 };
 
@@ -66,9 +69,9 @@ TEST_F(TfmImpPagoTest, ValoresGravadosEAvisoDaLinha03)
 TEST_F(TfmImpPagoTest, ImpostoPagoNoExteriorAcimaDoLimite)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", true);
-    auto *meses = fachada->RecuperarRendimentosPFExterior(id, false);
+    auto *meses = fachada->Lista<CadastroRendimentosPFExterior>(id, false).Recuperar();
     meses->BuscarPorMes(1)->SetRendExterior(60000);
-    fachada->SalvarRendimentosPFExterior(id, false);
+    fachada->Lista<CadastroRendimentosPFExterior>(id, false).Salvar();
     auto *ficha = AbrirFicha<TfmImpPago>(TfmImpPago::Ficha);
     std::string diferenca;
     respostas.Quando<TfrAvisoExterior>([&](TfrAvisoExterior &aviso) {
@@ -124,7 +127,8 @@ TEST_F(TfmImpPagoTest, LucrosDoTitularSoComAsLinhasDoTitular)
 {
     auto *ficha = AbrirSimplificada<TfmRendImpPago>("do Titular");
     ASSERT_NE(ficha, nullptr);
-    auto lista = fachada->RecuperarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
+    auto lista
+        = fachada->Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista).Recuperar();
     for (const char *tipo : {RendLucrosDividendos::Titular, RendLucrosDividendos::Dependente}) {
         auto linha = std::make_unique<RendLucrosDividendos>();
         linha->SetChave(lista->IncrementarUltimoNroOrdem());
@@ -132,9 +136,10 @@ TEST_F(TfmImpPagoTest, LucrosDoTitularSoComAsLinhasDoTitular)
         linha->SetCNPJ("11222333000181");
         linha->SetNome("EMPRESA");
         linha->SetValor(std::string(tipo) == RendLucrosDividendos::Titular ? 100 : 900);
-        fachada->IncluirRendLucrosDividendos(id, std::move(linha), FamiliaRendLucrosDividendos::Lista);
+        fachada->Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista)
+            .Incluir(std::move(linha));
     }
-    fachada->SalvarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
+    fachada->Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista).Salvar();
 
     int linhasMostradas = 0;
     respostas.Quando<TfmAuxiliarLucrosDividendos>([&](TfmAuxiliarLucrosDividendos &quadro) {

@@ -1,6 +1,7 @@
 #include "gui/sheets/incomes/TfmRendimentoIsento.h"
 #include "AmbienteFicha.h"
 #include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
 
 #include <gtest/gtest.h>
@@ -67,13 +68,13 @@ TEST_F(TfmRendimentoIsentoTest, LimiteDaLinha06)
 TEST_F(TfmRendimentoIsentoTest, Linha04SegueOsGanhosDeCapital)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", true);
-    fachada->RecuperarItensTransporteGanhosCapital(id);
+    fachada->Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(id);
     TransportesGanhoCapital transporte;
     transporte.SetCPFContribuinte(id.GetCPF());
     transporte.SetTotalReducao(300);
     transporte.SetTotalPequenoValor(40);
-    fachada->IncluirTransporteGanhosCapital(id, transporte);
-    fachada->SalvarTransportesGanhosCapital(id);
+    fachada->Cadastro<CadastroGanhosCapital>().IncluirTransporte(id, transporte);
+    fachada->Cadastro<CadastroGanhosCapital>().SalvarTransportes(id);
     Abrir();
     Preencher(ficha->ceIsentoBolsa, "10", ficha->ceIsentoPeculio);
 

@@ -2,6 +2,8 @@
 #include "AmbienteFicha.h"
 #include "gui/sheets/incomes/TFmEditarEspecificacaoRendimentos.h"
 #include "gui/sheets/incomes/TfmAuxiliarRendimentosTribExclusiva.h"
+#include "model/declaration/CadastroRendEspecificacoes.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/FamiliaRendEspecificacoes.h"
 #include "model/declaration/RendPJ.h"
 
@@ -47,7 +49,7 @@ protected:
 TEST_F(TfmTribExclTest, LinhaDigitadaEDecimoTerceiroDoDependente)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", true);
-    fachada->RecuperarRendimentosPJ(id, true);
+    fachada->Lista<CadastroRendPJ>(id, true).Recuperar();
     auto rendimento = std::make_unique<RendPJ>();
     rendimento->SetEhDependente(true);
     rendimento->SetCpfBeneficiario("12345678909");
@@ -55,8 +57,8 @@ TEST_F(TfmTribExclTest, LinhaDigitadaEDecimoTerceiroDoDependente)
     rendimento->SetCGCCPF("11222333000181");
     rendimento->SetRendimentos(5000);
     rendimento->SetDecimoTerceiro(700);
-    fachada->IncluirRendimentoPJ(id, std::move(rendimento), true);
-    fachada->SalvarRendimentosPJ(id, true);
+    fachada->Lista<CadastroRendPJ>(id, true).Incluir(std::move(rendimento));
+    fachada->Lista<CadastroRendPJ>(id, true).Salvar();
 
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_EQ(ficha->bl13salarioDep->Texto().toStdString(), "700,00");
@@ -154,15 +156,15 @@ TEST_F(TfmTribExclTest, TotalZeroPerguntaAntes)
 TEST_F(TfmTribExclTest, ListaLongaNaoDaAVolta)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", true);
-    auto lista = fachada->RecuperarRendEspecificacoes(id, "RendDependentes");
+    auto lista = fachada->Lista<CadastroRendEspecificacoes>(id, "RendDependentes").Recuperar();
     for (int i = 1; i <= 300; ++i) {
         auto linha = std::make_unique<RendEspecificacao>();
         linha->SetChave(lista->IncrementarUltimoNroOrdem());
         linha->SetNome("LINHA " + std::to_string(i));
         linha->SetValor(1);
-        fachada->IncluirRendEspecificacao(id, std::move(linha), "RendDependentes");
+        fachada->Lista<CadastroRendEspecificacoes>(id, "RendDependentes").Incluir(std::move(linha));
     }
-    fachada->SalvarRendEspecificacoes(id, "RendDependentes");
+    fachada->Lista<CadastroRendEspecificacoes>(id, "RendDependentes").Salvar();
     Abrir();
     int linhas = 0;
     respostas.Quando<TfmAuxiliarRendimentosTribExclusiva>([&](TfmAuxiliarRendimentosTribExclusiva &quadro) {

@@ -2,6 +2,7 @@
 #include "AmbienteFicha.h"
 #include "gui/CatalogoFichas.h"
 #include "gui/sheets/kit/NovosControles.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,7 @@ class FichaRegistroDeTeste : public FichaRegistro<RendIsentosNaoTributaveis>
 {
 public:
     FichaRegistroDeTeste()
-        : FichaRegistro({&IFachadaZirk::RecuperarRendIsentosNaoTributaveis,
-                         &IFachadaZirk::SalvarRendIsentosNaoTributaveis})
+        : FichaRegistro(OperacoesRegistro<RendIsentosNaoTributaveis>::Da<CadastroRendIsentosNaoTributaveis>())
     {
         using C = CampoFicha<RendIsentosNaoTributaveis>;
         campos.Ligar(C::Moeda(valor, CampoPeculio, &RendIsentosNaoTributaveis::GetIsentoPeculio,

@@ -1,8 +1,8 @@
 #include "gui/sheets/kit/VisorItensImportados.h"
 #include "AmbienteFicha.h"
 #include "gui/controls/TZirkNavigator.h"
-#include "gui/sheets/assetsdebts/TfmBensImoveis.h"
-#include "gui/sheets/assetsdebts/TfmBensParticipacoes.h"
+#include "gui/sheets/capitalgains/TfmBensImoveis.h"
+#include "gui/sheets/capitalgains/TfmBensParticipacoes.h"
 #include "gui/sheets/foreigncurrency/TfmVarCambialAlienacaoEspecie.h"
 #include "gui/sheets/foreigncurrency/TfmVarCambialAlienacaoReais.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
@@ -61,8 +61,8 @@ protected:
         bem->SetTotalRecebidoPrazo(5000);
         bem->SetResultado3(3000);
         bem->GetColecaoCPGC().GetItem(3)->SetRecebido(5000);
-        fachada->IncluirBemImovel(id, std::move(bem));
-        fachada->SalvarBensImoveis(id);
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirBemImovel(id, std::move(bem));
+        fachada->Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(id);
     }
 };
 
@@ -143,8 +143,9 @@ TEST_F(VisorItensImportadosTest, ListaVaziaSemItemAntigo)
     ficha->AbrirLinha(0);
     ASSERT_EQ(ficha->pgItem->count(), 4);
     // An import that leaves no real estate.
-    DesviarImportacoes(*ficha,
-                       [this](const TFrameGenerico::PassoImportacao &) { fachada->LimparGanhosCapital(id); });
+    DesviarImportacoes(*ficha, [this](const TFrameGenerico::PassoImportacao &) {
+        fachada->Cadastro<CadastroGanhosCapital>().LimparRepositorio(id);
+    });
     ficha->btnImportar->click();
 
     EXPECT_EQ(ficha->paginas->currentIndex(), 0);
@@ -172,8 +173,8 @@ TEST_F(VisorItensImportadosTest, ImportarChamaOGancho)
         bem->SetNumeroItem(1);
         bem->SetNomeSociedade("ACME S.A.");
         bem->SetEspecie("F");
-        fachada->IncluirParticipacao(id, std::move(bem));
-        fachada->SalvarParticipacoes(id);
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirParticipacao(id, std::move(bem));
+        fachada->Cadastro<CadastroGanhosCapital>().SalvarParticipacoes(id);
     });
     ficha->btnImportar->click();
     ASSERT_EQ(pedidos, 1);
@@ -219,8 +220,8 @@ TEST_F(VisorMoedaEstrangeiraTest, PrestacoesEmReaisComAjuste)
     item.SetIndFichaAjuste(true);
     item.SetGanhoCapital4(700);
     item.SetGanhoCapital1(600);
-    fachada->IncluirVariacaoCambialReais(id, item);
-    fachada->SalvarVariacaoCambial(id);
+    fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialReais(id, item);
+    fachada->Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(id);
     const std::string antes = VC();
 
     auto *ficha = MostrarFicha<TfmVarCambialAlienacaoReais>("Rend. Auferidos em Reais");
@@ -261,9 +262,9 @@ TEST_F(VisorMoedaEstrangeiraTest, EspecieVaziaEListaSemRegistros)
         especie.SetNumeroItem(numero);
         especie.SetNomeMoeda("EURO");
         especie.SetGanhoCapital(55.5);
-        fachada->IncluirVariacaoCambialEspecie(id, especie);
+        fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialEspecie(id, especie);
     }
-    fachada->SalvarVariacaoCambial(id);
+    fachada->Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(id);
     ficha->Carregar(id);
     EXPECT_EQ(Celula(ficha->sgRelacao, 0, 0), "07");
     EXPECT_EQ(Celula(ficha->sgRelacao, 1, 0), "010");

@@ -1,9 +1,9 @@
 #include "AmbienteFicha.h"
 #include "gui/controls/TZirkNavigator.h"
-#include "gui/sheets/assetsdebts/TfmBensImoveis.h"
-#include "gui/sheets/assetsdebts/TfmBensMoveis.h"
-#include "gui/sheets/assetsdebts/TfmBensParticipacoes.h"
 #include "gui/sheets/capitalgains/GCTools.h"
+#include "gui/sheets/capitalgains/TfmBensImoveis.h"
+#include "gui/sheets/capitalgains/TfmBensMoveis.h"
+#include "gui/sheets/capitalgains/TfmBensParticipacoes.h"
 #include "gui/sheets/foreigncurrency/TfmVarCambialAlienacaoEspecie.h"
 #include "gui/sheets/foreigncurrency/TfmVarCambialAlienacaoMoedaEstrangeira.h"
 #include "gui/sheets/foreigncurrency/TfmVarCambialAlienacaoReais.h"
@@ -70,8 +70,8 @@ protected:
         // The months in the order they were imported, not the calendar's.
         for (int mes : {12, 3, 1})
             bem->GetColecaoCPGC().GetItem(mes)->SetRecebido(1000 * mes);
-        fachada->IncluirBemMovel(id, std::move(bem));
-        fachada->SalvarBensMoveis(id);
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirBemMovel(id, std::move(bem));
+        fachada->Cadastro<CadastroGanhosCapital>().SalvarBensMoveis(id);
     }
 
     void ImportarParticipacao(int numero, const std::string &especie, std::vector<long double> custos)
@@ -93,8 +93,8 @@ protected:
             linhas.push_back(std::move(linha));
         }
         bem->SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(std::move(linhas)));
-        fachada->IncluirParticipacao(id, std::move(bem));
-        fachada->SalvarParticipacoes(id);
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirParticipacao(id, std::move(bem));
+        fachada->Cadastro<CadastroGanhosCapital>().SalvarParticipacoes(id);
     }
 };
 
@@ -231,8 +231,8 @@ TEST_F(VisoresDosDemonstrativosTest, AmbasMoedasLadoSemParcelasSoComTitulos)
     parcelas.back()->SetRecebidoParcela(500);
     reais->SetColecaoPrazoVCReal(std::make_unique<ColecaoPrazoVCReal>(std::move(parcelas)));
     item.SetApuracaoReal(std::move(reais));
-    fachada->IncluirVariacaoCambialMista(id, item);
-    fachada->SalvarVariacaoCambial(id);
+    fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialMista(id, item);
+    fachada->Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(id);
     auto *ficha = MostrarFicha<TfmVarCambialAmbasMoedas>("Rend. Auferidos em Reais e em Moeda Estrangeira");
     ASSERT_NE(ficha, nullptr);
     ficha->AbrirLinha(0);
@@ -261,8 +261,8 @@ TEST_F(VisoresDosDemonstrativosTest, EspecieNavegaPelosRegistros)
         registros.back()->SetCusto(2.5);
     }
     especie.SetColecaoCAE(std::make_unique<ColecaoCustoAlienacaoEspecie>(std::move(registros)));
-    fachada->IncluirVariacaoCambialEspecie(id, especie);
-    fachada->SalvarVariacaoCambial(id);
+    fachada->Cadastro<CadastroVariacaoCambial>().IncluirVariacaoCambialEspecie(id, especie);
+    fachada->Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(id);
     auto *ficha = MostrarFicha<TfmVarCambialAlienacaoEspecie>("Espécie");
     ASSERT_NE(ficha, nullptr);
     ficha->AbrirLinha(0);

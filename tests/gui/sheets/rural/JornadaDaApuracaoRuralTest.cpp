@@ -6,6 +6,7 @@
 #include "gui/controls/TCurrencyEdit.h"
 #include "gui/sheets/rural/TfmResultadoAR.h"
 #include "gui/sheets/rural/TfrConversaoAR.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -73,7 +74,9 @@ TEST_P(JornadaDaApuracaoRural, PrejuizoNaSimplificadaOfereceACompleta)
             << caixas.Textos()[caixa];
     ASSERT_TRUE(janela->DeclaracaoAtual().has_value());
     EXPECT_EQ(janela->DeclaracaoAtual()->GetCompleta(), caso.completa);
-    EXPECT_EQ(fachada->RecuperarIdDeclaracao(id.GetIDDeclaracao())->GetCompleta(), caso.completa);
+    EXPECT_EQ(
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(id.GetIDDeclaracao())->GetCompleta(),
+        caso.completa);
     if (!caso.completa) {
         const auto *prejuizo = janela->FichaAtual()->findChild<TCurrencyEdit *>("cePrejuizoCompensar");
         ASSERT_NE(prejuizo, nullptr);

@@ -6,6 +6,7 @@
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
 #include "model/common/NumeroTexto.h"
+#include "model/rural/CadastroRebanhoAR.h"
 
 #include <QTest>
 
@@ -75,11 +76,12 @@ TEST_F(TfmRebanhoARTest, EstoqueFinalSegueOModelo)
         SCOPED_TRACE(caso.especie);
         Linha(caso.especie, caso.quantidades);
         EXPECT_EQ(Grade()->Cells(EstoqueFinal, caso.especie).toStdString(), caso.estoqueFinal);
-        EXPECT_EQ(
-            Grade()->Cells(EstoqueFinal, caso.especie).toStdString(),
-            NumeroTexto::FormatarNumero(
-                fachada->RecuperarRebanhosAR(id, false)->BuscarPorCodigo(caso.especie)->GetEstoqueFinal(),
-                2));
+        EXPECT_EQ(Grade()->Cells(EstoqueFinal, caso.especie).toStdString(),
+                  NumeroTexto::FormatarNumero(fachada->Lista<CadastroRebanhoAR>(id, false)
+                                                  .Recuperar()
+                                                  ->BuscarPorCodigo(caso.especie)
+                                                  ->GetEstoqueFinal(),
+                                              2));
     }
     EXPECT_EQ(Grade()->Cells(1, 3).toStdString(), "Caprinos e ovinos");
     SairDaFicha();

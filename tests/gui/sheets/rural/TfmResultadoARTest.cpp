@@ -2,6 +2,10 @@
 #include "AmbienteFicha.h"
 #include "TeclasNoControle.h"
 #include "gui/sheets/rural/TfrConversaoAR.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
@@ -43,19 +47,20 @@ protected:
     // The revenue and expenses of Brasil in January, and one country abroad with its dollar result.
     void Receitas(double receita, double despesa, double dolar)
     {
-        auto meses = fachada->RecuperarReceitasDespesasAR(id);
+        auto meses = fachada->Lista<CadastroReceitasDespesasAR>(id).Recuperar();
         ReceitaDespesaAR *janeiro = meses->GetItem(0);
         janeiro->SetReceitaBrutaMensal(receita);
         janeiro->SetDespesaCusteioInvestimento(despesa);
-        fachada->SalvarReceitasDespesasAR(id);
-        auto paises = fachada->RecuperarReceitasDespesasExteriorAR(id);
+        fachada->Lista<CadastroReceitasDespesasAR>(id).Salvar();
+        auto paises = fachada->Lista<CadastroReceitasDespesasExteriorAR>(id).Recuperar();
         if (paises->Quantidade() == 0) {
             auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
             pais->SetCodigoPais(249);
-            fachada->IncluirReceitaDespesaExteriorAR(id, std::move(pais));
+            fachada->Lista<CadastroReceitasDespesasExteriorAR>(id).Incluir(std::move(pais));
         }
-        fachada->RecuperarReceitasDespesasExteriorAR(id)->GetItem(0)->SetResultadoDolar(dolar);
-        fachada->SalvarReceitasDespesasExteriorAR(id);
+        fachada->Lista<CadastroReceitasDespesasExteriorAR>(id).Recuperar()->GetItem(0)->SetResultadoDolar(
+            dolar);
+        fachada->Lista<CadastroReceitasDespesasExteriorAR>(id).Salvar();
     }
 
     // Every line the sheet shows is the model's line of the set.
@@ -63,18 +68,29 @@ protected:
     {
         auto &f = *fachada;
         std::vector<std::pair<TCurrencyEdit *, double>> linhas
-            = {{ficha.ceResultadoAposCompensacaoPrejuizo, f.CalcularResultadoAposCompensacaoAR(id, exterior)},
-               {ficha.ceOpcaoPeloArbitramentoReceitaBruta, f.CalcularOpcaoArbitramentoAR(id, exterior)},
-               {ficha.ceResultadoTributavel, f.CalcularResultadoTributavelAR(id, exterior)},
-               {ficha.cePrejuizoCompensar, f.CalcularPrejuizoCompensarAR(id, exterior)},
-               {ficha.ceResultadoNaoTributavel, f.CalcularResultadoNaoTributavelAR(id, exterior)}};
+            = {{ficha.ceResultadoAposCompensacaoPrejuizo,
+                f.Cadastro<CadastroResultadoAR>().CalcularResultadoAposCompensacao(id, exterior)},
+               {ficha.ceOpcaoPeloArbitramentoReceitaBruta,
+                f.Cadastro<CadastroResultadoAR>().CalcularOpcaoArbitramento(id, exterior)},
+               {ficha.ceResultadoTributavel,
+                f.Cadastro<CadastroResultadoAR>().CalcularResultadoTributavel(id, exterior)},
+               {ficha.cePrejuizoCompensar,
+                f.Cadastro<CadastroResultadoAR>().CalcularPrejuizoACompensar(id, exterior)},
+               {ficha.ceResultadoNaoTributavel,
+                f.Cadastro<CadastroResultadoAR>().CalcularResultadoNaoTributavel(id, exterior)}};
         if (exterior) {
-            linhas.push_back({ficha.ceReceitaBrutaTotal, f.CalcularTotalResultadoDolarExteriorAR(id)});
-            linhas.push_back({ficha.ceDespesasCusteioInvestimento, f.CalcularResultadoIAR(id, true)});
+            linhas.push_back(
+                {ficha.ceReceitaBrutaTotal,
+                 f.Cadastro<CadastroReceitasDespesasExteriorAR>().CalcularTotalResultadoDolar(id)});
+            linhas.push_back({ficha.ceDespesasCusteioInvestimento,
+                              f.Cadastro<CadastroResultadoAR>().CalcularResultadoI(id, true)});
         } else {
-            linhas.push_back({ficha.ceReceitaBrutaTotal, f.CalcularReceitaBrutaTotalAR(id, false)});
-            linhas.push_back({ficha.ceDespesasCusteioInvestimento, f.CalcularDespesaTotalAR(id, false)});
-            linhas.push_back({ficha.ceResultadoI, f.CalcularResultadoIAR(id, false)});
+            linhas.push_back({ficha.ceReceitaBrutaTotal,
+                              f.Cadastro<CadastroResultadoAR>().CalcularReceitaTotal(id, false)});
+            linhas.push_back({ficha.ceDespesasCusteioInvestimento,
+                              f.Cadastro<CadastroResultadoAR>().CalcularDespesaTotal(id, false)});
+            linhas.push_back(
+                {ficha.ceResultadoI, f.Cadastro<CadastroResultadoAR>().CalcularResultadoI(id, false)});
         }
         for (const auto &[edit, valor] : linhas)
             EXPECT_DOUBLE_EQ(edit->Value(), valor) << edit->objectName().toStdString();
@@ -208,7 +224,8 @@ TEST_F(TfmResultadoARTest, SimplificadaComPrejuizoViraCompleta)
     EXPECT_EQ(respostas.Restantes(), 0u);
     ASSERT_TRUE(janela->DeclaracaoAtual().has_value());
     EXPECT_TRUE(janela->DeclaracaoAtual()->GetCompleta());
-    EXPECT_TRUE(fachada->RecuperarIdDeclaracao(id.GetIDDeclaracao())->GetCompleta());
+    EXPECT_TRUE(
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(id.GetIDDeclaracao())->GetCompleta());
     TfmResultadoAR *ficha = Ir(ResultadoBrasil);
     EXPECT_TRUE(ficha->cePrejuizoExercicioAnterior->isEnabled());
     EXPECT_EQ(ficha->cePrejuizoCompensar->text().toStdString(), "4.000,00");

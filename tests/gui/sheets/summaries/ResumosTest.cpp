@@ -6,6 +6,18 @@
 #include "gui/sheets/summaries/TfmResumoSimples.h"
 #include "gui/sheets/summaries/TfmTransportes.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
@@ -20,8 +32,10 @@
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/RendaVariavel.h"
 
@@ -47,7 +61,7 @@ class ResumosTest : public AmbienteFicha
 protected:
     void Rendimento(bool dependente, double valor, double imposto, double decimoTerceiro = 0)
     {
-        fachada->RecuperarRendimentosPJ(id, dependente);
+        fachada->Lista<CadastroRendPJ>(id, dependente).Recuperar();
         auto rendimento = std::make_unique<RendPJ>();
         rendimento->SetEhDependente(dependente);
         if (dependente)
@@ -58,8 +72,8 @@ protected:
         rendimento->SetImpostoRetidoFonte(imposto);
         rendimento->SetPrevidenciaOficial(valor / 20);
         rendimento->SetDecimoTerceiro(decimoTerceiro);
-        fachada->IncluirRendimentoPJ(id, std::move(rendimento), dependente);
-        fachada->SalvarRendimentosPJ(id, dependente);
+        fachada->Lista<CadastroRendPJ>(id, dependente).Incluir(std::move(rendimento));
+        fachada->Lista<CadastroRendPJ>(id, dependente).Salvar();
     }
 
     // A complete declaration with a value on most lines of the summary, and a balance to pay.
@@ -80,22 +94,23 @@ protected:
         id = Guardar("11144477735", "ANA DE SOUZA", true);
         Rendimento(false, 60000, 1000, 3000);
         Rendimento(true, 10000, 150);
-        auto *meses = fachada->RecuperarRendimentosPFExterior(id, false);
+        auto *meses = fachada->Lista<CadastroRendimentosPFExterior>(id, false).Recuperar();
         RendimentoPFExterior *janeiro = meses->BuscarPorMes(1);
         janeiro->SetRendPF(5000);
         janeiro->SetRendExterior(1000);
         janeiro->SetCarneLeao(100);
         janeiro->SetLivroCaixa(200);
         janeiro->SetPrevidenciaOficial(50);
-        fachada->SalvarRendimentosPFExterior(id, false);
-        fachada->RecuperarRendIsentosNaoTributaveis(id)->SetIsentoBolsa(700);
-        fachada->SalvarRendIsentosNaoTributaveis(id);
-        fachada->RecuperarRendTribExclusiva(id)->SetRendAplicacoesFinanceiras(300);
-        fachada->SalvarRendTribExclusiva(id);
-        auto &declaracao = dynamic_cast<DeclaracaoCompleta &>(*fachada->RecuperarDeclaracao(id));
+        fachada->Lista<CadastroRendimentosPFExterior>(id, false).Salvar();
+        fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar()->SetIsentoBolsa(700);
+        fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Salvar();
+        fachada->Registro<CadastroRendTribExclusiva>(id).Recuperar()->SetRendAplicacoesFinanceiras(300);
+        fachada->Registro<CadastroRendTribExclusiva>(id).Salvar();
+        auto &declaracao = dynamic_cast<DeclaracaoCompleta &>(
+            *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
         declaracao.SetImpostoComplementar(50);
         declaracao.SetImpRendaFonteLei(0);
-        fachada->SalvarDeclaracao(id);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
     }
 
     // Every value label of the sheet shows the text the table gives it, and the table names every
@@ -119,10 +134,10 @@ protected:
     // Rural receipts of 100.000 and expenses of 90.000 in January.
     void AtividadeRural()
     {
-        ReceitaDespesaAR *janeiro = fachada->RecuperarReceitasDespesasAR(id)->GetItem(0);
+        ReceitaDespesaAR *janeiro = fachada->Lista<CadastroReceitasDespesasAR>(id).Recuperar()->GetItem(0);
         janeiro->SetReceitaBrutaMensal(100000);
         janeiro->SetDespesaCusteioInvestimento(90000);
-        fachada->SalvarReceitasDespesasAR(id);
+        fachada->Lista<CadastroReceitasDespesasAR>(id).Salvar();
     }
 
     // An asset of 50.000 then 60.000, a debt of 10.000 then 8.000 and a campaign donation of 350.
@@ -133,21 +148,21 @@ protected:
         bem->SetDiscriminacao("APARTAMENTO");
         bem->SetValorAnoAnterior(50000);
         bem->SetValorAnoAtual(60000);
-        fachada->IncluirBem(id, std::move(bem));
-        fachada->SalvarBens(id);
+        fachada->Lista<CadastroBens>(id).Incluir(std::move(bem));
+        fachada->Lista<CadastroBens>(id).Salvar();
         auto divida = std::make_unique<Divida>();
         divida->SetCodigo("12");
         divida->SetDiscriminacao("FINANCIAMENTO");
         divida->SetValorAnoAnterior(10000);
         divida->SetValorAnoAtual(8000);
-        fachada->IncluirDivida(id, std::move(divida));
-        fachada->SalvarDividas(id);
+        fachada->Lista<CadastroDividas>(id).Incluir(std::move(divida));
+        fachada->Lista<CadastroDividas>(id).Salvar();
         auto eleicao = std::make_unique<Eleicao>();
         eleicao->SetNI("11222333000181");
         eleicao->SetDescricao("COMITE");
         eleicao->SetValorDoacao(350);
-        fachada->IncluirEleicao(id, std::move(eleicao));
-        fachada->SalvarEleicoes(id);
+        fachada->Lista<CadastroEleicoes>(id).Incluir(std::move(eleicao));
+        fachada->Lista<CadastroEleicoes>(id).Salvar();
     }
 
     // A complete declaration with a value on every line of its summary that its own sheets can fill
@@ -165,13 +180,13 @@ protected:
         };
         for (const auto &[dependentes, v] : meses) {
             RendimentoPFExterior *janeiro
-                = fachada->RecuperarRendimentosPFExterior(id, dependentes)->BuscarPorMes(1);
+                = fachada->Lista<CadastroRendimentosPFExterior>(id, dependentes).Recuperar()->BuscarPorMes(1);
             janeiro->SetRendPF(v[0]);
             janeiro->SetRendExterior(v[1]);
             janeiro->SetCarneLeao(v[2]);
             janeiro->SetLivroCaixa(v[3]);
             janeiro->SetPrevidenciaOficial(v[4]);
-            fachada->SalvarRendimentosPFExterior(id, dependentes);
+            fachada->Lista<CadastroRendimentosPFExterior>(id, dependentes).Salvar();
         }
         AtividadeRural();
 
@@ -179,8 +194,8 @@ protected:
         dependente->SetNome("PEDRO");
         dependente->SetCodigo("21");
         dependente->SetChaveBeneficiario(1);
-        fachada->IncluirDependente(id, std::move(dependente));
-        fachada->SalvarDependentes(id);
+        fachada->Lista<CadastroDependentes>(id).Incluir(std::move(dependente));
+        fachada->Lista<CadastroDependentes>(id).Salvar();
         // education of the holder, medical, alimony, private pension, the child's fund, the domestic
         // employee's social security
         const std::pair<const char *, double> pagamentos[] {{"01", 3000}, {"07", 1500}, {"12", 1200},
@@ -191,30 +206,31 @@ protected:
             pagamento->SetNome("BENEFICIARIO");
             pagamento->SetNIBeneficiario("11222333000181");
             pagamento->SetValorPago(valor);
-            fachada->IncluirPagamento(id, std::move(pagamento));
+            fachada->Lista<CadastroPagamentos>(id).Incluir(std::move(pagamento));
         }
-        fachada->SalvarPagamentos(id);
+        fachada->Lista<CadastroPagamentos>(id).Salvar();
 
-        auto &declaracao = dynamic_cast<DeclaracaoCompleta &>(*fachada->RecuperarDeclaracao(id));
+        auto &declaracao = dynamic_cast<DeclaracaoCompleta &>(
+            *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
         declaracao.SetImpostoComplementar(50);
         declaracao.SetImpostoPagoExterior(300);
         declaracao.SetImpRendaFonteLei(25);
-        fachada->SalvarDeclaracao(id);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
 
-        fachada->RecuperarRendIsentosNaoTributaveis(id)->SetIsentoBolsa(700);
-        fachada->SalvarRendIsentosNaoTributaveis(id);
-        fachada->RecuperarRendTribExclusiva(id)->SetRendAplicacoesFinanceiras(300);
-        fachada->SalvarRendTribExclusiva(id);
+        fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar()->SetIsentoBolsa(700);
+        fachada->Registro<CadastroRendIsentosNaoTributaveis>(id).Salvar();
+        fachada->Registro<CadastroRendTribExclusiva>(id).Recuperar()->SetRendAplicacoesFinanceiras(300);
+        fachada->Registro<CadastroRendTribExclusiva>(id).Salvar();
         PatrimonioEDoacao();
-        Conjuge &conjuge = *fachada->RecuperarConjuge(id);
+        Conjuge &conjuge = *fachada->Registro<CadastroConjuges>(id).Recuperar();
         conjuge.SetCPF("98765432100");
         conjuge.SetBaseCalculo(20000);
         conjuge.SetImpostoRetidoFonte(1000);
         conjuge.SetRendIsentos(500);
         conjuge.SetRendTribExclusiva(300);
-        fachada->SalvarConjuge(id);
-        fachada->RecuperarRendaVariavel(id)->BuscarPorMes(1)->SetImpostoPago(45);
-        fachada->SalvarRendaVariavel(id);
+        fachada->Registro<CadastroConjuges>(id).Salvar();
+        fachada->Lista<CadastroRendaVariavel>(id).Recuperar()->BuscarPorMes(1)->SetImpostoPago(45);
+        fachada->Lista<CadastroRendaVariavel>(id).Salvar();
     }
 
     void Desenhar(QWidget &ficha, const char *arquivo)
@@ -340,9 +356,9 @@ TEST_F(ResumosTest, QuotasDoResumoChegamAoDisco)
 TEST_F(ResumosTest, QuotasReduzidasPeloSaldoAvisadasNaFicha)
 {
     PreencherCompleta();
-    auto &declaracao = *fachada->RecuperarDeclaracao(id);
+    auto &declaracao = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     declaracao.SetNumeroQuotas(8);
-    fachada->SalvarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
     Rendimento(false, 0, declaracao.CalcularSaldoImposto() - 300);
     ASSERT_DOUBLE_EQ(declaracao.CalcularSaldoImposto(), 300);
     auto *calculo = AbrirNaFicha<TfmResumoCalculo>("Cálculo do Imposto");
@@ -367,8 +383,8 @@ TEST_F(ResumosTest, RestituicaoNoExteriorVaiParaOBancoDoBrasil)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", false);
     Rendimento(false, 30000, 5000);
-    fachada->RecuperarContribuinte(id)->GetEndereco().SetTipoEndereco(1);
-    fachada->SalvarContribuinte(id);
+    fachada->Registro<CadastroContribuintes>(id).Recuperar()->GetEndereco().SetTipoEndereco(1);
+    fachada->Registro<CadastroContribuintes>(id).Salvar();
     janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(id);
     janela->resize(1000, 700);
@@ -408,12 +424,13 @@ TEST_F(ResumosTest, RestituicaoNoBrasilDepoisDeDebitoAutomatico)
         SCOPED_TRACE(caso.ficha);
         id = Guardar(caso.completa ? "11144477735" : "12345678909", "ANA DE SOUZA", caso.completa);
         Rendimento(false, 30000, 5000);
-        InformacoesBancarias &banco = fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias();
+        InformacoesBancarias &banco
+            = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetInformacoesBancarias();
         banco.SetDebitoAutomatico(true);
         banco.SetCodigoBanco("237");
         banco.SetCodigoAgencia("1234");
         banco.SetContaCorrente("56789");
-        fachada->SalvarDeclaracao(id);
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
         janela = std::make_unique<TFMPrincipal>(Servicos());
         janela->AtivarDeclaracao(id);
         janela->resize(1000, 700);
@@ -472,13 +489,13 @@ TEST_F(ResumosTest, SimplificadaMostraOResumoDoModelo)
     id = Guardar("11144477735", "ANA DE SOUZA", false);
     Rendimento(false, 90000, 8000);
     Rendimento(true, 5000, 200);
-    auto *outros = fachada->RecuperarRendImpostoPago(id);
+    auto *outros = fachada->Registro<CadastroRendImpostoPago>(id).Recuperar();
     outros->SetRendTribPFImpPago(4000);
     outros->SetImpComplementarPFImpPago(120);
     outros->SetRendTribIsenNTribPFImpPago(900);
     outros->SetRendTribExcl13Titular(1500);
     outros->SetImpRendFonteTit(30);
-    fachada->SalvarRendImpostoPago(id);
+    fachada->Registro<CadastroRendImpostoPago>(id).Salvar();
     AtividadeRural();
     PatrimonioEDoacao();
     janela = std::make_unique<TFMPrincipal>(Servicos());

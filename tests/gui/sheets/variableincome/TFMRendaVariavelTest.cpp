@@ -9,6 +9,7 @@
 #include "gui/sheets/kit/GradeFicha.h"
 #include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
 #include "model/common/Formatador.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,12 @@ TEST_F(TFMRendaVariavelTest, MercadosDigitadosPorTeclas)
     teclado::Enter();
     SairDaFicha();
     auto disco = OutroPrograma();
-    EXPECT_EQ(disco->CalcularResultadoMesOpComuns(id, 1), 2510);
-    EXPECT_EQ(disco->CalcularResultadoMesDayTrade(id, 1), -400);
+    EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularResultadoMes(
+                  id, 1, CadastroRendaVariavel::Mercado::Comuns),
+              2510);
+    EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularResultadoMes(
+                  id, 1, CadastroRendaVariavel::Mercado::DayTrade),
+              -400);
 }
 
 // Three months typed: the sheet shows the model's monthly chain (carried loss, base, tax, day-trade
@@ -114,19 +119,22 @@ TEST_F(TFMRendaVariavelTest, TresMesesDaoACadeiaDoModelo)
         {3, 0, 0, 0, 0, 0, 100, 0, 20, 0},
     };
     auto disco = OutroPrograma();
+    CadastroRendaVariavel &gravada = disco->Cadastro<CadastroRendaVariavel>();
+    constexpr auto Comuns = CadastroRendaVariavel::Mercado::Comuns;
     Voltar();
     for (const Linha &l : esperadas) {
         SCOPED_TRACE(l.mes);
         Mes(l.mes);
-        EXPECT_EQ(disco->CalcularResultadoMesOpComuns(id, l.mes), l.resultado);
-        EXPECT_EQ(disco->CalcularResultNegAteMesAnteriorOpComuns(id, l.mes), l.negativo);
-        EXPECT_EQ(disco->CalcularBaseCalculoMesOpComuns(id, l.mes), l.base);
-        EXPECT_EQ(disco->CalcularPrejuizoCompensarMesOpComuns(id, l.mes), l.prejuizo);
-        EXPECT_EQ(disco->CalcularImpostoDevidoMesOpComuns(id, l.mes), l.devidoComum);
-        EXPECT_EQ(disco->CalcularImpostoDevidoMesDayTrade(id, l.mes), l.devidoDayTrade);
-        EXPECT_EQ(disco->CalcularIRFonteMesesAnterioresDayTrade(id, l.mes), l.anteriores);
-        EXPECT_EQ(disco->CalcularIRFonteDayTradeACompensar(id, l.mes), l.compensar);
-        EXPECT_EQ(disco->CalcularImpostoAPagarMes(id, l.mes), l.aPagar);
+        EXPECT_EQ(gravada.CalcularResultadoMes(id, l.mes, Comuns), l.resultado);
+        EXPECT_EQ(gravada.CalcularResultNegAteMesAnterior(id, l.mes, Comuns), l.negativo);
+        EXPECT_EQ(gravada.CalcularBaseCalculoMes(id, l.mes, Comuns), l.base);
+        EXPECT_EQ(gravada.CalcularPrejuizoCompensarMes(id, l.mes, Comuns), l.prejuizo);
+        EXPECT_EQ(gravada.CalcularImpostoDevidoMes(id, l.mes, Comuns), l.devidoComum);
+        EXPECT_EQ(gravada.CalcularImpostoDevidoMes(id, l.mes, CadastroRendaVariavel::Mercado::DayTrade),
+                  l.devidoDayTrade);
+        EXPECT_EQ(gravada.CalcularIRFonteMesesAnterioresDayTrade(id, l.mes), l.anteriores);
+        EXPECT_EQ(gravada.CalcularIRFonteDayTradeACompensar(id, l.mes), l.compensar);
+        EXPECT_EQ(gravada.CalcularImpostoAPagarMes(id, l.mes), l.aPagar);
 
         EXPECT_EQ(ficha->meResultadoComum->Texto().toStdString(), Texto(l.resultado));
         EXPECT_EQ(ficha->meNegativoOpComuns->Value(), l.negativo);
@@ -141,7 +149,7 @@ TEST_F(TFMRendaVariavelTest, TresMesesDaoACadeiaDoModelo)
         EXPECT_EQ(ficha->MEImpostoPagarRendaVariavel->Texto().toStdString(), Texto(l.aPagar));
     }
     // April carries March's withholding; March's law withholding is locked at 0,00.
-    EXPECT_EQ(disco->CalcularIRFonteMesesAnterioresDayTrade(id, 4), 20);
+    EXPECT_EQ(gravada.CalcularIRFonteMesesAnterioresDayTrade(id, 4), 20);
     Mes(3);
     EXPECT_FALSE(ficha->meImpRendaFonteLei->isEnabled());
     EXPECT_EQ(ficha->meImpRendaFonteLei->text().toStdString(), "0,00");
@@ -196,8 +204,12 @@ TEST_F(TFMRendaVariavelTest, MesDeOutraDeclaracaoNaoFica)
     ficha->Desativar();
 
     auto disco = OutroPrograma();
-    EXPECT_EQ(disco->CalcularResultadoMesOpComuns(outra, 3), 10);
-    EXPECT_EQ(disco->CalcularResultadoMesOpComuns(primeira, 3), 321);
+    EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularResultadoMes(
+                  outra, 3, CadastroRendaVariavel::Mercado::Comuns),
+              10);
+    EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularResultadoMes(
+                  primeira, 3, CadastroRendaVariavel::Mercado::Comuns),
+              321);
 }
 
 // A key that gives a third decimal is taken back with "Valor Inválido!"; the rest of the value is stored.

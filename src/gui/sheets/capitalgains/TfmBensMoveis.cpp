@@ -1,4 +1,4 @@
-#include "gui/sheets/assetsdebts/TfmBensMoveis.h"
+#include "gui/sheets/capitalgains/TfmBensMoveis.h"
 
 #include "gui/sheets/capitalgains/GCTools.h"
 
@@ -6,7 +6,7 @@ namespace zirk {
 
 TfmBensMoveis::TfmBensMoveis()
     : VisorBensGanhoCapital(Titulo, "sgRelBensMoveis", "Relação de bens móveis alienados",
-                            &IFachadaZirk::RecuperarBensMoveis)
+                            &CadastroGanhosCapital::RecuperarBensMoveis)
 {
 }
 

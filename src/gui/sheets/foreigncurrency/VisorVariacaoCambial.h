@@ -2,6 +2,7 @@
 
 #include "gui/sheets/kit/VisorItensImportados.h"
 #include "model/common/Formatador.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 
 #include <memory>
@@ -13,7 +14,8 @@ namespace zirk {
 template<class T> class VisorVariacaoCambial : public VisorItensImportados
 {
 public:
-    using Fonte = std::shared_ptr<IIteratorVariacaoCambial> (IFachadaZirk::*)(const IdDeclaracao &);
+    using Fonte
+        = std::shared_ptr<IIteratorVariacaoCambial> (CadastroVariacaoCambial::*)(const IdDeclaracao &);
 
     VisorVariacaoCambial(const char *titulo, const char *nomeRelacao, const char *tituloRelacao, Fonte fonte)
         : VisorItensImportados(titulo, nomeRelacao, tituloRelacao, Importacao::MoedaEstrangeira)
@@ -27,7 +29,7 @@ protected:
 
     std::vector<LinhaRelacao> Relacao(const IdDeclaracao &id) override
     {
-        m_itens = (Fachada().*m_fonte)(id);
+        m_itens = (Fachada().Cadastro<CadastroVariacaoCambial>().*m_fonte)(id);
         std::vector<LinhaRelacao> linhas;
         for (int i = 0; m_itens && i < m_itens->Quantidade(); ++i)
             if (const auto *item = dynamic_cast<const T *>(m_itens->GetItem(i)))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/sheets/kit/VisorBensGanhoCapital.h"
+#include "gui/sheets/capitalgains/VisorBensGanhoCapital.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 
 namespace zirk {

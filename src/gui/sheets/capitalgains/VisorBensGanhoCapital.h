@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/sheets/kit/VisorItensImportados.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/IIteratorGanhoCapital.h"
 #include "model/common/Formatador.h"
 
@@ -13,7 +14,7 @@ namespace zirk {
 template<class T> class VisorBensGanhoCapital : public VisorItensImportados
 {
 public:
-    using Fonte = std::shared_ptr<IIteratorGanhoCapital<T>> (IFachadaZirk::*)(const IdDeclaracao &);
+    using Fonte = std::shared_ptr<IIteratorGanhoCapital<T>> (CadastroGanhosCapital::*)(const IdDeclaracao &);
 
     VisorBensGanhoCapital(const char *titulo, const char *nomeRelacao, const char *tituloRelacao, Fonte fonte)
         : VisorItensImportados(titulo, nomeRelacao, tituloRelacao, Importacao::GanhosCapital)
@@ -27,7 +28,7 @@ protected:
 
     std::vector<LinhaRelacao> Relacao(const IdDeclaracao &id) override
     {
-        m_bens = (Fachada().*m_fonte)(id);
+        m_bens = (Fachada().Cadastro<CadastroGanhosCapital>().*m_fonte)(id);
         std::vector<LinhaRelacao> linhas;
         for (int i = 0; m_bens && i < m_bens->Quantidade(); ++i) {
             const T &bem = *m_bens->GetItem(i);

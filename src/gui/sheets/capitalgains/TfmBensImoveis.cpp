@@ -1,4 +1,4 @@
-#include "gui/sheets/assetsdebts/TfmBensImoveis.h"
+#include "gui/sheets/capitalgains/TfmBensImoveis.h"
 
 #include "gui/sheets/capitalgains/GCTools.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
@@ -8,7 +8,7 @@ namespace zirk {
 
 TfmBensImoveis::TfmBensImoveis()
     : VisorBensGanhoCapital(Titulo, "sgRelBensImoveis", "Relação de bens imóveis alienados",
-                            &IFachadaZirk::RecuperarBensImoveis)
+                            &CadastroGanhosCapital::RecuperarBensImoveis)
 {
 }
 

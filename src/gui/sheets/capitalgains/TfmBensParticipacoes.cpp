@@ -1,4 +1,4 @@
-#include "gui/sheets/assetsdebts/TfmBensParticipacoes.h"
+#include "gui/sheets/capitalgains/TfmBensParticipacoes.h"
 
 #include "gui/sheets/capitalgains/GCTools.h"
 #include "model/common/NumeroTexto.h"
@@ -21,7 +21,7 @@ int EspecieParticipacao(const std::string &letra)
 
 TfmBensParticipacoes::TfmBensParticipacoes()
     : VisorBensGanhoCapital(Titulo, "sgRelParticipacoes", "Relação de participações societárias alienadas",
-                            &IFachadaZirk::RecuperarParticipacoes)
+                            &CadastroGanhosCapital::RecuperarParticipacoes)
 {
 }
 
