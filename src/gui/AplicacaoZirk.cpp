@@ -33,6 +33,16 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     AjudaZirk::InstalarTeclaF1(*this);
     MnemonicoImediato::Instalar(*this);
     installNativeEventFilter(&m_teclasDeJanelaFechada);
+    // The keys a person types wait for the window they are typed for, on a desktop whose window manager
+    // gives the keyboard in its own time. Installed last, so that a key that waits reaches no other
+    // filter until it is let go. Only on the X11 platform: the offscreen platform may hold a display
+    // connection of its own, which no window of the program is on.
+    auto *x11 = nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && platformName() == QLatin1String("xcb") && x11->connection()) {
+        m_teclasEmEspera = std::make_unique<TeclasEmEspera>(*x11->connection());
+        installNativeEventFilter(m_teclasEmEspera.get());
+        m_ativacao.ReterTeclasCom(m_teclasEmEspera.get());
+    }
 }
 
 // Qt's own dialogs keep what they remember (the file chooser's recent folders, its sizes) in a settings
@@ -56,15 +66,6 @@ int AplicacaoZirk::Executar()
     setWindowIcon(QIcon(new FiguraAdiada(
         [arquivo = QDir(applicationDirPath()).filePath("dvn.ico")] { return QIcon(arquivo); })));
     setApplicationName(TFMPrincipal::Titulo);
-    // The keys a person types wait for the window they are typed for, on a desktop whose window manager
-    // gives the keyboard in its own time. Installed last, so that a key that waits reaches no other
-    // filter until it is let go.
-    if (auto *x11 = nativeInterface<QNativeInterface::QX11Application>()) {
-        m_teclasEmEspera = std::make_unique<TeclasEmEspera>(*x11->connection());
-        installNativeEventFilter(m_teclasEmEspera.get());
-        m_ativacao.ReterTeclasCom(m_teclasEmEspera.get());
-    }
-
     // The windows never reach the program's facade themselves: the main window is told where it
     // comes from and hands it to each sheet, dialog and pending-issue window.
     TFMPrincipal janela(

@@ -46,7 +46,7 @@ private:
     // and Qt asks the filters from the last installed.
     RegistroDeCaixas m_registroDeCaixas;
     TeclasDeJanelaFechada m_teclasDeJanelaFechada;
-    // The program's run on the X11 platform only; it outlives the activation that hands it the windows.
+    // On the X11 platform only; it outlives the activation that hands it the windows.
     std::unique_ptr<TeclasEmEspera> m_teclasEmEspera;
     AtivacaoAposCaixa m_ativacao;
 };

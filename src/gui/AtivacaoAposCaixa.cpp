@@ -59,13 +59,18 @@ bool AtivacaoAposCaixa::eventFilter(QObject *objeto, QEvent *evento)
     auto &janela = static_cast<QWidget &>(*objeto);
     if (!TomaOTeclado(janela))
         return false;
-    const bool comTeclado = &janela == m_comTeclado || &janela == QApplication::activeWindow();
+    const bool comTeclado
+        = &janela == m_comTeclado || &janela == QApplication::activeWindow() || &janela == m_fechando;
     if (tipo == QEvent::Show)
         Mostrada(janela);
     else if (tipo == QEvent::Close && comTeclado)
         Fechando(janela);
-    else if (tipo == QEvent::Hide && comTeclado)
+    // Again as the window goes, even when it gave the keyboard back as it closed: the window manager, told
+    // that it has gone, may have taken the keyboard meanwhile.
+    else if (tipo == QEvent::Hide && comTeclado) {
+        m_fechando = nullptr;
         Reativar(janela);
+    }
     // A window a person or the window manager activates has the keyboard from now on, unless the program
     // waits for another to have it (the window manager, before it hands a box's keyboard back where the
     // program asks, may give it first to the window the box belongs to).
@@ -108,8 +113,11 @@ void AtivacaoAposCaixa::Fechando(QWidget &janela)
 {
     if (!m_espera)
         return;
+    m_fechando = &janela;
     Reativar(janela);
     QTimer::singleShot(0, this, [this, fechada = QPointer<QWidget>(&janela)] {
+        if (fechada && fechada == m_fechando)
+            m_fechando = nullptr;
         if (fechada && fechada->isVisible())
             DarTeclado(*fechada);
     });

@@ -44,6 +44,8 @@ private:
     TeclasEmEspera *m_espera = nullptr;
     // The window the program gave the keyboard to last, or the one a person chose since.
     QPointer<QWidget> m_comTeclado;
+    // The window that gave the keyboard back as it closed, until it hides (or stays).
+    QPointer<QWidget> m_fechando;
     // For each window shown, the window that had the keyboard when it showed.
     QHash<const QWidget *, QPointer<QWidget>> m_anteriores;
 };

@@ -92,11 +92,23 @@ TEST_F(FocoDoTeclado, JanelaAbertaPorComandoTemOTeclado)
 // Keys typed on at once after a box about a value go where the Tab that left the field was going when the
 // value was taken (the next payment, after the private pension's information and limit, and after the
 // incentive's limit shown twice), and back to the field when it was refused (a non-deductible part above
-// the amount paid, typed over).
+// the amount paid, typed over). The sheet lists the payments by code, as it does until another order is
+// chosen, and Tab out of a payment walks on to the next in that order: the payments left by Tab are typed
+// in ascending order of code, so that each Tab walks on to a new payment.
 TEST_F(FocoDoTeclado, TeclasDepoisDaCaixaDeUmValor)
 {
     NovaCompleta();
     Ficha(Pagamentos, "pagamentos");
+    Etapa("parcela recusada");
+    Campo("07");
+    Campo("DR JOSE DA SILVA");
+    Campo("52998224725");
+    Campo("100");
+    Campo("150");
+    Caixa("maior que valor pago", "Return");
+    Teclas("Home");
+    Teclas("Shift+End");
+    Campo("50");
     Etapa("previdencia acima do limite");
     Campo("13");
     Caixa("complementar e sociedades seguradoras", "Return");
@@ -119,35 +131,26 @@ TEST_F(FocoDoTeclado, TeclasDepoisDaCaixaDeUmValor)
     Caixa("Limite de Dedução de Incentivo", "Return");
     Tab();
     Caixa("Limite de Dedução de Incentivo", "Return");
-    Etapa("parcela recusada");
-    Campo("07");
-    Campo("DR JOSE DA SILVA");
-    Campo("52998224725");
-    Campo("100");
-    Campo("150");
-    Caixa("maior que valor pago", "Return");
-    Teclas("Home");
-    Teclas("Shift+End");
-    Campo("50");
     Etapa("ultimo pagamento");
     Campo("09");
     Campo("HOSPITAL");
     Campo("55666777000181");
     Digitar("800");
     SairDaFicha();
-    ConferirNoDisco({{"Pagamentos/Pagamento[1]", "Codigo", "13"},
-                     {"Pagamentos/Pagamento[1]", "Nome", "PREVIDENCIA XYZ"},
-                     {"Pagamentos/Pagamento[1]", "NIBeneficiario", "11222333000181"},
-                     {"Pagamentos/Pagamento[1]", "ValorPago", "90000"},
-                     {"Pagamentos/Pagamento[2]", "Codigo", "14"},
-                     {"Pagamentos/Pagamento[2]", "Nome", "FAPI XYZ"},
-                     {"Pagamentos/Pagamento[2]", "ValorPago", "5000"},
-                     {"Pagamentos/Pagamento[3]", "Codigo", "16"},
-                     {"Pagamentos/Pagamento[3]", "ValorPago", "1000"},
-                     {"Pagamentos/Pagamento[3]", "ValorDedutivel", "0"},
-                     {"Pagamentos/Pagamento[4]", "Codigo", "07"},
-                     {"Pagamentos/Pagamento[4]", "ValorPago", "100"},
-                     {"Pagamentos/Pagamento[4]", "ValorDedutivel", "50"},
+    ConferirNoDisco({{"Pagamentos/Pagamento[1]", "Codigo", "07"},
+                     {"Pagamentos/Pagamento[1]", "Nome", "DR JOSE DA SILVA"},
+                     {"Pagamentos/Pagamento[1]", "ValorPago", "100"},
+                     {"Pagamentos/Pagamento[1]", "ValorDedutivel", "50"},
+                     {"Pagamentos/Pagamento[2]", "Codigo", "13"},
+                     {"Pagamentos/Pagamento[2]", "Nome", "PREVIDENCIA XYZ"},
+                     {"Pagamentos/Pagamento[2]", "NIBeneficiario", "11222333000181"},
+                     {"Pagamentos/Pagamento[2]", "ValorPago", "90000"},
+                     {"Pagamentos/Pagamento[3]", "Codigo", "14"},
+                     {"Pagamentos/Pagamento[3]", "Nome", "FAPI XYZ"},
+                     {"Pagamentos/Pagamento[3]", "ValorPago", "5000"},
+                     {"Pagamentos/Pagamento[4]", "Codigo", "16"},
+                     {"Pagamentos/Pagamento[4]", "ValorPago", "1000"},
+                     {"Pagamentos/Pagamento[4]", "ValorDedutivel", "0"},
                      {"Pagamentos/Pagamento[5]", "Codigo", "09"},
                      {"Pagamentos/Pagamento[5]", "Nome", "HOSPITAL"},
                      {"Pagamentos/Pagamento[5]", "NIBeneficiario", "55666777000181"},

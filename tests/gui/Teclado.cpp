@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
@@ -179,6 +180,35 @@ private:
     std::map<unsigned, int> m_pressoes;
 };
 
+// Counts the presses of each key that the program hands to a control, a window or a menu (first as a
+// shortcut's override, then as a key press): a key that reached the program may wait there, and reach
+// them later, for the window it was typed for to have the keyboard.
+class EntregaDasTeclas : public QObject
+{
+public:
+    EntregaDasTeclas() { qApp->installEventFilter(this); }
+    ~EntregaDasTeclas() override { qApp->removeEventFilter(this); }
+    EntregaDasTeclas(const EntregaDasTeclas &) = delete;
+    EntregaDasTeclas &operator=(const EntregaDasTeclas &) = delete;
+
+    int Entregas(unsigned codigo) const
+    {
+        const auto contagem = m_entregas.find(codigo);
+        return contagem == m_entregas.end() ? 0 : contagem->second;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride)
+            ++m_entregas[static_cast<QKeyEvent *>(evento)->nativeScanCode()];
+        return false;
+    }
+
+private:
+    std::map<unsigned, int> m_entregas;
+};
+
 // The windows the program shows that take keys (not menus, lists that drop down or tips): a window
 // shown since the last key is typed into once it has the keyboard.
 class JanelasNovas : public QObject
@@ -246,10 +276,16 @@ public:
         m_teclas.Pressionar(tecla);
         m_ultimo = m_teclas.CodigoDaTecla(tecla);
         m_pressoesAntes = m_chegada.Pressoes(m_ultimo);
+        m_entregasAntes = m_entrega.Entregas(m_ultimo);
         m_teclas.Marcar(m_marcador.Proxima());
         return m_marcador.Enviada();
     }
-    bool Tomada(int marca) const { return m_marcador.Recebida(marca); }
+    // The mark behind the key came, and the program has handed the key on, unless it never reached the
+    // program.
+    bool Tomada(int marca) const
+    {
+        return m_marcador.Recebida(marca) && (!Chegou() || m_entrega.Entregas(m_ultimo) > m_entregasAntes);
+    }
     // Whether the key last pressed reached a window of the program.
     bool Chegou() const { return m_chegada.Pressoes(m_ultimo) > m_pressoesAntes; }
     static JanelasNovas &Novas()
@@ -277,8 +313,10 @@ private:
     TeclasX m_teclas;
     Marcador m_marcador;
     ChegadaDasTeclas m_chegada;
+    EntregaDasTeclas m_entrega;
     unsigned m_ultimo = 0;
     int m_pressoesAntes = 0;
+    int m_entregasAntes = 0;
     QElapsedTimer m_ultimaTecla;
 };
 

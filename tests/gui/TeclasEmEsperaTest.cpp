@@ -1,6 +1,4 @@
-#include "gui/TeclasEmEspera.h"
 #include "common/x11/TeclasX.h"
-#include "gui/AtivacaoAposCaixa.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -9,11 +7,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace zirk {
 namespace {
@@ -50,6 +45,8 @@ protected:
     }
 };
 
+// The application's own keyboard logic, which it sets up on the X11 platform: the keys that wait and the
+// window that takes the keyboard back as a box closes.
 class TeclasEmEsperaTest : public ::testing::Test
 {
 protected:
@@ -57,25 +54,12 @@ protected:
     {
         ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb")
             << "keys are pressed on the X server: the test runs on a display of the pool";
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        espera = std::make_unique<TeclasEmEspera>(*x11->connection());
-        qApp->installNativeEventFilter(espera.get());
-        ativacao.ReterTeclasCom(espera.get());
         janela.show();
         janela.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
         janela.campo->setFocus();
     }
 
-    void TearDown() override
-    {
-        ativacao.ReterTeclasCom(nullptr);
-        if (espera)
-            qApp->removeNativeEventFilter(espera.get());
-    }
-
-    std::unique_ptr<TeclasEmEspera> espera;
-    AtivacaoAposCaixa ativacao;
     JanelaQueAbreCaixa janela;
     teste::TeclasX teclas;
 };

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeWidgetItemIterator>
 
@@ -161,9 +162,13 @@ TEST_F(TfrmCalculadoraTest, BotaoDoAvisoDosGanhosDeCapital)
         pequeno = dialogo.ceAvisoPequeno->Value();
         dialogo.accept();
     });
+    // The calculator the command opened has the keyboard: line 04 is entered once the main window has it
+    // back, as a person's click on the field gives it, and the dialog it opens is answered once it shows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return daJanela && TemOTeclado(*daJanela); }, 5000))
+        << "the calculator never got the keyboard";
+    MostrarAtiva(*janela);
     ficha->ceIsentoGanhos->setFocus();
-    for (int i = 0; i < 5 && respostas.Restantes(); ++i)
-        QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return respostas.Restantes() == 0; }, 5000));
     QApplication::processEvents();
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_TRUE(fechouADaJanela) << "the calculator shown is closed first";

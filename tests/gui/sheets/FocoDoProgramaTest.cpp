@@ -338,7 +338,9 @@ TEST_F(FocoDoPrograma, MenuSobreALinhaDoisNaoADeixa)
     ResponderComEnter<TfrAvisoExterior>();
     ResponderComEnter<QMessageBox>();
     teclado::Tab();
-    EXPECT_EQ(respostas.Restantes(), 0u);
+    // Line 03 explains itself once the window has the keyboard back from the notice, a moment after the
+    // Tab was taken.
+    EXPECT_TRUE(AguardarAte([this] { return respostas.Restantes() == 0; }));
     EXPECT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
 }
 
