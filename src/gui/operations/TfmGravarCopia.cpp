@@ -4,6 +4,7 @@
 #include "gui/CursorEspera.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/IJanelaComandos.h"
+#include "gui/TeclasDuranteTrabalho.h"
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 #include "model/common/Formatador.h"
 #include "model/common/TIni.h"
@@ -171,6 +172,7 @@ void TfmGravarCopia::bGravarClick()
     bool concluida = false;
     try {
         CursorEspera espera;
+        TeclasDuranteTrabalho teclasAdiante(*this);
         concluida = GravacaoCopia::Gravar(m_fachada, m_configuracao, m_mensagens, m_modo, chaves, *m_destino,
                                           [this](const IdDeclaracao &id) { return Continuar(id); });
     } catch (const std::exception &erro) {
