@@ -1,5 +1,4 @@
 #include "gui/sheets/kit/GradeFicha.h"
-#include "TeclasNoControle.h"
 #include "common/model/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/controls/TEditorCelula.h"
@@ -47,10 +46,11 @@ TEST(GradeFichaTest, GradeFechadaDuranteAEdicao)
     QLineEdit *linha = ficha->Editor()->Linha();
     ASSERT_TRUE(ficha->Editor()->Editando());
     ASSERT_TRUE(linha->hasFocus());
-    // The grid taking the focus stored the cell the sheet started on; the typing starts from there.
+    // The grid taking the focus stored the cell the sheet started on; the line then holds a value being
+    // typed, put there as the line itself shows it (no key is the subject here).
     gravados.clear();
     editados = 0;
-    Digitar(linha, "12,5");
+    linha->setText("12,5");
 
     delete grade;
     EXPECT_TRUE(gravados.empty());

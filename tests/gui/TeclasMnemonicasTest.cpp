@@ -1,3 +1,4 @@
+#include "Teclado.h"
 #include "common/printing/AplicacaoQt.h"
 
 #include <QApplication>
@@ -5,7 +6,6 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ struct Caso
     std::vector<Botao> botoes;
     // Per button: whether the letter clicked it, before any event of the application ran.
     std::vector<bool> clicados;
-    // The buttons one of which has the focus afterwards (the first had it before).
+    // The buttons one of which has the focus afterwards (the first, as the dialog shows, had it before).
     std::vector<int> focados;
 };
 
@@ -53,7 +53,6 @@ public:
                              [this, i = m_cliques.size() - 1] { ++m_cliques[i]; });
         }
         m_dialogo.show();
-        m_dialogo.activateWindow();
     }
 
     QDialog &Janela() { return m_dialogo; }
@@ -69,8 +68,9 @@ private:
 // A button's Alt key clicks it at once, in every window of the program (the application object's own
 // rule): a wizard's next page, or a dialog's next step, is there for the keys typed right after it. A
 // push button leaves the focus where it was, a check box takes it; a letter that two buttons share only
-// moves the focus; a disabled button takes no click.
-TEST(MnemonicoImediato, AltDaLetraClicaNaHora)
+// moves the focus; a disabled button takes no click. The key goes through the X server to the dialog
+// once it has the keyboard, and is counted as soon as the program has taken it.
+TEST(TeclasMnemonicas, AltDaLetraClicaNaHora)
 {
     teste::AplicacaoQt::Garantir();
     const std::vector<Caso> casos = {
@@ -82,9 +82,7 @@ TEST(MnemonicoImediato, AltDaLetraClicaNaHora)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
         Dialogo dialogo(caso.botoes);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo.Janela()));
-        dialogo.Botoes().front()->setFocus();
-        QTest::keyClick(&dialogo.Janela(), Qt::Key_A, Qt::AltModifier);
+        teste::teclado::Pressionar(Qt::Key_A, Qt::AltModifier);
         for (size_t i = 0; i < caso.clicados.size(); ++i)
             EXPECT_EQ(dialogo.Cliques()[i], caso.clicados[i] ? 1 : 0) << "button " << i;
         const auto focado = std::find_if(caso.focados.begin(), caso.focados.end(),
