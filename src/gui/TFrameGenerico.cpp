@@ -9,6 +9,8 @@
 
 #include <QLayout>
 
+#include <utility>
+
 namespace zirk {
 
 TFrameGenerico::TFrameGenerico(ContextoFicha contexto, QWidget *pai)

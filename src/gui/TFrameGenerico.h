@@ -21,8 +21,8 @@ namespace zirk {
 class CadastroTabelas;
 
 // Base of every data-entry sheet. A sheet is made with its context (its facade, settings, dialogs and
-// message boxes), which it keeps for its whole life. The main window places the active sheet
-// in its sheet area with Ativar (or AtivarPendencia, to land on a pending field) and leaves it with
+// message boxes), which it keeps for its whole life. The main window places the active sheet in its
+// sheet area with Ativar (or AtivarPendencia, to land on a pending field) and leaves it with
 // Desativar, which saves the sheet only when it holds edits. The key operations are called by the
 // main window's keys; sheets without a grid leave them empty. What a sheet has to tell the main
 // window goes out as a signal, which nothing hears while the sheet stands on its own.
