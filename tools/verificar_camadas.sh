@@ -59,12 +59,18 @@ if [ -d printing/kit ] && grep -rnE '#include "' printing/kit --include='*.h' --
     echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo." >&2
     falhas=1
 fi
-# Only the composition root (the program's main and the application object) and the main window itself
-# (with its table of commands) know the main window: sheets, dialogs and the sheet kit tell it what they
-# have to through signals.
-if grep -rnE '#include "gui/TFMPrincipal\.h"' gui --include='*.h' --include='*.cpp' 2>/dev/null \
-    | grep -vE '^gui/(TFMPrincipal|TFMPrincipalComandos|AplicacaoZirk)\.(h|cpp):'; then
-    echo "Só a janela principal e a raiz de composição podem incluir gui/TFMPrincipal.h." >&2
+# The main window's room (gui/mainwindow: the window, its parts and the application that makes it) is
+# known only inside it and by the program's main: sheets, dialogs and the shared pieces tell the window
+# what they have to through signals and the interfaces it hands them. Inside the room, only the window
+# itself (with its table of commands) and the application object include the window's class.
+if grep -rnE '#include "gui/mainwindow/' gui --include='*.h' --include='*.cpp' 2>/dev/null \
+    | grep -vE '^gui/mainwindow/'; then
+    echo "Só a janela principal (gui/mainwindow) e o programa incluem o que é dela." >&2
+    falhas=1
+fi
+if grep -rnE '#include "gui/mainwindow/TFMPrincipal\.h"' gui --include='*.h' --include='*.cpp' 2>/dev/null \
+    | grep -vE '^gui/mainwindow/(TFMPrincipal|TFMPrincipalComandos|AplicacaoZirk)\.(h|cpp):'; then
+    echo "Só a janela principal e a raiz de composição podem incluir gui/mainwindow/TFMPrincipal.h." >&2
     falhas=1
 fi
 # The windows see the facade's errors, never the store's.
@@ -77,7 +83,7 @@ fi
 for camada in textformat gui operations printing; do
     [ -d "$camada" ] || continue
     if grep -rnE '#include "facade/(FabricaZirk|FachadaZirk)\.h"' "$camada" --include='*.h' --include='*.cpp' \
-        | grep -vE '^gui/AplicacaoZirk\.(h|cpp):'; then
+        | grep -vE '^gui/mainwindow/AplicacaoZirk\.(h|cpp):'; then
         echo "Só a raiz de composição alcança a fachada do programa (facade/FabricaZirk.h, facade/FachadaZirk.h)." >&2
         falhas=1
     fi

@@ -1,4 +1,4 @@
-#include "gui/AplicacaoZirk.h"
+#include "gui/mainwindow/AplicacaoZirk.h"
 
 int main(int argc, char **argv)
 {

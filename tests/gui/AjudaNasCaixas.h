@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "model/common/TMsgErro.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "AmbienteJanela.h"
 
 #include "facade/FabricaZirk.h"
-#include "gui/TFrameGenerico.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/common/Cp1252.h"
 
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 #include "AmbienteOperacoes.h"
 #include "common/PastaTemporaria.h"
 #include "facade/IFachadaZirk.h"
-#include "gui/CatalogoFichas.h"
-#include "gui/FmPendenciaU.h"
-#include "gui/ServicosPrograma.h"
-#include "gui/TFMPrincipal.h"
-#include "gui/TFrameGenerico.h"
+#include "gui/mainwindow/CatalogoFichas.h"
+#include "gui/mainwindow/ServicosPrograma.h"
+#include "gui/mainwindow/TFMPrincipal.h"
+#include "gui/pending/FmPendenciaU.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/common/TIni.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "Teclado.h"
-#include "gui/AplicacaoZirk.h"
+#include "gui/mainwindow/AplicacaoZirk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CaixasDoPrograma.h"
 
-#include "gui/ApresentadorMensagensQt.h"
+#include "gui/common/ApresentadorMensagensQt.h"
 #include "model/common/TMsgErro.h"
 
 namespace zirk::teste {

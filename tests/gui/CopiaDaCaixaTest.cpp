@@ -1,5 +1,5 @@
 #include "common/printing/AplicacaoQt.h"
-#include "gui/ApresentadorMensagensQt.h"
+#include "gui/common/ApresentadorMensagensQt.h"
 #include "model/common/TMsgErro.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
-#include "gui/CatalogoFichas.h"
+#include "gui/mainwindow/CatalogoFichas.h"
 #include "model/common/Excecoes.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/declaration/CadastroDeclaracoes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/CatalogoFichas.h"
-#include "gui/TFrameGenerico.h"
+#include "gui/mainwindow/CatalogoFichas.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "AmbienteJanela.h"
 #include "common/SaidaDeTeste.h"
-#include "gui/TPanelLink.h"
+#include "gui/common/TPanelLink.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "JornadaDasRegras.h"
 
-#include "gui/TFrameGenerico.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 
 #include <QMessageBox>
 

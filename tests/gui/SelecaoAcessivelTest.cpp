@@ -1,5 +1,5 @@
 #include "AmbienteFicha.h"
-#include "gui/TfrSelecaoACB.h"
+#include "gui/common/TfrSelecaoACB.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TGridBox.h"
 #include "gui/sheets/identification/TFMContribuinte.h"

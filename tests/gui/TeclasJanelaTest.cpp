@@ -2,8 +2,8 @@
 #include "FichaDeTeste.h"
 #include "Teclado.h"
 #include "common/x11/TeclasX.h"
-#include "gui/AjudaZirk.h"
-#include "gui/TfrAcessibilidade.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/TfrAcessibilidade.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "AmbienteJanela.h"
 #include "RespostasModais.h"
 #include "common/model/TabelasRuraisDeTeste.h"
-#include "gui/TFrameGenerico.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/common/TAcessibilidade.h"
 
 #include <QTreeWidgetItemIterator>

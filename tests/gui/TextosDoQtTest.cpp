@@ -3,8 +3,8 @@
 // menu of an edit opened with the keyboard's menu key. Keys go through the X server.
 #include "common/PastaTemporaria.h"
 #include "common/x11/TeclasX.h"
-#include "gui/EscolhaPasta.h"
-#include "gui/TraducaoDoQt.h"
+#include "gui/common/EscolhaPasta.h"
+#include "gui/mainwindow/TraducaoDoQt.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

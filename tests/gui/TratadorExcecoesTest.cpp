@@ -1,5 +1,5 @@
 #include "AmbienteJanela.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "model/common/Excecoes.h"
 #include "store/core/ERepositorioXMLError.h"
 

@@ -1,6 +1,6 @@
 #include "gui/calculator/TfrmCalculadora.h"
 
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/TCellEditor.h"
 #include "gui/controls/TLCD.h"
 #include "gui/controls/TXStringGrid.h"

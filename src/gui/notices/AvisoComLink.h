@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/AberturaEnderecos.h"
+#include "gui/common/AberturaEnderecos.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "gui/notices/AvisosPrograma.h"
 
-#include "gui/Produto.h"
+#include "gui/common/Produto.h"
 #include "gui/notices/AvisoComLink.h"
 #include "gui/notices/CentrarJanela.h"
 #include "model/common/TMsgErro.h"

@@ -1,6 +1,6 @@
 #include "gui/notices/TfmAvisoTeste.h"
 
-#include "gui/Produto.h"
+#include "gui/common/Produto.h"
 #include "gui/notices/AvisosPrograma.h"
 
 #include <QFrame>

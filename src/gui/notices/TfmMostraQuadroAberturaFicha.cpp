@@ -1,7 +1,7 @@
 #include "gui/notices/TfmMostraQuadroAberturaFicha.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/notices/CentrarJanela.h"
 #include "gui/sheets/kit/NovosControles.h"
 

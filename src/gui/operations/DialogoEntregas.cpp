@@ -1,6 +1,6 @@
 #include "gui/operations/DialogoEntregas.h"
 
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TIni.h"
 #include "operations/delivery/GeradorTXT.h"

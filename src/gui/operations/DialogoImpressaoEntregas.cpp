@@ -1,9 +1,9 @@
 #include "gui/operations/DialogoImpressaoEntregas.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/CursorEspera.h"
-#include "gui/EscolhaPasta.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/CursorEspera.h"
+#include "gui/common/EscolhaPasta.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TIni.h"

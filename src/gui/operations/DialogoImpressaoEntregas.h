@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/EscolhaPasta.h"
+#include "gui/common/EscolhaPasta.h"
 #include "gui/operations/DialogoEntregas.h"
 #include "gui/operations/ListaDeRecibos.h"
 #include "printing/kit/IVisualizacaoImpressao.h"

@@ -1,6 +1,6 @@
 #include "gui/operations/DialogoListaDeclaracoes.h"
 
-#include "gui/BotoesDialogo.h"
+#include "gui/common/BotoesDialogo.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

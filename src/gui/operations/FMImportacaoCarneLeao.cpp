@@ -1,6 +1,6 @@
 #include "gui/operations/FMImportacaoCarneLeao.h"
 
-#include "gui/IJanelaComandos.h"
+#include "gui/common/IJanelaComandos.h"
 #include "gui/operations/PassoDeImportacao.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "operations/imports/FormatoCarneLeao.h"

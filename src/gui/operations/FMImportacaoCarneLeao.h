@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/TFrameGenerico.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/common/IdDeclaracao.h"
 
 class QWidget;

@@ -1,7 +1,7 @@
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 
 #include "facade/IFachadaZirk.h"
-#include "gui/IJanelaComandos.h"
+#include "gui/common/IJanelaComandos.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/common/TMsgErro.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/EscolhaPasta.h"
-#include "gui/TFrameGenerico.h"
+#include "gui/common/EscolhaPasta.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TMsgErro.h"
 

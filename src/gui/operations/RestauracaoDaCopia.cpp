@@ -1,6 +1,6 @@
 #include "gui/operations/RestauracaoDaCopia.h"
 
-#include "gui/IJanelaComandos.h"
+#include "gui/common/IJanelaComandos.h"
 #include "gui/operations/TOpenDialogZirk.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "model/common/TIni.h"

@@ -1,6 +1,6 @@
 #include "gui/operations/ResultadoTransmissao.h"
 
-#include "gui/IJanelaComandos.h"
+#include "gui/common/IJanelaComandos.h"
 #include "gui/operations/DialogoImpressaoEntregas.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"

@@ -1,7 +1,7 @@
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "model/common/TMsgErro.h"
 
 #include <QGridLayout>

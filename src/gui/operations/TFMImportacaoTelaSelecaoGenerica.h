@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/EscolhaPasta.h"
+#include "gui/common/EscolhaPasta.h"
 #include "model/common/TMsgErro.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "gui/operations/TOpenDialogZirk.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/EscolhaPasta.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/EscolhaPasta.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

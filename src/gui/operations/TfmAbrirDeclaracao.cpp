@@ -1,8 +1,8 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 
-#include "gui/GuardaExcecoes.h"
-#include "gui/IJanelaComandos.h"
-#include "gui/Produto.h"
+#include "gui/common/GuardaExcecoes.h"
+#include "gui/common/IJanelaComandos.h"
+#include "gui/common/Produto.h"
 #include "gui/printing/TfrImpressaoAbrir.h"
 #include "model/common/TMsgErro.h"
 #include "printing/ArquivoPdf.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
-#include "gui/EscolhaPasta.h"
-#include "gui/IMostraCampos.h"
+#include "gui/common/EscolhaPasta.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
+#include "gui/pending/IMostraCampos.h"
 #include "operations/delivery/IGravacao.h"
 
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
 #include "gui/operations/TfmNovaDeclaracao.h"
 
-#include "gui/BotoesDialogo.h"
-#include "gui/GuardaExcecoes.h"
-#include "gui/IJanelaComandos.h"
+#include "gui/common/BotoesDialogo.h"
+#include "gui/common/GuardaExcecoes.h"
+#include "gui/common/IJanelaComandos.h"
 #include "gui/controls/TMaskEdit.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"

@@ -1,11 +1,11 @@
 #include "gui/operations/TfrExcluir.h"
 
-#include "gui/FmPendenciaU.h"
-#include "gui/GuardaExcecoes.h"
-#include "gui/IJanelaComandos.h"
-#include "gui/TeclasDuranteTrabalho.h"
+#include "gui/common/GuardaExcecoes.h"
+#include "gui/common/IJanelaComandos.h"
+#include "gui/common/TeclasDuranteTrabalho.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "gui/operations/fmExcluir.h"
+#include "gui/pending/FmPendenciaU.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 

@@ -1,6 +1,6 @@
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 
-#include "gui/BotoesDialogo.h"
+#include "gui/common/BotoesDialogo.h"
 #include "gui/sheets/kit/NovosControles.h"
 
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "gui/operations/TfrImpExercAnterior.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/CursorEspera.h"
-#include "gui/IJanelaComandos.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/CursorEspera.h"
+#include "gui/common/IJanelaComandos.h"
 #include "gui/operations/TOpenDialogZirk.h"
 #include "model/common/TIni.h"
 #include "operations/imports/ImportaExercicioAnterior.h"

@@ -1,6 +1,6 @@
 #include "gui/operations/TfrImpressaoDarfMulta.h"
 
-#include "gui/IJanelaComandos.h"
+#include "gui/common/IJanelaComandos.h"
 #include "printing/darf/TfrImpressaoDarfMultaRB.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "printing/text/ImpressaoReciboTXT.h"

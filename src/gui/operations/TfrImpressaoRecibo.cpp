@@ -1,6 +1,6 @@
 #include "gui/operations/TfrImpressaoRecibo.h"
 
-#include "gui/IJanelaComandos.h"
+#include "gui/common/IJanelaComandos.h"
 #include "model/common/TMsgErro.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "printing/text/ImpressaoReciboTXT.h"

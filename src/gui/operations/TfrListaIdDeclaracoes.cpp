@@ -1,6 +1,6 @@
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/operations/ImagensDeclaracao.h"
 #include "gui/operations/ItemDeclaracao.h"
 #include "model/common/ClasseNumeroRecibo.h"

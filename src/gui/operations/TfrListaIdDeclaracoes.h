@@ -1,7 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
-#include "gui/TFrameGenerico.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 
 #include <QTreeWidget>
 

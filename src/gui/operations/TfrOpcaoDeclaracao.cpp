@@ -1,7 +1,7 @@
 #include "gui/operations/TfrOpcaoDeclaracao.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/Produto.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/Produto.h"
 #include "gui/sheets/kit/NovosControles.h"
 
 #include <QFrame>

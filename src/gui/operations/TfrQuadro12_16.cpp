@@ -1,6 +1,6 @@
 #include "gui/operations/TfrQuadro12_16.h"
 
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/notices/AvisosPrograma.h"
 #include "gui/operations/ResultadoTransmissao.h"
 #include "model/common/TIni.h"

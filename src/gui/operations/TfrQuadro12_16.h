@@ -1,7 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
-#include "gui/AberturaEnderecos.h"
+#include "gui/common/AberturaEnderecos.h"
 #include "gui/operations/ResultadoTransmissao.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 

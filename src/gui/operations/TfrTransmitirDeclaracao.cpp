@@ -1,8 +1,8 @@
 #include "gui/operations/TfrTransmitirDeclaracao.h"
 
-#include "gui/CursorEspera.h"
-#include "gui/GuardaExcecoes.h"
-#include "gui/IJanelaComandos.h"
+#include "gui/common/CursorEspera.h"
+#include "gui/common/GuardaExcecoes.h"
+#include "gui/common/IJanelaComandos.h"
 #include "gui/notices/AvisosPrograma.h"
 #include "gui/operations/ResultadoTransmissao.h"
 #include "model/common/ClasseNumeroRecibo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Escolhedores.h"
+#include "gui/common/Escolhedores.h"
 #include "gui/operations/DialogoEntregas.h"
 #include "gui/operations/ResultadoTransmissao.h"
 

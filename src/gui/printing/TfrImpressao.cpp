@@ -1,7 +1,7 @@
 #include "gui/printing/TfrImpressao.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/IJanelaComandos.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/IJanelaComandos.h"
 #include "gui/operations/DialogoImpressaoEntregas.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "model/common/TMsgErro.h"

@@ -1,7 +1,7 @@
 #include "gui/printing/TfrImpressaoPendencias.h"
 
-#include "gui/TLabelLink.h"
-#include "gui/TPanelLink.h"
+#include "gui/common/TLabelLink.h"
+#include "gui/common/TPanelLink.h"
 #include "printing/kit/CamposDoIterador.h"
 #include "printing/kit/SaidaImpressora.h"
 

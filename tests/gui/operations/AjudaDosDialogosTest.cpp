@@ -1,8 +1,6 @@
 #include "AmbienteOperacoes.h"
 #include "TeclasNoControle.h"
-#include "gui/AjudaZirk.h"
-#include "gui/FmPendenciaU.h"
-#include "gui/TfmPendencia.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarCopia.h"
@@ -11,6 +9,8 @@
 #include "gui/operations/TfrExcluir.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
+#include "gui/pending/FmPendenciaU.h"
+#include "gui/pending/TfmPendencia.h"
 
 #include <QApplication>
 #include <QLineEdit>

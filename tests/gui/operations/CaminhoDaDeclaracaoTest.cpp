@@ -1,5 +1,4 @@
 #include "AmbienteJanela.h"
-#include "gui/FmPendenciaU.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
@@ -7,6 +6,7 @@
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
+#include "gui/pending/FmPendenciaU.h"
 
 #include <QAction>
 

@@ -1,5 +1,5 @@
 #include "AmbienteJanela.h"
-#include "gui/EscolhaPasta.h"
+#include "gui/common/EscolhaPasta.h"
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"

@@ -1,5 +1,5 @@
 #include "../AmbienteOperacoes.h"
-#include "gui/ApresentadorMensagensQt.h"
+#include "gui/common/ApresentadorMensagensQt.h"
 #include "gui/operations/TOpenDialogZirk.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 

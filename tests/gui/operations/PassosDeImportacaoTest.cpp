@@ -1,5 +1,5 @@
 #include "AmbienteOperacoes.h"
-#include "gui/EscolhaPasta.h"
+#include "gui/common/EscolhaPasta.h"
 #include "gui/operations/FMImportacaoAtividadeRural.h"
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"

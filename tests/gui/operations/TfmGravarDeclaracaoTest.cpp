@@ -2,7 +2,7 @@
 
 #include "AmbienteJanela.h"
 #include "TeclasNoControle.h"
-#include "gui/EscolhaPasta.h"
+#include "gui/common/EscolhaPasta.h"
 #include "gui/operations/TMsgPendencia.h"
 #include "gui/operations/TfrConfirmacaoConversao.h"
 #include "gui/operations/TfrImpostoPagar.h"

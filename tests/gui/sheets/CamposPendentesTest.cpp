@@ -1,6 +1,6 @@
 #include "AmbienteOperacoes.h"
 #include "common/model/TabelasRuraisDeTeste.h"
-#include "gui/CatalogoFichas.h"
+#include "gui/mainwindow/CatalogoFichas.h"
 #include "gui/sheets/assetsdebts/TfmBens.h"
 #include "gui/sheets/assetsdebts/TfmDividas.h"
 #include "gui/sheets/deductions/TfmEleicoes.h"

@@ -5,7 +5,7 @@
 #include "AmbienteFicha.h"
 #include "Teclado.h"
 #include "common/model/TabelasRuraisDeTeste.h"
-#include "gui/ApresentadorMensagensQt.h"
+#include "gui/common/ApresentadorMensagensQt.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TCurrencyEdit.h"
 #include "gui/sheets/deductions/TFrPagamentosQuadro17_8_1.h"

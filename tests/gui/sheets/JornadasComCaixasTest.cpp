@@ -4,12 +4,12 @@
 #include "AmbienteFicha.h"
 #include "CaixasDoPrograma.h"
 #include "Jornada.h"
-#include "gui/TFrameGenerico.h"
 #include "gui/controls/TCurrencyEdit.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
 #include "gui/sheets/incomes/TfmImpPago.h"
 #include "gui/sheets/incomes/TfmRendimentoIsento.h"
 #include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/declaration/Pagamento.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 
 #include <QApplication>
 

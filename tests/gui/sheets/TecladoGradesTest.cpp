@@ -1,11 +1,11 @@
 #include "AmbienteFicha.h"
 #include "Jornada.h"
 #include "common/model/TabelasRuraisDeTeste.h"
-#include "gui/ApresentadorMensagensQt.h"
-#include "gui/TFrameGenerico.h"
+#include "gui/common/ApresentadorMensagensQt.h"
 #include "gui/controls/TCellEditor.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/common/TMsgErro.h"
 
 #include <gtest/gtest.h>

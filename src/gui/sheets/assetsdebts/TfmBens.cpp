@@ -1,6 +1,6 @@
 #include "gui/sheets/assetsdebts/TfmBens.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/controls/TGUITools.h"
 #include "model/declaration/CadastroBens.h"
 

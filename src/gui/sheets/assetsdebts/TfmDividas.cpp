@@ -1,6 +1,6 @@
 #include "gui/sheets/assetsdebts/TfmDividas.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/controls/TGUITools.h"
 #include "model/declaration/CadastroDividas.h"
 

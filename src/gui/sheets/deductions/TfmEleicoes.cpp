@@ -1,6 +1,6 @@
 #include "gui/sheets/deductions/TfmEleicoes.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "model/common/TClasseStr.h"
 #include "model/declaration/CadastroEleicoes.h"
 

@@ -1,7 +1,7 @@
 #include "gui/sheets/deductions/TfmPagtos.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/sheets/deductions/TFrPagamentosQuadro17_8_1.h"
 #include "gui/sheets/deductions/TfrLimiteDeducao.h"

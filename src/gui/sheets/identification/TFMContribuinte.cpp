@@ -1,9 +1,9 @@
 #include "gui/sheets/identification/TFMContribuinte.h"
 
-#include "gui/TfrSelecaoACB.h"
+#include "gui/common/TfrSelecaoACB.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/CursorEspera.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/CursorEspera.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/sheets/identification/TfrEnderecoExterior.h"
 #include "gui/sheets/identification/TfrOcupacaoPrincipal.h"

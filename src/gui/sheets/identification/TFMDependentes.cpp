@@ -1,6 +1,6 @@
 #include "gui/sheets/identification/TFMDependentes.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/controls/TGUITools.h"
 #include "model/common/Validador.h"
 #include "model/declaration/CadastroContribuintes.h"

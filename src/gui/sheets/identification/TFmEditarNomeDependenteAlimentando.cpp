@@ -1,6 +1,6 @@
 #include "gui/sheets/identification/TFmEditarNomeDependenteAlimentando.h"
 
-#include "gui/BotoesDialogo.h"
+#include "gui/common/BotoesDialogo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"

@@ -1,7 +1,7 @@
 #include "gui/sheets/identification/TfmConjuge.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/identification/TfmConjugeDlg.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"

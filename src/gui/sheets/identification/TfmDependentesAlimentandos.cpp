@@ -1,6 +1,6 @@
 #include "gui/sheets/identification/TfmDependentesAlimentandos.h"
 
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/identification/TFmEditarNomeDependenteAlimentando.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"

@@ -1,6 +1,6 @@
 #include "gui/sheets/identification/TfmInventariante.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroInventariantes.h"

@@ -1,6 +1,6 @@
 #include "gui/sheets/incomes/TFMRendPJ.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "model/common/Formatador.h"
 #include "model/declaration/CadastroRendPJ.h"
 

@@ -1,6 +1,6 @@
 #include "gui/sheets/incomes/TFmEditarEspecificacaoLucrosDividendos.h"
 
-#include "gui/BotoesDialogo.h"
+#include "gui/common/BotoesDialogo.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
 #include "gui/sheets/kit/NovosControles.h"
 #include "model/common/Formatador.h"

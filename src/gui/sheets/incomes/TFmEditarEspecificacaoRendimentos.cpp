@@ -1,6 +1,6 @@
 #include "gui/sheets/incomes/TFmEditarEspecificacaoRendimentos.h"
 
-#include "gui/BotoesDialogo.h"
+#include "gui/common/BotoesDialogo.h"
 #include "gui/sheets/kit/NovosControles.h"
 
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "gui/sheets/incomes/TfmAuxiliarRendimentosTribExclusiva.h"
 
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/incomes/TFmEditarEspecificacaoRendimentos.h"
 #include "model/common/NumeroTexto.h"
 #include "model/declaration/CadastroRendEspecificacoes.h"

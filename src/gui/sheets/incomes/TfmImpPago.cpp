@@ -1,6 +1,6 @@
 #include "gui/sheets/incomes/TfmImpPago.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/sheets/incomes/TfrAvisoExterior.h"
 #include "gui/sheets/kit/FiltroEntrada.h"
 #include "model/common/TMsgErro.h"

@@ -1,6 +1,6 @@
 #include "gui/sheets/incomes/TfmRendImpPago.h"
 
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
 #include "gui/sheets/incomes/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "gui/sheets/incomes/TfmImpPago.h"

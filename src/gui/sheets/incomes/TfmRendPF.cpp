@@ -1,7 +1,7 @@
 #include "gui/sheets/incomes/TfmRendPF.h"
 
-#include "gui/AjudaZirk.h"
 #include "gui/calculator/TfrmCalculadora.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/sheets/kit/DelegadoMeses.h"
 #include "model/common/TMsgErro.h"

@@ -1,7 +1,7 @@
 #include "gui/sheets/incomes/TfmRendPFCpfDependentes.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/BotoesDialogo.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/BotoesDialogo.h"
 #include "gui/controls/TMaskEdit.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"

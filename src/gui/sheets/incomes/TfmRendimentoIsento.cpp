@@ -1,7 +1,7 @@
 #include "gui/sheets/incomes/TfmRendimentoIsento.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
 #include "gui/sheets/incomes/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"

@@ -1,6 +1,6 @@
 #include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
 #include "gui/sheets/kit/NovosControles.h"
 #include "model/common/NumeroTexto.h"

@@ -1,8 +1,8 @@
 #include "gui/sheets/incomes/TfrWizardComprovante.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/GuardaExcecoes.h"
-#include "gui/IJanelaComandos.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/GuardaExcecoes.h"
+#include "gui/common/IJanelaComandos.h"
 #include "gui/sheets/kit/FiltroSaida.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"

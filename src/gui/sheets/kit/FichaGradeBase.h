@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gui/TFrameGenerico.h"
 #include "gui/controls/TCellEditor.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 
 #include <QString>
 

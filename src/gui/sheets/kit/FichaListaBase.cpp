@@ -1,6 +1,6 @@
 #include "gui/sheets/kit/FichaListaBase.h"
 
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/kit/FocoDeOutraJanela.h"
 
 #include <QApplication>

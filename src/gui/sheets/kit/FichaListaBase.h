@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/TFrameGenerico.h"
 #include "gui/controls/TGridBox.h"
 #include "gui/controls/TZirkNavigator.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/common/TIni.h"
 
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/TFrameGenerico.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

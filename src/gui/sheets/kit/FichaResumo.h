@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/TFrameGenerico.h"
 #include "gui/sheets/kit/QuadroResumo.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gui/GuardaExcecoes.h"
-#include "gui/TFrameGenerico.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/kit/CampoFicha.h"
 #include "gui/sheets/kit/FiltroSaida.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/common/TMsgErro.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "gui/sheets/kit/QuadroAuxiliar.h"
 
-#include "gui/BotoesDialogo.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/BotoesDialogo.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TMsgErro.h"
 

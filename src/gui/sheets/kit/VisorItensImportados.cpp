@@ -1,6 +1,6 @@
 #include "gui/sheets/kit/VisorItensImportados.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "gui/sheets/kit/NovosControles.h"

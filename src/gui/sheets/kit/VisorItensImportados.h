@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/TFrameGenerico.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 
 #include <QStringList>
 

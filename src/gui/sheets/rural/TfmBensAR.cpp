@@ -1,6 +1,6 @@
 #include "gui/sheets/rural/TfmBensAR.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/controls/TGUITools.h"
 #include "model/common/Texto.h"
 #include "model/rural/CadastroBensAR.h"

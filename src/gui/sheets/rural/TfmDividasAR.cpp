@@ -1,6 +1,6 @@
 #include "gui/sheets/rural/TfmDividasAR.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "model/common/Texto.h"
 #include "model/rural/CadastroDividasAR.h"
 

@@ -1,6 +1,6 @@
 #include "gui/sheets/rural/TfmIdentificacaoAR.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/sheets/rural/TfrAvisoAberturaAR.h"
 #include "model/common/Texto.h"

@@ -1,6 +1,6 @@
 #include "gui/sheets/rural/TfmRebanhoAR.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "model/rural/AtividadeRural.h"
 #include "model/rural/CadastroRebanhoAR.h"
 

@@ -1,7 +1,7 @@
 #include "gui/sheets/rural/TfmReceitasDespesasAR.h"
 
-#include "gui/AjudaZirk.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/operations/FMImportacaoAtividadeRural.h"
 #include "model/common/Excecoes.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"

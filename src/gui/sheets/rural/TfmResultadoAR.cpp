@@ -1,6 +1,6 @@
 #include "gui/sheets/rural/TfmResultadoAR.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/sheets/rural/TfrConversaoAR.h"
 #include "model/rural/AtividadeRural.h"
 #include "model/rural/CadastroResultadoAR.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/TFrameGenerico.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
 #include "gui/sheets/kit/NovosControles.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/rural/ResultadoAR.h"
 
 #include <QLabel>

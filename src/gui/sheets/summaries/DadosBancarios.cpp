@@ -1,6 +1,6 @@
 #include "gui/sheets/summaries/DadosBancarios.h"
 
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/sheets/kit/NovosControles.h"
 #include "model/common/TMsgErro.h"

@@ -1,6 +1,6 @@
 #include "gui/sheets/summaries/TfmResumoCompleta.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "model/declaration/ControladorResumos.h"
 
 namespace zirk {

@@ -1,6 +1,6 @@
 #include "gui/sheets/summaries/TfmResumoSimples.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroDividas.h"

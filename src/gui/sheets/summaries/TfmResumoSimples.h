@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/TFrameGenerico.h"
 #include "gui/sheets/kit/QuadroResumo.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 #include "gui/sheets/summaries/DadosBancarios.h"
 #include "gui/sheets/summaries/TfrParcelamentoImposto.h"
 #include "model/declaration/CalculosResumoSimples.h"

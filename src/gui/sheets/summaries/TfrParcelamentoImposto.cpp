@@ -1,6 +1,6 @@
 #include "gui/sheets/summaries/TfrParcelamentoImposto.h"
 
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/kit/NovosControles.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TMsgErro.h"

@@ -1,6 +1,6 @@
 #include "gui/sheets/variableincome/TFMRendaVariavel.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/sheets/kit/NovosControles.h"
 #include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
 #include "model/common/Excecoes.h"

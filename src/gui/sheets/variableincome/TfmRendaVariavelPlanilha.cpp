@@ -1,6 +1,6 @@
 #include "gui/sheets/variableincome/TfmRendaVariavelPlanilha.h"
 
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/controls/TXStringGrid.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"

@@ -1,6 +1,6 @@
 #include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
 
-#include "gui/Produto.h"
+#include "gui/common/Produto.h"
 #include "gui/notices/CentrarJanela.h"
 #include "gui/sheets/kit/NovosControles.h"
 

@@ -1,6 +1,6 @@
 #include "gui/sheets/identification/TfmConjuge.h"
 #include "AmbienteFicha.h"
-#include "gui/AjudaZirk.h"
+#include "gui/common/AjudaZirk.h"
 #include "gui/sheets/identification/TfmConjugeDlg.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroRendPJ.h"

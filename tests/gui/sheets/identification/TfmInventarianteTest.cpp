@@ -1,6 +1,6 @@
 #include "gui/sheets/identification/TfmInventariante.h"
 #include "AmbienteFicha.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/common/GuardaExcecoes.h"
 #include "model/common/GravacaoSegura.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "gui/sheets/kit/FichaRegistro.h"
 #include "AmbienteFicha.h"
-#include "gui/CatalogoFichas.h"
+#include "gui/mainwindow/CatalogoFichas.h"
 #include "gui/sheets/kit/NovosControles.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"

@@ -1,0 +1,100 @@
+#include "gui/mainwindow/AplicacaoZirk.h"
+
+#include "facade/FabricaZirk.h"
+#include "gui/common/AjudaZirk.h"
+#include "gui/common/GuardaExcecoes.h"
+#include "gui/mainwindow/EstiloDoPrograma.h"
+#include "gui/mainwindow/FiguraAdiada.h"
+#include "gui/mainwindow/InstanciaAnterior.h"
+#include "gui/mainwindow/MnemonicoImediato.h"
+#include "gui/mainwindow/ServicosPrograma.h"
+#include "gui/mainwindow/TFMPrincipal.h"
+#include "gui/mainwindow/TraducaoDoQt.h"
+#include "model/common/TClasseStr.h"
+#include "model/common/TIni.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QSettings>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <string>
+
+namespace zirk {
+
+AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , m_configuracao(TIni::PastaAtual())
+{
+    GuardarPreferenciasDoQtNaPastaDoPrograma();
+    setStyle(new EstiloDoPrograma);
+    TraducaoDoQt::Instalar(*this);
+    AjudaZirk::InstalarTeclaF1(*this);
+    MnemonicoImediato::Instalar(*this);
+    installNativeEventFilter(&m_teclasDeJanelaFechada);
+    // The keys a person types wait for the window they are typed for, on a desktop whose window manager
+    // gives the keyboard in its own time. Installed last, so that a key that waits reaches no other
+    // filter until it is let go. Only on the X11 platform: the offscreen platform may hold a display
+    // connection of its own, which no window of the program is on.
+    auto *x11 = nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && platformName() == QLatin1String("xcb") && x11->connection()) {
+        m_teclasEmEspera = std::make_unique<TeclasEmEspera>(*x11->connection());
+        installNativeEventFilter(m_teclasEmEspera.get());
+        m_ativacao.ReterTeclasCom(m_teclasEmEspera.get());
+    }
+}
+
+// Qt's own dialogs keep what they remember (the file chooser's recent folders, its sizes) in a settings
+// file of the toolkit's, by default one in the user's configuration that every Qt program shares. The
+// program changes no file it did not make: that file is kept beside the program's own settings instead.
+void AplicacaoZirk::GuardarPreferenciasDoQtNaPastaDoPrograma()
+{
+    const QString pasta = applicationDirPath();
+    for (const QSettings::Format formato : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(formato, QSettings::UserScope, pasta);
+}
+
+int AplicacaoZirk::Executar()
+{
+    InstanciaAnterior instancia;
+    // Another copy runs: it has been asked to come to the front, and this one ends unseen.
+    if (!instancia.VerificarInstanciaAnterior())
+        return 0;
+    // Read from its file when a window first shows it, and not before the main window is built: the
+    // format's plugin is found and loaded for it.
+    setWindowIcon(QIcon(new FiguraAdiada(
+        [arquivo = QDir(applicationDirPath()).filePath("dvn.ico")] { return QIcon(arquivo); })));
+    setApplicationName(TFMPrincipal::Titulo);
+    // The windows never reach the program's facade themselves: the main window is told where it
+    // comes from and hands it to each sheet, dialog and pending-issue window.
+    TFMPrincipal janela(
+        ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(m_configuracao), m_configuracao));
+    connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela, &TFMPrincipal::RestaurarJanela);
+    janela.show();
+    // For the start-up measurement: end as soon as the window has been shown.
+    if (arguments().contains("--sair-apos-mostrar"))
+        QTimer::singleShot(0, &janela, &QWidget::close);
+    return exec();
+}
+
+bool AplicacaoZirk::notify(QObject *destino, QEvent *evento)
+{
+    bool tratado = false;
+    GuardaExcecoes::Executar([&] { tratado = QApplication::notify(destino, evento); });
+    return tratado;
+}
+
+// An exception no window took on its way here.
+bool AplicacaoZirk::event(QEvent *evento)
+{
+    if (evento->type() != EventoExcecao::Tipo)
+        return QApplication::event(evento);
+    evento->accept();
+    TClasseStr::GravarLog(m_configuracao,
+                          std::string("EXCEÇÃO ---> ")
+                              + static_cast<EventoExcecao *>(evento)->Excecao().what());
+    return true;
+}
+
+} // namespace zirk

@@ -1,0 +1,269 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "gui/calculator/Calculadora.h"
+#include "gui/calculator/TfrmCalculadora.h"
+#include "gui/common/IJanelaComandos.h"
+#include "gui/common/TPanelLink.h"
+#include "gui/mainwindow/ArvoreDaJanela.h"
+#include "gui/mainwindow/BarrasPrincipal.h"
+#include "gui/mainwindow/ComandosPrincipal.h"
+#include "gui/mainwindow/RegioesPrincipal.h"
+#include "gui/mainwindow/ServicosPrograma.h"
+#include "gui/mainwindow/TeclasPrincipal.h"
+#include "gui/pending/FmPendenciaU.h"
+#include "gui/sheets/kit/ContextoFicha.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTreeWidget>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// The main window: the tree of the open declaration's sheets on the left, the title and the current
+// sheet on the right with the pending-issue panel under it, and the ways of moving between sheets
+// (the tree, the previous and next buttons with their drop-down lists, the "&Fichas" menu). It holds
+// at most one open declaration; panels, menus, buttons and caption follow that state. The tree owns
+// the sheets of the open declaration.
+class TFMPrincipal : public QMainWindow, public IJanelaComandos
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Titulo = "ZIRK2007";
+    static constexpr int LarguraArvore = RegioesPrincipal::LarguraArvore;
+    static constexpr const char *PerguntaFecharPrimeiro
+        = "Para %s, é necessário fechar a atual. Deseja fechar?";
+    static constexpr const char *AvisoTela
+        = "Para utilizar o programa %s, é aconselhável que o monitor esteja configurado para 800 x 600 "
+          "pixels ou maior e fontes pequenas.  Caso queira preencher a declaração de %s com monitor 640 x "
+          "480 pixels, siga rigorosamente as instruções do botão Ajuda.%lSe desejar alterar a configuração "
+          "(recomendável), no Menu Iniciar do Windows, selecione Configurações>Painel de controle>Vídeo. "
+          "Clique na guia Configurações e selecione a área da tela para 800 por 600 pixels ou superior e "
+          "para fontes pequenas. ";
+
+    // The window takes what it uses from the services the composition root hands it, and hands on to
+    // its sheets, dialogs and commands what each uses.
+    explicit TFMPrincipal(ServicosPrograma servicos, QWidget *pai = nullptr);
+    ~TFMPrincipal() override;
+
+    // The place a rural sheet serves at a node: the text of the node's parent ("Brasil" or
+    // "Exterior"); "Brasil" when there is none. Given to the sheet before it is activated.
+    static std::string LocalDoNo(const QTreeWidgetItem *no) { return ArvoreDaJanela::LocalDoNo(no); }
+
+    // What the commands ask of the window.
+    QWidget *Janela() override { return this; }
+    std::shared_ptr<IFachadaZirk> FachadaDaJanela() const override { return m_fachada; }
+    std::shared_ptr<IFachadaZirk> FachadaDoPrograma() const override;
+    const TIni &Configuracao() const override { return m_servicos.configuracao; }
+    const TMsgErro &Mensagens() const override { return m_servicos.mensagens; }
+    void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) override;
+    const std::optional<IdDeclaracao> &DeclaracaoAtual() const override { return m_declaracao; }
+    bool DeclaracaoAberta() const { return m_declaracao.has_value(); }
+
+    // Panels, menus, buttons and caption for a declaration open or none.
+    void AtualizarTela();
+    // The commands that need at least one stored declaration.
+    void HabilitarComandos();
+    void AjustarMenusExercicio();
+    void FormActivate() override;
+    // The size and font resolution of the screen decide the tree panel and the window's state.
+    void AjustarATela(const QSize &tela, double pontosPorPolegada);
+    // A command that works on stored declarations closes the open one first, when the user agrees:
+    // returns whether the command goes on.
+    bool FecharPrimeiro(const std::string &acao);
+
+    // The window's own commands run after the table's question has closed the open declaration;
+    // the others live beside their dialogs.
+    void miConverterClick();
+    // The imports of the sibling programs' files run on the open declaration, closed meanwhile so that
+    // no sheet keeps its old data.
+    void Importar(const std::function<void(const IdDeclaracao &)> &importacao) override;
+    void ComFichaRecarregada(const std::function<void()> &passo) override;
+    FmPendenciaU &Pendencias() override { return m_pendencias; }
+    void ImprimirRecibo(const std::string &cpf, const std::string &arquivo) override;
+    const Escolhedores &Escolhas() const override { return m_servicos.escolhedores; }
+    std::shared_ptr<ExecucaoImpTexto> ImpressaoTexto() const override { return m_servicos.impressaoTexto; }
+    // The print dialog in one of its modes, for the open declaration or, with none, over the list.
+    void tbtFecharClick();
+    void tbtPendenciasClick();
+    void miMostrarQuadroAberturaFichaClick();
+    void miMostrarInformaesdeAcessibilidadeClick();
+    void miMostrarAnimacaoAberturaClick();
+    // The calculator: one window, created when none is open, shown without waiting; its numbers
+    // stay with the main window when it is closed.
+    void tbtCalculadoraClick();
+    // Shows the calculator over `dono`: the main window, or a dialog, which would block a calculator of
+    // another window.
+    void AbrirCalculadora(QWidget *dono);
+    TfrmCalculadora *JanelaCalculadora() const { return m_frmCalculadora; }
+    // Below 0 hides the pending-issue panel, 0 shows it as it was, above 0 with that height.
+    void MostrarPainelPendencias(int altura);
+    void ControleAtivoAlterado(QWidget *controle);
+
+    void MontarArvoreFichas();
+    // Shows the node's sheet or, for a group, the first sheet after it in tree order; no node, nothing.
+    void TreeViewChange(QTreeWidgetItem *no);
+    QTreeWidgetItem *LocalizarNo(const std::string &texto) const { return m_arvore.LocalizarNo(texto); }
+    // The first sheet node in tree order with that title, or none.
+    QTreeWidgetItem *LocalizarFicha(const std::string &titulo) const
+    {
+        return m_arvore.LocalizarFicha(titulo);
+    }
+    void IrParaFicha(const std::string &texto);
+    void VoltarTopo();
+    void MostrarTitulo(const std::string &texto);
+    void MostrarRelacaoFichas(int largura);
+    void MostrarCampo(const IdDeclaracao &id, const Pendencia &pendencia) override;
+
+    void tbAnteriorClick();
+    void tbProximoClick();
+    // A press on the lower right of the button lists the nodes before (after) the selected one;
+    // returns whether it did, otherwise the press is a plain click.
+    bool tbAnteriorMouseDown(int x, int y) { return ListarSeNaSeta(x, y, true); }
+    bool tbProximoMouseDown(int x, int y) { return ListarSeNaSeta(x, y, false); }
+    void MenuNavegacaoClick(QTreeWidgetItem *no);
+    void MenuNavegacaoVoltarClick() { VoltarTopo(); }
+    // From the tool button (doBotao) or the menu item, each of which has already toggled itself.
+    void miMostrarTreeViewClick(bool doBotao);
+    void tvTreeViewEnter();
+
+    // The help of the focused control, or of the nearest parent with a context.
+    void tbtHelpClick();
+    // Numbers, money and dates as in Brazil, whatever the system's regional settings.
+    static void AplicarConfiguracaoRegional();
+
+    // Every exception that reaches the event loop: the window handles the exceptions sent to the
+    // application object (EventoExcecao).
+    void ApplicationEventsException(const std::exception &excecao);
+    // Brings the window to the front, restoring it when minimised.
+    void RestaurarJanela();
+
+    // The tree in its panel, made with the regions of a declaration when first asked for.
+    QTreeWidget *Arvore() const
+    {
+        m_regioes.DaDeclaracao();
+        return m_arvore.Controle();
+    }
+    TFrameGenerico *FichaAtual() const { return m_fichaAtual; }
+    TFrameGenerico *FichaDoNo(const QTreeWidgetItem *no) const { return m_arvore.FichaDoNo(no); }
+    std::string ClasseDoNo(const QTreeWidgetItem *no) const { return m_arvore.ClasseDoNo(no); }
+    const BarrasPrincipal &Barras() const { return m_barras; }
+    QString TituloMostrado() const { return m_regioes.DaDeclaracao().pTitulo->text(); }
+    bool ArvoreVisivel() const { return !m_regioes.DaDeclaracao().pSelecaoFichas->isHidden(); }
+    bool PainelPendenciasVisivel() const { return !m_regioes.DaDeclaracao().paPendencias->isHidden(); }
+    TPanelLink *ListaDoPainel() const { return m_pendencias.ListaDoPainel(); }
+    bool ObservandoFoco() const { return static_cast<bool>(m_observacaoFoco); }
+    bool EmFundoImagem() const { return m_regioes.EmFundoImagem(); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
+
+private:
+    // One command of the menus and tool bars: its actions (by object name), the action text of the
+    // question that closes the open declaration first (none: nothing is closed), when it is enabled
+    // and what it runs. LigarComandos, AtualizarTela and HabilitarComandos read the table, so that a
+    // new command is one row and its handler, which the row carries.
+    struct Comando
+    {
+        enum Quando { Sempre, ComDeclaracoes, ComDeclaracaoAberta };
+        std::vector<const char *> acoes;
+        const char *fecharPrimeiro;
+        Quando quando;
+        std::function<void(TFMPrincipal &)> executar;
+    };
+    static const std::vector<Comando> &Comandos();
+    void ExecutarComando(const Comando &comando);
+    void HabilitarComandosQuando(Comando::Quando quando, bool habilitado);
+
+    void LigarComandos();
+    void LigarNavegacao();
+    // The tree's clicks and arrows show the node they reach; heard from when the tree is made.
+    void LigarArvore(QTreeWidget &arvore);
+    template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida)
+    {
+        m_comandos.Ligar(acao, acaoProtegida);
+    }
+    void FormCreate();
+    // The store's words on operations that had been interrupted, told once at the start.
+    void AvisarOperacoesInterrompidas();
+    QAction *AcaoDe(const char *nome) const { return m_comandos.AcaoDe(nome); }
+    // Commands without a handler yet stay disabled whatever the state says.
+    void Habilitar(QAction *acao, bool habilitado) { m_comandos.Habilitar(acao, habilitado); }
+    void Habilitar(const char *nome, bool habilitado) { m_comandos.Habilitar(nome, habilitado); }
+    ContextoFicha ContextoDasFichas() const;
+    // What the sheets tell the window.
+    void LigarFicha(TFrameGenerico &ficha);
+    void AoAvisarAlteracao();
+    void AoPedirConversao();
+    void AoPedirImportacao(const TFrameGenerico::PassoImportacao &passo, bool oferecida);
+    bool ExcecaoDoPrograma(QEvent *evento);
+    bool AjudaDoPrograma(QEvent *evento);
+    void AbrirDeclaracao(const IdDeclaracao &id);
+    void FecharDeclaracao();
+    void FecharAposErroDoRepositorio();
+    void ObservarFoco(bool observar);
+
+    // The changes of focus made by the window itself while the object lives are not watched; the
+    // watching comes back afterwards, however the work ends, if a declaration is open then.
+    class FocoSemObservacao
+    {
+    public:
+        explicit FocoSemObservacao(TFMPrincipal &janela);
+        ~FocoSemObservacao();
+        FocoSemObservacao(const FocoSemObservacao &) = delete;
+        FocoSemObservacao &operator=(const FocoSemObservacao &) = delete;
+
+    private:
+        TFMPrincipal &m_janela;
+    };
+
+    void IrParaFichaDoFechamento(const std::string &titulo);
+    void MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia);
+    void LimparArvore();
+    void MostrarNo(QTreeWidgetItem *no);
+    void AtivarFichaDoNo(QTreeWidgetItem *no);
+    void TrocarFichaAtual(TFrameGenerico *ficha);
+    // Leaves the sheet, which stores what it holds.
+    void DeixarFicha(TFrameGenerico &ficha);
+    void SeguirNomeGuardado();
+    // "ZIRK 2007 - ", the CPF and the name of the declaration open.
+    void MostrarDeclaracaoNoTitulo();
+    void AtualizarGrupo(QTreeWidgetItem *grupo);
+    void ReconstruirMenuFichas();
+    void HabilitarAnteriorProximo(const QTreeWidgetItem *no);
+    void ListarNavegacao(bool anteriores);
+    // A press on the lower right of a navigation button lists the nodes before (after) the selected
+    // one; returns whether it did.
+    bool ListarSeNaSeta(int x, int y, bool anteriores);
+    QAction *ItemDeNavegacao(QMenu *menu, QTreeWidgetItem *no);
+
+    ServicosPrograma m_servicos;
+    BarrasPrincipal m_barras;
+    ArvoreDaJanela m_arvore;
+    RegioesPrincipal m_regioes;
+    ComandosPrincipal m_comandos;
+    TeclasPrincipal m_teclas;
+    std::shared_ptr<IFachadaZirk> m_fachada;
+    QMetaObject::Connection m_observacaoFoco;
+
+    std::optional<IdDeclaracao> m_declaracao;
+    TFrameGenerico *m_fichaAtual = nullptr;
+    std::optional<QTreeWidgetItem *> m_grupoAtual;
+    Calculadora m_calculadora;
+    QPointer<TfrmCalculadora> m_frmCalculadora;
+    FmPendenciaU m_pendencias;
+};
+
+} // namespace zirk

@@ -1,0 +1,168 @@
+#include "gui/mainwindow/TeclasEmEspera.h"
+
+#include <QAbstractEventDispatcher>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+namespace zirk {
+
+namespace {
+
+// How long a key sent again may take to come back before the keys after it stop waiting for it (the
+// server lost it: the window it was sent to went meanwhile).
+constexpr int LimiteDoEnvioMs = 1000;
+
+// Marks the keys this program sent itself again, in the event's last byte, which carries nothing.
+constexpr std::uint8_t MarcaDeReenvio = 0x5a;
+
+bool Reenviada(const xcb_key_press_event_t &tecla)
+{
+    return (tecla.response_type & 0x80) != 0 && tecla.pad0 == MarcaDeReenvio;
+}
+
+// A visible window of the program, by the X server's name for it.
+const QWindow *JanelaVisivel(xcb_window_t id)
+{
+    const QWindowList janelas = QGuiApplication::allWindows();
+    const auto janela = std::find_if(janelas.begin(), janelas.end(), [id](const QWindow *candidata) {
+        return candidata->handle() && candidata->winId() == id && candidata->isVisible();
+    });
+    return janela == janelas.end() ? nullptr : *janela;
+}
+
+} // namespace
+
+TeclasEmEspera::TeclasEmEspera(xcb_connection_t &conexao)
+    : m_conexao(conexao)
+{
+    m_despertador.setSingleShot(true);
+    // The timer only wakes the event loop, whose passing lets the keys go.
+    connect(&m_despertador, &QTimer::timeout, this, [] {});
+    QAbstractEventDispatcher *despachante = QAbstractEventDispatcher::instance();
+    connect(despachante, &QAbstractEventDispatcher::aboutToBlock, this, &TeclasEmEspera::Liberar);
+    connect(despachante, &QAbstractEventDispatcher::awake, this, &TeclasEmEspera::Liberar);
+}
+
+bool TeclasEmEspera::DarTeclado(const QWindow &janela)
+{
+    m_destino = static_cast<std::uint32_t>(janela.winId());
+    m_desdeDestino.start();
+    m_despertador.start(LimiteDoGerenciadorMs);
+    if (!janela.isExposed())
+        return false;
+    // At once, and as of now: the keyboard given when a key was typed would be taken back by a window
+    // manager that gave it elsewhere since.
+    xcb_set_input_focus(&m_conexao, XCB_INPUT_FOCUS_PARENT, m_destino, XCB_CURRENT_TIME);
+    xcb_flush(&m_conexao);
+    return true;
+}
+
+bool TeclasEmEspera::nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *)
+{
+    if (tipo != "xcb_generic_event_t")
+        return false;
+    auto *evento = static_cast<xcb_generic_event_t *>(mensagem);
+    switch (evento->response_type & ~0x80) {
+    case XCB_FOCUS_IN: {
+        const auto &foco = *static_cast<const xcb_focus_in_event_t *>(mensagem);
+        // The focus that only follows the pointer, and the one a menu takes while it is open, are not
+        // the window's.
+        if (foco.detail != XCB_NOTIFY_DETAIL_POINTER && foco.mode != XCB_NOTIFY_MODE_GRAB)
+            m_foco = foco.event;
+        return false;
+    }
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: {
+        Tecla tecla;
+        std::memcpy(tecla.data(), mensagem, tecla.size());
+        return Chegou(tecla);
+    }
+    default:
+        return false;
+    }
+}
+
+bool TeclasEmEspera::Chegou(const Tecla &tecla)
+{
+    xcb_key_press_event_t evento;
+    std::memcpy(&evento, tecla.data(), sizeof evento);
+    const bool pressao = (evento.response_type & ~0x80) == XCB_KEY_PRESS;
+    // A key sent again comes back with the others of its keystroke, and is older than every key that
+    // waits; one typed since waits behind those that wait and those on their way back, and behind the
+    // keystroke before it while the program has not done with that.
+    bool espera = Aguardando();
+    if (Reenviada(evento))
+        --m_emTransito;
+    else
+        espera = espera || m_emTransito > 0 || !m_retidas.empty() || (pressao && m_ocupado);
+    if (espera) {
+        if (Reenviada(evento))
+            m_retidas.insert(m_retidas.begin() + m_devolvidas++, tecla);
+        else
+            m_retidas.push_back(tecla);
+        return true;
+    }
+    if (pressao)
+        m_ocupado = true;
+    return false;
+}
+
+void TeclasEmEspera::Liberar()
+{
+    m_ocupado = false;
+    // A window that never gets the keyboard, or that went meanwhile, is waited for no more.
+    if (m_destino && (m_desdeDestino.hasExpired(LimiteDoGerenciadorMs) || !JanelaVisivel(m_destino)))
+        m_destino = 0;
+    if (m_emTransito > 0 && m_desdeEnvio.hasExpired(LimiteDoEnvioMs))
+        m_emTransito = 0;
+    if (m_retidas.empty() || Aguardando() || m_emTransito > 0)
+        return;
+    // The first keystroke that waits: the keys pressed until one is let go (the modifiers held and
+    // the key), and the keys let go right after.
+    m_devolvidas = 0;
+    std::set<unsigned char> pressionadas;
+    bool soltou = false;
+    while (!m_retidas.empty()) {
+        const Tecla &tecla = m_retidas.front();
+        const bool pressao = (tecla[0] & 0x7f) == XCB_KEY_PRESS;
+        if (pressao && soltou)
+            break;
+        if (pressao)
+            pressionadas.insert(tecla[1]);
+        else
+            soltou = soltou || pressionadas.count(tecla[1]) || pressionadas.empty();
+        Enviar(tecla);
+        m_retidas.pop_front();
+    }
+    xcb_flush(&m_conexao);
+    // The program reads them back before it next waits for events.
+    free(xcb_get_input_focus_reply(&m_conexao, xcb_get_input_focus(&m_conexao), nullptr));
+    m_desdeEnvio.start();
+    m_despertador.start(LimiteDoEnvioMs);
+}
+
+// To the window that has the keyboard now, as the server itself would have sent the key had it been
+// typed now; with no such window, to the one it was typed in, when that one is still there.
+void TeclasEmEspera::Enviar(const Tecla &tecla)
+{
+    xcb_key_press_event_t evento;
+    std::memcpy(&evento, tecla.data(), sizeof evento);
+    const QWindow *foco = QGuiApplication::focusWindow();
+    if (foco && foco->handle())
+        evento.event = static_cast<xcb_window_t>(foco->winId());
+    else if (!JanelaVisivel(evento.event))
+        return;
+    evento.pad0 = MarcaDeReenvio;
+    xcb_send_event(&m_conexao, false, evento.event, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&evento));
+    ++m_emTransito;
+}
+
+} // namespace zirk

@@ -1,0 +1,126 @@
+#include "gui/sheets/kit/TFrameGenerico.h"
+
+#include <QMetaMethod>
+
+#include "model/common/Excecoes.h"
+#include "model/common/TClasseStr.h"
+#include "model/common/TIni.h"
+#include "model/tables/CadastroTabelas.h"
+
+#include <QLayout>
+
+#include <utility>
+
+namespace zirk {
+
+TFrameGenerico::TFrameGenerico(ContextoFicha contexto, QWidget *pai)
+    : QWidget(pai)
+    , m_contexto(std::move(contexto))
+{
+    // The sheet takes the focus itself when it is left, so that the control being edited hands
+    // over its value before the sheet is saved.
+    setFocusPolicy(Qt::ClickFocus);
+    hide();
+}
+
+void TFrameGenerico::CarregarPendencia(const IdDeclaracao &id, const Pendencia &)
+{
+    Carregar(id);
+}
+
+void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
+{
+    TClasseStr::GravarLog(m_contexto.configuracao, "Ativando " + m_nomeFicha);
+    ColocarEm(pai);
+    SetModificado(false);
+    show();
+    Carregar(id);
+    if (PrimeiroControleFocavel())
+        m_primeiroControle->setFocus();
+}
+
+void TFrameGenerico::AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    ColocarEm(pai);
+    SetModificado(false);
+    CarregarPendencia(id, pendencia);
+    show();
+    FocarPrimeiroControle();
+}
+
+void TFrameGenerico::PedirImportacao(const IdDeclaracao &id, const PassoImportacao &importacao)
+{
+    Encaminhar(id, importacao, false);
+}
+
+void TFrameGenerico::OferecerImportacao(const IdDeclaracao &id, const PassoImportacao &importacao)
+{
+    Encaminhar(id, importacao, true);
+}
+
+void TFrameGenerico::Encaminhar(const IdDeclaracao &id, const PassoImportacao &importacao, bool oferecida)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&TFrameGenerico::ImportacaoPedida)))
+        emit ImportacaoPedida(importacao, oferecida);
+    else
+        importacao(Fachada(), id, this);
+}
+
+IFachadaZirk &TFrameGenerico::Fachada()
+{
+    if (!m_contexto.fachada)
+        throw Exception(SemFachada + m_nomeFicha);
+    return *m_contexto.fachada;
+}
+
+const CadastroTabelas &TFrameGenerico::Tabelas()
+{
+    return Fachada().Cadastro<CadastroTabelas>();
+}
+
+void TFrameGenerico::Desativar()
+{
+    setFocus();
+    TClasseStr::GravarLog(m_contexto.configuracao, "Desativando " + m_nomeFicha);
+    setFocus();
+    if (m_modificado)
+        Salvar();
+    AoDesativar();
+    hide();
+}
+
+void TFrameGenerico::FocarCampoPendente(const Pendencia &pendencia, const CamposPendencia &campos)
+{
+    for (const auto &[rotulo, controle] : campos) {
+        if (rotulo == pendencia.Campo) {
+            SetPrimeiroControle(controle);
+            return;
+        }
+    }
+    throw Exception(CampoNaoTratado + m_nomeFicha);
+}
+
+void TFrameGenerico::ColocarEm(QWidget *pai)
+{
+    if (parentWidget() == pai)
+        return;
+    setParent(pai);
+    if (pai && pai->layout())
+        pai->layout()->addWidget(this);
+}
+
+bool TFrameGenerico::PrimeiroControleFocavel() const
+{
+    return m_primeiroControle && m_primeiroControle->isEnabled() && m_primeiroControle->isVisible();
+}
+
+void TFrameGenerico::FocarPrimeiroControle()
+{
+    if (!PrimeiroControleFocavel())
+        return;
+    m_primeiroControle->setFocus();
+    TClasseStr::GravarLog(m_contexto.configuracao,
+                          "Chamando " + m_primeiroControle->objectName().toStdString() + ".setFocus");
+}
+
+} // namespace zirk
