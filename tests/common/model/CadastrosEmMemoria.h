@@ -2,19 +2,24 @@
 
 #include "common/model/DemonstrativosDeTeste.h"
 #include "common/model/RendimentosPFMemoria.h"
+#include "common/model/RepositorioDeclaracaoFalso.h"
 #include "common/model/RepositorioRegistroMemoria.h"
 #include "common/model/TabelasDeTeste.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroRendEspecificacoes.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
+#include "model/declaration/CadastrosDeclaracao.h"
+#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/DeclaracaoSaida.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
 #include "model/declaration/DemonstrativosLei11033.h"
@@ -26,6 +31,7 @@
 #include "model/declaration/FamiliaEleicoes.h"
 #include "model/declaration/FamiliaInventariante.h"
 #include "model/declaration/FamiliaPagamentos.h"
+#include "model/declaration/FamiliaRendEspecificacoes.h"
 #include "model/declaration/FamiliaRendImpostoPago.h"
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/FamiliaRendimentosPF.h"
@@ -47,6 +53,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace zirk::teste {
 
@@ -138,11 +145,19 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
 {
     CadastrosEmMemoria();
 
-    // Gives the declaration every registry: the base ones, then the model's own.
-    void Montar(Declaracao &declaracao);
-    void Montar(DeclaracaoCompleta &declaracao);
-    void Montar(DeclaracaoSimplificada &declaracao);
-    void Montar(DeclaracaoSaida &declaracao);
+    // Hands the declaration the set of every registry below.
+    void Montar(Declaracao &declaracao) { declaracao.SetCadastros(*conjunto); }
+
+    // The set of the registries below, but for the ones given, each in the place of the one of its
+    // type: a test that needs a registry of its own hands a declaration this set. None is owned.
+    template<class... Substituto> std::unique_ptr<CadastrosDeclaracao> Conjunto(Substituto &...substitutos)
+    {
+        CadastrosDeclaracao::Todos todos = Emprestados();
+        ((std::get<std::shared_ptr<Substituto>>(todos) = Emprestado(substitutos)), ...);
+        return std::apply(
+            [](auto... cadastros) { return std::make_unique<CadastrosDeclaracao>(cadastros...); },
+            std::move(todos));
+    }
 
     IdDeclaracao id {"1"};
     TabelasDeTeste tabelas;
@@ -218,6 +233,26 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
     std::shared_ptr<RegistroMemoria<IRepositorioProcurador, Procurador>> repositorioProcurador
         = std::make_shared<RegistroMemoria<IRepositorioProcurador, Procurador>>();
     CadastroProcuradores procuradores {repositorioProcurador};
+
+    // ---- what no declaration reaches, which the set holds all the same
+    std::shared_ptr<RepositorioDeclaracaoFalso> repositorioDeclaracoes
+        = std::make_shared<RepositorioDeclaracaoFalso>();
+    CadastroDeclaracoes declaracoes {repositorioDeclaracoes};
+    ControladorResumos resumos {declaracoes};
+    std::shared_ptr<RepositorioListasMemoria<FamiliaRendEspecificacoes, std::string>>
+        repositorioEspecificacoes
+        = std::make_shared<RepositorioListasMemoria<FamiliaRendEspecificacoes, std::string>>();
+    CadastroRendEspecificacoes especificacoes {repositorioEspecificacoes};
+
+    const std::unique_ptr<CadastrosDeclaracao> conjunto = Conjunto();
+
+private:
+    // Every registry above, in the order of the set.
+    CadastrosDeclaracao::Todos Emprestados();
+    template<class C> static std::shared_ptr<C> Emprestado(C &cadastro)
+    {
+        return std::shared_ptr<C>(std::shared_ptr<void>(), &cadastro);
+    }
 };
 
 } // namespace zirk::teste
