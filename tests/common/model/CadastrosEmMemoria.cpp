@@ -13,17 +13,6 @@ std::shared_ptr<IIteratorGanhoCapital<T>> Colecao(const std::shared_ptr<ListaPos
 
 CadastrosEmMemoria::CadastrosEmMemoria()
 {
-    repositorioIsentos->SetCadastroResultadoAR(&resultadoAR);
-    repositorioIsentos->SetCadastroGanhosCapital(&ganhosCapital);
-    repositorioIsentos->SetCadastroVariacaoCambial(&variacaoCambial);
-    repositorioIsentos->SetCadastroRendLucrosDividendos(&lucrosDividendos);
-    repositorioExclusivos->SetCadastroRendPJ(&rendPJ);
-    repositorioExclusivos->SetCadastroRendaVariavel(&rendaVariavel);
-    repositorioExclusivos->SetCadastroRendaVariavelPlanilha(&planilha);
-    repositorioExclusivos->SetCadastroGanhosCapital(&ganhosCapital);
-    repositorioExclusivos->SetCadastroVariacaoCambial(&variacaoCambial);
-    rendImpostoPago.SetDemonstrativosLei11033(
-        std::make_shared<DemonstrativosLei11033>(ganhosCapital, rendaVariavel));
     for (int mes = 1; mes <= 12; ++mes)
         repositorioReceitasAR->Adicionar(id, FamiliaReceitasDespesasAR::NovoNoIndice(mes));
     ON_CALL(*repositorioGanhosCapital, RecuperarBensImoveis).WillByDefault([this](const IdDeclaracao &) {

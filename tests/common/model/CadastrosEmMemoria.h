@@ -50,26 +50,47 @@
 #include "model/rural/FamiliaRebanhoAR.h"
 #include "model/rural/IdentificacaoAR.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 
 namespace zirk::teste {
 
+// Hands a record of the exempt incomes, or of the exclusive ones, the registries of `d` whose results
+// it shows.
+template<class T> void LigarAosDemonstrativos(T &registro, DemonstrativosDeTeste &d)
+{
+    registro.SetCadastroGanhosCapital(&d.ganhosCapital);
+    registro.SetCadastroVariacaoCambial(&d.variacaoCambial);
+    if constexpr (std::is_same_v<T, RendIsentosNaoTributaveis>) {
+        registro.SetCadastroResultadoAR(&d.resultadoAR);
+        registro.SetCadastroRendLucrosDividendos(&d.lucrosDividendos);
+    } else {
+        registro.SetCadastroRendPJ(&d.rendPJ);
+        registro.SetCadastroRendaVariavel(&d.rendaVariavel);
+        registro.SetCadastroRendaVariavelPlanilha(&d.planilha);
+    }
+}
+
 // The single record of the exempt incomes, or of the exclusive ones, kept in memory and handed the
-// registries whose results it shows, as the store does on every load.
+// registries of `d` (not owned) whose results it shows, as the store does on every load.
 // The record is built on its first load with the key it is asked for, as the store builds it with
 // the declaration's own key: a record of another model would read the wrong totals (the thirteenth
 // salaries count only in the complete model).
 template<class Interface, class T> class RegistroComCadastrosMemoria : public Interface
 {
 public:
+    explicit RegistroComCadastrosMemoria(DemonstrativosDeTeste &d)
+        : m_demonstrativos(d)
+    {
+    }
+
     T *Recuperar(const IdDeclaracao &id) override
     {
         if (!registro)
             registro.emplace(id);
-        m_ligar(*registro);
+        LigarAosDemonstrativos(*registro, m_demonstrativos);
         return &*registro;
     }
     void Salvar(const IdDeclaracao &) override { ++salvamentos; }
@@ -78,64 +99,21 @@ public:
     std::optional<T> registro;
     int salvamentos = 0;
 
-protected:
-    std::function<void(T &)> m_ligar = [](T &) {
-    };
+private:
+    DemonstrativosDeTeste &m_demonstrativos;
 };
 
 class IsentosMemoria
     : public RegistroComCadastrosMemoria<IRepositorioRendIsentosNaoTributaveis, RendIsentosNaoTributaveis>
 {
 public:
-    IsentosMemoria()
-    {
-        m_ligar = [this](RendIsentosNaoTributaveis &r) {
-            r.SetCadastroResultadoAR(m_resultadoAR);
-            r.SetCadastroGanhosCapital(m_ganhosCapital);
-            r.SetCadastroVariacaoCambial(m_variacaoCambial);
-            r.SetCadastroRendLucrosDividendos(m_lucrosDividendos);
-        };
-    }
+    using RegistroComCadastrosMemoria::RegistroComCadastrosMemoria;
+
     void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
-    void SetCadastroResultadoAR(CadastroResultadoAR *c) override { m_resultadoAR = c; }
-    void SetCadastroGanhosCapital(CadastroGanhosCapital *c) override { m_ganhosCapital = c; }
-    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *c) override { m_variacaoCambial = c; }
-    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *c) override { m_lucrosDividendos = c; }
-
-private:
-    CadastroResultadoAR *m_resultadoAR = nullptr;
-    CadastroGanhosCapital *m_ganhosCapital = nullptr;
-    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
-    CadastroRendLucrosDividendos *m_lucrosDividendos = nullptr;
 };
 
-class ExclusivosMemoria : public RegistroComCadastrosMemoria<IRepositorioRendTribExclusiva, RendTribExclusiva>
-{
-public:
-    ExclusivosMemoria()
-    {
-        m_ligar = [this](RendTribExclusiva &r) {
-            r.SetCadastroRendPJ(m_rendPJ);
-            r.SetCadastroRendaVariavel(m_rendaVariavel);
-            r.SetCadastroRendaVariavelPlanilha(m_planilha);
-            r.SetCadastroGanhosCapital(m_ganhosCapital);
-            r.SetCadastroVariacaoCambial(m_variacaoCambial);
-        };
-    }
-    void SetCadastroRendPJ(CadastroRendPJ *c) override { m_rendPJ = c; }
-    void SetCadastroRendaVariavel(CadastroRendaVariavel *c) override { m_rendaVariavel = c; }
-    void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *c) override { m_planilha = c; }
-    void SetCadastroGanhosCapital(CadastroGanhosCapital *c) override { m_ganhosCapital = c; }
-    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *c) override { m_variacaoCambial = c; }
-
-private:
-    CadastroRendPJ *m_rendPJ = nullptr;
-    CadastroRendaVariavel *m_rendaVariavel = nullptr;
-    CadastroRendaVariavelPlanilha *m_planilha = nullptr;
-    CadastroGanhosCapital *m_ganhosCapital = nullptr;
-    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
-};
+using ExclusivosMemoria = RegistroComCadastrosMemoria<IRepositorioRendTribExclusiva, RendTribExclusiva>;
 
 // Every registry a declaration borrows, over repositories in memory, as the composition root wires
 // them over the store: a declaration handed to Montar works on an empty declaration (the twelve
@@ -219,15 +197,16 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
     std::shared_ptr<MesesMemoria> mesesTitular = std::make_shared<MesesMemoria>();
     std::shared_ptr<MesesMemoria> mesesDependentes = std::make_shared<MesesMemoria>();
     CadastroRendimentosPFExterior rendimentosPF {mesesTitular, mesesDependentes};
-    std::shared_ptr<IsentosMemoria> repositorioIsentos = std::make_shared<IsentosMemoria>();
+    std::shared_ptr<IsentosMemoria> repositorioIsentos = std::make_shared<IsentosMemoria>(*this);
     CadastroRendIsentosNaoTributaveis isentos {repositorioIsentos};
-    std::shared_ptr<ExclusivosMemoria> repositorioExclusivos = std::make_shared<ExclusivosMemoria>();
+    std::shared_ptr<ExclusivosMemoria> repositorioExclusivos = std::make_shared<ExclusivosMemoria>(*this);
     CadastroRendTribExclusiva exclusivos {repositorioExclusivos};
 
     // ---- the simplified model's own
     std::shared_ptr<RegistroMemoria<IRepositorioRendImpostoPago, RendImpostoPago>> repositorioRendImpostoPago
         = std::make_shared<RegistroMemoria<IRepositorioRendImpostoPago, RendImpostoPago>>();
-    CadastroRendImpostoPago rendImpostoPago {repositorioRendImpostoPago};
+    CadastroRendImpostoPago rendImpostoPago {
+        repositorioRendImpostoPago, std::make_shared<DemonstrativosLei11033>(ganhosCapital, rendaVariavel)};
 
     // ---- the departure's attorney
     std::shared_ptr<RegistroMemoria<IRepositorioProcurador, Procurador>> repositorioProcurador

@@ -549,7 +549,7 @@ TEST_F(DeclaracaoTest, CadastrosAcrescentamSuasPendencias)
 }
 
 // A rural result whose loading fails with the given exception.
-template<class Falha> class ResultadoQueFalha : public teste::RepositorioResultadoARMemoria
+template<class Falha> class ResultadoQueFalha : public IRepositorioResultadoAR
 {
 public:
     explicit ResultadoQueFalha(std::string mensagem)
@@ -557,6 +557,7 @@ public:
     {
     }
     ResultadoAR *Recuperar(const IdDeclaracao &, bool) override { throw Falha(m_mensagem); }
+    void Salvar(const IdDeclaracao &, bool) override { }
 
 private:
     std::string m_mensagem;
