@@ -61,7 +61,7 @@ QTreeWidget *ArvoreDaJanela::Controle() const
     return m_controle;
 }
 
-void ArvoreDaJanela::Montar(bool completa, CatalogoFichas &catalogo,
+void ArvoreDaJanela::Montar(bool completa, CatalogoFichas &catalogo, const ContextoFicha &contexto,
                             const std::function<void(TFrameGenerico &)> &ligar)
 {
     Limpar();
@@ -73,7 +73,7 @@ void ArvoreDaJanela::Montar(bool completa, CatalogoFichas &catalogo,
         QTreeWidgetItem *no = NovoNo(pai, linha.texto);
         ultimoPorNivel[linha.nivel] = no;
         if (!linha.Grupo()) {
-            m_fichas[no] = {catalogo.Criar(linha.classe, linha.titulo), linha.classe, linha.titulo};
+            m_fichas[no] = {catalogo.Criar(linha.classe, linha.titulo, contexto), linha.classe, linha.titulo};
             ligar(*m_fichas[no].ficha);
         }
         if (linha.expandido)

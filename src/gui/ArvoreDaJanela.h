@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/CatalogoFichas.h"
+#include "gui/ContextoFicha.h"
 #include "gui/TFrameGenerico.h"
 
 #include <QTreeWidget>
@@ -31,9 +32,10 @@ public:
     // Whether the object is the tree control, without making it.
     bool EhOControle(const QObject *objeto) const { return m_controle && objeto == m_controle; }
 
-    // The tree of one model with the catalogue's sheets; each sheet made is handed to `ligar`. The
-    // first node is made current.
-    void Montar(bool completa, CatalogoFichas &catalogo, const std::function<void(TFrameGenerico &)> &ligar);
+    // The tree of one model with the catalogue's sheets, made with `contexto`; each sheet is handed to
+    // `ligar`. The first node is made current.
+    void Montar(bool completa, CatalogoFichas &catalogo, const ContextoFicha &contexto,
+                const std::function<void(TFrameGenerico &)> &ligar);
     // The sheets leave the sheet area and go with their last holder.
     void Limpar();
 

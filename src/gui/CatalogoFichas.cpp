@@ -53,11 +53,11 @@ namespace {
 constexpr std::array<std::string_view, 5> ClassesOrdinarias
     = {"TFMRendPJ", "TFMRendPjDependentes", "TfmRendPF", "TfmRendPFDependente", "TfmRendaVariavelPlanilha"};
 
-// Each sheet made gets `partes`.
+// Each sheet made gets its context and `partes`.
 template<class Ficha, class... Partes> CatalogoFichas::Criador Criador(Partes... partes)
 {
-    return [partes...] {
-        return std::make_shared<Ficha>(partes...);
+    return [partes...](const ContextoFicha &contexto) {
+        return std::make_shared<Ficha>(contexto, partes...);
     };
 }
 
@@ -143,26 +143,27 @@ bool CatalogoFichas::Registrada(const std::string &classe) const
     return m_criadores.contains(classe);
 }
 
-std::shared_ptr<TFrameGenerico> CatalogoFichas::Criar(const std::string &classe, const std::string &titulo)
+std::shared_ptr<TFrameGenerico> CatalogoFichas::Criar(const std::string &classe, const std::string &titulo,
+                                                      const ContextoFicha &contexto)
 {
     if (!InstanciaUnica(classe))
-        return Fabricar(classe, titulo);
+        return Fabricar(classe, titulo, contexto);
     std::weak_ptr<TFrameGenerico> &instancia = m_instancias[classe];
     if (auto viva = instancia.lock())
         return viva;
-    auto nova = Fabricar(classe, titulo);
+    auto nova = Fabricar(classe, titulo, contexto);
     instancia = nova;
     return nova;
 }
 
-std::shared_ptr<TFrameGenerico> CatalogoFichas::Fabricar(const std::string &classe,
-                                                         const std::string &titulo) const
+std::shared_ptr<TFrameGenerico> CatalogoFichas::Fabricar(const std::string &classe, const std::string &titulo,
+                                                         const ContextoFicha &contexto) const
 {
     auto criador = m_criadores.find(classe);
     // Every node of the trees names a sheet the program has: a missing one is a fault of the build.
     if (criador == m_criadores.end())
         throw std::logic_error("Ficha não registrada: " + classe);
-    auto ficha = criador->second();
+    auto ficha = criador->second(contexto);
     ficha->SetNomeFicha(titulo);
     return ficha;
 }

@@ -583,8 +583,14 @@ void TFMPrincipal::MontarArvoreFichas()
     m_fichaAtual = nullptr;
     // The tree is filled in its place.
     Arvore();
-    m_arvore.Montar(m_declaracao && m_declaracao->GetCompleta(), *m_servicos.catalogo,
+    m_arvore.Montar(m_declaracao && m_declaracao->GetCompleta(), *m_servicos.catalogo, ContextoDasFichas(),
                     [this](TFrameGenerico &ficha) { LigarFicha(ficha); });
+}
+
+// What the sheets of the tree work with, from the moment they are made.
+ContextoFicha TFMPrincipal::ContextoDasFichas() const
+{
+    return {FachadaDoPrograma(), Configuracao(), Escolhas(), Mensagens()};
 }
 
 // A sheet the catalogue keeps may stand at several nodes: it is heard once.
@@ -667,10 +673,6 @@ void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
     TFrameGenerico *ficha = FichaDoNo(no);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
-    ficha->SetFachada(FachadaDoPrograma());
-    ficha->SetConfiguracao(Configuracao());
-    ficha->SetEscolhedores(Escolhas());
-    ficha->SetMensagens(Mensagens());
     ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
@@ -877,10 +879,6 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
     TrocarFichaAtual(ficha);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
-    ficha->SetFachada(FachadaDoPrograma());
-    ficha->SetConfiguracao(Configuracao());
-    ficha->SetEscolhedores(Escolhas());
-    ficha->SetMensagens(Mensagens());
     ficha->AtivarPendencia(m_regioes.DaDeclaracao().areaFichas, *m_declaracao, pendencia);
     MostrarTitulo(ficha->GetNomeFicha());
 }

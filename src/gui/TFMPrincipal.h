@@ -4,6 +4,7 @@
 #include "gui/ArvoreDaJanela.h"
 #include "gui/BarrasPrincipal.h"
 #include "gui/ComandosPrincipal.h"
+#include "gui/ContextoFicha.h"
 #include "gui/FmPendenciaU.h"
 #include "gui/IJanelaComandos.h"
 #include "gui/RegioesPrincipal.h"
@@ -201,6 +202,7 @@ private:
     // Commands without a handler yet stay disabled whatever the state says.
     void Habilitar(QAction *acao, bool habilitado) { m_comandos.Habilitar(acao, habilitado); }
     void Habilitar(const char *nome, bool habilitado) { m_comandos.Habilitar(nome, habilitado); }
+    ContextoFicha ContextoDasFichas() const;
     // What the sheets tell the window.
     void LigarFicha(TFrameGenerico &ficha);
     void AoAvisarAlteracao();

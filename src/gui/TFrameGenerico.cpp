@@ -2,7 +2,6 @@
 
 #include <QMetaMethod>
 
-#include "gui/controls/TCurrencyEdit.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
@@ -10,10 +9,13 @@
 
 #include <QLayout>
 
+#include <utility>
+
 namespace zirk {
 
-TFrameGenerico::TFrameGenerico(QWidget *pai)
+TFrameGenerico::TFrameGenerico(ContextoFicha contexto, QWidget *pai)
     : QWidget(pai)
+    , m_contexto(std::move(contexto))
 {
     // The sheet takes the focus itself when it is left, so that the control being edited hands
     // over its value before the sheet is saved.
@@ -28,7 +30,7 @@ void TFrameGenerico::CarregarPendencia(const IdDeclaracao &id, const Pendencia &
 
 void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
 {
-    TClasseStr::GravarLog(m_configuracao, "Ativando " + m_nomeFicha);
+    TClasseStr::GravarLog(m_contexto.configuracao, "Ativando " + m_nomeFicha);
     ColocarEm(pai);
     SetModificado(false);
     show();
@@ -66,9 +68,9 @@ void TFrameGenerico::Encaminhar(const IdDeclaracao &id, const PassoImportacao &i
 
 IFachadaZirk &TFrameGenerico::Fachada()
 {
-    if (!m_fachada)
+    if (!m_contexto.fachada)
         throw Exception(SemFachada + m_nomeFicha);
-    return *m_fachada;
+    return *m_contexto.fachada;
 }
 
 const CadastroTabelas &TFrameGenerico::Tabelas()
@@ -76,16 +78,10 @@ const CadastroTabelas &TFrameGenerico::Tabelas()
     return Fachada().Cadastro<CadastroTabelas>();
 }
 
-void TFrameGenerico::SetMensagens(TMsgErro mensagens)
-{
-    m_mensagens = std::move(mensagens);
-    TCurrencyEdit::EntregarMensagens(*this, m_mensagens);
-}
-
 void TFrameGenerico::Desativar()
 {
     setFocus();
-    TClasseStr::GravarLog(m_configuracao, "Desativando " + m_nomeFicha);
+    TClasseStr::GravarLog(m_contexto.configuracao, "Desativando " + m_nomeFicha);
     setFocus();
     if (m_modificado)
         Salvar();
@@ -123,7 +119,7 @@ void TFrameGenerico::FocarPrimeiroControle()
     if (!PrimeiroControleFocavel())
         return;
     m_primeiroControle->setFocus();
-    TClasseStr::GravarLog(m_configuracao,
+    TClasseStr::GravarLog(m_contexto.configuracao,
                           "Chamando " + m_primeiroControle->objectName().toStdString() + ".setFocus");
 }
 

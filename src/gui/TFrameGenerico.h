@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "gui/ContextoFicha.h"
 #include "gui/Escolhedores.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
@@ -19,8 +20,9 @@ namespace zirk {
 
 class CadastroTabelas;
 
-// Base of every data-entry sheet. The main window hands the sheet its facade, places the active sheet
-// in its sheet area with Ativar (or AtivarPendencia, to land on a pending field) and leaves it with
+// Base of every data-entry sheet. A sheet is made with its context (its facade, settings, dialogs and
+// message boxes), which it keeps for its whole life. The main window places the active sheet in its
+// sheet area with Ativar (or AtivarPendencia, to land on a pending field) and leaves it with
 // Desativar, which saves the sheet only when it holds edits. The key operations are called by the
 // main window's keys; sheets without a grid leave them empty. What a sheet has to tell the main
 // window goes out as a signal, which nothing hears while the sheet stands on its own.
@@ -33,7 +35,7 @@ public:
         = "O campo pendente especificado não foi tratado pela ficha: ";
     static constexpr const char *SemFachada = "A ficha não recebeu a fachada do programa: ";
 
-    explicit TFrameGenerico(QWidget *pai = nullptr);
+    explicit TFrameGenerico(ContextoFicha contexto, QWidget *pai = nullptr);
 
     virtual void Carregar(const IdDeclaracao &id) = 0;
     virtual void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia);
@@ -51,18 +53,8 @@ public:
     virtual void IrParaUltimaLinha() { }
 
     void Desativar();
-    // The facade the sheet reads and writes through, from its next load on.
-    void SetFachada(std::shared_ptr<IFachadaZirk> fachada) { m_fachada = std::move(fachada); }
-    // The program's settings the sheet reads its preferences from and logs by; a sheet never handed
-    // them has none (no file: every preference off, no log).
-    void SetConfiguracao(TIni configuracao) { m_configuracao = std::move(configuracao); }
-    // The dialogs the sheet asks the person through (a folder to import from); a sheet never handed
-    // them asks nothing.
-    void SetEscolhedores(Escolhedores escolhedores) { m_escolhedores = std::move(escolhedores); }
-    // The program's message boxes, which the sheet, its parts and its dialogs show theirs through; a
-    // sheet never handed them writes them on the error output. Its money fields get them too.
-    void SetMensagens(TMsgErro mensagens);
-    const TMsgErro &Mensagens() const { return m_mensagens; }
+    // The message boxes of the sheet's context.
+    const TMsgErro &Mensagens() const { return m_contexto.mensagens; }
     void SetPrimeiroControle(QWidget *controle) { m_primeiroControle = controle; }
     QWidget *GetPrimeiroControle() const { return m_primeiroControle; }
     void SetNomeFicha(const std::string &nome) { m_nomeFicha = nome; }
@@ -96,11 +88,11 @@ signals:
     void CalculadoraPedida(QWidget *dono);
 
 protected:
-    // The facade handed to the sheet; none raises, naming the sheet.
+    // The facade of the sheet's context; none raises, naming the sheet.
     IFachadaZirk &Fachada();
-    TIni &Configuracao() { return m_configuracao; }
-    const TIni &Configuracao() const { return m_configuracao; }
-    const Escolhedores &Escolhas() const { return m_escolhedores; }
+    TIni &Configuracao() { return m_contexto.configuracao; }
+    const TIni &Configuracao() const { return m_contexto.configuracao; }
+    const Escolhedores &Escolhas() const { return m_contexto.escolhedores; }
     // The reference tables the facade holds, which the entities' checks of codes read.
     const CadastroTabelas &Tabelas();
     // An entity's check of a code as a field's check: it reads the tables of this sheet's facade
@@ -136,10 +128,7 @@ private:
     bool PrimeiroControleFocavel() const;
     void FocarPrimeiroControle();
 
-    std::shared_ptr<IFachadaZirk> m_fachada;
-    TIni m_configuracao;
-    Escolhedores m_escolhedores;
-    TMsgErro m_mensagens;
+    ContextoFicha m_contexto;
     QWidget *m_primeiroControle = nullptr;
     std::string m_nomeFicha;
     std::string m_local = "Brasil";

@@ -116,6 +116,7 @@ TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanelaSemDeclaracoes)
 class FichaQueFalha : public TFrameGenerico
 {
 public:
+    using TFrameGenerico::TFrameGenerico;
     void Carregar(const IdDeclaracao &) override { throw Exception("sem dados"); }
     void Salvar() override { }
 };
@@ -123,7 +124,9 @@ public:
 // A failure while the first sheet loads reaches the caller with the normal cursor back.
 TEST_F(EstadoJanelaTest, FalhaAoAbrirDevolveOCursor)
 {
-    catalogo->Registrar("TFMContribuinte", [] { return std::make_shared<FichaQueFalha>(); });
+    catalogo->Registrar("TFMContribuinte", [](const ContextoFicha &contexto) {
+        return std::make_shared<FichaQueFalha>(contexto);
+    });
     janela = std::make_unique<TFMPrincipal>(Servicos());
     EXPECT_THROW(janela->AtivarDeclaracao(Declaracao(true)), Exception);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -150,9 +153,12 @@ TEST_F(EstadoJanelaTest, AtivacaoAtualizaESairFechaSemPerguntar)
 {
     struct FichaQueAtualiza : FichaDeTeste
     {
+        using FichaDeTeste::FichaDeTeste;
         void Atualizar() override { chamadas.push_back("Atualizar"); }
     };
-    catalogo->Registrar("TfmBens", [] { return std::make_shared<FichaQueAtualiza>(); });
+    catalogo->Registrar("TfmBens", [](const ContextoFicha &contexto) {
+        return std::make_shared<FichaQueAtualiza>(contexto);
+    });
     struct Desfazer
     {
         CatalogoFichas &catalogo;

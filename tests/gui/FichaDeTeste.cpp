@@ -4,8 +4,9 @@
 
 namespace zirk::teste {
 
-FichaDeTeste::FichaDeTeste()
-    : nome(new QLineEdit(this))
+FichaDeTeste::FichaDeTeste(const ContextoFicha &contexto)
+    : TFrameGenerico(contexto)
+    , nome(new QLineEdit(this))
     , valor(new QLineEdit(this))
 {
     nome->setObjectName("edNome");
@@ -37,7 +38,8 @@ FichaRegistrada::FichaRegistrada(CatalogoFichas &catalogo, std::string classe)
     : m_catalogo(catalogo)
     , m_classe(std::move(classe))
 {
-    m_catalogo.Registrar(m_classe, [] { return std::make_shared<FichaDeTeste>(); });
+    m_catalogo.Registrar(
+        m_classe, [](const ContextoFicha &contexto) { return std::make_shared<FichaDeTeste>(contexto); });
 }
 
 } // namespace zirk::teste

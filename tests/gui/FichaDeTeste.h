@@ -11,11 +11,11 @@
 namespace zirk::teste {
 
 // A sheet with two fields that records the calls the base class makes and whether it was shown at
-// the time, and saves the value of its first field.
+// the time, and saves the value of its first field. One made on its own has an empty context.
 class FichaDeTeste : public TFrameGenerico
 {
 public:
-    FichaDeTeste();
+    explicit FichaDeTeste(const ContextoFicha &contexto = {});
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;

@@ -1,12 +1,19 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
 #include "gui/CatalogoFichas.h"
+#include "gui/controls/TCurrencyEdit.h"
 #include "model/common/Excecoes.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QPointer>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 namespace zirk::teste {
 namespace {
@@ -18,12 +25,11 @@ protected:
     {
         new QVBoxLayout(&area);
         ficha.SetNomeFicha("Ficha de Teste");
-        // As the main window hands its sheets the program's settings, which turn the log on.
-        ficha.SetConfiguracao(configuracao);
     }
 
     QWidget area;
-    FichaDeTeste ficha;
+    // With the program's settings, as the main window makes its sheets: they turn the log on.
+    FichaDeTeste ficha {ContextoFicha {nullptr, configuracao}};
     IdDeclaracao id {"12345678909"};
 };
 
@@ -97,8 +103,8 @@ TEST_F(TFrameGenericoTest, OperacoesDeTeclasNaoFazemNadaNaBase)
 // ordinary classes give a new sheet at every request.
 TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
 {
-    auto primeira = catalogo->Criar("TfmBens", "Bens e Direitos");
-    auto segunda = catalogo->Criar("TfmBens", "outro título");
+    auto primeira = catalogo->Criar("TfmBens", "Bens e Direitos", {});
+    auto segunda = catalogo->Criar("TfmBens", "outro título", {});
     EXPECT_EQ(primeira, segunda);
     EXPECT_EQ(segunda->GetNomeFicha(), "Bens e Direitos");
     QPointer<TFrameGenerico> viva = primeira.get();
@@ -106,10 +112,10 @@ TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
     EXPECT_FALSE(viva.isNull());
     segunda.reset();
     EXPECT_TRUE(viva.isNull());
-    EXPECT_EQ(catalogo->Criar("TfmBens", "Bens e Direitos")->GetNomeFicha(), "Bens e Direitos");
+    EXPECT_EQ(catalogo->Criar("TfmBens", "Bens e Direitos", {})->GetNomeFicha(), "Bens e Direitos");
 
-    auto titular = catalogo->Criar("TFMRendPJ", "pelo Titular");
-    EXPECT_NE(titular, catalogo->Criar("TFMRendPJ", "pelo Titular"));
+    auto titular = catalogo->Criar("TFMRendPJ", "pelo Titular", {});
+    EXPECT_NE(titular, catalogo->Criar("TFMRendPJ", "pelo Titular", {}));
     EXPECT_FALSE(CatalogoFichas::InstanciaUnica("TfmRendaVariavelPlanilha"));
     EXPECT_TRUE(CatalogoFichas::InstanciaUnica("TFMRendaVariavel"));
 }
@@ -117,11 +123,58 @@ TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
 // A class the program does not have is no sheet at all; once registered, it is made.
 TEST_F(TFrameGenericoTest, SoFichaRegistradaEhCriada)
 {
-    EXPECT_THROW(catalogo->Criar("TfmFichaFutura", "Futura"), std::logic_error);
+    EXPECT_THROW(catalogo->Criar("TfmFichaFutura", "Futura", {}), std::logic_error);
     FichaRegistrada registrada(*catalogo, "TfmFichaFutura");
-    auto real = catalogo->Criar("TfmFichaFutura", "Ficha Futura");
+    auto real = catalogo->Criar("TfmFichaFutura", "Ficha Futura", {});
     EXPECT_NE(dynamic_cast<FichaDeTeste *>(real.get()), nullptr);
     EXPECT_EQ(real->GetNomeFicha(), "Ficha Futura");
+}
+
+// The sheets of the window's tree are made with the window's context: each money field of every sheet,
+// shown or not, tells a refused value through the window's boxes.
+class FichasDaJanelaTest : public JanelaAberta
+{
+protected:
+    // Every money field of the sheet refuses a value out of its range as it is left; the boxes of
+    // those refusals counted.
+    size_t RecusasDosCamposDeMoeda(TFrameGenerico &ficha)
+    {
+        const size_t antes = mensagens->pedidos.size();
+        for (TCurrencyEdit *campo : ficha.findChildren<TCurrencyEdit *>()) {
+            campo->SetFaixa(0, 1);
+            campo->SetCheckOnExit(true);
+            campo->setText("5");
+            QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(campo, &saida);
+        }
+        const auto &pedidos = mensagens->pedidos;
+        return std::count_if(pedidos.begin() + antes, pedidos.end(), [](const PedidoMensagem &pedido) {
+            return pedido.texto.starts_with(TCurrencyEdit::MensagemFaixa);
+        });
+    }
+};
+
+TEST_F(FichasDaJanelaTest, CadaFichaDaArvoreNasceComOContextoDaJanela)
+{
+    for (const bool completa : {true, false}) {
+        SCOPED_TRACE(completa ? "completa" : "simplificada");
+        id = Guardar(completa ? "11144477735" : "12345678909", "ANA DE SOUZA", completa);
+        janela = std::make_unique<TFMPrincipal>(Servicos());
+        janela->AtivarDeclaracao(id);
+        std::set<TFrameGenerico *> vistas;
+        size_t campos = 0;
+        for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no) {
+            TFrameGenerico *ficha = janela->FichaDoNo(*no);
+            if (!ficha || !vistas.insert(ficha).second)
+                continue;
+            const size_t deMoeda = ficha->findChildren<TCurrencyEdit *>().size();
+            EXPECT_EQ(RecusasDosCamposDeMoeda(*ficha), deMoeda) << ficha->GetNomeFicha();
+            campos += deMoeda;
+        }
+        // The trees hold sheets with money fields, most of them never shown yet.
+        EXPECT_GT(campos, 40u);
+        janela.reset();
+    }
 }
 
 } // namespace

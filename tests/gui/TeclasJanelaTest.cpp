@@ -23,6 +23,7 @@ constexpr const char *TituloBens = "Bens e Direitos";
 class FichaComLinhas : public FichaDeTeste
 {
 public:
+    using FichaDeTeste::FichaDeTeste;
     void AoPressionarTab() override { chamadas.push_back("AoPressionarTab"); }
     void ExcluirLinha() override { chamadas.push_back("ExcluirLinha"); }
     void IrParaInicio() override { chamadas.push_back("IrParaInicio"); }
@@ -38,7 +39,9 @@ public:
     explicit FichaComLinhasRegistrada(CatalogoFichas &catalogo)
         : m_catalogo(catalogo)
     {
-        m_catalogo.Registrar("TfmBens", [] { return std::make_shared<FichaComLinhas>(); });
+        m_catalogo.Registrar("TfmBens", [](const ContextoFicha &contexto) {
+            return std::make_shared<FichaComLinhas>(contexto);
+        });
     }
     ~FichaComLinhasRegistrada() { m_catalogo.Registrar("TfmBens", nullptr); }
 

@@ -65,8 +65,7 @@ QWidget *DialogoEntregas::MontarLista()
     fundo->setObjectName("pnFundo");
     new QVBoxLayout(fundo);
     fundo->layout()->setContentsMargins(0, 0, 0, 0);
-    m_lista = new TfrListaId(m_fachada, m_configuracao, fundo);
-    m_lista->SetMensagens(m_mensagens);
+    m_lista = new TfrListaId(m_fachada, m_configuracao, m_mensagens, fundo);
     fundo->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(true);
     m_lista->Ativar(fundo, IdDeclaracao());

@@ -23,8 +23,8 @@ DialogoListaDeclaracoes::DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> f
     layout->addWidget(m_pFundo);
     layout->addWidget(MontarBotoes(aparencia));
 
-    m_lista = new TfrListaIdDeclaracoes(std::move(fachada), std::move(configuracao), m_pFundo);
-    m_lista->SetMensagens(std::move(mensagens));
+    m_lista = new TfrListaIdDeclaracoes(std::move(fachada), std::move(configuracao), std::move(mensagens),
+                                        m_pFundo);
     m_pFundo->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(aparencia.multiSelecao);
     connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this, [this] { AtualizarBotaoOk(); });

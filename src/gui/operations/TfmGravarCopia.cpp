@@ -53,8 +53,7 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni confi
     fundo->setObjectName("pFundo");
     auto *passos = new QVBoxLayout(fundo);
     passos->setContentsMargins(0, 0, 0, 0);
-    m_lista = new TfrListaIdDeclaracoes(m_fachada, m_configuracao, fundo);
-    m_lista->SetMensagens(m_mensagens);
+    m_lista = new TfrListaIdDeclaracoes(m_fachada, m_configuracao, m_mensagens, fundo);
     passos->addWidget(m_lista);
     m_lista->SetMultiSelecao(true);
     m_lista->Ativar(fundo, IdDeclaracao());

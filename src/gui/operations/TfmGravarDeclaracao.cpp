@@ -74,8 +74,7 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, 
     new QVBoxLayout(painel);
     painel->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(painel);
-    m_lista = new TfrListaIdDeclaracoes(m_fachada, m_configuracao, painel);
-    m_lista->SetMensagens(m_mensagens);
+    m_lista = new TfrListaIdDeclaracoes(m_fachada, m_configuracao, m_mensagens, painel);
     painel->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(false);
     m_lista->Ativar(painel, IdDeclaracao());

@@ -11,8 +11,9 @@ constexpr int Retificadora = 1;
 
 } // namespace
 
-TfrListaId::TfrListaId(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai)
-    : TfrListaIdDeclaracoes(std::move(fachada), std::move(configuracao), pai)
+TfrListaId::TfrListaId(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                       QWidget *pai)
+    : TfrListaIdDeclaracoes(std::move(fachada), std::move(configuracao), std::move(mensagens), pai)
 {
     setObjectName("TfrListaId");
 }

@@ -13,7 +13,8 @@ class TfrListaId : public TfrListaIdDeclaracoes
     Q_OBJECT
 
 public:
-    explicit TfrListaId(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai = nullptr);
+    TfrListaId(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+               QWidget *pai = nullptr);
 
     // Keeps the keys and shows one row per key.
     void CarregarListaDeclaracoes(std::vector<IdDeclaracaoPtr> chaves);

@@ -54,11 +54,10 @@ constexpr int ImagemSimplificadaTransmitida = 8;
 } // namespace
 
 TfrListaIdDeclaracoes::TfrListaIdDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                             QWidget *pai)
-    : TFrameGenerico(pai)
+                                             TMsgErro mensagens, QWidget *pai)
+    : TFrameGenerico({fachada, std::move(configuracao), {}, std::move(mensagens)}, pai)
     , m_fachada(std::move(fachada))
 {
-    SetConfiguracao(std::move(configuracao));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     MontarLista();

@@ -28,8 +28,10 @@ public:
     static constexpr int ColunaNome = 2;
     static constexpr int SemColuna = -1;
 
-    // Over the program's facade and settings (the sort chosen, the folders of the delivered files).
-    TfrListaIdDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai = nullptr);
+    // Over the program's facade and settings (the sort chosen, the folders of the delivered files);
+    // its boxes show through `mensagens`, its dialog's.
+    TfrListaIdDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                          QWidget *pai = nullptr);
 
     void SetMostrarImagens(bool mostrar);
     void SetMultiSelecao(bool multipla);

@@ -145,8 +145,7 @@ QWidget *TfrImpressao::MontarLista(TIni configuracao)
     m_pFundo->setObjectName("pFundo");
     auto *fundo = new QVBoxLayout(m_pFundo);
     fundo->setContentsMargins(0, 0, 0, 0);
-    m_lista = new TfrListaIdDeclaracoes(m_fachada, std::move(configuracao), m_pFundo);
-    m_lista->SetMensagens(m_mensagens);
+    m_lista = new TfrListaIdDeclaracoes(m_fachada, std::move(configuracao), m_mensagens, m_pFundo);
     m_lista->SetMultiSelecao(true);
     fundo->addWidget(m_lista);
     layout->addWidget(m_lSelecione);

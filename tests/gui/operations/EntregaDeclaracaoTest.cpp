@@ -169,7 +169,7 @@ TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
     {
         QWidget painel;
         new QVBoxLayout(&painel);
-        TfrListaIdDeclaracoes lista(fachada, configuracao, &painel);
+        TfrListaIdDeclaracoes lista(fachada, configuracao, TMsgErro(), &painel);
         lista.Ativar(&painel, IdDeclaracao());
         ASSERT_EQ(lista.ListView()->topLevelItemCount(), 1);
         EXPECT_EQ(lista.ListView()->topLevelItem(0)->text(TfrListaIdDeclaracoes::ColunaRecibo).toStdString(),

@@ -20,8 +20,7 @@ protected:
     // A list activated in its panel, as the dialogs do.
     std::unique_ptr<TfrListaIdDeclaracoes> Lista()
     {
-        auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada, ambiente.Configuracao());
-        lista->SetMensagens(mensagens);
+        auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada, ambiente.Configuracao(), mensagens);
         lista->Ativar(&painel, IdDeclaracao());
         return lista;
     }

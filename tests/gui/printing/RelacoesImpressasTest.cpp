@@ -64,7 +64,7 @@ protected:
 
     std::unique_ptr<TfrListaIdDeclaracoes> Lista()
     {
-        auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada, ambiente.Configuracao());
+        auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada, ambiente.Configuracao(), TMsgErro());
         lista->Ativar(&painel, IdDeclaracao());
         return lista;
     }

@@ -145,7 +145,7 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.classe);
         ASSERT_TRUE(catalogo.Registrada(caso.classe));
-        auto ficha = catalogo.Criar(caso.classe, caso.classe);
+        auto ficha = catalogo.Criar(caso.classe, caso.classe, {});
         EXPECT_GE(caso.pendencias.size(), 3u);
         for (const Pendencia &pendencia : caso.pendencias)
             EXPECT_NE(caso.controle(*ficha, pendencia.Campo), nullptr) << pendencia.Campo;

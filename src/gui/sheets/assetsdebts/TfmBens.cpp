@@ -28,8 +28,8 @@ constexpr int DigitosPais = 3;
 
 } // namespace
 
-TfmBens::TfmBens(QWidget *pai)
-    : FichaLista(OperacoesLista<Bem>::Da<CadastroBens>(), Textos(), pai)
+TfmBens::TfmBens(const ContextoFicha &contexto, QWidget *pai)
+    : FichaLista(contexto, OperacoesLista<Bem>::Da<CadastroBens>(), Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 7501);
     using C = CampoFicha<Bem>;

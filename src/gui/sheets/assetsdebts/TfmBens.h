@@ -16,7 +16,7 @@ namespace zirk {
 class TfmBens : public FichaLista<Bem>
 {
 public:
-    explicit TfmBens(QWidget *pai = nullptr);
+    explicit TfmBens(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     TGridBox *gbTipobem = NovosControles::Codigo("gbTipobem", 2);
     TBevelLabel *bvlTipobem = NovosControles::Valor("bvlTipobem", Qt::AlignLeft);
@@ -25,8 +25,8 @@ public:
     TGridBox *gbPaises = NovosControles::Codigo("gbPaises", 3);
     TBevelLabel *bvPais = NovosControles::Valor("bvPais", Qt::AlignLeft);
     TMemo *meDiscriminacao = NovosControles::Memo("meDiscriminacao", 512);
-    TCurrencyEdit *ceValorAnoAnt = NovosControles::Moeda("ceValorAnoAnt");
-    TCurrencyEdit *ceValorAnoBase = NovosControles::Moeda("ceValorAnoBase");
+    TCurrencyEdit *ceValorAnoAnt = NovosControles::Moeda("ceValorAnoAnt", Mensagens());
+    TCurrencyEdit *ceValorAnoBase = NovosControles::Moeda("ceValorAnoBase", Mensagens());
     QPushButton *bRepetir = new QPushButton("&Repetir");
     TBevelLabel *bvlTotalanoant = NovosControles::Valor("bvlTotalanoant");
     TBevelLabel *bvlTotalanobase = NovosControles::Valor("bvlTotalanobase");

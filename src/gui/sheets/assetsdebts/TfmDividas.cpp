@@ -23,8 +23,8 @@ DescricaoLista Textos()
 
 } // namespace
 
-TfmDividas::TfmDividas(QWidget *pai)
-    : FichaLista(OperacoesLista<Divida>::Da<CadastroDividas>(), Textos(), pai)
+TfmDividas::TfmDividas(const ContextoFicha &contexto, QWidget *pai)
+    : FichaLista(contexto, OperacoesLista<Divida>::Da<CadastroDividas>(), Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 57);
     using C = CampoFicha<Divida>;

@@ -11,13 +11,13 @@ namespace zirk {
 class TfmDividas : public FichaLista<Divida>
 {
 public:
-    explicit TfmDividas(QWidget *pai = nullptr);
+    explicit TfmDividas(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     TGridBox *gbTipoDivida = NovosControles::Codigo("gbTipoDivida", 2);
     TBevelLabel *bvlTipoDivida = NovosControles::Valor("bvlTipoDivida", Qt::AlignLeft);
     TMemo *meDiscriminacao = NovosControles::Memo("meDiscriminacao", 250);
-    TCurrencyEdit *ceValorAnoAnt = NovosControles::Moeda("ceValorAnoAnt");
-    TCurrencyEdit *ceValorAnoBase = NovosControles::Moeda("ceValorAnoBase");
+    TCurrencyEdit *ceValorAnoAnt = NovosControles::Moeda("ceValorAnoAnt", Mensagens());
+    TCurrencyEdit *ceValorAnoBase = NovosControles::Moeda("ceValorAnoBase", Mensagens());
     TBevelLabel *bvlTotalanoant = NovosControles::Valor("bvlTotalanoant");
     TBevelLabel *bvlTotalanobase = NovosControles::Valor("bvlTotalanobase");
 

@@ -6,8 +6,8 @@
 
 namespace zirk {
 
-TfmBensImoveis::TfmBensImoveis()
-    : VisorBensGanhoCapital(Titulo, "sgRelBensImoveis", "Relação de bens imóveis alienados",
+TfmBensImoveis::TfmBensImoveis(const ContextoFicha &contexto)
+    : VisorBensGanhoCapital(contexto, Titulo, "sgRelBensImoveis", "Relação de bens imóveis alienados",
                             &CadastroGanhosCapital::RecuperarBensImoveis)
 {
 }

@@ -18,7 +18,7 @@ public:
                                               "programa ZENK2006 pode ser obtido gratuitamente "
                                               "nas unidades da Dravona e na Internet.";
 
-    explicit TfmBensImoveis();
+    explicit TfmBensImoveis(const ContextoFicha &contexto);
 
 protected:
     void AntesDeCarregar() override { MostrarAviso(TituloAviso, TextoAviso); }

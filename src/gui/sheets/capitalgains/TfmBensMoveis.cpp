@@ -4,8 +4,8 @@
 
 namespace zirk {
 
-TfmBensMoveis::TfmBensMoveis()
-    : VisorBensGanhoCapital(Titulo, "sgRelBensMoveis", "Relação de bens móveis alienados",
+TfmBensMoveis::TfmBensMoveis(const ContextoFicha &contexto)
+    : VisorBensGanhoCapital(contexto, Titulo, "sgRelBensMoveis", "Relação de bens móveis alienados",
                             &CadastroGanhosCapital::RecuperarBensMoveis)
 {
 }

@@ -11,7 +11,7 @@ class TfmBensMoveis : public VisorBensGanhoCapital<BemMovelGanhoCapital>
 public:
     static constexpr const char *Titulo = "Ganhos de Capital - Bens Móveis";
 
-    TfmBensMoveis();
+    explicit TfmBensMoveis(const ContextoFicha &contexto);
 
 protected:
     std::vector<AbaVista> AbasDe(const BemMovelGanhoCapital &bem) override;

@@ -19,8 +19,9 @@ int EspecieParticipacao(const std::string &letra)
 
 } // namespace
 
-TfmBensParticipacoes::TfmBensParticipacoes()
-    : VisorBensGanhoCapital(Titulo, "sgRelParticipacoes", "Relação de participações societárias alienadas",
+TfmBensParticipacoes::TfmBensParticipacoes(const ContextoFicha &contexto)
+    : VisorBensGanhoCapital(contexto, Titulo, "sgRelParticipacoes",
+                            "Relação de participações societárias alienadas",
                             &CadastroGanhosCapital::RecuperarParticipacoes)
 {
 }

@@ -12,7 +12,7 @@ class TfmBensParticipacoes : public VisorBensGanhoCapital<BemParticipacaoSocieta
 public:
     static constexpr const char *Titulo = "Ganhos de Capital - Participações Societárias";
 
-    TfmBensParticipacoes();
+    explicit TfmBensParticipacoes(const ContextoFicha &contexto);
 
 protected:
     QString Descricao(const BemParticipacaoSocietariaGanhoCapital &bem) const override

@@ -16,8 +16,9 @@ template<class T> class VisorBensGanhoCapital : public VisorItensImportados
 public:
     using Fonte = std::shared_ptr<IIteratorGanhoCapital<T>> (CadastroGanhosCapital::*)(const IdDeclaracao &);
 
-    VisorBensGanhoCapital(const char *titulo, const char *nomeRelacao, const char *tituloRelacao, Fonte fonte)
-        : VisorItensImportados(titulo, nomeRelacao, tituloRelacao, Importacao::GanhosCapital)
+    VisorBensGanhoCapital(const ContextoFicha &contexto, const char *titulo, const char *nomeRelacao,
+                          const char *tituloRelacao, Fonte fonte)
+        : VisorItensImportados(contexto, titulo, nomeRelacao, tituloRelacao, Importacao::GanhosCapital)
         , m_fonte(fonte)
     {
     }

@@ -24,8 +24,8 @@ constexpr int TamanhoCNPJFormatado = 18;
 
 } // namespace
 
-TfmEleicoes::TfmEleicoes(QWidget *pai)
-    : FichaLista(OperacoesLista<Eleicao>::Da<CadastroEleicoes>(), Textos(), pai)
+TfmEleicoes::TfmEleicoes(const ContextoFicha &contexto, QWidget *pai)
+    : FichaLista(contexto, OperacoesLista<Eleicao>::Da<CadastroEleicoes>(), Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 88);
     using C = CampoFicha<Eleicao>;

@@ -11,11 +11,11 @@ namespace zirk {
 class TfmEleicoes : public FichaLista<Eleicao>
 {
 public:
-    explicit TfmEleicoes(QWidget *pai = nullptr);
+    explicit TfmEleicoes(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     QLineEdit *ceCNPJ = new QLineEdit;
     QLineEdit *meDescricao = new QLineEdit;
-    TCurrencyEdit *ceValorDoacao = NovosControles::Moeda("ceValorDoacao");
+    TCurrencyEdit *ceValorDoacao = NovosControles::Moeda("ceValorDoacao", Mensagens());
 
 private:
     CampoFicha<Eleicao> CampoCNPJ();

@@ -70,8 +70,8 @@ std::string Digitos(const QLineEdit *edit)
 
 } // namespace
 
-TfmPagtos::TfmPagtos(QWidget *pai)
-    : FichaLista(OperacoesLista<Pagamento>::Da<CadastroPagamentos>(), Textos(), pai)
+TfmPagtos::TfmPagtos(const ContextoFicha &contexto, QWidget *pai)
+    : FichaLista(contexto, OperacoesLista<Pagamento>::Da<CadastroPagamentos>(), Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 7001);
     leNomeDependenteAlimentando->setReadOnly(true);

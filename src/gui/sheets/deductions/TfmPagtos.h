@@ -16,7 +16,7 @@ namespace zirk {
 class TfmPagtos : public FichaLista<Pagamento>
 {
 public:
-    explicit TfmPagtos(QWidget *pai = nullptr);
+    explicit TfmPagtos(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     TGridBox *gbTipopagto = NovosControles::Codigo("gbTipopagto", 2);
     TBevelLabel *bvlTipopagto = NovosControles::Valor("bvlTipopagto", Qt::AlignLeft);
@@ -24,8 +24,8 @@ public:
     QLineEdit *eNIT = NovosControles::Linha("eNIT", 14);
     QLineEdit *leNomebenef = NovosControles::Linha("leNomebenef", 60);
     QLineEdit *eCnpjcpf = NovosControles::Linha("eCnpjcpf", 18);
-    TCurrencyEdit *ceValorPago = NovosControles::Moeda("ceValorPago");
-    TCurrencyEdit *ceValorDedutivel = NovosControles::Moeda("ceValorDedutivel");
+    TCurrencyEdit *ceValorPago = NovosControles::Moeda("ceValorPago", Mensagens());
+    TCurrencyEdit *ceValorDedutivel = NovosControles::Moeda("ceValorDedutivel", Mensagens());
     QLabel *lPessoa = new QLabel("Nome do dependente / alimentando");
     QLabel *lNIT = new QLabel("NIT do empregado doméstico");
     QLabel *lNomebenef = new QLabel("Nome do beneficiário");

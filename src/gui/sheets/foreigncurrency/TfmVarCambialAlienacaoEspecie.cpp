@@ -15,8 +15,8 @@ const QString GrupoConsulta = QStringLiteral("Consulta");
 
 } // namespace
 
-TfmVarCambialAlienacaoEspecie::TfmVarCambialAlienacaoEspecie()
-    : VisorVariacaoCambial(Titulo, "sgRelAlienEspecie", "Relação de moedas alienadas",
+TfmVarCambialAlienacaoEspecie::TfmVarCambialAlienacaoEspecie(const ContextoFicha &contexto)
+    : VisorVariacaoCambial(contexto, Titulo, "sgRelAlienEspecie", "Relação de moedas alienadas",
                            &CadastroVariacaoCambial::RecuperarVariacoesCambiaisEspecie)
 {
 }

@@ -17,7 +17,7 @@ class TfmVarCambialAlienacaoEspecie : public VisorVariacaoCambial<Especie>
 public:
     static constexpr const char *Titulo = "Moeda Estrangeira - Espécie";
 
-    TfmVarCambialAlienacaoEspecie();
+    explicit TfmVarCambialAlienacaoEspecie(const ContextoFicha &contexto);
 
     // The navigator of the item shown; null on the list.
     TZirkNavigator *Navegador() const;

@@ -4,8 +4,8 @@
 
 namespace zirk {
 
-TfmVarCambialAlienacaoMoedaEstrangeira::TfmVarCambialAlienacaoMoedaEstrangeira()
-    : VisorVariacaoCambial(Titulo, "sgRelAlienMEstrang",
+TfmVarCambialAlienacaoMoedaEstrangeira::TfmVarCambialAlienacaoMoedaEstrangeira(const ContextoFicha &contexto)
+    : VisorVariacaoCambial(contexto, Titulo, "sgRelAlienMEstrang",
                            "Relação de bens, direitos ou aplicações financeiras",
                            &CadastroVariacaoCambial::RecuperarVariacoesCambiaisMoedaEstrangeira)
 {

@@ -11,7 +11,7 @@ class TfmVarCambialAlienacaoMoedaEstrangeira : public VisorVariacaoCambial<Varia
 public:
     static constexpr const char *Titulo = "Moeda Estrangeira - Bens, Direitos e Aplicações Financeiras";
 
-    TfmVarCambialAlienacaoMoedaEstrangeira();
+    explicit TfmVarCambialAlienacaoMoedaEstrangeira(const ContextoFicha &contexto);
 
 protected:
     QString Descricao(const VariacaoCambialMEstrangeira &item) const override;

@@ -4,8 +4,8 @@
 
 namespace zirk {
 
-TfmVarCambialAlienacaoReais::TfmVarCambialAlienacaoReais()
-    : VisorVariacaoCambial(Titulo, "sgRelAlienacaoReais",
+TfmVarCambialAlienacaoReais::TfmVarCambialAlienacaoReais(const ContextoFicha &contexto)
+    : VisorVariacaoCambial(contexto, Titulo, "sgRelAlienacaoReais",
                            "Relação de bens, direitos ou aplicações financeiras",
                            &CadastroVariacaoCambial::RecuperarVariacoesCambiaisReais)
 {

@@ -12,7 +12,7 @@ class TfmVarCambialAlienacaoReais : public VisorVariacaoCambial<VariacaoCambialR
 public:
     static constexpr const char *Titulo = "Moeda Estrangeira - Bens, Direitos e Aplicações Financeiras";
 
-    TfmVarCambialAlienacaoReais();
+    explicit TfmVarCambialAlienacaoReais(const ContextoFicha &contexto);
 
 protected:
     QString Descricao(const VariacaoCambialReais &item) const override;

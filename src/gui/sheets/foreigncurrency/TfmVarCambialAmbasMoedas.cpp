@@ -20,8 +20,9 @@ GradeVista SoComParcelas(GradeVista grade)
 
 } // namespace
 
-TfmVarCambialAmbasMoedas::TfmVarCambialAmbasMoedas()
-    : VisorVariacaoCambial(Titulo, "sgRelAlienMista", "Relação de bens, direitos ou aplicações financeiras",
+TfmVarCambialAmbasMoedas::TfmVarCambialAmbasMoedas(const ContextoFicha &contexto)
+    : VisorVariacaoCambial(contexto, Titulo, "sgRelAlienMista",
+                           "Relação de bens, direitos ou aplicações financeiras",
                            &CadastroVariacaoCambial::RecuperarVariacoesCambiaisMistas)
 {
 }

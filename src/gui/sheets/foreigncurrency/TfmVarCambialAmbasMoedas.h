@@ -12,7 +12,7 @@ class TfmVarCambialAmbasMoedas : public VisorVariacaoCambial<VariacaoCambialMist
 public:
     static constexpr const char *Titulo = "Moeda Estrangeira - Bens, Direitos e Aplicações Financeiras";
 
-    TfmVarCambialAmbasMoedas();
+    explicit TfmVarCambialAmbasMoedas(const ContextoFicha &contexto);
 
 protected:
     QString Descricao(const VariacaoCambialMista &item) const override;

@@ -17,8 +17,9 @@ public:
     using Fonte
         = std::shared_ptr<IIteratorVariacaoCambial> (CadastroVariacaoCambial::*)(const IdDeclaracao &);
 
-    VisorVariacaoCambial(const char *titulo, const char *nomeRelacao, const char *tituloRelacao, Fonte fonte)
-        : VisorItensImportados(titulo, nomeRelacao, tituloRelacao, Importacao::MoedaEstrangeira)
+    VisorVariacaoCambial(const ContextoFicha &contexto, const char *titulo, const char *nomeRelacao,
+                         const char *tituloRelacao, Fonte fonte)
+        : VisorItensImportados(contexto, titulo, nomeRelacao, tituloRelacao, Importacao::MoedaEstrangeira)
         , m_fonte(fonte)
     {
     }

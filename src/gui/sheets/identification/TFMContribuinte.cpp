@@ -167,8 +167,8 @@ C DataNascimento(QLineEdit *edit)
 
 } // namespace
 
-TFMContribuinte::TFMContribuinte(QWidget *pai)
-    : FichaRegistro(OperacoesRegistro<Contribuinte>::Da<CadastroContribuintes>(), pai)
+TFMContribuinte::TFMContribuinte(const ContextoFicha &contexto, QWidget *pai)
+    : FichaRegistro(contexto, OperacoesRegistro<Contribuinte>::Da<CadastroContribuintes>(), pai)
     , m_camposDeclaracao([this] { return m_declaracao; }, [this] { SetModificado(true); }, Mensagens())
 {
     RGTipoEndereco->setObjectName("RGTipoEndereco");

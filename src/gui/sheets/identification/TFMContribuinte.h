@@ -17,7 +17,7 @@ namespace zirk {
 class TFMContribuinte : public FichaRegistro<Contribuinte>
 {
 public:
-    explicit TFMContribuinte(QWidget *pai = nullptr);
+    explicit TFMContribuinte(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;

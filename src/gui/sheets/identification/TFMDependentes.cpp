@@ -43,8 +43,8 @@ bool PedeCPF(const std::string &codigo)
 
 } // namespace
 
-TFMDependentes::TFMDependentes(QWidget *pai)
-    : FichaLista(Operacoes(), Textos(), pai)
+TFMDependentes::TFMDependentes(const ContextoFicha &contexto, QWidget *pai)
+    : FichaLista(contexto, Operacoes(), Textos(), pai)
 {
     edNome->setObjectName("edNome");
     edNome->setMaxLength(60);

@@ -14,7 +14,7 @@ namespace zirk {
 class TFMDependentes : public FichaLista<Dependente>
 {
 public:
-    explicit TFMDependentes(QWidget *pai = nullptr);
+    explicit TFMDependentes(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
 

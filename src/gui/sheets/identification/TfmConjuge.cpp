@@ -47,8 +47,8 @@ int Resposta(const QButtonGroup *grupo)
 
 } // namespace
 
-TfmConjuge::TfmConjuge(QWidget *pai)
-    : FichaRegistro(OperacoesRegistro<Conjuge>::Da<CadastroConjuges>(), pai)
+TfmConjuge::TfmConjuge(const ContextoFicha &contexto, QWidget *pai)
+    : FichaRegistro(contexto, OperacoesRegistro<Conjuge>::Da<CadastroConjuges>(), pai)
 {
     SetNomeFicha(Conjuge::Ficha);
     rgPerguntaModelo->setObjectName("rgPerguntaModelo");

@@ -23,17 +23,17 @@ public:
           "fazer a importação dos dados diretamente para esta ficha, desde que a declaração do cônjuge "
           "esteja completamente preenchida. Deseja fazer a importação?";
 
-    explicit TfmConjuge(QWidget *pai = nullptr);
+    explicit TfmConjuge(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
 
     QLineEdit *MEcpfConjuge = NovosControles::Linha("MEcpfConjuge", 14, "999.999.999-99;_");
     QGroupBox *rgPerguntaModelo = new QGroupBox;
-    TCurrencyEdit *ceSimpBaseCalculo = NovosControles::Moeda("ceSimpBaseCalculo");
-    TCurrencyEdit *ceSimpImpostoRetido = NovosControles::Moeda("ceSimpImpostoRetido");
-    TCurrencyEdit *ceSimpCarneLeao = NovosControles::Moeda("ceSimpCarneLeao");
-    TCurrencyEdit *ceSimpRendIsento = NovosControles::Moeda("ceSimpRendIsento");
-    TCurrencyEdit *ceSimpRendExclusiva = NovosControles::Moeda("ceSimpRendExclusiva");
+    TCurrencyEdit *ceSimpBaseCalculo = NovosControles::Moeda("ceSimpBaseCalculo", Mensagens());
+    TCurrencyEdit *ceSimpImpostoRetido = NovosControles::Moeda("ceSimpImpostoRetido", Mensagens());
+    TCurrencyEdit *ceSimpCarneLeao = NovosControles::Moeda("ceSimpCarneLeao", Mensagens());
+    TCurrencyEdit *ceSimpRendIsento = NovosControles::Moeda("ceSimpRendIsento", Mensagens());
+    TCurrencyEdit *ceSimpRendExclusiva = NovosControles::Moeda("ceSimpRendExclusiva", Mensagens());
     QGroupBox *rgPerguntaBens = new QGroupBox;
     TBevelLabel *blResultado = NovosControles::Valor("blResultado");
     QLabel *lSimpBaseCalculo = new QLabel;

@@ -23,8 +23,8 @@ void Avisar(const TMsgErro &mensagens, const std::function<void()> &verificar)
 
 } // namespace
 
-TfmInventariante::TfmInventariante(QWidget *pai)
-    : FichaRegistro(OperacoesRegistro<Inventariante>::Da<CadastroInventariantes>(), pai)
+TfmInventariante::TfmInventariante(const ContextoFicha &contexto, QWidget *pai)
+    : FichaRegistro(contexto, OperacoesRegistro<Inventariante>::Da<CadastroInventariantes>(), pai)
 {
     // The CPF stays stored when its digits do not check; the declarant's own CPF is taken back.
     C cpf = C::Mascarado(meCPFInventariante, "N.º do CPF do Inventariante",

@@ -11,7 +11,7 @@ namespace zirk {
 class TfmInventariante : public FichaRegistro<Inventariante>
 {
 public:
-    explicit TfmInventariante(QWidget *pai = nullptr);
+    explicit TfmInventariante(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
 

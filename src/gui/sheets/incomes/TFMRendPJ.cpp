@@ -47,18 +47,20 @@ TotalLista TotalDe(double (CadastroRendPJ::*total)(const IdDeclaracao &, bool), 
 
 } // namespace
 
-TFMRendPJ::TFMRendPJ(QWidget *pai)
-    : TFMRendPJ(std::make_shared<bool>(false), pai)
+TFMRendPJ::TFMRendPJ(const ContextoFicha &contexto, QWidget *pai)
+    : TFMRendPJ(contexto, std::make_shared<bool>(false), pai)
 {
 }
 
-TFMRendPJ::TFMRendPJ(std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai)
-    : TFMRendPJ(false, std::move(impostoSemRendimentoConfirmado), pai)
+TFMRendPJ::TFMRendPJ(const ContextoFicha &contexto, std::shared_ptr<bool> impostoSemRendimentoConfirmado,
+                     QWidget *pai)
+    : TFMRendPJ(contexto, false, std::move(impostoSemRendimentoConfirmado), pai)
 {
 }
 
-TFMRendPJ::TFMRendPJ(bool dependentes, std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai)
-    : FichaLista(Operacoes(dependentes), Textos(), pai)
+TFMRendPJ::TFMRendPJ(const ContextoFicha &contexto, bool dependentes,
+                     std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai)
+    : FichaLista(contexto, Operacoes(dependentes), Textos(), pai)
     , m_dependentes(dependentes)
     , m_impostoSemRendimentoConfirmado(std::move(impostoSemRendimentoConfirmado))
 {

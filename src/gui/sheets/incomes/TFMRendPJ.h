@@ -12,17 +12,18 @@ class TFMRendPJ : public FichaLista<RendPJ>
 {
 public:
     // With an answer to the question about tax withheld without income of its own.
-    explicit TFMRendPJ(QWidget *pai = nullptr);
+    explicit TFMRendPJ(const ContextoFicha &contexto, QWidget *pai = nullptr);
     // With the answer it shares with the dependants' sheet of its tree (the catalogue's), which it
     // clears.
-    explicit TFMRendPJ(std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai = nullptr);
+    explicit TFMRendPJ(const ContextoFicha &contexto, std::shared_ptr<bool> impostoSemRendimentoConfirmado,
+                       QWidget *pai = nullptr);
 
     QLineEdit *leNomeFonte = new QLineEdit;
     QLineEdit *leNIFonte = new QLineEdit;
-    TCurrencyEdit *eRendimentos = NovosControles::Moeda("eRendimentos");
-    TCurrencyEdit *ePrevidenciaOficial = NovosControles::Moeda("ePrevidenciaOficial");
-    TCurrencyEdit *eImpostoFonte = NovosControles::Moeda("eImpostoFonte");
-    TCurrencyEdit *eDecimoTerceiro = NovosControles::Moeda("eDecimoTerceiro");
+    TCurrencyEdit *eRendimentos = NovosControles::Moeda("eRendimentos", Mensagens());
+    TCurrencyEdit *ePrevidenciaOficial = NovosControles::Moeda("ePrevidenciaOficial", Mensagens());
+    TCurrencyEdit *eImpostoFonte = NovosControles::Moeda("eImpostoFonte", Mensagens());
+    TCurrencyEdit *eDecimoTerceiro = NovosControles::Moeda("eDecimoTerceiro", Mensagens());
     TBevelLabel *bvlPrincipalFonte = NovosControles::Valor("bvlPrincipalFonte", Qt::AlignCenter);
     TBevelLabel *bvlTotalRendimentos = NovosControles::Valor("bvlTotalRendimentos");
     TBevelLabel *bvlTotalPrevidenciaOficial = NovosControles::Valor("bvlTotalPrevidenciaOficial");
@@ -39,7 +40,8 @@ public:
 
 protected:
     // The dependants' sheet: the same fields over the dependants' list.
-    TFMRendPJ(bool dependentes, std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai);
+    TFMRendPJ(const ContextoFicha &contexto, bool dependentes,
+              std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai);
 
     bool Dependentes() const { return m_dependentes; }
     std::unique_ptr<RendPJ> NovoItem() const override;

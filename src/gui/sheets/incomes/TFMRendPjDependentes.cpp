@@ -4,13 +4,14 @@
 
 namespace zirk {
 
-TFMRendPjDependentes::TFMRendPjDependentes(QWidget *pai)
-    : TFMRendPjDependentes(std::make_shared<bool>(false), pai)
+TFMRendPjDependentes::TFMRendPjDependentes(const ContextoFicha &contexto, QWidget *pai)
+    : TFMRendPjDependentes(contexto, std::make_shared<bool>(false), pai)
 {
 }
 
-TFMRendPjDependentes::TFMRendPjDependentes(std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai)
-    : TFMRendPJ(true, std::move(impostoSemRendimentoConfirmado), pai)
+TFMRendPjDependentes::TFMRendPjDependentes(const ContextoFicha &contexto,
+                                           std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai)
+    : TFMRendPJ(contexto, true, std::move(impostoSemRendimentoConfirmado), pai)
 {
     leCpfDependente->setObjectName("leCpfDependente");
     // Shown with its mask, stored with digits only; it must differ from the paying source's. A refused

@@ -10,9 +10,10 @@ namespace zirk {
 class TFMRendPjDependentes : public TFMRendPJ
 {
 public:
-    explicit TFMRendPjDependentes(QWidget *pai = nullptr);
+    explicit TFMRendPjDependentes(const ContextoFicha &contexto, QWidget *pai = nullptr);
     // With the answer about tax withheld without income it shares with the holder's sheet.
-    explicit TFMRendPjDependentes(std::shared_ptr<bool> impostoSemRendimentoConfirmado,
+    explicit TFMRendPjDependentes(const ContextoFicha &contexto,
+                                  std::shared_ptr<bool> impostoSemRendimentoConfirmado,
                                   QWidget *pai = nullptr);
 
     QLineEdit *leCpfDependente = NovosControles::Linha("leCpfDependente", 14, "999.999.999-99;_");

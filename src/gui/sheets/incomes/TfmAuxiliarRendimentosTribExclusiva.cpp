@@ -29,10 +29,10 @@ double TfmAuxiliarRendimentosTribExclusiva::TransportarValor(IFachadaZirk &facha
 
 void TfmAuxiliarRendimentosTribExclusiva::Ligar(QAbstractButton *botao, TCurrencyEdit *campo,
                                                 std::string lista, std::function<IFachadaZirk &()> fachada,
-                                                std::function<IdDeclaracao()> id, const TMsgErro &mensagens,
+                                                std::function<IdDeclaracao()> id, TMsgErro mensagens,
                                                 std::function<void()> conferir, QLineEdit *descricao)
 {
-    QObject::connect(botao, &QAbstractButton::clicked, campo, [=, &mensagens] {
+    QObject::connect(botao, &QAbstractButton::clicked, campo, [=] {
         GuardaExcecoes::Executar([&] {
             std::string textos = descricao ? descricao->text().toStdString() : "";
             const double valor = TransportarValor(fachada(), id(), lista, textos, campo->Value(), mensagens,

@@ -29,8 +29,8 @@ constexpr const char *AjudaLei11033
 
 } // namespace
 
-TfmImpPago::TfmImpPago(QWidget *pai)
-    : TFrameGenerico(pai)
+TfmImpPago::TfmImpPago(const ContextoFicha &contexto, QWidget *pai)
+    : TFrameGenerico(contexto, pai)
     , m_campos([this] { return m_declaracao; }, [this] { SetModificado(true); }, Mensagens())
 {
     AjudaZirk::DefinirContexto(this, 4501);

@@ -24,15 +24,15 @@ public:
           "parcialmente o imposto retido, deve informar neste campo apenas a diferença de imposto a "
           "compensar.";
 
-    explicit TfmImpPago(QWidget *pai = nullptr);
+    explicit TfmImpPago(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
     void Salvar() override;
 
-    TCurrencyEdit *ceImpComplemen = NovosControles::Moeda("ceImpComplemen");
-    TCurrencyEdit *ceImpPagoExt = NovosControles::Moeda("ceImpPagoExt");
-    TCurrencyEdit *ceImpRendaFonteLei = NovosControles::Moeda("ceImpRendaFonteLei");
+    TCurrencyEdit *ceImpComplemen = NovosControles::Moeda("ceImpComplemen", Mensagens());
+    TCurrencyEdit *ceImpPagoExt = NovosControles::Moeda("ceImpPagoExt", Mensagens());
+    TCurrencyEdit *ceImpRendaFonteLei = NovosControles::Moeda("ceImpRendaFonteLei", Mensagens());
     QLabel *lAjudaComplementar = new QLabel;
 
     QWidget *ControleDe(const std::string &rotulo) const { return m_campos.ControleDe(rotulo); }

@@ -70,16 +70,16 @@ const TfmRendImpPago::Linhas &TfmRendImpPago::LinhasDe(bool dependentes)
     return dependentes ? dependentesLinhas : titular;
 }
 
-TfmRendImpPago::TfmRendImpPago(QWidget *pai)
-    : TfmRendImpPago(false, pai)
+TfmRendImpPago::TfmRendImpPago(const ContextoFicha &contexto, QWidget *pai)
+    : TfmRendImpPago(contexto, false, pai)
 {
 }
 
-TfmRendImpPago::TfmRendImpPago(bool dependentes, QWidget *pai)
-    : FichaRegistro(OperacoesRegistro<RendImpostoPago>::Da<CadastroRendImpostoPago>(), pai)
-    , ceIsento(NovosControles::Moeda(LinhasDe(dependentes).nomeIsento))
-    , ce13(NovosControles::Moeda(LinhasDe(dependentes).nome13))
-    , ceExclusivo(NovosControles::Moeda(LinhasDe(dependentes).nomeExclusivo))
+TfmRendImpPago::TfmRendImpPago(const ContextoFicha &contexto, bool dependentes, QWidget *pai)
+    : FichaRegistro(contexto, OperacoesRegistro<RendImpostoPago>::Da<CadastroRendImpostoPago>(), pai)
+    , ceIsento(NovosControles::Moeda(LinhasDe(dependentes).nomeIsento, Mensagens()))
+    , ce13(NovosControles::Moeda(LinhasDe(dependentes).nome13, Mensagens()))
+    , ceExclusivo(NovosControles::Moeda(LinhasDe(dependentes).nomeExclusivo, Mensagens()))
     , m_dependentes(dependentes)
 {
     // The holder's exempt line takes a sign.

@@ -20,22 +20,22 @@ public:
     static constexpr const char *PerguntaCarneLeao
         = "Carnê-leão informado é igual ao valor do imposto retido na fonte.%lVocê confirma?";
 
-    explicit TfmRendImpPago(QWidget *pai = nullptr);
+    explicit TfmRendImpPago(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
 
-    TCurrencyEdit *ceTotRendTribPFImpPago = NovosControles::Moeda("ceTotRendTribPFImpPago");
-    TCurrencyEdit *ceCarneLeaoPFImpPago = NovosControles::Moeda("ceCarneLeaoPFImpPago");
-    TCurrencyEdit *ceLucros = NovosControles::Moeda("ceLucros");
+    TCurrencyEdit *ceTotRendTribPFImpPago = NovosControles::Moeda("ceTotRendTribPFImpPago", Mensagens());
+    TCurrencyEdit *ceCarneLeaoPFImpPago = NovosControles::Moeda("ceCarneLeaoPFImpPago", Mensagens());
+    TCurrencyEdit *ceLucros = NovosControles::Moeda("ceLucros", Mensagens());
     QToolButton *btLucros = NovosControles::Quadro("btLucros");
     TCurrencyEdit *ceIsento;
     TCurrencyEdit *ce13;
     TCurrencyEdit *ceExclusivo;
-    TCurrencyEdit *ceImpRedFonte = NovosControles::Moeda("ceImpRedFonte");
+    TCurrencyEdit *ceImpRedFonte = NovosControles::Moeda("ceImpRedFonte", Mensagens());
 
 protected:
-    TfmRendImpPago(bool dependentes, QWidget *pai);
+    TfmRendImpPago(const ContextoFicha &contexto, bool dependentes, QWidget *pai);
 
 private:
     // What differs between the holder's sheet and the dependants': the record's values, the lists

@@ -10,8 +10,8 @@ class TfmRendImpPagoDependente : public TfmRendImpPago
     Q_OBJECT
 
 public:
-    explicit TfmRendImpPagoDependente(QWidget *pai = nullptr)
-        : TfmRendImpPago(true, pai)
+    explicit TfmRendImpPagoDependente(const ContextoFicha &contexto, QWidget *pai = nullptr)
+        : TfmRendImpPago(contexto, true, pai)
     {
     }
 };

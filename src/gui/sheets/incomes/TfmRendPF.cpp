@@ -37,13 +37,13 @@ void ConferirDeducaoDependentes(int mes, double valor)
 
 } // namespace
 
-TfmRendPF::TfmRendPF(QWidget *pai)
-    : TfmRendPF(false, pai)
+TfmRendPF::TfmRendPF(const ContextoFicha &contexto, QWidget *pai)
+    : TfmRendPF(contexto, false, pai)
 {
 }
 
-TfmRendPF::TfmRendPF(bool dependentes, QWidget *pai)
-    : TFrameGenerico(pai)
+TfmRendPF::TfmRendPF(const ContextoFicha &contexto, bool dependentes, QWidget *pai)
+    : TFrameGenerico(contexto, pai)
     , SGRendimentos(new QTableView)
     , lInformacao(new QLabel(InformacaoTitular))
     , m_dependentes(dependentes)

@@ -24,7 +24,7 @@ public:
     static constexpr const char *Colunas[]
         = {"RendPF", "RendExterior", "PrevOficial", "Dependentes", "Pensao", "LivroCaixa", "CarneLeao"};
 
-    explicit TfmRendPF(QWidget *pai = nullptr);
+    explicit TfmRendPF(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
@@ -45,7 +45,7 @@ public:
 
 protected:
     // The dependants' sheet: the same grid over the sum of all dependants.
-    TfmRendPF(bool dependentes, QWidget *pai);
+    TfmRendPF(const ContextoFicha &contexto, bool dependentes, QWidget *pai);
 
     QLabel *lInformacao;
     ColecaoRendimentosPF *Colecao() const { return m_colecao; }

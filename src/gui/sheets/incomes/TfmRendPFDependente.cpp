@@ -9,8 +9,8 @@
 
 namespace zirk {
 
-TfmRendPFDependente::TfmRendPFDependente(QWidget *pai)
-    : TfmRendPF(true, pai)
+TfmRendPFDependente::TfmRendPFDependente(const ContextoFicha &contexto, QWidget *pai)
+    : TfmRendPF(contexto, true, pai)
 {
     lInformacao->setText(
         "Devem ser relacionados nessa ficha os rendimentos mensais recebidos de pessoas físicas e "

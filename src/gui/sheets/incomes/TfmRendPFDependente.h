@@ -20,7 +20,7 @@ public:
           "tiveram rendimentos de PF/Exterior. Em seguida, informe mensalmente os rendimentos de "
           "PF/Exterior, deduções e carnê-leão pago relativos a todos os dependentes.";
 
-    explicit TfmRendPFDependente(QWidget *pai = nullptr);
+    explicit TfmRendPFDependente(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     // Each loading shows how the sheet is filled in, while the preference asks for such notes.
     void Carregar(const IdDeclaracao &id) override;

@@ -53,9 +53,9 @@ void ConferirLimiteAposentadoria(const R &registro)
 
 } // namespace
 
-TfmRendimentoIsento::TfmRendimentoIsento(QWidget *pai)
-    : FichaRegistro(OperacoesRegistro<RendIsentosNaoTributaveis>::Da<CadastroRendIsentosNaoTributaveis>(),
-                    pai)
+TfmRendimentoIsento::TfmRendimentoIsento(const ContextoFicha &contexto, QWidget *pai)
+    : FichaRegistro(
+        contexto, OperacoesRegistro<RendIsentosNaoTributaveis>::Da<CadastroRendIsentosNaoTributaveis>(), pai)
 {
     DefinirAjuda();
     Ligar();

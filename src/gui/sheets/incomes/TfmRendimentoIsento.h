@@ -21,28 +21,29 @@ public:
     static constexpr const char *CampoLucros = "Lucros e Dividendos Recebidos";
     static constexpr const char *CampoDependentes = "Rendimento Isento Recebidos pelos Dependentes";
 
-    explicit TfmRendimentoIsento(QWidget *pai = nullptr);
+    explicit TfmRendimentoIsento(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
 
-    TCurrencyEdit *ceIsentoBolsa = NovosControles::Moeda("ceIsentoBolsa");
-    TCurrencyEdit *ceIsentoPeculio = NovosControles::Moeda("ceIsentoPeculio");
-    TCurrencyEdit *ceIsentoIndenizacao = NovosControles::Moeda("ceIsentoIndenizacao");
-    TCurrencyEdit *ceIsentoGanhos = NovosControles::Moeda("ceIsentoGanhos");
-    TCurrencyEdit *ceIsentoLucros = NovosControles::Moeda("ceIsentoLucros");
+    TCurrencyEdit *ceIsentoBolsa = NovosControles::Moeda("ceIsentoBolsa", Mensagens());
+    TCurrencyEdit *ceIsentoPeculio = NovosControles::Moeda("ceIsentoPeculio", Mensagens());
+    TCurrencyEdit *ceIsentoIndenizacao = NovosControles::Moeda("ceIsentoIndenizacao", Mensagens());
+    TCurrencyEdit *ceIsentoGanhos = NovosControles::Moeda("ceIsentoGanhos", Mensagens());
+    TCurrencyEdit *ceIsentoLucros = NovosControles::Moeda("ceIsentoLucros", Mensagens());
     QToolButton *BtQuadroAuxiliarLucros = NovosControles::Quadro("BtQuadroAuxiliarLucros");
-    TCurrencyEdit *ceIsentoAposentadoria = NovosControles::Moeda("ceIsentoAposentadoria");
-    TCurrencyEdit *ceIsentoPensao = NovosControles::Moeda("ceIsentoPensao");
-    TCurrencyEdit *ceIsentoPoupanca = NovosControles::Moeda("ceIsentoPoupanca");
+    TCurrencyEdit *ceIsentoAposentadoria = NovosControles::Moeda("ceIsentoAposentadoria", Mensagens());
+    TCurrencyEdit *ceIsentoPensao = NovosControles::Moeda("ceIsentoPensao", Mensagens());
+    TCurrencyEdit *ceIsentoPoupanca = NovosControles::Moeda("ceIsentoPoupanca", Mensagens());
     QToolButton *BtQuadroAuxiliarPoupanca = NovosControles::Quadro("BtQuadroAuxiliarPoupanca");
-    TCurrencyEdit *ceIsentoSocio = NovosControles::Moeda("ceIsentoSocio");
-    TCurrencyEdit *ceIsentoPatrimonio = NovosControles::Moeda("ceIsentoPatrimonio");
+    TCurrencyEdit *ceIsentoSocio = NovosControles::Moeda("ceIsentoSocio", Mensagens());
+    TCurrencyEdit *ceIsentoPatrimonio = NovosControles::Moeda("ceIsentoPatrimonio", Mensagens());
     TBevelLabel *blIsentoRural = NovosControles::Valor("blIsentoRural");
     QLineEdit *eIsentoDescricao = NovosControles::Linha("eIsentoDescricao", 60);
-    TCurrencyEdit *ceIsentoOutros = NovosControles::Moeda("ceIsentoOutros");
+    TCurrencyEdit *ceIsentoOutros = NovosControles::Moeda("ceIsentoOutros", Mensagens());
     QToolButton *BtQuadroAuxiliarOutros = NovosControles::Quadro("BtQuadroAuxiliarOutros");
-    TCurrencyEdit *ceIsentosLucrosDependentes = NovosControles::Moeda("ceIsentosLucrosDependentes");
+    TCurrencyEdit *ceIsentosLucrosDependentes
+        = NovosControles::Moeda("ceIsentosLucrosDependentes", Mensagens());
     QToolButton *BtQuadroAuxiliarDepend = NovosControles::Quadro("BtQuadroAuxiliarDepend");
     TBevelLabel *blIsentoTotal = NovosControles::Valor("blIsentoTotal");
 

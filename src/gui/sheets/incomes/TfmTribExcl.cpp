@@ -38,8 +38,8 @@ C Conferido(TCurrencyEdit *edit, const char *rotulo, double (R::*get)() const, v
 
 } // namespace
 
-TfmTribExcl::TfmTribExcl(QWidget *pai)
-    : FichaRegistro(OperacoesRegistro<RendTribExclusiva>::Da<CadastroRendTribExclusiva>(), pai)
+TfmTribExcl::TfmTribExcl(const ContextoFicha &contexto, QWidget *pai)
+    : FichaRegistro(contexto, OperacoesRegistro<RendTribExclusiva>::Da<CadastroRendTribExclusiva>(), pai)
 {
     AjudaZirk::DefinirContexto(this, 6001);
     AjudaZirk::DefinirContexto(

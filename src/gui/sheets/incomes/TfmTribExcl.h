@@ -18,7 +18,7 @@ public:
     static constexpr const char *CampoDependentes
         = "Rendimento Tributação Exclusiva Recebido pelos Dependentes";
 
-    explicit TfmTribExcl(QWidget *pai = nullptr);
+    explicit TfmTribExcl(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
@@ -28,13 +28,13 @@ public:
     TBevelLabel *blMoedaEstrangeira = NovosControles::Valor("blMoedaEstrangeira");
     TBevelLabel *blMoedaEspecie = NovosControles::Valor("blMoedaEspecie");
     TBevelLabel *blRendaVariavel = NovosControles::Valor("blRendaVariavel");
-    TCurrencyEdit *eAplicacoesFinanc = NovosControles::Moeda("eAplicacoesFinanc");
+    TCurrencyEdit *eAplicacoesFinanc = NovosControles::Moeda("eAplicacoesFinanc", Mensagens());
     QToolButton *BtQuadroAuxiliarAplicacoes = NovosControles::Quadro("BtQuadroAuxiliarAplicacoes");
     QLineEdit *eDescOutros = NovosControles::Linha("eDescOutros", 60);
-    TCurrencyEdit *eValorOutros = NovosControles::Moeda("eValorOutros");
+    TCurrencyEdit *eValorOutros = NovosControles::Moeda("eValorOutros", Mensagens());
     QToolButton *BtQuadroAuxiliarOutros = NovosControles::Quadro("BtQuadroAuxiliarOutros");
     TBevelLabel *bl13salarioDep = NovosControles::Valor("bl13salarioDep");
-    TCurrencyEdit *eRendDependentes = NovosControles::Moeda("eRendDependentes");
+    TCurrencyEdit *eRendDependentes = NovosControles::Moeda("eRendDependentes", Mensagens());
     QToolButton *BtQuadroAuxiliarRendTribExc = NovosControles::Quadro("BtQuadroAuxiliarRendTribExc");
     TBevelLabel *blTotal = NovosControles::Valor("blTotal");
 

@@ -35,11 +35,11 @@ bool CaractereAceito(QChar caractere, qsizetype tamanho)
 
 } // namespace
 
-DelegadoMeses::DelegadoMeses(QAbstractItemView *vista, const TMsgErro &mensagens)
+DelegadoMeses::DelegadoMeses(QAbstractItemView *vista, TMsgErro mensagens)
     : QStyledItemDelegate(vista)
     , m_vista(vista)
     , m_visor(vista->viewport())
-    , m_mensagens(mensagens)
+    , m_mensagens(std::move(mensagens))
 {
     m_vista->viewport()->installEventFilter(this);
 }

@@ -19,9 +19,8 @@ namespace zirk {
 class DelegadoMeses : public QStyledItemDelegate
 {
 public:
-    // The delegate of the view it is made for; a value too long is told through `mensagens`, the
-    // owner's, which outlives the delegate.
-    DelegadoMeses(QAbstractItemView *vista, const TMsgErro &mensagens);
+    // The delegate of the view it is made for; a value too long is told through `mensagens`.
+    DelegadoMeses(QAbstractItemView *vista, TMsgErro mensagens);
 
     QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &opcao,
                           const QModelIndex &indice) const override;
@@ -50,7 +49,7 @@ private:
     // The view's viewport, kept as it was when its events were first watched: the view's last events, as
     // it is destroyed, come when it is a scroll area no more, and can no longer be asked for it.
     const QObject *m_visor;
-    const TMsgErro &m_mensagens;
+    TMsgErro m_mensagens;
     // Whether the model took the last value stored.
     mutable bool m_aceito = true;
     // The editor of the cell being typed.

@@ -30,8 +30,9 @@ template<class Iterador> struct OperacoesGrade
 template<class Iterador> class FichaGrade : public FichaGradeBase
 {
 public:
-    FichaGrade(OperacoesGrade<Iterador> operacoes, const char *nomeGrade, QWidget *pai = nullptr)
-        : FichaGradeBase(nomeGrade, pai)
+    FichaGrade(const ContextoFicha &contexto, OperacoesGrade<Iterador> operacoes, const char *nomeGrade,
+               QWidget *pai = nullptr)
+        : FichaGradeBase(contexto, nomeGrade, pai)
         , m_operacoes(std::move(operacoes))
     {
     }

@@ -37,8 +37,8 @@ int LarguraNaAltura(const QFontMetrics &medidas, const QString &texto, int altur
 
 } // namespace
 
-FichaGradeBase::FichaGradeBase(const char *nomeGrade, QWidget *pai)
-    : TFrameGenerico(pai)
+FichaGradeBase::FichaGradeBase(const ContextoFicha &contexto, const char *nomeGrade, QWidget *pai)
+    : TFrameGenerico(contexto, pai)
     , m_tabela(new TXStringGrid)
 {
     m_tabela->setObjectName(nomeGrade);

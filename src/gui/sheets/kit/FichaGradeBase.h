@@ -51,7 +51,7 @@ public:
 
 protected:
     // `nomeGrade` names the grid the sheet reaches by a member of that name.
-    FichaGradeBase(const char *nomeGrade, QWidget *pai);
+    FichaGradeBase(const ContextoFicha &contexto, const char *nomeGrade, QWidget *pai);
 
     // Binds the grid to the columns the sheet describes. `camposPendentes` are the pending-issue
     // labels of the value columns, in their order.

@@ -92,8 +92,9 @@ public:
     static constexpr int OrdemArquivo = 0;
     static constexpr int OrdemCodigo = 2;
 
-    FichaLista(OperacoesLista<T> operacoes, DescricaoLista descricao, QWidget *pai = nullptr)
-        : FichaListaBase(std::move(descricao), pai)
+    FichaLista(const ContextoFicha &contexto, OperacoesLista<T> operacoes, DescricaoLista descricao,
+               QWidget *pai = nullptr)
+        : FichaListaBase(contexto, std::move(descricao), pai)
         , campos([this] { return m_atual; }, [this] { Editado(); }, Mensagens())
         , m_operacoes(operacoes)
     {

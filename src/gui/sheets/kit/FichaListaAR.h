@@ -38,9 +38,9 @@ public:
     using Base = FichaLista<T>;
 
     // `titulo` is the sheet's title without the set, which every loading appends.
-    FichaListaAR(const OperacoesAR<T> &operacoes, std::string titulo, DescricaoLista descricao,
-                 QWidget *pai = nullptr)
-        : Base(operacoes.ligar([this] { return m_exterior; }), std::move(descricao), pai)
+    FichaListaAR(const ContextoFicha &contexto, const OperacoesAR<T> &operacoes, std::string titulo,
+                 DescricaoLista descricao, QWidget *pai = nullptr)
+        : Base(contexto, operacoes.ligar([this] { return m_exterior; }), std::move(descricao), pai)
         , m_operacoes(operacoes.ligar([this] { return m_exterior; }))
         , m_titulo(std::move(titulo))
     {

@@ -28,8 +28,8 @@ QGroupBox *Quadro(const QString &titulo, QWidget *conteudo)
 
 } // namespace
 
-FichaListaBase::FichaListaBase(DescricaoLista descricao, QWidget *pai)
-    : TFrameGenerico(pai)
+FichaListaBase::FichaListaBase(const ContextoFicha &contexto, DescricaoLista descricao, QWidget *pai)
+    : TFrameGenerico(contexto, pai)
     , m_descricao(std::move(descricao))
     , m_navegador(new TZirkNavigator)
     , m_lDados(new QLabel(m_descricao.rotuloDados))

@@ -44,7 +44,7 @@ class FichaListaBase : public TFrameGenerico
     Q_OBJECT
 
 public:
-    explicit FichaListaBase(DescricaoLista descricao, QWidget *pai = nullptr);
+    FichaListaBase(const ContextoFicha &contexto, DescricaoLista descricao, QWidget *pai = nullptr);
 
     TZirkNavigator *Navegador() const { return m_navegador; }
     QRadioButton *rbNroitem() const { return m_rbNroitem; }

@@ -32,8 +32,8 @@ template<class T> struct OperacoesRegistro
 template<class T> class FichaRegistro : public TFrameGenerico
 {
 public:
-    explicit FichaRegistro(OperacoesRegistro<T> operacoes, QWidget *pai = nullptr)
-        : TFrameGenerico(pai)
+    FichaRegistro(const ContextoFicha &contexto, OperacoesRegistro<T> operacoes, QWidget *pai = nullptr)
+        : TFrameGenerico(contexto, pai)
         , campos([this] { return m_registro; }, [this] { SetModificado(true); }, Mensagens())
         , m_operacoes(operacoes)
         , m_detalhe(new QGridLayout)

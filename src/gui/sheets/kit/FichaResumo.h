@@ -18,8 +18,9 @@ template<class V> class FichaResumo : public TFrameGenerico
 public:
     using Calculo = std::function<V(IFachadaZirk &, const IdDeclaracao &)>;
 
-    FichaResumo(Calculo calcular, const QString &texto = {}, QWidget *pai = nullptr)
-        : TFrameGenerico(pai)
+    FichaResumo(const ContextoFicha &contexto, Calculo calcular, const QString &texto = {},
+                QWidget *pai = nullptr)
+        : TFrameGenerico(contexto, pai)
         , quadro(new QuadroResumo<V>)
         , m_calcular(std::move(calcular))
     {

@@ -52,13 +52,13 @@ ColunaRotulos ColunaRotulos::Meses(QString titulo)
 }
 
 GradeFicha::GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar,
-                       const TMsgErro &mensagens)
+                       TMsgErro mensagens)
     : QObject(grade)
     , m_grade(grade)
     , m_visor(grade->viewport())
     , m_descricao(std::move(descricao))
     , m_aoEditar(std::move(aoEditar))
-    , m_mensagens(mensagens)
+    , m_mensagens(std::move(mensagens))
     , m_editor(new TEditorCelula(this))
 {
     m_editor->setObjectName(m_grade->objectName() + "Editor");

@@ -72,9 +72,9 @@ public:
     static constexpr const char *ValorInvalido = ModeloMeses::ValorInvalido;
 
     // `aoEditar` follows every stored value (the sheet marks itself modified); the refusals are told
-    // through `mensagens`, the sheet's, which outlives the grid.
+    // through `mensagens`, the sheet's.
     GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar,
-               const TMsgErro &mensagens);
+               TMsgErro mensagens);
 
     // Every cell written again from the model (another declaration, another set).
     void Mostrar();
@@ -141,7 +141,7 @@ private:
     const QObject *m_visor;
     DescricaoGrade m_descricao;
     std::function<void()> m_aoEditar;
-    const TMsgErro &m_mensagens;
+    TMsgErro m_mensagens;
     TEditorCelula *m_editor;
     // The value of the editing that just ended was refused: the cell is typed again.
     bool m_recusado = false;

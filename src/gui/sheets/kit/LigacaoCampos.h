@@ -28,12 +28,11 @@ public:
     using Campo = CampoFicha<T>;
 
     // `atual` gives the item shown, or nullptr; `aoEditar` follows every change of it. The refusals
-    // show through `mensagens`, the owner's, which outlives the binding and may be handed to the
-    // owner after it.
-    LigacaoCampos(std::function<T *()> atual, std::function<void()> aoEditar, const TMsgErro &mensagens)
+    // show through `mensagens`.
+    LigacaoCampos(std::function<T *()> atual, std::function<void()> aoEditar, TMsgErro mensagens)
         : m_atual(std::move(atual))
         , m_aoEditar(std::move(aoEditar))
-        , m_mensagens(mensagens)
+        , m_mensagens(std::move(mensagens))
         , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); },
                                                  [this](QWidget *controle) { Entrar(controle); }))
     {
@@ -194,7 +193,7 @@ private:
 
     std::function<T *()> m_atual;
     std::function<void()> m_aoEditar;
-    const TMsgErro &m_mensagens;
+    TMsgErro m_mensagens;
     // The connections and the filter end with the binding, before the controls they watch.
     QObject m_contexto;
     std::unique_ptr<FiltroSaida> m_filtro;

@@ -10,12 +10,12 @@
 namespace zirk {
 
 ModeloMeses::ModeloMeses(std::vector<ColunaMeses> colunas, std::function<void()> aoEditar, bool linhaTotal,
-                         const TMsgErro &mensagens, QObject *pai)
+                         TMsgErro mensagens, QObject *pai)
     : QAbstractTableModel(pai)
     , m_colunas(std::move(colunas))
     , m_aoEditar(std::move(aoEditar))
     , m_linhaTotal(linhaTotal)
-    , m_mensagens(mensagens)
+    , m_mensagens(std::move(mensagens))
 {
 }
 

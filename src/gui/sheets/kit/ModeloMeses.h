@@ -31,9 +31,9 @@ public:
     // points and sign aside. A text that is no number yet passes: it is refused when the cell is left.
     static bool CabeNaCelula(const QString &texto);
 
-    // A refused value is told through `mensagens`, the owner's, which outlives the model.
+    // A refused value is told through `mensagens`.
     ModeloMeses(std::vector<ColunaMeses> colunas, std::function<void()> aoEditar, bool linhaTotal,
-                const TMsgErro &mensagens, QObject *pai = nullptr);
+                TMsgErro mensagens, QObject *pai = nullptr);
 
     int rowCount(const QModelIndex &pai = QModelIndex()) const override;
     int columnCount(const QModelIndex &pai = QModelIndex()) const override;
@@ -54,7 +54,7 @@ private:
     std::vector<ColunaMeses> m_colunas;
     std::function<void()> m_aoEditar;
     bool m_linhaTotal;
-    const TMsgErro &m_mensagens;
+    TMsgErro m_mensagens;
 };
 
 } // namespace zirk

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <utility>
+
 namespace zirk {
 
 // The controls of the sheets and dialogs as they all set them up, named for the tests and the pending
@@ -20,11 +22,14 @@ namespace zirk {
 class NovosControles
 {
 public:
-    // A money field of 14 characters shown with two decimals.
-    static TCurrencyEdit *Moeda(const char *nome)
+    // A money field of 14 characters shown with two decimals, whose refusals show through
+    // `mensagens` (a sheet's, from its context); one made without them writes them on the error
+    // output until its window hands it its own.
+    static TCurrencyEdit *Moeda(const char *nome, TMsgErro mensagens = {})
     {
         auto *edit = new TCurrencyEdit;
         edit->setObjectName(nome);
+        edit->SetMensagens(std::move(mensagens));
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("999.999.999.999,99") + 16);
         return edit;
     }

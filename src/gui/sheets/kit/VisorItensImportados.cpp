@@ -79,9 +79,10 @@ QGroupBox *NovasOpcoes(const QString &rotulo, const EscolhaVista &escolha)
 
 } // namespace
 
-VisorItensImportados::VisorItensImportados(const char *titulo, const char *nomeRelacao,
-                                           const char *tituloRelacao, Importacao importacao, QWidget *pai)
-    : TFrameGenerico(pai)
+VisorItensImportados::VisorItensImportados(const ContextoFicha &contexto, const char *titulo,
+                                           const char *nomeRelacao, const char *tituloRelacao,
+                                           Importacao importacao, QWidget *pai)
+    : TFrameGenerico(contexto, pai)
     , sgRelacao(NovaTabela({QStringLiteral("Item"), QString::fromUtf8(tituloRelacao), QStringLiteral("CPF")}))
     , btnImportar(new QPushButton(QStringLiteral("&Importar")))
     , btnAbrir(new QPushButton(QStringLiteral("A&brir ...")))

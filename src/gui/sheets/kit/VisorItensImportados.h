@@ -95,8 +95,8 @@ public:
     Importacao GetImportacao() const { return m_importacao; }
 
     // `nomeRelacao` names the list for the tests.
-    VisorItensImportados(const char *titulo, const char *nomeRelacao, const char *tituloRelacao,
-                         Importacao importacao, QWidget *pai = nullptr);
+    VisorItensImportados(const ContextoFicha &contexto, const char *titulo, const char *nomeRelacao,
+                         const char *tituloRelacao, Importacao importacao, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     // Nothing is ever saved from these sheets.

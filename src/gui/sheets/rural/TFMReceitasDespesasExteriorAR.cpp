@@ -35,8 +35,8 @@ std::string TresDigitos(int codigo)
 
 } // namespace
 
-TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
-    : FichaLista(OperacoesLista<R>::Da<CadastroReceitasDespesasExteriorAR>(), Textos(), pai)
+TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(const ContextoFicha &contexto, QWidget *pai)
+    : FichaLista(contexto, OperacoesLista<R>::Da<CadastroReceitasDespesasExteriorAR>(), Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 17503);
     SetNomeFicha(R::Ficha);

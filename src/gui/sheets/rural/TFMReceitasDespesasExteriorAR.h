@@ -17,16 +17,16 @@ public:
     static constexpr const char *CodigoPaisInvalido = "Código de pais inválido";
     static constexpr const char *PaisRepetido = "Já houve informação para o país selecionado.";
 
-    explicit TFMReceitasDespesasExteriorAR(QWidget *pai = nullptr);
+    explicit TFMReceitasDespesasExteriorAR(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
 
     TGridBox *gbPaisesExt = NovosControles::Codigo("gbPaisesExt", 3);
     TBevelLabel *bvPaisExt = NovosControles::Valor("bvPaisExt", Qt::AlignLeft);
-    TCurrencyEdit *eReceitaBruta = NovosControles::Moeda("eReceitaBruta");
-    TCurrencyEdit *eDespesasCusteio = NovosControles::Moeda("eDespesasCusteio");
-    TCurrencyEdit *eResultadoME = NovosControles::Moeda("eResultadoME");
-    TCurrencyEdit *eResultadoDolar = NovosControles::Moeda("eResultadoDolar");
+    TCurrencyEdit *eReceitaBruta = NovosControles::Moeda("eReceitaBruta", Mensagens());
+    TCurrencyEdit *eDespesasCusteio = NovosControles::Moeda("eDespesasCusteio", Mensagens());
+    TCurrencyEdit *eResultadoME = NovosControles::Moeda("eResultadoME", Mensagens());
+    TCurrencyEdit *eResultadoDolar = NovosControles::Moeda("eResultadoDolar", Mensagens());
     TBevelLabel *bvlTotalResultadoDolar = NovosControles::Valor("bvlTotalResultadoDolar");
     QPushButton *btnImportar = new QPushButton("&Importar");
 

@@ -24,8 +24,8 @@ constexpr const char *CodigoPaisInvalido = "Código de país inválido";
 
 } // namespace
 
-TfmBensAR::TfmBensAR(QWidget *pai)
-    : FichaListaAR(OperacoesAR<BemAR>::Da<CadastroBensAR>(), BemAR::Ficha, Textos(), pai)
+TfmBensAR::TfmBensAR(const ContextoFicha &contexto, QWidget *pai)
+    : FichaListaAR(contexto, OperacoesAR<BemAR>::Da<CadastroBensAR>(), BemAR::Ficha, Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 9506);
     using C = CampoFicha<BemAR>;

@@ -16,7 +16,7 @@ public:
     static constexpr const char *CampoDiscriminacao = "Descricao do Bem";
     static constexpr const char *CampoPais = "Pais do Bem";
 
-    explicit TfmBensAR(QWidget *pai = nullptr);
+    explicit TfmBensAR(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     QLabel *lPais = new QLabel("País");
     TGridBox *gbPaises = NovosControles::Codigo("gbPaises", 3);
@@ -24,7 +24,7 @@ public:
     TGridBox *gbTipobemAR = NovosControles::Codigo("gbTipobemAR", 2);
     TBevelLabel *bvlTipobem = NovosControles::Valor("bvlTipobem", Qt::AlignLeft);
     TMemo *meDiscriminacao = NovosControles::Memo("meDiscriminacao", 512);
-    TCurrencyEdit *ceValor = NovosControles::Moeda("ceValor");
+    TCurrencyEdit *ceValor = NovosControles::Moeda("ceValor", Mensagens());
 
 protected:
     bool Intocado(const BemAR &bem) const override;

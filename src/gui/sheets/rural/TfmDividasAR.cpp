@@ -21,8 +21,8 @@ DescricaoLista Textos()
 
 } // namespace
 
-TfmDividasAR::TfmDividasAR(QWidget *pai)
-    : FichaListaAR(OperacoesAR<DividaAR>::Da<CadastroDividasAR>(), DividaAR::Ficha, Textos(), pai)
+TfmDividasAR::TfmDividasAR(const ContextoFicha &contexto, QWidget *pai)
+    : FichaListaAR(contexto, OperacoesAR<DividaAR>::Da<CadastroDividasAR>(), DividaAR::Ficha, Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 63);
     using C = CampoFicha<DividaAR>;

@@ -16,12 +16,12 @@ public:
     static constexpr const char *CampoContraidaAtual = "Contraídas em 2006 R$:";
     static constexpr const char *CampoPaga = "Efetivamente Pagas em  2006 R$:";
 
-    explicit TfmDividasAR(QWidget *pai = nullptr);
+    explicit TfmDividasAR(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     TMemo *meDiscriminacao = NovosControles::Memo("meDiscriminacao", 250);
-    TCurrencyEdit *ceContraidasAnoAnt = NovosControles::Moeda("ceContraidasAnoAnt");
-    TCurrencyEdit *ceContraidasAnoBase = NovosControles::Moeda("ceContraidasAnoBase");
-    TCurrencyEdit *CEPagasAnoBase = NovosControles::Moeda("CEPagasAnoBase");
+    TCurrencyEdit *ceContraidasAnoAnt = NovosControles::Moeda("ceContraidasAnoAnt", Mensagens());
+    TCurrencyEdit *ceContraidasAnoBase = NovosControles::Moeda("ceContraidasAnoBase", Mensagens());
+    TCurrencyEdit *CEPagasAnoBase = NovosControles::Moeda("CEPagasAnoBase", Mensagens());
 
 protected:
     bool Intocado(const DividaAR &divida) const override;

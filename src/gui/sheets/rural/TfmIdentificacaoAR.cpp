@@ -56,9 +56,9 @@ QWidget *Coluna(const char *rotulo, QWidget *controle, QLabel *lRotulo = nullptr
 
 } // namespace
 
-TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget *pai)
-    : FichaListaAR(OperacoesAR<IdentificacaoAR>::Da<CadastroIdentificacaoAR>(), IdentificacaoAR::Ficha,
-                   Textos(), pai)
+TfmIdentificacaoAR::TfmIdentificacaoAR(const ContextoFicha &contexto, QWidget *pai)
+    : FichaListaAR(contexto, OperacoesAR<IdentificacaoAR>::Da<CadastroIdentificacaoAR>(),
+                   IdentificacaoAR::Ficha, Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 17501);
     meArea->SetDecimalPlaces(1);

@@ -21,7 +21,7 @@ public:
     static constexpr const char *CampoParticipacao = "Percentual de Participação";
     static constexpr const char *CampoCondicao = "Condição de Exploração";
 
-    explicit TfmIdentificacaoAR(QWidget *pai = nullptr);
+    explicit TfmIdentificacaoAR(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
@@ -32,8 +32,8 @@ public:
     QLineEdit *eLocalizacao = NovosControles::Linha("eLocalizacao", 55);
     QLabel *lNumeroDVN = new QLabel("N° do imóvel na DVN");
     QLineEdit *eNumeroDVN = NovosControles::Linha("eNumeroDVN", 8, "99999999");
-    TCurrencyEdit *meArea = NovosControles::Moeda("meArea");
-    TCurrencyEdit *meParticipacao = NovosControles::Moeda("meParticipacao");
+    TCurrencyEdit *meArea = NovosControles::Moeda("meArea", Mensagens());
+    TCurrencyEdit *meParticipacao = NovosControles::Moeda("meParticipacao", Mensagens());
     TGridBox *gbCondExploracao = NovosControles::Codigo("gbCondExploracao", 2);
     TBevelLabel *bvlCondExploracao = NovosControles::Valor("bvlCondExploracao", Qt::AlignLeft);
 

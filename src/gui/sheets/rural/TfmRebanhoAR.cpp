@@ -58,8 +58,9 @@ DescricaoGrade Descricao(const std::function<RebanhoAR *(int)> &especie)
 
 } // namespace
 
-TfmRebanhoAR::TfmRebanhoAR(QWidget *pai)
-    : FichaGrade({[this](IFachadaZirk &fachada, const IdDeclaracao &id) {
+TfmRebanhoAR::TfmRebanhoAR(const ContextoFicha &contexto, QWidget *pai)
+    : FichaGrade(contexto,
+                 {[this](IFachadaZirk &fachada, const IdDeclaracao &id) {
                       return fachada.Lista<CadastroRebanhoAR>(id, m_exterior).Recuperar();
                   },
                   [this](IFachadaZirk &fachada, const IdDeclaracao &id) {

@@ -14,7 +14,7 @@ class TfmRebanhoAR : public FichaGrade<IIteratorRebanhoAR>
     Q_OBJECT
 
 public:
-    explicit TfmRebanhoAR(QWidget *pai = nullptr);
+    explicit TfmRebanhoAR(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Atualizar() override;
 

@@ -18,9 +18,9 @@ constexpr int LarguraValor = 202;
 
 } // namespace
 
-TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
-    : FichaGrade(OperacoesGrade<IIteratorReceitasDespesasAR>::Da<CadastroReceitasDespesasAR>(), "sgARRecDesp",
-                 pai)
+TfmReceitasDespesasAR::TfmReceitasDespesasAR(const ContextoFicha &contexto, QWidget *pai)
+    : FichaGrade(contexto, OperacoesGrade<IIteratorReceitasDespesasAR>::Da<CadastroReceitasDespesasAR>(),
+                 "sgARRecDesp", pai)
     , btnImportar(new QPushButton("&Importar"))
 {
     AjudaZirk::DefinirContexto(this, 17503);

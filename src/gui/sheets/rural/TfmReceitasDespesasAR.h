@@ -18,7 +18,7 @@ public:
     static constexpr const char *Titulo = "Receitas e Despesas - Brasil";
     static constexpr const char *MesInvalido = "Mês inválido. Dados podem estar corrompidos em ";
 
-    explicit TfmReceitasDespesasAR(QWidget *pai = nullptr);
+    explicit TfmReceitasDespesasAR(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
 

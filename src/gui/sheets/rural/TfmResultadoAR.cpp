@@ -62,8 +62,8 @@ QLabel *Titulo(const char *texto)
 
 } // namespace
 
-TfmResultadoAR::TfmResultadoAR(QWidget *pai)
-    : TFrameGenerico(pai)
+TfmResultadoAR::TfmResultadoAR(const ContextoFicha &contexto, QWidget *pai)
+    : TFrameGenerico(contexto, pai)
     , campos([this] { return m_resultado; },
              [this] {
                  SetModificado(true);

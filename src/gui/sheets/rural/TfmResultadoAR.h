@@ -35,7 +35,7 @@ public:
           "tributação "
           "simplificada.";
 
-    explicit TfmResultadoAR(QWidget *pai = nullptr);
+    explicit TfmResultadoAR(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
@@ -52,20 +52,22 @@ public:
     ResultadoAR *Resultado() const { return m_resultado; }
     QWidget *ControleDe(const std::string &rotulo) const;
 
-    TCurrencyEdit *ceReceitaBrutaTotal = NovosControles::Moeda("ceReceitaBrutaTotal");
-    TCurrencyEdit *ceDespesasCusteioInvestimento = NovosControles::Moeda("ceDespesasCusteioInvestimento");
-    TCurrencyEdit *ceResultadoI = NovosControles::Moeda("ceResultadoI");
-    TCurrencyEdit *cePrejuizoExercicioAnterior = NovosControles::Moeda("cePrejuizoExercicioAnterior");
+    TCurrencyEdit *ceReceitaBrutaTotal = NovosControles::Moeda("ceReceitaBrutaTotal", Mensagens());
+    TCurrencyEdit *ceDespesasCusteioInvestimento
+        = NovosControles::Moeda("ceDespesasCusteioInvestimento", Mensagens());
+    TCurrencyEdit *ceResultadoI = NovosControles::Moeda("ceResultadoI", Mensagens());
+    TCurrencyEdit *cePrejuizoExercicioAnterior
+        = NovosControles::Moeda("cePrejuizoExercicioAnterior", Mensagens());
     TCurrencyEdit *ceResultadoAposCompensacaoPrejuizo
-        = NovosControles::Moeda("ceResultadoAposCompensacaoPrejuizo");
+        = NovosControles::Moeda("ceResultadoAposCompensacaoPrejuizo", Mensagens());
     TCurrencyEdit *ceOpcaoPeloArbitramentoReceitaBruta
-        = NovosControles::Moeda("ceOpcaoPeloArbitramentoReceitaBruta");
-    TCurrencyEdit *ceResultadoTributavel = NovosControles::Moeda("ceResultadoTributavel");
-    TCurrencyEdit *cePrejuizoCompensar = NovosControles::Moeda("cePrejuizoCompensar");
+        = NovosControles::Moeda("ceOpcaoPeloArbitramentoReceitaBruta", Mensagens());
+    TCurrencyEdit *ceResultadoTributavel = NovosControles::Moeda("ceResultadoTributavel", Mensagens());
+    TCurrencyEdit *cePrejuizoCompensar = NovosControles::Moeda("cePrejuizoCompensar", Mensagens());
     TCurrencyEdit *ceReceitaRecebidaAnoExercicioVenda
-        = NovosControles::Moeda("ceReceitaRecebidaAnoExercicioVenda");
-    TCurrencyEdit *ceAdiantamentoAnoBase = NovosControles::Moeda("ceAdiantamentoAnoBase");
-    TCurrencyEdit *ceResultadoNaoTributavel = NovosControles::Moeda("ceResultadoNaoTributavel");
+        = NovosControles::Moeda("ceReceitaRecebidaAnoExercicioVenda", Mensagens());
+    TCurrencyEdit *ceAdiantamentoAnoBase = NovosControles::Moeda("ceAdiantamentoAnoBase", Mensagens());
+    TCurrencyEdit *ceResultadoNaoTributavel = NovosControles::Moeda("ceResultadoNaoTributavel", Mensagens());
 
     // One line of the sheet: its number, its text and its value.
     struct Linha

@@ -32,7 +32,7 @@ QLineEdit *Linha(const std::string &nome, int tamanho)
 } // namespace
 
 DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar,
-                               const TMsgErro &mensagens, QWidget *pai)
+                               TMsgErro mensagens, QWidget *pai)
     : QWidget(pai)
     , lb2quota(new QLabel("Débito automático (a partir da 2ª quota)?"))
     , rbSim(new QRadioButton("Sim"))
@@ -46,7 +46,7 @@ DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<
     , m_modelo(modelo)
     , m_debito(new QButtonGroup(this))
     , m_gravar(std::move(gravar))
-    , m_mensagens(mensagens)
+    , m_mensagens(std::move(mensagens))
     , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); }, [](QWidget *) {}))
 {
     setObjectName("DadosBancarios");

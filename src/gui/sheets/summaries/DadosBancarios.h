@@ -49,8 +49,8 @@ public:
     enum class Modelo { Completa, Simplificada };
 
     // `sufixo` names the controls ("Completa", "Simples"). The notices and refusals show through
-    // `mensagens`, the owner's, which outlives the panel.
-    DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar, const TMsgErro &mensagens,
+    // `mensagens`.
+    DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar, TMsgErro mensagens,
                    QWidget *pai = nullptr);
     ~DadosBancarios() override;
 
@@ -102,7 +102,7 @@ private:
     Modelo m_modelo;
     QButtonGroup *m_debito;
     std::function<void()> m_gravar;
-    const TMsgErro &m_mensagens;
+    TMsgErro m_mensagens;
     std::unique_ptr<FiltroSaida> m_filtro;
     IFachadaZirk *m_fachada = nullptr;
     Declaracao *m_declaracao = nullptr;

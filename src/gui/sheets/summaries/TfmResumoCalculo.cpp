@@ -14,8 +14,8 @@ namespace zirk {
 
 using R = CalculosResumoCompleta;
 
-TfmResumoCalculo::TfmResumoCalculo(QWidget *pai)
-    : TFrameGenerico(pai)
+TfmResumoCalculo::TfmResumoCalculo(const ContextoFicha &contexto, QWidget *pai)
+    : TFrameGenerico(contexto, pai)
     , imposto(new QuadroResumo<R>)
     , restituir(new QuadroResumo<R>)
     , moeda(new QuadroResumo<R>)

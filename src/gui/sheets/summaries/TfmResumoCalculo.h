@@ -17,7 +17,7 @@ class TfmResumoCalculo : public TFrameGenerico
     Q_OBJECT
 
 public:
-    explicit TfmResumoCalculo(QWidget *pai = nullptr);
+    explicit TfmResumoCalculo(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;

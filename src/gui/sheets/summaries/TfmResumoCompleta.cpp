@@ -7,8 +7,8 @@ namespace zirk {
 
 using R = CalculosResumoCompleta;
 
-TfmResumoCompleta::TfmResumoCompleta(QWidget *pai)
-    : FichaResumo(Calcular(&ControladorResumos::CalcularResumoCompleta), {}, pai)
+TfmResumoCompleta::TfmResumoCompleta(const ContextoFicha &contexto, QWidget *pai)
+    : FichaResumo(contexto, Calcular(&ControladorResumos::CalcularResumoCompleta), {}, pai)
 {
     AjudaZirk::DefinirContexto(this, 7002);
     quadro->Titulo("RENDIMENTOS TRIBUTÁVEIS");

@@ -9,7 +9,7 @@ namespace zirk {
 class TfmResumoCompleta : public FichaResumo<CalculosResumoCompleta>
 {
 public:
-    explicit TfmResumoCompleta(QWidget *pai = nullptr);
+    explicit TfmResumoCompleta(const ContextoFicha &contexto, QWidget *pai = nullptr);
 };
 
 } // namespace zirk

@@ -7,8 +7,8 @@ namespace zirk {
 
 using R = CalculosResumoCompleta;
 
-TfmResumoOutras::TfmResumoOutras(QWidget *pai)
-    : FichaResumo(Calcular(&ControladorResumos::CalcularResumoCompleta), {}, pai)
+TfmResumoOutras::TfmResumoOutras(const ContextoFicha &contexto, QWidget *pai)
+    : FichaResumo(contexto, Calcular(&ControladorResumos::CalcularResumoCompleta), {}, pai)
 {
     AjudaZirk::DefinirContexto(this, 7005);
     quadro->Titulo("EVOLUÇÃO PATRIMONIAL");

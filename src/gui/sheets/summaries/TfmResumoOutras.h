@@ -10,7 +10,7 @@ namespace zirk {
 class TfmResumoOutras : public FichaResumo<CalculosResumoCompleta>
 {
 public:
-    explicit TfmResumoOutras(QWidget *pai = nullptr);
+    explicit TfmResumoOutras(const ContextoFicha &contexto, QWidget *pai = nullptr);
 };
 
 } // namespace zirk

@@ -14,8 +14,8 @@ namespace zirk {
 
 using R = CalculosResumoSimples;
 
-TfmResumoSimples::TfmResumoSimples(QWidget *pai)
-    : TFrameGenerico(pai)
+TfmResumoSimples::TfmResumoSimples(const ContextoFicha &contexto, QWidget *pai)
+    : TFrameGenerico(contexto, pai)
     , calculo(new QuadroResumo<R>)
     , outras(new QuadroResumo<R>)
     , parcelamento(new TfrParcelamentoImposto(

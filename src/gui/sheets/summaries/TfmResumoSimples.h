@@ -16,7 +16,7 @@ class TfmResumoSimples : public TFrameGenerico
     Q_OBJECT
 
 public:
-    explicit TfmResumoSimples(QWidget *pai = nullptr);
+    explicit TfmResumoSimples(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;

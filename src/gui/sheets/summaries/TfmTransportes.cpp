@@ -7,8 +7,8 @@ namespace zirk {
 
 using T = CalculosTransporte;
 
-TfmTransportes::TfmTransportes(QWidget *pai)
-    : FichaResumo(Calcular(&ControladorResumos::CalcularTransporte),
+TfmTransportes::TfmTransportes(const ContextoFicha &contexto, QWidget *pai)
+    : FichaResumo(contexto, Calcular(&ControladorResumos::CalcularTransporte),
                   "Os dados desta ficha são apenas informativos e são provenientes dos Demonstrativos de "
                   "Atividade Rural, Ganhos de Capital e Renda Variável. \nNão podem ser digitados pelo "
                   "declarante.",

@@ -9,7 +9,7 @@ namespace zirk {
 class TfmTransportes : public FichaResumo<CalculosTransporte>
 {
 public:
-    explicit TfmTransportes(QWidget *pai = nullptr);
+    explicit TfmTransportes(const ContextoFicha &contexto, QWidget *pai = nullptr);
 };
 
 } // namespace zirk

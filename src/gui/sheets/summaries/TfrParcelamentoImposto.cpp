@@ -24,7 +24,7 @@ std::string Nome(const char *base, const char *sufixo)
 } // namespace
 
 TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoAjuda,
-                                               std::function<void(int)> aoMudar, const TMsgErro &mensagens,
+                                               std::function<void(int)> aoMudar, TMsgErro mensagens,
                                                QWidget *pai)
     : QWidget(pai)
     , lImpostoPagar(new QLabel("<b>SALDO DE IMPOSTO A PAGAR</b>"))
@@ -34,7 +34,7 @@ TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoA
     , lQuotasReduzidas(new QLabel)
     , m_contextoAjuda(contextoAjuda)
     , m_aoMudar(std::move(aoMudar))
-    , m_mensagens(mensagens)
+    , m_mensagens(std::move(mensagens))
 {
     setObjectName("TfrParcelamentoImposto");
     eQuotas->setObjectName(QString::fromStdString(Nome("eQuotas", sufixo)));

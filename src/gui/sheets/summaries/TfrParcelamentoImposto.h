@@ -34,10 +34,9 @@ public:
           "pagar permite.";
 
     // `sufixo` names the controls ("Completa", "Simples"); `contextoAjuda` of the SELIC box (0: no Help
-    // button); `aoMudar` gets every number of quotas stored. The notices show through `mensagens`, the
-    // owner's, which outlives the panel.
+    // button); `aoMudar` gets every number of quotas stored. The notices show through `mensagens`.
     TfrParcelamentoImposto(const char *sufixo, int contextoAjuda, std::function<void(int)> aoMudar,
-                           const TMsgErro &mensagens, QWidget *pai = nullptr);
+                           TMsgErro mensagens, QWidget *pai = nullptr);
 
     // Shows the declaration's balance and quotas; a stored number above the maximum becomes the
     // maximum, and a line under the quotas says so until the user changes the number. The user's
@@ -58,7 +57,7 @@ private:
     Declaracao *m_declaracao = nullptr;
     int m_contextoAjuda;
     std::function<void(int)> m_aoMudar;
-    const TMsgErro &m_mensagens;
+    TMsgErro m_mensagens;
     // 0 while loading, 1 until the user's first change, 2 after it.
     int m_mudancas = 0;
 };

@@ -54,9 +54,9 @@ QStringList Mercados()
             QStringLiteral("Mercado a termo - outros")};
 }
 
-TCurrencyEdit *Digitado(const char *nome, bool comSinal)
+TCurrencyEdit *Digitado(const char *nome, bool comSinal, const TMsgErro &mensagens)
 {
-    TCurrencyEdit *edit = NovosControles::Moeda(nome);
+    TCurrencyEdit *edit = NovosControles::Moeda(nome, mensagens);
     edit->SetDisplayFormat(comSinal ? FormatoComSinal : ",0.00;");
     return edit;
 }
@@ -74,14 +74,15 @@ void Escrever(TCurrencyEdit *edit, double valor)
 
 } // namespace
 
-TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
-    : FichaGrade(OperacoesGrade<IIteratorRendaVariavel>::Da<CadastroRendaVariavel>(), "sgMercados", pai)
+TFMRendaVariavel::TFMRendaVariavel(const ContextoFicha &contexto, QWidget *pai)
+    : FichaGrade(contexto, OperacoesGrade<IIteratorRendaVariavel>::Da<CadastroRendaVariavel>(), "sgMercados",
+                 pai)
     , tbRendimentoPfMes(new QTabBar)
     , lGanhosPerdas(new QLabel)
     , meResultadoComum(NovosControles::Valor("meResultadoComum"))
     , meResultadoDayTrade(NovosControles::Valor("meResultadoDayTrade"))
-    , meNegativoOpComuns(Digitado("meNegativoOpComuns", false))
-    , meNegativoOpDayTrade(Digitado("meNegativoOpDayTrade", false))
+    , meNegativoOpComuns(Digitado("meNegativoOpComuns", false, Mensagens()))
+    , meNegativoOpDayTrade(Digitado("meNegativoOpDayTrade", false, Mensagens()))
     , meBaseCalculoComum(NovosControles::Valor("meBaseCalculoComum"))
     , meBaseCalculoDayTrade(NovosControles::Valor("meBaseCalculoDayTrade"))
     , mePrejuizoComum(NovosControles::Valor("mePrejuizoComum"))
@@ -90,11 +91,11 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
     , meImpostoDevidoDayTrade(NovosControles::Valor("meImpostoDevidoDayTrade"))
     , meRendaVarTotalDevido(NovosControles::Valor("meRendaVarTotalDevido"))
     , meRendaVarFonteAnteriores(NovosControles::Valor("meRendaVarFonteAnteriores"))
-    , meIRFonteDayTradeMes(Digitado("meIRFonteDayTradeMes", false))
+    , meIRFonteDayTradeMes(Digitado("meIRFonteDayTradeMes", false, Mensagens()))
     , meRendaVarFonteCompensar(NovosControles::Valor("meRendaVarFonteCompensar"))
-    , meImpRendaFonteLei(Digitado("meImpRendaFonteLei", false))
+    , meImpRendaFonteLei(Digitado("meImpRendaFonteLei", false, Mensagens()))
     , MEImpostoPagarRendaVariavel(NovosControles::Valor("MEImpostoPagarRendaVariavel"))
-    , MEImpostoPagoRendaVariavel(Digitado("MEImpostoPagoRendaVariavel", false))
+    , MEImpostoPagoRendaVariavel(Digitado("MEImpostoPagoRendaVariavel", false, Mensagens()))
     , m_campos([this] { return MesAtual(); }, [this] { Editado(); }, Mensagens())
 {
     AjudaZirk::DefinirContexto(this, 11001);

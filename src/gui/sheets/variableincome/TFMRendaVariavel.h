@@ -28,7 +28,7 @@ public:
         = "O imposto na fonte previsto na Lei nº 11.033, de 2004 não pode ser maior que o imposto devido "
           "menos o imposto na fonte day-trade";
 
-    explicit TFMRendaVariavel(QWidget *pai = nullptr);
+    explicit TFMRendaVariavel(const ContextoFicha &contexto, QWidget *pai = nullptr);
     ~TFMRendaVariavel() override;
 
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;

@@ -41,8 +41,9 @@ constexpr std::array<std::string_view, UltimaLinha> CamposPendentes = {"Resutado
 
 } // namespace
 
-TfmRendaVariavelPlanilha::TfmRendaVariavelPlanilha(QWidget *pai)
-    : FichaGrade(OperacoesGrade<IIteratorRendaVariavelPlanilha>::Da<CadastroRendaVariavelPlanilha>(),
+TfmRendaVariavelPlanilha::TfmRendaVariavelPlanilha(const ContextoFicha &contexto, QWidget *pai)
+    : FichaGrade(contexto,
+                 OperacoesGrade<IIteratorRendaVariavelPlanilha>::Da<CadastroRendaVariavelPlanilha>(),
                  "sgRendimentos", pai)
 {
     AjudaZirk::DefinirContexto(this, 11100);

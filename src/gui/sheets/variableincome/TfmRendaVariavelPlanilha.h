@@ -20,7 +20,7 @@ public:
     static constexpr const char *ConfirmaExclusao = "Confirma a exclusão da linha?";
     static constexpr double Aliquota = 0.2;
 
-    explicit TfmRendaVariavelPlanilha(QWidget *pai = nullptr);
+    explicit TfmRendaVariavelPlanilha(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     void ExcluirLinha() override;
     void IrParaFim() override;

@@ -18,8 +18,9 @@ const char *const CampoPeculio = "Pecúlio";
 class FichaRegistroDeTeste : public FichaRegistro<RendIsentosNaoTributaveis>
 {
 public:
-    FichaRegistroDeTeste()
-        : FichaRegistro(OperacoesRegistro<RendIsentosNaoTributaveis>::Da<CadastroRendIsentosNaoTributaveis>())
+    explicit FichaRegistroDeTeste(const ContextoFicha &contexto)
+        : FichaRegistro(contexto,
+                        OperacoesRegistro<RendIsentosNaoTributaveis>::Da<CadastroRendIsentosNaoTributaveis>())
     {
         using C = CampoFicha<RendIsentosNaoTributaveis>;
         campos.Ligar(C::Moeda(valor, CampoPeculio, &RendIsentosNaoTributaveis::GetIsentoPeculio,
@@ -28,7 +29,7 @@ public:
         SetPrimeiroControle(valor);
     }
 
-    TCurrencyEdit *valor = NovosControles::Moeda("valor");
+    TCurrencyEdit *valor = NovosControles::Moeda("valor", Mensagens());
 };
 
 class FichaRegistroTest : public AmbienteFicha
@@ -36,7 +37,9 @@ class FichaRegistroTest : public AmbienteFicha
 protected:
     FichaRegistroTest()
     {
-        catalogo->Registrar("TfmRendimentoIsento", [] { return std::make_shared<FichaRegistroDeTeste>(); });
+        catalogo->Registrar("TfmRendimentoIsento", [](const ContextoFicha &contexto) {
+            return std::make_shared<FichaRegistroDeTeste>(contexto);
+        });
     }
     ~FichaRegistroTest() override { catalogo->Registrar("TfmRendimentoIsento", nullptr); }
 };

@@ -195,13 +195,15 @@ TEST_F(VisoresDosDemonstrativosTest, TodaListaMostraOCpfInteiro)
     QFont grande = anterior;
     grande.setPointSizeF(anterior.pointSizeF() * 1.5);
     QApplication::setFont(grande);
-    std::vector<VisorItensImportados *> fichas {new TfmBensImoveis,
-                                                new TfmBensMoveis,
-                                                new TfmBensParticipacoes,
-                                                new TfmVarCambialAlienacaoReais,
-                                                new TfmVarCambialAlienacaoMoedaEstrangeira,
-                                                new TfmVarCambialAmbasMoedas,
-                                                new TfmVarCambialAlienacaoEspecie};
+    // Each on its own, with no context: only the list's layout is read.
+    const ContextoFicha nenhum;
+    std::vector<VisorItensImportados *> fichas {new TfmBensImoveis(nenhum),
+                                                new TfmBensMoveis(nenhum),
+                                                new TfmBensParticipacoes(nenhum),
+                                                new TfmVarCambialAlienacaoReais(nenhum),
+                                                new TfmVarCambialAlienacaoMoedaEstrangeira(nenhum),
+                                                new TfmVarCambialAmbasMoedas(nenhum),
+                                                new TfmVarCambialAlienacaoEspecie(nenhum)};
     for (VisorItensImportados *ficha : fichas) {
         SCOPED_TRACE(ficha->sgRelacao->objectName().toStdString());
         const QTableWidget &lista = *ficha->sgRelacao;
