@@ -8,8 +8,6 @@
 #include "common/printing/LeitorPdf.h"
 
 #include <algorithm>
-#include <functional>
-#include <thread>
 
 namespace zirk::caixapreta {
 namespace {
@@ -135,28 +133,6 @@ protected:
             },
             std::chrono::milliseconds(1500));
         return texto;
-    }
-
-    // The keys that highlight the folder `nome` in a tree of folders. The tree lists a folder's folders
-    // in the background, and a search by name finds only those listed: here alone the journey reads the
-    // screen, as a person reads a tree before choosing in it. The highlight is looked at and the keys
-    // pressed again, once the tree's search by name has lapsed, until it is the folder named. A folder
-    // never reached fails the journey, before anything is written where it was not meant.
-    void RealcarPasta(const std::string &nome, const std::function<void()> &teclas)
-    {
-        std::string realcada;
-        const bool realcou = EsperarAte(
-            [&] {
-                teclas();
-                realcada = PastaRealcada();
-                if (realcada == nome)
-                    return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                return false;
-            },
-            std::chrono::seconds(20));
-        if (!realcou)
-            Falhar("the tree of folders highlights '" + realcada + "', never the folder '" + nome + "'");
     }
 };
 
@@ -634,9 +610,9 @@ TEST_F(Jornada, GravacaoParaEntrega)
 }
 
 // A backup copy written by keys into a folder of the test (reached in the tree of folders by "+" and
-// the folders' names, each folder read back before the next, and confirmed only once the test's own
-// folder is highlighted, by Enter: the focus coming into the tree chooses no folder), the birth date
-// changed, and the copy restored (F1 giving the backup copy's help): the change is gone.
+// the folders' names, typed at once, and confirmed only once the test's own folder is highlighted, by
+// Enter: the focus coming into the tree chooses no folder), the birth date changed, and the copy
+// restored (F1 giving the backup copy's help): the change is gone.
 TEST_F(Jornada, CopiaDeSegurancaERestauracao)
 {
     NovaCompleta();
@@ -657,15 +633,11 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
         // folder the focus lands on is not chosen: "&Gravar" stays off, and its key writes nothing.
         Teclas("Shift+Tab");
         Teclas("Alt+G");
-        RealcarPasta("/", [this] { Teclas("Home"); });
+        // From the tree's top folder, the root, each folder opened by "+" and the next one's name typed
+        // straight after it.
+        Teclas("Home");
         for (const auto &parte : destino.Caminho().relative_path())
-            RealcarPasta(parte.string(), [this, nome = parte.string()] {
-                // "+" opens the highlighted folder (an open one stays as it is) and starts a search of
-                // its own, which lapses before the name is typed.
-                Digitar("+");
-                std::this_thread::sleep_for(std::chrono::milliseconds(700));
-                Digitar(nome);
-            });
+            Digitar("+" + parte.string());
         // The copy is confirmed only in the test's own folder, whose name nothing else on the machine has.
         const std::string realcada = PastaRealcada();
         if (realcada != destino.Caminho().filename().string())

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -61,22 +60,14 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni confi
         m_lista->ManterSomenteTransmitidas();
     connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this,
             [this] { m_bNavegar->setEnabled(!m_lista->ItensSelecionados().empty()); });
-    m_pastas = new QFileSystemModel(this);
-    // Hidden folders too: a destination may lie below one, and the tree is its only way there.
-    m_pastas->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    m_pastas->setRootPath("/");
-    m_arvore = new QTreeView(fundo);
+    m_arvore = new TArvorePastas(fundo);
     m_arvore->setObjectName("ShellTreeView1");
-    m_arvore->setModel(m_pastas);
-    for (int coluna = 1; coluna < m_pastas->columnCount(); ++coluna)
-        m_arvore->hideColumn(coluna);
-    m_arvore->header()->hide();
     // A folder is chosen by a click, a double click or Enter on it; the keys that only move in the tree
     // (the focus coming into it highlights a folder) choose nothing and leave "&Gravar", the default
     // button, as it was. Once a folder is chosen, the one highlighted is the destination.
     const auto escolher = [this](const QModelIndex &indice) {
         if (indice.isValid())
-            GuardaExcecoes::Executar([&] { EscolherDestino(m_pastas->filePath(indice).toStdString()); });
+            GuardaExcecoes::Executar([&] { EscolherDestino(m_arvore->Caminho(indice).toStdString()); });
     };
     for (auto sinal : {&QTreeView::clicked, &QTreeView::doubleClicked, &QTreeView::activated})
         connect(m_arvore, sinal, this, escolher);
@@ -145,7 +136,7 @@ void TfmGravarCopia::bNavegarClick()
 void TfmGravarCopia::EscolherDestino(const std::string &pasta)
 {
     m_destino = pasta;
-    m_arvore->setCurrentIndex(m_pastas->index(QString::fromStdString(pasta)));
+    m_arvore->setCurrentIndex(m_arvore->Indice(QString::fromStdString(pasta)));
     m_bGravar->setEnabled(true);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "gui/controls/TArvorePastas.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "operations/delivery/GravacaoCopia.h"
 
 #include <QDialog>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeView>
 
 #include <memory>
 #include <optional>
@@ -47,7 +46,7 @@ public:
     void bGravarClick();
 
     TfrListaIdDeclaracoes *Lista() const { return m_lista; }
-    QTreeView *ShellTreeView1() const { return m_arvore; }
+    TArvorePastas *ShellTreeView1() const { return m_arvore; }
     QPushButton *bNavegar() const { return m_bNavegar; }
     QPushButton *bGravar() const { return m_bGravar; }
     QLabel *lTitulo() const { return m_lTitulo; }
@@ -64,8 +63,7 @@ private:
     GravacaoCopia::Modo m_modo;
     QLabel *m_lTitulo = nullptr;
     TfrListaIdDeclaracoes *m_lista = nullptr;
-    QFileSystemModel *m_pastas = nullptr;
-    QTreeView *m_arvore = nullptr;
+    TArvorePastas *m_arvore = nullptr;
     QWidget *m_panAviso = nullptr;
     QLabel *m_lbCpfNome = nullptr;
     QPushButton *m_bNavegar = nullptr;

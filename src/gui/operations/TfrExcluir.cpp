@@ -3,6 +3,7 @@
 #include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/IJanelaComandos.h"
+#include "gui/TeclasDuranteTrabalho.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "gui/operations/fmExcluir.h"
 #include "model/common/TMsgErro.h"
@@ -53,6 +54,10 @@ void TfrExcluir::bOkClick()
     TfmConfirmarExcluir confirmacao(this);
     const std::vector<QTreeWidgetItem *> selecionados = Lista()->ItensSelecionados();
     std::optional<TfmConfirmarExcluir::Resposta> resposta;
+    // The run lets the events through between deletions: the keys typed ahead meanwhile wait for the next
+    // confirmation instead of reaching the list, where a Return would press "&Excluir" again over the
+    // declarations being deleted.
+    TeclasDuranteTrabalho teclasAdiante(*this);
     for (size_t i = 0; i < selecionados.size(); ++i) {
         QTreeWidgetItem *item = selecionados[i];
         if (resposta != TfmConfirmarExcluir::Todos) {

@@ -1,5 +1,6 @@
 #include "gui/operations/TfrExcluir.h"
 #include "AmbienteOperacoes.h"
+#include "Teclado.h"
 #include "TeclasNoControle.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "model/common/GravacaoSegura.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace zirk::teste {
 namespace {
@@ -180,6 +182,39 @@ TEST_F(TfrExcluirTest, FalhaAoExcluirAvisaEMantemADeclaracao)
     EXPECT_EQ(Guardadas(), (std::vector<std::string> {"11144477735", "98765432100"}));
     EXPECT_TRUE(
         OutroPrograma()->Cadastro<CadastroDeclaracoes>().PodeAbrirDeclaracao(IdDeclaracao("11144477735")));
+}
+
+// A valid CPF whose first nine digits are `base`.
+std::string CpfDe(int base)
+{
+    std::string cpf = std::to_string(100000000 + base);
+    for (int digitos = 9; digitos <= 10; ++digitos) {
+        int soma = 0;
+        for (int i = 0; i < digitos; ++i)
+            soma += (cpf[static_cast<size_t>(i)] - '0') * (digitos + 1 - i);
+        const int resto = soma % 11;
+        cpf += static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
+    }
+    return cpf;
+}
+
+// Keys typed at once after "&Todos", while the declarations go one after the other, never reach the
+// list: a Return does not press "&Excluir" again to ask about a declaration being deleted.
+TEST_F(TfrExcluirTest, TeclasDuranteAExclusaoNaoChegamALista)
+{
+    for (int i = 0; i < 40; ++i)
+        Guardar(CpfDe(i), "CONTRIBUINTE " + std::to_string(i));
+    respostas.Quando<TfrExcluir>([](TfrExcluir &) {
+        teclado::DigitarAdiante(
+            {teclado::Combinacao(QKeySequence("Ctrl+A")), teclado::Combinacao(QKeySequence(Qt::Key_Return)),
+             teclado::Resposta(QKeySequence("Alt+T")), teclado::Combinacao(QKeySequence(Qt::Key_Return))},
+            teclado::CaixaAoFim::Falha);
+    });
+    TfrExcluir dialogo(fachada, ambiente.Configuracao(), mensagens);
+    EXPECT_EQ(dialogo.exec(), QDialog::Accepted);
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_TRUE(Guardadas().empty());
+    EXPECT_TRUE(mensagens->pedidos.empty());
 }
 
 } // namespace

@@ -26,7 +26,6 @@
 #include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
-#include <QFileSystemModel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -106,6 +105,8 @@ protected:
 
     // The question before the open declaration closes, answered "Sim" by its key.
     void ResponderSimAoFechar() { teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_S}); }
+
+    void NaArvoreDaCopia(const std::function<void(QAbstractItemView &)> &naArvore);
 
     CaixasDoPrograma caixas;
 };
@@ -478,27 +479,33 @@ TEST_F(TecladoListasTest, GravacaoComAUnicaDeclaracaoEscolhida)
     EXPECT_TRUE(escolhida);
 }
 
-// The folders of the backup's tree are read in the background: the keys wait for a folder to be listed,
-// as a person waits to see it, and pause long enough for the next name typed to start a new search.
-void EsperarPasta(const QTreeView &arvore, const std::filesystem::path &pasta)
+// The folder highlighted in a tree of folders, as the names it shows read from the top.
+std::filesystem::path PastaRealcada(const QAbstractItemView &arvore)
 {
-    const auto *pastas = static_cast<const QFileSystemModel *>(arvore.model());
-    for (int i = 0; i < 150 && !pastas->index(QString::fromStdString(pasta.string())).isValid(); ++i)
-        QTest::qWait(20);
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    std::vector<std::string> nomes;
+    for (QModelIndex indice = arvore.currentIndex(); indice.isValid(); indice = indice.parent())
+        nomes.push_back(indice.data().toString().toStdString());
+    std::filesystem::path caminho;
+    for (auto nome = nomes.rbegin(); nome != nomes.rend(); ++nome)
+        caminho /= *nome;
+    return caminho;
 }
 
-// A backup made with keys alone: the present data kept with Enter, the declaration picked with Space,
-// "Avançar" reached by Tab, and in the tree of folders each folder of the destination opened with Right and
-// found by typing its name, one of them hidden; Enter writes the copy there.
-TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
+// Highlights `pasta` in the tree of folders that has the keyboard as a person does, at once: from the
+// tree's top folder, each folder opened by "+" and the name of the next typed straight after it.
+void RealcarPorTeclas(const std::filesystem::path &pasta)
 {
-    PastaTemporaria raiz;
-    const std::filesystem::path destino = raiz / ".copias";
-    std::filesystem::create_directories(destino / "interna");
-    AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
+    teclado::Pressionar(Qt::Key_Home);
+    for (const auto &parte : pasta.relative_path())
+        teclado::Digitar("+" + QString::fromStdString(parte.string()));
+}
+
+// Opens the backup's tree of folders from the main window by keys: the present data kept with Enter,
+// the declaration picked with Space, "Avançar" reached by Tab and the tree by Tab after it; `naArvore`
+// types in the tree, which has the keyboard.
+void TecladoListasTest::NaArvoreDaCopia(const std::function<void(QAbstractItemView &)> &naArvore)
+{
     ResponderSimAoFechar();
-    std::string pastaEscolhida;
     teclado::ResponderComTeclas<TfrGravarQuadro_28_2>(respostas, {Qt::Key_Return});
     respostas.Quando<TfmGravarCopia>([&](TfmGravarCopia &) {
         teclado::Seta(Qt::Key_Down);
@@ -508,34 +515,68 @@ TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
         teclado::Espaco();
         for (int i = 0; i < 8 && teclado::Foco()->objectName() != "ShellTreeView1"; ++i)
             teclado::Tab();
-        const auto *arvore = qobject_cast<QTreeView *>(teclado::Foco());
+        auto *arvore = qobject_cast<QAbstractItemView *>(teclado::Foco());
         ASSERT_NE(arvore, nullptr);
-        teclado::Pressionar(Qt::Key_Home);
-        std::filesystem::path caminho = "/";
-        for (const auto &parte : destino.relative_path()) {
-            caminho /= parte;
-            teclado::Seta(Qt::Key_Right);
-            EsperarPasta(*arvore, caminho);
-            teclado::Seta(Qt::Key_Down);
-            teclado::Digitar(QString::fromStdString(parte.string()));
-        }
-        pastaEscolhida = static_cast<const QFileSystemModel *>(arvore->model())
-                             ->filePath(arvore->currentIndex())
-                             .toStdString();
+        naArvore(*arvore);
+    });
+    teclado::Pressionar(QKeySequence("Ctrl+B"));
+    EXPECT_EQ(respostas.Restantes(), 0u);
+}
+
+// A backup made with keys alone: in the tree of folders each folder of the destination, one of them
+// hidden, is opened by "+" and the next one's name typed at once, however soon after the folder opens;
+// Enter writes the copy there.
+TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
+{
+    PastaTemporaria raiz;
+    const std::filesystem::path destino = raiz / ".copias";
+    std::filesystem::create_directories(destino / "interna");
+    AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
+    std::filesystem::path pastaEscolhida;
+    NaArvoreDaCopia([&](QAbstractItemView &arvore) {
+        RealcarPorTeclas(destino);
+        pastaEscolhida = PastaRealcada(arvore);
         // Only the folder made for it receives the copy; the box that tells it is done is answered by
         // Enter.
         teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
-        if (pastaEscolhida == destino.string())
+        if (pastaEscolhida == destino)
             teclado::Enter();
         else
             teclado::Esc();
     });
-    teclado::Pressionar(QKeySequence("Ctrl+B"));
-    EXPECT_EQ(respostas.Restantes(), 0u);
-    EXPECT_EQ(pastaEscolhida, destino.string());
+    EXPECT_EQ(pastaEscolhida, destino);
     ASSERT_FALSE(caixas.Textos().empty());
     EXPECT_EQ(caixas.Textos().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Concluida));
     EXPECT_TRUE(std::filesystem::exists(destino / ArquivosEntrega::Nome(id, ".DBK")));
+}
+
+// In the tree of folders "*" opens the folder highlighted and the folders in it, and "-" closes it; the
+// name typed at once after either is looked for anew, among the folders they show.
+TEST_F(TecladoListasTest, ArvoreDePastasAbreEFechaSemProcurar)
+{
+    PastaTemporaria raiz;
+    std::filesystem::create_directories(raiz / "alfa" / "dentro");
+    std::filesystem::create_directories(raiz / "beta");
+    AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
+    std::filesystem::path aposAsterisco;
+    std::filesystem::path aposMenos;
+    bool alfaAberta = true;
+    NaArvoreDaCopia([&](QAbstractItemView &arvore) {
+        RealcarPorTeclas(raiz.Caminho());
+        teclado::Digitar("*dentro");
+        aposAsterisco = PastaRealcada(arvore);
+        // From "dentro" up to "alfa", closed by "-", and on to its neighbour by name.
+        teclado::Seta(Qt::Key_Left);
+        teclado::Digitar("-beta");
+        aposMenos = PastaRealcada(arvore);
+        const QModelIndex alfa = arvore.currentIndex().siblingAtRow(0);
+        EXPECT_EQ(alfa.data().toString(), "alfa");
+        alfaAberta = static_cast<QTreeView &>(arvore).isExpanded(alfa);
+        teclado::Esc();
+    });
+    EXPECT_EQ(aposAsterisco, raiz / "alfa" / "dentro");
+    EXPECT_EQ(aposMenos, raiz / "beta");
+    EXPECT_FALSE(alfaAberta);
 }
 
 // "Avançar" clicks a moment after its Alt key: a Shift+Tab typed on at once reaches the list before the
