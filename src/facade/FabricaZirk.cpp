@@ -58,7 +58,11 @@ struct Grafo
     {
     }
 
-    template<class R> std::shared_ptr<R> Repositorio() const { return std::make_shared<R>(store); }
+    // A repository over the store, given the registries it reads after it.
+    template<class R, class... Cadastros> std::shared_ptr<R> Repositorio(Cadastros &...cadastros) const
+    {
+        return std::make_shared<R>(store, cadastros...);
+    }
 
     std::shared_ptr<RepositorioZirkXML> zirk;
     // The store's interface of the repositories and its interface of whole declarations.
@@ -115,10 +119,6 @@ std::shared_ptr<FachadaZirk> FabricaZirk::MontarFachada(const std::string &dirDa
     auto inventariantes
         = std::make_shared<CadastroInventariantes>(grafo.Repositorio<RepositorioInventarianteXML>());
 
-    auto repRendIsentos = grafo.Repositorio<RepositorioRendIsentosNaoTributaveisXML>();
-    auto repRendTribExclusiva = grafo.Repositorio<RepositorioRendTribExclusivaXML>();
-    auto repResultadoAR = grafo.Repositorio<RepositorioResultadoARXML>();
-
     auto contribuintes = std::make_shared<CadastroContribuintes>(repContribuinte);
     auto conjuges = std::make_shared<CadastroConjuges>(repConjuge);
     auto pagamentos = std::make_shared<CadastroPagamentos>(grafo.Repositorio<RepositorioPagamentoXML>());
@@ -136,13 +136,9 @@ std::shared_ptr<FachadaZirk> FabricaZirk::MontarFachada(const std::string &dirDa
         grafo.Repositorio<RepositorioRendaVariavelPlanilhaXML>());
     auto ganhosCapital
         = std::make_shared<CadastroGanhosCapital>(grafo.Repositorio<RepositorioGanhosCapitalXML>());
-    auto rendImpostoPago
-        = std::make_shared<CadastroRendImpostoPago>(grafo.Repositorio<RepositorioRendImpostoPagoXML>());
     auto rendimentosPFExterior = std::make_shared<CadastroRendimentosPFExterior>(
         grafo.Repositorio<RepositorioRendPFXML>(), grafo.Repositorio<RepositorioRendPFDependenteXML>());
     auto dependentes = std::make_shared<CadastroDependentes>(repDependente, pagamentos, ganhosCapital);
-    auto rendIsentos = std::make_shared<CadastroRendIsentosNaoTributaveis>(repRendIsentos);
-    auto rendTribExclusiva = std::make_shared<CadastroRendTribExclusiva>(repRendTribExclusiva);
     auto identificacaoAR
         = std::make_shared<CadastroIdentificacaoAR>(grafo.Repositorio<RepositorioIdentificacaoARXML>());
     auto bensAR = std::make_shared<CadastroBensAR>(grafo.Repositorio<RepositorioBensARXML>());
@@ -152,31 +148,28 @@ std::shared_ptr<FachadaZirk> FabricaZirk::MontarFachada(const std::string &dirDa
         = std::make_shared<CadastroReceitasDespesasAR>(grafo.Repositorio<RepositorioReceitasDespesasARXML>());
     auto receitasDespesasExteriorAR = std::make_shared<CadastroReceitasDespesasExteriorAR>(
         grafo.Repositorio<RepositorioReceitasDespesasExteriorARXML>());
-    auto resultadoAR = std::make_shared<CadastroResultadoAR>(repResultadoAR);
     auto variacaoCambial
         = std::make_shared<CadastroVariacaoCambial>(grafo.Repositorio<RepositorioVariacaoCambialXML>());
     auto rendEspecificacoes = std::make_shared<CadastroRendEspecificacoes>(repRendEspecificacao);
     auto rendLucrosDividendos = std::make_shared<CadastroRendLucrosDividendos>(repRendLucrosDividendos);
 
-    // The exempt-income record shows the amounts that come from the rural result, capital gains,
+    // The registries that read others come after them, each handed its sources as it is made. The
+    // rural result totals the monthly and per-country revenue and expenses of its declaration; the
+    // exempt-income record shows the amounts that come from the rural result, capital gains,
     // foreign-currency gains and profits and dividends; the exclusive-taxation record those of company
-    // income, variable income, investment funds, capital gains and foreign-currency gains; the rural
-    // result totals the monthly and per-country revenue and expenses of its declaration. The links do
+    // income, variable income, investment funds, capital gains and foreign-currency gains. The links do
     // not own: the registries outlive every use through the facade that holds them.
-    repRendIsentos->SetCadastroResultadoAR(resultadoAR.get());
-    repRendIsentos->SetCadastroGanhosCapital(ganhosCapital.get());
-    repRendIsentos->SetCadastroVariacaoCambial(variacaoCambial.get());
-    repRendIsentos->SetCadastroRendLucrosDividendos(rendLucrosDividendos.get());
-    repRendTribExclusiva->SetCadastroRendPJ(rendPJ.get());
-    repRendTribExclusiva->SetCadastroRendaVariavel(rendaVariavel.get());
-    repRendTribExclusiva->SetCadastroRendaVariavelPlanilha(rendaVariavelPlanilha.get());
-    repRendTribExclusiva->SetCadastroGanhosCapital(ganhosCapital.get());
-    repRendTribExclusiva->SetCadastroVariacaoCambial(variacaoCambial.get());
-    repResultadoAR->SetCadastroReceitasDespesasAR(receitasDespesasAR.get());
-    repResultadoAR->SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR.get());
-
+    auto resultadoAR = std::make_shared<CadastroResultadoAR>(
+        grafo.Repositorio<RepositorioResultadoARXML>(*receitasDespesasAR, *receitasDespesasExteriorAR));
+    auto rendIsentos = std::make_shared<CadastroRendIsentosNaoTributaveis>(
+        grafo.Repositorio<RepositorioRendIsentosNaoTributaveisXML>(*resultadoAR, *ganhosCapital,
+                                                                   *variacaoCambial, *rendLucrosDividendos));
+    auto rendTribExclusiva
+        = std::make_shared<CadastroRendTribExclusiva>(grafo.Repositorio<RepositorioRendTribExclusivaXML>(
+            *rendPJ, *rendaVariavel, *rendaVariavelPlanilha, *ganhosCapital, *variacaoCambial));
     // The check of the tax under Lei nº 11.033/2004 looks for its origin in these two demonstratives.
-    rendImpostoPago->SetDemonstrativosLei11033(
+    auto rendImpostoPago = std::make_shared<CadastroRendImpostoPago>(
+        grafo.Repositorio<RepositorioRendImpostoPagoXML>(),
         std::make_shared<DemonstrativosLei11033>(*ganhosCapital, *rendaVariavel));
 
     // The store hands every declaration object it returns the registries of its parts, and the
@@ -189,6 +182,8 @@ std::shared_ptr<FachadaZirk> FabricaZirk::MontarFachada(const std::string &dirDa
         rendImpostoPago, rendIsentos, rendTribExclusiva, rendimentosPFExterior, identificacaoAR,
         rendEspecificacoes, rendLucrosDividendos, bensAR, dividasAR, rebanhoAR, receitasDespesasAR,
         receitasDespesasExteriorAR, resultadoAR, variacaoCambial);
+    // The one link made after: the store's declarations reach the set that holds, through the registry
+    // of declarations, the store itself, so neither can be given the other when it is made.
     grafo.declaracoes->SetCadastros(*cadastros);
     return std::make_shared<FachadaZirk>(std::move(cadastros));
 }

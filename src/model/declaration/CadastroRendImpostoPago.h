@@ -10,13 +10,12 @@ namespace zirk {
 class CadastroRendImpostoPago : public CadastroRegistro<RendImpostoPago>
 {
 public:
-    using CadastroRegistro::CadastroRegistro;
-
-    // Where the check of the tax under Lei nº 11.033/2004 looks for its origin; set once by whoever
-    // assembles the program.
-    void SetDemonstrativosLei11033(std::shared_ptr<IDemonstrativosLei11033> demonstrativos)
+    // `demonstrativos` is where the check of the tax under Lei nº 11.033/2004 looks for its origin.
+    CadastroRendImpostoPago(std::shared_ptr<IRepositorioRendImpostoPago> repositorio,
+                            std::shared_ptr<IDemonstrativosLei11033> demonstrativos)
+        : CadastroRegistro(std::move(repositorio))
+        , m_demonstrativos(std::move(demonstrativos))
     {
-        m_demonstrativos = std::move(demonstrativos);
     }
 
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) { return GetRepositorio().PodeAbrirDeclaracao(id); }

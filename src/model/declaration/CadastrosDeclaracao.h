@@ -18,7 +18,8 @@ class CadastroTabelas;
 class ControladorResumos;
 
 // The registries of the model, one of each type, built once by the composition root: the facade
-// opens its doors on them and the store hands them to every declaration object it returns. The
+// opens its doors on them and the store hands the set to every declaration object it returns, which
+// reaches each registry it uses through it. The
 // constructor takes every one of `Todos`, so that a registry left out, or a new one not added here, is
 // a compile error rather than a failure at run time. The set holds them for as long as it lives and
 // frees them in the reverse order of `Todos`: the summaries, which borrow the declarations' registry,
@@ -57,10 +58,6 @@ public:
 
     // The registry of type C; a type the set does not hold does not compile.
     template<class C> C &Obter() const { return *std::get<std::shared_ptr<C>>(m_cadastros); }
-
-    // Every time a declaration object is returned, also one already held: each model the registries
-    // it uses.
-    void Entregar(Declaracao &declaracao) const;
 
 private:
     template<std::size_t... I> void LiberarDoUltimo(std::index_sequence<I...>)

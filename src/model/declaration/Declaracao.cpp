@@ -148,146 +148,148 @@ double Declaracao::CalcularImpostoTabela(double base)
 
 Contribuinte *Declaracao::GetContribuinte()
 {
-    return m_contribuintes->PodeAbrirDeclaracao(*m_id) ? m_contribuintes->Recuperar(*m_id) : nullptr;
+    return Obter<CadastroContribuintes>().PodeAbrirDeclaracao(*m_id)
+        ? Obter<CadastroContribuintes>().Recuperar(*m_id)
+        : nullptr;
 }
 Conjuge *Declaracao::GetConjuge()
 {
-    return m_conjuges->Recuperar(*m_id);
+    return Obter<CadastroConjuges>().Recuperar(*m_id);
 }
 Inventariante *Declaracao::GetInventariante()
 {
-    return m_inventariantes->Recuperar(*m_id);
+    return Obter<CadastroInventariantes>().Recuperar(*m_id);
 }
 std::shared_ptr<IIteratorDependentes> Declaracao::RecuperarDependentes()
 {
-    return m_dependentes->Recuperar(*m_id, OrdemEntrada);
+    return Obter<CadastroDependentes>().Recuperar(*m_id, OrdemEntrada);
 }
 std::shared_ptr<IIteratorBem> Declaracao::RecuperarBens()
 {
-    return m_bens->Recuperar(*m_id, OrdemEntrada);
+    return Obter<CadastroBens>().Recuperar(*m_id, OrdemEntrada);
 }
 std::shared_ptr<IIteratorEleicoes> Declaracao::RecuperarEleicoes()
 {
-    return m_eleicoes->Recuperar(*m_id, OrdemEntrada);
+    return Obter<CadastroEleicoes>().Recuperar(*m_id, OrdemEntrada);
 }
 std::shared_ptr<IIteratorDivida> Declaracao::RecuperarDividas()
 {
-    return m_dividas->Recuperar(*m_id, OrdemEntrada);
+    return Obter<CadastroDividas>().Recuperar(*m_id, OrdemEntrada);
 }
 std::shared_ptr<IIteratorRendLucrosDividendos> Declaracao::RecuperarRendLucrosDividendos()
 {
-    return m_lucrosDividendos->Recuperar(*m_id, FamiliaRendLucrosDividendos::Lista);
+    return Obter<CadastroRendLucrosDividendos>().Recuperar(*m_id, FamiliaRendLucrosDividendos::Lista);
 }
 std::shared_ptr<IIteratorRendPJ> Declaracao::RecuperarRendimentosPJ(bool dependentes)
 {
-    return m_rendPJ->Recuperar(*m_id, dependentes);
+    return Obter<CadastroRendPJ>().Recuperar(*m_id, dependentes);
 }
 std::shared_ptr<IIteratorRendaVariavel> Declaracao::RecuperarRendaVariavel()
 {
-    return m_rendaVariavel->Recuperar(*m_id);
+    return Obter<CadastroRendaVariavel>().Recuperar(*m_id);
 }
 std::shared_ptr<IIteratorRendaVariavelPlanilha> Declaracao::RecuperarRendaVariavelPlanilha()
 {
-    return m_planilha->Recuperar(*m_id);
+    return Obter<CadastroRendaVariavelPlanilha>().Recuperar(*m_id);
 }
 std::shared_ptr<IIteratorIdentificacaoAR> Declaracao::RecuperarIdentificacoesAR(bool exterior)
 {
-    return m_identificacaoAR->Recuperar(*m_id, exterior);
+    return Obter<CadastroIdentificacaoAR>().Recuperar(*m_id, exterior);
 }
 std::shared_ptr<IIteratorBensAR> Declaracao::RecuperarBensAR(bool exterior)
 {
-    return m_bensAR->Recuperar(*m_id, exterior);
+    return Obter<CadastroBensAR>().Recuperar(*m_id, exterior);
 }
 std::shared_ptr<IIteratorDividasAR> Declaracao::RecuperarDividasAR(bool exterior)
 {
-    return m_dividasAR->Recuperar(*m_id, exterior);
+    return Obter<CadastroDividasAR>().Recuperar(*m_id, exterior);
 }
 std::shared_ptr<IIteratorRebanhoAR> Declaracao::RecuperarRebanhosAR(bool exterior)
 {
-    return m_rebanhoAR->Recuperar(*m_id, exterior);
+    return Obter<CadastroRebanhoAR>().Recuperar(*m_id, exterior);
 }
 ResultadoAR *Declaracao::RecuperarResultadoAR(bool exterior)
 {
-    return m_resultadoAR->Recuperar(*m_id, exterior);
+    return Obter<CadastroResultadoAR>().Recuperar(*m_id, exterior);
 }
 std::shared_ptr<IIteratorReceitasDespesasAR> Declaracao::RecuperarReceitasDespesasAR()
 {
-    return m_receitasAR->Recuperar(*m_id);
+    return Obter<CadastroReceitasDespesasAR>().Recuperar(*m_id);
 }
 std::shared_ptr<IIteratorReceitasDespesasExteriorAR> Declaracao::RecuperarReceitasDespesasExteriorAR()
 {
-    return m_receitasExteriorAR->Recuperar(*m_id);
+    return Obter<CadastroReceitasDespesasExteriorAR>().Recuperar(*m_id);
 }
 
 // ---- totals of the registries
 
 double Declaracao::CalcularTotalBensAnoAnterior()
 {
-    return m_bens->CalcularTotalAnoAnterior(*m_id);
+    return Obter<CadastroBens>().CalcularTotalAnoAnterior(*m_id);
 }
 double Declaracao::CalcularTotalBensAnoAtual()
 {
-    return m_bens->CalcularTotalAnoAtual(*m_id);
+    return Obter<CadastroBens>().CalcularTotalAnoAtual(*m_id);
 }
 double Declaracao::CalcularTotalDividasAnoAnterior()
 {
-    return m_dividas->CalcularTotalAnoAnterior(*m_id);
+    return Obter<CadastroDividas>().CalcularTotalAnoAnterior(*m_id);
 }
 double Declaracao::CalcularTotalDividasAnoAtual()
 {
-    return m_dividas->CalcularTotalAnoAtual(*m_id);
+    return Obter<CadastroDividas>().CalcularTotalAnoAtual(*m_id);
 }
 double Declaracao::CalcularTotalDoacoesEleitorais()
 {
-    return m_eleicoes->CalcularTotalDoacoes(*m_id);
+    return Obter<CadastroEleicoes>().CalcularTotalDoacoes(*m_id);
 }
 double Declaracao::CalcularTotalRendimentosPJTitular()
 {
-    return Cortar(m_rendPJ->CalcularTotalRendimentos(*m_id, false));
+    return Cortar(Obter<CadastroRendPJ>().CalcularTotalRendimentos(*m_id, false));
 }
 double Declaracao::CalcularTotalRendimentosPJDependentes()
 {
-    return Cortar(m_rendPJ->CalcularTotalRendimentos(*m_id, true));
+    return Cortar(Obter<CadastroRendPJ>().CalcularTotalRendimentos(*m_id, true));
 }
 double Declaracao::CalcularTotalImpostoRetidoFontePJTitular()
 {
-    return Cortar(m_rendPJ->CalcularTotalImpostoRetidoFonte(*m_id, false));
+    return Cortar(Obter<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(*m_id, false));
 }
 double Declaracao::CalcularTotalImpostoRetidoFontePJDependentes()
 {
-    return Cortar(m_rendPJ->CalcularTotalImpostoRetidoFonte(*m_id, true));
+    return Cortar(Obter<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(*m_id, true));
 }
 double Declaracao::CalcularTotalDecimoTerceiroTitular()
 {
-    return m_rendPJ->CalcularTotalDecimoTerceiroTitular(*m_id);
+    return Obter<CadastroRendPJ>().CalcularTotalDecimoTerceiroTitular(*m_id);
 }
 double Declaracao::CalcularTotalDecimoTerceiroDependentes()
 {
-    return m_rendPJ->CalcularTotalDecimoTerceiroDependentes(*m_id);
+    return Obter<CadastroRendPJ>().CalcularTotalDecimoTerceiroDependentes(*m_id);
 }
 std::string Declaracao::ObterPrincipalFontePagadora()
 {
-    return m_rendPJ->ObterPrincipalFontePagadora(*m_id, false);
+    return Obter<CadastroRendPJ>().ObterPrincipalFontePagadora(*m_id, false);
 }
 std::string Declaracao::ObterFontePagadoraMaior()
 {
-    return m_rendPJ->ObterMaiorFonte(*m_id);
+    return Obter<CadastroRendPJ>().ObterMaiorFonte(*m_id);
 }
 std::string Declaracao::ObterFontePagadoraSegunda()
 {
-    return m_rendPJ->ObterSegundaMaiorFonte(*m_id);
+    return Obter<CadastroRendPJ>().ObterSegundaMaiorFonte(*m_id);
 }
 std::string Declaracao::ObterFontePagadoraTerceira()
 {
-    return m_rendPJ->ObterTerceiraMaiorFonte(*m_id);
+    return Obter<CadastroRendPJ>().ObterTerceiraMaiorFonte(*m_id);
 }
 std::array<std::string, 3> Declaracao::ObterFontesPagadorasMaiores()
 {
-    return m_rendPJ->ObterMaioresFontes(*m_id);
+    return Obter<CadastroRendPJ>().ObterMaioresFontes(*m_id);
 }
 std::array<std::string, 4> Declaracao::ObterCPFsDependentesMaiores()
 {
-    return m_rendPJ->ObterDependentesMaioresRendimentos(*m_id);
+    return Obter<CadastroRendPJ>().ObterDependentesMaioresRendimentos(*m_id);
 }
 double Declaracao::CalcularResultadoConjuge()
 {
@@ -295,87 +297,87 @@ double Declaracao::CalcularResultadoConjuge()
 }
 double Declaracao::ObterImpostoPagoGanhosCapital()
 {
-    auto transportes = m_ganhosCapital->RecuperarTransportes(*m_id);
+    auto transportes = Obter<CadastroGanhosCapital>().RecuperarTransportes(*m_id);
     return transportes ? transportes->GetTotalImpostoPago() : 0;
 }
 double Declaracao::ObterImpostoBensVariacaoCambial()
 {
-    return m_variacaoCambial->RecuperarTransportesVariacaoCambial(*m_id).GetImpostoBens();
+    return Obter<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetImpostoBens();
 }
 double Declaracao::ObterImpostoEspecieVariacaoCambial()
 {
-    return m_variacaoCambial->RecuperarTransportesVariacaoCambial(*m_id).GetImpostoEspecie();
+    return Obter<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetImpostoEspecie();
 }
 double Declaracao::CalcularTotalImpostoPagoRendaVariavel()
 {
-    return m_rendaVariavel->CalcularTotalImpostoPagoRendaVariavel(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularTotalImpostoPagoRendaVariavel(*m_id);
 }
 
 // ---- the variable-income demonstrative and the fund worksheet, unchanged
 
 double Declaracao::CalcularTotalBaseCalculo()
 {
-    return m_rendaVariavel->CalcularTotalBaseCalculo(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularTotalBaseCalculo(*m_id);
 }
 double Declaracao::CalcularIRFonteDayTradeACompensarDezembro()
 {
-    return m_rendaVariavel->CalcularIRFonteDayTradeACompensarDezembro(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularIRFonteDayTradeACompensarDezembro(*m_id);
 }
 double Declaracao::CalcularTotalImpostoRendaFonteLei()
 {
-    return m_rendaVariavel->CalcularTotalImpostoRendaFonteLei(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularTotalImpostoRendaFonteLei(*m_id);
 }
 double Declaracao::CalcularIRFonteMesesAnterioresDezembro()
 {
-    return m_rendaVariavel->CalcularIRFonteMesesAnterioresDezembro(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularIRFonteMesesAnterioresDezembro(*m_id);
 }
 double Declaracao::CalcularTotalImpostoDevido()
 {
-    return m_rendaVariavel->CalcularTotalImpostoDevido(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularTotalImpostoDevido(*m_id);
 }
 double Declaracao::CalcularTotalImpostoDevidoMeses()
 {
-    return m_rendaVariavel->CalcularTotalImpostoDevidoMeses(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularTotalImpostoDevidoMeses(*m_id);
 }
 double Declaracao::CalcularTotalImpostoAPagar()
 {
-    return m_rendaVariavel->CalcularTotalImpostoAPagar(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularTotalImpostoAPagar(*m_id);
 }
 double Declaracao::CalcularPrejuizoCompensarDezembro()
 {
-    return m_rendaVariavel->CalcularPrejuizoCompensarDezembro(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularPrejuizoCompensarDezembro(*m_id);
 }
 double Declaracao::CalcularResultNegAteMesAnteriorDezembro()
 {
-    return m_rendaVariavel->CalcularResultNegAteMesAnteriorDezembro(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularResultNegAteMesAnteriorDezembro(*m_id);
 }
 double Declaracao::CalcularTotalResultado()
 {
-    return m_rendaVariavel->CalcularTotalResultado(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularTotalResultado(*m_id);
 }
 double Declaracao::CalcularTotalResutadoLiqMes()
 {
-    return m_planilha->CalcularTotalResutadoLiqMes(*m_id);
+    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalResutadoLiqMes(*m_id);
 }
 double Declaracao::CalcularTotalResutadoNegMesAnt()
 {
-    return m_planilha->CalcularTotalResutadoNegMesAnt(*m_id);
+    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalResutadoNegMesAnt(*m_id);
 }
 double Declaracao::CalcularTotalBaseCalculoImposto()
 {
-    return m_planilha->CalcularTotalBaseCalculoImposto(*m_id);
+    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalBaseCalculoImposto(*m_id);
 }
 double Declaracao::CalcularTotalPrejuizoCompensar()
 {
-    return m_planilha->CalcularTotalPrejuizoCompensar(*m_id);
+    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalPrejuizoCompensar(*m_id);
 }
 double Declaracao::CalcularTotalImpostoDevidoPlanilha()
 {
-    return m_planilha->CalcularTotalImpostoDevido(*m_id);
+    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalImpostoDevido(*m_id);
 }
 double Declaracao::CalcularTotalImpostoPagoPlanilha()
 {
-    return m_planilha->CalcularTotalImpostoPago(*m_id);
+    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalImpostoPago(*m_id);
 }
 
 // ---- the tax
@@ -430,8 +432,8 @@ double Declaracao::CalcularValorQuota(double saldo)
 
 double Declaracao::CalcularResultadoTributavelAR()
 {
-    double brasil = m_resultadoAR->CalcularResultadoTributavel(*m_id, false);
-    double exterior = m_resultadoAR->CalcularResultadoTributavel(*m_id, true);
+    double brasil = Obter<CadastroResultadoAR>().CalcularResultadoTributavel(*m_id, false);
+    double exterior = Obter<CadastroResultadoAR>().CalcularResultadoTributavel(*m_id, true);
     if (brasil > 0 && exterior < 0)
         return Cortar(brasil);
     if (brasil < 0 && exterior > 0)
@@ -455,8 +457,11 @@ double Declaracao::ObterRendimentosMenosDeducoes()
 bool Declaracao::TemOperacoesRendaVariavel()
 {
     for (int mes = 1; mes <= 12; ++mes)
-        if (m_rendaVariavel->CalcularResultadoMes(*m_id, mes, CadastroRendaVariavel::Mercado::Comuns) != 0
-            || m_rendaVariavel->CalcularResultadoMes(*m_id, mes, CadastroRendaVariavel::Mercado::DayTrade)
+        if (Obter<CadastroRendaVariavel>().CalcularResultadoMes(*m_id, mes,
+                                                                CadastroRendaVariavel::Mercado::Comuns)
+                != 0
+            || Obter<CadastroRendaVariavel>().CalcularResultadoMes(*m_id, mes,
+                                                                   CadastroRendaVariavel::Mercado::DayTrade)
                 != 0)
             return true;
     return false;
@@ -479,9 +484,9 @@ bool ComImpostoDevido(const ApuracaoVC *apuracao)
 
 bool Declaracao::TemImpostoGanhosCapital()
 {
-    return AlgumComImpostoDevido(*m_ganhosCapital->RecuperarBensImoveis(*m_id))
-        || AlgumComImpostoDevido(*m_ganhosCapital->RecuperarBensMoveis(*m_id))
-        || AlgumComImpostoDevido(*m_ganhosCapital->RecuperarParticipacoes(*m_id));
+    return AlgumComImpostoDevido(*Obter<CadastroGanhosCapital>().RecuperarBensImoveis(*m_id))
+        || AlgumComImpostoDevido(*Obter<CadastroGanhosCapital>().RecuperarBensMoveis(*m_id))
+        || AlgumComImpostoDevido(*Obter<CadastroGanhosCapital>().RecuperarParticipacoes(*m_id));
 }
 
 bool Declaracao::TemImpostoVariacaoCambial(const VariacaoCambial &item, TipoVariacaoCambial tipo) const
@@ -507,11 +512,13 @@ bool Declaracao::TemImpostoVariacaoCambial(const VariacaoCambial &item, TipoVari
 bool Declaracao::TemImpostoVariacaoCambial()
 {
     const std::pair<TipoVariacaoCambial, std::shared_ptr<IIteratorVariacaoCambial>> listas[] = {
-        {TipoVariacaoCambial::Reais, m_variacaoCambial->RecuperarVariacoesCambiaisReais(*m_id)},
+        {TipoVariacaoCambial::Reais, Obter<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(*m_id)},
         {TipoVariacaoCambial::MoedaEstrangeira,
-         m_variacaoCambial->RecuperarVariacoesCambiaisMoedaEstrangeira(*m_id)},
-        {TipoVariacaoCambial::Mista, m_variacaoCambial->RecuperarVariacoesCambiaisMistas(*m_id)},
-        {TipoVariacaoCambial::Especie, m_variacaoCambial->RecuperarVariacoesCambiaisEspecie(*m_id)},
+         Obter<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMoedaEstrangeira(*m_id)},
+        {TipoVariacaoCambial::Mista,
+         Obter<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMistas(*m_id)},
+        {TipoVariacaoCambial::Especie,
+         Obter<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(*m_id)},
     };
     for (const auto &[tipo, itens] : listas)
         for (int i = 0; i < itens->Quantidade(); ++i)
@@ -524,7 +531,7 @@ bool Declaracao::TemImpostoVariacaoCambial()
 double Declaracao::SomarImpostoRendaFonteParticipacoes()
 {
     double soma = 0;
-    auto participacoes = m_ganhosCapital->RecuperarParticipacoes(*m_id);
+    auto participacoes = Obter<CadastroGanhosCapital>().RecuperarParticipacoes(*m_id);
     for (int i = 0; i < participacoes->Quantidade(); ++i)
         soma += std::max(participacoes->GetItem(i)->GetImpostoRendaFonte(), 0.0);
     return soma;
@@ -544,7 +551,8 @@ bool Declaracao::ObrigadaPelosValores()
 
 bool Declaracao::ObrigadaPelaReceitaRural()
 {
-    return m_resultadoAR->CalcularReceitaTotal(*m_id, false) + m_resultadoAR->CalcularResultadoI(*m_id, true)
+    return Obter<CadastroResultadoAR>().CalcularReceitaTotal(*m_id, false)
+        + Obter<CadastroResultadoAR>().CalcularResultadoI(*m_id, true)
         > LimiteReceitaRural;
 }
 
@@ -553,36 +561,36 @@ bool Declaracao::ObrigadaPelaReceitaRural()
 void Declaracao::Salvar()
 {
     const IdDeclaracao &id = *m_id;
-    m_inventariantes->Salvar(id);
-    m_contribuintes->Salvar(id);
-    m_conjuges->Salvar(id);
-    m_bens->Salvar(id);
-    m_eleicoes->Salvar(id);
-    m_dividas->Salvar(id);
-    m_rendaVariavel->Salvar(id);
-    m_planilha->Salvar(id);
-    m_ganhosCapital->SalvarBens(id);
+    Obter<CadastroInventariantes>().Salvar(id);
+    Obter<CadastroContribuintes>().Salvar(id);
+    Obter<CadastroConjuges>().Salvar(id);
+    Obter<CadastroBens>().Salvar(id);
+    Obter<CadastroEleicoes>().Salvar(id);
+    Obter<CadastroDividas>().Salvar(id);
+    Obter<CadastroRendaVariavel>().Salvar(id);
+    Obter<CadastroRendaVariavelPlanilha>().Salvar(id);
+    Obter<CadastroGanhosCapital>().SalvarBens(id);
     for (bool exterior : {false, true})
-        m_identificacaoAR->Salvar(id, exterior);
-    m_receitasAR->Salvar(id);
-    m_receitasExteriorAR->Salvar(id);
+        Obter<CadastroIdentificacaoAR>().Salvar(id, exterior);
+    Obter<CadastroReceitasDespesasAR>().Salvar(id);
+    Obter<CadastroReceitasDespesasExteriorAR>().Salvar(id);
     for (bool exterior : {false, true})
-        m_bensAR->Salvar(id, exterior);
+        Obter<CadastroBensAR>().Salvar(id, exterior);
     for (bool exterior : {false, true})
-        m_dividasAR->Salvar(id, exterior);
+        Obter<CadastroDividasAR>().Salvar(id, exterior);
     for (bool exterior : {false, true})
-        m_rebanhoAR->Salvar(id, exterior);
+        Obter<CadastroRebanhoAR>().Salvar(id, exterior);
     for (bool exterior : {false, true})
-        m_resultadoAR->Salvar(id, exterior);
+        Obter<CadastroResultadoAR>().Salvar(id, exterior);
 }
 
 // What is fetched stays in its repository's cache; the walks handed out are let go at once.
 void Declaracao::Recuperar()
 {
     const IdDeclaracao &id = *m_id;
-    m_inventariantes->Recuperar(id);
-    m_contribuintes->Recuperar(id);
-    m_conjuges->Recuperar(id);
+    Obter<CadastroInventariantes>().Recuperar(id);
+    Obter<CadastroContribuintes>().Recuperar(id);
+    Obter<CadastroConjuges>().Recuperar(id);
     RecuperarBens();
     RecuperarEleicoes();
     RecuperarDividas();
@@ -599,9 +607,9 @@ void Declaracao::Recuperar()
         RecuperarRebanhosAR(exterior);
         RecuperarResultadoAR(exterior);
     }
-    m_ganhosCapital->RecuperarBensImoveis(id);
-    m_ganhosCapital->RecuperarBensMoveis(id);
-    m_ganhosCapital->RecuperarParticipacoes(id);
+    Obter<CadastroGanhosCapital>().RecuperarBensImoveis(id);
+    Obter<CadastroGanhosCapital>().RecuperarBensMoveis(id);
+    Obter<CadastroGanhosCapital>().RecuperarParticipacoes(id);
 }
 
 // ---- the checks of the identification sheet
@@ -678,11 +686,11 @@ void Declaracao::ValidarIdentificacaoAR()
 
 // ---- the pending-issue check
 
-const CadastroTabelas &Declaracao::Tabelas() const
+const CadastrosDeclaracao &Declaracao::Cadastros() const
 {
-    if (!m_tabelas)
+    if (!m_cadastros)
         throw ECadastroTabelas(mensagens::CadastroTabelasNaoConfigurado);
-    return *m_tabelas;
+    return *m_cadastros;
 }
 
 // Every step in its fixed order; an issue found by one step never keeps the steps after it from
@@ -701,14 +709,17 @@ void Declaracao::VerificarAtividadeRural(ListaPendencias &lista)
     VerificarPasso(lista, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade",
                    [&] { ValidarIdentificacaoAR(); });
     VerificarCadastro(lista, IdentificacaoAR::Ficha,
-                      [&] { m_identificacaoAR->Validar(id, lista, Tabelas()); });
-    VerificarCadastro(lista, ReceitaDespesaAR::Ficha, [&] { m_receitasAR->Validar(id, lista); });
-    VerificarCadastro(lista, ReceitaDespesaExteriorAR::Ficha,
-                      [&] { m_receitasExteriorAR->Validar(id, lista, Tabelas()); });
-    VerificarCadastro(lista, ResultadoAR::Ficha, [&] { m_resultadoAR->Validar(id, lista); });
-    VerificarCadastro(lista, RebanhoAR::Ficha, [&] { m_rebanhoAR->Validar(id, lista); });
-    VerificarCadastro(lista, BemAR::Ficha, [&] { m_bensAR->Validar(id, lista, Tabelas()); });
-    VerificarCadastro(lista, DividaAR::Ficha, [&] { m_dividasAR->Validar(id, lista); });
+                      [&] { Obter<CadastroIdentificacaoAR>().Validar(id, lista, Obter<CadastroTabelas>()); });
+    VerificarCadastro(lista, ReceitaDespesaAR::Ficha,
+                      [&] { Obter<CadastroReceitasDespesasAR>().Validar(id, lista); });
+    VerificarCadastro(lista, ReceitaDespesaExteriorAR::Ficha, [&] {
+        Obter<CadastroReceitasDespesasExteriorAR>().Validar(id, lista, Obter<CadastroTabelas>());
+    });
+    VerificarCadastro(lista, ResultadoAR::Ficha, [&] { Obter<CadastroResultadoAR>().Validar(id, lista); });
+    VerificarCadastro(lista, RebanhoAR::Ficha, [&] { Obter<CadastroRebanhoAR>().Validar(id, lista); });
+    VerificarCadastro(lista, BemAR::Ficha,
+                      [&] { Obter<CadastroBensAR>().Validar(id, lista, Obter<CadastroTabelas>()); });
+    VerificarCadastro(lista, DividaAR::Ficha, [&] { Obter<CadastroDividasAR>().Validar(id, lista); });
 }
 
 // The receipts are tested only once the rectifying question is answered: the previous one of a
@@ -719,7 +730,9 @@ void Declaracao::VerificarIdentificacao(ListaPendencias &lista)
                    [&] { IdDeclaracao::ValidarCPF(GetCPF()); });
     VerificarPasso(lista, FichaIdentificacao, "Nome do Contribuinte",
                    [&] { IdDeclaracao::ValidarNome(GetNome()); });
-    VerificarCadastro(lista, Contribuinte::Ficha, [&] { m_contribuintes->Validar(*m_id, lista, Tabelas()); });
+    VerificarCadastro(lista, Contribuinte::Ficha, [&] {
+        Obter<CadastroContribuintes>().Validar(*m_id, lista, Obter<CadastroTabelas>());
+    });
     VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é em conjunto\"",
                    [&] { ValidarRespostaDeclaracaoConjunta(m_declaracaoConjunta); });
     VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é retificadora\"",
@@ -739,7 +752,8 @@ void Declaracao::VerificarIdentificacao(ListaPendencias &lista)
 
 void Declaracao::VerificarEspolioEBanco(ListaPendencias &lista)
 {
-    VerificarCadastro(lista, Inventariante::Ficha, [&] { m_inventariantes->Validar(*m_id, lista); });
+    VerificarCadastro(lista, Inventariante::Ficha,
+                      [&] { Obter<CadastroInventariantes>().Validar(*m_id, lista); });
     VerificarPasso(lista, Inventariante::Ficha, "O CPF do Inventariante não pode ser o mesmo do Contribuinte",
                    [&] { ValidarCPFInventariante(); });
     // The bank data sit on the sheet that closes each model.
@@ -750,12 +764,16 @@ void Declaracao::VerificarEspolioEBanco(ListaPendencias &lista)
 void Declaracao::VerificarDemaisFichas(ListaPendencias &lista)
 {
     const IdDeclaracao &id = *m_id;
-    VerificarCadastro(lista, Bem::Ficha, [&] { m_bens->Validar(id, lista, Tabelas()); });
-    VerificarCadastro(lista, Eleicao::Ficha, [&] { m_eleicoes->Validar(id, lista); });
-    VerificarCadastro(lista, Divida::Ficha, [&] { m_dividas->Validar(id, lista, Tabelas()); });
-    VerificarCadastro(lista, RendPJ::FichaTitular, [&] { m_rendPJ->Validar(id, lista); });
-    VerificarCadastro(lista, RendaVariavel::Ficha, [&] { m_rendaVariavel->Validar(id, lista); });
-    VerificarCadastro(lista, RendaVariavel::Ficha, [&] { m_planilha->Validar(id, lista); });
+    VerificarCadastro(lista, Bem::Ficha,
+                      [&] { Obter<CadastroBens>().Validar(id, lista, Obter<CadastroTabelas>()); });
+    VerificarCadastro(lista, Eleicao::Ficha, [&] { Obter<CadastroEleicoes>().Validar(id, lista); });
+    VerificarCadastro(lista, Divida::Ficha,
+                      [&] { Obter<CadastroDividas>().Validar(id, lista, Obter<CadastroTabelas>()); });
+    VerificarCadastro(lista, RendPJ::FichaTitular, [&] { Obter<CadastroRendPJ>().Validar(id, lista); });
+    VerificarCadastro(lista, RendaVariavel::Ficha,
+                      [&] { Obter<CadastroRendaVariavel>().Validar(id, lista); });
+    VerificarCadastro(lista, RendaVariavel::Ficha,
+                      [&] { Obter<CadastroRendaVariavelPlanilha>().Validar(id, lista); });
 }
 
 } // namespace zirk

@@ -5,6 +5,7 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
 #include "model/common/TClasseStr.h"
+#include "model/declaration/CadastrosDeclaracao.h"
 #include "model/declaration/DeclaracaoFwd.h"
 #include "model/foreigncurrency/VariacaoCambialFwd.h"
 #include "model/rural/AtividadeRuralFwd.h"
@@ -16,16 +17,14 @@
 
 namespace zirk {
 
-class CadastroTabelas;
-
 // The root of one declaration: the answers that belong to the whole declaration, the chosen quotas,
 // the receipts and the bank data, and the registries of its parts, through which it computes the
 // tax, the balance and the quotas, saves and loads every part and runs the pending-issue check.
 //
 // Always one of the models: the computations that differ between them are virtual, and the ones a
 // model leaves out raise EAbstractError (the simplified model has no income-minus-deductions line).
-// The registries are borrowed: whoever assembles the program sets them all before anything but the
-// accessors is called, and every call passes this declaration's key.
+// The registries are borrowed, as one set: whoever assembles the program hands it before anything but
+// the accessors is called, and every call passes this declaration's key.
 class Declaracao
 {
 public:
@@ -55,34 +54,9 @@ public:
     virtual double CalcularTotalImpostoPago();
 
     // ---- wiring
-    // The reference tables that the checks of the declaration's parts read.
-    void SetTabelas(const CadastroTabelas *tabelas) { m_tabelas = tabelas; }
-    void SetCadastroContribuintes(CadastroContribuintes *cadastro) { m_contribuintes = cadastro; }
-    void SetCadastroInventariantes(CadastroInventariantes *cadastro) { m_inventariantes = cadastro; }
-    void SetCadastroConjuges(CadastroConjuges *cadastro) { m_conjuges = cadastro; }
-    void SetCadastroDependentes(CadastroDependentes *cadastro) { m_dependentes = cadastro; }
-    void SetCadastroBens(CadastroBens *cadastro) { m_bens = cadastro; }
-    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *cadastro)
-    {
-        m_lucrosDividendos = cadastro;
-    }
-    void SetCadastroEleicoes(CadastroEleicoes *cadastro) { m_eleicoes = cadastro; }
-    void SetCadastroDividas(CadastroDividas *cadastro) { m_dividas = cadastro; }
-    void SetCadastroRendaVariavel(CadastroRendaVariavel *cadastro) { m_rendaVariavel = cadastro; }
-    void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *cadastro) { m_planilha = cadastro; }
-    void SetCadastroGanhosCapital(CadastroGanhosCapital *cadastro) { m_ganhosCapital = cadastro; }
-    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *cadastro) { m_variacaoCambial = cadastro; }
-    void SetCadastroIdentificacaoAR(CadastroIdentificacaoAR *cadastro) { m_identificacaoAR = cadastro; }
-    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) { m_receitasAR = cadastro; }
-    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro)
-    {
-        m_receitasExteriorAR = cadastro;
-    }
-    void SetCadastroBensAR(CadastroBensAR *cadastro) { m_bensAR = cadastro; }
-    void SetCadastroDividasAR(CadastroDividasAR *cadastro) { m_dividasAR = cadastro; }
-    void SetCadastroRebanhoAR(CadastroRebanhoAR *cadastro) { m_rebanhoAR = cadastro; }
-    void SetCadastroResultadoAR(CadastroResultadoAR *cadastro) { m_resultadoAR = cadastro; }
-    void SetCadastroRendPJ(CadastroRendPJ *cadastro) { m_rendPJ = cadastro; }
+    // The registries of the program, one of each, through which every part is reached; not owned.
+    // The store hands them to each declaration object it returns.
+    void SetCadastros(const CadastrosDeclaracao &cadastros) { m_cadastros = &cadastros; }
 
     // ---- identity and answers
     IdDeclaracao &GetIdDeclaracao() const { return *m_id; }
@@ -250,33 +224,16 @@ protected:
         VerificarPasso(pendencias, ficha, "", validar);
     }
 
-    // The tables handed in; raises ECadastroTabelas when none were.
-    const CadastroTabelas &Tabelas() const;
+    // The registry of type C from the set handed in.
+    template<class C> C &Obter() const { return Cadastros().Obter<C>(); }
 
     IdDeclaracao *m_id;
-    const CadastroTabelas *m_tabelas = nullptr;
-    CadastroContribuintes *m_contribuintes = nullptr;
-    CadastroInventariantes *m_inventariantes = nullptr;
-    CadastroConjuges *m_conjuges = nullptr;
-    CadastroDependentes *m_dependentes = nullptr;
-    CadastroBens *m_bens = nullptr;
-    CadastroRendLucrosDividendos *m_lucrosDividendos = nullptr;
-    CadastroEleicoes *m_eleicoes = nullptr;
-    CadastroDividas *m_dividas = nullptr;
-    CadastroRendaVariavel *m_rendaVariavel = nullptr;
-    CadastroRendaVariavelPlanilha *m_planilha = nullptr;
-    CadastroGanhosCapital *m_ganhosCapital = nullptr;
-    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
-    CadastroIdentificacaoAR *m_identificacaoAR = nullptr;
-    CadastroReceitasDespesasAR *m_receitasAR = nullptr;
-    CadastroReceitasDespesasExteriorAR *m_receitasExteriorAR = nullptr;
-    CadastroBensAR *m_bensAR = nullptr;
-    CadastroDividasAR *m_dividasAR = nullptr;
-    CadastroRebanhoAR *m_rebanhoAR = nullptr;
-    CadastroResultadoAR *m_resultadoAR = nullptr;
-    CadastroRendPJ *m_rendPJ = nullptr;
 
 private:
+    // The set handed in. A declaration never handed one raises ECadastroTabelas, the error its checks
+    // gave when the tables they read first were missing.
+    const CadastrosDeclaracao &Cadastros() const;
+
     // The steps of the pending-issue check, in their order.
     void VerificarAtividadeRural(ListaPendencias &lista);
     void VerificarIdentificacao(ListaPendencias &lista);
@@ -286,6 +243,7 @@ private:
     bool OutraFichaRuralBrasilPreenchida();
     bool TemImpostoVariacaoCambial(const VariacaoCambial &item, TipoVariacaoCambial tipo) const;
 
+    const CadastrosDeclaracao *m_cadastros = nullptr;
     int m_declaracaoConjunta = SemResposta;
     int m_mudancaEndereco = SemResposta;
     int m_numeroQuotas = 1;

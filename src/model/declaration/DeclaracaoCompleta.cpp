@@ -49,50 +49,50 @@ DeclaracaoCompleta::DeclaracaoCompleta(IdDeclaracao *id)
 
 std::shared_ptr<IIteratorAlimentandos> DeclaracaoCompleta::RecuperarAlimentandos()
 {
-    return m_alimentandos->Recuperar(*m_id);
+    return Obter<CadastroAlimentandos>().Recuperar(*m_id);
 }
 ColecaoRendimentosPF *DeclaracaoCompleta::RecuperarRendimentosPFExterior(bool dependentes)
 {
-    return m_rendimentosPF->Recuperar(*m_id, dependentes);
+    return Obter<CadastroRendimentosPFExterior>().Recuperar(*m_id, dependentes);
 }
 std::shared_ptr<IIteratorPagamento> DeclaracaoCompleta::RecuperarPagamentosOrdenacao(int ordenacao)
 {
-    return m_pagamentos->Recuperar(*m_id, ordenacao);
+    return Obter<CadastroPagamentos>().Recuperar(*m_id, ordenacao);
 }
 RendIsentosNaoTributaveis *DeclaracaoCompleta::RecuperarRendIsentosNaoTributaveis()
 {
-    return m_isentos->Recuperar(*m_id);
+    return Obter<CadastroRendIsentosNaoTributaveis>().Recuperar(*m_id);
 }
 RendTribExclusiva *DeclaracaoCompleta::RecuperarRendTribExclusiva()
 {
-    return m_exclusivos->Recuperar(*m_id);
+    return Obter<CadastroRendTribExclusiva>().Recuperar(*m_id);
 }
 std::string DeclaracaoCompleta::ObterCPFBeneficiarioDespesasMedicas(bool segundo)
 {
-    return m_pagamentos->ObterBeneficiarioDespesasMedicas(*m_id, segundo);
+    return Obter<CadastroPagamentos>().ObterBeneficiarioDespesasMedicas(*m_id, segundo);
 }
 std::string DeclaracaoCompleta::ObterCPFBeneficiarioPensao()
 {
-    return m_pagamentos->ObterBeneficiarioPensaoAlimenticia(*m_id);
+    return Obter<CadastroPagamentos>().ObterBeneficiarioPensaoAlimenticia(*m_id);
 }
 
 // ---- incomes
 
 double DeclaracaoCompleta::ObterRendPF(bool dependentes)
 {
-    return Cortar(m_rendimentosPF->CalcularTotalRendPF(*m_id, dependentes));
+    return Cortar(Obter<CadastroRendimentosPFExterior>().CalcularTotalRendPF(*m_id, dependentes));
 }
 double DeclaracaoCompleta::ObterRendExterior(bool dependentes)
 {
-    return Cortar(m_rendimentosPF->CalcularTotalRendExterior(*m_id, dependentes));
+    return Cortar(Obter<CadastroRendimentosPFExterior>().CalcularTotalRendExterior(*m_id, dependentes));
 }
 double DeclaracaoCompleta::ObterLivroCaixa(bool dependentes)
 {
-    return Cortar(m_rendimentosPF->CalcularTotalLivroCaixa(*m_id, dependentes));
+    return Cortar(Obter<CadastroRendimentosPFExterior>().CalcularTotalLivroCaixa(*m_id, dependentes));
 }
 double DeclaracaoCompleta::ObterCarneLeao(bool dependentes)
 {
-    return Cortar(m_rendimentosPF->CalcularTotalCarneLeao(*m_id, dependentes));
+    return Cortar(Obter<CadastroRendimentosPFExterior>().CalcularTotalCarneLeao(*m_id, dependentes));
 }
 
 double DeclaracaoCompleta::CalcularTotalRendimentosTributaveis()
@@ -122,34 +122,35 @@ double DeclaracaoCompleta::CalcularRendimentosMenosDeducoes()
 
 double DeclaracaoCompleta::CalcularPrevidenciaOficial(bool dependentes)
 {
-    return Cortar(m_rendPJ->CalcularTotalPrevidenciaOficial(*m_id, dependentes)
-                  + m_rendimentosPF->CalcularTotalPrevidenciaOficial(*m_id, dependentes));
+    return Cortar(
+        Obter<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(*m_id, dependentes)
+        + Obter<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(*m_id, dependentes));
 }
 
 double DeclaracaoCompleta::CalcularDeducaoPrevidenciaOficial()
 {
     const IdDeclaracao &id = *m_id;
-    return Cortar(m_rendPJ->CalcularTotalPrevidenciaOficial(id, false)
-                  + m_rendPJ->CalcularTotalPrevidenciaOficial(id, true)
-                  + m_rendimentosPF->CalcularTotalPrevidenciaOficial(id, false)
-                  + m_rendimentosPF->CalcularTotalPrevidenciaOficial(id, true));
+    return Cortar(Obter<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(id, false)
+                  + Obter<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(id, true)
+                  + Obter<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(id, false)
+                  + Obter<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(id, true));
 }
 
 double DeclaracaoCompleta::ObterDeducaoDependentes()
 {
-    return Cortar(m_dependentes->CalcularDeducaoDependentes(*m_id));
+    return Cortar(Obter<CadastroDependentes>().CalcularDeducaoDependentes(*m_id));
 }
 double DeclaracaoCompleta::ObterDeducaoDespesasMedicas()
 {
-    return Cortar(m_pagamentos->CalcularDeducaoDespesasMedicas(*m_id));
+    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoDespesasMedicas(*m_id));
 }
 double DeclaracaoCompleta::ObterDeducaoPensaoAlimenticia()
 {
-    return Cortar(m_pagamentos->CalcularDeducaoPensaoAlimenticia(*m_id));
+    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoPensaoAlimenticia(*m_id));
 }
 double DeclaracaoCompleta::ObterDeducaoInstrucaoTitular()
 {
-    return Cortar(m_pagamentos->CalcularDeducaoInstrucaoTitular(*m_id));
+    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoInstrucaoTitular(*m_id));
 }
 
 namespace {
@@ -177,9 +178,9 @@ double DeclaracaoCompleta::CalcularDeducaoInstrucao()
         const Pagamento &pagamento = *pagamentos->GetItem(i);
         int chave = pagamento.GetChaveDependente();
         if (EhDoPar(pagamento, "03", "04") && dependentes.insert(chave).second)
-            soma += InstrucaoDaPessoa(m_pagamentos->CalcularInstrucaoDependente(id, chave));
+            soma += InstrucaoDaPessoa(Obter<CadastroPagamentos>().CalcularInstrucaoDependente(id, chave));
         if (EhDoPar(pagamento, "05", "06") && alimentandos.insert(chave).second)
-            soma += InstrucaoDaPessoa(m_pagamentos->CalcularInstrucaoAlimentando(id, chave));
+            soma += InstrucaoDaPessoa(Obter<CadastroPagamentos>().CalcularInstrucaoAlimentando(id, chave));
     }
     return Cortar(soma + std::min(ObterDeducaoInstrucaoTitular(), LimiteInstrucao));
 }
@@ -196,11 +197,11 @@ int DeclaracaoCompleta::ContarComInstrucao(const char *codigoBrasil, const char 
 
 double DeclaracaoCompleta::ObterDeducaoPrevidenciaPrivada()
 {
-    return Cortar(m_pagamentos->CalcularDeducaoPrevidenciaPrivada(*m_id));
+    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoPrevidenciaPrivada(*m_id));
 }
 double DeclaracaoCompleta::ObterDeducaoFAPI()
 {
-    return Cortar(m_pagamentos->CalcularDeducaoFAPI(*m_id));
+    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoFAPI(*m_id));
 }
 
 double DeclaracaoCompleta::CalcularDeducaoPrevidenciaPrivadaFAPI()
@@ -221,15 +222,15 @@ double DeclaracaoCompleta::CalcularTotalDeducoes()
 
 double DeclaracaoCompleta::ObterIncentivoEstatutoCrianca()
 {
-    return Cortar(m_pagamentos->CalcularDeducaoEstatutoCrianca(*m_id));
+    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoEstatutoCrianca(*m_id));
 }
 double DeclaracaoCompleta::ObterIncentivoCultura()
 {
-    return Cortar(m_pagamentos->CalcularDeducaoIncentivoCultura(*m_id));
+    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoIncentivoCultura(*m_id));
 }
 double DeclaracaoCompleta::ObterIncentivoAudiovisual()
 {
-    return Cortar(m_pagamentos->CalcularDeducaoIncentivoAudiovisual(*m_id));
+    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoIncentivoAudiovisual(*m_id));
 }
 double DeclaracaoCompleta::ObterTotalIncentivos()
 {
@@ -255,7 +256,7 @@ double DeclaracaoCompleta::CalcularImpostoDevidoI()
 // add to it.
 double DeclaracaoCompleta::LimitarContribuicaoPrevidenciaria(double limite)
 {
-    double contribuicao = m_pagamentos->CalcularTotalPrevidenciaEmpregadoDomestico(*m_id);
+    double contribuicao = Obter<CadastroPagamentos>().CalcularTotalPrevidenciaEmpregadoDomestico(*m_id);
     contribuicao = std::min(std::max(contribuicao, 0.0), limite);
     return std::min(contribuicao, CalcularImpostoDevidoI());
 }
@@ -330,8 +331,9 @@ double DeclaracaoCompleta::CalcularTotalIRFonteLei11033()
 
 bool DeclaracaoCompleta::VerificarObrigatoriedade()
 {
-    return ObrigadaPelosValores() || m_resultadoAR->CalcularPrejuizoACompensar(*m_id, true) > 0
-        || m_resultadoAR->CalcularPrejuizoACompensar(*m_id, false) > 0 || ObrigadaPelaReceitaRural();
+    return ObrigadaPelosValores() || Obter<CadastroResultadoAR>().CalcularPrejuizoACompensar(*m_id, true) > 0
+        || Obter<CadastroResultadoAR>().CalcularPrejuizoACompensar(*m_id, false) > 0
+        || ObrigadaPelaReceitaRural();
 }
 
 // ---- checks
@@ -362,7 +364,7 @@ void DeclaracaoCompleta::RelancarComPrefixo(const char *prefixo, double valor)
 
 bool DeclaracaoCompleta::TemOrigemLei11033()
 {
-    DemonstrativosLei11033 demonstrativos(*m_ganhosCapital, *m_rendaVariavel);
+    DemonstrativosLei11033 demonstrativos(Obter<CadastroGanhosCapital>(), Obter<CadastroRendaVariavel>());
     return !RendImpostoPago::SemOrigemLei11033(*m_id, &demonstrativos);
 }
 
@@ -377,10 +379,10 @@ void DeclaracaoCompleta::ValidarLivroCaixa()
     const IdDeclaracao &id = *m_id;
     double livroCaixa = 0, rendimentos = 0;
     for (bool dependentes : {false, true}) {
-        livroCaixa += m_rendimentosPF->CalcularTotalLivroCaixa(id, dependentes);
-        rendimentos += m_rendPJ->CalcularTotalRendimentos(id, dependentes)
-            + m_rendimentosPF->CalcularTotalRendPF(id, dependentes)
-            + m_rendimentosPF->CalcularTotalRendExterior(id, dependentes);
+        livroCaixa += Obter<CadastroRendimentosPFExterior>().CalcularTotalLivroCaixa(id, dependentes);
+        rendimentos += Obter<CadastroRendPJ>().CalcularTotalRendimentos(id, dependentes)
+            + Obter<CadastroRendimentosPFExterior>().CalcularTotalRendPF(id, dependentes)
+            + Obter<CadastroRendimentosPFExterior>().CalcularTotalRendExterior(id, dependentes);
     }
     if (livroCaixa > rendimentos)
         throw EErroZirk(
@@ -394,22 +396,27 @@ void DeclaracaoCompleta::VerificarPendencias(ListaPendencias &lista)
     Declaracao::VerificarPendencias(lista);
     VerificarRendimentos(lista);
     VerificarImpostoPago(lista);
-    VerificarCadastro(lista, Pagamento::Ficha, [&] { m_pagamentos->Validar(*m_id, lista, Tabelas()); });
+    VerificarCadastro(lista, Pagamento::Ficha,
+                      [&] { Obter<CadastroPagamentos>().Validar(*m_id, lista, Obter<CadastroTabelas>()); });
     TotaisDaEntrega::Verificar(*this, "Cálculo do Imposto", lista);
 }
 
 void DeclaracaoCompleta::VerificarRendimentos(ListaPendencias &lista)
 {
     const IdDeclaracao &id = *m_id;
-    VerificarCadastro(lista, RendimentoPFExterior::Ficha, [&] { m_rendimentosPF->Validar(id, lista); });
-    VerificarCadastro(lista, RendIsentosNaoTributaveis::Ficha, [&] { m_isentos->Validar(id, lista); });
+    VerificarCadastro(lista, RendimentoPFExterior::Ficha,
+                      [&] { Obter<CadastroRendimentosPFExterior>().Validar(id, lista); });
     VerificarCadastro(lista, RendIsentosNaoTributaveis::Ficha,
-                      [&] { m_lucrosDividendos->Validar(id, lista, true); });
-    VerificarCadastro(lista, RendTribExclusiva::Ficha, [&] { m_exclusivos->Validar(id, lista); });
+                      [&] { Obter<CadastroRendIsentosNaoTributaveis>().Validar(id, lista); });
+    VerificarCadastro(lista, RendIsentosNaoTributaveis::Ficha,
+                      [&] { Obter<CadastroRendLucrosDividendos>().Validar(id, lista, true); });
+    VerificarCadastro(lista, RendTribExclusiva::Ficha,
+                      [&] { Obter<CadastroRendTribExclusiva>().Validar(id, lista); });
     VerificarCadastro(lista, Dependente::Ficha, [&] {
         const Contribuinte *contribuinte = GetContribuinte();
-        m_dependentes->Validar(id, lista, contribuinte ? contribuinte->GetDataNascimento() : DataVazia,
-                               Tabelas());
+        Obter<CadastroDependentes>().Validar(id, lista,
+                                             contribuinte ? contribuinte->GetDataNascimento() : DataVazia,
+                                             Obter<CadastroTabelas>());
     });
 }
 
@@ -431,13 +438,13 @@ void DeclaracaoCompleta::Salvar()
 {
     Declaracao::Salvar();
     const IdDeclaracao &id = *m_id;
-    m_dependentes->Salvar(id);
-    m_rendPJ->Salvar(id, false);
-    m_rendimentosPF->Salvar(id, false);
-    m_rendimentosPF->Salvar(id, true);
-    m_pagamentos->Salvar(id);
-    m_isentos->Salvar(id);
-    m_exclusivos->Salvar(id);
+    Obter<CadastroDependentes>().Salvar(id);
+    Obter<CadastroRendPJ>().Salvar(id, false);
+    Obter<CadastroRendimentosPFExterior>().Salvar(id, false);
+    Obter<CadastroRendimentosPFExterior>().Salvar(id, true);
+    Obter<CadastroPagamentos>().Salvar(id);
+    Obter<CadastroRendIsentosNaoTributaveis>().Salvar(id);
+    Obter<CadastroRendTribExclusiva>().Salvar(id);
 }
 
 void DeclaracaoCompleta::Recuperar()

@@ -42,19 +42,6 @@ public:
     // The domestic employer's contribution the tax is reduced by.
     virtual double CalcularContribuicaoPrevidenciaria();
 
-    // ---- wiring
-    void SetCadastroAlimentandos(CadastroAlimentandos *cadastro) { m_alimentandos = cadastro; }
-    void SetCadastroRendimentosPFExterior(CadastroRendimentosPFExterior *cadastro)
-    {
-        m_rendimentosPF = cadastro;
-    }
-    void SetCadastroPagamentos(CadastroPagamentos *cadastro) { m_pagamentos = cadastro; }
-    void SetCadastroRendIsentosNaoTributaveis(CadastroRendIsentosNaoTributaveis *cadastro)
-    {
-        m_isentos = cadastro;
-    }
-    void SetCadastroRendTribExclusiva(CadastroRendTribExclusiva *cadastro) { m_exclusivos = cadastro; }
-
     // ---- the sheet "Imposto Pago", kept as typed
     double GetImpostoPagoExterior() const { return m_impostoPagoExterior; }
     void SetImpostoPagoExterior(double valor) { m_impostoPagoExterior = valor; }
@@ -135,7 +122,6 @@ public:
 protected:
     // The cap of the domestic employer's contribution; the departure model takes it by months.
     double LimitarContribuicaoPrevidenciaria(double limite);
-    CadastroPagamentos &Pagamentos() { return *m_pagamentos; }
 
 private:
     double CalcularPrevidenciaOficial(bool dependentes);
@@ -154,11 +140,6 @@ private:
     double m_impostoPagoExterior = 0;
     double m_impRendaFonteLei = 0;
     double m_impostoComplementar = 0;
-    CadastroAlimentandos *m_alimentandos = nullptr;
-    CadastroRendimentosPFExterior *m_rendimentosPF = nullptr;
-    CadastroPagamentos *m_pagamentos = nullptr;
-    CadastroRendIsentosNaoTributaveis *m_isentos = nullptr;
-    CadastroRendTribExclusiva *m_exclusivos = nullptr;
 };
 
 } // namespace zirk

@@ -29,10 +29,6 @@ public:
     // Capped by the monthly limits of the months of residence.
     double CalcularContribuicaoPrevidenciaria() override;
 
-    // Borrowed like every registry of a declaration.
-    void SetCadastroProcuradores(CadastroProcuradores *cadastro) { m_procuradores = cadastro; }
-    CadastroProcuradores *GetCadastroProcuradores() const { return m_procuradores; }
-
     // Day serials; 0 (not informed) in a new declaration.
     TDateTime GetDataNaoResidente() const { return m_dataNaoResidente; }
     void SetDataNaoResidente(TDateTime valor) { m_dataNaoResidente = valor; }
@@ -62,7 +58,6 @@ private:
     void VerificarProcurador(ListaPendencias &lista);
     void VerificarDatas(ListaPendencias &lista);
 
-    CadastroProcuradores *m_procuradores = nullptr;
     TDateTime m_dataNaoResidente = 0;
     TDateTime m_dataResidente = 0;
 };

@@ -21,7 +21,7 @@ DeclaracaoSimplificada::DeclaracaoSimplificada(IdDeclaracao *id)
 
 RendImpostoPago *DeclaracaoSimplificada::RecuperarRendImpostoPago()
 {
-    return m_rendImpostoPago->Recuperar(*m_id);
+    return Obter<CadastroRendImpostoPago>().Recuperar(*m_id);
 }
 
 // ---- incomes
@@ -68,40 +68,40 @@ double DeclaracaoSimplificada::CalcularTotalRendimentosExclusivos()
 
 double DeclaracaoSimplificada::CalcularResultadoNaoTributavelAR()
 {
-    return m_resultadoAR->CalcularResultadoNaoTributavelTotal(*m_id);
+    return Obter<CadastroResultadoAR>().CalcularResultadoNaoTributavelTotal(*m_id);
 }
 
 double DeclaracaoSimplificada::ObterIsentoGanhosCapital()
 {
-    auto transportes = m_ganhosCapital->RecuperarTransportes(*m_id);
+    auto transportes = Obter<CadastroGanhosCapital>().RecuperarTransportes(*m_id);
     return transportes ? transportes->GetTotalUnicoImovel() + transportes->GetTotalReducao()
             + transportes->GetTotalPequenoValor()
                        : 0;
 }
 double DeclaracaoSimplificada::ObterExclusivoGanhosCapital()
 {
-    auto transportes = m_ganhosCapital->RecuperarTransportes(*m_id);
+    auto transportes = Obter<CadastroGanhosCapital>().RecuperarTransportes(*m_id);
     return transportes ? transportes->GetTotalExclusivo() : 0;
 }
 double DeclaracaoSimplificada::ObterIsentoVariacaoCambial()
 {
-    return m_variacaoCambial->RecuperarTransportesVariacaoCambial(*m_id).GetIsentoBens();
+    return Obter<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetIsentoBens();
 }
 double DeclaracaoSimplificada::ObterExclusivoBensVariacaoCambial()
 {
-    return m_variacaoCambial->RecuperarTransportesVariacaoCambial(*m_id).GetExclusivoBens();
+    return Obter<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetExclusivoBens();
 }
 double DeclaracaoSimplificada::ObterExclusivoEspecieVariacaoCambial()
 {
-    return m_variacaoCambial->RecuperarTransportesVariacaoCambial(*m_id).GetExclusivoEspecie();
+    return Obter<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetExclusivoEspecie();
 }
 double DeclaracaoSimplificada::ObterGanhosLiquidosRendaVariavel()
 {
-    return m_rendaVariavel->CalcularGanhosLiquidosRendaVariavel(*m_id);
+    return Obter<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(*m_id);
 }
 double DeclaracaoSimplificada::ObterGanhosLiquidosPlanilha()
 {
-    return m_planilha->CalcularGanhosLiquidosPlanilha(*m_id);
+    return Obter<CadastroRendaVariavelPlanilha>().CalcularGanhosLiquidosPlanilha(*m_id);
 }
 
 double DeclaracaoSimplificada::CalcularTotalIsentosTransporte()
@@ -142,7 +142,7 @@ double DeclaracaoSimplificada::CalcularImpostoDevido()
 
 double DeclaracaoSimplificada::CalcularCarneLeao()
 {
-    if (!m_rendImpostoPago->PodeAbrirDeclaracao(*m_id))
+    if (!Obter<CadastroRendImpostoPago>().PodeAbrirDeclaracao(*m_id))
         return 0;
     return Registro().GetImpComplementarPFImpPago() + Registro().GetImpComplementarPFImpPagoDependentes();
 }
@@ -182,16 +182,16 @@ void DeclaracaoSimplificada::VerificarPendencias(ListaPendencias &lista)
 {
     Declaracao::VerificarPendencias(lista);
     VerificarCadastro(lista, RendImpostoPago::FichaTitular,
-                      [&] { m_rendImpostoPago->Validar(*m_id, lista); });
+                      [&] { Obter<CadastroRendImpostoPago>().Validar(*m_id, lista); });
     VerificarCadastro(lista, RendImpostoPago::FichaTitular,
-                      [&] { m_lucrosDividendos->Validar(*m_id, lista, false); });
+                      [&] { Obter<CadastroRendLucrosDividendos>().Validar(*m_id, lista, false); });
     TotaisDaEntrega::Verificar(*this, "Resumo da Declaração", lista);
 }
 
 void DeclaracaoSimplificada::Salvar()
 {
     Declaracao::Salvar();
-    m_rendImpostoPago->Salvar(*m_id);
+    Obter<CadastroRendImpostoPago>().Salvar(*m_id);
 }
 
 } // namespace zirk

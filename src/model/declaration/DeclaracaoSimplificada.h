@@ -34,7 +34,6 @@ public:
     double CalcularImpostoDevido() override;
     double CalcularTotalImpostoPago() override;
 
-    void SetCadastroRendImpostoPago(CadastroRendImpostoPago *cadastro) { m_rendImpostoPago = cadastro; }
     RendImpostoPago *RecuperarRendImpostoPago();
 
     // ---- incomes and tax typed as totals
@@ -70,8 +69,6 @@ public:
 
 private:
     const RendImpostoPago &Registro() { return *RecuperarRendImpostoPago(); }
-
-    CadastroRendImpostoPago *m_rendImpostoPago = nullptr;
 };
 
 } // namespace zirk

@@ -7,7 +7,8 @@ namespace zirk {
 
 // The repository of the results of the two sets, Brasil (false) and Exterior (true). Both are held at
 // once, each saved apart: a result handed to a sheet stays valid while its declaration stays open,
-// whichever set is asked for next.
+// whichever set is asked for next. Every result it returns reads the two revenue registries the
+// repository was made with.
 class IRepositorioResultadoAR
 {
 public:
@@ -15,9 +16,6 @@ public:
     // The set's result, given the two revenue registries; it belongs to the repository.
     virtual ResultadoAR *Recuperar(const IdDeclaracao &id, bool exterior) = 0;
     virtual void Salvar(const IdDeclaracao &id, bool exterior) = 0;
-    // The registries handed to every result read; not owned.
-    virtual void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) = 0;
-    virtual void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro) = 0;
 };
 
 } // namespace zirk

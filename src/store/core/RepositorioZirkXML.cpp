@@ -505,7 +505,7 @@ Declaracao *RepositorioZirkXML::RecuperarDeclaracao(const IdDeclaracao &id)
             CarregarDeclaracao(id);
     }
     if (m_cadastros)
-        m_cadastros->Entregar(*m_declaracao);
+        m_declaracao->SetCadastros(*m_cadastros);
     return m_declaracao.get();
 }
 

@@ -58,37 +58,37 @@ class RepositorioRendIsentosNaoTributaveisXML final
                                     IRepositorioRendIsentosNaoTributaveis>
 {
 public:
-    using RepositorioRegistroXML::RepositorioRegistroXML;
+    // The registries are not owned: they outlive the repository.
+    RepositorioRendIsentosNaoTributaveisXML(std::shared_ptr<IRepositorioZirkXML> store,
+                                            CadastroResultadoAR &resultadoAR,
+                                            CadastroGanhosCapital &ganhosCapital,
+                                            CadastroVariacaoCambial &variacaoCambial,
+                                            CadastroRendLucrosDividendos &lucrosDividendos)
+        : RepositorioRegistroXML(std::move(store))
+        , m_resultadoAR(resultadoAR)
+        , m_ganhosCapital(ganhosCapital)
+        , m_variacaoCambial(variacaoCambial)
+        , m_lucrosDividendos(lucrosDividendos)
+    {
+    }
 
     void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
 
-    // A registry set here reaches the record at its next load.
-    void SetCadastroResultadoAR(CadastroResultadoAR *cadastro) override { m_resultadoAR = cadastro; }
-    void SetCadastroGanhosCapital(CadastroGanhosCapital *cadastro) override { m_ganhosCapital = cadastro; }
-    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *cadastro) override
-    {
-        m_variacaoCambial = cadastro;
-    }
-    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *cadastro) override
-    {
-        m_lucrosDividendos = cadastro;
-    }
-
 protected:
     void AposCarregar(RendIsentosNaoTributaveis &registro) override
     {
-        registro.SetCadastroResultadoAR(m_resultadoAR);
-        registro.SetCadastroGanhosCapital(m_ganhosCapital);
-        registro.SetCadastroVariacaoCambial(m_variacaoCambial);
-        registro.SetCadastroRendLucrosDividendos(m_lucrosDividendos);
+        registro.SetCadastroResultadoAR(&m_resultadoAR);
+        registro.SetCadastroGanhosCapital(&m_ganhosCapital);
+        registro.SetCadastroVariacaoCambial(&m_variacaoCambial);
+        registro.SetCadastroRendLucrosDividendos(&m_lucrosDividendos);
     }
 
 private:
-    CadastroResultadoAR *m_resultadoAR = nullptr;
-    CadastroGanhosCapital *m_ganhosCapital = nullptr;
-    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
-    CadastroRendLucrosDividendos *m_lucrosDividendos = nullptr;
+    CadastroResultadoAR &m_resultadoAR;
+    CadastroGanhosCapital &m_ganhosCapital;
+    CadastroVariacaoCambial &m_variacaoCambial;
+    CadastroRendLucrosDividendos &m_lucrosDividendos;
 };
 
 // Instantiated once, in RepositorioRendIsentosNaoTributaveisXML.cpp: the files that use the repository only

@@ -45,37 +45,37 @@ class RepositorioRendTribExclusivaXML final
     : public RepositorioRegistroXML<RegistroRendTribExclusivaXML, IRepositorioRendTribExclusiva>
 {
 public:
-    using RepositorioRegistroXML::RepositorioRegistroXML;
-
-    // A registry set here reaches the record at its next load.
-    void SetCadastroRendPJ(CadastroRendPJ *cadastro) override { m_rendPJ = cadastro; }
-    void SetCadastroRendaVariavel(CadastroRendaVariavel *cadastro) override { m_rendaVariavel = cadastro; }
-    void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *cadastro) override
+    // The registries are not owned: they outlive the repository.
+    RepositorioRendTribExclusivaXML(std::shared_ptr<IRepositorioZirkXML> store, CadastroRendPJ &rendPJ,
+                                    CadastroRendaVariavel &rendaVariavel,
+                                    CadastroRendaVariavelPlanilha &planilha,
+                                    CadastroGanhosCapital &ganhosCapital,
+                                    CadastroVariacaoCambial &variacaoCambial)
+        : RepositorioRegistroXML(std::move(store))
+        , m_rendPJ(rendPJ)
+        , m_rendaVariavel(rendaVariavel)
+        , m_planilha(planilha)
+        , m_ganhosCapital(ganhosCapital)
+        , m_variacaoCambial(variacaoCambial)
     {
-        m_planilha = cadastro;
-    }
-    void SetCadastroGanhosCapital(CadastroGanhosCapital *cadastro) override { m_ganhosCapital = cadastro; }
-    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *cadastro) override
-    {
-        m_variacaoCambial = cadastro;
     }
 
 protected:
     void AposCarregar(RendTribExclusiva &registro) override
     {
-        registro.SetCadastroRendPJ(m_rendPJ);
-        registro.SetCadastroRendaVariavel(m_rendaVariavel);
-        registro.SetCadastroRendaVariavelPlanilha(m_planilha);
-        registro.SetCadastroGanhosCapital(m_ganhosCapital);
-        registro.SetCadastroVariacaoCambial(m_variacaoCambial);
+        registro.SetCadastroRendPJ(&m_rendPJ);
+        registro.SetCadastroRendaVariavel(&m_rendaVariavel);
+        registro.SetCadastroRendaVariavelPlanilha(&m_planilha);
+        registro.SetCadastroGanhosCapital(&m_ganhosCapital);
+        registro.SetCadastroVariacaoCambial(&m_variacaoCambial);
     }
 
 private:
-    CadastroRendPJ *m_rendPJ = nullptr;
-    CadastroRendaVariavel *m_rendaVariavel = nullptr;
-    CadastroRendaVariavelPlanilha *m_planilha = nullptr;
-    CadastroGanhosCapital *m_ganhosCapital = nullptr;
-    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
+    CadastroRendPJ &m_rendPJ;
+    CadastroRendaVariavel &m_rendaVariavel;
+    CadastroRendaVariavelPlanilha &m_planilha;
+    CadastroGanhosCapital &m_ganhosCapital;
+    CadastroVariacaoCambial &m_variacaoCambial;
 };
 
 // Instantiated once, in RepositorioRendTribExclusivaXML.cpp: the files that use the repository only link to

@@ -2,18 +2,21 @@
 
 namespace zirk {
 
-RepositorioResultadoARXML::RepositorioResultadoARXML(std::shared_ptr<IRepositorioZirkXML> store)
+RepositorioResultadoARXML::RepositorioResultadoARXML(std::shared_ptr<IRepositorioZirkXML> store,
+                                                     CadastroReceitasDespesasAR &receitasBrasil,
+                                                     CadastroReceitasDespesasExteriorAR &receitasExterior)
     : m_brasil(store)
     , m_exterior(std::move(store))
+    , m_receitasBrasil(receitasBrasil)
+    , m_receitasExterior(receitasExterior)
 {
 }
 
 ResultadoAR *RepositorioResultadoARXML::Recuperar(const IdDeclaracao &id, bool exterior)
 {
     ResultadoAR *resultado = exterior ? m_exterior.Recuperar(id) : m_brasil.Recuperar(id);
-    // Given at every call, so that a result read before the registries were set computes as well.
-    resultado->SetCadastroReceitasDespesasAR(m_receitasBrasil);
-    resultado->SetCadastroReceitasDespesasExteriorAR(m_receitasExterior);
+    resultado->SetCadastroReceitasDespesasAR(&m_receitasBrasil);
+    resultado->SetCadastroReceitasDespesasExteriorAR(&m_receitasExterior);
     return resultado;
 }
 
@@ -23,17 +26,6 @@ void RepositorioResultadoARXML::Salvar(const IdDeclaracao &id, bool exterior)
         m_exterior.Salvar(id);
     else
         m_brasil.Salvar(id);
-}
-
-void RepositorioResultadoARXML::SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro)
-{
-    m_receitasBrasil = cadastro;
-}
-
-void RepositorioResultadoARXML::SetCadastroReceitasDespesasExteriorAR(
-    CadastroReceitasDespesasExteriorAR *cadastro)
-{
-    m_receitasExterior = cadastro;
 }
 
 } // namespace zirk

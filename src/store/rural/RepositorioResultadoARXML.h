@@ -14,18 +14,19 @@ namespace zirk {
 class RepositorioResultadoARXML final : public IRepositorioResultadoAR
 {
 public:
-    explicit RepositorioResultadoARXML(std::shared_ptr<IRepositorioZirkXML> store);
+    // The revenue registries are not owned: they outlive the repository.
+    RepositorioResultadoARXML(std::shared_ptr<IRepositorioZirkXML> store,
+                              CadastroReceitasDespesasAR &receitasBrasil,
+                              CadastroReceitasDespesasExteriorAR &receitasExterior);
 
     ResultadoAR *Recuperar(const IdDeclaracao &id, bool exterior) override;
     void Salvar(const IdDeclaracao &id, bool exterior) override;
-    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) override;
-    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro) override;
 
 private:
     RepositorioRegistroXML<RegistroResultadoARXML<false>> m_brasil;
     RepositorioRegistroXML<RegistroResultadoARXML<true>> m_exterior;
-    CadastroReceitasDespesasAR *m_receitasBrasil = nullptr;
-    CadastroReceitasDespesasExteriorAR *m_receitasExterior = nullptr;
+    CadastroReceitasDespesasAR &m_receitasBrasil;
+    CadastroReceitasDespesasExteriorAR &m_receitasExterior;
 };
 
 } // namespace zirk

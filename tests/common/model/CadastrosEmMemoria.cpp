@@ -13,17 +13,6 @@ std::shared_ptr<IIteratorGanhoCapital<T>> Colecao(const std::shared_ptr<ListaPos
 
 CadastrosEmMemoria::CadastrosEmMemoria()
 {
-    repositorioIsentos->SetCadastroResultadoAR(&resultadoAR);
-    repositorioIsentos->SetCadastroGanhosCapital(&ganhosCapital);
-    repositorioIsentos->SetCadastroVariacaoCambial(&variacaoCambial);
-    repositorioIsentos->SetCadastroRendLucrosDividendos(&lucrosDividendos);
-    repositorioExclusivos->SetCadastroRendPJ(&rendPJ);
-    repositorioExclusivos->SetCadastroRendaVariavel(&rendaVariavel);
-    repositorioExclusivos->SetCadastroRendaVariavelPlanilha(&planilha);
-    repositorioExclusivos->SetCadastroGanhosCapital(&ganhosCapital);
-    repositorioExclusivos->SetCadastroVariacaoCambial(&variacaoCambial);
-    rendImpostoPago.SetDemonstrativosLei11033(
-        std::make_shared<DemonstrativosLei11033>(ganhosCapital, rendaVariavel));
     for (int mes = 1; mes <= 12; ++mes)
         repositorioReceitasAR->Adicionar(id, FamiliaReceitasDespesasAR::NovoNoIndice(mes));
     ON_CALL(*repositorioGanhosCapital, RecuperarBensImoveis).WillByDefault([this](const IdDeclaracao &) {
@@ -37,51 +26,17 @@ CadastrosEmMemoria::CadastrosEmMemoria()
     });
 }
 
-void CadastrosEmMemoria::Montar(Declaracao &declaracao)
+CadastrosDeclaracao::Todos CadastrosEmMemoria::Emprestados()
 {
-    declaracao.SetTabelas(&tabelas.Cadastro());
-    declaracao.SetCadastroContribuintes(&contribuintes);
-    declaracao.SetCadastroInventariantes(&inventariantes);
-    declaracao.SetCadastroConjuges(&conjuges);
-    declaracao.SetCadastroDependentes(&dependentes);
-    declaracao.SetCadastroBens(&bens);
-    declaracao.SetCadastroRendLucrosDividendos(&lucrosDividendos);
-    declaracao.SetCadastroEleicoes(&eleicoes);
-    declaracao.SetCadastroDividas(&dividas);
-    declaracao.SetCadastroRendaVariavel(&rendaVariavel);
-    declaracao.SetCadastroRendaVariavelPlanilha(&planilha);
-    declaracao.SetCadastroGanhosCapital(&ganhosCapital);
-    declaracao.SetCadastroVariacaoCambial(&variacaoCambial);
-    declaracao.SetCadastroIdentificacaoAR(&identificacaoAR);
-    declaracao.SetCadastroReceitasDespesasAR(&receitasAR);
-    declaracao.SetCadastroReceitasDespesasExteriorAR(&receitasExteriorAR);
-    declaracao.SetCadastroBensAR(&bensAR);
-    declaracao.SetCadastroDividasAR(&dividasAR);
-    declaracao.SetCadastroRebanhoAR(&rebanhoAR);
-    declaracao.SetCadastroResultadoAR(&resultadoAR);
-    declaracao.SetCadastroRendPJ(&rendPJ);
-}
-
-void CadastrosEmMemoria::Montar(DeclaracaoCompleta &declaracao)
-{
-    Montar(static_cast<Declaracao &>(declaracao));
-    declaracao.SetCadastroAlimentandos(&alimentandos);
-    declaracao.SetCadastroRendimentosPFExterior(&rendimentosPF);
-    declaracao.SetCadastroPagamentos(pagamentos.get());
-    declaracao.SetCadastroRendIsentosNaoTributaveis(&isentos);
-    declaracao.SetCadastroRendTribExclusiva(&exclusivos);
-}
-
-void CadastrosEmMemoria::Montar(DeclaracaoSimplificada &declaracao)
-{
-    Montar(static_cast<Declaracao &>(declaracao));
-    declaracao.SetCadastroRendImpostoPago(&rendImpostoPago);
-}
-
-void CadastrosEmMemoria::Montar(DeclaracaoSaida &declaracao)
-{
-    Montar(static_cast<DeclaracaoCompleta &>(declaracao));
-    declaracao.SetCadastroProcuradores(&procuradores);
+    return std::make_tuple(
+        Emprestado(declaracoes), Emprestado(resumos), Emprestado(contribuintes), tabelas.Compartilhado(),
+        Emprestado(conjuges), Emprestado(dependentes), Emprestado(alimentandos), Emprestado(rendPJ),
+        Emprestado(inventariantes), Emprestado(procuradores), Emprestado(rendaVariavel), Emprestado(planilha),
+        Emprestado(bens), Emprestado(eleicoes), pagamentos, Emprestado(dividas), Emprestado(ganhosCapital),
+        Emprestado(rendImpostoPago), Emprestado(isentos), Emprestado(exclusivos), Emprestado(rendimentosPF),
+        Emprestado(identificacaoAR), Emprestado(especificacoes), Emprestado(lucrosDividendos),
+        Emprestado(bensAR), Emprestado(dividasAR), Emprestado(rebanhoAR), Emprestado(receitasAR),
+        Emprestado(receitasExteriorAR), Emprestado(resultadoAR), Emprestado(variacaoCambial));
 }
 
 } // namespace zirk::teste

@@ -2,19 +2,24 @@
 
 #include "common/model/DemonstrativosDeTeste.h"
 #include "common/model/RendimentosPFMemoria.h"
+#include "common/model/RepositorioDeclaracaoFalso.h"
 #include "common/model/RepositorioRegistroMemoria.h"
 #include "common/model/TabelasDeTeste.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroRendEspecificacoes.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
+#include "model/declaration/CadastrosDeclaracao.h"
+#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/DeclaracaoSaida.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
 #include "model/declaration/DemonstrativosLei11033.h"
@@ -26,6 +31,7 @@
 #include "model/declaration/FamiliaEleicoes.h"
 #include "model/declaration/FamiliaInventariante.h"
 #include "model/declaration/FamiliaPagamentos.h"
+#include "model/declaration/FamiliaRendEspecificacoes.h"
 #include "model/declaration/FamiliaRendImpostoPago.h"
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/FamiliaRendimentosPF.h"
@@ -44,25 +50,47 @@
 #include "model/rural/FamiliaRebanhoAR.h"
 #include "model/rural/IdentificacaoAR.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <type_traits>
 
 namespace zirk::teste {
 
+// Hands a record of the exempt incomes, or of the exclusive ones, the registries of `d` whose results
+// it shows.
+template<class T> void LigarAosDemonstrativos(T &registro, DemonstrativosDeTeste &d)
+{
+    registro.SetCadastroGanhosCapital(&d.ganhosCapital);
+    registro.SetCadastroVariacaoCambial(&d.variacaoCambial);
+    if constexpr (std::is_same_v<T, RendIsentosNaoTributaveis>) {
+        registro.SetCadastroResultadoAR(&d.resultadoAR);
+        registro.SetCadastroRendLucrosDividendos(&d.lucrosDividendos);
+    } else {
+        registro.SetCadastroRendPJ(&d.rendPJ);
+        registro.SetCadastroRendaVariavel(&d.rendaVariavel);
+        registro.SetCadastroRendaVariavelPlanilha(&d.planilha);
+    }
+}
+
 // The single record of the exempt incomes, or of the exclusive ones, kept in memory and handed the
-// registries whose results it shows, as the store does on every load.
+// registries of `d` (not owned) whose results it shows, as the store does on every load.
 // The record is built on its first load with the key it is asked for, as the store builds it with
 // the declaration's own key: a record of another model would read the wrong totals (the thirteenth
 // salaries count only in the complete model).
 template<class Interface, class T> class RegistroComCadastrosMemoria : public Interface
 {
 public:
+    explicit RegistroComCadastrosMemoria(DemonstrativosDeTeste &d)
+        : m_demonstrativos(d)
+    {
+    }
+
     T *Recuperar(const IdDeclaracao &id) override
     {
         if (!registro)
             registro.emplace(id);
-        m_ligar(*registro);
+        LigarAosDemonstrativos(*registro, m_demonstrativos);
         return &*registro;
     }
     void Salvar(const IdDeclaracao &) override { ++salvamentos; }
@@ -71,64 +99,21 @@ public:
     std::optional<T> registro;
     int salvamentos = 0;
 
-protected:
-    std::function<void(T &)> m_ligar = [](T &) {
-    };
+private:
+    DemonstrativosDeTeste &m_demonstrativos;
 };
 
 class IsentosMemoria
     : public RegistroComCadastrosMemoria<IRepositorioRendIsentosNaoTributaveis, RendIsentosNaoTributaveis>
 {
 public:
-    IsentosMemoria()
-    {
-        m_ligar = [this](RendIsentosNaoTributaveis &r) {
-            r.SetCadastroResultadoAR(m_resultadoAR);
-            r.SetCadastroGanhosCapital(m_ganhosCapital);
-            r.SetCadastroVariacaoCambial(m_variacaoCambial);
-            r.SetCadastroRendLucrosDividendos(m_lucrosDividendos);
-        };
-    }
+    using RegistroComCadastrosMemoria::RegistroComCadastrosMemoria;
+
     void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
-    void SetCadastroResultadoAR(CadastroResultadoAR *c) override { m_resultadoAR = c; }
-    void SetCadastroGanhosCapital(CadastroGanhosCapital *c) override { m_ganhosCapital = c; }
-    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *c) override { m_variacaoCambial = c; }
-    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *c) override { m_lucrosDividendos = c; }
-
-private:
-    CadastroResultadoAR *m_resultadoAR = nullptr;
-    CadastroGanhosCapital *m_ganhosCapital = nullptr;
-    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
-    CadastroRendLucrosDividendos *m_lucrosDividendos = nullptr;
 };
 
-class ExclusivosMemoria : public RegistroComCadastrosMemoria<IRepositorioRendTribExclusiva, RendTribExclusiva>
-{
-public:
-    ExclusivosMemoria()
-    {
-        m_ligar = [this](RendTribExclusiva &r) {
-            r.SetCadastroRendPJ(m_rendPJ);
-            r.SetCadastroRendaVariavel(m_rendaVariavel);
-            r.SetCadastroRendaVariavelPlanilha(m_planilha);
-            r.SetCadastroGanhosCapital(m_ganhosCapital);
-            r.SetCadastroVariacaoCambial(m_variacaoCambial);
-        };
-    }
-    void SetCadastroRendPJ(CadastroRendPJ *c) override { m_rendPJ = c; }
-    void SetCadastroRendaVariavel(CadastroRendaVariavel *c) override { m_rendaVariavel = c; }
-    void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *c) override { m_planilha = c; }
-    void SetCadastroGanhosCapital(CadastroGanhosCapital *c) override { m_ganhosCapital = c; }
-    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *c) override { m_variacaoCambial = c; }
-
-private:
-    CadastroRendPJ *m_rendPJ = nullptr;
-    CadastroRendaVariavel *m_rendaVariavel = nullptr;
-    CadastroRendaVariavelPlanilha *m_planilha = nullptr;
-    CadastroGanhosCapital *m_ganhosCapital = nullptr;
-    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
-};
+using ExclusivosMemoria = RegistroComCadastrosMemoria<IRepositorioRendTribExclusiva, RendTribExclusiva>;
 
 // Every registry a declaration borrows, over repositories in memory, as the composition root wires
 // them over the store: a declaration handed to Montar works on an empty declaration (the twelve
@@ -138,11 +123,19 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
 {
     CadastrosEmMemoria();
 
-    // Gives the declaration every registry: the base ones, then the model's own.
-    void Montar(Declaracao &declaracao);
-    void Montar(DeclaracaoCompleta &declaracao);
-    void Montar(DeclaracaoSimplificada &declaracao);
-    void Montar(DeclaracaoSaida &declaracao);
+    // Hands the declaration the set of every registry below.
+    void Montar(Declaracao &declaracao) { declaracao.SetCadastros(*conjunto); }
+
+    // The set of the registries below, but for the ones given, each in the place of the one of its
+    // type: a test that needs a registry of its own hands a declaration this set. None is owned.
+    template<class... Substituto> std::unique_ptr<CadastrosDeclaracao> Conjunto(Substituto &...substitutos)
+    {
+        CadastrosDeclaracao::Todos todos = Emprestados();
+        ((std::get<std::shared_ptr<Substituto>>(todos) = Emprestado(substitutos)), ...);
+        return std::apply(
+            [](auto... cadastros) { return std::make_unique<CadastrosDeclaracao>(cadastros...); },
+            std::move(todos));
+    }
 
     IdDeclaracao id {"1"};
     TabelasDeTeste tabelas;
@@ -204,20 +197,41 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
     std::shared_ptr<MesesMemoria> mesesTitular = std::make_shared<MesesMemoria>();
     std::shared_ptr<MesesMemoria> mesesDependentes = std::make_shared<MesesMemoria>();
     CadastroRendimentosPFExterior rendimentosPF {mesesTitular, mesesDependentes};
-    std::shared_ptr<IsentosMemoria> repositorioIsentos = std::make_shared<IsentosMemoria>();
+    std::shared_ptr<IsentosMemoria> repositorioIsentos = std::make_shared<IsentosMemoria>(*this);
     CadastroRendIsentosNaoTributaveis isentos {repositorioIsentos};
-    std::shared_ptr<ExclusivosMemoria> repositorioExclusivos = std::make_shared<ExclusivosMemoria>();
+    std::shared_ptr<ExclusivosMemoria> repositorioExclusivos = std::make_shared<ExclusivosMemoria>(*this);
     CadastroRendTribExclusiva exclusivos {repositorioExclusivos};
 
     // ---- the simplified model's own
     std::shared_ptr<RegistroMemoria<IRepositorioRendImpostoPago, RendImpostoPago>> repositorioRendImpostoPago
         = std::make_shared<RegistroMemoria<IRepositorioRendImpostoPago, RendImpostoPago>>();
-    CadastroRendImpostoPago rendImpostoPago {repositorioRendImpostoPago};
+    CadastroRendImpostoPago rendImpostoPago {
+        repositorioRendImpostoPago, std::make_shared<DemonstrativosLei11033>(ganhosCapital, rendaVariavel)};
 
     // ---- the departure's attorney
     std::shared_ptr<RegistroMemoria<IRepositorioProcurador, Procurador>> repositorioProcurador
         = std::make_shared<RegistroMemoria<IRepositorioProcurador, Procurador>>();
     CadastroProcuradores procuradores {repositorioProcurador};
+
+    // ---- what no declaration reaches, which the set holds all the same
+    std::shared_ptr<RepositorioDeclaracaoFalso> repositorioDeclaracoes
+        = std::make_shared<RepositorioDeclaracaoFalso>();
+    CadastroDeclaracoes declaracoes {repositorioDeclaracoes};
+    ControladorResumos resumos {declaracoes};
+    std::shared_ptr<RepositorioListasMemoria<FamiliaRendEspecificacoes, std::string>>
+        repositorioEspecificacoes
+        = std::make_shared<RepositorioListasMemoria<FamiliaRendEspecificacoes, std::string>>();
+    CadastroRendEspecificacoes especificacoes {repositorioEspecificacoes};
+
+    const std::unique_ptr<CadastrosDeclaracao> conjunto = Conjunto();
+
+private:
+    // Every registry above, in the order of the set.
+    CadastrosDeclaracao::Todos Emprestados();
+    template<class C> static std::shared_ptr<C> Emprestado(C &cadastro)
+    {
+        return std::shared_ptr<C>(std::shared_ptr<void>(), &cadastro);
+    }
 };
 
 } // namespace zirk::teste

@@ -7,8 +7,6 @@ DemonstrativosDeTeste::DemonstrativosDeTeste()
     ON_CALL(*repositorioGanhosCapital, RecuperarTransportes).WillByDefault([this](const IdDeclaracao &) {
         return std::make_unique<TransportesGanhoCapital>(transportesGanhosCapital);
     });
-    repositorioResultadoAR->SetCadastroReceitasDespesasAR(&receitasAR);
-    repositorioResultadoAR->SetCadastroReceitasDespesasExteriorAR(&receitasExteriorAR);
 }
 
 DemonstrativosDeTeste::~DemonstrativosDeTeste() = default;

@@ -26,28 +26,30 @@ namespace zirk::teste {
 class RepositorioResultadoARMemoria : public IRepositorioResultadoAR
 {
 public:
+    RepositorioResultadoARMemoria(CadastroReceitasDespesasAR &brasil,
+                                  CadastroReceitasDespesasExteriorAR &exterior)
+        : m_brasil(brasil)
+        , m_exterior(exterior)
+    {
+    }
+
     ResultadoAR *Recuperar(const IdDeclaracao &, bool exterior) override
     {
         auto &resultado = m_resultados[exterior];
         if (!resultado)
             resultado = std::make_unique<ResultadoAR>();
-        resultado->SetCadastroReceitasDespesasAR(m_brasil);
-        resultado->SetCadastroReceitasDespesasExteriorAR(m_exterior);
+        resultado->SetCadastroReceitasDespesasAR(&m_brasil);
+        resultado->SetCadastroReceitasDespesasExteriorAR(&m_exterior);
         return resultado.get();
     }
     void Salvar(const IdDeclaracao &, bool exterior) override { ++salvamentos[exterior]; }
-    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) override { m_brasil = cadastro; }
-    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro) override
-    {
-        m_exterior = cadastro;
-    }
 
     std::map<bool, int> salvamentos;
 
 private:
     std::map<bool, std::unique_ptr<ResultadoAR>> m_resultados;
-    CadastroReceitasDespesasAR *m_brasil = nullptr;
-    CadastroReceitasDespesasExteriorAR *m_exterior = nullptr;
+    CadastroReceitasDespesasAR &m_brasil;
+    CadastroReceitasDespesasExteriorAR &m_exterior;
 };
 
 // Every registry whose results the exempt and exclusively taxed sheets show, over repositories in
@@ -76,7 +78,7 @@ struct DemonstrativosDeTeste
         = std::make_shared<RepositorioListaMemoria<FamiliaReceitasDespesasExteriorAR>>();
     CadastroReceitasDespesasExteriorAR receitasExteriorAR {repositorioReceitasExteriorAR};
     std::shared_ptr<RepositorioResultadoARMemoria> repositorioResultadoAR
-        = std::make_shared<RepositorioResultadoARMemoria>();
+        = std::make_shared<RepositorioResultadoARMemoria>(receitasAR, receitasExteriorAR);
     CadastroResultadoAR resultadoAR {repositorioResultadoAR};
 
     std::shared_ptr<RepositorioListasMemoria<FamiliaRendLucrosDividendos, std::string>>

@@ -195,7 +195,6 @@ TEST_F(DeclaracaoSaidaTest, PendenciasDoProcurador)
 
 TEST_F(DeclaracaoSaidaTest, SalvarERecuperarOProcurador)
 {
-    EXPECT_EQ(declaracao.GetCadastroProcuradores(), &cadastros.procuradores);
     declaracao.Salvar();
     EXPECT_EQ(cadastros.repositorioProcurador->salvamentos, 1);
     EXPECT_EQ(cadastros.repositorioPagamentos->salvamentos, 1) << "the complete model's parts too";

@@ -549,7 +549,7 @@ TEST_F(DeclaracaoTest, CadastrosAcrescentamSuasPendencias)
 }
 
 // A rural result whose loading fails with the given exception.
-template<class Falha> class ResultadoQueFalha : public teste::RepositorioResultadoARMemoria
+template<class Falha> class ResultadoQueFalha : public IRepositorioResultadoAR
 {
 public:
     explicit ResultadoQueFalha(std::string mensagem)
@@ -557,6 +557,7 @@ public:
     {
     }
     ResultadoAR *Recuperar(const IdDeclaracao &, bool) override { throw Falha(m_mensagem); }
+    void Salvar(const IdDeclaracao &, bool) override { }
 
 private:
     std::string m_mensagem;
@@ -567,7 +568,8 @@ TEST_F(DeclaracaoTest, ValorQueNaoConverteViraPendenciaEAVerificacaoContinua)
 {
     const std::string mensagem = "'1x' não é um valor inteiro válido";
     CadastroResultadoAR ilegivel(std::make_shared<ResultadoQueFalha<EConvertError>>(mensagem));
-    declaracao.SetCadastroResultadoAR(&ilegivel);
+    const auto comIlegivel = cadastros.Conjunto(ilegivel);
+    declaracao.SetCadastros(*comIlegivel);
     declaracao.SetMudancaEndereco(255);
     EXPECT_EQ(
         Pendencias(),
@@ -585,7 +587,8 @@ TEST_F(DeclaracaoTest, ErroDoRepositorioInterrompeAVerificacao)
 {
     const std::string mensagem = "Repositório XML - resultado ilegível";
     CadastroResultadoAR ilegivel(std::make_shared<ResultadoQueFalha<Exception>>(mensagem));
-    declaracao.SetCadastroResultadoAR(&ilegivel);
+    const auto comIlegivel = cadastros.Conjunto(ilegivel);
+    declaracao.SetCadastros(*comIlegivel);
     declaracao.SetMudancaEndereco(255);
     // An empty property of Brasil: its own issues come before the result is read.
     cadastros.repositorioIdentificacaoAR->Adicionar(id, false, std::make_unique<IdentificacaoAR>());
@@ -602,13 +605,13 @@ TEST_F(DeclaracaoTest, ErroDoRepositorioInterrompeAVerificacao)
             << "nothing after the failing step ran: " << p.Ficha;
 }
 
-// The checks of the parts read the tables the declaration was handed: without them the check stops,
-// saying so, and no part passes as free of issues.
-TEST_F(DeclaracaoTest, SemTabelasAVerificacaoPara)
+// The checks of the parts read the registries the declaration was handed: without them the check
+// stops, saying so, and no part passes as free of issues.
+TEST_F(DeclaracaoTest, SemCadastrosAVerificacaoPara)
 {
-    declaracao.SetTabelas(nullptr);
+    DeclaracaoDeTeste semCadastros(&id);
     ListaPendencias lista;
-    EXPECT_EQ(teste::MensagemDaFalha<ECadastroTabelas>([&] { declaracao.VerificarPendencias(lista); }),
+    EXPECT_EQ(teste::MensagemDaFalha<ECadastroTabelas>([&] { semCadastros.VerificarPendencias(lista); }),
               "Singleton do Cadastro de Tabelas não configurado.");
 }
 

@@ -39,8 +39,6 @@ protected:
     {
         for (int mes = 1; mes <= 12; ++mes)
             repositorioMeses->Adicionar(id, FamiliaReceitasDespesasAR::NovoNoIndice(mes));
-        repositorioResultado->SetCadastroReceitasDespesasAR(&meses);
-        repositorioResultado->SetCadastroReceitasDespesasExteriorAR(&paises);
     }
 
     // Revenue in December, expenses in January, the rest in the months between.
@@ -81,10 +79,10 @@ protected:
     IdDeclaracao id {"12345678909"};
     std::shared_ptr<RepositorioMeses> repositorioMeses = std::make_shared<RepositorioMeses>();
     std::shared_ptr<RepositorioPaises> repositorioPaises = std::make_shared<RepositorioPaises>();
-    std::shared_ptr<RepositorioResultadoMemoria> repositorioResultado
-        = std::make_shared<RepositorioResultadoMemoria>();
     CadastroReceitasDespesasAR meses {repositorioMeses};
     CadastroReceitasDespesasExteriorAR paises {repositorioPaises};
+    std::shared_ptr<RepositorioResultadoMemoria> repositorioResultado
+        = std::make_shared<RepositorioResultadoMemoria>(meses, paises);
     CadastroResultadoAR resultados {repositorioResultado};
 };
 

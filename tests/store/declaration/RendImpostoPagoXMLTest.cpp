@@ -27,6 +27,25 @@ TEST(FabricaRendImpostoPago, SemRegistroOuSemDocumento)
               0);
 }
 
+// No company share and no month of the stock market: where the check of the tax under
+// Lei nº 11.033/2004 finds no origin for it.
+class DemonstrativosVazios : public IDemonstrativosLei11033
+{
+public:
+    std::shared_ptr<IIteratorParticipacoesGanhoCapital> RecuperarParticipacoes(const IdDeclaracao &) override
+    {
+        return std::make_shared<ColecaoBemGanhoCapital<BemParticipacaoSocietariaGanhoCapital>>(
+            std::make_shared<std::vector<BemParticipacaoSocietariaGanhoCapital *>>());
+    }
+    std::shared_ptr<IIteratorRendaVariavel> RecuperarRendaVariavel(const IdDeclaracao &id) override
+    {
+        return m_meses.Recuperar(id);
+    }
+
+private:
+    teste::RepositorioIndiceFixoMemoria<FamiliaRendaVariavel> m_meses;
+};
+
 class RendImpostoPagoXMLTest : public teste::TesteComStore
 {
 protected:
@@ -39,7 +58,7 @@ protected:
 
     std::shared_ptr<RepositorioRendImpostoPagoXML> repositorio
         = std::make_shared<RepositorioRendImpostoPagoXML>(store);
-    CadastroRendImpostoPago cadastro {repositorio};
+    CadastroRendImpostoPago cadastro {repositorio, std::make_shared<DemonstrativosVazios>()};
 };
 
 TEST_F(RendImpostoPagoXMLTest, IdaEVoltaNaOrdemDosAtributos)
@@ -71,7 +90,8 @@ TEST_F(RendImpostoPagoXMLTest, IdaEVoltaNaOrdemDosAtributos)
         << DEC();
 
     CadastroRendImpostoPago relido(std::make_shared<RepositorioRendImpostoPagoXML>(
-        std::make_shared<RepositorioZirkXML>(ambiente.DirDados())));
+                                       std::make_shared<RepositorioZirkXML>(ambiente.DirDados())),
+                                   std::make_shared<DemonstrativosVazios>());
     RendImpostoPago *lido = relido.Recuperar(a);
     EXPECT_EQ(lido->GetRendTribPFImpPago(), 1);
     EXPECT_EQ(lido->GetImpRendFonteTit(), 7);
@@ -118,28 +138,9 @@ TEST_F(RendImpostoPagoXMLTest, MensagensEFalhas)
     EXPECT_TRUE(cadastro.PodeAbrirDeclaracao(a));
 }
 
-// The check of the tax under Lei nº 11.033/2004 reaches the demonstratives through what the
-// registry was given.
-class DemonstrativosVazios : public IDemonstrativosLei11033
-{
-public:
-    std::shared_ptr<IIteratorParticipacoesGanhoCapital> RecuperarParticipacoes(const IdDeclaracao &) override
-    {
-        return std::make_shared<ColecaoBemGanhoCapital<BemParticipacaoSocietariaGanhoCapital>>(
-            std::make_shared<std::vector<BemParticipacaoSocietariaGanhoCapital *>>());
-    }
-    std::shared_ptr<IIteratorRendaVariavel> RecuperarRendaVariavel(const IdDeclaracao &id) override
-    {
-        return m_meses.Recuperar(id);
-    }
-
-private:
-    teste::RepositorioIndiceFixoMemoria<FamiliaRendaVariavel> m_meses;
-};
-
+// The registry's check reaches the demonstratives it was made with.
 TEST_F(RendImpostoPagoXMLTest, ValidarDoCadastroComOsDemonstrativos)
 {
-    cadastro.SetDemonstrativosLei11033(std::make_shared<DemonstrativosVazios>());
     cadastro.Recuperar(a)->SetImpRendFonteDep(10);
     ListaPendencias lista;
     cadastro.Validar(a, lista);

@@ -12,24 +12,21 @@ namespace {
 using teste::AmbienteDeclaracoes;
 using teste::MensagemDaFalha;
 
-// The repository wired as the program wires it: the registries of the demonstratives set once.
+// The repository wired as the program wires it: made with the registries of the demonstratives.
 class RendIsentosNaoTributaveisXMLTest : public teste::TesteComStore
 {
 protected:
     explicit RendIsentosNaoTributaveisXMLTest(const std::string &filhosA = "<RendsPF/><RendimentosIsento/>")
         : TesteComStore(filhosA)
     {
-        repositorio->SetCadastroResultadoAR(&d.resultadoAR);
-        repositorio->SetCadastroGanhosCapital(&d.ganhosCapital);
-        repositorio->SetCadastroVariacaoCambial(&d.variacaoCambial);
-        repositorio->SetCadastroRendLucrosDividendos(&d.lucrosDividendos);
     }
 
     std::string DEC() const { return ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")); }
 
     teste::DemonstrativosDeTeste d;
     std::shared_ptr<RepositorioRendIsentosNaoTributaveisXML> repositorio
-        = std::make_shared<RepositorioRendIsentosNaoTributaveisXML>(store);
+        = std::make_shared<RepositorioRendIsentosNaoTributaveisXML>(store, d.resultadoAR, d.ganhosCapital,
+                                                                    d.variacaoCambial, d.lucrosDividendos);
     CadastroRendIsentosNaoTributaveis isentos {repositorio};
 };
 
@@ -63,7 +60,9 @@ TEST_F(RendIsentosNaoTributaveisXMLTest, IdaEVoltaNaOrdemDosAtributos)
               std::string::npos)
         << DEC();
 
-    RepositorioRendIsentosNaoTributaveisXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
+    RepositorioRendIsentosNaoTributaveisXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()),
+                                                   d.resultadoAR, d.ganhosCapital, d.variacaoCambial,
+                                                   d.lucrosDividendos);
     RendIsentosNaoTributaveis *lido = relido.Recuperar(a);
     EXPECT_EQ(lido->GetIsentoDescricao(), "Prêmio");
     EXPECT_EQ(lido->GetIsentoLucros(), 1);

@@ -12,25 +12,21 @@ namespace {
 using teste::AmbienteDeclaracoes;
 using teste::MensagemDaFalha;
 
-// The repository wired as the program wires it: the registries of the demonstratives set once.
+// The repository wired as the program wires it: made with the registries of the demonstratives.
 class RendTribExclusivaXMLTest : public teste::TesteComStore
 {
 protected:
     explicit RendTribExclusivaXMLTest(const std::string &filhosA = "<RendimentosIsento/><RendTribExclusiva/>")
         : TesteComStore(filhosA)
     {
-        repositorio->SetCadastroRendPJ(&d.rendPJ);
-        repositorio->SetCadastroRendaVariavel(&d.rendaVariavel);
-        repositorio->SetCadastroRendaVariavelPlanilha(&d.planilha);
-        repositorio->SetCadastroGanhosCapital(&d.ganhosCapital);
-        repositorio->SetCadastroVariacaoCambial(&d.variacaoCambial);
     }
 
     std::string DEC() const { return ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")); }
 
     teste::DemonstrativosDeTeste d;
     std::shared_ptr<RepositorioRendTribExclusivaXML> repositorio
-        = std::make_shared<RepositorioRendTribExclusivaXML>(store);
+        = std::make_shared<RepositorioRendTribExclusivaXML>(store, d.rendPJ, d.rendaVariavel, d.planilha,
+                                                            d.ganhosCapital, d.variacaoCambial);
     CadastroRendTribExclusiva exclusivos {repositorio};
 };
 
@@ -49,7 +45,9 @@ TEST_F(RendTribExclusivaXMLTest, IdaEVoltaNaOrdemDosAtributos)
         std::string::npos)
         << DEC();
 
-    RepositorioRendTribExclusivaXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
+    RepositorioRendTribExclusivaXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()),
+                                           d.rendPJ, d.rendaVariavel, d.planilha, d.ganhosCapital,
+                                           d.variacaoCambial);
     RendTribExclusiva *lido = relido.Recuperar(a);
     EXPECT_EQ(lido->GetRendAplicacoesFinanceiras(), 0.01);
     EXPECT_EQ(lido->GetOutros(), 10.005) << "read as stored, not cut";

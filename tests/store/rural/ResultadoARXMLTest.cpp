@@ -23,8 +23,6 @@ protected:
     ResultadoARXMLTest()
         : TesteComStore("<RendImpostoPago/>")
     {
-        repositorio->SetCadastroReceitasDespesasAR(&meses);
-        repositorio->SetCadastroReceitasDespesasExteriorAR(&paises);
     }
 
     std::string DEC() const { return ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")); }
@@ -33,7 +31,7 @@ protected:
     CadastroReceitasDespesasExteriorAR paises {
         std::make_shared<RepositorioReceitasDespesasExteriorARXML>(store)};
     std::shared_ptr<RepositorioResultadoARXML> repositorio
-        = std::make_shared<RepositorioResultadoARXML>(store);
+        = std::make_shared<RepositorioResultadoARXML>(store, meses, paises);
     CadastroResultadoAR resultados {repositorio};
 };
 
@@ -57,7 +55,8 @@ TEST_F(ResultadoARXMLTest, IdaEVoltaDosDoisConjuntos)
                    "Pais=\"Exterior\"/>"),
         std::string::npos);
 
-    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
+    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()), meses,
+                                     paises);
     ResultadoAR *lido = relido.Recuperar(a, false);
     EXPECT_EQ(lido->GetPrejuizoExercicioAnterior(), 10000);
     EXPECT_EQ(lido->GetReceitaRecebidaAnoAtualVendaEntregaFutura(), 300.5);
@@ -99,7 +98,8 @@ TEST_F(ResultadoARXMLTest, EdicoesSobrevivemAoCalculoDoOutroConjunto)
     EXPECT_EQ(resultados.Recuperar(a, true)->GetOpcaoArbitramento(), 500);
 
     resultados.Salvar(a, false);
-    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
+    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()), meses,
+                                     paises);
     EXPECT_EQ(relido.Recuperar(a, false)->GetPrejuizoExercicioAnterior(), 10000);
     EXPECT_EQ(relido.Recuperar(a, true)->GetOpcaoArbitramento(), 0) << "each set is saved apart";
 }
@@ -118,7 +118,7 @@ TEST_F(ResultadoARXMLTest, TextosENadaSalvoNaDestruicao)
               "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 18");
 
     {
-        RepositorioResultadoARXML outro(store);
+        RepositorioResultadoARXML outro(store, meses, paises);
         outro.Recuperar(a, false)->SetPrejuizoExercicioAnterior(2);
     }
     store->SalvarArquivoDeclaracao();
