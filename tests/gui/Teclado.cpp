@@ -180,6 +180,35 @@ private:
     std::map<unsigned, int> m_pressoes;
 };
 
+// Counts the clicks that reach a window of the program from the window system, each as the mouse's
+// button is released (Qt hands the window the event before the control under the pointer).
+class ChegadaDosCliques : public QObject
+{
+public:
+    ChegadaDosCliques() { qApp->installEventFilter(this); }
+    ~ChegadaDosCliques() override { qApp->removeEventFilter(this); }
+    ChegadaDosCliques(const ChegadaDosCliques &) = delete;
+    ChegadaDosCliques &operator=(const ChegadaDosCliques &) = delete;
+
+    int Cliques() const { return m_cliques; }
+    // The window the last click went to.
+    const QWindow *Janela() const { return m_janela; }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease && objeto->isWindowType()) {
+            ++m_cliques;
+            m_janela = static_cast<QWindow *>(objeto);
+        }
+        return false;
+    }
+
+private:
+    int m_cliques = 0;
+    QPointer<QWindow> m_janela;
+};
+
 // Counts the presses of each key that the program hands to a control, a window or a menu (first as a
 // shortcut's override, then as a key press): a key that reached the program may wait there, and reach
 // them later, for the window it was typed for to have the keyboard.
@@ -288,6 +317,15 @@ public:
     }
     // Whether the key last pressed reached a window of the program.
     bool Chegou() const { return m_chegada.Pressoes(m_ultimo) > m_pressoesAntes; }
+    // Clicks at that point of the screen; the number of clicks that will have reached the program once
+    // this one has.
+    int Clicar(QPoint naTela)
+    {
+        const int esperados = m_cliques.Cliques() + 1;
+        m_teclas.Clicar(naTela.x(), naTela.y());
+        return esperados;
+    }
+    const ChegadaDosCliques &Cliques() const { return m_cliques; }
     static JanelasNovas &Novas()
     {
         static JanelasNovas *novas = new JanelasNovas;
@@ -314,6 +352,7 @@ private:
     Marcador m_marcador;
     ChegadaDasTeclas m_chegada;
     EntregaDasTeclas m_entrega;
+    ChegadaDosCliques m_cliques;
     unsigned m_ultimo = 0;
     int m_pressoesAntes = 0;
     int m_entregasAntes = 0;
@@ -550,6 +589,24 @@ void Esperar()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+void Clicar(QWidget *controle, QPoint ponto)
+{
+    Teclado *teclado = Teclado::Do();
+    if (!teclado)
+        return;
+    const int esperados = teclado->Clicar(controle->mapToGlobal(ponto));
+    // The window manager may hold the click a moment, as it gives the window the keyboard first.
+    if (!EsperarQue([&] { return teclado->Cliques().Cliques() >= esperados; })) {
+        ADD_FAILURE() << "the click on " << controle->objectName().toStdString()
+                      << " reached no window of the program";
+        return;
+    }
+    if (teclado->Cliques().Janela() != controle->window()->windowHandle())
+        ADD_FAILURE() << "the click on " << controle->objectName().toStdString()
+                      << " went to another window, shown over it";
+    Esperar();
 }
 
 void Pressionar(int tecla, Qt::KeyboardModifiers modificadores)

@@ -13,13 +13,13 @@
 
 // The keyboard of a person: each key is pressed on the X server (XTEST) and goes to whatever window
 // holds the display's keyboard focus, through the window manager, Qt's X11 routing, the application's
-// shortcuts and event filters and Qt's focus chain, as a real key does. Nothing here names a control:
-// a journey only presses keys. Keys come at a person's pace, 30 ms apart, each once the program has
-// taken the key before it (the event loop runs meanwhile) and once a window or box that the keys
-// opened has the keyboard, as a person types into a window once it is there; a key never waits for the
-// window under a closed box to be active again. A key that reaches no window of the program fails the
-// test, and so does a window that the keys opened and that never gets the keyboard, or a run without
-// the X server or a window manager.
+// shortcuts and event filters and Qt's focus chain, as a real key does. Nothing here names a control
+// but a click, which points where a person would: a journey only presses keys. Keys come at a person's pace,
+// 30 ms apart, each once the program has taken the key before it (the event loop runs meanwhile) and once a
+// window or box that the keys opened has the keyboard, as a person types into a window once it is there; a
+// key never waits for the window under a closed box to be active again. A key that reaches no window of the
+// program fails the test, and so does a window that the keys opened and that never gets the keyboard, or a
+// run without the X server or a window manager.
 namespace zirk::teste::teclado {
 
 // Watches the windows the program shows, so that a key waits for a window shown since the key before
@@ -29,6 +29,12 @@ void AcompanharJanelas();
 // Where a key pressed now goes: the open menu, else the control that has the focus in the window that
 // holds the display's keyboard; waits a bounded while for some window of the program to hold it.
 QWidget *Foco();
+
+// A click of the mouse's left button at that point of the control, through the X server: the window
+// manager gives the keyboard to the window clicked, and the program takes the click as a person's. Returns
+// once the program has taken it; a click that reaches no window of the program, or another window shown
+// over the control, fails the test.
+void Clicar(QWidget *controle, QPoint ponto = QPoint(5, 5));
 
 void Pressionar(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 // A key sequence as a shortcut is written ("Ctrl+A", "Alt+Down").

@@ -192,6 +192,19 @@ void TeclasX::Evento(unsigned char codigo, bool pressionada)
     std::this_thread::sleep_for(EntreEventos);
 }
 
+void TeclasX::Clicar(int x, int y)
+{
+    // On the screen the pointer is in: -1.
+    XTestFakeMotionEvent(m_conexao, -1, x, y, CurrentTime);
+    XSync(m_conexao, False);
+    std::this_thread::sleep_for(EntreEventos);
+    for (const bool pressionado : {true, false}) {
+        XTestFakeButtonEvent(m_conexao, Button1, pressionado ? True : False, CurrentTime);
+        XSync(m_conexao, False);
+        std::this_thread::sleep_for(EntreEventos);
+    }
+}
+
 void TeclasX::Tocar(unsigned long simbolo, const std::vector<unsigned long> &modificadores)
 {
     const auto inicio = std::chrono::steady_clock::now();

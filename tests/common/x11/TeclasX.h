@@ -31,6 +31,10 @@ public:
     // A key with its modifiers, named as "Ctrl+N", "Shift+Tab", "Alt+D", "F5", "Return", "Space",
     // "Left"; a single character names its key.
     void Pressionar(const std::string &combinacao, int vezes = 1);
+    // A click of the left button at that point of the screen, the pointer moved there first: it goes to
+    // the window shown there, through the window manager, which gives the keyboard to the window
+    // clicked, as a person's click does.
+    void Clicar(int x, int y);
     // The display's code of the key that the combination presses, without its modifiers: what the
     // toolkit reports as the key's native scan code.
     unsigned CodigoDaTecla(const std::string &combinacao) const;

@@ -162,12 +162,11 @@ TEST_F(TfrmCalculadoraTest, BotaoDoAvisoDosGanhosDeCapital)
         pequeno = dialogo.ceAvisoPequeno->Value();
         dialogo.accept();
     });
-    // The calculator the command opened has the keyboard: line 04 is entered once the main window has it
-    // back, as a person's click on the field gives it, and the dialog it opens is answered once it shows.
+    // The calculator the command opened has the keyboard; a person's click on line 04 gives it back to
+    // the main window and enters the line, and the dialog it opens is answered once it shows.
     EXPECT_TRUE(QTest::qWaitFor([&] { return daJanela && TemOTeclado(*daJanela); }, 5000))
         << "the calculator never got the keyboard";
-    MostrarAtiva(*janela);
-    ficha->ceIsentoGanhos->setFocus();
+    teclado::Clicar(ficha->ceIsentoGanhos);
     EXPECT_TRUE(QTest::qWaitFor([&] { return respostas.Restantes() == 0; }, 5000));
     QApplication::processEvents();
     EXPECT_EQ(respostas.Restantes(), 0u);
