@@ -121,7 +121,10 @@ void MostrarAtiva(QWidget &janela)
     if (SemGerenciadorDeJanelas())
         QApplication::setActiveWindow(&janela);
     else
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela, AtivacaoMs)) << "o gerenciador não ativou a janela";
+        // Qt counts the window active while a window it owns (the calculator) has the keyboard: what is
+        // waited for is the display's keyboard focus, where a key pressed now goes.
+        EXPECT_TRUE(QTest::qWaitFor([&janela] { return TemOTeclado(janela); }, AtivacaoMs))
+            << "o gerenciador não ativou a janela";
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
 }

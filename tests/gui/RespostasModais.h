@@ -61,7 +61,7 @@ bool TemOTeclado(QWidget &janela);
 
 // Shows a window, makes it the active one and lets its events run, so that focus moves as it would
 // for a person. On a display with a window manager the window manager activates it, and this waits
-// for it.
+// for it to hand the window the keyboard.
 void MostrarAtiva(QWidget &janela);
 
 // Waits until a window is active, as a window manager makes the window under a modal window that
