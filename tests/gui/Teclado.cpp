@@ -180,38 +180,11 @@ private:
     std::map<unsigned, int> m_pressoes;
 };
 
-// Counts the clicks that reach a window of the program from the window system, each as the mouse's
-// button is released (Qt hands the window the event before the control under the pointer).
-class ChegadaDosCliques : public QObject
-{
-public:
-    ChegadaDosCliques() { qApp->installEventFilter(this); }
-    ~ChegadaDosCliques() override { qApp->removeEventFilter(this); }
-    ChegadaDosCliques(const ChegadaDosCliques &) = delete;
-    ChegadaDosCliques &operator=(const ChegadaDosCliques &) = delete;
-
-    int Cliques() const { return m_cliques; }
-    // The window the last click went to.
-    const QWindow *Janela() const { return m_janela; }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::MouseButtonRelease && objeto->isWindowType()) {
-            ++m_cliques;
-            m_janela = static_cast<QWindow *>(objeto);
-        }
-        return false;
-    }
-
-private:
-    int m_cliques = 0;
-    QPointer<QWindow> m_janela;
-};
-
 // Counts the presses of each key that the program hands to a control, a window or a menu (first as a
 // shortcut's override, then as a key press): a key that reached the program may wait there, and reach
-// them later, for the window it was typed for to have the keyboard.
+// them later, for the window it was typed for to have the keyboard. Counts as well the clicks that the
+// window system hands a window of the program, each as the mouse's button is released (Qt hands the
+// window the event before the control under the pointer).
 class EntregaDasTeclas : public QObject
 {
 public:
@@ -226,16 +199,26 @@ public:
         return contagem == m_entregas.end() ? 0 : contagem->second;
     }
 
+    int Cliques() const { return m_cliques; }
+    // The window the last click went to.
+    const QWindow *JanelaDoClique() const { return m_janelaDoClique; }
+
 protected:
-    bool eventFilter(QObject *, QEvent *evento) override
+    bool eventFilter(QObject *objeto, QEvent *evento) override
     {
         if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride)
             ++m_entregas[static_cast<QKeyEvent *>(evento)->nativeScanCode()];
+        if (evento->type() == QEvent::MouseButtonRelease && objeto->isWindowType()) {
+            ++m_cliques;
+            m_janelaDoClique = static_cast<QWindow *>(objeto);
+        }
         return false;
     }
 
 private:
     std::map<unsigned, int> m_entregas;
+    int m_cliques = 0;
+    QPointer<QWindow> m_janelaDoClique;
 };
 
 // The windows the program shows that take keys (not menus, lists that drop down or tips): a window
@@ -321,11 +304,11 @@ public:
     // this one has.
     int Clicar(QPoint naTela)
     {
-        const int esperados = m_cliques.Cliques() + 1;
+        const int esperados = m_entrega.Cliques() + 1;
         m_teclas.Clicar(naTela.x(), naTela.y());
         return esperados;
     }
-    const ChegadaDosCliques &Cliques() const { return m_cliques; }
+    const EntregaDasTeclas &Entregas() const { return m_entrega; }
     static JanelasNovas &Novas()
     {
         static JanelasNovas *novas = new JanelasNovas;
@@ -352,7 +335,6 @@ private:
     Marcador m_marcador;
     ChegadaDasTeclas m_chegada;
     EntregaDasTeclas m_entrega;
-    ChegadaDosCliques m_cliques;
     unsigned m_ultimo = 0;
     int m_pressoesAntes = 0;
     int m_entregasAntes = 0;
@@ -598,12 +580,12 @@ void Clicar(QWidget *controle, QPoint ponto)
         return;
     const int esperados = teclado->Clicar(controle->mapToGlobal(ponto));
     // The window manager may hold the click a moment, as it gives the window the keyboard first.
-    if (!EsperarQue([&] { return teclado->Cliques().Cliques() >= esperados; })) {
+    if (!EsperarQue([&] { return teclado->Entregas().Cliques() >= esperados; })) {
         ADD_FAILURE() << "the click on " << controle->objectName().toStdString()
                       << " reached no window of the program";
         return;
     }
-    if (teclado->Cliques().Janela() != controle->window()->windowHandle())
+    if (teclado->Entregas().JanelaDoClique() != controle->window()->windowHandle())
         ADD_FAILURE() << "the click on " << controle->objectName().toStdString()
                       << " went to another window, shown over it";
     Esperar();
