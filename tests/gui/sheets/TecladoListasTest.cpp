@@ -565,6 +565,7 @@ TEST_F(TecladoListasTest, ArvoreDePastasAbreEFechaSemProcurar)
         RealcarPorTeclas(raiz.Caminho());
         teclado::Digitar("*dentro");
         aposAsterisco = PastaRealcada(arvore);
+        SalvarImagem(arvore.window(), "copia_arvore_de_pastas.png");
         // From "dentro" up to "alfa", closed by "-", and on to its neighbour by name.
         teclado::Seta(Qt::Key_Left);
         teclado::Digitar("-beta");
