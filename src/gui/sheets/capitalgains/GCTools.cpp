@@ -9,10 +9,7 @@ namespace zirk {
 
 namespace {
 
-QString Moeda(double valor)
-{
-    return QString::fromStdString(Formatador::FormatarValor(valor));
-}
+constexpr auto Moeda = &VisorItensImportados::Moeda;
 
 } // namespace
 
@@ -72,6 +69,16 @@ void GCTools::Adquirente(AbaVista &aba, const BemGanhoCapital &bem)
     aba.valores.emplace_back(QStringLiteral("Nome"), QString::fromStdString(bem.GetNomeAdquirente()));
     aba.valores.emplace_back(QStringLiteral("CPF/CNPJ"),
                              QString::fromStdString(Formatador::FormatarNI(bem.GetCGCCPFAdquirente())));
+}
+
+AbaVista GCTools::Apuracao(const BemGanhoCapital &bem)
+{
+    return {QStringLiteral("Apuração"),
+            bem.GetIndFichaApuracao(),
+            {{QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())},
+             {QStringLiteral("Custo de Aquisição"), Moeda(bem.GetCusto())},
+             {QStringLiteral("Ganho de capital - Resultado 1"), Moeda(bem.GetResultado1())}},
+            {}};
 }
 
 void GCTools::Isentos(AbaVista &aba, const BemGanhoCapital &bem)

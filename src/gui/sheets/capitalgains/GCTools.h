@@ -21,6 +21,8 @@ public:
     static GradeVista GradeMesesParticipacoes(const BemGanhoCapital &bem);
     // The identification values every asset has: the buyer, in its group "Adquirente".
     static void Adquirente(AbaVista &aba, const BemGanhoCapital &bem);
+    // The assessment tab shared by movable goods and shares: the sale value, the cost and result 1.
+    static AbaVista Apuracao(const BemGanhoCapital &bem);
     // The cash-sale or instalment-sale values of the tax tab shared by movable goods and shares.
     static void Isentos(AbaVista &aba, const BemGanhoCapital &bem);
 };

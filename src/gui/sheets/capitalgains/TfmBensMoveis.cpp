@@ -22,12 +22,7 @@ std::vector<AbaVista> TfmBensMoveis::AbasDe(const BemMovelGanhoCapital &bem)
                                {QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())}});
     EscolhaSimNao(identificacao, QStringLiteral("A alienação foi a prazo?"), bem.GetIndAlienacaoPrazo(),
                   "SIM");
-    AbaVista apuracao {QStringLiteral("Apuração"),
-                       bem.GetIndFichaApuracao(),
-                       {{QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())},
-                        {QStringLiteral("Custo de Aquisição"), Moeda(bem.GetCusto())},
-                        {QStringLiteral("Ganho de capital - Resultado 1"), Moeda(bem.GetResultado1())}},
-                       {}};
+    AbaVista apuracao = GCTools::Apuracao(bem);
     AbaVista calculo {
         QStringLiteral("Cálculo do Imposto"), bem.GetIndFichaPrazo() || bem.GetIndFichaCalculo(), {}, {}};
     if (bem.GetIndFichaPrazo())

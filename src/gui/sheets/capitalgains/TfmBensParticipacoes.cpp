@@ -61,12 +61,7 @@ std::vector<AbaVista> TfmBensParticipacoes::AbasDe(const BemParticipacaoSocietar
              Moeda(linha->GetValorCusto())});
     custo.grades.push_back(std::move(custos));
 
-    AbaVista apuracao {QStringLiteral("Apuração"),
-                       bem.GetIndFichaApuracao(),
-                       {{QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())},
-                        {QStringLiteral("Custo de Aquisição"), Moeda(bem.GetCusto())},
-                        {QStringLiteral("Ganho de capital - Resultado 1"), Moeda(bem.GetResultado1())}},
-                       {}};
+    AbaVista apuracao = GCTools::Apuracao(bem);
     AbaVista calculo {
         QStringLiteral("Cálculo do Imposto"), bem.GetIndFichaPrazo() || bem.GetIndFichaCalculo(), {}, {}};
     if (bem.GetIndFichaPrazo())

@@ -1,8 +1,6 @@
 #include "gui/sheets/foreigncurrency/VCTools.h"
 
-#include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
-#include "model/common/Validador.h"
 #include "model/foreigncurrency/ApuracaoVCEstrangeira.h"
 #include "model/foreigncurrency/ApuracaoVCReal.h"
 #include "model/foreigncurrency/IdentificacaoVC.h"
@@ -13,20 +11,9 @@ namespace zirk {
 
 namespace {
 
-QString Moeda(double valor)
-{
-    return QString::fromStdString(Formatador::FormatarValor(valor));
-}
-
-QString Data(double data)
-{
-    return Validador::DataInformada(data) ? QString::fromStdString(DataHora::DataParaTexto(data)) : QString();
-}
-
-QString Texto(const std::string &texto)
-{
-    return QString::fromStdString(texto);
-}
+constexpr auto Moeda = &VisorItensImportados::Moeda;
+constexpr auto Data = &VisorItensImportados::Data;
+constexpr auto Texto = &VisorItensImportados::Texto;
 
 } // namespace
 

@@ -123,6 +123,18 @@ public:
     QTabWidget *pgItem;
     QStackedWidget *paginas;
 
+public:
+    // The texts the sheets, and the tools of their areas, write their values with.
+    static QString Moeda(double valor);
+    static QString Percentual(double valor);
+    static QString Data(double data);
+    static QString SimNao(bool sim, const char *sim_ = "Sim");
+    // A yes-or-no question as its two options, "Sim" (or `sim_`) and "Não".
+    static void EscolhaSimNao(AbaVista &aba, const QString &pergunta, bool sim, const char *sim_ = "Sim");
+    static QString Texto(const std::string &texto) { return QString::fromStdString(texto); }
+    // "01" to "09", then the number as it is.
+    static QString NumeroItem(int numero);
+
 protected:
     // The items of the kind in the declaration, in the document's order.
     virtual std::vector<LinhaRelacao> Relacao(const IdDeclaracao &id) = 0;
@@ -136,17 +148,6 @@ protected:
     void MostrarAviso(const char *titulo, const char *texto) const;
     // Enter in the list opens the row.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-
-    // The texts the sheets write their values with.
-    static QString Moeda(double valor);
-    static QString Percentual(double valor);
-    static QString Data(double data);
-    static QString SimNao(bool sim, const char *sim_ = "Sim");
-    // A yes-or-no question as its two options, "Sim" (or `sim_`) and "Não".
-    static void EscolhaSimNao(AbaVista &aba, const QString &pergunta, bool sim, const char *sim_ = "Sim");
-    static QString Texto(const std::string &texto) { return QString::fromStdString(texto); }
-    // "01" to "09", then the number as it is.
-    static QString NumeroItem(int numero);
 
     // Writes again a value shown on the tab (from 0) of the item, for a sheet that moves within an item.
     void EscreverValor(int aba, const QString &rotulo, const QString &texto);
