@@ -121,9 +121,11 @@ void MostrarAtiva(QWidget &janela)
     if (SemGerenciadorDeJanelas())
         QApplication::setActiveWindow(&janela);
     else
-        // Qt counts the window active while a window it owns (the calculator) has the keyboard: what is
-        // waited for is the display's keyboard focus, where a key pressed now goes.
-        EXPECT_TRUE(QTest::qWaitFor([&janela] { return TemOTeclado(janela); }, AtivacaoMs))
+        // Qt counts the window active while a window it owns (the calculator) has the keyboard, and the
+        // display's keyboard focus comes a moment before Qt hears of it (and gives the focus widget its
+        // focus): what is waited for is both, the window ready for the keys pressed now.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&janela] { return TemOTeclado(janela) && janela.isActiveWindow(); }, AtivacaoMs))
             << "o gerenciador não ativou a janela";
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
