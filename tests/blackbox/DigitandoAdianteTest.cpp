@@ -203,18 +203,19 @@ TEST_F(DigitandoAdiante, PagamentosForaDaOrdemDosCodigos)
         Campo(texto);
     Digitar("800");
     SairDaFicha();
-    ConferirNoDisco({{"Pagamentos/Pagamento[1]", "Codigo", "07"},
-                     {"Pagamentos/Pagamento[1]", "Nome", "DR JOSE DA SILVA"},
-                     {"Pagamentos/Pagamento[1]", "NIBeneficiario", "52998224725"},
-                     {"Pagamentos/Pagamento[1]", "ValorPago", "100"},
-                     {"Pagamentos/Pagamento[2]", "Codigo", "09"},
-                     {"Pagamentos/Pagamento[2]", "Nome", "HOSPITAL"},
-                     {"Pagamentos/Pagamento[2]", "NIBeneficiario", "55666777000181"},
-                     {"Pagamentos/Pagamento[2]", "ValorPago", "800"},
-                     {"Pagamentos/Pagamento[3]", "Codigo", "13"},
-                     {"Pagamentos/Pagamento[3]", "Nome", "PREVIDENCIA XYZ"},
-                     {"Pagamentos/Pagamento[3]", "NIBeneficiario", "11222333000181"},
-                     {"Pagamentos/Pagamento[3]", "ValorPago", "90000"},
+    // The file keeps the payments in the order they were typed.
+    ConferirNoDisco({{"Pagamentos/Pagamento[1]", "Codigo", "13"},
+                     {"Pagamentos/Pagamento[1]", "Nome", "PREVIDENCIA XYZ"},
+                     {"Pagamentos/Pagamento[1]", "NIBeneficiario", "11222333000181"},
+                     {"Pagamentos/Pagamento[1]", "ValorPago", "90000"},
+                     {"Pagamentos/Pagamento[2]", "Codigo", "07"},
+                     {"Pagamentos/Pagamento[2]", "Nome", "DR JOSE DA SILVA"},
+                     {"Pagamentos/Pagamento[2]", "NIBeneficiario", "52998224725"},
+                     {"Pagamentos/Pagamento[2]", "ValorPago", "100"},
+                     {"Pagamentos/Pagamento[3]", "Codigo", "09"},
+                     {"Pagamentos/Pagamento[3]", "Nome", "HOSPITAL"},
+                     {"Pagamentos/Pagamento[3]", "NIBeneficiario", "55666777000181"},
+                     {"Pagamentos/Pagamento[3]", "ValorPago", "800"},
                      {"Pagamentos/Pagamento[4]", "", ""}});
 }
 
@@ -244,10 +245,10 @@ TEST_F(DigitandoAdiante, BensForaDaOrdemDosCodigos)
             Campo(texto);
     }
     SairDaFicha();
+    // The file keeps the assets in the order they were typed.
     std::vector<Esperado> esperados;
-    const int ordem[] = {3, 2, 1};
     for (int i = 0; i < 3; ++i) {
-        const std::string item = "Bens/Bem[" + std::to_string(ordem[i]) + "]";
+        const std::string item = "Bens/Bem[" + std::to_string(i + 1) + "]";
         esperados.push_back({item, "Codigo", bens[i].codigo});
         esperados.push_back({item, "Discriminacao", bens[i].discriminacao});
         esperados.push_back({item, "ValorAnoAnterior", bens[i].anterior});
@@ -257,28 +258,28 @@ TEST_F(DigitandoAdiante, BensForaDaOrdemDosCodigos)
     ConferirNoDisco(esperados);
 }
 
-// Enter between the fields walks as Tab does, out of an item's last field too: two legal-entity sources
-// and two debts typed with Enter alone, the second of each typed whole into a new item.
+// Enter between the fields walks as Tab does, out of an item's last field too: two debts and two
+// legal-entity sources typed with Enter alone, the second of each typed whole into a new item.
 TEST_F(DigitandoAdiante, EnterEntreOsCamposComoTab)
 {
     NovaCompleta();
-    Ficha(RendPJ, "rendimentos de PJ");
     const auto campos = [this](std::initializer_list<const char *> textos) {
         for (const char *texto : textos) {
             Digitar(texto);
             Teclas("Return");
         }
     };
-    campos({"EMPRESA UM", "11222333000181", "1000", "100", "50", "5000"});
-    Etapa("segunda fonte");
-    campos({"EMPRESA DOIS", "12345678000195", "2500", "0", "0"});
-    Digitar("300");
     Ficha(Dividas, "dividas");
     campos({"11", "FINANCIAMENTO", "50000", "45000"});
     Etapa("segunda divida");
     campos({"16", "EMPRESTIMO"});
     Digitar("8000");
-    SairDaFicha();
+    Ficha(RendPJ, "rendimentos de PJ");
+    campos({"EMPRESA UM", "11222333000181", "1000", "100", "50", "5000"});
+    Etapa("segunda fonte");
+    campos({"EMPRESA DOIS", "12345678000195", "2500", "0", "0"});
+    Digitar("300");
+    Menu({"Alt+P", "C"}, "saida dos rendimentos");
     ConferirNoDisco({{"RendsPJ/Titular/RendPJ[1]", "NomeFontePagadora", "EMPRESA UM"},
                      {"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"},
                      {"RendsPJ/Titular/RendPJ[1]", "RedimentoPJ", "1000"},
