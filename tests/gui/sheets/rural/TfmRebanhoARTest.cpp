@@ -213,7 +213,7 @@ namespace zirk::teste {
 namespace {
 
 // The keys a herd cell takes, judged on the text the key leaves in it: at most 12 characters of digits
-// and one comma (points always, as thousands marks), and a ninth character only when it is the comma.
+// and one comma, the points left out (points always, as thousands marks), and no ninth integer digit.
 // A count selected whole, as the arrows leave it, is typed over, and Backspace always passes.
 TEST(TfmRebanhoARTeclas, CaracteresAceitos)
 {
@@ -229,9 +229,14 @@ TEST(TfmRebanhoARTeclas, CaracteresAceitos)
         {"1234567", false, '8', true},
         {"12345678", false, '9', false},
         {"12345678", false, ',', true},
-        {"12345678", false, '.', false},
+        {"12345678", false, '.', true},
         {"12345678", false, '\b', true},
-        {"1.000,00", false, '5', false},
+        {"1.000.00", false, '0', true},
+        {"12.345,6", false, '7', true},
+        {"1234567,", false, '5', true},
+        {"12.345.678", false, '9', false},
+        {"12.345.678", false, ',', true},
+        {"12.345.678,9", false, '0', true},
         {"1.000,00", true, '5', true},
         {"1.000,00", true, '\b', true},
         {"9.999,99", true, ',', true},
