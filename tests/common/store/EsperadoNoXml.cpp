@@ -6,10 +6,8 @@
 
 namespace zirk::teste {
 
-namespace {
-
-// The element at the path below `raiz`; a step "Nome[n]" is the n-th child of that name.
-pugi::xml_node Elemento(pugi::xml_node raiz, const std::string &caminho)
+// A step "Nome[n]" is the n-th child of that name.
+pugi::xml_node ElementoNoCaminho(pugi::xml_node raiz, const std::string &caminho)
 {
     pugi::xml_node no = raiz;
     std::istringstream passos(caminho);
@@ -28,8 +26,6 @@ pugi::xml_node Elemento(pugi::xml_node raiz, const std::string &caminho)
     return no;
 }
 
-} // namespace
-
 std::vector<std::string> Divergencias(const std::string &xml, const std::vector<Esperado> &esperados)
 {
     pugi::xml_document documento;
@@ -37,7 +33,7 @@ std::vector<std::string> Divergencias(const std::string &xml, const std::vector<
         return {"the file is no XML"};
     std::vector<std::string> divergencias;
     for (const Esperado &esperado : esperados) {
-        const pugi::xml_node no = Elemento(documento.document_element(), esperado.caminho);
+        const pugi::xml_node no = ElementoNoCaminho(documento.document_element(), esperado.caminho);
         const std::string gravado = no.attribute(esperado.atributo.c_str()).value();
         if (esperado.atributo.empty()) {
             if (no)
@@ -56,7 +52,7 @@ std::string ElementoComoTexto(const std::string &xml, const std::string &caminho
     pugi::xml_document documento;
     if (!documento.load_string(xml.c_str()))
         return {};
-    const pugi::xml_node no = Elemento(documento.document_element(), caminho);
+    const pugi::xml_node no = ElementoNoCaminho(documento.document_element(), caminho);
     if (!no)
         return {};
     std::ostringstream texto;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ struct Esperado
 
 // Each expected value the XML text does not hold, as "path@attribute: 'expected' != 'stored'".
 std::vector<std::string> Divergencias(const std::string &xml, const std::vector<Esperado> &esperados);
+
+// The element at the path below `raiz`, in the paths' notation above; an empty node when there is none.
+pugi::xml_node ElementoNoCaminho(pugi::xml_node raiz, const std::string &caminho);
 
 // The element at the path, as XML text (empty when there is none): what a failed check shows.
 std::string ElementoComoTexto(const std::string &xml, const std::string &caminho);

@@ -1,0 +1,145 @@
+// A typist who is not the program's author: from a seed it draws a typing session on a sheet (the items'
+// codes in any order, some stored before; values the sheet refuses or warns about, each corrected at once;
+// Tab or Enter between the fields at random; Shift+Tab, Escape and the Page keys now and then), types it
+// at a quick person's pace with no pause, answering only the boxes it expects, and then finds in the
+// declaration's file exactly what the session meant: every item and no other, every value.
+//
+// A handful of fixed seeds of each kind of sheet run with the suite; `./zirk.sh tipista N` runs N new ones
+// by hand (the variable ZIRK_TIPISTA_SEMENTES names them: "Ficha:semente" or a bare seed, whose sheet it
+// draws itself).
+#include "Tipista.h"
+#include "CaixaPreta.h"
+#include "FichasDoTipista.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+namespace zirk::caixapreta {
+namespace {
+
+// A session of the typist: its sheet and its seed.
+struct Semente
+{
+    std::string ficha;
+    uint64_t numero = 0;
+};
+
+void PrintTo(const Semente &semente, std::ostream *saida)
+{
+    *saida << semente.ficha << ":" << semente.numero;
+}
+
+std::string NomeDaSemente(const ::testing::TestParamInfo<Semente> &info)
+{
+    return info.param.ficha + "_" + std::to_string(info.param.numero);
+}
+
+class SessaoDoTipista : public CaixaPreta, public ::testing::WithParamInterface<Semente>
+{
+protected:
+    void Executar(const Roteiro &roteiro)
+    {
+        for (const PassoDoRoteiro &passo : roteiro.Passos()) {
+            switch (passo.tipo) {
+            case PassoDoRoteiro::Tipo::Etapa:
+                Etapa(passo.texto);
+                break;
+            case PassoDoRoteiro::Tipo::Texto:
+                Digitar(passo.texto);
+                break;
+            case PassoDoRoteiro::Tipo::Tecla:
+                Teclas(passo.texto);
+                break;
+            case PassoDoRoteiro::Tipo::Caixa:
+                Caixa(passo.texto, [&] {
+                    for (const std::string &tecla : passo.resposta)
+                        Teclas(tecla);
+                });
+                break;
+            }
+        }
+    }
+
+    // Waits for the declaration's file to hold what the session meant, then holds the boxes shown
+    // against those it expected.
+    void ConferirConteudo(const ConteudoEsperado &esperado)
+    {
+        std::vector<std::string> divergencias;
+        std::string xml;
+        const bool conferido = EsperarAte(
+            [&] {
+                xml = Ler(ArquivoDaDeclaracao());
+                divergencias = esperado.Divergencias(xml);
+                return divergencias.empty();
+            },
+            std::chrono::seconds(15));
+        if (!conferido) {
+            std::ostringstream mensagem;
+            mensagem << ArquivoDaDeclaracao() << " does not hold what the session typed:\n";
+            for (const std::string &divergencia : divergencias)
+                mensagem << "  " << divergencia << "\n";
+            const std::string caminho = esperado.caminho.empty() ? esperado.item : esperado.caminho;
+            mensagem << "The file holds " << caminho << " as:\n"
+                     << teste::ElementoComoTexto(xml, caminho) << Situacao();
+            ADD_FAILURE() << mensagem.str();
+        }
+        ConferirCaixas();
+    }
+};
+
+// The session is typed whole; the file must then hold what it meant, its boxes having shown as it
+// expected them.
+TEST_P(SessaoDoTipista, ArquivoGuardaOQueFoiDigitado)
+{
+    const Semente &semente = GetParam();
+    const SessaoDigitada sessao = Tipista::Sortear(FichasDoTipista::PorNome(semente.ficha), semente.numero);
+    std::ostringstream relato;
+    relato << "The typist's session " << semente.ficha << ":" << semente.numero
+           << " (again: ./zirk.sh tipista " << semente.ficha << ":" << semente.numero << "):\n"
+           << sessao.roteiro.Texto();
+    // Told as it starts, so that a session that passes can be read too.
+    std::cout << relato.str();
+    SCOPED_TRACE(relato.str());
+    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    Executar(sessao.roteiro);
+    ConferirConteudo(sessao.esperado);
+}
+
+// The fixed seeds of each kind of sheet. Those that showed a fault of the program before it was mended
+// say which.
+const Semente Fixas[] = {
+    {"Dividas", 1},       {"Dividas", 2},        {"Pagamentos", 1}, {"Pagamentos", 2},  {"RendimentosPJ", 1},
+    {"RendimentosPJ", 2}, {"Isentos", 1},        {"Isentos", 2},    {"ImpostoPago", 1}, {"RendimentosPF", 1},
+    {"RendimentosPF", 2}, {"ReceitasRurais", 1}, {"Rebanho", 1},    {"Rebanho", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixas, SessaoDoTipista, ::testing::ValuesIn(Fixas), NomeDaSemente);
+
+// The seeds named in ZIRK_TIPISTA_SEMENTES, separated by blanks or commas: "Ficha:semente", or a bare
+// seed, which picks its sheet itself.
+std::vector<Semente> SementesDoAmbiente()
+{
+    std::vector<Semente> sementes;
+    const char *variavel = std::getenv("ZIRK_TIPISTA_SEMENTES");
+    std::string texto = variavel ? variavel : "";
+    std::replace(texto.begin(), texto.end(), ',', ' ');
+    std::istringstream entrada(texto);
+    for (std::string palavra; entrada >> palavra;) {
+        const auto doisPontos = palavra.find(':');
+        Semente semente;
+        semente.numero
+            = std::stoull(doisPontos == std::string::npos ? palavra : palavra.substr(doisPontos + 1));
+        const auto &fichas = FichasDoTipista::Todas();
+        semente.ficha = doisPontos == std::string::npos ? fichas[semente.numero % fichas.size()].nome
+                                                        : palavra.substr(0, doisPontos);
+        sementes.push_back(semente);
+    }
+    return sementes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Novas, SessaoDoTipista, ::testing::ValuesIn(SementesDoAmbiente()), NomeDaSemente);
+
+} // namespace
+} // namespace zirk::caixapreta
