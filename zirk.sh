@@ -310,7 +310,7 @@ tipista() {
     local sementes=() pool="$BUILD_DIR/telas_tipista" pasta="$BUILD_DIR/tipista" inicio=$SECONDS semente
     if [ $# -eq 1 ] && [[ $1 =~ ^[0-9]+$ ]] && [ "$1" -lt 100000 ]; then
         for ((i = 0; i < $1; i++)); do
-            sementes+=("$(($(od -An -N8 -tu8 /dev/urandom | tr -d ' ') >> 1))")
+            sementes+=("$(($(od -An -N8 -tu8 /dev/urandom | tr -d ' ') & 0x7FFFFFFFFFFFFFFF))")
         done
     else
         sementes=("$@")

@@ -37,6 +37,11 @@ std::vector<std::string> Ficha(int posicao)
     return teclas;
 }
 
+// The incomes from legal entities and from individuals are groups of their own (the holder's sheet and
+// the dependants'), whose "Fichas" menu lists only them: the declaration's group is shown again from the
+// "Preenchimento" menu, its first sheet with it.
+const std::vector<std::string> VoltaAoGrupo = {"Alt+P", "C"};
+
 // The rural sheets in Brazil, from anywhere: the group by the menu, then the sheet of the group.
 std::vector<std::string> FichaRural(int posicao)
 {
@@ -278,7 +283,7 @@ FichaDoTipista RendimentosPJ()
     ficha.nome = "RendimentosPJ";
     ficha.forma = Forma::Lista;
     ficha.abrir = Ficha(RendPJ);
-    ficha.sair = Ficha(Espolio);
+    ficha.sair = VoltaAoGrupo;
     ficha.caminho = "RendsPJ/Titular";
     ficha.item = "RendPJ";
     ficha.campos = {{"Nome da fonte pagadora", "NomeFontePagadora", T::Linha},
@@ -398,7 +403,7 @@ FichaDoTipista RendimentosPF()
     ficha.nome = "RendimentosPF";
     ficha.forma = Forma::Grade;
     ficha.abrir = Ficha(RendPF);
-    ficha.sair = Ficha(Espolio);
+    ficha.sair = VoltaAoGrupo;
     ficha.caminho = "RendsPF";
     ficha.item = "RendimentoPFExterior";
     ficha.linhas = 12;

@@ -28,7 +28,7 @@ struct Semente
 
 void PrintTo(const Semente &semente, std::ostream *saida)
 {
-    *saida << semente.ficha << ":" << semente.numero;
+    *saida << semente.ficha << ":" << std::to_string(semente.numero);
 }
 
 std::string NomeDaSemente(const ::testing::TestParamInfo<Semente> &info)
@@ -96,8 +96,9 @@ TEST_P(SessaoDoTipista, ArquivoGuardaOQueFoiDigitado)
     const Semente &semente = GetParam();
     const SessaoDigitada sessao = Tipista::Sortear(FichasDoTipista::PorNome(semente.ficha), semente.numero);
     std::ostringstream relato;
-    relato << "The typist's session " << semente.ficha << ":" << semente.numero
-           << " (again: ./zirk.sh tipista " << semente.ficha << ":" << semente.numero << "):\n"
+    // The seed written plainly, whatever the locale's grouping of digits.
+    const std::string nome = semente.ficha + ":" + std::to_string(semente.numero);
+    relato << "The typist's session " << nome << " (again: ./zirk.sh tipista " << nome << "):\n"
            << sessao.roteiro.Texto();
     // Told as it starts, so that a session that passes can be read too.
     std::cout << relato.str();
