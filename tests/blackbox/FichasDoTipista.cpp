@@ -216,12 +216,19 @@ FichaDoTipista Pagamentos()
         }
         }
     };
-    ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &item) -> std::optional<std::string> {
+    // The beneficiary of the health expenses in Brazil, of the alimony and of the pension is checked: a
+    // wrong number is told and taken out.
+    const auto conferido = [](const Valores &item) {
+        const int codigo = item[Codigo].empty() ? 0 : std::stoi(item[Codigo]);
+        return codigo == 7 || codigo == 9 || codigo == 11 || codigo > 11;
+    };
+    ficha.erro
+        = [conferido](Sorteio &sorteio, size_t campo, const Valores &item) -> std::optional<std::string> {
         switch (campo) {
         case Codigo:
             return CodigoErrado(sorteio, {"19", "20", "00", "33", "99"});
         case Numero:
-            return sorteio.CnpjErrado();
+            return conferido(item) ? std::optional(sorteio.CnpjErrado()) : std::nullopt;
         case Dedutivel: {
             const long long pago = Centavos(item[Pago]);
             return sorteio.Valor(pago + 1, pago + 1000000);
@@ -233,44 +240,38 @@ FichaDoTipista Pagamentos()
     ficha.aoDigitar = [](size_t campo, const std::string &texto) -> std::optional<CaixaPrevista> {
         return campo == Codigo ? CodigoDigitado(texto, tabela, invalido) : std::nullopt;
     };
-    ficha.aoSair = [previdencia](size_t campo, const Valores &item, const std::vector<Valores> &outros) {
-        switch (campo) {
-        case Codigo: {
-            if (std::optional<Saida> recusa = SaidaDoCodigo(item[Codigo], tabela, invalido))
-                return *recusa;
-            if (previdencia(item))
-                return Saida {{{"entidades de previdência complementar"}}};
-            return Saida {};
-        }
-        case Numero: {
-            // The beneficiary of the health expenses in Brazil, of the alimony and of the pension is
-            // checked; a wrong number is told and taken out.
-            if (item[Codigo].empty())
-                return Saida {};
-            const int codigo = std::stoi(item[Codigo]);
-            const bool conferido = codigo == 7 || codigo == 9 || codigo == 11 || codigo > 11;
-            if (!conferido || NumeroValido(item[Numero]))
-                return Saida {};
-            return Saida {{{"CNPJ/CPF do beneficiário em branco ou inválido"}}, false, true};
-        }
-        case Pago: {
-            // Without taxable income the pension's limit is nothing: any pension paid is beyond it.
-            long long pensao = previdencia(item) ? Centavos(item[Pago]) : 0;
-            for (const Valores &outro : outros)
-                if (previdencia(outro))
-                    pensao += Centavos(outro[Pago]);
-            if (previdencia(item) && pensao > 0)
-                return Saida {{{"Limite de Contribuição à Previdência Privada e FAPI"}}};
-            return Saida {};
-        }
-        case Dedutivel:
-            if (Centavos(item[Dedutivel]) > Centavos(item[Pago]))
-                return Saida {{{"maior que valor pago"}}, true, false};
-            return Saida {};
-        default:
-            return Saida {};
-        }
-    };
+    ficha.aoSair
+        = [previdencia, conferido](size_t campo, const Valores &item, const std::vector<Valores> &outros) {
+              switch (campo) {
+              case Codigo: {
+                  if (std::optional<Saida> recusa = SaidaDoCodigo(item[Codigo], tabela, invalido))
+                      return *recusa;
+                  if (previdencia(item))
+                      return Saida {{{"entidades de previdência complementar"}}};
+                  return Saida {};
+              }
+              case Numero:
+                  if (!conferido(item) || NumeroValido(item[Numero]))
+                      return Saida {};
+                  return Saida {{{"CNPJ/CPF do beneficiário em branco ou inválido"}}, false, true};
+              case Pago: {
+                  // Without taxable income the pension's limit is nothing: any pension paid is beyond it.
+                  long long pensao = previdencia(item) ? Centavos(item[Pago]) : 0;
+                  for (const Valores &outro : outros)
+                      if (previdencia(outro))
+                          pensao += Centavos(outro[Pago]);
+                  if (previdencia(item) && pensao > 0)
+                      return Saida {{{"Limite de Contribuição à Previdência Privada e FAPI"}}};
+                  return Saida {};
+              }
+              case Dedutivel:
+                  if (Centavos(item[Dedutivel]) > Centavos(item[Pago]))
+                      return Saida {{{"maior que valor pago"}}, true, false};
+                  return Saida {};
+              default:
+                  return Saida {};
+              }
+          };
     return ficha;
 }
 
