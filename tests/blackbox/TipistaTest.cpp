@@ -109,11 +109,40 @@ TEST_P(SessaoDoTipista, ArquivoGuardaOQueFoiDigitado)
 }
 
 // The fixed seeds of each kind of sheet. Those that showed a fault of the program before it was mended
-// say which.
+// say which, and what the session typed that the program did not take.
 const Semente Fixas[] = {
-    {"Dividas", 1},       {"Dividas", 2},        {"Pagamentos", 1}, {"Pagamentos", 2},  {"RendimentosPJ", 1},
-    {"RendimentosPJ", 2}, {"Isentos", 1},        {"Isentos", 2},    {"ImpostoPago", 1}, {"RendimentosPF", 1},
-    {"RendimentosPF", 2}, {"ReceitasRurais", 1}, {"Rebanho", 1},    {"Rebanho", 2},
+    // Lists. A code refused as its box is left, corrected at once: the correction was added to the code.
+    {"Dividas", 1},
+    // New debts typed out of their codes' order over stored ones: Tab out of a new debt walked on to the
+    // stored one after it by code, whose code and description the next debt's keys typed over.
+    {"Dividas", 1816566635703612712},
+    // Whole codes the table has not, told as they are typed: the correction was refused by the code's
+    // two characters, and the wrong code refused again.
+    {"Dividas", 15007146824554656160U},
+    // A part not deducted above the amount paid, refused and corrected at once: the correction was lost.
+    {"Pagamentos", 1},
+    // Enter out of a payment's last field: the next payment's keys went to the search field.
+    {"Pagamentos", 2},
+    // Payments out of their codes' order after stored ones, and the pension's boxes.
+    {"Pagamentos", 5},
+    // A CNPJ refused as it is left, corrected at once: the correction was added to it, and refused.
+    {"RendimentosPJ", 1},
+    // Enter out of a source's last field: the next source's keys went to the navigator and the fields.
+    {"RendimentosPJ", 2},
+    // Stored sources walked through by Tab and Enter to a new one.
+    {"RendimentosPJ", 1396784302112188330},
+    // Records. Line 06 above its limit corrected at once (the correction was added to the value told),
+    // and line 01 typed over as the sheet is shown again (the value was added to the stored one).
+    {"Isentos", 32},
+    {"Isentos", 1},
+    {"ImpostoPago", 15},
+    // Month grids: values refused (not a value, a dependants' deduction no multiple of the month's).
+    {"RendimentosPF", 1},
+    {"RendimentosPF", 34},
+    {"ReceitasRurais", 1},
+    // The herd: counts typed with their thousands points lost a digit.
+    {"Rebanho", 1},
+    {"Rebanho", 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixas, SessaoDoTipista, ::testing::ValuesIn(Fixas), NomeDaSemente);
