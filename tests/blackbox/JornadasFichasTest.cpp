@@ -136,7 +136,7 @@ protected:
     }
 
     // Ctrl+B from a sheet: the backup copy of the present data of the declaration into `pasta`, chosen by
-    // Enter in the tree; `gravar` types the rest in the dialog, from its "&Gravar" on.
+    // Enter in the tree of folders; `gravar` types the rest in the dialog, from its "&Gravar" on.
     void CopiaDeSeguranca(const std::filesystem::path &pasta, const std::function<void()> &gravar)
     {
         Etapa("copia de seguranca");
@@ -148,6 +148,8 @@ protected:
             Teclas("Space");
             Teclas("Alt+V");
             Etapa("arvore de pastas");
+            // From "< Voltar" back to the tree, the control before it.
+            Teclas("Shift+Tab");
             RealcarNaArvore(pasta);
             Teclas("Return");
             gravar();
@@ -741,7 +743,7 @@ TEST_F(Jornada, ErroDaCopiaNaoFechadoPorTeclaAdiantada)
         Teclas("Alt+G");
         SemCaixa([&] { Teclas("Return"); });
         Etapa("erro da copia");
-        CaixaLida("/sys/");
+        CaixaLida("Meio magnético com defeito ou protegido contra gravação");
         Teclas("Escape");
     });
     ConferirCaixas();

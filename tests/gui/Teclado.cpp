@@ -298,6 +298,8 @@ public:
     {
         return m_marcador.Recebida(marca) && (!Chegou() || m_entrega.Entregas(m_ultimo) > m_entregasAntes);
     }
+    // The mark behind the key came: the key has reached the program, or gone nowhere.
+    bool Recebida(int marca) const { return m_marcador.Recebida(marca); }
     // Whether the key last pressed reached a window of the program.
     bool Chegou() const { return m_chegada.Pressoes(m_ultimo) > m_pressoesAntes; }
     // Clicks at that point of the screen; the number of clicks that will have reached the program once
@@ -383,7 +385,7 @@ public:
     {
         for (const Toque &toque : toques)
             for (std::size_t i = 0; i < toque.teclas.size(); ++i)
-                m_fila.push_back({toque.teclas[i], toque.respondeCaixa && i == 0});
+                m_fila.push_back({toque.teclas[i], toque.respondeCaixa && i == 0, toque.retida});
         m_teclado = Teclado::Do();
         if (!m_teclado) {
             m_terminou = true;
@@ -451,7 +453,7 @@ private:
     // that the program never took, fails the test.
     bool Tomada()
     {
-        if (!m_teclado->Tomada(m_marca)) {
+        if (!(m_retida ? m_teclado->Recebida(m_marca) : m_teclado->Tomada(m_marca))) {
             if (!m_prazo.hasExpired()) {
                 Agendar(50);
                 return false;
@@ -496,13 +498,14 @@ private:
             return false;
         if (m_fim == Fim::Falha)
             ADD_FAILURE() << "A box nobody expected is open: " << Descrever(*modal);
-        m_fila.push_back({caixa ? "Return" : "Escape", false});
+        m_fila.push_back({caixa ? "Return" : "Escape", false, false});
         return true;
     }
 
     void EnviarProxima()
     {
         m_ultima = m_fila.front().tecla;
+        m_retida = m_fila.front().retida;
         m_fila.pop_front();
         m_prazo = QDeadlineTimer(LimiteMs);
         m_marca = m_teclado->Pressionar(m_ultima);
@@ -514,6 +517,7 @@ private:
     {
         std::string tecla;
         bool respondeCaixa;
+        bool retida;
     };
     std::deque<Pendente> m_fila;
     Fim m_fim;
@@ -522,6 +526,7 @@ private:
     bool m_terminou = false;
     int m_marca = 0;
     std::string m_ultima;
+    bool m_retida = false;
     QDeadlineTimer m_prazo;
     Espera m_esperaDaJanela;
     Espera m_esperaDaCaixa;
@@ -625,6 +630,13 @@ Toque Resposta(const QKeySequence &sequencia)
 {
     Toque toque = Combinacao(sequencia);
     toque.respondeCaixa = true;
+    return toque;
+}
+
+Toque Retida(const QKeySequence &sequencia)
+{
+    Toque toque = Combinacao(sequencia);
+    toque.retida = true;
     return toque;
 }
 

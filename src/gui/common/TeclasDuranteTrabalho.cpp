@@ -1,5 +1,7 @@
 #include "gui/common/TeclasDuranteTrabalho.h"
 
+#include "model/common/TMsgErro.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -22,7 +24,8 @@ void Marcar(QWidget &janela, const char *propriedade, const QVariant &valor)
 
 TeclasDuranteTrabalho::TeclasDuranteTrabalho(QWidget &janela, const char *fim)
     : m_janela(janela)
-    , m_fim(fim ? QString::fromUtf8(fim) : QString())
+    // As a box shows it: its text formatted as every box's is.
+    , m_fim(fim ? QString::fromStdString(TMsgErro::FmtMsgErr(fim)) : QString())
 {
     Marcar(m_janela, PropriedadeEmTrabalho, true);
     qApp->installEventFilter(this);
