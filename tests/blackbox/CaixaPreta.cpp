@@ -64,6 +64,10 @@ void CaixaPreta::SetUp()
 
 void CaixaPreta::TearDown()
 {
+    // No journey closes the program: one that ended on its own (a crash, a kill) before the journey did
+    // fails, whatever the checks before its end found.
+    if (m_programa && !m_programa->EmExecucao() && !HasFailure())
+        ADD_FAILURE() << "step '" << m_etapa << "': the program ended before the journey did";
     // The boxes shown since the last check are held too; the screen is kept as the journey ends.
     if (m_programa && m_programa->EmExecucao() && !HasFailure()) {
         Etapa("fim");
@@ -78,6 +82,7 @@ void CaixaPreta::TearDown()
         // Whatever the journey did, the user's own configuration is no file of the program's.
         for (const auto &arquivo : m_programa->ArquivosNaConfiguracaoDoUsuario())
             ADD_FAILURE() << "the program wrote into the user's configuration: " << arquivo;
+        m_programa.reset();
     }
 }
 
@@ -193,6 +198,9 @@ void CaixaPreta::ConferirCaixas()
         },
         Ms(LimiteDisco));
     Foto("conferencia " + m_etapa);
+    if (!m_programa->EmExecucao())
+        ADD_FAILURE() << "step '" << m_etapa << "': the program has ended; its output:\n"
+                      << m_programa->Saida();
     for (const std::string &divergencia : DivergenciasDasCaixas(mostradas))
         ADD_FAILURE() << divergencia << "\nThe boxes shown since the last check:\n"
                       << CaixasComoTexto(m_caixasConferidas) << Situacao();

@@ -1,5 +1,7 @@
 #include "gui/controls/TCurrencyEdit.h"
 
+#include "gui/controls/FocoDevolvido.h"
+
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
@@ -240,17 +242,18 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent *evento)
         m_editando = false;
         QLineEdit::focusOutEvent(evento);
         m_mensagens.MostrarErro("%s", {std::string(erro.what())});
-        QTimer::singleShot(0, this, [this] {
-            setFocus();
-            selectAll();
-        });
+        QTimer::singleShot(0, this, [this] { DevolverFocoAoCampo(*this); });
         return;
     }
     QLineEdit::focusOutEvent(evento);
     // The focus given back to the field meanwhile (or still its window's, gone to another window):
-    // the field is still being edited and shows the value as typed.
+    // the field is still being edited and shows the value as typed, its whole text still selected when it
+    // was (a box over the field just entered, the correction to be typed after it).
     if (window()->focusWidget() == this) {
+        const bool tudo = hasSelectedText() && selectedText() == text();
         Mostrar(TextoEdicao());
+        if (tudo)
+            selectAll();
         return;
     }
     m_editando = false;

@@ -1,15 +1,17 @@
 #include "common/store/EsperadoNoXml.h"
 
+#include "common/store/DiferencasXml.h"
+
 #include <pugixml.hpp>
 
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace zirk::teste {
 
-namespace {
-
-// The element at the path below `raiz`; a step "Nome[n]" is the n-th child of that name.
-pugi::xml_node Elemento(pugi::xml_node raiz, const std::string &caminho)
+// A step "Nome[n]" is the n-th child of that name.
+pugi::xml_node ElementoNoCaminho(pugi::xml_node raiz, const std::string &caminho)
 {
     pugi::xml_node no = raiz;
     std::istringstream passos(caminho);
@@ -28,6 +30,71 @@ pugi::xml_node Elemento(pugi::xml_node raiz, const std::string &caminho)
     return no;
 }
 
+namespace {
+
+// A list the expected values name items of ("Bens/Bem[2]"): the element that holds it, the name of its
+// items, and the items named with the attributes checked on any of them.
+struct ListaNomeada
+{
+    std::string pai;
+    std::string item;
+    std::set<int> posicoes;
+    std::set<std::string> atributos;
+};
+
+// The lists named by a position in the expected paths, each once, however many steps name it.
+std::map<std::string, ListaNomeada> ListasNomeadas(const std::vector<Esperado> &esperados)
+{
+    std::map<std::string, ListaNomeada> listas;
+    for (const Esperado &esperado : esperados) {
+        std::string::size_type inicio = 0;
+        while (inicio <= esperado.caminho.size()) {
+            auto fim = esperado.caminho.find('/', inicio);
+            if (fim == std::string::npos)
+                fim = esperado.caminho.size();
+            const std::string passo = esperado.caminho.substr(inicio, fim - inicio);
+            if (const auto colchete = passo.find('['); colchete != std::string::npos) {
+                const std::string pai = esperado.caminho.substr(0, inicio == 0 ? 0 : inicio - 1);
+                const std::string item = passo.substr(0, colchete);
+                ListaNomeada &lista = listas[pai + "/" + item];
+                lista.pai = pai;
+                lista.item = item;
+                lista.posicoes.insert(std::stoi(passo.substr(colchete + 1)));
+                // Only an attribute of the item itself tells what its siblings must not hold.
+                if (fim == esperado.caminho.size() && !esperado.atributo.empty())
+                    lista.atributos.insert(esperado.atributo);
+            }
+            inicio = fim + 1;
+        }
+    }
+    return listas;
+}
+
+// The items of a named list that no expected value names and that hold a value where the named ones
+// are checked: an item typed that should not be there, or one the typing landed on by mistake. Lists
+// of fixed rows (the months, the species) leave their rows not named blank.
+void ItensSobrando(pugi::xml_node raiz, const ListaNomeada &lista, std::vector<std::string> &divergencias)
+{
+    const pugi::xml_node pai = lista.pai.empty() ? raiz : ElementoNoCaminho(raiz, lista.pai);
+    int posicao = 0;
+    for (pugi::xml_node item = pai.child(lista.item.c_str()); item;
+         item = item.next_sibling(lista.item.c_str())) {
+        ++posicao;
+        if (lista.posicoes.count(posicao))
+            continue;
+        for (const std::string &atributo : lista.atributos) {
+            const std::string valor = item.attribute(atributo.c_str()).value();
+            if (ValorEmBranco(valor))
+                continue;
+            const std::string caminho = (lista.pai.empty() ? "" : lista.pai + "/") + lista.item + "["
+                + std::to_string(posicao) + "]";
+            divergencias.push_back(caminho + "@" + atributo + ": '" + valor
+                                   + "' is stored in an item nothing expects");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> Divergencias(const std::string &xml, const std::vector<Esperado> &esperados)
@@ -37,7 +104,7 @@ std::vector<std::string> Divergencias(const std::string &xml, const std::vector<
         return {"the file is no XML"};
     std::vector<std::string> divergencias;
     for (const Esperado &esperado : esperados) {
-        const pugi::xml_node no = Elemento(documento.document_element(), esperado.caminho);
+        const pugi::xml_node no = ElementoNoCaminho(documento.document_element(), esperado.caminho);
         const std::string gravado = no.attribute(esperado.atributo.c_str()).value();
         if (esperado.atributo.empty()) {
             if (no)
@@ -48,6 +115,8 @@ std::vector<std::string> Divergencias(const std::string &xml, const std::vector<
             divergencias.push_back(esperado.caminho + "@" + esperado.atributo + ": '" + esperado.valor
                                    + "' != '" + gravado + "'");
     }
+    for (const auto &[nome, lista] : ListasNomeadas(esperados))
+        ItensSobrando(documento.document_element(), lista, divergencias);
     return divergencias;
 }
 
@@ -56,7 +125,7 @@ std::string ElementoComoTexto(const std::string &xml, const std::string &caminho
     pugi::xml_document documento;
     if (!documento.load_string(xml.c_str()))
         return {};
-    const pugi::xml_node no = Elemento(documento.document_element(), caminho);
+    const pugi::xml_node no = ElementoNoCaminho(documento.document_element(), caminho);
     if (!no)
         return {};
     std::ostringstream texto;
