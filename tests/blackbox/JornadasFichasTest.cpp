@@ -157,770 +157,767 @@ protected:
             Teclas("Return");
             gravar();
         });
-        // The taxpayer's sheet as DigitarIdentificacao types it, as the printed declaration shows it.
-        static std::vector<std::string> IdentificacaoImpressa()
-        {
-            return {"NOME: MARIA DA SILVA CPF: 111.444.777-35",
-                    "CPF: 111.444.777-35 Nome: MARIA DA SILVA",
-                    "Data de nascimento: 01/02/1970 Título eleitoral: 0123456782194",
-                    "Endereço: Rua DAS FLORES",
-                    "Número: 100 Complemento: APTO 12",
-                    "Bairro/Distrito: CENTRO Município: Jaborandi",
-                    "UF: SP CEP: 13.010-100 DDD/Telefone: 19 32251234",
-                    "Natureza da ocupação: 11 Empregado de empresa do setor privado, exceto de instituição "
-                    "financeira",
-                    "Ocupação principal: 101 Engenheiro",
-                    "Retificadora? NÃO"};
-        }
+    }
 
-        // Each text a line of the printed PDF holds, its spaces and the columns' gaps taken as one space.
-        static void ConferirImpresso(const std::filesystem::path &pdf,
-                                     const std::vector<std::string> &trechos)
-        {
-            std::vector<std::string> linhas;
-            std::istringstream texto(teste::LeitorPdf::Texto(pdf.string()));
-            for (std::string linha; std::getline(texto, linha);) {
-                std::string simples;
-                for (char c : linha)
-                    if (c != ' ' || (!simples.empty() && simples.back() != ' '))
-                        simples += c;
-                linhas.push_back(simples);
-            }
-            for (const std::string &trecho : trechos)
-                if (std::none_of(linhas.begin(), linhas.end(), [&](const std::string &linha) {
-                        return linha.find(trecho) != std::string::npos;
-                    }))
-                    ADD_FAILURE() << pdf << " prints no line with '" << trecho << "'";
-        }
+    // The taxpayer's sheet as DigitarIdentificacao types it, as the printed declaration shows it.
+    static std::vector<std::string> IdentificacaoImpressa()
+    {
+        return {"NOME: MARIA DA SILVA CPF: 111.444.777-35",
+                "CPF: 111.444.777-35 Nome: MARIA DA SILVA",
+                "Data de nascimento: 01/02/1970 Título eleitoral: 0123456782194",
+                "Endereço: Rua DAS FLORES",
+                "Número: 100 Complemento: APTO 12",
+                "Bairro/Distrito: CENTRO Município: Jaborandi",
+                "UF: SP CEP: 13.010-100 DDD/Telefone: 19 32251234",
+                "Natureza da ocupação: 11 Empregado de empresa do setor privado, exceto de instituição "
+                "financeira",
+                "Ocupação principal: 101 Engenheiro",
+                "Retificadora? NÃO"};
+    }
 
-        // The declaration's files by name, each as the disk holds it now.
-        std::map<std::string, std::string> ArquivosDaDeclaracao() const
-        {
-            std::map<std::string, std::string> arquivos;
-            for (const auto &entrada :
-                 std::filesystem::directory_iterator(ArquivoDaDeclaracao().parent_path()))
-                if (entrada.is_regular_file())
-                    arquivos[entrada.path().filename().string()] = Ler(entrada.path());
-            return arquivos;
+    // Each text a line of the printed PDF holds, its spaces and the columns' gaps taken as one space.
+    static void ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos)
+    {
+        std::vector<std::string> linhas;
+        std::istringstream texto(teste::LeitorPdf::Texto(pdf.string()));
+        for (std::string linha; std::getline(texto, linha);) {
+            std::string simples;
+            for (char c : linha)
+                if (c != ' ' || (!simples.empty() && simples.back() != ' '))
+                    simples += c;
+            linhas.push_back(simples);
         }
+        for (const std::string &trecho : trechos)
+            if (std::none_of(linhas.begin(), linhas.end(), [&](const std::string &linha) {
+                    return linha.find(trecho) != std::string::npos;
+                }))
+                ADD_FAILURE() << pdf << " prints no line with '" << trecho << "'";
+    }
 
-        // What a declaration restored from its backup copy holds otherwise than the one copied, with why.
-        static const std::map<std::string, std::string> &DiferencasDaCopia()
-        {
-            static const std::map<std::string, std::string> diferencas {
-                {"Declaracao/Contribuinte/Endereco/Municipio@Descricao",
-                 "the municipality's name travels in capitals, and the copy's is kept"},
-                {"Declaracao/ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR@Pais",
-                 "the herd's rows come back named by their set, which a new declaration leaves blank"},
-                {"Declaracao/ATIVIDADERURAL_EXTERIOR/RebanhosAR/RebanhoAR@Pais",
-                 "the herd's rows come back named by their set, which a new declaration leaves blank"},
-                {"Declaracao/RendsPFDependente (a mais)",
-                 "the dependants' months come back as twelve blank months, which a new declaration makes "
-                 "only "
-                 "once their sheet is shown"},
-            };
-            return diferencas;
-        }
+    // The declaration's files by name, each as the disk holds it now.
+    std::map<std::string, std::string> ArquivosDaDeclaracao() const
+    {
+        std::map<std::string, std::string> arquivos;
+        for (const auto &entrada : std::filesystem::directory_iterator(ArquivoDaDeclaracao().parent_path()))
+            if (entrada.is_regular_file())
+                arquivos[entrada.path().filename().string()] = Ler(entrada.path());
+        return arquivos;
+    }
 
-        // The fields two texts of one XML file hold differently, as "path@attribute" and the two values; a
-        // field not written and one written blank are the same.
-        static std::map<std::string, std::string> DiferencasEntre(const std::string &antes,
-                                                                  const std::string &depois)
-        {
-            pugi::xml_document a;
-            pugi::xml_document d;
-            if (!a.load_string(antes.c_str()) || !d.load_string(depois.c_str()))
-                return antes == depois
-                    ? std::map<std::string, std::string> {}
-                    : std::map<std::string, std::string> {{"(not XML)", "the bytes differ"}};
-            teste::DiferencasXml diferencas(teste::DiferencasXml::Ausente::ComoBranco);
-            diferencas.Comparar(a.document_element(), d.document_element(), a.document_element().name());
-            return diferencas.PorNome();
-        }
+    // What a declaration restored from its backup copy holds otherwise than the one copied, with why.
+    static const std::map<std::string, std::string> &DiferencasDaCopia()
+    {
+        static const std::map<std::string, std::string> diferencas {
+            {"Declaracao/Contribuinte/Endereco/Municipio@Descricao",
+             "the municipality's name travels in capitals, and the copy's is kept"},
+            {"Declaracao/ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR@Pais",
+             "the herd's rows come back named by their set, which a new declaration leaves blank"},
+            {"Declaracao/ATIVIDADERURAL_EXTERIOR/RebanhosAR/RebanhoAR@Pais",
+             "the herd's rows come back named by their set, which a new declaration leaves blank"},
+            {"Declaracao/RendsPFDependente (a mais)",
+             "the dependants' months come back as twelve blank months, which a new declaration makes only "
+             "once their sheet is shown"},
+        };
+        return diferencas;
+    }
 
-        // The folder highlighted in a tree of folders, as the tree's Ctrl+C copies its name.
-        std::string PastaRealcada()
-        {
-            Tela().EsvaziarAreaDeTransferencia();
-            Teclas("Ctrl+C");
-            std::string texto;
-            EsperarAte(
-                [&] {
-                    texto = Tela().AreaDeTransferencia();
-                    return !texto.empty();
-                },
-                std::chrono::milliseconds(1500));
-            return texto;
-        }
+    // The fields two texts of one XML file hold differently, as "path@attribute" and the two values; a
+    // field not written and one written blank are the same.
+    static std::map<std::string, std::string> DiferencasEntre(const std::string &antes,
+                                                              const std::string &depois)
+    {
+        pugi::xml_document a;
+        pugi::xml_document d;
+        if (!a.load_string(antes.c_str()) || !d.load_string(depois.c_str()))
+            return antes == depois ? std::map<std::string, std::string> {}
+                                   : std::map<std::string, std::string> {{"(not XML)", "the bytes differ"}};
+        teste::DiferencasXml diferencas(teste::DiferencasXml::Ausente::ComoBranco);
+        diferencas.Comparar(a.document_element(), d.document_element(), a.document_element().name());
+        return diferencas.PorNome();
+    }
+
+    // The folder highlighted in a tree of folders, as the tree's Ctrl+C copies its name.
+    std::string PastaRealcada()
+    {
+        Tela().EsvaziarAreaDeTransferencia();
+        Teclas("Ctrl+C");
+        std::string texto;
+        EsperarAte(
+            [&] {
+                texto = Tela().AreaDeTransferencia();
+                return !texto.empty();
+            },
+            std::chrono::milliseconds(1500));
+        return texto;
+    }
+};
+
+// The taxpayer's sheet from its first field: the name kept, the birth date, the voter's card, the
+// address in Brazil (the kind of street and the city by their initials and the arrows) and the
+// occupation by its codes.
+TEST_F(Jornada, IdentificacaoEEndereco)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    SairDaFicha();
+    ConferirNoDisco({{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
+                     {"Contribuinte", "DataNascimento", "01/02/1970"},
+                     {"Contribuinte", "TituloEleitoral", "0123456782194"},
+                     {"Contribuinte/Endereco", "TipoEndereco", "0"},
+                     {"Contribuinte/Endereco", "TipoLogradouro", "RUA"},
+                     {"Contribuinte/Endereco", "Logradouro", "DAS FLORES"},
+                     {"Contribuinte/Endereco", "Numero", "100"},
+                     {"Contribuinte/Endereco", "Complemento", "APTO 12"},
+                     {"Contribuinte/Endereco", "Bairro", "CENTRO"},
+                     {"Contribuinte/Endereco/UF", "Codigo", "SP"},
+                     {"Contribuinte/Endereco/Municipio", "Descricao", "Jaborandi"},
+                     {"Contribuinte/Endereco", "CEP", "13010100"},
+                     {"Contribuinte/Endereco", "DDDFone", "19"},
+                     {"Contribuinte/Endereco", "NumeroFone", "32251234"},
+                     {"Contribuinte/NaturezaOcupacao", "Codigo", "11"},
+                     {"Contribuinte/OcupacaoPrincipal", "Codigo", "101"},
+                     {"DadosDeclaracao", "MudancaEndereco", "N"},
+                     {"IdDeclaracao", "Retificadora", "N"}});
+}
+
+// Two dependants; payments: an education payment whose dependant is chosen in the chooser that opens,
+// a private pension (the information its code's leaving shows, then its limit exceeded: each box
+// answered by Enter, the walk going on) and a hospital.
+TEST_F(Jornada, DependentesEPagamentos)
+{
+    NovaCompleta();
+    Ficha(Dependentes, "dependentes");
+    for (const char *texto :
+         {"21", "PEDRO DA SILVA", "52998224725", "10052000", "21", "ANA DA SILVA", "39053344705"})
+        Campo(texto);
+    Digitar("03032003");
+    Ficha(Pagamentos, "pagamentos");
+    Campo("03");
+    Caixa("Despesas com instrução do dependente");
+    Etapa("pagamento de instrucao");
+    for (const char *texto : {"COLEGIO SAO BENTO", "60701190000104", "3000", "", "13"})
+        Campo(texto);
+    Caixa("entidades de previdência complementar");
+    for (const char *texto : {"PREVIDENCIA XYZ SA", "11222333000181"})
+        Campo(texto);
+    Campo("90000");
+    Caixa("Limite de Contribuição à Previdência Privada");
+    Etapa("pagamento depois da caixa");
+    for (const char *texto : {"09", "HOSPITAL SANTA CRUZ", "60701190000104", "800"})
+        Campo(texto);
+    SairDaFicha();
+    ConferirNoDisco({{"Dependentes/Dependente[1]", "Codigo", "21"},
+                     {"Dependentes/Dependente[1]", "Nome", "PEDRO DA SILVA"},
+                     {"Dependentes/Dependente[1]", "CPF", "52998224725"},
+                     {"Dependentes/Dependente[1]", "DataNascimento", "10/05/2000"},
+                     {"Dependentes/Dependente[2]", "Nome", "ANA DA SILVA"},
+                     {"Dependentes/Dependente[2]", "CPF", "39053344705"},
+                     {"Dependentes/Dependente[2]", "DataNascimento", "03/03/2003"},
+                     {"Pagamentos/Pagamento[1]", "Codigo", "03"},
+                     {"Pagamentos/Pagamento[1]", "Nome", "COLEGIO SAO BENTO"},
+                     {"Pagamentos/Pagamento[1]", "ValorPago", "3000"},
+                     {"Pagamentos/Pagamento[2]", "Codigo", "13"},
+                     {"Pagamentos/Pagamento[2]", "Nome", "PREVIDENCIA XYZ SA"},
+                     {"Pagamentos/Pagamento[2]", "NIBeneficiario", "11222333000181"},
+                     {"Pagamentos/Pagamento[2]", "ValorPago", "90000"},
+                     {"Pagamentos/Pagamento[3]", "Codigo", "09"},
+                     {"Pagamentos/Pagamento[3]", "Nome", "HOSPITAL SANTA CRUZ"},
+                     {"Pagamentos/Pagamento[3]", "ValorPago", "800"}});
+}
+
+// Two assets, two debts and two donations; the second donation is reached through the record
+// navigator (Shift+Tab to it, Right to its insert button, Space).
+TEST_F(Jornada, BensDividasEDoacoes)
+{
+    NovaCompleta();
+    Ficha(Bens, "bens");
+    Campo("11");
+    Tab(); // the search by code
+    Teclas("Space"); // in Brazil
+    Tab();
+    for (const char *texto : {"APARTAMENTO NA RUA DAS FLORES, 100", "150000", "180000", "", "61", "",
+                              "CONTA CORRENTE BANCO X AG 0001", "2500,75", "3100,2"})
+        Campo(texto);
+    Ficha(Dividas, "dividas");
+    for (const char *texto :
+         {"11", "FINANCIAMENTO IMOBILIARIO", "50000", "45000", "16", "EMPRESTIMO DE JOAO PEREIRA", "8000"})
+        Campo(texto);
+    Digitar("0");
+    Ficha(Doacoes, "doacoes");
+    Campo("11222333000181");
+    Campo("PARTIDO DO TESTE");
+    Digitar("500,5");
+    Etapa("segunda doacao pelo navegador");
+    Teclas("Shift+Tab", 3);
+    Teclas("Right", 4);
+    Teclas("Space");
+    Tab();
+    Campo("12345678000195");
+    Campo("COMITE FINANCEIRO");
+    Digitar("250");
+    SairDaFicha();
+    ConferirNoDisco({{"Bens/Bem[1]", "Codigo", "11"},
+                     {"Bens/Bem[1]", "Discriminacao", "APARTAMENTO NA RUA DAS FLORES, 100"},
+                     {"Bens/Bem[1]", "ValorAnoAnterior", "150000"},
+                     {"Bens/Bem[1]", "ValorAnoAtual", "180000"},
+                     {"Bens/Bem[2]", "Codigo", "61"},
+                     {"Bens/Bem[2]", "ValorAnoAtual", "3100,2"},
+                     {"Dividas/Divida[1]", "Codigo", "11"},
+                     {"Dividas/Divida[1]", "ValorAnoAtual", "45000"},
+                     {"Dividas/Divida[2]", "Codigo", "16"},
+                     {"Dividas/Divida[2]", "ValorAnoAnterior", "8000"},
+                     {"Eleicoes/Eleicao[1]", "NI", "11222333000181"},
+                     {"Eleicoes/Eleicao[1]", "ValorDoacao", "500,5"},
+                     {"Eleicoes/Eleicao[2]", "NI", "12345678000195"},
+                     {"Eleicoes/Eleicao[2]", "Descricao", "COMITE FINANCEIRO"},
+                     {"Eleicoes/Eleicao[2]", "ValorDoacao", "250"}});
+}
+
+// The holder's incomes from legal entities (two sources), and the month grid of incomes from
+// individuals: January's row, then February's dependants refused with a box (not a multiple of the
+// monthly amount per dependant), typed again for two dependants.
+TEST_F(Jornada, RendimentosEGradeDosMeses)
+{
+    NovaCompleta();
+    Ficha(RendPJ, "rendimentos de PJ do titular");
+    for (const char *texto : {"EMPRESA UM", "11222333000181", "1000", "100", "50", "5000", "EMPRESA DOIS",
+                              "12345678000195", "2500,5", "0", "0"})
+        Campo(texto);
+    Digitar("0");
+    Menu({"Alt+P", "C"}, "volta ao grupo da declaracao");
+    Ficha(RendPF, "rendimentos de PF do titular");
+    for (const char *texto : {"1500,5", "200", "0", "0", "0", "0", "35,2", "2000", "0", "0"})
+        Campo(texto);
+    Digitar("250");
+    Teclas("Return");
+    Etapa("deducao de dependentes recusada");
+    Caixa("O valor mensal para cada dependente é R$126,36");
+    Etapa("deducao de dependentes digitada de novo");
+    Digitar("252,72");
+    Teclas("Return");
+    Digitar("100");
+    Teclas("Return");
+    Menu({"Alt+P", "C"}, "saida da grade");
+    ConferirNoDisco({{"RendsPJ/Titular/RendPJ[1]", "NomeFontePagadora", "EMPRESA UM"},
+                     {"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"},
+                     {"RendsPJ/Titular/RendPJ[1]", "RedimentoPJ", "1000"},
+                     {"RendsPJ/Titular/RendPJ[1]", "DecimoTerceiro", "5000"},
+                     {"RendsPJ/Titular/RendPJ[2]", "NomeFontePagadora", "EMPRESA DOIS"},
+                     {"RendsPJ/Titular/RendPJ[2]", "RedimentoPJ", "2500,5"},
+                     {"RendsPF/RendimentoPFExterior[1]", "RendPF", "1500,5"},
+                     {"RendsPF/RendimentoPFExterior[1]", "RendExterior", "200"},
+                     {"RendsPF/RendimentoPFExterior[1]", "CarneLeao", "35,2"},
+                     {"RendsPF/RendimentoPFExterior[2]", "RendPF", "2000"},
+                     {"RendsPF/RendimentoPFExterior[2]", "DeducaoDependentes", "252,72"},
+                     {"RendsPF/RendimentoPFExterior[2]", "PensaoAlimenticia", "100"}});
+}
+
+// The exempt incomes (the capital-gains notice of line 04 and the profits of line 05 answered by their
+// keys, line 06 beyond its limit), the exclusive ones, and the tax paid (abroad, then the Lei 11.033
+// withholding with its box).
+TEST_F(Jornada, IsentosExclusivosEImpostoPago)
+{
+    NovaCompleta();
+    Ficha(Isentos, "isentos");
+    for (const char *texto : {"100", "200", "300"})
+        Campo(texto);
+    Etapa("aviso dos ganhos de capital");
+    Caixa("Rendimentos Isentos/Não-tributáveis de Ganhos de Capital", [this] {
+        Campo("1000");
+        Digitar("2000");
+        Teclas("Alt+O");
+    });
+    Tab();
+    Etapa("lucros e dividendos");
+    Caixa("lucros e dividendos", "Escape");
+    Tab();
+    Etapa("linha 06 acima do limite");
+    Campo("16249,45");
+    Caixa("O valor da linha 6 não pode ser superior a R$16.249,44.");
+    // The box gives the focus back to line 06, which keeps the value; Tab goes on to line 07.
+    Tab();
+    for (const char *texto : {"600", "700", "800", "900", "RESGATE DE PIS"})
+        Campo(texto);
+    Digitar("1100");
+    Ficha(Exclusivos, "exclusivos");
+    for (const char *texto : {"1500,5", "PREMIO DE LOTERIA", "2000"})
+        Campo(texto);
+    Digitar("300");
+    Ficha(ImpostoPago, "imposto pago");
+    Campo("150,25");
+    Campo("100");
+    Etapa("aviso do imposto no exterior");
+    Caixa("Limite de imposto pago no exterior");
+    // Line 03, which the Tab out of line 02 reached, explains itself on every entry: its box follows the
+    // notice.
+    Etapa("caixa da Lei 11.033");
+    Caixa("operações em renda variável");
+    Digitar("80");
+    SairDaFicha();
+    ConferirNoDisco({{"RendimentosIsento", "IsentoBolsa", "100"},
+                     {"RendimentosIsento", "IsentoPeculio", "200"},
+                     {"RendimentosIsento", "IsentoIndenizacao", "300"},
+                     {"RendimentosIsento", "AvisoPequeno", "1000"},
+                     {"RendimentosIsento", "AvisoUnico", "2000"},
+                     {"RendimentosIsento", "IsentoAposentadoria", "16249,45"},
+                     {"RendimentosIsento", "IsentoPensao", "600"},
+                     {"RendimentosIsento", "IsentoDescricao", "RESGATE DE PIS"},
+                     {"RendimentosIsento", "IsentoOutros", "1100"},
+                     {"RendTribExclusiva", "RendAplicacoesFinanceiras", "1500,5"},
+                     {"RendTribExclusiva", "DescricaoOutros", "PREMIO DE LOTERIA"},
+                     {"RendTribExclusiva", "Outros", "2000"},
+                     {"RendTribExclusiva", "RendDependentes", "300"},
+                     {"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"},
+                     {"DadosDeclaracao/Completa", "ImpostoPagoExterior", "100"},
+                     {"DadosDeclaracao/Completa", "ImpostoRendaFontaLei", "80"}});
+}
+
+// The executor's CPF and the spouse's, each typed as soon as its sheet opens.
+TEST_F(Jornada, ConjugeEEspolio)
+{
+    NovaCompleta();
+    Ficha(Espolio, "espolio");
+    Campo("39053344705");
+    Campo("JOSE DOS SANTOS");
+    Digitar("RUA DO INVENTARIO 10");
+    Ficha(Conjuge, "conjuge");
+    Campo("52998224725");
+    Teclas("Space");
+    Tab();
+    for (const char *texto : {"30000", "2500,5", "300", "1200"})
+        Campo(texto);
+    Digitar("5000");
+    Ficha(Identificacao, "saida do conjuge");
+    ConferirNoDisco({{"Contribuinte/Conjuge", "CPF", "52998224725"},
+                     {"Contribuinte/Conjuge", "BaseCalculo", "30000"},
+                     {"Contribuinte/Conjuge", "RendTribExclusiva", "5000"},
+                     {"Inventariante", "CPFInventariante", "39053344705"},
+                     {"Inventariante", "NomeInventariante", "JOSE DOS SANTOS"},
+                     {"Inventariante", "EndInventariante", "RUA DO INVENTARIO 10"}});
+}
+
+// The rural activity in Brazil: the property, the month grid of revenue and expenses (the import
+// offered on the way turned down), the herd, the assets and the debts.
+TEST_F(Jornada, AtividadeRural)
+{
+    NovaCompleta();
+    Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
+    for (const char *texto : {"10", "FAZENDA BOA VISTA", "ESTRADA VELHA KM 12", "12345679", "1250,5", "100"})
+        Campo(texto);
+    Digitar("1");
+    Ficha(1, "receitas e despesas");
+    // The import offered when the sheet opens is turned down; the grid then has the keyboard.
+    Caixa("Importação de dados de Atividade Rural", "Escape");
+    Digitar("1234,56");
+    Teclas("Return");
+    Digitar("100");
+    Teclas("Return");
+    Digitar("1000,44");
+    Teclas("Return");
+    Digitar("50");
+    Teclas("Return");
+    Ficha(3, "rebanho");
+    for (const char *texto : {"10", "5", "2", "3", "4"}) {
+        Digitar(texto);
+        Teclas("Return");
+    }
+    Ficha(4, "bens da atividade rural");
+    for (const char *texto : {"10", "CURRAL E GALPAO NA FAZENDA", "150000", "14", "ANIMAIS DE TRABALHO"})
+        Campo(texto);
+    Digitar("80000,5");
+    Ficha(5, "dividas da atividade rural");
+    for (const char *texto : {"BANCO RURAL SA, CUSTEIO", "10000", "5000"})
+        Campo(texto);
+    Digitar("3000");
+    Ficha(0, "saida das dividas");
+    ConferirNoDisco({{"ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]", "Codigo", "10"},
+                     {"ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]", "NomeImovel", "FAZENDA BOA VISTA"},
+                     {"ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]", "Area", "1250,5"},
+                     {"ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]", "CondicaoExploracao", "1"},
+                     {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[1]", "ReceitaBrutaMensal", "1234,56"},
+                     {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[1]", "DespesaCusteioInvestimento", "100"},
+                     {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[2]", "ReceitaBrutaMensal", "1000,44"},
+                     {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[2]", "DespesaCusteioInvestimento", "50"},
+                     {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[1]", "EstoqueInicial", "10"},
+                     {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[1]", "Vendas", "4"},
+                     {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Codigo", "10"},
+                     {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "ValorAnoAtual", "150000"},
+                     {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[2]", "Codigo", "14"},
+                     {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[2]", "ValorAnoAtual", "80000,5"},
+                     {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "ContraidaAnoAnterior", "10000"},
+                     {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "PagaAnoAtual", "3000"}});
+}
+
+// The variable-income sheet across three months (the grid left by Tab, the month chosen by
+// Ctrl+PgDown), and the fund worksheet, whose Enter walks across the months.
+TEST_F(Jornada, RendaVariavelEmVariosMeses)
+{
+    NovaCompleta();
+    Menu({"Alt+P", "V"}, "renda variavel");
+    Digitar("2500");
+    Teclas("Return");
+    Digitar("-400");
+    Teclas("Return");
+    Etapa("fevereiro");
+    Teclas("Ctrl+PgDown");
+    Digitar("1000");
+    Teclas("Return");
+    Etapa("marco");
+    Teclas("Ctrl+PgDown");
+    Digitar("500");
+    Teclas("Return");
+    Ficha(1, "fundos imobiliarios");
+    Digitar("1000");
+    Teclas("Return");
+    Digitar("-500");
+    Teclas("Return");
+    Ficha(0, "saida dos fundos");
+    ConferirNoDisco({{"RendaVariaveis/RendaVariavel[1]/GCComuns", "MercVistaAcoes", "2500"},
+                     {"RendaVariaveis/RendaVariavel[1]/GCDayTrade", "MercVistaAcoes", "-400"},
+                     {"RendaVariaveis/RendaVariavel[2]/GCComuns", "MercVistaAcoes", "1000"},
+                     {"RendaVariaveis/RendaVariavel[3]/GCComuns", "MercVistaAcoes", "500"},
+                     {"RendaVariaveisPlanilha/RendaVariavelPlanilha[1]", "ResutadoLiqMes", "1000"},
+                     {"RendaVariaveisPlanilha/RendaVariavelPlanilha[2]", "ResutadoLiqMes", "-500"}});
+}
+
+constexpr const char *Bancarias = "DadosDeclaracao/InformacoesBancarias";
+
+// A refund of the complete model: the income typed, then the bank account of the refund on the tax
+// computation.
+TEST_F(Jornada, ResumoCompletoComRestituicao)
+{
+    NovaCompleta();
+    Ficha(RendPJ, "rendimento");
+    for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
+        Campo(texto);
+    Digitar("0");
+    Menu({"Alt+P", "D"}, "resumo");
+    Ficha(1, "calculo do imposto");
+    for (const char *texto : {"237", "1234", "5", "56789"})
+        Campo(texto);
+    Digitar("01");
+    Ficha(0, "saida do calculo");
+    ConferirNoDisco({{Bancarias, "CodigoBanco", "237"},
+                     {Bancarias, "CodigoAgencia", "1234"},
+                     {Bancarias, "DVAgencia", "5"},
+                     {Bancarias, "ContaCorrente", "56789"},
+                     {Bancarias, "DVContaCorrente", "01"}});
+}
+
+// A balance to pay in the simplified model: three quotas by the arrows, the automatic debit and its
+// account.
+TEST_F(Jornada, ResumoSimplificadoComQuotas)
+{
+    CriarDeclaracao("52998224725", "JOSE DOS SANTOS", Modelo::Simplificada);
+    Ficha(RendPJ, "rendimento");
+    for (const char *texto : {"EMPRESA UM", "11222333000181", "100000"})
+        Campo(texto);
+    Digitar("0");
+    Menu({"Alt+P", "D"}, "resumo");
+    // The first quota beyond one tells how the others are charged.
+    Teclas("Up");
+    Caixa("juros SELIC");
+    Teclas("Up");
+    Tab();
+    Teclas("Space");
+    Caixa("débito em conta corrente");
+    Tab();
+    for (const char *texto : {"237", "1234", "5", "56789"})
+        Campo(texto);
+    Digitar("01");
+    Menu({"Alt+P", "S"}, "saida do resumo");
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "3"},
+                     {Bancarias, "DebitoAutomatico", "1"},
+                     {Bancarias, "CodigoBanco", "237"},
+                     {Bancarias, "CodigoAgencia", "1234"},
+                     {Bancarias, "ContaCorrente", "56789"},
+                     {Bancarias, "DVContaCorrente", "01"}});
+}
+
+// F1 on a field gives the help of the field's sheet; on a menu item highlighted by the arrows, the
+// help of that item, and the menu closes.
+TEST_F(Jornada, AjudaDoCampoEDoMenu)
+{
+    NovaCompleta();
+    Ficha(Bens, "ajuda de um campo");
+    Teclas("F1");
+    Caixa("(tópico 7501)");
+    struct ItemDeMenu
+    {
+        std::vector<std::string> teclas;
+        const char *topico;
     };
-
-    // The taxpayer's sheet from its first field: the name kept, the birth date, the voter's card, the
-    // address in Brazil (the kind of street and the city by their initials and the arrows) and the
-    // occupation by its codes.
-    TEST_F(Jornada, IdentificacaoEEndereco)
-    {
-        NovaCompleta();
-        DigitarIdentificacao();
-        SairDaFicha();
-        ConferirNoDisco({{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
-                         {"Contribuinte", "DataNascimento", "01/02/1970"},
-                         {"Contribuinte", "TituloEleitoral", "0123456782194"},
-                         {"Contribuinte/Endereco", "TipoEndereco", "0"},
-                         {"Contribuinte/Endereco", "TipoLogradouro", "RUA"},
-                         {"Contribuinte/Endereco", "Logradouro", "DAS FLORES"},
-                         {"Contribuinte/Endereco", "Numero", "100"},
-                         {"Contribuinte/Endereco", "Complemento", "APTO 12"},
-                         {"Contribuinte/Endereco", "Bairro", "CENTRO"},
-                         {"Contribuinte/Endereco/UF", "Codigo", "SP"},
-                         {"Contribuinte/Endereco/Municipio", "Descricao", "Jaborandi"},
-                         {"Contribuinte/Endereco", "CEP", "13010100"},
-                         {"Contribuinte/Endereco", "DDDFone", "19"},
-                         {"Contribuinte/Endereco", "NumeroFone", "32251234"},
-                         {"Contribuinte/NaturezaOcupacao", "Codigo", "11"},
-                         {"Contribuinte/OcupacaoPrincipal", "Codigo", "101"},
-                         {"DadosDeclaracao", "MudancaEndereco", "N"},
-                         {"IdDeclaracao", "Retificadora", "N"}});
-    }
-
-    // Two dependants; payments: an education payment whose dependant is chosen in the chooser that opens,
-    // a private pension (the information its code's leaving shows, then its limit exceeded: each box
-    // answered by Enter, the walk going on) and a hospital.
-    TEST_F(Jornada, DependentesEPagamentos)
-    {
-        NovaCompleta();
-        Ficha(Dependentes, "dependentes");
-        for (const char *texto :
-             {"21", "PEDRO DA SILVA", "52998224725", "10052000", "21", "ANA DA SILVA", "39053344705"})
-            Campo(texto);
-        Digitar("03032003");
-        Ficha(Pagamentos, "pagamentos");
-        Campo("03");
-        Caixa("Despesas com instrução do dependente");
-        Etapa("pagamento de instrucao");
-        for (const char *texto : {"COLEGIO SAO BENTO", "60701190000104", "3000", "", "13"})
-            Campo(texto);
-        Caixa("entidades de previdência complementar");
-        for (const char *texto : {"PREVIDENCIA XYZ SA", "11222333000181"})
-            Campo(texto);
-        Campo("90000");
-        Caixa("Limite de Contribuição à Previdência Privada");
-        Etapa("pagamento depois da caixa");
-        for (const char *texto : {"09", "HOSPITAL SANTA CRUZ", "60701190000104", "800"})
-            Campo(texto);
-        SairDaFicha();
-        ConferirNoDisco({{"Dependentes/Dependente[1]", "Codigo", "21"},
-                         {"Dependentes/Dependente[1]", "Nome", "PEDRO DA SILVA"},
-                         {"Dependentes/Dependente[1]", "CPF", "52998224725"},
-                         {"Dependentes/Dependente[1]", "DataNascimento", "10/05/2000"},
-                         {"Dependentes/Dependente[2]", "Nome", "ANA DA SILVA"},
-                         {"Dependentes/Dependente[2]", "CPF", "39053344705"},
-                         {"Dependentes/Dependente[2]", "DataNascimento", "03/03/2003"},
-                         {"Pagamentos/Pagamento[1]", "Codigo", "03"},
-                         {"Pagamentos/Pagamento[1]", "Nome", "COLEGIO SAO BENTO"},
-                         {"Pagamentos/Pagamento[1]", "ValorPago", "3000"},
-                         {"Pagamentos/Pagamento[2]", "Codigo", "13"},
-                         {"Pagamentos/Pagamento[2]", "Nome", "PREVIDENCIA XYZ SA"},
-                         {"Pagamentos/Pagamento[2]", "NIBeneficiario", "11222333000181"},
-                         {"Pagamentos/Pagamento[2]", "ValorPago", "90000"},
-                         {"Pagamentos/Pagamento[3]", "Codigo", "09"},
-                         {"Pagamentos/Pagamento[3]", "Nome", "HOSPITAL SANTA CRUZ"},
-                         {"Pagamentos/Pagamento[3]", "ValorPago", "800"}});
-    }
-
-    // Two assets, two debts and two donations; the second donation is reached through the record
-    // navigator (Shift+Tab to it, Right to its insert button, Space).
-    TEST_F(Jornada, BensDividasEDoacoes)
-    {
-        NovaCompleta();
-        Ficha(Bens, "bens");
-        Campo("11");
-        Tab(); // the search by code
-        Teclas("Space"); // in Brazil
-        Tab();
-        for (const char *texto : {"APARTAMENTO NA RUA DAS FLORES, 100", "150000", "180000", "", "61", "",
-                                  "CONTA CORRENTE BANCO X AG 0001", "2500,75", "3100,2"})
-            Campo(texto);
-        Ficha(Dividas, "dividas");
-        for (const char *texto : {"11", "FINANCIAMENTO IMOBILIARIO", "50000", "45000", "16",
-                                  "EMPRESTIMO DE JOAO PEREIRA", "8000"})
-            Campo(texto);
-        Digitar("0");
-        Ficha(Doacoes, "doacoes");
-        Campo("11222333000181");
-        Campo("PARTIDO DO TESTE");
-        Digitar("500,5");
-        Etapa("segunda doacao pelo navegador");
-        Teclas("Shift+Tab", 3);
-        Teclas("Right", 4);
-        Teclas("Space");
-        Tab();
-        Campo("12345678000195");
-        Campo("COMITE FINANCEIRO");
-        Digitar("250");
-        SairDaFicha();
-        ConferirNoDisco({{"Bens/Bem[1]", "Codigo", "11"},
-                         {"Bens/Bem[1]", "Discriminacao", "APARTAMENTO NA RUA DAS FLORES, 100"},
-                         {"Bens/Bem[1]", "ValorAnoAnterior", "150000"},
-                         {"Bens/Bem[1]", "ValorAnoAtual", "180000"},
-                         {"Bens/Bem[2]", "Codigo", "61"},
-                         {"Bens/Bem[2]", "ValorAnoAtual", "3100,2"},
-                         {"Dividas/Divida[1]", "Codigo", "11"},
-                         {"Dividas/Divida[1]", "ValorAnoAtual", "45000"},
-                         {"Dividas/Divida[2]", "Codigo", "16"},
-                         {"Dividas/Divida[2]", "ValorAnoAnterior", "8000"},
-                         {"Eleicoes/Eleicao[1]", "NI", "11222333000181"},
-                         {"Eleicoes/Eleicao[1]", "ValorDoacao", "500,5"},
-                         {"Eleicoes/Eleicao[2]", "NI", "12345678000195"},
-                         {"Eleicoes/Eleicao[2]", "Descricao", "COMITE FINANCEIRO"},
-                         {"Eleicoes/Eleicao[2]", "ValorDoacao", "250"}});
-    }
-
-    // The holder's incomes from legal entities (two sources), and the month grid of incomes from
-    // individuals: January's row, then February's dependants refused with a box (not a multiple of the
-    // monthly amount per dependant), typed again for two dependants.
-    TEST_F(Jornada, RendimentosEGradeDosMeses)
-    {
-        NovaCompleta();
-        Ficha(RendPJ, "rendimentos de PJ do titular");
-        for (const char *texto : {"EMPRESA UM", "11222333000181", "1000", "100", "50", "5000", "EMPRESA DOIS",
-                                  "12345678000195", "2500,5", "0", "0"})
-            Campo(texto);
-        Digitar("0");
-        Menu({"Alt+P", "C"}, "volta ao grupo da declaracao");
-        Ficha(RendPF, "rendimentos de PF do titular");
-        for (const char *texto : {"1500,5", "200", "0", "0", "0", "0", "35,2", "2000", "0", "0"})
-            Campo(texto);
-        Digitar("250");
-        Teclas("Return");
-        Etapa("deducao de dependentes recusada");
-        Caixa("O valor mensal para cada dependente é R$126,36");
-        Etapa("deducao de dependentes digitada de novo");
-        Digitar("252,72");
-        Teclas("Return");
-        Digitar("100");
-        Teclas("Return");
-        Menu({"Alt+P", "C"}, "saida da grade");
-        ConferirNoDisco({{"RendsPJ/Titular/RendPJ[1]", "NomeFontePagadora", "EMPRESA UM"},
-                         {"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"},
-                         {"RendsPJ/Titular/RendPJ[1]", "RedimentoPJ", "1000"},
-                         {"RendsPJ/Titular/RendPJ[1]", "DecimoTerceiro", "5000"},
-                         {"RendsPJ/Titular/RendPJ[2]", "NomeFontePagadora", "EMPRESA DOIS"},
-                         {"RendsPJ/Titular/RendPJ[2]", "RedimentoPJ", "2500,5"},
-                         {"RendsPF/RendimentoPFExterior[1]", "RendPF", "1500,5"},
-                         {"RendsPF/RendimentoPFExterior[1]", "RendExterior", "200"},
-                         {"RendsPF/RendimentoPFExterior[1]", "CarneLeao", "35,2"},
-                         {"RendsPF/RendimentoPFExterior[2]", "RendPF", "2000"},
-                         {"RendsPF/RendimentoPFExterior[2]", "DeducaoDependentes", "252,72"},
-                         {"RendsPF/RendimentoPFExterior[2]", "PensaoAlimenticia", "100"}});
-    }
-
-    // The exempt incomes (the capital-gains notice of line 04 and the profits of line 05 answered by their
-    // keys, line 06 beyond its limit), the exclusive ones, and the tax paid (abroad, then the Lei 11.033
-    // withholding with its box).
-    TEST_F(Jornada, IsentosExclusivosEImpostoPago)
-    {
-        NovaCompleta();
-        Ficha(Isentos, "isentos");
-        for (const char *texto : {"100", "200", "300"})
-            Campo(texto);
-        Etapa("aviso dos ganhos de capital");
-        Caixa("Rendimentos Isentos/Não-tributáveis de Ganhos de Capital", [this] {
-            Campo("1000");
-            Digitar("2000");
-            Teclas("Alt+O");
-        });
-        Tab();
-        Etapa("lucros e dividendos");
-        Caixa("lucros e dividendos", "Escape");
-        Tab();
-        Etapa("linha 06 acima do limite");
-        Campo("16249,45");
-        Caixa("O valor da linha 6 não pode ser superior a R$16.249,44.");
-        // The box gives the focus back to line 06, which keeps the value; Tab goes on to line 07.
-        Tab();
-        for (const char *texto : {"600", "700", "800", "900", "RESGATE DE PIS"})
-            Campo(texto);
-        Digitar("1100");
-        Ficha(Exclusivos, "exclusivos");
-        for (const char *texto : {"1500,5", "PREMIO DE LOTERIA", "2000"})
-            Campo(texto);
-        Digitar("300");
-        Ficha(ImpostoPago, "imposto pago");
-        Campo("150,25");
-        Campo("100");
-        Etapa("aviso do imposto no exterior");
-        Caixa("Limite de imposto pago no exterior");
-        // Line 03, which the Tab out of line 02 reached, explains itself on every entry: its box follows the
-        // notice.
-        Etapa("caixa da Lei 11.033");
-        Caixa("operações em renda variável");
-        Digitar("80");
-        SairDaFicha();
-        ConferirNoDisco({{"RendimentosIsento", "IsentoBolsa", "100"},
-                         {"RendimentosIsento", "IsentoPeculio", "200"},
-                         {"RendimentosIsento", "IsentoIndenizacao", "300"},
-                         {"RendimentosIsento", "AvisoPequeno", "1000"},
-                         {"RendimentosIsento", "AvisoUnico", "2000"},
-                         {"RendimentosIsento", "IsentoAposentadoria", "16249,45"},
-                         {"RendimentosIsento", "IsentoPensao", "600"},
-                         {"RendimentosIsento", "IsentoDescricao", "RESGATE DE PIS"},
-                         {"RendimentosIsento", "IsentoOutros", "1100"},
-                         {"RendTribExclusiva", "RendAplicacoesFinanceiras", "1500,5"},
-                         {"RendTribExclusiva", "DescricaoOutros", "PREMIO DE LOTERIA"},
-                         {"RendTribExclusiva", "Outros", "2000"},
-                         {"RendTribExclusiva", "RendDependentes", "300"},
-                         {"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"},
-                         {"DadosDeclaracao/Completa", "ImpostoPagoExterior", "100"},
-                         {"DadosDeclaracao/Completa", "ImpostoRendaFontaLei", "80"}});
-    }
-
-    // The executor's CPF and the spouse's, each typed as soon as its sheet opens.
-    TEST_F(Jornada, ConjugeEEspolio)
-    {
-        NovaCompleta();
-        Ficha(Espolio, "espolio");
-        Campo("39053344705");
-        Campo("JOSE DOS SANTOS");
-        Digitar("RUA DO INVENTARIO 10");
-        Ficha(Conjuge, "conjuge");
-        Campo("52998224725");
-        Teclas("Space");
-        Tab();
-        for (const char *texto : {"30000", "2500,5", "300", "1200"})
-            Campo(texto);
-        Digitar("5000");
-        Ficha(Identificacao, "saida do conjuge");
-        ConferirNoDisco({{"Contribuinte/Conjuge", "CPF", "52998224725"},
-                         {"Contribuinte/Conjuge", "BaseCalculo", "30000"},
-                         {"Contribuinte/Conjuge", "RendTribExclusiva", "5000"},
-                         {"Inventariante", "CPFInventariante", "39053344705"},
-                         {"Inventariante", "NomeInventariante", "JOSE DOS SANTOS"},
-                         {"Inventariante", "EndInventariante", "RUA DO INVENTARIO 10"}});
-    }
-
-    // The rural activity in Brazil: the property, the month grid of revenue and expenses (the import
-    // offered on the way turned down), the herd, the assets and the debts.
-    TEST_F(Jornada, AtividadeRural)
-    {
-        NovaCompleta();
-        Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
-        for (const char *texto :
-             {"10", "FAZENDA BOA VISTA", "ESTRADA VELHA KM 12", "12345679", "1250,5", "100"})
-            Campo(texto);
-        Digitar("1");
-        Ficha(1, "receitas e despesas");
-        // The import offered when the sheet opens is turned down; the grid then has the keyboard.
-        Caixa("Importação de dados de Atividade Rural", "Escape");
-        Digitar("1234,56");
-        Teclas("Return");
-        Digitar("100");
-        Teclas("Return");
-        Digitar("1000,44");
-        Teclas("Return");
-        Digitar("50");
-        Teclas("Return");
-        Ficha(3, "rebanho");
-        for (const char *texto : {"10", "5", "2", "3", "4"}) {
-            Digitar(texto);
-            Teclas("Return");
-        }
-        Ficha(4, "bens da atividade rural");
-        for (const char *texto : {"10", "CURRAL E GALPAO NA FAZENDA", "150000", "14", "ANIMAIS DE TRABALHO"})
-            Campo(texto);
-        Digitar("80000,5");
-        Ficha(5, "dividas da atividade rural");
-        for (const char *texto : {"BANCO RURAL SA, CUSTEIO", "10000", "5000"})
-            Campo(texto);
-        Digitar("3000");
-        Ficha(0, "saida das dividas");
-        ConferirNoDisco({{"ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]", "Codigo", "10"},
-                         {"ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]", "NomeImovel", "FAZENDA BOA VISTA"},
-                         {"ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]", "Area", "1250,5"},
-                         {"ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]", "CondicaoExploracao", "1"},
-                         {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[1]", "ReceitaBrutaMensal", "1234,56"},
-                         {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[1]", "DespesaCusteioInvestimento", "100"},
-                         {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[2]", "ReceitaBrutaMensal", "1000,44"},
-                         {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[2]", "DespesaCusteioInvestimento", "50"},
-                         {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[1]", "EstoqueInicial", "10"},
-                         {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[1]", "Vendas", "4"},
-                         {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Codigo", "10"},
-                         {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "ValorAnoAtual", "150000"},
-                         {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[2]", "Codigo", "14"},
-                         {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[2]", "ValorAnoAtual", "80000,5"},
-                         {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "ContraidaAnoAnterior", "10000"},
-                         {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "PagaAnoAtual", "3000"}});
-    }
-
-    // The variable-income sheet across three months (the grid left by Tab, the month chosen by
-    // Ctrl+PgDown), and the fund worksheet, whose Enter walks across the months.
-    TEST_F(Jornada, RendaVariavelEmVariosMeses)
-    {
-        NovaCompleta();
-        Menu({"Alt+P", "V"}, "renda variavel");
-        Digitar("2500");
-        Teclas("Return");
-        Digitar("-400");
-        Teclas("Return");
-        Etapa("fevereiro");
-        Teclas("Ctrl+PgDown");
-        Digitar("1000");
-        Teclas("Return");
-        Etapa("marco");
-        Teclas("Ctrl+PgDown");
-        Digitar("500");
-        Teclas("Return");
-        Ficha(1, "fundos imobiliarios");
-        Digitar("1000");
-        Teclas("Return");
-        Digitar("-500");
-        Teclas("Return");
-        Ficha(0, "saida dos fundos");
-        ConferirNoDisco({{"RendaVariaveis/RendaVariavel[1]/GCComuns", "MercVistaAcoes", "2500"},
-                         {"RendaVariaveis/RendaVariavel[1]/GCDayTrade", "MercVistaAcoes", "-400"},
-                         {"RendaVariaveis/RendaVariavel[2]/GCComuns", "MercVistaAcoes", "1000"},
-                         {"RendaVariaveis/RendaVariavel[3]/GCComuns", "MercVistaAcoes", "500"},
-                         {"RendaVariaveisPlanilha/RendaVariavelPlanilha[1]", "ResutadoLiqMes", "1000"},
-                         {"RendaVariaveisPlanilha/RendaVariavelPlanilha[2]", "ResutadoLiqMes", "-500"}});
-    }
-
-    constexpr const char *Bancarias = "DadosDeclaracao/InformacoesBancarias";
-
-    // A refund of the complete model: the income typed, then the bank account of the refund on the tax
-    // computation.
-    TEST_F(Jornada, ResumoCompletoComRestituicao)
-    {
-        NovaCompleta();
-        Ficha(RendPJ, "rendimento");
-        for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
-            Campo(texto);
-        Digitar("0");
-        Menu({"Alt+P", "D"}, "resumo");
-        Ficha(1, "calculo do imposto");
-        for (const char *texto : {"237", "1234", "5", "56789"})
-            Campo(texto);
-        Digitar("01");
-        Ficha(0, "saida do calculo");
-        ConferirNoDisco({{Bancarias, "CodigoBanco", "237"},
-                         {Bancarias, "CodigoAgencia", "1234"},
-                         {Bancarias, "DVAgencia", "5"},
-                         {Bancarias, "ContaCorrente", "56789"},
-                         {Bancarias, "DVContaCorrente", "01"}});
-    }
-
-    // A balance to pay in the simplified model: three quotas by the arrows, the automatic debit and its
-    // account.
-    TEST_F(Jornada, ResumoSimplificadoComQuotas)
-    {
-        CriarDeclaracao("52998224725", "JOSE DOS SANTOS", Modelo::Simplificada);
-        Ficha(RendPJ, "rendimento");
-        for (const char *texto : {"EMPRESA UM", "11222333000181", "100000"})
-            Campo(texto);
-        Digitar("0");
-        Menu({"Alt+P", "D"}, "resumo");
-        // The first quota beyond one tells how the others are charged.
-        Teclas("Up");
-        Caixa("juros SELIC");
-        Teclas("Up");
-        Tab();
-        Teclas("Space");
-        Caixa("débito em conta corrente");
-        Tab();
-        for (const char *texto : {"237", "1234", "5", "56789"})
-            Campo(texto);
-        Digitar("01");
-        Menu({"Alt+P", "S"}, "saida do resumo");
-        ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "3"},
-                         {Bancarias, "DebitoAutomatico", "1"},
-                         {Bancarias, "CodigoBanco", "237"},
-                         {Bancarias, "CodigoAgencia", "1234"},
-                         {Bancarias, "ContaCorrente", "56789"},
-                         {Bancarias, "DVContaCorrente", "01"}});
-    }
-
-    // F1 on a field gives the help of the field's sheet; on a menu item highlighted by the arrows, the
-    // help of that item, and the menu closes.
-    TEST_F(Jornada, AjudaDoCampoEDoMenu)
-    {
-        NovaCompleta();
-        Ficha(Bens, "ajuda de um campo");
+    const ItemDeMenu itens[]
+        = {{{"Alt+D"}, "(tópico 16020)"},
+           {{"Alt+D", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down"}, "(tópico 17010)"},
+           {{"Alt+T", "Down"}, "(tópico 16090)"},
+           {{"Alt+A", "Down", "Down"}, "(tópico 10010)"}};
+    for (const ItemDeMenu &item : itens) {
+        Menu(item.teclas, std::string("ajuda do menu ") + item.topico);
         Teclas("F1");
-        Caixa("(tópico 7501)");
-        struct ItemDeMenu
-        {
-            std::vector<std::string> teclas;
-            const char *topico;
-        };
-        const ItemDeMenu itens[]
-            = {{{"Alt+D"}, "(tópico 16020)"},
-               {{"Alt+D", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down"}, "(tópico 17010)"},
-               {{"Alt+T", "Down"}, "(tópico 16090)"},
-               {{"Alt+A", "Down", "Down"}, "(tópico 10010)"}};
-        for (const ItemDeMenu &item : itens) {
-            Menu(item.teclas, std::string("ajuda do menu ") + item.topico);
-            Teclas("F1");
-            Caixa(item.topico);
-        }
+        Caixa(item.topico);
     }
+}
 
-    // F5 lists the pending issues; the first one (the birth date left blank) chosen in the plain list of
-    // Alt+S shows its field, which takes the date typed at once.
-    TEST_F(Jornada, PendenciaLevaAoCampo)
+// F5 lists the pending issues; the first one (the birth date left blank) chosen in the plain list of
+// Alt+S shows its field, which takes the date typed at once.
+TEST_F(Jornada, PendenciaLevaAoCampo)
+{
+    NovaCompleta();
+    Ficha(Bens, "outra ficha");
+    // The accessibility texts on (Ferramentas, its fourth item): Alt+S then lists the pending issues
+    // in a plain list.
+    Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
+    Teclas("F5");
+    Etapa("pendencias");
+    Caixa("Verificação de Pendências", [this] {
+        Teclas("Alt+S");
+        // Enter takes the issue and goes to its field.
+        Caixa("Selecione");
+    });
+    Etapa("campo da pendencia");
+    Digitar("15031970");
+    Tab();
+    // Leaving the sheet tells of the voter number left empty and of the two questions unanswered; the
+    // sheet is saved once both boxes are answered.
+    SairDaFicha();
+    Caixa("título eleitoral em branco");
+    Caixa("devem ser respondidas");
+    ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
+}
+
+// Written for delivery from the write dialog, the complete model kept when the program tells that the
+// simplified one is better: the file in GRAVADAS is the complete declaration typed, every line sealed by
+// its control number.
+TEST_F(Jornada, GravacaoParaEntrega)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    DigitarRendimentoPJ();
+    GravarParaEntrega();
+    const ArquivoDeEntrega entrega(Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
+    ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
+    for (const std::string &errado : entrega.ControlesErrados())
+        ADD_FAILURE() << errado;
+    struct CampoDaEntrega
     {
-        NovaCompleta();
-        Ficha(Bens, "outra ficha");
-        // The accessibility texts on (Ferramentas, its fourth item): Alt+S then lists the pending issues
-        // in a plain list.
-        Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
-        Teclas("F5");
-        Etapa("pendencias");
-        Caixa("Verificação de Pendências", [this] {
-            Teclas("Alt+S");
-            // Enter takes the issue and goes to its field.
-            Caixa("Selecione");
-        });
-        Etapa("campo da pendencia");
-        Digitar("15031970");
-        Tab();
-        // Leaving the sheet tells of the voter number left empty and of the two questions unanswered; the
-        // sheet is saved once both boxes are answered.
-        SairDaFicha();
-        Caixa("título eleitoral em branco");
-        Caixa("devem ser respondidas");
-        ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
-    }
-
-    // Written for delivery from the write dialog, the complete model kept when the program tells that the
-    // simplified one is better: the file in GRAVADAS is the complete declaration typed, every line sealed by
-    // its control number.
-    TEST_F(Jornada, GravacaoParaEntrega)
-    {
-        NovaCompleta();
-        DigitarIdentificacao();
-        DigitarRendimentoPJ();
-        GravarParaEntrega();
-        const ArquivoDeEntrega entrega(Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
-        ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
-        for (const std::string &errado : entrega.ControlesErrados())
-            ADD_FAILURE() << errado;
-        struct CampoDaEntrega
-        {
-            const char *registro;
-            int primeira;
-            int ultima;
-            const char *valor;
-        };
-        // The amounts in cents, thirteen digits.
-        const CampoDaEntrega campos[] = {
-            {"ZI", 1, 16, "ZIRK    20072006"},
-            {"ZI", 22, 32, "11144477735"},
-            {"ZI", 40, 53, "MARIA DA SILVA"},
-            {"ZI", 121, 121, "S"},
-            {"16", 14, 27, "MARIA DA SILVA"},
-            {"16", 89, 98, "DAS FLORES"},
-            {"16", 360, 367, "01021970"},
-            {"16", 387, 387, "S"},
-            {"16", 403, 426, "2371234 556789        01"},
-            {"20", 14, 26, "0000003000000"},
-            {"20", 92, 104, "0000000150000"},
-        };
-        for (const CampoDaEntrega &campo : campos)
-            EXPECT_EQ(entrega.Campo(campo.registro, campo.primeira, campo.ultima), campo.valor)
-                << "record " << campo.registro << ", columns " << campo.primeira << "-" << campo.ultima;
-    }
-
-    // A backup copy written by keys into a folder of the test (reached in the tree of folders by "+" and
-    // the folders' names, typed at once, and confirmed only once the test's own folder is highlighted, by
-    // Enter: the focus coming into the tree chooses no folder), the birth date changed, and the copy
-    // restored (F1 giving the backup copy's help): the change is gone.
-    TEST_F(Jornada, CopiaDeSegurancaERestauracao)
-    {
-        NovaCompleta();
-        DigitarIdentificacao();
-        Ficha(Espolio, "saida da identificacao");
-        teste::PastaTemporaria destino;
-        Etapa("copia de seguranca");
-        Teclas("Ctrl+B");
-        Caixa("fechar a atual", "Alt+S");
-        // The present data kept (Enter).
-        Caixa("A cópia de segurança pode ser gravada de duas formas");
-        Caixa("Gravação de Cópia de Segurança", [&] {
-            Teclas("Down");
-            Teclas("Space");
-            Teclas("Alt+V");
-            Etapa("arvore de pastas");
-            // From "< Voltar" back to the tree, the control before it, and its first folder, the root. The
-            // folder the focus lands on is not chosen: "&Gravar" stays off, and its key writes nothing.
-            Teclas("Shift+Tab");
-            Teclas("Alt+G");
-            // The copy is confirmed only in the test's own folder.
-            RealcarNaArvore(destino.Caminho());
-            // Enter chooses the folder highlighted, and Enter again writes the copy there.
-            Teclas("Return");
-            Teclas("Return");
-            Caixa("Gravação concluída com sucesso");
-        });
-        // The copy is written once the box that ends it has been answered.
-        ConferirCaixas();
-        const std::map<std::string, std::string> copiados = ArquivosDaDeclaracao();
-        std::filesystem::path copia;
-        for (const auto &entrada : std::filesystem::directory_iterator(destino.Caminho()))
-            if (entrada.path().extension() == ".DBK")
-                copia = entrada.path();
-        ASSERT_FALSE(copia.empty()) << "no backup copy in " << destino.Caminho();
-        Ficha(Identificacao, "mudanca depois da copia");
-        Tab();
-        Digitar("02031971");
-        Ficha(Espolio, "saida da mudanca");
-        Etapa("restauracao");
-        Teclas("Ctrl+T");
-        Caixa("Restauração de cópia", [&] {
-            // The help of the backup copy.
-            Teclas("F1");
-            Caixa("(tópico 11515)");
-            Digitar(copia.string());
-            Teclas("Return");
-        });
-        Caixa("Deseja continuar", "Alt+S");
-        Caixa("Restauração realizada com sucesso");
-        AbrirDeclaracao();
-        ConferirNoDisco({{"Contribuinte", "TituloEleitoral", "0123456782194"},
-                         {"Contribuinte", "DataNascimento", "01/02/1970"}});
-        // Every file of the declaration is back as it was copied, every element and attribute.
-        const std::map<std::string, std::string> restaurados = ArquivosDaDeclaracao();
-        for (const auto &[nome, texto] : copiados)
-            if (!restaurados.count(nome))
-                ADD_FAILURE() << "the restore did not bring back " << nome;
-        for (const auto &[nome, texto] : restaurados) {
-            if (!copiados.count(nome)) {
-                ADD_FAILURE() << "the restore brought " << nome << ", which the copied declaration had not";
-                continue;
-            }
-            for (const auto &[campo, exemplo] : DiferencasEntre(copiados.at(nome), texto))
-                if (!DiferencasDaCopia().count(campo))
-                    ADD_FAILURE() << nome << ": " << campo << " " << exemplo;
-        }
-    }
-
-    // The user's older backup copy lies in the destination folder. The Enter typed at once after "&Gravar",
-    // meant for "Gravação concluída com sucesso", never answers the question that would replace the older
-    // copy (its default answer is "Sim"): the person reads the question and answers "Não", and reads the box
-    // that tells the copy was not made. The older copy stays byte for byte.
-    TEST_F(Jornada, CopiaAntigaNaoSubstituidaPorTeclaAdiantada)
-    {
-        NovaCompleta();
-        DigitarIdentificacao();
-        Ficha(Espolio, "saida da identificacao");
-        teste::PastaTemporaria destino;
-        const std::string antiga = "11144477735-ZIRK-2007-2006-ORIGI.DBK";
-        const std::string bytes = "Copia antiga do usuario\r\n\x01\x02\xff";
-        destino.Escrever(antiga, bytes);
-        CopiaDeSeguranca(destino.Caminho(), [&] {
-            Teclas("Alt+G");
-            SemCaixa([&] { Teclas("Return"); });
-            Etapa("copia ja existe");
-            CaixaLida("Já existe uma cópia de segurança", "Alt+N");
-            CaixaLida("Gravação cancelada pelo usuário");
-            Teclas("Escape");
-        });
-        ConferirCaixas();
-        EXPECT_EQ(Ler(destino / antiga), bytes);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(destino.Caminho()),
-                                std::filesystem::directory_iterator()),
-                  1);
-    }
-
-    // A destination the copy cannot be written to (the system's folder "/sys"): the Enter typed at once after
-    // "&Gravar" never closes the error box; the person reads the box and answers it, and the dialog stays
-    // for another try.
-    TEST_F(Jornada, ErroDaCopiaNaoFechadoPorTeclaAdiantada)
-    {
-        NovaCompleta();
-        DigitarIdentificacao();
-        Ficha(Espolio, "saida da identificacao");
-        CopiaDeSeguranca("/sys", [&] {
-            Teclas("Alt+G");
-            SemCaixa([&] { Teclas("Return"); });
-            Etapa("erro da copia");
-            CaixaLida("Meio magnético com defeito ou protegido contra gravação");
-            Teclas("Escape");
-        });
-        ConferirCaixas();
-    }
-
-    // The declaration printed from the print dialog, its preview and Qt's print dialog, to a PDF file.
-    TEST_F(Jornada, ImpressaoEmPdf)
-    {
-        NovaCompleta();
-        DigitarIdentificacao();
-        Ficha(Espolio, "saida da identificacao");
-        const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
-        ImprimirEmPdf(pdf);
-        ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF in " << Pasta();
-        ConferirImpresso(pdf, IdentificacaoImpressa());
-    }
-
-    // The program folder that `./zirk.sh run` lays out, moved whole to a folder of another path before the
-    // start, as a person moves a program.
-    class JornadaEmOutraPasta : public Jornada
-    {
-    protected:
-        void AntesDeIniciar(ProgramaEmPasta &programa) override { programa.Mudar(); }
-
-        // The files the program has mapped or holds open that lie in the source tree, the build or the
-        // folder it was laid out in: none may.
-        std::vector<std::string> ArquivosDeFora() const
-        {
-            const std::string original = Programa().PastaOriginal().string() + "/";
-            std::vector<std::string> deFora;
-            for (const std::string &arquivo : Programa().ArquivosEmUso())
-                for (const std::string &pasta :
-                     {std::string(ZIRK_SOURCE_DIR) + "/", std::string(ZIRK_BINARY_DIR) + "/", original})
-                    if (arquivo.rfind(pasta, 0) == 0) {
-                        deFora.push_back(arquivo);
-                        break;
-                    }
-            return deFora;
-        }
+        const char *registro;
+        int primeira;
+        int ultima;
+        const char *valor;
     };
+    // The amounts in cents, thirteen digits.
+    const CampoDaEntrega campos[] = {
+        {"ZI", 1, 16, "ZIRK    20072006"},
+        {"ZI", 22, 32, "11144477735"},
+        {"ZI", 40, 53, "MARIA DA SILVA"},
+        {"ZI", 121, 121, "S"},
+        {"16", 14, 27, "MARIA DA SILVA"},
+        {"16", 89, 98, "DAS FLORES"},
+        {"16", 360, 367, "01021970"},
+        {"16", 387, 387, "S"},
+        {"16", 403, 426, "2371234 556789        01"},
+        {"20", 14, 26, "0000003000000"},
+        {"20", 92, 104, "0000000150000"},
+    };
+    for (const CampoDaEntrega &campo : campos)
+        EXPECT_EQ(entrega.Campo(campo.registro, campo.primeira, campo.ultima), campo.valor)
+            << "record " << campo.registro << ", columns " << campo.primeira << "-" << campo.ultima;
+}
 
-    // Started from the folder it was moved to, the program prints a PDF and writes the delivery file
-    // there, and opens nothing of the build or of the place it was laid out in: not its checksum library,
-    // not its printing module, not the folders of its first settings.
-    TEST_F(JornadaEmOutraPasta, ImprimeEGravaParaEntrega)
-    {
-        const std::string pasta = Pasta().string();
-        ASSERT_EQ(pasta.find(ZIRK_BINARY_DIR), std::string::npos);
-        ASSERT_EQ(pasta.find(ZIRK_SOURCE_DIR), std::string::npos);
-        NovaCompleta();
-        DigitarIdentificacao();
-        DigitarRendimentoPJ();
-        Ficha(Espolio, "saida do rendimento");
-        const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
-        ImprimirEmPdf(pdf);
-        // The income and the tax it comes to: 28.500,00 of base, 15% less 2.248,87 due, 5.000,00 withheld.
-        std::vector<std::string> impresso = IdentificacaoImpressa();
-        impresso.insert(impresso.end(),
-                        {"EMPRESA UM 11.222.333/0001-81 30.000,00 1.500,00 5.000,00 0,00",
-                         "Recebidos de pessoas jurídicas pelo titular 30.000,00",
-                         "Contribuição à previdência oficial 1.500,00", "Imposto devido I 2.026,13",
-                         "IMPOSTO A RESTITUIR 2.973,87"});
-        ConferirImpresso(pdf, impresso);
-        GravarParaEntrega();
-        const ArquivoDeEntrega entrega(Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
-        ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
-        for (const std::string &errado : entrega.ControlesErrados())
-            ADD_FAILURE() << errado;
-        EXPECT_EQ(entrega.Campo("ZI", 40, 53), "MARIA DA SILVA");
-        const std::vector<std::string> arquivos = Programa().ArquivosEmUso();
-        const auto emUso = [&](const std::string &nome) {
-            return std::find(arquivos.begin(), arquivos.end(), pasta + "/" + nome) != arquivos.end();
-        };
-        EXPECT_TRUE(emUso("libplixor32.so") && emUso("libzirk_suporte_impressao.so"))
-            << "the libraries in use are not the moved folder's own";
-        EXPECT_EQ(ArquivosDeFora(), std::vector<std::string> {});
-        EXPECT_FALSE(std::filesystem::exists(Programa().PastaOriginal()))
-            << "the program wrote to the place it was laid out in";
+// A backup copy written by keys into a folder of the test (reached in the tree of folders by "+" and
+// the folders' names, typed at once, and confirmed only once the test's own folder is highlighted, by
+// Enter: the focus coming into the tree chooses no folder), the birth date changed, and the copy
+// restored (F1 giving the backup copy's help): the change is gone.
+TEST_F(Jornada, CopiaDeSegurancaERestauracao)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    teste::PastaTemporaria destino;
+    Etapa("copia de seguranca");
+    Teclas("Ctrl+B");
+    Caixa("fechar a atual", "Alt+S");
+    // The present data kept (Enter).
+    Caixa("A cópia de segurança pode ser gravada de duas formas");
+    Caixa("Gravação de Cópia de Segurança", [&] {
+        Teclas("Down");
+        Teclas("Space");
+        Teclas("Alt+V");
+        Etapa("arvore de pastas");
+        // From "< Voltar" back to the tree, the control before it, and its first folder, the root. The
+        // folder the focus lands on is not chosen: "&Gravar" stays off, and its key writes nothing.
+        Teclas("Shift+Tab");
+        Teclas("Alt+G");
+        // The copy is confirmed only in the test's own folder.
+        RealcarNaArvore(destino.Caminho());
+        // Enter chooses the folder highlighted, and Enter again writes the copy there.
+        Teclas("Return");
+        Teclas("Return");
+        Caixa("Gravação concluída com sucesso");
+    });
+    // The copy is written once the box that ends it has been answered.
+    ConferirCaixas();
+    const std::map<std::string, std::string> copiados = ArquivosDaDeclaracao();
+    std::filesystem::path copia;
+    for (const auto &entrada : std::filesystem::directory_iterator(destino.Caminho()))
+        if (entrada.path().extension() == ".DBK")
+            copia = entrada.path();
+    ASSERT_FALSE(copia.empty()) << "no backup copy in " << destino.Caminho();
+    Ficha(Identificacao, "mudanca depois da copia");
+    Tab();
+    Digitar("02031971");
+    Ficha(Espolio, "saida da mudanca");
+    Etapa("restauracao");
+    Teclas("Ctrl+T");
+    Caixa("Restauração de cópia", [&] {
+        // The help of the backup copy.
+        Teclas("F1");
+        Caixa("(tópico 11515)");
+        Digitar(copia.string());
+        Teclas("Return");
+    });
+    Caixa("Deseja continuar", "Alt+S");
+    Caixa("Restauração realizada com sucesso");
+    AbrirDeclaracao();
+    ConferirNoDisco({{"Contribuinte", "TituloEleitoral", "0123456782194"},
+                     {"Contribuinte", "DataNascimento", "01/02/1970"}});
+    // Every file of the declaration is back as it was copied, every element and attribute.
+    const std::map<std::string, std::string> restaurados = ArquivosDaDeclaracao();
+    for (const auto &[nome, texto] : copiados)
+        if (!restaurados.count(nome))
+            ADD_FAILURE() << "the restore did not bring back " << nome;
+    for (const auto &[nome, texto] : restaurados) {
+        if (!copiados.count(nome)) {
+            ADD_FAILURE() << "the restore brought " << nome << ", which the copied declaration had not";
+            continue;
+        }
+        for (const auto &[campo, exemplo] : DiferencasEntre(copiados.at(nome), texto))
+            if (!DiferencasDaCopia().count(campo))
+                ADD_FAILURE() << nome << ": " << campo << " " << exemplo;
     }
+}
+
+// The user's older backup copy lies in the destination folder. The Enter typed at once after "&Gravar",
+// meant for "Gravação concluída com sucesso", never answers the question that would replace the older
+// copy (its default answer is "Sim"): the person reads the question and answers "Não", and reads the box
+// that tells the copy was not made. The older copy stays byte for byte.
+TEST_F(Jornada, CopiaAntigaNaoSubstituidaPorTeclaAdiantada)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    teste::PastaTemporaria destino;
+    const std::string antiga = "11144477735-ZIRK-2007-2006-ORIGI.DBK";
+    const std::string bytes = "Copia antiga do usuario\r\n\x01\x02\xff";
+    destino.Escrever(antiga, bytes);
+    CopiaDeSeguranca(destino.Caminho(), [&] {
+        Teclas("Alt+G");
+        SemCaixa([&] { Teclas("Return"); });
+        Etapa("copia ja existe");
+        CaixaLida("Já existe uma cópia de segurança", "Alt+N");
+        CaixaLida("Gravação cancelada pelo usuário");
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    EXPECT_EQ(Ler(destino / antiga), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(destino.Caminho()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A destination the copy cannot be written to (the system's folder "/sys"): the Enter typed at once after
+// "&Gravar" never closes the error box; the person reads the box and answers it, and the dialog stays
+// for another try.
+TEST_F(Jornada, ErroDaCopiaNaoFechadoPorTeclaAdiantada)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    CopiaDeSeguranca("/sys", [&] {
+        Teclas("Alt+G");
+        SemCaixa([&] { Teclas("Return"); });
+        Etapa("erro da copia");
+        CaixaLida("Meio magnético com defeito ou protegido contra gravação");
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+}
+
+// The declaration printed from the print dialog, its preview and Qt's print dialog, to a PDF file.
+TEST_F(Jornada, ImpressaoEmPdf)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
+    ImprimirEmPdf(pdf);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF in " << Pasta();
+    ConferirImpresso(pdf, IdentificacaoImpressa());
+}
+
+// The program folder that `./zirk.sh run` lays out, moved whole to a folder of another path before the
+// start, as a person moves a program.
+class JornadaEmOutraPasta : public Jornada
+{
+protected:
+    void AntesDeIniciar(ProgramaEmPasta &programa) override { programa.Mudar(); }
+
+    // The files the program has mapped or holds open that lie in the source tree, the build or the
+    // folder it was laid out in: none may.
+    std::vector<std::string> ArquivosDeFora() const
+    {
+        const std::string original = Programa().PastaOriginal().string() + "/";
+        std::vector<std::string> deFora;
+        for (const std::string &arquivo : Programa().ArquivosEmUso())
+            for (const std::string &pasta :
+                 {std::string(ZIRK_SOURCE_DIR) + "/", std::string(ZIRK_BINARY_DIR) + "/", original})
+                if (arquivo.rfind(pasta, 0) == 0) {
+                    deFora.push_back(arquivo);
+                    break;
+                }
+        return deFora;
+    }
+};
+
+// Started from the folder it was moved to, the program prints a PDF and writes the delivery file
+// there, and opens nothing of the build or of the place it was laid out in: not its checksum library,
+// not its printing module, not the folders of its first settings.
+TEST_F(JornadaEmOutraPasta, ImprimeEGravaParaEntrega)
+{
+    const std::string pasta = Pasta().string();
+    ASSERT_EQ(pasta.find(ZIRK_BINARY_DIR), std::string::npos);
+    ASSERT_EQ(pasta.find(ZIRK_SOURCE_DIR), std::string::npos);
+    NovaCompleta();
+    DigitarIdentificacao();
+    DigitarRendimentoPJ();
+    Ficha(Espolio, "saida do rendimento");
+    const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
+    ImprimirEmPdf(pdf);
+    // The income and the tax it comes to: 28.500,00 of base, 15% less 2.248,87 due, 5.000,00 withheld.
+    std::vector<std::string> impresso = IdentificacaoImpressa();
+    impresso.insert(impresso.end(),
+                    {"EMPRESA UM 11.222.333/0001-81 30.000,00 1.500,00 5.000,00 0,00",
+                     "Recebidos de pessoas jurídicas pelo titular 30.000,00",
+                     "Contribuição à previdência oficial 1.500,00", "Imposto devido I 2.026,13",
+                     "IMPOSTO A RESTITUIR 2.973,87"});
+    ConferirImpresso(pdf, impresso);
+    GravarParaEntrega();
+    const ArquivoDeEntrega entrega(Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
+    ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
+    for (const std::string &errado : entrega.ControlesErrados())
+        ADD_FAILURE() << errado;
+    EXPECT_EQ(entrega.Campo("ZI", 40, 53), "MARIA DA SILVA");
+    const std::vector<std::string> arquivos = Programa().ArquivosEmUso();
+    const auto emUso = [&](const std::string &nome) {
+        return std::find(arquivos.begin(), arquivos.end(), pasta + "/" + nome) != arquivos.end();
+    };
+    EXPECT_TRUE(emUso("libplixor32.so") && emUso("libzirk_suporte_impressao.so"))
+        << "the libraries in use are not the moved folder's own";
+    EXPECT_EQ(ArquivosDeFora(), std::vector<std::string> {});
+    EXPECT_FALSE(std::filesystem::exists(Programa().PastaOriginal()))
+        << "the program wrote to the place it was laid out in";
+}
 
 } // namespace
 } // namespace zirk::caixapreta
