@@ -1,8 +1,11 @@
 // The lock file of a declaration folder, written by another program (or left by one that died).
 // Taking the lock either succeeds, and then it is this process's (giving it back removes it), or refuses with
 // ERepositorioXMLError only, leaving the file as it was and nothing of its own in the folder; the check
-// without taking agrees with the taking. Each input is tried as it stands and with its second line (the
-// computer) replaced by this computer's name, so that the process number is judged too.
+// without taking agrees with the taking. Each input is tried as it stands, with its second line (the
+// computer) replaced by this computer's name, so that the process number is judged too, and with its
+// first line (the number) replaced by a process of this computer that has ended, so that the take-over of
+// a dead program's lock runs on whatever the rest of the lock holds: it leaves the folder holding this
+// process's lock alone (the dead one moved away and gone).
 #include "ApoioEntrega.h"
 #include "ApoioFuzz.h"
 
@@ -12,6 +15,7 @@
 
 #include <climits>
 #include <map>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zirk;
@@ -24,6 +28,25 @@ std::string Computador()
     if (::gethostname(nome, sizeof nome - 1) != 0)
         nome[0] = '\0';
     return nome;
+}
+
+// A process number of this computer that no process has any more: a child that has ended.
+const std::string &ProcessoTerminado()
+{
+    static const std::string numero = [] {
+        const pid_t filho = ::fork();
+        if (filho == 0)
+            ::_exit(0);
+        ::waitpid(filho, nullptr, 0);
+        return std::to_string(filho);
+    }();
+    return numero;
+}
+
+std::string ComDonoMorto(std::string_view entrada)
+{
+    const size_t fim = entrada.find('\n');
+    return ProcessoTerminado() + (fim == std::string_view::npos ? "\n" : std::string(entrada.substr(fim)));
 }
 
 std::string NesteComputador(std::string_view entrada)
@@ -62,6 +85,11 @@ void Conferir(const std::string &pasta, const std::string &conteudo)
         return;
     }
     fuzz::Exigir(tomada, "a pasta aceita arquivos mas a trava não foi tomada");
+    // Taken (anew or over a dead program's): the lock is this process's, and the one moved away is gone.
+    const auto depois = fuzz::ArquivosDaPasta(pasta);
+    fuzz::Exigir(depois.size() == 1 && depois.count(TravaDeclaracao::NomeArquivo)
+                     && depois.begin()->second.rfind(std::to_string(::getpid()) + "\n", 0) == 0,
+                 "a trava tomada deixou outro arquivo na pasta ou não é deste processo");
     TravaDeclaracao::Liberar(pasta.substr(0, pasta.size() - 1));
     // Only the lock's owner removes it: a lock left in the folder was not this process's.
     fuzz::Exigir(fuzz::ArquivosDaPasta(pasta).empty(), "a trava tomada não é deste processo");
@@ -74,5 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     const std::string pasta = fuzz::PastaTrabalho() + "trava/";
     Conferir(pasta, std::string(fuzz::ComoTexto(dados, tamanho)));
     Conferir(pasta, NesteComputador(fuzz::ComoTexto(dados, tamanho)));
+    Conferir(pasta, ComDonoMorto(NesteComputador(fuzz::ComoTexto(dados, tamanho))));
     return 0;
 }

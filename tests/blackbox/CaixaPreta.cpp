@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace zirk::caixapreta {
 
@@ -107,6 +108,17 @@ void CaixaPreta::Caixa(const std::string &trecho, const std::string &resposta)
 void CaixaPreta::Caixa(const std::string &trecho, const std::function<void()> &resposta)
 {
     m_datilografo->Caixa(trecho, m_etapa, resposta);
+}
+
+void CaixaPreta::CaixaLida(const std::string &trecho, const std::string &resposta)
+{
+    // About the time a person takes to read a short question.
+    constexpr auto Leitura = std::chrono::seconds(1);
+    Caixa(trecho, [&] {
+        ConferirCaixas();
+        std::this_thread::sleep_for(Leitura);
+        Teclas(resposta);
+    });
 }
 
 std::vector<CaixaMostrada> CaixaPreta::CaixasMostradas() const

@@ -81,6 +81,12 @@ protected:
     // answered at once by the key `resposta`, or by the keys and boxes that `resposta` types.
     void Caixa(const std::string &trecho, const std::string &resposta = "Return");
     void Caixa(const std::string &trecho, const std::function<void()> &resposta);
+    // A box the person did not type for (a question or an error that a work comes to), whose title or
+    // text holds `trecho`: the person sees it come, reads it, and answers it by `resposta`. Keys typed
+    // before it was read are not its own.
+    void CaixaLida(const std::string &trecho, const std::string &resposta = "Return");
+    // Keys typed ahead for a box that then never comes: neither a box nor a window takes them.
+    void SemCaixa(const std::function<void()> &teclas) { m_datilografo->SemCaixa(teclas); }
 
     // Ctrl+N, no import of last year's data, the CPF and name typed, and the model chosen.
     void CriarDeclaracao(const std::string &cpf, const std::string &nome, Modelo modelo);

@@ -31,8 +31,15 @@ Datilografo::Datilografo(Display *conexao)
 
 void Datilografo::Digitada(const TeclaDigitada &tecla)
 {
-    if (!m_respondendo.empty())
+    if (!m_respondendo.empty() && m_respondendo.back() != NenhumaCaixa)
         m_esperadas[m_respondendo.back()].resposta.push_back(tecla);
+}
+
+void Datilografo::SemCaixa(const std::function<void()> &teclas)
+{
+    m_respondendo.push_back(NenhumaCaixa);
+    teclas();
+    m_respondendo.pop_back();
 }
 
 void Datilografo::Caixa(const std::string &trecho, const std::string &etapa,

@@ -47,6 +47,10 @@ public:
     // boxes of its own (a dialog's fields, a box over it) included.
     void Caixa(const std::string &trecho, const std::string &etapa, const std::function<void()> &resposta);
 
+    // Keys typed for a box that never comes (the work they were typed ahead for came to a question
+    // instead): the program holds them, and no box nor window takes them.
+    void SemCaixa(const std::function<void()> &teclas);
+
     const std::vector<CaixaEsperada> &Esperadas() const { return m_esperadas; }
     // A key that only modifies others (Shift, Ctrl, Alt): the boxes' keys are told without them.
     bool Modificadora(unsigned codigo) const { return m_modificadoras.count(codigo) != 0; }
@@ -60,8 +64,9 @@ private:
     teste::TeclasX m_teclas;
     std::set<unsigned> m_modificadoras;
     std::vector<CaixaEsperada> m_esperadas;
-    // The boxes whose answers are being typed, the innermost last.
+    // The boxes whose answers are being typed, the innermost last; NenhumaCaixa while SemCaixa types.
     std::vector<size_t> m_respondendo;
+    static constexpr size_t NenhumaCaixa = static_cast<size_t>(-1);
 };
 
 } // namespace zirk::caixapreta

@@ -9,6 +9,7 @@
 #include "common/printing/LeitorPdf.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -121,6 +122,41 @@ protected:
         });
         // The print job has ended once the box that tells of its end has been answered: the file is whole.
         ConferirCaixas();
+    }
+
+    // In the tree of folders that has the keyboard, the folder `pasta` highlighted by keys: from the
+    // tree's top folder, the root, each folder opened by "+" and the next one's name typed straight after
+    // it. The journey goes on only where the tree highlights that folder, whose name nothing else on the
+    // machine has.
+    void RealcarNaArvore(const std::filesystem::path &pasta)
+    {
+        Teclas("Home");
+        for (const auto &parte : pasta.relative_path())
+            Digitar("+" + parte.string());
+        const std::string realcada = PastaRealcada();
+        if (realcada != pasta.filename().string())
+            Falhar("the tree of folders highlights '" + realcada + "', not " + pasta.string());
+    }
+
+    // Ctrl+B from a sheet: the backup copy of the present data of the declaration into `pasta`, chosen by
+    // Enter in the tree of folders; `gravar` types the rest in the dialog, from its "&Gravar" on.
+    void CopiaDeSeguranca(const std::filesystem::path &pasta, const std::function<void()> &gravar)
+    {
+        Etapa("copia de seguranca");
+        Teclas("Ctrl+B");
+        Caixa("fechar a atual", "Alt+S");
+        Caixa("A cópia de segurança pode ser gravada de duas formas");
+        Caixa("Gravação de Cópia de Segurança", [&] {
+            Teclas("Down");
+            Teclas("Space");
+            Teclas("Alt+V");
+            Etapa("arvore de pastas");
+            // From "< Voltar" back to the tree, the control before it.
+            Teclas("Shift+Tab");
+            RealcarNaArvore(pasta);
+            Teclas("Return");
+            gravar();
+        });
     }
 
     // The taxpayer's sheet as DigitarIdentificacao types it, as the printed declaration shows it.
@@ -713,16 +749,10 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
         // folder the focus lands on is not chosen: "&Gravar" stays off, and its key writes nothing.
         Teclas("Shift+Tab");
         Teclas("Alt+G");
-        // From the tree's top folder, the root, each folder opened by "+" and the next one's name typed
-        // straight after it.
-        Teclas("Home");
-        for (const auto &parte : destino.Caminho().relative_path())
-            Digitar("+" + parte.string());
-        // The copy is confirmed only in the test's own folder, whose name nothing else on the machine has.
-        const std::string realcada = PastaRealcada();
-        if (realcada != destino.Caminho().filename().string())
-            Falhar("the tree of folders highlights '" + realcada + "', not the test's folder "
-                   + destino.Texto() + ": the copy is not confirmed");
+        // The copy is confirmed only in the test's own folder.
+        RealcarNaArvore(destino.Caminho());
+        // Enter chooses the folder highlighted, and Enter again writes the copy there.
+        Teclas("Return");
         Teclas("Return");
         Caixa("Gravação concluída com sucesso");
     });
@@ -766,6 +796,52 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
             if (!DiferencasDaCopia().count(campo))
                 ADD_FAILURE() << nome << ": " << campo << " " << exemplo;
     }
+}
+
+// The user's older backup copy lies in the destination folder. The Enter typed at once after "&Gravar",
+// meant for "Gravação concluída com sucesso", never answers the question that would replace the older
+// copy (its default answer is "Sim"): the person reads the question and answers "Não", and reads the box
+// that tells the copy was not made. The older copy stays byte for byte.
+TEST_F(Jornada, CopiaAntigaNaoSubstituidaPorTeclaAdiantada)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    teste::PastaTemporaria destino;
+    const std::string antiga = "11144477735-ZIRK-2007-2006-ORIGI.DBK";
+    const std::string bytes = "Copia antiga do usuario\r\n\x01\x02\xff";
+    destino.Escrever(antiga, bytes);
+    CopiaDeSeguranca(destino.Caminho(), [&] {
+        Teclas("Alt+G");
+        SemCaixa([&] { Teclas("Return"); });
+        Etapa("copia ja existe");
+        CaixaLida("Já existe uma cópia de segurança", "Alt+N");
+        CaixaLida("Gravação cancelada pelo usuário");
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    EXPECT_EQ(Ler(destino / antiga), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(destino.Caminho()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A destination the copy cannot be written to (the system's folder "/sys"): the Enter typed at once after
+// "&Gravar" never closes the error box; the person reads the box and answers it, and the dialog stays
+// for another try.
+TEST_F(Jornada, ErroDaCopiaNaoFechadoPorTeclaAdiantada)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    CopiaDeSeguranca("/sys", [&] {
+        Teclas("Alt+G");
+        SemCaixa([&] { Teclas("Return"); });
+        Etapa("erro da copia");
+        CaixaLida("Meio magnético com defeito ou protegido contra gravação");
+        Teclas("Escape");
+    });
+    ConferirCaixas();
 }
 
 // The declaration printed from the print dialog, its preview and Qt's print dialog, to a PDF file.

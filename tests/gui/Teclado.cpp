@@ -313,6 +313,8 @@ public:
         return m_marcador.Recebida(tecla.marca)
             && (!Chegou(tecla) || m_entrega.Entregas(tecla.codigo) > tecla.entregasAntes);
     }
+    // The mark behind the key came: the key has reached the program, or gone nowhere.
+    bool Recebida(const Enviada &tecla) const { return m_marcador.Recebida(tecla.marca); }
     // Whether the key reached a window of the program.
     bool Chegou(const Enviada &tecla) const { return m_chegada.Pressoes(tecla.codigo) > tecla.pressoesAntes; }
     // The window that holds the display's keyboard focus now, as a failure tells it.
@@ -397,7 +399,7 @@ public:
     {
         for (const Toque &toque : toques)
             for (std::size_t i = 0; i < toque.teclas.size(); ++i)
-                m_fila.push_back({toque.teclas[i], toque.respondeCaixa && i == 0});
+                m_fila.push_back({toque.teclas[i], toque.respondeCaixa && i == 0, toque.retida});
         m_teclado = Teclado::Do();
         if (!m_teclado) {
             m_terminou = true;
@@ -465,7 +467,7 @@ private:
     // that the program never took, fails the test.
     bool Tomada()
     {
-        if (!m_teclado->Tomada(m_enviada)) {
+        if (!(m_retida ? m_teclado->Recebida(m_enviada) : m_teclado->Tomada(m_enviada))) {
             if (!m_prazo.hasExpired()) {
                 Agendar(50);
                 return false;
@@ -513,13 +515,14 @@ private:
             return false;
         if (m_fim == Fim::Falha)
             ADD_FAILURE() << "A box nobody expected is open: " << Descrever(*modal);
-        m_fila.push_back({caixa ? "Return" : "Escape", false});
+        m_fila.push_back({caixa ? "Return" : "Escape", false, false});
         return true;
     }
 
     void EnviarProxima()
     {
         m_ultima = m_fila.front().tecla;
+        m_retida = m_fila.front().retida;
         m_fila.pop_front();
         m_prazo = QDeadlineTimer(LimiteMs);
         m_enviada = m_teclado->Pressionar(m_ultima);
@@ -531,6 +534,7 @@ private:
     {
         std::string tecla;
         bool respondeCaixa;
+        bool retida;
     };
     std::deque<Pendente> m_fila;
     Fim m_fim;
@@ -539,6 +543,7 @@ private:
     bool m_terminou = false;
     Teclado::Enviada m_enviada;
     std::string m_ultima;
+    bool m_retida = false;
     QDeadlineTimer m_prazo;
     Espera m_esperaDaJanela;
     Espera m_esperaDaCaixa;
@@ -642,6 +647,13 @@ Toque Resposta(const QKeySequence &sequencia)
 {
     Toque toque = Combinacao(sequencia);
     toque.respondeCaixa = true;
+    return toque;
+}
+
+Toque Retida(const QKeySequence &sequencia)
+{
+    Toque toque = Combinacao(sequencia);
+    toque.retida = true;
     return toque;
 }
 

@@ -68,10 +68,14 @@ struct Toque
     // Answers a box: pressed once a box that the keys opened is there and has the keyboard, as a
     // person reads a box before answering it; a box that never comes fails the test.
     bool respondeCaixa = false;
+    // Typed while the program works: the program holds it for the box the work ends with, which may
+    // never come, so that no control takes it; it counts as typed once it has reached the program.
+    bool retida = false;
 };
 Toque Caractere(QChar caractere);
 Toque Combinacao(const QKeySequence &sequencia);
 Toque Resposta(const QKeySequence &sequencia);
+Toque Retida(const QKeySequence &sequencia);
 
 // What a box still open when the keys are all gone means.
 enum class CaixaAoFim {

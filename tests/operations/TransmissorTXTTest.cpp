@@ -120,8 +120,10 @@ TEST_F(TransmissorTXTTest, FalhaDepoisDaEntregaEhContada)
     EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
 }
 
-// Reported delivered, but the receipt beside the file is missing or damaged: the text-format error is
-// told, no receipt is stored, the file keeps every byte and is not filed among the transmitted ones.
+// Reported delivered, but the receipt beside the file is missing or damaged: the person is told that
+// the authority received the declaration and that the receipt, not a second delivery, is what is
+// missing, with the text-format error; no receipt is stored, the file keeps every byte and is not
+// filed among the transmitted ones.
 TEST_F(TransmissorTXTTest, EntregaSemReciboLegivelNaoRegistraNada)
 {
     const std::string antes = Bytes(arquivo);
@@ -138,7 +140,12 @@ TEST_F(TransmissorTXTTest, EntregaSemReciboLegivelNaoRegistraNada)
             = TransmissorTXT::Transmitir(*fachada, chave.configuracao, arquivo, 0, nullptr);
         EXPECT_TRUE(entrega.Entregue());
         ASSERT_EQ(entrega.falhas.size(), 1u);
-        EXPECT_EQ(entrega.falhas[0].rfind(falha, 0), 0u) << entrega.falhas[0];
+        EXPECT_EQ(entrega.falhas[0].rfind("A declaração foi recebida pela Dravona, mas o recibo de entrega "
+                                              + recibo + " não pôde ser lido (" + falha,
+                                          0),
+                  0u)
+            << entrega.falhas[0];
+        EXPECT_NE(entrega.falhas[0].find("Não transmita a declaração novamente"), std::string::npos);
         EXPECT_TRUE(entrega.recibo.empty());
         EXPECT_TRUE(
             Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());

@@ -1,23 +1,41 @@
 #include "gui/common/TeclasDuranteTrabalho.h"
 
+#include "model/common/TMsgErro.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QWidget>
+#include <QWindow>
 
 namespace zirk {
 
-TeclasDuranteTrabalho::TeclasDuranteTrabalho(QWidget &janela)
-    : m_janela(janela)
+namespace {
+
+void Marcar(QWidget &janela, const char *propriedade, const QVariant &valor)
 {
+    janela.winId();
+    if (QWindow *nativa = janela.windowHandle())
+        nativa->setProperty(propriedade, valor);
+}
+
+} // namespace
+
+TeclasDuranteTrabalho::TeclasDuranteTrabalho(QWidget &janela, const char *fim)
+    : m_janela(janela)
+    // As a box shows it: its text formatted as every box's is.
+    , m_fim(fim ? QString::fromStdString(TMsgErro::FmtMsgErr(fim)) : QString())
+{
+    Marcar(m_janela, PropriedadeEmTrabalho, true);
     qApp->installEventFilter(this);
 }
 
+// The keys still held were typed for a box that never came: they go nowhere.
 TeclasDuranteTrabalho::~TeclasDuranteTrabalho()
 {
     qApp->removeEventFilter(this);
-    if (QWidget *foco = QApplication::focusWidget())
-        Entregar(*foco);
+    Marcar(m_janela, PropriedadeEmTrabalho, QVariant());
 }
 
 bool TeclasDuranteTrabalho::DaJanela(const QObject &objeto) const
@@ -30,7 +48,7 @@ bool TeclasDuranteTrabalho::eventFilter(QObject *objeto, QEvent *evento)
     const QEvent::Type tipo = evento->type();
     // A box or dialog: the window that takes the keys next (a tool tip shown meanwhile does not).
     if (tipo == QEvent::Show && qobject_cast<QDialog *>(objeto) && objeto != &m_janela) {
-        Entregar(*objeto);
+        Mostrada(static_cast<QWidget &>(*objeto));
         return false;
     }
     if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || !DaJanela(*objeto))
@@ -39,10 +57,24 @@ bool TeclasDuranteTrabalho::eventFilter(QObject *objeto, QEvent *evento)
     if (tecla.key() == Qt::Key_Escape)
         return false;
     m_retidas.push_back(std::unique_ptr<QKeyEvent>(tecla.clone()));
+    // Typed after the box that ends the work showed, before it had the keyboard.
+    if (m_caixaDoFim && m_caixaDoFim->isVisible())
+        Entregar(*m_caixaDoFim);
     return true;
 }
 
-// Posted, so that they come after the window has shown and taken its focus, in their order.
+void TeclasDuranteTrabalho::Mostrada(QWidget &caixa)
+{
+    const auto *mensagem = qobject_cast<const QMessageBox *>(&caixa);
+    const bool fim = mensagem && !m_fim.isEmpty() && mensagem->text() == m_fim;
+    Marcar(caixa, PropriedadeCaixa, QString::fromUtf8(fim ? CaixaDoFim : CaixaLida));
+    if (!fim)
+        return;
+    m_caixaDoFim = &caixa;
+    Entregar(caixa);
+}
+
+// Posted, so that they come after the box has shown and taken its focus, in their order.
 void TeclasDuranteTrabalho::Entregar(QObject &destino)
 {
     for (auto &tecla : m_retidas)

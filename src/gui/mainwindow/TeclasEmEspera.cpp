@@ -1,5 +1,7 @@
 #include "gui/mainwindow/TeclasEmEspera.h"
 
+#include "gui/common/TeclasDuranteTrabalho.h"
+
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QWindow>
@@ -35,6 +37,46 @@ const QWindow *JanelaVisivel(xcb_window_t id)
         return candidata->handle() && candidata->winId() == id && candidata->isVisible();
     });
     return janela == janelas.end() ? nullptr : *janela;
+}
+
+// The box a work came to, as TeclasDuranteTrabalho marked it (CaixaDoFim, CaixaLida); empty for any
+// other window.
+QString CaixaDoTrabalho(const QWindow *janela)
+{
+    return janela ? janela->property(TeclasDuranteTrabalho::PropriedadeCaixa).toString() : QString();
+}
+
+bool EmTrabalho(const QWindow *janela)
+{
+    return janela && janela->property(TeclasDuranteTrabalho::PropriedadeEmTrabalho).toBool();
+}
+
+// Esc's key codes and the modifiers' (Alt's among them), as the server maps them.
+std::set<std::uint8_t> TeclasDaJanela(xcb_connection_t &conexao)
+{
+    constexpr xcb_keysym_t Esc = 0xff1b;
+    std::set<std::uint8_t> codigos;
+    const xcb_setup_t *configuracao = xcb_get_setup(&conexao);
+    const int quantos = configuracao->max_keycode - configuracao->min_keycode + 1;
+    if (auto *mapa = xcb_get_keyboard_mapping_reply(
+            &conexao,
+            xcb_get_keyboard_mapping(&conexao, configuracao->min_keycode, static_cast<uint8_t>(quantos)),
+            nullptr)) {
+        const xcb_keysym_t *simbolos = xcb_get_keyboard_mapping_keysyms(mapa);
+        for (int i = 0; i < quantos && mapa->keysyms_per_keycode > 0; ++i)
+            if (simbolos[i * mapa->keysyms_per_keycode] == Esc)
+                codigos.insert(static_cast<std::uint8_t>(configuracao->min_keycode + i));
+        free(mapa);
+    }
+    if (auto *modificadores
+        = xcb_get_modifier_mapping_reply(&conexao, xcb_get_modifier_mapping(&conexao), nullptr)) {
+        const xcb_keycode_t *teclas = xcb_get_modifier_mapping_keycodes(modificadores);
+        for (int i = 0; i < 8 * modificadores->keycodes_per_modifier; ++i)
+            if (teclas[i] != 0)
+                codigos.insert(teclas[i]);
+        free(modificadores);
+    }
+    return codigos;
 }
 
 } // namespace
@@ -74,8 +116,14 @@ bool TeclasEmEspera::nativeEventFilter(const QByteArray &tipo, void *mensagem, q
         const auto &foco = *static_cast<const xcb_focus_in_event_t *>(mensagem);
         // The focus that only follows the pointer, and the one a menu takes while it is open, are not
         // the window's.
-        if (foco.detail != XCB_NOTIFY_DETAIL_POINTER && foco.mode != XCB_NOTIFY_MODE_GRAB)
+        if (foco.detail != XCB_NOTIFY_DETAIL_POINTER && foco.mode != XCB_NOTIFY_MODE_GRAB
+            && m_foco != foco.event) {
             m_foco = foco.event;
+            m_desdeFoco.start();
+        }
+        if (!m_doTrabalho.empty()
+            && CaixaDoTrabalho(JanelaVisivel(m_foco)) == TeclasDuranteTrabalho::CaixaDoFim)
+            EntregarDoTrabalho();
         return false;
     }
     case XCB_KEY_PRESS:
@@ -97,6 +145,9 @@ bool TeclasEmEspera::Chegou(const Tecla &tecla)
     // A key sent again comes back with the others of its keystroke, and is older than every key that
     // waits; one typed since waits behind those that wait and those on their way back, and behind the
     // keystroke before it while the program has not done with that.
+    if (!m_doTrabalho.empty()
+        && CaixaDoTrabalho(JanelaVisivel(evento.event)) == TeclasDuranteTrabalho::CaixaDoFim)
+        EntregarDoTrabalho();
     bool espera = Aguardando();
     if (Reenviada(evento))
         --m_emTransito;
@@ -109,14 +160,51 @@ bool TeclasEmEspera::Chegou(const Tecla &tecla)
             m_retidas.push_back(tecla);
         return true;
     }
+    if (DoTrabalho(tecla)) {
+        m_doTrabalho.push_back(tecla);
+        return true;
+    }
     if (pressao)
         m_ocupado = true;
     return false;
 }
 
+bool TeclasEmEspera::DoTrabalho(const Tecla &tecla)
+{
+    xcb_key_press_event_t evento;
+    std::memcpy(&evento, tecla.data(), sizeof evento);
+    const QWindow *janela = JanelaVisivel(evento.event);
+    if (EmTrabalho(janela)) {
+        if (!m_teclasDaJanela)
+            m_teclasDaJanela = TeclasDaJanela(m_conexao);
+        return !(evento.state & XCB_MOD_MASK_1) && !m_teclasDaJanela->count(evento.detail);
+    }
+    if (CaixaDoTrabalho(janela) != TeclasDuranteTrabalho::CaixaLida)
+        return false;
+    const bool lida = m_foco == evento.event && m_desdeFoco.isValid()
+        && m_desdeFoco.hasExpired(TeclasDuranteTrabalho::TempoDeLeituraMs);
+    return !lida;
+}
+
+// Before the keys that wait for the box: the work's were typed first.
+void TeclasEmEspera::EntregarDoTrabalho()
+{
+    m_retidas.insert(m_retidas.begin() + m_devolvidas, m_doTrabalho.begin(), m_doTrabalho.end());
+    m_devolvidas += static_cast<int>(m_doTrabalho.size());
+    m_doTrabalho.clear();
+    m_despertador.start(0);
+}
+
 void TeclasEmEspera::Liberar()
 {
     m_ocupado = false;
+    // A work that ended without its box: what was typed for that box goes nowhere.
+    if (!m_doTrabalho.empty()) {
+        const QWindowList janelas = QGuiApplication::allWindows();
+        if (std::none_of(janelas.begin(), janelas.end(),
+                         [](const QWindow *janela) { return EmTrabalho(janela); }))
+            m_doTrabalho.clear();
+    }
     // A window that never gets the keyboard, or that went meanwhile, is waited for no more.
     if (m_destino && (m_desdeDestino.hasExpired(LimiteDoGerenciadorMs) || !JanelaVisivel(m_destino)))
         m_destino = 0;

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <set>
 
 class QWindow;
 struct xcb_connection_t;
@@ -33,6 +35,11 @@ namespace zirk {
 // waited is sent again to the program through the X
 // server, as a key of the window that has the keyboard by then, once nothing keeps it; the keystrokes
 // that wait after it follow one by one.
+//
+// While a window works (TeclasDuranteTrabalho marks it), the keys typed into it wait too, Esc and its
+// mnemonics aside, and so do the keys typed into a box the work came to until that box has had the
+// keyboard for TeclasDuranteTrabalho::TempoDeLeituraMs: they go to the box the work ends with when it
+// ends well, once it has the keyboard, and nowhere when the work ends otherwise.
 class TeclasEmEspera : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -60,6 +67,11 @@ private:
 
     // A key (a press or a release) read from the server; true when it waits.
     bool Chegou(const Tecla &tecla);
+    // Whether a key that nothing else keeps waits for the end of a work: typed into the window at work
+    // (neither Esc nor a mnemonic), or into a box the work came to before it could be read.
+    bool DoTrabalho(const Tecla &tecla);
+    // The box a work ended well with has the keyboard: the keys typed during the work go to it first.
+    void EntregarDoTrabalho();
     // Each time an event loop passes: the program has done with the key it read last.
     void Liberar();
     void Enviar(const Tecla &tecla);
@@ -81,6 +93,12 @@ private:
     QElapsedTimer m_desdeEnvio;
     // Wakes the event loop when a wait is over.
     QTimer m_despertador;
+    // Since the X server gave the keyboard to m_foco.
+    QElapsedTimer m_desdeFoco;
+    // The keys typed during a work, for the box it ends with.
+    std::deque<Tecla> m_doTrabalho;
+    // The key codes a window at work still takes: Esc and the modifiers; read when first needed.
+    std::optional<std::set<std::uint8_t>> m_teclasDaJanela;
 };
 
 } // namespace zirk

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -64,7 +65,8 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni confi
     m_arvore->setObjectName("ShellTreeView1");
     // A folder is chosen by a click, a double click or Enter on it; the keys that only move in the tree
     // (the focus coming into it highlights a folder) choose nothing and leave "&Gravar", the default
-    // button, as it was. Once a folder is chosen, the one highlighted is the destination.
+    // button, as it was. Once a folder is chosen, the one highlighted is the destination. Enter that
+    // chooses a folder does only that (eventFilter).
     const auto escolher = [this](const QModelIndex &indice) {
         if (indice.isValid())
             GuardaExcecoes::Executar([&] { EscolherDestino(m_arvore->Caminho(indice).toStdString()); });
@@ -76,6 +78,7 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni confi
                 if (m_destino)
                     escolher(indice);
             });
+    m_arvore->installEventFilter(this);
     passos->addWidget(m_arvore);
     m_panAviso = new QWidget(fundo);
     m_panAviso->setObjectName("panAviso");
@@ -119,6 +122,24 @@ QWidget *TfmGravarCopia::MontarBotoes()
     return quadro;
 }
 
+// Return (or Enter) on a folder that is not the destination yet chooses it, as a click does, and goes
+// no further: "&Gravar", the default button that the choice enables, writes only at a key of its own
+// (Return once more, or its Alt key), never at the key that chose the folder.
+bool TfmGravarCopia::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != m_arvore || evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    const int tecla = static_cast<const QKeyEvent *>(evento)->key();
+    const QModelIndex atual = m_arvore->currentIndex();
+    if ((tecla != Qt::Key_Return && tecla != Qt::Key_Enter) || !atual.isValid())
+        return false;
+    const std::string pasta = m_arvore->Caminho(atual).toStdString();
+    if (m_destino == pasta)
+        return false;
+    GuardaExcecoes::Executar([&] { EscolherDestino(pasta); });
+    return true;
+}
+
 void TfmGravarCopia::MostrarPasso(bool lista)
 {
     m_lista->setVisible(lista);
@@ -160,13 +181,18 @@ void TfmGravarCopia::bGravarClick()
     m_copiando = true;
     m_interrompida = false;
     bool concluida = false;
-    try {
-        CursorEspera espera;
-        TeclasDuranteTrabalho teclasAdiante(*this);
-        concluida = GravacaoCopia::Gravar(m_fachada, m_configuracao, m_mensagens, m_modo, chaves, *m_destino,
-                                          [this](const IdDeclaracao &id) { return Continuar(id); });
-    } catch (const std::exception &erro) {
-        m_mensagens.MostrarErro("%s", {std::string(erro.what())});
+    {
+        // The keys typed while the copy runs go only to "Gravação concluída com sucesso": never to the
+        // question that would replace a copy, nor to the box of an error, which the work comes to too.
+        TeclasDuranteTrabalho teclasAdiante(*this, GravacaoCopia::Concluida);
+        try {
+            CursorEspera espera;
+            concluida
+                = GravacaoCopia::Gravar(m_fachada, m_configuracao, m_mensagens, m_modo, chaves, *m_destino,
+                                        [this](const IdDeclaracao &id) { return Continuar(id); });
+        } catch (const std::exception &erro) {
+            m_mensagens.MostrarErro("%s", {std::string(erro.what())});
+        }
     }
     m_copiando = false;
     m_panAviso->hide();

@@ -51,6 +51,9 @@ public:
     QPushButton *bGravar() const { return m_bGravar; }
     QLabel *lTitulo() const { return m_lTitulo; }
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     QWidget *MontarBotoes();
     void MostrarPasso(bool lista);

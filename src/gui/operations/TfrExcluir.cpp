@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QShortcut>
 
+#include <optional>
+
 namespace zirk {
 
 void TfrExcluir::Comando(IJanelaComandos &janela)
@@ -54,10 +56,12 @@ void TfrExcluir::bOkClick()
     TfmConfirmarExcluir confirmacao(this);
     const std::vector<QTreeWidgetItem *> selecionados = Lista()->ItensSelecionados();
     std::optional<TfmConfirmarExcluir::Resposta> resposta;
-    // The run lets the events through between deletions: the keys typed ahead meanwhile wait for the next
-    // confirmation instead of reaching the list, where a Return would press "&Excluir" again over the
-    // declarations being deleted.
-    TeclasDuranteTrabalho teclasAdiante(*this);
+    // The run lets the events through between deletions: the keys typed meanwhile never reach the list,
+    // where a Return would press "&Excluir" again over the declarations being deleted, nor the next
+    // confirmation, which deletes too and takes only the keys typed once it has been read. The
+    // confirmations before the first deletion are the ones the person's keys open, and take the keys
+    // typed after them.
+    std::optional<TeclasDuranteTrabalho> teclasAdiante;
     for (size_t i = 0; i < selecionados.size(); ++i) {
         QTreeWidgetItem *item = selecionados[i];
         if (resposta != TfmConfirmarExcluir::Todos) {
@@ -68,8 +72,12 @@ void TfrExcluir::bOkClick()
         }
         if (resposta == TfmConfirmarExcluir::Cancelar)
             break;
-        if (resposta != TfmConfirmarExcluir::Nao && !Excluir(item))
-            break;
+        if (resposta != TfmConfirmarExcluir::Nao) {
+            if (!teclasAdiante)
+                teclasAdiante.emplace(*this);
+            if (!Excluir(item))
+                break;
+        }
         QCoreApplication::processEvents();
     }
     Lista()->ListView()->clearSelection();

@@ -4,6 +4,8 @@
 #include "model/common/LeituraArquivo.h"
 #include "model/common/Texto.h"
 
+#include <cerrno>
+
 namespace zirk {
 
 ArquivoIni::ArquivoIni(std::string caminho, GravacaoSegura disco)
@@ -15,9 +17,13 @@ ArquivoIni::ArquivoIni(std::string caminho, GravacaoSegura disco)
 bool ArquivoIni::Carregar()
 {
     m_linhas.clear();
+    m_recusa = 0;
     std::string bytes;
-    if (!LeituraArquivo::LerTudo(m_caminho, bytes))
+    if (!LeituraArquivo::LerTudo(m_caminho, bytes, LeituraArquivo::Ligacao::Seguir, TamanhoMaximo)) {
+        if (LeituraArquivo::Recusado(errno))
+            m_recusa = errno;
         return false;
+    }
     // A file that is valid UTF-8 (as the set-up script writes it) is read and written back as UTF-8;
     // any other is in code page 1252.
     m_utf8 = Texto::EhUtf8(bytes);
@@ -42,6 +48,10 @@ bool ArquivoIni::Carregar()
 
 bool ArquivoIni::Salvar() const
 {
+    if (m_recusa) {
+        errno = m_recusa;
+        return false;
+    }
     std::string saida;
     for (const Linha &linha : m_linhas) {
         std::string texto = linha.chave.empty() ? linha.texto : linha.chave + "=" + linha.valor;

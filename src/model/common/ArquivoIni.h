@@ -18,9 +18,15 @@ public:
     // The file at `caminho`, written on the disk `disco`.
     explicit ArquivoIni(std::string caminho, GravacaoSegura disco = {});
 
+    // The most a settings file holds: a few dozen lines. A larger file is no settings file of the
+    // program's (nor is a sparse file that claims gigabytes): it is never read whole.
+    static constexpr size_t TamanhoMaximo = 1024 * 1024;
+
     // Reads the file; a missing or unreadable file reads as empty. Returns whether it could be read.
     bool Carregar();
-    // Writes the file through a temporary file renamed over it; returns false on failure.
+    // Writes the file through a temporary file renamed over it; returns false on failure (errno set).
+    // A file that Carregar refused for what it is (LeituraArquivo::Recusado: too large, or no regular
+    // file) is refused here too, with the same cause, and stays as it is.
     bool Salvar() const;
 
     std::optional<std::string> Ler(const std::string &secao, const std::string &chave) const;
@@ -44,6 +50,7 @@ private:
     GravacaoSegura m_disco;
     std::vector<Linha> m_linhas;
     bool m_utf8 = false;
+    int m_recusa = 0; // the errno of a refused load; 0 when none
 };
 
 } // namespace zirk

@@ -551,6 +551,14 @@ bool GravacaoSegura::Renomear(const std::string &de, const std::string &para) co
     return true;
 }
 
+bool GravacaoSegura::Afastar(const std::string &caminho, std::string &afastado) const
+{
+    if (Falhar(m_simulador, caminho, Etapa::Renomeacao))
+        return false;
+    afastado = NomeLivre(caminho);
+    return !afastado.empty() && std::rename(caminho.c_str(), afastado.c_str()) == 0;
+}
+
 bool GravacaoSegura::DescarregarPasta(const std::string &pasta) const
 {
     return DescarregarPastaDe(m_simulador, fs::path(pasta));
@@ -615,10 +623,15 @@ std::string GravacaoSegura::Motivo(int erro)
         return "nome longo demais";
     case LeituraArquivo::NaoEArquivoComum:
         return "não é um arquivo comum";
+    case LeituraArquivo::GrandeDemais:
+        return "é grande demais para um arquivo desse tipo";
     case EXDEV:
     case ENOTSUP:
     case EMLINK:
+    case ENOLCK:
         return "o disco não permite essa operação";
+    case EBUSY:
+        return "em uso por outro programa";
     default:
         return std::strerror(erro);
     }

@@ -137,6 +137,12 @@ public:
     // the disk; false (errno set) when it could not.
     bool Renomear(const std::string &de, const std::string &para) const;
 
+    // Moves the file `caminho` out of its name, in one rename, to a free name of the temporary files' form
+    // beside it (one that a kill leaves behind goes as theirs do), which `afastado` gets. Of several
+    // processes that move one file away, one does and the others find no file (ENOENT). False (errno
+    // set) when it could not.
+    bool Afastar(const std::string &caminho, std::string &afastado) const;
+
     // Deletes a file; false when it could not be deleted. A file already gone counts as deleted.
     bool ExcluirArquivo(const std::string &caminho) const;
 

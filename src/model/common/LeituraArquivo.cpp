@@ -21,12 +21,34 @@ int Recusa(mode_t modo)
     return LeituraArquivo::NaoEArquivoComum;
 }
 
-// The open file and its size, or -1 (errno set) when it cannot be opened or is no regular file. The
-// name is looked at first, so that nothing but a regular file is ever opened; the open never waits
-// and the open file is looked at again, should the name have been given to something else meanwhile.
-int AbrirArquivo(const std::string &caminho, size_t &tamanho, LeituraArquivo::Ligacao ligacao)
+// Up to `tamanho` bytes of the open file from its start into `destino`: how many were read.
+size_t LerDoInicio(int fd, char *destino, size_t tamanho)
 {
-    const bool semLigacao = ligacao == LeituraArquivo::Ligacao::Recusar;
+    size_t lidos = 0;
+    while (lidos < tamanho) {
+        const ssize_t n = ::pread(fd, destino + lidos, tamanho - lidos, static_cast<off_t>(lidos));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        lidos += static_cast<size_t>(n);
+    }
+    return lidos;
+}
+
+// Closes the file keeping errno, which tells why a read stopped.
+void Fechar(int fd)
+{
+    const int causa = errno;
+    ::close(fd);
+    errno = causa;
+}
+
+} // namespace
+
+int LeituraArquivo::Abrir(const std::string &caminho, size_t &tamanho, Ligacao ligacao)
+{
+    const bool semLigacao = ligacao == Ligacao::Recusar;
     struct stat estado
     {
     };
@@ -49,37 +71,35 @@ int AbrirArquivo(const std::string &caminho, size_t &tamanho, LeituraArquivo::Li
     return fd;
 }
 
-// Up to `tamanho` bytes of the open file into `destino`, and closes it: how many were read.
-size_t LerEFechar(int fd, char *destino, size_t tamanho)
+bool LeituraArquivo::LerAberto(int fd, std::string &bytes, size_t limite)
 {
-    size_t lidos = 0;
-    while (lidos < tamanho) {
-        const ssize_t n = ::read(fd, destino + lidos, tamanho - lidos);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        lidos += static_cast<size_t>(n);
+    bytes.clear();
+    struct stat estado
+    {
+    };
+    if (::fstat(fd, &estado) != 0)
+        return false;
+    const auto tamanho = static_cast<size_t>(estado.st_size);
+    // The size is the one the file has now: the read takes no more of it, however it grows.
+    if (tamanho > limite) {
+        errno = GrandeDemais;
+        return false;
     }
-    const int causa = errno;
-    ::close(fd);
-    errno = causa;
-    return lidos;
+    bytes.resize(tamanho);
+    bytes.resize(LerDoInicio(fd, bytes.data(), tamanho));
+    return bytes.size() == tamanho;
 }
 
-} // namespace
-
-bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes, Ligacao ligacao)
+bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes, Ligacao ligacao, size_t limite)
 {
     bytes.clear();
     size_t tamanho = 0;
-    const int fd = AbrirArquivo(caminho, tamanho, ligacao);
+    const int fd = Abrir(caminho, tamanho, ligacao);
     if (fd < 0)
         return false;
-    bytes.resize(tamanho);
-    const size_t lidos = LerEFechar(fd, bytes.data(), tamanho);
-    bytes.resize(lidos);
-    return lidos == tamanho;
+    const bool lido = LerAberto(fd, bytes, limite);
+    Fechar(fd);
+    return lido;
 }
 
 char *LeituraArquivo::LerTudo(const std::string &caminho, void *(*alocar)(size_t), void (*liberar)(void *),
@@ -87,7 +107,7 @@ char *LeituraArquivo::LerTudo(const std::string &caminho, void *(*alocar)(size_t
 {
     tamanho = 0;
     size_t total = 0;
-    const int fd = AbrirArquivo(caminho, total, ligacao);
+    const int fd = Abrir(caminho, total, ligacao);
     if (fd < 0)
         return nullptr;
     // One byte at least: an empty file is read too, and some allocators give nothing for zero.
@@ -96,7 +116,9 @@ char *LeituraArquivo::LerTudo(const std::string &caminho, void *(*alocar)(size_t
         ::close(fd);
         return nullptr;
     }
-    if (LerEFechar(fd, bytes, total) != total) {
+    const size_t lidos = LerDoInicio(fd, bytes, total);
+    Fechar(fd);
+    if (lidos != total) {
         liberar(bytes);
         return nullptr;
     }

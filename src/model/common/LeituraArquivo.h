@@ -11,27 +11,42 @@ namespace zirk {
 // files the program reads lie in folders others can write, where a FIFO would hold the read (and the
 // program) until someone wrote into it, and a device would be woken by the open. Such a name is looked
 // at before it is opened and refused, and the open itself never waits, should one be put there
-// meanwhile.
+// meanwhile. A small file of such a folder (a lock, the index, the settings, a reserve's record) is
+// read with the most its kind ever holds: a larger one, or a sparse file that claims gigabytes, is
+// refused before anything is read, and a file that grows meanwhile is never read past the bound.
 class LeituraArquivo
 {
 public:
     // errno of a read refused because the name holds no regular file, nor a folder (EISDIR) nor a
     // refused link (ELOOP): a FIFO, a socket or a device.
     static constexpr int NaoEArquivoComum = ENODEV;
+    // errno of a read refused because the file holds more than the bound of its kind.
+    static constexpr int GrandeDemais = EFBIG;
+    // No bound: a file the program reads whatever its size (a declaration, a delivery file).
+    static constexpr size_t SemLimite = static_cast<size_t>(-1);
     // Whether a read failed for what stands in the file's place (a folder, a refused link, a FIFO, a
-    // socket or a device) rather than for the file's absence or the disk.
-    static bool RecusadoPeloTipo(int erro)
+    // socket, a device, or a file beyond its kind's bound) rather than for the file's absence or the
+    // disk.
+    static bool Recusado(int erro)
     {
-        return erro == EISDIR || erro == ELOOP || erro == NaoEArquivoComum;
+        return erro == EISDIR || erro == ELOOP || erro == NaoEArquivoComum || erro == GrandeDemais;
     }
 
     // What a read does with a symbolic link in the file's place: the program's own files (the data
     // folder's) are never read through one; the read fails with ELOOP and the link is left alone.
     enum class Ligacao { Seguir, Recusar };
 
-    // False (errno set) when the file cannot be opened or read; `bytes` then holds what was read, if
-    // anything.
-    static bool LerTudo(const std::string &caminho, std::string &bytes, Ligacao ligacao = Ligacao::Seguir);
+    // The file opened for reading as the reads below open it: a regular file only, looked at before it
+    // is opened, and an open that never waits. -1 (errno set) when it cannot be; `tamanho` is its size.
+    // The caller closes it.
+    static int Abrir(const std::string &caminho, size_t &tamanho, Ligacao ligacao = Ligacao::Seguir);
+    // The whole of the open file `fd` from its start, as large as it is now: false (errno set) when it
+    // cannot be read, or holds more than `limite` bytes (GrandeDemais, nothing read).
+    static bool LerAberto(int fd, std::string &bytes, size_t limite = SemLimite);
+    // False (errno set) when the file cannot be opened or read, or holds more than `limite` bytes
+    // (GrandeDemais); `bytes` then holds what was read, if anything.
+    static bool LerTudo(const std::string &caminho, std::string &bytes, Ligacao ligacao = Ligacao::Seguir,
+                        size_t limite = SemLimite);
     // The same into memory that `alocar` gives for the file's size, for a reader that takes the bytes
     // over (a parser that works where they stand): nullptr when the file cannot be opened or read
     // (what was allocated is then given back to `liberar`), else the bytes, `tamanho` of them.

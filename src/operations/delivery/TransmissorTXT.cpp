@@ -118,10 +118,16 @@ TransmissorTXT::Entrega TransmissorTXT::Transmitir(IFachadaZirk &fachada, const 
 void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const TIni &configuracao,
                                       const std::string &arquivo, Entrega &entrega)
 {
+    try {
+        LerRecibo(arquivo);
+    } catch (const std::exception &erro) {
+        entrega.falhas.push_back(TMsgErro::FmtMsgErr(
+            ReciboIlegivel, {ArquivosEntrega::Recibo(arquivo), std::string(erro.what())}));
+        return;
+    }
     std::string base;
     IdDeclaracaoPtr lida;
     Tentar(entrega, [&] {
-        LerRecibo(arquivo);
         auto declaracao = ArquivoEntrega(arquivo);
         lida = declaracao.LerIdDeclaracao();
         base = declaracao.ObterHash();

@@ -31,13 +31,20 @@ public:
           "ensejou aplicação de multa. É fundamental a impressão do recibo/notificação como prova da entrega "
           "da declaração. Imprima-o, acionando o botão abaixo \"Imprimir Recibo\" ou por meio do menu "
           "Declaração opção Imprimir Recibo.%lNº do Recibo: %s";
+    // Delivered, but the receipt the transmission program left beside the file cannot be read: the
+    // authority has the declaration, and what the person needs is its receipt, not a second delivery.
+    static constexpr const char *ReciboIlegivel
+        = "A declaração foi recebida pela Dravona, mas o recibo de entrega %s não pôde ser lido (%s). Não "
+          "transmita a declaração novamente: recupere o recibo pelo programa Velixamar, que o grava na pasta "
+          "da declaração, e imprima-o pelo menu Declaração opção Imprimir Recibo.";
     static constexpr const char *TextoTransmitida
         = "%s É fundamental a impressão do recibo como prova da entrega da declaração. O recibo também pode "
           "ser impresso por meio do Menu Declaração/Imprimir.%lNº do Recibo: %s";
 
     // One delivery: the library's answer and, after a delivery (0 or 2), the receipt number as shown
     // and the failures of the steps that followed (each told, none stopping the others). Without a
-    // readable receipt the number stays empty and nothing of the delivery is registered. The store's
+    // readable receipt the number stays empty, nothing of the delivery is registered, and the one
+    // failure (ReciboIlegivel) tells that the declaration was received and what to do. The store's
     // key of the file's CPF once it holds the receipt (`guardada`), or whether the store has no
     // declaration of that CPF to hold it (`semDeclaracao`).
     struct Entrega

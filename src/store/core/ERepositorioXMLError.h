@@ -71,6 +71,11 @@ inline constexpr const char *ErroDevolvendoReserva
 // written): the declaration is not used without it.
 inline constexpr const char *BloqueioImpossivel
     = "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o arquivo %s!";
+// A declaration opened where its lock could not be written, which another program changed before
+// this one could take the lock: nothing of this one's is written over it.
+inline constexpr const char *DeclaracaoAlteradaPorOutro
+    = "Repositório XML - A declaração foi alterada por outro programa depois de ter sido aberta aqui sem "
+      "bloqueio; as alterações feitas aqui não foram gravadas. Feche a declaração e abra-a de novo.";
 // A reserve whose record or files are not what its operation left: nothing is moved, it stays.
 inline constexpr const char *ReservaDanificada
     = "Repositório XML - A reserva da declaração está danificada (%s); nada foi devolvido e ela foi mantida.";

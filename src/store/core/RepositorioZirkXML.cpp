@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <sys/stat.h>
 #include <utility>
 
 namespace zirk {
@@ -41,6 +42,21 @@ constexpr MensagensCarga CargaIntegrado {mensagens::xml::IntegradoCorrompido,
 
 constexpr const char *AtributoChave = "IDDeclaracao";
 
+// What tells one version of a file from the next: every write of the store's (and of another
+// program's) puts a new file in the name, which has its own inode and times. Empty when there is none.
+std::string IdentidadeNoDisco(const std::string &caminho)
+{
+    struct stat dados
+    {
+    };
+    if (::lstat(caminho.c_str(), &dados) != 0)
+        return "";
+    return std::to_string(dados.st_dev) + ":" + std::to_string(dados.st_ino) + ":"
+        + std::to_string(dados.st_size) + ":" + std::to_string(dados.st_mtim.tv_sec) + "."
+        + std::to_string(dados.st_mtim.tv_nsec) + ":" + std::to_string(dados.st_ctim.tv_sec) + "."
+        + std::to_string(dados.st_ctim.tv_nsec);
+}
+
 // Raises the load's message unless the document was loaded. A file refused for what stands in its place
 // (a folder, a link, a FIFO, a device) is named with the reason, so that it can be found and taken away.
 void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const MensagensCarga &mensagens,
@@ -53,7 +69,7 @@ void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const Mensag
         throw ERepositorioXMLError(
             FormatadorMensagem::Formatar(mensagens.corrompido, {resultado.linha, resultado.coluna}));
     case DocumentoXML::ResultadoCarga::Situacao::Ilegivel:
-        if (!caminho.empty() && LeituraArquivo::RecusadoPeloTipo(resultado.erro))
+        if (!caminho.empty() && LeituraArquivo::Recusado(resultado.erro))
             throw ERepositorioXMLError(mensagens.naoAbre + GravacaoSegura::Causa(caminho, resultado.erro));
         break;
     }
@@ -175,6 +191,8 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
         throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
     // Held by another program, it stays there: the previous declaration stays current.
     Travar(chave);
+    if (m_pastaTravada != PastaDe(chave))
+        AnotarSemTrava({arquivos.ganhosCapital, arquivos.variacaoCambial, arquivos.declaracao});
 
     pugi::xml_document declaracao, ganhosCapital, variacaoCambial;
     try {
@@ -225,8 +243,39 @@ void RepositorioZirkXML::Travar(const IdDeclaracao &id)
         return;
     const bool travada = TravaDeclaracao::Adquirir(m_disco, pasta);
     Destravar();
+    m_lidosSemTrava.clear();
     if (travada)
         m_pastaTravada = pasta;
+}
+
+void RepositorioZirkXML::AnotarSemTrava(const std::vector<std::string> &caminhos)
+{
+    m_lidosSemTrava.clear();
+    for (const std::string &caminho : caminhos)
+        m_lidosSemTrava.emplace_back(caminho, IdentidadeNoDisco(caminho));
+}
+
+void RepositorioZirkXML::ExigirTrava()
+{
+    const std::string pasta = PastaDe(*m_corrente);
+    if (pasta == m_pastaTravada)
+        return;
+    // Raises when another program holds it now.
+    if (!TravaDeclaracao::Adquirir(m_disco, pasta))
+        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::BloqueioImpossivel,
+                                                                {pasta + "/" + TravaDeclaracao::NomeArquivo})
+                                   + GravacaoSegura::Causa("", errno));
+    // Another program may have opened the declaration and saved it while this one held no lock: what
+    // this one holds in memory is then older than the files, and is not written over them.
+    for (const auto &[caminho, lido] : m_lidosSemTrava) {
+        if (IdentidadeNoDisco(caminho) != lido) {
+            if (pasta != m_pastaReservada)
+                TravaDeclaracao::Liberar(pasta);
+            throw ERepositorioXMLError(mensagens::xml::DeclaracaoAlteradaPorOutro);
+        }
+    }
+    m_lidosSemTrava.clear();
+    m_pastaTravada = pasta;
 }
 
 void RepositorioZirkXML::Destravar()
@@ -441,6 +490,7 @@ void RepositorioZirkXML::SalvarDocumento(const pugi::xml_document &documento, co
 {
     if (!DocumentoXML::Ativo(documento) || !m_corrente || caminho.empty())
         return;
+    ExigirTrava();
     if (!DocumentoXML::Gravar(m_disco, m_escritor, documento, caminho,
                               GravacaoSegura::Ligacao::RecusarComAPasta))
         throw ERepositorioXMLError(mensagem + GravacaoSegura::Causa(caminho, errno));
@@ -555,6 +605,8 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
                 mensagens::xml::ErroSalvandoDeclaracao
                 + GravacaoSegura::Causa(m_dirDados + chave.GetIDDeclaracao(), erro.value()));
         Travar(chave);
+        if (m_pastaTravada != PastaDe(chave))
+            AnotarSemTrava({m_caminhoGanhosCapital, m_caminhoVariacaoCambial, m_caminhoDeclaracao});
         // The DEC file last: a declaration is listed by it, so it appears only once whole.
         SalvarArquivoGanhosCapital();
         SalvarArquivoVariacaoCambial();
@@ -748,7 +800,8 @@ void RepositorioZirkXML::CarregarIndice(const ListaStr &pastas)
     const std::set<std::string> existentes(pastas.begin(), pastas.end());
     // The bytes are kept: the file is written again only when they differ from the store's form.
     std::string gravado;
-    if (!LeituraArquivo::LerTudo(m_caminhoIndice, gravado, LeituraArquivo::Ligacao::Recusar))
+    if (!LeituraArquivo::LerTudo(m_caminhoIndice, gravado, LeituraArquivo::Ligacao::Recusar,
+                                 TamanhoMaximoIndice))
         throw ERepositorioXMLError(CargaIndice.naoAbre);
     pugi::xml_document lido;
     ExigirCarregado(DocumentoXML::Analisar(lido, gravado), CargaIndice);

@@ -49,6 +49,9 @@ public:
     static constexpr const char *RaizGanhosCapital = "GanhosCapital";
     static constexpr const char *RaizVariacaoCambial = "VariacaoCambial";
     static constexpr const char *RaizIndice = "Declaracoes";
+    // The most the index file holds: a few hundred bytes a declaration, for tens of thousands of them.
+    // A larger file is no index of the program's and is never read whole: it is rebuilt.
+    static constexpr size_t TamanhoMaximoIndice = 32 * 1024 * 1024;
     // The start's words on an operation that had been interrupted (AvisosDeInicio): the declaration
     // as its index entry names it. A reserve is made by a restore, an import and a write for delivery
     // alike, and its record does not say which, so the words name the three.
@@ -222,6 +225,14 @@ private:
     // when another program holds it.
     void Travar(const IdDeclaracao &id);
     void Destravar();
+    // Nothing of the current declaration is written without its lock: one opened where the lock could
+    // not be written (a full or read-only folder) takes it before its first save, and a save is refused
+    // while it cannot (BloqueioImpossivel), while another program holds it, or when another program
+    // changed the declaration's files since they were read here (DeclaracaoAlteradaPorOutro).
+    void ExigirTrava();
+    // The current declaration is used without its lock: what its files are on disk now (`caminhos`,
+    // before they are read) is what ExigirTrava holds them against.
+    void AnotarSemTrava(const std::vector<std::string> &caminhos);
     // The lock of an operation's reserve (m_pastaReservada): taken before the reserve is made, given
     // back once it is gone.
     void TravarReserva(const IdDeclaracao &id);
@@ -264,6 +275,9 @@ private:
     std::optional<IdDeclaracao> m_corrente;
     std::string m_pastaTravada; // the folder whose lock the store holds; empty when none
     std::string m_pastaReservada; // the folder of the running operation's reserve; empty when none
+    // Each file of the current declaration, opened without its lock, with what it was when read
+    // (ExigirTrava); empty while the lock is held.
+    std::vector<std::pair<std::string, std::string>> m_lidosSemTrava;
     std::vector<ReservaDeclaracao::Retomada> m_retomadas; // what the start did
     std::vector<std::string> m_pastasLigacao; // key folders that are links, left alone
     std::array<std::optional<IdDeclaracao>, tipocache::Quantidade> m_cache;

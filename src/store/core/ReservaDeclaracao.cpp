@@ -158,8 +158,12 @@ std::vector<ReservaDeclaracao::Existente> ReservaDeclaracao::LerRegistro(const s
     if (!Entrada(registro, dados) || !S_ISREG(dados.st_mode))
         Danificada(registro, "não é um arquivo");
     std::string conteudo;
-    if (!LeituraArquivo::LerTudo(registro, conteudo, LeituraArquivo::Ligacao::Recusar))
+    if (!LeituraArquivo::LerTudo(registro, conteudo, LeituraArquivo::Ligacao::Recusar,
+                                 TamanhoMaximoRegistro)) {
+        if (errno == LeituraArquivo::GrandeDemais)
+            Danificada(registro, GravacaoSegura::Motivo(errno).c_str());
         Recusar(mensagens::xml::ErroDevolvendoReserva, registro, errno);
+    }
     std::vector<std::string_view> linhas = LeituraArquivo::SepararLinhas(conteudo);
     const bool inteiro = !linhas.empty() && linhas.back() == FimRegistro;
     // A record of names only (an older program's) is taken as it stands, unless it is empty: an empty

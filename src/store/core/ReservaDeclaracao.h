@@ -34,6 +34,9 @@ public:
     // then the line FimRegistro, which tells a whole record from an empty or cut one.
     static constexpr const char *NomeRegistro = "andamento";
     static constexpr const char *FimRegistro = "fim";
+    // The most a record holds: a line for each of the few files of a declaration. A larger one is
+    // damaged, and never read whole.
+    static constexpr size_t TamanhoMaximoRegistro = 64 * 1024;
 
     // What the start did with a reserve whose operation was interrupted.
     struct Retomada

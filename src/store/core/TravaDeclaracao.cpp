@@ -14,10 +14,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <limits>
-#include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace zirk {
 
@@ -53,8 +54,7 @@ std::string LerDoSistema(const std::string &arquivo, Ate ate = Ate::Fim)
     return conteudo;
 }
 
-// The boot id of this computer's start, which no process outlives: read once, as the computer's
-// name is.
+// The boot id of this computer's start, which no process outlives: read once.
 const std::string &BootAtual()
 {
     static const std::string boot = [] {
@@ -72,16 +72,53 @@ long long InicioDoComputador()
     return linha == std::string::npos ? 0 : std::atoll(conteudo.c_str() + linha + 7);
 }
 
-// Whether a lock's text names an owner: its number and its computer's name, each a whole line, and
-// every line it has whole.
-bool NomeiaDono(const std::string &conteudo)
+// The lines of a lock, when they are whole (each ended by a line feed); none otherwise.
+std::vector<std::string> LinhasInteiras(const std::string &conteudo)
 {
-    const size_t numero = conteudo.find('\n');
-    if (numero == 0 || numero == std::string::npos)
-        return false;
-    const size_t computador = conteudo.find('\n', numero + 1);
-    return computador != std::string::npos && computador > numero + 1 && conteudo.back() == '\n';
+    std::vector<std::string> linhas;
+    if (conteudo.empty() || conteudo.back() != '\n')
+        return linhas;
+    for (size_t inicio = 0; inicio < conteudo.size();) {
+        const size_t fim = conteudo.find('\n', inicio);
+        linhas.push_back(conteudo.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    return linhas;
 }
+
+// Closes a file descriptor as it goes (and with it the kernel's lock taken on it).
+struct Descritor
+{
+    int fd;
+    ~Descritor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Whether the open file `fd` is still the one that bears the name `caminho`.
+bool AindaNoNome(int fd, const std::string &caminho)
+{
+    struct stat aberto
+    {
+    }, nome {};
+    return ::fstat(fd, &aberto) == 0 && ::lstat(caminho.c_str(), &nome) == 0 && aberto.st_dev == nome.st_dev
+        && aberto.st_ino == nome.st_ino;
+}
+
+// The name of a computer that has no host name: its installation's identity (32 hexadecimal digits,
+// of which twelve tell computers apart), which stays from one start to the next.
+std::string NomeSemNome()
+{
+    const std::string maquina = LerDoSistema("/etc/machine-id", Ate::Linha);
+    const std::string identidade = maquina.substr(0, std::min<size_t>(maquina.find('\n'), 12));
+    return "sem-nome-" + (identidade.empty() ? std::string("desconhecido") : identidade);
+}
+
+// How many times a taking looks again at a lock that changed meanwhile: each change is another
+// program's step, and past these the declaration is busy enough to be refused.
+constexpr int LimitePassos = 100;
 
 } // namespace
 
@@ -108,13 +145,17 @@ std::string TravaDeclaracao::InicioDoProcesso(long pid)
 
 TravaDeclaracao::Dono TravaDeclaracao::Eu()
 {
-    static const std::string computador = [] {
-        char nome[HOST_NAME_MAX + 1] = {};
-        if (::gethostname(nome, sizeof nome - 1) != 0)
-            nome[0] = '\0';
-        return std::string(nome);
-    }();
-    return {::getpid(), computador, "", ""};
+    // Asked at each lock: the name is the computer's as it is now, kept nowhere in the program.
+    char nome[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(nome, sizeof nome - 1) != 0)
+        nome[0] = '\0';
+    return {::getpid(), nome[0] ? std::string(nome) : NomeSemNome(), "", ""};
+}
+
+bool TravaDeclaracao::SouEu(const Dono &dono)
+{
+    const Dono eu = Eu();
+    return dono.pid == eu.pid && dono.computador == eu.computador;
 }
 
 std::string TravaDeclaracao::ConteudoMeu(const Dono &eu)
@@ -126,30 +167,41 @@ std::string TravaDeclaracao::ConteudoMeu(const Dono &eu)
 
 TravaDeclaracao::Leitura TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
 {
+    size_t tamanho = 0;
+    const Descritor arquivo {
+        LeituraArquivo::Abrir(CaminhoTrava(pasta), tamanho, LeituraArquivo::Ligacao::Recusar)};
+    if (arquivo.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Leitura::Ausente;
+        RecusarLugar(pasta, errno);
+    }
+    return LerDono(arquivo.fd, pasta, dono);
+}
+
+TravaDeclaracao::Leitura TravaDeclaracao::LerDono(int fd, const std::string &pasta, Dono &dono)
+{
     // A lock is created empty and then written in one write: one found empty may be one whose owner is
     // writing it right now, so it is read again, for a fifth of a second (a busy machine may keep the
     // owner waiting that long between the two), before it counts as damaged.
     std::string conteudo;
     for (int tentativa = 0;; ++tentativa) {
-        if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo, LeituraArquivo::Ligacao::Recusar)) {
-            if (errno == ENOENT || errno == ENOTDIR)
-                return Leitura::Ausente;
+        if (!LeituraArquivo::LerAberto(fd, conteudo, TamanhoMaximo))
             RecusarLugar(pasta, errno);
-        }
         if (!conteudo.empty() || tentativa == 40)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (!NomeiaDono(conteudo))
+    // The number, then the computer's name and the start; a lock names its owner by its number and
+    // either the computer's name or the boot id of the computer's start.
+    std::vector<std::string> linhas = LinhasInteiras(conteudo);
+    linhas.resize(std::max<size_t>(linhas.size(), 4));
+    dono.computador = linhas[1];
+    dono.inicio = linhas[2];
+    dono.boot = linhas[3];
+    if (linhas[0].empty() || (dono.computador.empty() && dono.boot.empty()))
         return Leitura::Danificada;
-    std::istringstream linhas(conteudo);
-    std::string pid;
-    std::getline(linhas, pid);
-    std::getline(linhas, dono.computador);
-    std::getline(linhas, dono.inicio);
-    std::getline(linhas, dono.boot);
     try {
-        dono.pid = std::stol(pid);
+        dono.pid = std::stol(linhas[0]);
     } catch (const std::exception &) {
         dono.pid = 0; // no process has it: a damaged lock, taken over
     }
@@ -162,8 +214,13 @@ bool TravaDeclaracao::Vivo(const Dono &dono, const std::string &pasta)
     // would name a group of processes, or all of them, and lock the declaration for ever.
     if (dono.pid <= 0 || dono.pid > std::numeric_limits<pid_t>::max())
         return false;
-    if (dono.computador != Eu().computador)
-        return true;
+    // The boot id is this computer's present start alone: its owner runs here, whatever name the
+    // computer had (none, or another) when the lock was written.
+    const bool aqui = (!dono.boot.empty() && dono.boot == BootAtual()) || dono.computador == Eu().computador;
+    if (!aqui)
+        // Another computer's processes cannot be seen from here. An owner without a computer's name
+        // and of another start is no process anyone can wait for.
+        return !dono.computador.empty();
     return (::kill(static_cast<pid_t>(dono.pid), 0) == 0 || errno == EPERM) && MesmoProcesso(dono, pasta);
 }
 
@@ -191,10 +248,11 @@ bool TravaDeclaracao::MesmoProcesso(const Dono &dono, const std::string &pasta)
 
 void TravaDeclaracao::Recusar(const Dono &dono)
 {
+    // An owner of this computer that wrote no name is named by this computer's.
     throw ERepositorioXMLError(FormatadorMensagem::Formatar(
         "Repositório XML - A declaração está aberta em outro programa (processo %d no computador %s). "
         "Feche-a nesse programa e tente de novo.",
-        {static_cast<int>(dono.pid), dono.computador}));
+        {static_cast<int>(dono.pid), dono.computador.empty() ? Eu().computador : dono.computador}));
 }
 
 void TravaDeclaracao::RecusarLugar(const std::string &pasta, int erro)
@@ -206,69 +264,94 @@ void TravaDeclaracao::RecusarLugar(const std::string &pasta, int erro)
 
 void TravaDeclaracao::VerificarLivre(const std::string &pasta)
 {
-    const Dono eu = Eu();
     Dono dono;
-    if (LerDono(pasta, dono) == Leitura::Lida && !(dono.pid == eu.pid && dono.computador == eu.computador)
-        && Vivo(dono, pasta))
+    if (LerDono(pasta, dono) == Leitura::Lida && !SouEu(dono) && Vivo(dono, pasta))
         Recusar(dono);
 }
 
 bool TravaDeclaracao::Adquirir(const GravacaoSegura &disco, const std::string &pasta)
 {
-    const Dono eu = Eu();
-    const std::string trava = CaminhoTrava(pasta);
-    const std::string conteudo = ConteudoMeu(eu);
-    // Created only where there is none: of two programs, one creates it and the other finds it.
-    switch (disco.CriarExclusivo(trava, conteudo)) {
-    case GravacaoSegura::Criacao::Criado:
-        return true;
-    case GravacaoSegura::Criacao::Falhou: {
-        // A folder that takes no file (read-only, full) takes no save either: the declaration is
-        // read without a lock, and only a lock another program holds stops it. errno keeps the cause.
-        const int causa = errno;
-        VerificarLivre(pasta);
-        errno = causa;
-        return false;
-    }
-    case GravacaoSegura::Criacao::Existe:
-        break;
-    }
-    Dono dono;
-    if (LerDono(pasta, dono) == Leitura::Lida) {
-        if (dono.pid == eu.pid && dono.computador == eu.computador)
+    const std::string conteudo = ConteudoMeu(Eu());
+    for (int passo = 0; passo < LimitePassos; ++passo) {
+        // Created only where there is none: of two programs, one creates it and the other finds it.
+        switch (disco.CriarExclusivo(CaminhoTrava(pasta), conteudo)) {
+        case GravacaoSegura::Criacao::Criado:
             return true;
+        case GravacaoSegura::Criacao::Falhou: {
+            // A folder that takes no file (read-only, full) takes no save either: only a lock another
+            // program holds stops the opening. errno keeps the cause.
+            const int causa = errno;
+            VerificarLivre(pasta);
+            errno = causa;
+            return false;
+        }
+        case GravacaoSegura::Criacao::Existe:
+            break;
+        }
+        switch (Assumir(disco, pasta, conteudo)) {
+        case Assuncao::Tomada:
+            return true;
+        case Assuncao::Falhou:
+            return false;
+        case Assuncao::Mudou:
+            break;
+        }
+    }
+    RecusarLugar(pasta, EBUSY);
+}
+
+TravaDeclaracao::Assuncao TravaDeclaracao::Assumir(const GravacaoSegura &disco, const std::string &pasta,
+                                                   const std::string &conteudo)
+{
+    const std::string trava = CaminhoTrava(pasta);
+    size_t tamanho = 0;
+    const Descritor arquivo {LeituraArquivo::Abrir(trava, tamanho, LeituraArquivo::Ligacao::Recusar)};
+    if (arquivo.fd < 0) {
+        if (errno == ENOENT)
+            return Assuncao::Mudou; // given back meanwhile: created anew
+        RecusarLugar(pasta, errno);
+    }
+    // One program at a time judges this file and replaces it; the others wait here, and the kernel
+    // gives the lock on to the next as soon as its holder is done with it, or dies.
+    while (::flock(arquivo.fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            RecusarLugar(pasta, errno);
+    // Whoever held it before may have replaced it: the name's new file is judged instead.
+    if (!AindaNoNome(arquivo.fd, trava))
+        return Assuncao::Mudou;
+    Dono dono;
+    if (LerDono(arquivo.fd, pasta, dono) == Leitura::Lida) {
+        if (SouEu(dono))
+            return Assuncao::Tomada;
         if (Vivo(dono, pasta))
             Recusar(dono);
     }
-    return AssumirAbandonada(disco, pasta, conteudo);
-}
-
-bool TravaDeclaracao::AssumirAbandonada(const GravacaoSegura &disco, const std::string &pasta,
-                                        const std::string &conteudo)
-{
-    const Dono eu = Eu();
-    // Written whole under a temporary name and renamed over the old lock. Two programs that found it
-    // gone both replace it, and the one whose lock stays holds it.
-    if (!disco.GravarArquivo(CaminhoTrava(pasta), conteudo, GravacaoSegura::Ligacao::RecusarComAPasta)) {
-        // Something other than a lock put in its place meanwhile is refused as it would have been found.
-        const int causa = errno;
-        if (LeituraArquivo::RecusadoPeloTipo(causa))
-            RecusarLugar(pasta, causa);
-        errno = causa;
-        return false;
+    // A dead owner's lock, or a damaged one: moved away (nobody else moves it while this program holds
+    // its file's lock), and this program's created where it was, as any lock is. A program that finds
+    // no lock meanwhile may create its own first: then that one is judged.
+    std::string afastada;
+    if (!disco.Afastar(trava, afastada))
+        return errno == ENOENT ? Assuncao::Mudou : Assuncao::Falhou;
+    const GravacaoSegura::Criacao criacao = disco.CriarExclusivo(trava, conteudo);
+    const int causa = errno;
+    std::remove(afastada.c_str());
+    errno = causa;
+    switch (criacao) {
+    case GravacaoSegura::Criacao::Criado:
+        return Assuncao::Tomada;
+    case GravacaoSegura::Criacao::Existe:
+        return Assuncao::Mudou;
+    case GravacaoSegura::Criacao::Falhou:
+        break;
     }
-    Dono dono;
-    if (LerDono(pasta, dono) == Leitura::Lida && !(dono.pid == eu.pid && dono.computador == eu.computador))
-        Recusar(dono);
-    return true;
+    return Assuncao::Falhou;
 }
 
 void TravaDeclaracao::Liberar(const std::string &pasta)
 {
-    const Dono eu = Eu();
     Dono dono;
     try {
-        if (LerDono(pasta, dono) == Leitura::Lida && dono.pid == eu.pid && dono.computador == eu.computador)
+        if (LerDono(pasta, dono) == Leitura::Lida && SouEu(dono))
             std::remove(CaminhoTrava(pasta).c_str());
     } catch (const ERepositorioXMLError &) {
         // Nothing of this process's is there to give back.

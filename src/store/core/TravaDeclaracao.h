@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace zirk {
@@ -10,23 +11,40 @@ class GravacaoSegura;
 // logins, other computers) never save the same declaration over each other: a file in the
 // declaration's folder holding the owner's process number and computer name, then the owner's start
 // (its start time since the computer started, and that start's boot id), which tells the owner apart
-// from a later process that got its number. A lock whose owner runs on this computer and is gone is
-// taken over; one of a live process, or of another computer (whose processes cannot be seen from
-// here), refuses with ERepositorioXMLError naming both. The process that holds a lock may take it
-// again. A lock of two lines (written before the start was recorded) names a live owner when a
-// process of that number started before the lock was written. A lock that names no owner (empty, cut
-// short, without its computer's name) is damaged: no owner of it can be told alive, so it is taken
-// over as a dead owner's is. A lock's place that holds no regular file (a folder, a FIFO, a link...)
-// or that cannot be read is refused with the reason: the declaration is never used without its lock
-// because of something put there.
+// from a later process that got its number. A lock is made only where there is none, by a creation
+// that fails when the name exists: of two programs, one creates it and the other finds it.
+//
+// A lock is judged by what identifies its owner. One whose boot id is this computer's present start,
+// or whose computer name is this computer's, is of a process of this computer: alive while a process
+// of its number runs that started when the lock says. One of another computer (whose processes cannot
+// be seen from here) is taken for alive. A live owner's lock refuses with ERepositorioXMLError naming
+// it; the process that holds a lock may take it again. A lock of two lines (written before the start
+// was recorded) names a live owner when a process of that number started before the lock was written.
+// A lock that names no owner (empty, cut short, with neither a computer's name nor a boot id) is
+// damaged: no owner of it can be told alive, so it is taken over as a dead owner's is.
+//
+// Taking over the lock of a dead owner is a step only one program wins (Assumir): the program holds
+// the kernel's lock of that very file (flock, which goes with its holder when that dies), sees that
+// the file is still the declaration's lock and still a dead owner's, moves it away to a name of its own
+// and creates its own lock where it was, by the same creation that fails when the name exists. Every
+// other program that found the same file waits for that kernel lock, then finds the name holding
+// another file and judges that one: the winner's, alive. A program that loses says so (the refusal
+// naming the winner) and opens nothing.
+//
+// A lock's place that holds no regular file (a folder, a FIFO, a link...), a file larger than a lock
+// ever is, or one that cannot be read is refused with the reason: the declaration is never used
+// without its lock because of something put there.
 class TravaDeclaracao
 {
 public:
     static constexpr const char *NomeArquivo = ".bloqueio";
+    // The most a lock holds: four short lines. A larger file (a sparse file that claims gigabytes
+    // included) is never read.
+    static constexpr size_t TamanhoMaximo = 4096;
 
     // Takes the lock of the declaration folder `pasta` (ending without '/'), written on `disco`. False
-    // (errno set) when the folder takes no file (read-only, full): the declaration is then used without
-    // a lock, since it cannot be saved there either.
+    // (errno set) when the folder takes no file (read-only, full): the store then writes nothing of the
+    // declaration until it holds its lock.
     static bool Adquirir(const GravacaoSegura &disco, const std::string &pasta);
     // Gives the lock back when this process holds it; nothing otherwise.
     static void Liberar(const std::string &pasta);
@@ -45,14 +63,19 @@ private:
         std::string boot; // the boot id of that start
     };
 
-    // This process's number and computer, which tell its own lock apart. Its start, read from the
-    // system's files, is needed only in the lock it writes (ConteudoMeu).
+    // This process's number and computer, which tell its own lock apart. The computer's name is never
+    // empty: one without a host name is named by its installation's identity (/etc/machine-id), the
+    // same from one start to the next. Its start, read from the system's files, is needed only in the
+    // lock it writes (ConteudoMeu).
     static Dono Eu();
-    // What the folder's lock file says of its owner: Lida with `dono` filled, Ausente when there is no
-    // lock, Danificada when it names no owner. Raises when the lock's place cannot be read or holds no
-    // regular file.
+    static bool SouEu(const Dono &dono);
+    // What a lock file says of its owner: Lida with `dono` filled, Ausente when there is no lock,
+    // Danificada when it names no owner. Raises when the lock's place cannot be read, holds no regular
+    // file, or holds more than a lock.
     enum class Leitura { Ausente, Lida, Danificada };
     static Leitura LerDono(const std::string &pasta, Dono &dono);
+    // The same of the lock file open as `fd`.
+    static Leitura LerDono(int fd, const std::string &pasta, Dono &dono);
     // Whether the owner may still be using the declaration; `pasta` holds its lock.
     static bool Vivo(const Dono &dono, const std::string &pasta);
     // A process of the owner's number runs here, but it may not be the owner: a number is given again
@@ -60,9 +83,13 @@ private:
     static bool MesmoProcesso(const Dono &dono, const std::string &pasta);
     // The lock's lines for this process (`eu`, as Eu gives it), its start included.
     static std::string ConteudoMeu(const Dono &eu);
-    // Replaces the lock of an owner that is gone by this process's (`conteudo`).
-    static bool AssumirAbandonada(const GravacaoSegura &disco, const std::string &pasta,
-                                  const std::string &conteudo);
+    // The lock that exists in `pasta`, judged under the kernel's lock of its file: Tomada when it is
+    // this process's now (it was, or its dead owner's was replaced by `conteudo`), Mudou when the name
+    // holds another file by then (judged anew), Falhou (errno set) when the folder takes no file.
+    // Raises when a live owner holds it.
+    enum class Assuncao { Tomada, Mudou, Falhou };
+    static Assuncao Assumir(const GravacaoSegura &disco, const std::string &pasta,
+                            const std::string &conteudo);
     [[noreturn]] static void Recusar(const Dono &dono);
     // The lock's place cannot hold this program's lock, for the system's cause `erro`.
     [[noreturn]] static void RecusarLugar(const std::string &pasta, int erro);

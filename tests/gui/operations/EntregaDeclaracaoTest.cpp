@@ -125,7 +125,8 @@ TEST_F(EntregaDeclaracaoTest, EntregueComAtrasoReciboEDarfDaMultaImpressos)
     EXPECT_NE(textoDarf.find("123.456.789-09"), std::string::npos);
 }
 
-// Reported delivered, but no receipt lies beside the file: the error is shown and no success, the
+// Reported delivered, but no receipt lies beside the file: the person is told that the authority
+// received the declaration and to get the receipt rather than transmit again, and no success; the
 // declaration keeps no receipt and nothing is filed among the transmitted ones.
 TEST_F(EntregaDeclaracaoTest, EntregueSemReciboMostraOErroENaoOSucesso)
 {
@@ -136,7 +137,10 @@ TEST_F(EntregaDeclaracaoTest, EntregueSemReciboMostraOErroENaoOSucesso)
 
     const std::vector<std::string> textos = Mensagens();
     ASSERT_FALSE(textos.empty());
-    EXPECT_EQ(textos.back().rfind("Arquivo de leitura inválido - ", 0), 0u) << textos.back();
+    EXPECT_EQ(textos.back().rfind("A declaração foi recebida pela Dravona, mas o recibo de entrega ", 0), 0u)
+        << textos.back();
+    EXPECT_NE(textos.back().find("Arquivo de leitura inválido - "), std::string::npos) << textos.back();
+    EXPECT_NE(textos.back().find("Não transmita a declaração novamente"), std::string::npos) << textos.back();
     for (const std::string &texto : textos)
         EXPECT_EQ(texto.find("transmitida com sucesso"), std::string::npos) << texto;
     EXPECT_TRUE(

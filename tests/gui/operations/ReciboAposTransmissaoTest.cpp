@@ -119,7 +119,8 @@ TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
     }
 }
 
-// The transmission program reports the delivery but leaves a damaged receipt: its error is told, and
+// The transmission program reports the delivery but leaves a damaged receipt: the person is told that
+// the declaration was received and that its receipt could not be read, with the receipt's error, and
 // the row keeps what it showed, never the key the store holds from another delivery, with its receipt
 // and the transmitted picture; the store keeps that key as it was.
 TEST_F(ReciboAposTransmissaoTest, ReciboIlegivelNaoMudaALinha)
@@ -147,7 +148,9 @@ TEST_F(ReciboAposTransmissaoTest, ReciboIlegivelNaoMudaALinha)
 
     const std::vector<std::string> textos = Mensagens();
     ASSERT_FALSE(textos.empty());
-    EXPECT_EQ(textos.back().rfind("Tamanho da linha (", 0), 0u) << textos.back();
+    EXPECT_EQ(textos.back().rfind("A declaração foi recebida pela Dravona, mas o recibo de entrega ", 0), 0u)
+        << textos.back();
+    EXPECT_NE(textos.back().find("Tamanho da linha ("), std::string::npos) << textos.back();
     EXPECT_EQ(linha(), antes);
     EXPECT_EQ(OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo(),
               outraEntrega);

@@ -199,7 +199,8 @@ std::string CpfDe(int base)
 }
 
 // Keys typed at once after "&Todos", while the declarations go one after the other, never reach the
-// list: a Return does not press "&Excluir" again to ask about a declaration being deleted.
+// list: a Return does not press "&Excluir" again to ask about a declaration being deleted. The program
+// holds it, and it goes nowhere, since no box ends the deletion.
 TEST_F(TfrExcluirTest, TeclasDuranteAExclusaoNaoChegamALista)
 {
     for (int i = 0; i < 40; ++i)
@@ -207,7 +208,7 @@ TEST_F(TfrExcluirTest, TeclasDuranteAExclusaoNaoChegamALista)
     respostas.Quando<TfrExcluir>([](TfrExcluir &) {
         teclado::DigitarAdiante(
             {teclado::Combinacao(QKeySequence("Ctrl+A")), teclado::Combinacao(QKeySequence(Qt::Key_Return)),
-             teclado::Resposta(QKeySequence("Alt+T")), teclado::Combinacao(QKeySequence(Qt::Key_Return))},
+             teclado::Resposta(QKeySequence("Alt+T")), teclado::Retida(QKeySequence(Qt::Key_Return))},
             teclado::CaixaAoFim::Falha);
     });
     TfrExcluir dialogo(fachada, ambiente.Configuracao(), mensagens);

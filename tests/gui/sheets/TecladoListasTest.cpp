@@ -525,7 +525,8 @@ void TecladoListasTest::NaArvoreDaCopia(const std::function<void(QAbstractItemVi
 
 // A backup made with keys alone: in the tree of folders each folder of the destination, one of them
 // hidden, is opened by "+" and the next one's name typed at once, however soon after the folder opens;
-// Enter writes the copy there.
+// Enter chooses that folder, enabling "&Gravar" and writing nothing, and Enter again writes the copy
+// there.
 TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
 {
     PastaTemporaria raiz;
@@ -533,18 +534,27 @@ TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
     std::filesystem::create_directories(destino / "interna");
     AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
     std::filesystem::path pastaEscolhida;
+    bool gravarHabilitado = false;
+    std::vector<std::string> aposEscolher;
     NaArvoreDaCopia([&](QAbstractItemView &arvore) {
         RealcarPorTeclas(destino);
         pastaEscolhida = PastaRealcada(arvore);
         // Only the folder made for it receives the copy; the box that tells it is done is answered by
         // Enter.
-        teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
-        if (pastaEscolhida == destino)
-            teclado::Enter();
-        else
+        if (pastaEscolhida != destino) {
             teclado::Esc();
+            return;
+        }
+        teclado::Enter();
+        gravarHabilitado = static_cast<TfmGravarCopia *>(arvore.window())->bGravar()->isEnabled();
+        for (const auto &entrada : std::filesystem::directory_iterator(destino))
+            aposEscolher.push_back(entrada.path().filename().string());
+        teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
+        teclado::Enter();
     });
     EXPECT_EQ(pastaEscolhida, destino);
+    EXPECT_TRUE(gravarHabilitado);
+    EXPECT_EQ(aposEscolher, std::vector<std::string> {"interna"}) << "the key that chose the folder wrote";
     ASSERT_FALSE(caixas.Textos().empty());
     EXPECT_EQ(caixas.Textos().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Concluida));
     EXPECT_TRUE(std::filesystem::exists(destino / ArquivosEntrega::Nome(id, ".DBK")));

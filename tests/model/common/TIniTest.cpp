@@ -133,6 +133,26 @@ TEST_F(TIniTest, ArquivoNaoComumNoLugarDoArquivo)
     }
 }
 
+// A settings file far larger than one ever is (a sparse file that claims 64 GiB) is not read: the
+// settings are made at once with their defaults, a preference written is refused naming the file and
+// why, and the file stays.
+TEST_F(TIniTest, ArquivoGrandeDemaisNaoELido)
+{
+    const std::string caminho = (pasta / TIni::NomeArquivo).string();
+    pasta.Escrever(TIni::NomeArquivo, "[Preferencias]\r\nMostraAcessibilidade=1\r\n");
+    std::filesystem::resize_file(caminho, 64ull << 30);
+    const teste::Resposta resposta = teste::EmOutroProcesso([&] {
+        TIni ini(pasta.Texto());
+        return std::to_string(ini.GetMostraAcessibilidade()) + " "
+            + teste::MensagemDaFalha<Exception>([&] { ini.SetMostraAcessibilidade(true); });
+    });
+    ASSERT_TRUE(resposta.respondeu) << "the settings hung on it";
+    EXPECT_EQ(resposta.texto,
+              "0 Erro gravando o arquivo de configuração " + caminho
+                  + " (é grande demais para um arquivo desse tipo)");
+    EXPECT_EQ(std::filesystem::file_size(caminho), 64ull << 30);
+}
+
 // The settings write on the disk they carry, and their copies on the same one: a full disk is told.
 TEST_F(TIniTest, GravaNoDiscoQueLeva)
 {

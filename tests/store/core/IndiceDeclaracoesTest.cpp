@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,20 @@ TEST_F(IndiceDeclaracoesTest, IndiceCorrompidoEReconstruidoSemOsDECQuebrados)
     RepositorioZirkXML loja(ambiente.DirDados());
     EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B"}));
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana");
+}
+
+// An index file far larger than an index ever is (a sparse file that claims 64 GiB) is not read: the
+// index is made again from the declarations, in its place.
+TEST_F(IndiceDeclaracoesTest, IndiceGrandeDemaisEReconstruidoSemSerLido)
+{
+    ambiente.EscreverDeclaracao("A", "Ana");
+    ambiente.EscreverDeclaracao("B", "Bia");
+    ambiente.EscreverIndice({"A"});
+    std::filesystem::resize_file(ambiente.DirDados() + "declaracoes.xml", 64ull << 30);
+    RepositorioZirkXML loja(ambiente.DirDados());
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B"}));
+    EXPECT_LT(std::filesystem::file_size(ambiente.DirDados() + "declaracoes.xml"),
+              RepositorioZirkXML::TamanhoMaximoIndice);
 }
 
 // A declaration whose DEC file cannot be read stays out of the index file, but the listing shows it

@@ -178,6 +178,10 @@ TEST_F(ReservaDeclaracaoTest, ReservaDanificadaNaoMoveNada)
          "não é uma pasta"},
         {"registro vazio", [](ReservaDeclaracaoTest &t) { t.ambiente.Escrever(Registro, ""); },
          "registro vazio"},
+        // A sparse file that claims 64 GiB: never read.
+        {"registro grande demais",
+         [](ReservaDeclaracaoTest &t) { fs::resize_file(t.ambiente.DirDados() + Registro, 64ull << 30); },
+         "é grande demais para um arquivo desse tipo"},
         {"arquivo fora do registro",
          [](ReservaDeclaracaoTest &t) {
              t.ambiente.Escrever(

@@ -1,5 +1,6 @@
 #include "store/core/TravaDeclaracao.h"
 
+#include "common/ArquivosNaoComuns.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
 #include "model/common/GravacaoSegura.h"
@@ -12,6 +13,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -175,6 +177,40 @@ TEST_F(TravaDeclaracaoTest, PastaNoLugarDaTravaRecusaComOMotivo)
     EXPECT_TRUE(std::filesystem::is_directory(ambiente.DirDados() + Trava("B")));
     EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("B")));
     EXPECT_FALSE(ambiente.Existe(std::string("B/") + ReservaDeclaracao::NomePasta));
+}
+
+// A lock of a gigabyte (a sparse file, which takes no room on the disk), whose first lines name a live
+// program, is no lock: opening, reserving or deleting the declaration is refused with the reason, the
+// file never read past what a lock holds, and it stays.
+TEST_F(TravaDeclaracaoTest, TravaGrandeDemaisRecusadaSemSerLida)
+{
+    const std::string caminho = ambiente.DirDados() + Trava("B");
+    OutroPrograma("B", ::getppid(), EsteComputador());
+    std::filesystem::resize_file(caminho, 1ull << 30);
+    const std::string recusa
+        = "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o arquivo "
+        + caminho + "! (é grande demais para um arquivo desse tipo)";
+    for (const auto &[nome, operacao] :
+         std::initializer_list<std::pair<const char *, std::function<void()>>> {
+             {"abrir",
+              [&] {
+                  store->AbrirDeclaracao(b);
+              }},
+             {"reservar",
+              [&] {
+                  store->ReservarDeclaracao(b);
+              }},
+             {"excluir", [&] {
+                  store->ExcluirDeclaracao(b);
+              }}}) {
+        SCOPED_TRACE(nome);
+        const teste::Resposta resposta
+            = teste::EmOutroProcesso([&] { return MensagemDaFalha<ERepositorioXMLError>(operacao); });
+        ASSERT_TRUE(resposta.respondeu) << "the store hung on it";
+        EXPECT_EQ(resposta.texto, recusa);
+        EXPECT_EQ(std::filesystem::file_size(caminho), 1ull << 30);
+        EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("B")));
+    }
 }
 
 // An operation (a restore, an import) holds the declaration's lock while it runs: on a disk too full
