@@ -119,21 +119,6 @@ protected:
         // The print job has ended once the box that tells of its end has been answered: the file is whole.
         ConferirCaixas();
     }
-
-    // The folder highlighted in a tree of folders, as the tree's Ctrl+C copies its name.
-    std::string PastaRealcada()
-    {
-        Tela().EsvaziarAreaDeTransferencia();
-        Teclas("Ctrl+C");
-        std::string texto;
-        EsperarAte(
-            [&] {
-                texto = Tela().AreaDeTransferencia();
-                return !texto.empty();
-            },
-            std::chrono::milliseconds(1500));
-        return texto;
-    }
 };
 
 // The taxpayer's sheet from its first field: the name kept, the birth date, the voter's card, the
@@ -629,9 +614,8 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
         Teclas("Space");
         Teclas("Alt+V");
         Etapa("arvore de pastas");
-        // From "< Voltar" back to the tree, the control before it, and its first folder, the root. The
-        // folder the focus lands on is not chosen: "&Gravar" stays off, and its key writes nothing.
-        Teclas("Shift+Tab");
+        // The tree has the keyboard as its step opens. The folder the focus lands on is not chosen:
+        // "&Gravar" stays off, and its key writes nothing.
         Teclas("Alt+G");
         // From the tree's top folder, the root, each folder opened by "+" and the next one's name typed
         // straight after it.
