@@ -382,7 +382,7 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
             std::vector<std::string> avisos {TMsgErro::FmtMsgErr(TfrImpostoRestituir::BancoVazio)};
             if (fim == BancoInvalido)
                 avisos.push_back(TMsgErro::FmtMsgErr(TfrImpostoRestituir::BancoInvalido));
-            EXPECT_EQ(Mensagens(), avisos) << fim;
+            ASSERT_EQ(Mensagens(), avisos) << fim;
             EXPECT_EQ(mensagens->pedidos.front().titulo, "Atenção");
             EXPECT_EQ(mensagens->pedidos.back().tipo, TipoMensagem::Aviso);
             // What the window showed is not kept for the next write of this dialog either.
