@@ -63,6 +63,10 @@ void CaixaPreta::SetUp()
 
 void CaixaPreta::TearDown()
 {
+    // No journey closes the program: one that ended on its own (a crash, a kill) before the journey did
+    // fails, whatever the checks before its end found.
+    if (m_programa && !m_programa->EmExecucao() && !HasFailure())
+        ADD_FAILURE() << "step '" << m_etapa << "': the program ended before the journey did";
     // The boxes shown since the last check are held too; the screen is kept as the journey ends.
     if (m_programa && m_programa->EmExecucao() && !HasFailure()) {
         Etapa("fim");
@@ -80,6 +84,7 @@ void CaixaPreta::TearDown()
             ADD_FAILURE() << "the program wrote into the user's configuration: " << arquivo;
         EXPECT_FALSE(std::filesystem::exists(m_programa->Pasta() / "QtProject.conf"))
             << "Qt's dialogs wrote what they remember into the program's folder";
+        m_programa.reset();
     }
 }
 
@@ -184,6 +189,9 @@ void CaixaPreta::ConferirCaixas()
         },
         Ms(LimiteDisco));
     Foto("conferencia " + m_etapa);
+    if (!m_programa->EmExecucao())
+        ADD_FAILURE() << "step '" << m_etapa << "': the program has ended; its output:\n"
+                      << m_programa->Saida();
     for (const std::string &divergencia : DivergenciasDasCaixas(mostradas))
         ADD_FAILURE() << divergencia << "\nThe boxes shown since the last check:\n"
                       << CaixasComoTexto(m_caixasConferidas) << Situacao();

@@ -100,6 +100,7 @@ protected:
 
     std::filesystem::path Pasta() const { return m_programa->Pasta(); }
     const ProgramaEmPasta &Programa() const { return *m_programa; }
+    ProgramaEmPasta &Programa() { return *m_programa; }
     std::filesystem::path ArquivoDaDeclaracao() const;
     std::string Ler(const std::filesystem::path &arquivo) const;
     // Waits for the declaration's file to hold every expected value, then holds the boxes shown since

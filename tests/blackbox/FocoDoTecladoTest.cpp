@@ -93,8 +93,7 @@ TEST_F(FocoDoTeclado, JanelaAbertaPorComandoTemOTeclado)
 // value was taken (the next payment, after the private pension's information and limit, and after the
 // incentive's limit shown twice), and back to the field when it was refused (a non-deductible part above
 // the amount paid, typed over). The sheet lists the payments by code, as it does until another order is
-// chosen, and Tab out of a payment walks on to the next in that order: the payments left by Tab are typed
-// in ascending order of code, so that each Tab walks on to a new payment.
+// chosen; Tab out of a payment just typed starts a new one whatever the order of the codes.
 TEST_F(FocoDoTeclado, TeclasDepoisDaCaixaDeUmValor)
 {
     NovaCompleta();

@@ -4,10 +4,13 @@
 #include "ArquivoDeEntrega.h"
 #include "CaixaPreta.h"
 #include "common/PastaTemporaria.h"
+#include "common/store/DiferencasXml.h"
 
 #include "common/printing/LeitorPdf.h"
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 namespace zirk::caixapreta {
 namespace {
@@ -118,6 +121,83 @@ protected:
         });
         // The print job has ended once the box that tells of its end has been answered: the file is whole.
         ConferirCaixas();
+    }
+
+    // The taxpayer's sheet as DigitarIdentificacao types it, as the printed declaration shows it.
+    static std::vector<std::string> IdentificacaoImpressa()
+    {
+        return {"NOME: MARIA DA SILVA CPF: 111.444.777-35",
+                "CPF: 111.444.777-35 Nome: MARIA DA SILVA",
+                "Data de nascimento: 01/02/1970 Título eleitoral: 0123456782194",
+                "Endereço: Rua DAS FLORES",
+                "Número: 100 Complemento: APTO 12",
+                "Bairro/Distrito: CENTRO Município: Jaborandi",
+                "UF: SP CEP: 13.010-100 DDD/Telefone: 19 32251234",
+                "Natureza da ocupação: 11 Empregado de empresa do setor privado, exceto de instituição "
+                "financeira",
+                "Ocupação principal: 101 Engenheiro",
+                "Retificadora? NÃO"};
+    }
+
+    // Each text a line of the printed PDF holds, its spaces and the columns' gaps taken as one space.
+    static void ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos)
+    {
+        std::vector<std::string> linhas;
+        std::istringstream texto(teste::LeitorPdf::Texto(pdf.string()));
+        for (std::string linha; std::getline(texto, linha);) {
+            std::string simples;
+            for (char c : linha)
+                if (c != ' ' || (!simples.empty() && simples.back() != ' '))
+                    simples += c;
+            linhas.push_back(simples);
+        }
+        for (const std::string &trecho : trechos)
+            if (std::none_of(linhas.begin(), linhas.end(), [&](const std::string &linha) {
+                    return linha.find(trecho) != std::string::npos;
+                }))
+                ADD_FAILURE() << pdf << " prints no line with '" << trecho << "'";
+    }
+
+    // The declaration's files by name, each as the disk holds it now.
+    std::map<std::string, std::string> ArquivosDaDeclaracao() const
+    {
+        std::map<std::string, std::string> arquivos;
+        for (const auto &entrada : std::filesystem::directory_iterator(ArquivoDaDeclaracao().parent_path()))
+            if (entrada.is_regular_file())
+                arquivos[entrada.path().filename().string()] = Ler(entrada.path());
+        return arquivos;
+    }
+
+    // What a declaration restored from its backup copy holds otherwise than the one copied, with why.
+    static const std::map<std::string, std::string> &DiferencasDaCopia()
+    {
+        static const std::map<std::string, std::string> diferencas {
+            {"Declaracao/Contribuinte/Endereco/Municipio@Descricao",
+             "the municipality's name travels in capitals, and the copy's is kept"},
+            {"Declaracao/ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR@Pais",
+             "the herd's rows come back named by their set, which a new declaration leaves blank"},
+            {"Declaracao/ATIVIDADERURAL_EXTERIOR/RebanhosAR/RebanhoAR@Pais",
+             "the herd's rows come back named by their set, which a new declaration leaves blank"},
+            {"Declaracao/RendsPFDependente (a mais)",
+             "the dependants' months come back as twelve blank months, which a new declaration makes only "
+             "once their sheet is shown"},
+        };
+        return diferencas;
+    }
+
+    // The fields two texts of one XML file hold differently, as "path@attribute" and the two values; a
+    // field not written and one written blank are the same.
+    static std::map<std::string, std::string> DiferencasEntre(const std::string &antes,
+                                                              const std::string &depois)
+    {
+        pugi::xml_document a;
+        pugi::xml_document d;
+        if (!a.load_string(antes.c_str()) || !d.load_string(depois.c_str()))
+            return antes == depois ? std::map<std::string, std::string> {}
+                                   : std::map<std::string, std::string> {{"(not XML)", "the bytes differ"}};
+        teste::DiferencasXml diferencas(teste::DiferencasXml::Ausente::ComoBranco);
+        diferencas.Comparar(a.document_element(), d.document_element(), a.document_element().name());
+        return diferencas.PorNome();
     }
 };
 
@@ -632,6 +712,7 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     });
     // The copy is written once the box that ends it has been answered.
     ConferirCaixas();
+    const std::map<std::string, std::string> copiados = ArquivosDaDeclaracao();
     std::filesystem::path copia;
     for (const auto &entrada : std::filesystem::directory_iterator(destino.Caminho()))
         if (entrada.path().extension() == ".DBK")
@@ -655,6 +736,20 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     AbrirDeclaracao();
     ConferirNoDisco({{"Contribuinte", "TituloEleitoral", "0123456782194"},
                      {"Contribuinte", "DataNascimento", "01/02/1970"}});
+    // Every file of the declaration is back as it was copied, every element and attribute.
+    const std::map<std::string, std::string> restaurados = ArquivosDaDeclaracao();
+    for (const auto &[nome, texto] : copiados)
+        if (!restaurados.count(nome))
+            ADD_FAILURE() << "the restore did not bring back " << nome;
+    for (const auto &[nome, texto] : restaurados) {
+        if (!copiados.count(nome)) {
+            ADD_FAILURE() << "the restore brought " << nome << ", which the copied declaration had not";
+            continue;
+        }
+        for (const auto &[campo, exemplo] : DiferencasEntre(copiados.at(nome), texto))
+            if (!DiferencasDaCopia().count(campo))
+                ADD_FAILURE() << nome << ": " << campo << " " << exemplo;
+    }
 }
 
 // The declaration printed from the print dialog, its preview and Qt's print dialog, to a PDF file.
@@ -666,7 +761,7 @@ TEST_F(Jornada, ImpressaoEmPdf)
     const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
     ImprimirEmPdf(pdf);
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF in " << Pasta();
-    EXPECT_NE(teste::LeitorPdf::Texto(pdf.string()).find("MARIA DA SILVA"), std::string::npos);
+    ConferirImpresso(pdf, IdentificacaoImpressa());
 }
 
 // The program folder that `./zirk.sh run` lays out, moved whole to a folder of another path before the
@@ -707,7 +802,14 @@ TEST_F(JornadaEmOutraPasta, ImprimeEGravaParaEntrega)
     Ficha(Espolio, "saida do rendimento");
     const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
     ImprimirEmPdf(pdf);
-    EXPECT_NE(teste::LeitorPdf::Texto(pdf.string()).find("MARIA DA SILVA"), std::string::npos);
+    // The income and the tax it comes to: 28.500,00 of base, 15% less 2.248,87 due, 5.000,00 withheld.
+    std::vector<std::string> impresso = IdentificacaoImpressa();
+    impresso.insert(impresso.end(),
+                    {"EMPRESA UM 11.222.333/0001-81 30.000,00 1.500,00 5.000,00 0,00",
+                     "Recebidos de pessoas jurídicas pelo titular 30.000,00",
+                     "Contribuição à previdência oficial 1.500,00", "Imposto devido I 2.026,13",
+                     "IMPOSTO A RESTITUIR 2.973,87"});
+    ConferirImpresso(pdf, impresso);
     GravarParaEntrega();
     const ArquivoDeEntrega entrega(Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
     ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";

@@ -121,11 +121,17 @@ void ProgramaEmPasta::Encerrar()
         return;
     kill(m_processo, SIGTERM);
     if (!EsperarAte([this] { return !EmExecucao(); },
-                    std::chrono::duration_cast<std::chrono::milliseconds>(LimiteParaTerminar))) {
-        kill(m_processo, SIGKILL);
-        waitpid(m_processo, nullptr, 0);
-        m_processo = 0;
-    }
+                    std::chrono::duration_cast<std::chrono::milliseconds>(LimiteParaTerminar)))
+        Matar();
+}
+
+void ProgramaEmPasta::Matar()
+{
+    if (!EmExecucao())
+        return;
+    kill(m_processo, SIGKILL);
+    waitpid(m_processo, nullptr, 0);
+    m_processo = 0;
 }
 
 std::vector<std::filesystem::path> ProgramaEmPasta::ArquivosNaConfiguracaoDoUsuario() const

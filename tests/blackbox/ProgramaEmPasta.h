@@ -33,6 +33,8 @@ public:
     bool EmExecucao();
     // Ends the program if it still runs.
     void Encerrar();
+    // Ends it at once, as a crash or a kill does: nothing of its own runs.
+    void Matar();
     // The user's configuration folder (XDG_CONFIG_HOME) the program is started with, empty at the start:
     // the user's own files, which the program must leave alone, and what it left there.
     std::filesystem::path ConfiguracaoDoUsuario() const { return m_pasta / "configuracao_do_usuario"; }

@@ -1,5 +1,6 @@
 #include "Teclado.h"
 
+#include "common/x11/FocoX.h"
 #include "common/x11/TeclasX.h"
 
 #include <QAbstractNativeEventFilter>
@@ -281,25 +282,41 @@ public:
         return m_ultimaTecla.isValid() ? std::max<int>(0, EntreTeclasMs - m_ultimaTecla.elapsed()) : 0;
     }
 
-    // Presses the key; gives the number of its mark.
-    int Pressionar(const std::string &tecla)
+    // A key pressed, as its typist waits for it: its mark, and the counts its arrival is told by. Each
+    // typist keeps its own: a box's answer typed from within a key's handling (a typist of its own)
+    // presses keys before the key that opened the box is judged.
+    struct Enviada
+    {
+        int marca = 0;
+        unsigned codigo = 0;
+        int pressoesAntes = 0;
+        int entregasAntes = 0;
+    };
+
+    // Presses the key.
+    Enviada Pressionar(const std::string &tecla)
     {
         m_ultimaTecla.start();
         m_teclas.Pressionar(tecla);
-        m_ultimo = m_teclas.CodigoDaTecla(tecla);
-        m_pressoesAntes = m_chegada.Pressoes(m_ultimo);
-        m_entregasAntes = m_entrega.Entregas(m_ultimo);
+        Enviada enviada;
+        enviada.codigo = m_teclas.CodigoDaTecla(tecla);
+        enviada.pressoesAntes = m_chegada.Pressoes(enviada.codigo);
+        enviada.entregasAntes = m_entrega.Entregas(enviada.codigo);
         m_teclas.Marcar(m_marcador.Proxima());
-        return m_marcador.Enviada();
+        enviada.marca = m_marcador.Enviada();
+        return enviada;
     }
     // The mark behind the key came, and the program has handed the key on, unless it never reached the
     // program.
-    bool Tomada(int marca) const
+    bool Tomada(const Enviada &tecla) const
     {
-        return m_marcador.Recebida(marca) && (!Chegou() || m_entrega.Entregas(m_ultimo) > m_entregasAntes);
+        return m_marcador.Recebida(tecla.marca)
+            && (!Chegou(tecla) || m_entrega.Entregas(tecla.codigo) > tecla.entregasAntes);
     }
-    // Whether the key last pressed reached a window of the program.
-    bool Chegou() const { return m_chegada.Pressoes(m_ultimo) > m_pressoesAntes; }
+    // Whether the key reached a window of the program.
+    bool Chegou(const Enviada &tecla) const { return m_chegada.Pressoes(tecla.codigo) > tecla.pressoesAntes; }
+    // The window that holds the display's keyboard focus now, as a failure tells it.
+    std::string FocoDoTeclado() const { return DescreverFocoDoTeclado(m_teclas.Conexao()); }
     // Clicks at that point of the screen; the number of clicks that will have reached the program once
     // this one has.
     int Clicar(QPoint naTela)
@@ -335,9 +352,6 @@ private:
     Marcador m_marcador;
     ChegadaDasTeclas m_chegada;
     EntregaDasTeclas m_entrega;
-    unsigned m_ultimo = 0;
-    int m_pressoesAntes = 0;
-    int m_entregasAntes = 0;
     QElapsedTimer m_ultimaTecla;
 };
 
@@ -412,7 +426,7 @@ private:
     {
         if (m_terminou)
             return;
-        if (m_marca && !Tomada())
+        if (m_enviada.marca && !Tomada())
             return;
         if (m_fila.empty() && !CaixaAoFim()) {
             m_terminou = true;
@@ -451,17 +465,20 @@ private:
     // that the program never took, fails the test.
     bool Tomada()
     {
-        if (!m_teclado->Tomada(m_marca)) {
+        if (!m_teclado->Tomada(m_enviada)) {
             if (!m_prazo.hasExpired()) {
                 Agendar(50);
                 return false;
             }
             ADD_FAILURE() << "the program did not take the key " << m_ultima << " in " << LimiteMs << " ms";
-        } else if (!m_teclado->Chegou()) {
-            ADD_FAILURE() << "the key " << m_ultima
-                          << " reached no window of the program: none had the keyboard";
+        } else if (!m_teclado->Chegou(m_enviada)) {
+            ADD_FAILURE()
+                << "the key " << m_ultima
+                << " reached no window of the program: none had the keyboard (the display's keyboard "
+                   "focus is on "
+                << m_teclado->FocoDoTeclado() << ")";
         }
-        m_marca = 0;
+        m_enviada = {};
         return true;
     }
 
@@ -505,7 +522,7 @@ private:
         m_ultima = m_fila.front().tecla;
         m_fila.pop_front();
         m_prazo = QDeadlineTimer(LimiteMs);
-        m_marca = m_teclado->Pressionar(m_ultima);
+        m_enviada = m_teclado->Pressionar(m_ultima);
         // A mark never seen still ends the wait, at the limit.
         Agendar(50);
     }
@@ -520,7 +537,7 @@ private:
     QPointer<QWidget> m_modalInicial;
     Teclado *m_teclado = nullptr;
     bool m_terminou = false;
-    int m_marca = 0;
+    Teclado::Enviada m_enviada;
     std::string m_ultima;
     QDeadlineTimer m_prazo;
     Espera m_esperaDaJanela;

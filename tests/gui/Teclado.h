@@ -20,6 +20,12 @@
 // key never waits for the window under a closed box to be active again. A key that reaches no window of the
 // program fails the test, and so does a window that the keys opened and that never gets the keyboard, or a
 // run without the X server or a window manager.
+//
+// Since it waits before every key (for the key before it to be handled, for a new window to have the
+// keyboard, for a box its answer is meant for), this keyboard cannot show what becomes of keys a person
+// types at a box's edge: before the box has the keyboard, while the program still works on the key that
+// opened it, or at once after it closes. No such behaviour rests on these tests; the black-box suite
+// (tests/blackbox) types without waiting and proves it.
 namespace zirk::teste::teclado {
 
 // Watches the windows the program shows, so that a key waits for a window shown since the key before

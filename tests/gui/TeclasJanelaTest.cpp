@@ -69,7 +69,8 @@ protected:
     FichaDeTeste *ficha = nullptr;
 };
 
-// Enter moves to the next field and goes no further; in a grid (the tree of sheets) it stays.
+// Enter moves to the next field and goes no further, and the sheet is told of it as of a Tab (so that
+// Enter out of an item's last field walks as Tab does); in a grid (the tree of sheets) it stays.
 TEST_F(TeclasJanelaTest, EnterVaiAoProximoCampoForaDeGrades)
 {
     AbrirNaFicha();
@@ -78,10 +79,13 @@ TEST_F(TeclasJanelaTest, EnterVaiAoProximoCampoForaDeGrades)
     teclado::Enter();
     EXPECT_TRUE(ficha->valor->hasFocus());
     EXPECT_EQ(ficha->nome->text().toStdString(), "abc");
+    EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"AoPressionarTab"});
 
+    ficha->chamadas.clear();
     janela->Arvore()->setFocus();
     teclado::Enter();
     EXPECT_TRUE(janela->Arvore()->hasFocus());
+    EXPECT_TRUE(ficha->chamadas.empty());
 }
 
 // The same keys pressed through the application on whatever has the focus: the line operations once a

@@ -1,5 +1,7 @@
 #include "gui/controls/TCurrencyEdit.h"
 
+#include "gui/controls/FocoDevolvido.h"
+
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
@@ -240,10 +242,7 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent *evento)
         m_editando = false;
         QLineEdit::focusOutEvent(evento);
         m_mensagens.MostrarErro("%s", {std::string(erro.what())});
-        QTimer::singleShot(0, this, [this] {
-            setFocus();
-            selectAll();
-        });
+        QTimer::singleShot(0, this, [this] { DevolverFocoAoCampo(*this); });
         return;
     }
     QLineEdit::focusOutEvent(evento);

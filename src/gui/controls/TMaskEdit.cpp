@@ -23,12 +23,12 @@ void TMaskEdit::focusInEvent(QFocusEvent *evento)
 
 // The first character typed goes to the first blank when the cursor has none after it, or to the first
 // position of a mask already full (typed over, as after Tab). A cursor inside a text being typed is
-// left where it is.
+// left where it is, and a text selected (the focus given back after a box) is replaced.
 void TMaskEdit::keyPressEvent(QKeyEvent *evento)
 {
     const bool caractere = !evento->text().isEmpty() && evento->text().at(0).isPrint()
         && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (caractere && std::exchange(m_primeiraTecla, false) && !inputMask().isEmpty()
+    if (caractere && std::exchange(m_primeiraTecla, false) && !inputMask().isEmpty() && !hasSelectedText()
         && PosicaoLivre(cursorPosition()) < 0)
         setCursorPosition(std::max(PosicaoLivre(0), 0));
     QLineEdit::keyPressEvent(evento);

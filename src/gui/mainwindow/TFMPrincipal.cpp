@@ -51,10 +51,8 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     , m_arvore([this](QTreeWidget &arvore) { LigarArvore(arvore); })
     , m_regioes(*this, [this] { return m_arvore.Controle(); })
     , m_comandos(*this, m_barras)
-    , m_teclas(
-          *this, m_servicos.configuracao,
-          [this] { return m_declaracao ? FichaDoNo(Arvore()->currentItem()) : nullptr; },
-          [this] { focusNextChild(); })
+    , m_teclas(*this, m_servicos.configuracao,
+               [this] { return m_declaracao ? FichaDoNo(Arvore()->currentItem()) : nullptr; })
     , m_pendencias([this] { return FachadaDoPrograma(); }, m_servicos.configuracao)
 {
     setObjectName("FMPrincipal");

@@ -14,12 +14,10 @@
 
 namespace zirk {
 
-TeclasPrincipal::TeclasPrincipal(QWidget &janela, TIni configuracao, FichaSelecionada fichaSelecionada,
-                                 ProximoControle proximoControle)
+TeclasPrincipal::TeclasPrincipal(QWidget &janela, TIni configuracao, FichaSelecionada fichaSelecionada)
     : m_janela(janela)
     , m_configuracao(std::move(configuracao))
     , m_fichaSelecionada(std::move(fichaSelecionada))
-    , m_proximoControle(std::move(proximoControle))
 {
 }
 
@@ -36,25 +34,37 @@ bool TeclasPrincipal::TeclaDaJanela(QObject *objeto, QEvent *evento)
     if (controle != (foco ? foco : &m_janela) || controle->window() != &m_janela)
         return false;
     const auto *tecla = static_cast<QKeyEvent *>(evento);
+    // Enter walks as Tab does, everywhere but in a grid: to the next field, and out of an item's last
+    // field to the item the Tab would show.
+    if (EnterComoTab(controle, tecla->key(), tecla->modifiers())) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        EntregarTab(controle, tab);
+        return true;
+    }
     bool consumida = false;
     GuardaExcecoes::Executar([&] {
-        consumida = FormKeyPress(controle, tecla->key(), tecla->modifiers())
-            || TfrSelecaoACB::SelecionarNaCaixa(m_configuracao, controle, tecla->key(), tecla->modifiers());
+        consumida
+            = TfrSelecaoACB::SelecionarNaCaixa(m_configuracao, controle, tecla->key(), tecla->modifiers());
         if (!consumida)
             FormKeyDown(tecla->key(), tecla->modifiers());
     });
     if (consumida || (tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab))
         return consumida;
-    // The sheet hears of the Tab once Qt has moved the focus, before any key typed after it: the Tab
-    // is delivered here and now, so that a walk to the next item comes before the keys meant for it.
-    m_entregandoTab = true;
-    QCoreApplication::sendEvent(controle, evento);
-    m_entregandoTab = false;
-    GuardaExcecoes::Executar([this] { AoTabular(); });
+    EntregarTab(controle, *evento);
     return true;
 }
 
-bool TeclasPrincipal::FormKeyPress(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores)
+// The sheet hears of the Tab once Qt has moved the focus, before any key typed after it: the Tab is
+// delivered here and now, so that a walk to the next item comes before the keys meant for it.
+void TeclasPrincipal::EntregarTab(QWidget *controle, QEvent &tab)
+{
+    m_entregandoTab = true;
+    QCoreApplication::sendEvent(controle, &tab);
+    m_entregandoTab = false;
+    GuardaExcecoes::Executar([this] { AoTabular(); });
+}
+
+bool TeclasPrincipal::EnterComoTab(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores) const
 {
     if ((tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
         || (modificadores & ~Qt::KeypadModifier) != Qt::NoModifier)
@@ -63,7 +73,6 @@ bool TeclasPrincipal::FormKeyPress(QWidget *foco, int tecla, Qt::KeyboardModifie
     for (QWidget *controle = foco; controle && controle != &m_janela; controle = controle->parentWidget())
         if (qobject_cast<QAbstractItemView *>(controle))
             return false;
-    m_proximoControle();
     return true;
 }
 

@@ -22,11 +22,6 @@ std::vector<pugi::xml_node> Filhos(pugi::xml_node no, const std::string &nome = 
     return filhos;
 }
 
-bool Vazio(pugi::xml_node no)
-{
-    return !no.first_attribute() && Filhos(no).empty();
-}
-
 std::string Texto(pugi::xml_node no)
 {
     std::ostringstream texto;
@@ -48,6 +43,24 @@ int Semelhanca(pugi::xml_node a, pugi::xml_node b)
 
 } // namespace
 
+bool DiferencasXml::Vazio(pugi::xml_node no) const
+{
+    if (m_ausente == Ausente::Diferente)
+        return !no.first_attribute() && Filhos(no).empty();
+    for (const pugi::xml_attribute atributo : no.attributes())
+        if (!ValorEmBranco(atributo.value()))
+            return false;
+    const std::vector<pugi::xml_node> filhos = Filhos(no);
+    return std::all_of(filhos.begin(), filhos.end(), [this](pugi::xml_node filho) { return Vazio(filho); });
+}
+
+bool DiferencasXml::Iguais(pugi::xml_attribute a, pugi::xml_attribute d) const
+{
+    if (a && d && std::string(a.value()) == d.value())
+        return true;
+    return m_ausente == Ausente::ComoBranco && ValorEmBranco(a.value()) && ValorEmBranco(d.value());
+}
+
 void DiferencasXml::Comparar(pugi::xml_node antes, pugi::xml_node depois, const std::string &caminho)
 {
     std::set<std::string> atributos;
@@ -57,7 +70,7 @@ void DiferencasXml::Comparar(pugi::xml_node antes, pugi::xml_node depois, const 
     for (const std::string &nome : atributos) {
         const pugi::xml_attribute a = antes.attribute(nome.c_str());
         const pugi::xml_attribute d = depois.attribute(nome.c_str());
-        if (!a || !d || std::string(a.value()) != d.value())
+        if (!Iguais(a, d))
             Anotar(caminho + "@" + nome, Valor(a) + " -> " + Valor(d));
     }
     // Each family has its place whatever order the elements were first written in: the children are
@@ -101,14 +114,17 @@ void DiferencasXml::CompararItens(const std::vector<pugi::xml_node> &de,
         Anotar(caminho + " (ordem)", "");
 }
 
+bool ValorEmBranco(const std::string &valor)
+{
+    return valor.empty() || valor == "false" || valor == "N"
+        || valor.find_first_not_of("0,.") == std::string::npos;
+}
+
 void CamposPreenchidos(pugi::xml_node no, const std::string &caminho, std::set<std::string> &cheios,
                        std::set<std::string> &vazios)
 {
     for (const pugi::xml_attribute atributo : no.attributes()) {
-        const std::string valor = atributo.value();
-        const bool vazio = valor.empty() || valor == "false" || valor == "N"
-            || valor.find_first_not_of("0,.") == std::string::npos;
-        (vazio ? vazios : cheios).insert(caminho + "@" + atributo.name());
+        (ValorEmBranco(atributo.value()) ? vazios : cheios).insert(caminho + "@" + atributo.name());
     }
     for (const pugi::xml_node filho : Filhos(no))
         CamposPreenchidos(filho, caminho + "/" + filho.name(), cheios, vazios);

@@ -1,7 +1,11 @@
 #include "common/store/EsperadoNoXml.h"
 
+#include "common/store/DiferencasXml.h"
+
 #include <pugixml.hpp>
 
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace zirk::teste {
@@ -28,6 +32,69 @@ pugi::xml_node Elemento(pugi::xml_node raiz, const std::string &caminho)
     return no;
 }
 
+// A list the expected values name items of ("Bens/Bem[2]"): the element that holds it, the name of its
+// items, and the items named with the attributes checked on any of them.
+struct ListaNomeada
+{
+    std::string pai;
+    std::string item;
+    std::set<int> posicoes;
+    std::set<std::string> atributos;
+};
+
+// The lists named by a position in the expected paths, each once, however many steps name it.
+std::map<std::string, ListaNomeada> ListasNomeadas(const std::vector<Esperado> &esperados)
+{
+    std::map<std::string, ListaNomeada> listas;
+    for (const Esperado &esperado : esperados) {
+        std::string::size_type inicio = 0;
+        while (inicio <= esperado.caminho.size()) {
+            auto fim = esperado.caminho.find('/', inicio);
+            if (fim == std::string::npos)
+                fim = esperado.caminho.size();
+            const std::string passo = esperado.caminho.substr(inicio, fim - inicio);
+            if (const auto colchete = passo.find('['); colchete != std::string::npos) {
+                const std::string pai = esperado.caminho.substr(0, inicio == 0 ? 0 : inicio - 1);
+                const std::string item = passo.substr(0, colchete);
+                ListaNomeada &lista = listas[pai + "/" + item];
+                lista.pai = pai;
+                lista.item = item;
+                lista.posicoes.insert(std::stoi(passo.substr(colchete + 1)));
+                // Only an attribute of the item itself tells what its siblings must not hold.
+                if (fim == esperado.caminho.size() && !esperado.atributo.empty())
+                    lista.atributos.insert(esperado.atributo);
+            }
+            inicio = fim + 1;
+        }
+    }
+    return listas;
+}
+
+// The items of a named list that no expected value names and that hold a value where the named ones
+// are checked: an item typed that should not be there, or one the typing landed on by mistake. Lists
+// of fixed rows (the months, the species) leave their rows not named blank.
+void ItensSobrando(pugi::xml_node raiz, const ListaNomeada &lista, std::vector<std::string> &divergencias)
+{
+    const pugi::xml_node pai = lista.pai.empty() ? raiz : Elemento(raiz, lista.pai);
+    int posicao = 0;
+    for (pugi::xml_node item = pai.child(lista.item.c_str()); item;
+         item = item.next_sibling(lista.item.c_str())) {
+        ++posicao;
+        if (lista.posicoes.count(posicao))
+            continue;
+        for (const std::string &atributo : lista.atributos) {
+            const std::string valor = item.attribute(atributo.c_str()).value();
+            if (ValorEmBranco(valor))
+                continue;
+            const std::string caminho = (lista.pai.empty() ? "" : lista.pai + "/") + lista.item + "["
+                + std::to_string(posicao) + "]";
+            divergencias.push_back(caminho + "@" + atributo + ": '" + valor
+                                   + "' is stored in an item nothing expects");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> Divergencias(const std::string &xml, const std::vector<Esperado> &esperados)
@@ -48,6 +115,8 @@ std::vector<std::string> Divergencias(const std::string &xml, const std::vector<
             divergencias.push_back(esperado.caminho + "@" + esperado.atributo + ": '" + esperado.valor
                                    + "' != '" + gravado + "'");
     }
+    for (const auto &[nome, lista] : ListasNomeadas(esperados))
+        ItensSobrando(documento.document_element(), lista, divergencias);
     return divergencias;
 }
 

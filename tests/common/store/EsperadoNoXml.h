@@ -17,7 +17,10 @@ struct Esperado
     std::string valor;
 };
 
-// Each expected value the XML text does not hold, as "path@attribute: 'expected' != 'stored'".
+// Each expected value the XML text does not hold, as "path@attribute: 'expected' != 'stored'". A list
+// whose items are named by position is checked whole: an item no expected value names must hold none of
+// the attributes checked on the named ones (a stray item fails; the blank rows of a list of fixed rows,
+// the months or the species, pass).
 std::vector<std::string> Divergencias(const std::string &xml, const std::vector<Esperado> &esperados);
 
 // The element at the path, as XML text (empty when there is none): what a failed check shows.

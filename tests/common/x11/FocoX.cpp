@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
+
 namespace zirk::teste {
 
 bool TemOFocoDoTeclado(Display *conexao, unsigned long janela)
@@ -25,6 +27,35 @@ bool TemOFocoDoTeclado(Display *conexao, unsigned long janela)
         foco = pai;
     }
     return false;
+}
+
+std::string DescreverFocoDoTeclado(Display *conexao)
+{
+    Window foco = 0;
+    int volta = 0;
+    XGetInputFocus(conexao, &foco, &volta);
+    if (foco == None)
+        return "none";
+    if (foco == PointerRoot || foco == DefaultRootWindow(conexao))
+        return "the root";
+    char numero[32];
+    std::snprintf(numero, sizeof numero, "0x%lx", foco);
+    for (Window janela = foco; janela != None && janela != DefaultRootWindow(conexao);) {
+        char *nome = nullptr;
+        if (XFetchName(conexao, janela, &nome) && nome) {
+            const std::string texto = std::string(numero) + " ('" + nome + "')";
+            XFree(nome);
+            return texto;
+        }
+        Window raiz = 0;
+        Window *filhos = nullptr;
+        unsigned int quantos = 0;
+        if (!XQueryTree(conexao, janela, &raiz, &janela, &filhos, &quantos))
+            break;
+        if (filhos)
+            XFree(filhos);
+    }
+    return std::string(numero) + " (no name)";
 }
 
 } // namespace zirk::teste

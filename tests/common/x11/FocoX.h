@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Xlib's own header defines macros (None, Bool, Status) that clash with other headers: this header
 // names the connection's type only.
 struct _XDisplay;
@@ -10,5 +12,10 @@ namespace zirk::teste {
 // window manager's frame holds the program's window). This is where a key pressed now goes, which
 // the window manager decides a moment after a program asks for the keyboard.
 bool TemOFocoDoTeclado(::_XDisplay *conexao, unsigned long janela);
+
+// The window that holds the display's keyboard focus, as a failure tells it: its number and the name of
+// the nearest window around it that has one (a program's window, the window manager's frame), or
+// "none" and "the root".
+std::string DescreverFocoDoTeclado(::_XDisplay *conexao);
 
 } // namespace zirk::teste

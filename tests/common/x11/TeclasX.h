@@ -42,6 +42,8 @@ public:
     // before: the program that made the window receives it after each of those keys that went to it.
     // A program in the test's own process learns so when the keys it was sent have reached it.
     void Marcar(unsigned long janela);
+    // The connection the keys go through.
+    ::_XDisplay *Conexao() const { return m_conexao; }
     // Whether a window manager runs on the display (it announces itself on the root window).
     bool ComGerenciadorDeJanelas() const;
     // Gives the display's keyboard focus to a window of this connection that shows nothing, as a window

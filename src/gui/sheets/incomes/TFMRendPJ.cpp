@@ -1,6 +1,7 @@
 #include "gui/sheets/incomes/TFMRendPJ.h"
 
 #include "gui/common/AjudaZirk.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "model/common/Formatador.h"
 #include "model/declaration/CadastroRendPJ.h"
 
@@ -187,7 +188,7 @@ bool TFMRendPJ::ConfirmarImpostoSemRendimento()
         || rendimento->GetRendimentos() != 0)
         return true;
     if (Mensagens().Confirmar(PerguntaImpostoSemRendimento) == ResultadoModal::Nao) {
-        eRendimentos->setFocus();
+        DevolverFocoAoCampo(*eRendimentos);
         return false;
     }
     *m_impostoSemRendimentoConfirmado = true;

@@ -1,7 +1,9 @@
 #include "gui/sheets/incomes/TFmEditarEspecificacaoLucrosDividendos.h"
 
 #include "gui/common/BotoesDialogo.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
+#include "gui/sheets/kit/FiltroSaida.h"
 #include "gui/sheets/kit/NovosControles.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
@@ -25,6 +27,8 @@ TFmEditarEspecificacaoLucrosDividendos::TFmEditarEspecificacaoLucrosDividendos(c
     , m_rotuloTipo(new QLabel("Beneficiário"))
     , m_completa(modo == TfmAuxiliarLucrosDividendos::Completa)
     , m_mensagens(std::move(mensagens))
+    , m_cnpj(std::make_unique<FiltroSaida>([this](QWidget *) { MostrarCnpjComMascara(); },
+                                           [this](QWidget *) { MostrarCnpjDigitado(); }))
 {
     setWindowTitle("Lucros e Dividendos");
     cbTipo->setObjectName("cbTipo");
@@ -34,20 +38,24 @@ TFmEditarEspecificacaoLucrosDividendos::TFmEditarEspecificacaoLucrosDividendos(c
                                                                           : 1);
     const bool completa = m_completa;
     eCNPJ->setObjectName("eCNPJ");
-    eCNPJ->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9./-]{0,18}"), eCNPJ));
+    eCNPJ->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,14}"), eCNPJ));
+    m_cnpj->Observar(eCNPJ);
     auto *campos = new QFormLayout;
     campos->addRow(m_rotuloTipo, cbTipo);
     campos->addRow("CNPJ", eCNPJ);
     campos->addRow("Fonte Pagadora", eNome);
     campos->addRow("Valor", ceValorPago);
-    m_rotuloTipo->setVisible(completa);
-    cbTipo->setVisible(completa);
     eNome->setMinimumWidth(320);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(campos);
     layout->addWidget(new BotoesDialogo(this, "&Ok", "&Cancelar", [this] { Confirmar(); }));
+    // Once in the dialog: a control shown before it has a parent shows as a window of its own.
+    m_rotuloTipo->setVisible(completa);
+    cbTipo->setVisible(completa);
     ceValorPago->SetMensagens(m_mensagens);
 }
+
+TFmEditarEspecificacaoLucrosDividendos::~TFmEditarEspecificacaoLucrosDividendos() = default;
 
 std::unique_ptr<RendLucrosDividendos>
 TFmEditarEspecificacaoLucrosDividendos::NovoLucro(int chave, const std::string &modo,
@@ -80,7 +88,8 @@ void TFmEditarEspecificacaoLucrosDividendos::Mostrar(const RendLucrosDividendos 
         cbTipo->setCurrentIndex(item.GetTipo() == RendLucrosDividendos::Titular          ? 0
                                     : item.GetTipo() == RendLucrosDividendos::Dependente ? 1
                                                                                          : -1);
-    eCNPJ->setText(QString::fromStdString(Formatador::FormatarNI(item.GetCNPJ())));
+    eCNPJ->setText(QString::fromStdString(item.GetCNPJ()));
+    MostrarCnpjComMascara();
     eNome->setText(QString::fromStdString(item.GetNome()));
     ceValorPago->SetValue(item.GetValor());
 }
@@ -90,12 +99,27 @@ std::string TFmEditarEspecificacaoLucrosDividendos::Digitos() const
     return TClasseStr::RetirarMascara(eCNPJ->text().trimmed().toStdString());
 }
 
+// A text set anew loses its selection: the text is set only when it changes, so that the CNPJ given back
+// selected after a refusal stays so.
+void TFmEditarEspecificacaoLucrosDividendos::MostrarCnpjDigitado()
+{
+    const QString digitado = QString::fromStdString(Digitos());
+    if (eCNPJ->text() != digitado)
+        eCNPJ->setText(digitado);
+}
+
+// The CPF's mask on 11 digits, the CNPJ's on 14; any other count of digits shows as typed.
+void TFmEditarEspecificacaoLucrosDividendos::MostrarCnpjComMascara()
+{
+    eCNPJ->setText(QString::fromStdString(Formatador::FormatarNI(Digitos())));
+}
+
 void TFmEditarEspecificacaoLucrosDividendos::Confirmar()
 {
     ceValorPago->TomarTexto();
     const auto recusar = [this](QWidget *campo, const char *mensagem) {
         m_mensagens.MostrarErro(mensagem);
-        campo->setFocus();
+        DevolverFocoAoCampo(*campo);
     };
     const std::string cnpj = Digitos();
     bool valido = !cnpj.empty();

@@ -1,6 +1,7 @@
 #include "gui/sheets/incomes/TfmRendImpPago.h"
 
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
 #include "gui/sheets/incomes/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "gui/sheets/incomes/TfmImpPago.h"
@@ -171,7 +172,8 @@ C TfmRendImpPago::CarneLeao()
             && Mensagens().MostrarMensagem(TMsgErro::FmtMsgErr(PerguntaCarneLeao), "Confirmação",
                                            TipoMensagem::Confirmacao, BotaoSim | BotaoNao, true)
                 != ResultadoModal::Sim) {
-            QTimer::singleShot(0, ceCarneLeaoPFImpPago, [this] { ceCarneLeaoPFImpPago->setFocus(); });
+            QTimer::singleShot(0, ceCarneLeaoPFImpPago,
+                               [this] { DevolverFocoAoCampo(*ceCarneLeaoPFImpPago); });
             return false;
         }
         (registro.*linha.set)(valor);

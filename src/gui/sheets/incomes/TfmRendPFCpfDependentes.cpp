@@ -2,6 +2,7 @@
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/BotoesDialogo.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/TMaskEdit.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
@@ -69,7 +70,7 @@ bool TfmRendPFCpfDependentes::Adicionar()
             Validador::ValidarCPF(cpf);
         } catch (const ECpfInvalido &) {
             m_mensagens.MostrarErro(CpfInvalido);
-            MEcpf->setFocus();
+            DevolverFocoAoCampo(*MEcpf);
             return false;
         }
         const QString mascarado = QString::fromStdString(Formatador::FormatarCPF(cpf));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/sheets/kit/FichaListaBase.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
@@ -169,13 +170,17 @@ public:
         Mostrar();
     }
 
-    // Called after every Tab: a Tab that took the focus out of the item (FichaListaBase::OrdemDosCampos)
-    // walks on to the next item, or to a new one after the last.
+    // Called after every Tab (and Enter): a Tab that took the focus out of the item
+    // (FichaListaBase::OrdemDosCampos) walks on to the next item, or to a new one after the last. Out of an
+    // item the person has just typed as a new one, it starts another new item: the item typed has its
+    // place in the list's order by now (by code, before stored ones), and a person typing on would type the
+    // next item over the stored item shown after it.
     void AoPressionarTab() override
     {
         if (!SaiuDoItem())
             return;
-        Navegar(m_iterador->TemProximo(m_atual) ? TZirkNavigator::nbNext : TZirkNavigator::nbInsert);
+        const bool proximo = m_atual != m_digitado && m_iterador->TemProximo(m_atual);
+        Navegar(proximo ? TZirkNavigator::nbNext : TZirkNavigator::nbInsert);
         // The item walked to takes the keys typed next in its first field, whatever control the Tab
         // left the item for (the navigator, the ordering). A walk the sheet held back, giving the focus
         // to one of the item's fields (a question answered "Não"), leaves it there.
@@ -230,6 +235,9 @@ protected:
     // The new item shows after the last one.
     void Mostrar()
     {
+        // Another item shown: the one typed as new is a stored item like the others from now on.
+        if (m_atual != m_digitado)
+            m_digitado = nullptr;
         if (!m_atual)
             return;
         campos.Mostrar(*m_atual);
@@ -262,6 +270,7 @@ private:
     {
         m_id = id;
         m_novo = nullptr;
+        m_digitado = nullptr;
         m_pendente.reset();
         m_atual = nullptr;
         PreencherCaixas();
@@ -325,6 +334,7 @@ private:
         AoInserir(*m_pendente);
         m_novo = m_pendente.get();
         m_atual = m_novo;
+        m_digitado = m_novo;
         SetModificado(false);
     }
 
@@ -407,7 +417,7 @@ private:
             }
         } catch (const Ezirk &aviso) {
             Mensagens().MostrarAtencao("%s", {std::string(aviso.what())});
-            gbPesquisa()->setFocus();
+            DevolverFocoAoCampo(*gbPesquisa());
         }
     }
 
@@ -418,6 +428,8 @@ private:
     // The item inserted and not yet edited, held here until its first edit.
     std::unique_ptr<T> m_pendente;
     T *m_novo = nullptr;
+    // The item shown since it was inserted: new, or typed since and in the list already.
+    T *m_digitado = nullptr;
     std::vector<std::pair<TBevelLabel *, TotalLista>> m_totais;
 };
 

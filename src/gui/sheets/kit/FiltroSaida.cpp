@@ -1,5 +1,6 @@
 #include "gui/sheets/kit/FiltroSaida.h"
 
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/sheets/kit/FocoDeOutraJanela.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ void FiltroSaida::Observar(QWidget *controle)
 void FiltroSaida::Devolver(QWidget *controle)
 {
     m_devolvendo = true;
-    controle->setFocus();
+    DevolverFocoAoCampo(*controle);
     m_devolvendo = false;
 }
 
@@ -89,12 +90,25 @@ bool FiltroSaida::eventFilter(QObject *objeto, QEvent *evento)
     for (QObject *destino = QApplication::focusWidget(); destino; destino = destino->parent())
         if (destino == objeto)
             return false;
+    auto *controle = static_cast<QWidget *>(objeto);
     QWidget *seguinte = QApplication::focusWidget();
     auto *atrasada = seguinte && seguinte != objeto ? new EntradaAtrasada(seguinte) : nullptr;
-    m_aoSair(static_cast<QWidget *>(objeto));
+    m_aoSair(controle);
     if (atrasada)
         atrasada->Concluir();
-    return false;
+    return Devolvido(*controle);
+}
+
+// The leaving turned back: its check gave the focus back to the control (a value refused, or told and
+// to be typed again). Qt's notice of the leaving comes after the check, and would undo what the giving
+// back did (a line's selection dropped, a money field's value shown anew): the control was not left,
+// and the notice goes no further. Its text is selected, for the correction typed at once to replace it.
+bool FiltroSaida::Devolvido(QWidget &controle)
+{
+    if (controle.window()->focusWidget() != &controle)
+        return false;
+    SelecionarTextoDoCampo(controle);
+    return true;
 }
 
 } // namespace zirk

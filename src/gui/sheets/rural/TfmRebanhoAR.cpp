@@ -19,6 +19,7 @@ constexpr int LarguraPadrao = 67;
 constexpr int LarguraCodigo = 30;
 constexpr int LarguraEspecie = 157;
 // A count has at most 8 integer digits; the final stock adds three of them.
+constexpr int DigitosInteiros = 8;
 constexpr const char *MaiorRebanho = "999.999.999,99";
 
 // The pending-issue labels of the five quantities, in the order of their columns.
@@ -82,22 +83,22 @@ TfmRebanhoAR::TfmRebanhoAR(const ContextoFicha &contexto, QWidget *pai)
 
 bool TfmRebanhoAR::AceitaCaractere(const QString &produzido, QChar caractere)
 {
-    // Taking characters away never gives a text the rules forbid: a count can always be corrected.
-    if (caractere == QLatin1Char('\b'))
+    // Taking characters away never gives a text the rules forbid: a count can always be corrected; nor
+    // does a thousands point, which a person writes as the count reads ("1.000.000").
+    if (caractere == QLatin1Char('\b') || caractere == QLatin1Char('.'))
         return true;
     constexpr int Cheia = 12;
-    constexpr int SoVirgula = 8;
+    // The points are no part of what the count holds.
+    QString contagem = produzido;
+    contagem.remove(QLatin1Char('.'));
     // What the cell held around the key, a selection typed over already gone.
-    const qsizetype antes = produzido.size() - 1;
-    const bool virgula = caractere == QLatin1Char(',');
-    if (antes == SoVirgula && !virgula)
-        return false;
-    if (virgula && produzido.count(QLatin1Char(',')) > 1)
-        return false;
-    if (caractere == QLatin1Char('.'))
-        return true;
+    const qsizetype antes = contagem.size() - 1;
+    if (caractere == QLatin1Char(','))
+        return contagem.count(QLatin1Char(',')) == 1 && antes < Cheia;
     const bool digito = caractere >= QLatin1Char('0') && caractere <= QLatin1Char('9');
-    return (digito || virgula) && antes < Cheia;
+    const qsizetype virgula = contagem.indexOf(QLatin1Char(','));
+    const qsizetype inteiros = virgula < 0 ? contagem.size() : virgula;
+    return digito && inteiros <= DigitosInteiros && antes < Cheia;
 }
 
 // One object serves both sets: what was typed in the set shown before is stored in it and written

@@ -19,9 +19,9 @@ public:
     void Atualizar() override;
 
     // Whether a character typed (Backspace as '\b') may give a herd cell the text `produzido`, the one
-    // the key leaves in it (a selection typed over): digits and ',' while the cell held at most 11
-    // characters besides, one ',' only, '.' and Backspace always, and besides exactly 8 characters
-    // nothing but ','.
+    // the key leaves in it (a selection typed over): '.' and Backspace always; digits and ',' while the
+    // cell held at most 11 characters besides, its thousands points left out; one ',' only; and no digit
+    // that would give the count a ninth integer digit.
     static bool AceitaCaractere(const QString &produzido, QChar caractere);
 
     TXStringGrid *sgARRebanho = Tabela();

@@ -20,6 +20,10 @@ constexpr int ColunaRendPF = 0;
 constexpr int ColunaDependentes = 3;
 constexpr int ColunaCarneLeao = 6;
 
+// The sheet and its grid as units: the cells' keys are handed straight to the cell's editor
+// (TeclasNoControle.h), past the X server and the window manager, to show what the grid does with them.
+// Where a person's keys go in this grid, typed at a person's pace, is proven in the black-box suite
+// (TeclasDasFichas.GradeDosMesesGuardaACelulaAntesDeCadaTecla, GradeDosMesesRecusadaFicaNaCelula).
 class TfmRendPFTest : public AmbienteFicha
 {
 protected:

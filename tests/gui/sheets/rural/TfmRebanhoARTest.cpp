@@ -21,6 +21,10 @@ constexpr const char *RebanhosBrasil = "ATIVIDADERURAL_BRASIL/RebanhosAR";
 constexpr const char *RebanhosExterior = "ATIVIDADERURAL_EXTERIOR/RebanhosAR";
 constexpr int EstoqueFinal = 7;
 
+// The herd's sheet and grid as units: the cells' keys are handed straight to the cell's editor
+// (TeclasNoControle.h), past the X server and the window manager, to show what the grid does with them.
+// Where a person's keys go in this grid, typed at a person's pace, is proven in the black-box suite
+// (TeclasDasFichas.RebanhoGuardaACelulaERecusadaFica).
 class TfmRebanhoARTest : public AmbienteFicha
 {
 protected:

@@ -1,0 +1,47 @@
+// The black-box kit judges the journeys as well as the program: a journey cannot pass on what it did not
+// see happen.
+#include "CaixaPreta.h"
+
+#include <gtest/gtest-spi.h>
+
+namespace zirk::caixapreta {
+namespace {
+
+class KitDaCaixaPreta : public CaixaPreta
+{
+protected:
+    // The failures that the kit's end of a journey reports, caught here instead of failing this test.
+    std::vector<std::string> FalhasAoTerminar()
+    {
+        ::testing::TestPartResultArray falhas;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter captura(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &falhas);
+            TearDown();
+        }
+        std::vector<std::string> mensagens;
+        for (int i = 0; i < falhas.size(); ++i)
+            mensagens.push_back(falhas.GetTestPartResult(i).message());
+        return mensagens;
+    }
+};
+
+// A program that dies while the journey types (three help boxes answered, then killed) fails the
+// journey, though every box it showed was the one expected.
+TEST_F(KitDaCaixaPreta, ProgramaQueMorreFalhaAJornada)
+{
+    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    Ficha(Bens, "ajuda");
+    for (int i = 0; i < 3; ++i) {
+        Teclas("F1");
+        Caixa("(tópico 7501)");
+    }
+    ConferirCaixas();
+    Programa().Matar();
+    const std::vector<std::string> falhas = FalhasAoTerminar();
+    ASSERT_EQ(falhas.size(), 1u) << ::testing::PrintToString(falhas);
+    EXPECT_NE(falhas[0].find("the program ended before the journey did"), std::string::npos) << falhas[0];
+}
+
+} // namespace
+} // namespace zirk::caixapreta
