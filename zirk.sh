@@ -11,6 +11,10 @@
 #                    for that many seconds (60 by default), at most three at a time
 #   ./zirk.sh figuras
 #                    builds, runs the tests that draw the manual's pictures and puts them in docs/screens/
+#   ./zirk.sh tipista N | tipista FICHA:SEMENTE...
+#                    builds the black-box suite and types N typing sessions of new seeds drawn at random (or
+#                    the sessions named) into the built program, a few at a time, each on a virtual display
+#                    of its own; prints each failing session's seed, the count and the time
 #   ./zirk.sh perfil [programa] [filtro]
 #                    runs the benchmarks of bench/<programa> that the filter selects (declaration_bench
 #                    and BM_Fachada_Abrir by default) under valgrind's callgrind, one iteration per
@@ -282,6 +286,52 @@ montar_pasta_programa() {
     cp -f "$RAIZ/data/dvn.ico" "$pasta/dvn.ico"
 }
 
+# The typist's sessions (tests/blackbox/TipistaTest.cpp) run at once on as many displays; each session's
+# output goes to build/tipista/<ficha>_<semente>.log.
+TIPISTA_PARALELOS=${TIPISTA_PARALELOS:-2}
+TIPISTA_LIMITE=300
+
+# One session, on a display of the pool: its sheet and seed ("Ficha:semente"), or a bare seed.
+#   tipista_sessao POOL PASTA SEMENTE
+tipista_sessao() {
+    local pool=$1 pasta=$2 semente=$3 log
+    log="$pasta/${semente//:/_}.log"
+    if timeout "$TIPISTA_LIMITE" "$RAIZ/tools/tela_virtual.sh" executar "$pool" -- \
+        env ZIRK_TIPISTA_SEMENTES="$semente" QT_QPA_PLATFORM=xcb \
+        "$BUILD_DIR/tests/blackbox/zirk_caixa_preta_tests" --gtest_filter='Novas/*' >"$log" 2>&1; then
+        echo "passou  $semente"
+    else
+        echo "FALHOU  $semente: $log"
+    fi
+}
+
+# `tipista N` draws N seeds of 63 bits; any other arguments name the sessions.
+tipista() {
+    local sementes=() pool="$BUILD_DIR/telas_tipista" pasta="$BUILD_DIR/tipista" inicio=$SECONDS semente
+    if [ $# -eq 1 ] && [[ $1 =~ ^[0-9]+$ ]] && [ "$1" -lt 100000 ]; then
+        for ((i = 0; i < $1; i++)); do
+            sementes+=("$(($(od -An -N8 -tu8 /dev/urandom | tr -d ' ') & 0x7FFFFFFFFFFFFFFF))")
+        done
+    else
+        sementes=("$@")
+    fi
+    [ ${#sementes[@]} -gt 0 ] || { echo "Uso: $0 tipista N | tipista FICHA:SEMENTE..." >&2; return 64; }
+    compilar zirk_caixa_preta_tests
+    rm -rf "$pasta"
+    mkdir -p "$pasta"
+    "$RAIZ/tools/tela_virtual.sh" iniciar "$pool" "$TIPISTA_PARALELOS"
+    trap '"$RAIZ/tools/tela_virtual.sh" parar "'"$pool"'"' EXIT
+    for semente in "${sementes[@]}"; do
+        while [ "$(jobs -rp | wc -l)" -ge "$TIPISTA_PARALELOS" ]; do wait -n || true; done
+        tipista_sessao "$pool" "$pasta" "$semente" &
+    done
+    wait
+    local falhas
+    falhas=$(grep -L '^\[  PASSED  \] 1 test' "$pasta"/*.log | wc -l)
+    echo "${#sementes[@]} sessões do tipista, $falhas com falha, em $((SECONDS - inicio)) s (registros em $pasta)"
+    [ "$falhas" -eq 0 ]
+}
+
 executar() {
     local pasta="$BUILD_DIR/programa"
     montar_pasta_programa "$pasta"
@@ -325,13 +375,17 @@ case "${1:-}" in
         compilar
         "$RAIZ/tools/figuras.sh" "$BUILD_DIR"
         ;;
+    tipista)
+        shift
+        tipista "$@"
+        ;;
     perfil)
         shift
         instalar_dependencias "${PACOTES[@]}" "${PACOTES_PERFIL[@]}"
         perfilar "$@"
         ;;
     *)
-        echo "Uso: $0 test | run | figuras | pasta PASTA [COMPILADO] | fuzz [segundos] | perfil [programa] [filtro]" >&2
+        echo "Uso: $0 test | run | figuras | pasta PASTA [COMPILADO] | fuzz [segundos] | tipista N | perfil [programa] [filtro]" >&2
         exit 64
         ;;
 esac

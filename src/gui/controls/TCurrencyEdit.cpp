@@ -247,9 +247,13 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent *evento)
     }
     QLineEdit::focusOutEvent(evento);
     // The focus given back to the field meanwhile (or still its window's, gone to another window):
-    // the field is still being edited and shows the value as typed.
+    // the field is still being edited and shows the value as typed, its whole text still selected when it
+    // was (a box over the field just entered, the correction to be typed after it).
     if (window()->focusWidget() == this) {
+        const bool tudo = hasSelectedText() && selectedText() == text();
         Mostrar(TextoEdicao());
+        if (tudo)
+            selectAll();
         return;
     }
     m_editando = false;

@@ -2,7 +2,10 @@
 
 #include <QObject>
 
+class QAbstractButton;
 class QCoreApplication;
+class QKeyEvent;
+class QShortcutEvent;
 
 namespace zirk {
 
@@ -10,7 +13,8 @@ namespace zirk {
 // of the program. Qt clicks it only once a moment's animation is over (a tenth of a second), and the
 // keys a person types on meanwhile reach the step being left: the first letters of a wizard's next page
 // went to the page the button closes, a Shift+Tab went from the button's old step. A letter that two
-// buttons of the window share is left to Qt, which moves the focus between them.
+// buttons of the window share is left to Qt, which moves the focus between them. A message box takes its
+// buttons' letters without Alt too ("N" for "&Não"), and clicks them at once as well.
 class MnemonicoImediato : public QObject
 {
     Q_OBJECT
@@ -23,6 +27,11 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    static bool Atalho(QObject *objeto, const QShortcutEvent &atalho);
+    static bool LetraDaCaixa(QObject *objeto, const QKeyEvent &tecla);
+    static void Clicar(QAbstractButton &botao);
 };
 
 } // namespace zirk

@@ -3,11 +3,15 @@
 #include "model/common/ColetorPendencias.h"
 #include "model/rural/AtividadeRural.h"
 
+#include <cmath>
+
 namespace zirk {
 
+// Weighed in hundredths of a head, as the counts are typed: the counts' sum as binary fractions may fall
+// short of a stock sold to the last head by a trifle, which is no head missing.
 void RebanhoAR::ValidarSaldo(double estoqueFinal)
 {
-    if (estoqueFinal < 0)
+    if (std::round(estoqueFinal * 100) < 0)
         throw EErroZirk("O total de consumo/perdas mais vendas não pode ser maior que o estoque inicial mais "
                         "aquisições mais nascimentos");
 }

@@ -10,10 +10,8 @@
 
 namespace zirk::teste {
 
-namespace {
-
-// The element at the path below `raiz`; a step "Nome[n]" is the n-th child of that name.
-pugi::xml_node Elemento(pugi::xml_node raiz, const std::string &caminho)
+// A step "Nome[n]" is the n-th child of that name.
+pugi::xml_node ElementoNoCaminho(pugi::xml_node raiz, const std::string &caminho)
 {
     pugi::xml_node no = raiz;
     std::istringstream passos(caminho);
@@ -31,6 +29,8 @@ pugi::xml_node Elemento(pugi::xml_node raiz, const std::string &caminho)
     }
     return no;
 }
+
+namespace {
 
 // A list the expected values name items of ("Bens/Bem[2]"): the element that holds it, the name of its
 // items, and the items named with the attributes checked on any of them.
@@ -75,7 +75,7 @@ std::map<std::string, ListaNomeada> ListasNomeadas(const std::vector<Esperado> &
 // of fixed rows (the months, the species) leave their rows not named blank.
 void ItensSobrando(pugi::xml_node raiz, const ListaNomeada &lista, std::vector<std::string> &divergencias)
 {
-    const pugi::xml_node pai = lista.pai.empty() ? raiz : Elemento(raiz, lista.pai);
+    const pugi::xml_node pai = lista.pai.empty() ? raiz : ElementoNoCaminho(raiz, lista.pai);
     int posicao = 0;
     for (pugi::xml_node item = pai.child(lista.item.c_str()); item;
          item = item.next_sibling(lista.item.c_str())) {
@@ -104,7 +104,7 @@ std::vector<std::string> Divergencias(const std::string &xml, const std::vector<
         return {"the file is no XML"};
     std::vector<std::string> divergencias;
     for (const Esperado &esperado : esperados) {
-        const pugi::xml_node no = Elemento(documento.document_element(), esperado.caminho);
+        const pugi::xml_node no = ElementoNoCaminho(documento.document_element(), esperado.caminho);
         const std::string gravado = no.attribute(esperado.atributo.c_str()).value();
         if (esperado.atributo.empty()) {
             if (no)
@@ -125,7 +125,7 @@ std::string ElementoComoTexto(const std::string &xml, const std::string &caminho
     pugi::xml_document documento;
     if (!documento.load_string(xml.c_str()))
         return {};
-    const pugi::xml_node no = Elemento(documento.document_element(), caminho);
+    const pugi::xml_node no = ElementoNoCaminho(documento.document_element(), caminho);
     if (!no)
         return {};
     std::ostringstream texto;

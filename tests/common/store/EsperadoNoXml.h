@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct Esperado
 // the attributes checked on the named ones (a stray item fails; the blank rows of a list of fixed rows,
 // the months or the species, pass).
 std::vector<std::string> Divergencias(const std::string &xml, const std::vector<Esperado> &esperados);
+
+// The element at the path below `raiz`, in the paths' notation above; an empty node when there is none.
+pugi::xml_node ElementoNoCaminho(pugi::xml_node raiz, const std::string &caminho);
 
 // The element at the path, as XML text (empty when there is none): what a failed check shows.
 std::string ElementoComoTexto(const std::string &xml, const std::string &caminho);

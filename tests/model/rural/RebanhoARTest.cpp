@@ -71,6 +71,24 @@ TEST(RebanhoAR, CadaChecagemPoeOCandidatoNoLugarDoSeu)
     EXPECT_EQ(falha([&] { vendido.ValidarAquisicoes(0); }), SaldoNegativo);
 }
 
+// A herd whose counts have fractions of a head, sold or lost to the last one: its final stock is nothing,
+// and no check refuses it, although the sum of the counts as binary fractions falls short of it by a
+// trifle. The balance is weighed in hundredths of a head, as the counts are typed.
+TEST(RebanhoAR, EstoqueVendidoAteOFimComFracoes)
+{
+    auto falha = [](auto checagem) {
+        return teste::MensagemDaFalha<EErroZirk>(checagem);
+    };
+    const RebanhoAR vendido = Rebanho(1, {56, 9551219.62, 7138714.39, 4872, 16685118.01});
+    EXPECT_EQ(falha([&] { vendido.ValidarVendas(16685118.01); }), teste::Aceito);
+    EXPECT_EQ(falha([&] { vendido.ValidarVendas(16685118.02); }), SaldoNegativo);
+    const RebanhoAR perdido = Rebanho(4, {232042, 82.58, 73583, 305699.58, 8});
+    EXPECT_EQ(falha([&] { perdido.ValidarEstoqueInicial(232042); }), teste::Aceito);
+    EXPECT_EQ(falha([&] { perdido.ValidarEstoqueInicial(232041.99); }), SaldoNegativo);
+    EXPECT_EQ(teste::PendenciasNaFicha(perdido, "Movimentação do Rebanho - Brasil", 4),
+              std::vector<teste::ResumoPendencia> {});
+}
+
 // The registry over a repository that holds the herds of both sets.
 class CadastroRebanhoARTest : public ::testing::Test
 {

@@ -17,21 +17,29 @@ namespace {
 // activation); Qt's own notice of the focus change then comes late, after the box, and would enter the
 // control a second time (its box shown twice, a money field's text selected under the keys typed
 // since). Watching the control while the leaving runs tells the two apart; the late notice is dropped.
+// A control reached by Tab (or Shift+Tab) is entered as Tab enters it, its text selected, however the
+// focus comes to it after the box: by the late notice, or by the activation only, when the window manager
+// gives it back after the box's loop (Qt then sends no notice of the Tab at all).
 class EntradaAtrasada : public QObject
 {
 public:
-    explicit EntradaAtrasada(QWidget *destino)
+    EntradaAtrasada(QWidget *destino, Qt::FocusReason motivo)
         : m_destino(destino)
+        , m_peloTab(motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason)
     {
         destino->installEventFilter(this);
     }
 
     // The leaving is over: when the control was entered meanwhile, the notice that follows is dropped;
-    // otherwise it is the control's entering and goes through.
+    // otherwise it is the control's entering and goes through. A box the leaving showed whose window has
+    // not the activation back yet leaves the control to be entered by that activation.
     void Concluir()
     {
         if (m_entrou && m_destino && QApplication::focusWidget() == m_destino)
             m_descartar = true;
+        else if (m_peloTab && m_destino && QApplication::focusWidget() != m_destino
+                 && m_destino->window()->focusWidget() == m_destino)
+            DevolverFocoAoCampo(*m_destino);
         // Qt sends the notice as soon as the leaving returns; should it not come, nothing is dropped later.
         deleteLater();
     }
@@ -46,11 +54,14 @@ protected:
             return false;
         }
         m_descartar = false;
+        if (m_peloTab)
+            SelecionarTextoDoCampo(*m_destino);
         return true;
     }
 
 private:
     QPointer<QWidget> m_destino;
+    bool m_peloTab;
     bool m_entrou = false;
     bool m_descartar = false;
 };
@@ -92,7 +103,8 @@ bool FiltroSaida::eventFilter(QObject *objeto, QEvent *evento)
             return false;
     auto *controle = static_cast<QWidget *>(objeto);
     QWidget *seguinte = QApplication::focusWidget();
-    auto *atrasada = seguinte && seguinte != objeto ? new EntradaAtrasada(seguinte) : nullptr;
+    const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+    auto *atrasada = seguinte && seguinte != objeto ? new EntradaAtrasada(seguinte, motivo) : nullptr;
     m_aoSair(controle);
     if (atrasada)
         atrasada->Concluir();

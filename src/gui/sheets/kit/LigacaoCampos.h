@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/sheets/kit/CampoFicha.h"
 #include "gui/sheets/kit/FiltroSaida.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
@@ -42,9 +43,12 @@ public:
     {
         m_campos.push_back(std::make_unique<Campo>(std::move(campo)));
         Campo *ligado = m_campos.back().get();
+        // A step of the control's own refused with a box (a whole code typed that has no row) leaves its
+        // text selected, for the correction typed at once to replace it.
         if (ligado->ligar)
-            ligado->ligar(&m_contexto,
-                          [this, ligado](const typename Campo::Passo &passo) { Executar(*ligado, passo); });
+            ligado->ligar(&m_contexto, [this, ligado](const typename Campo::Passo &passo) {
+                Executar(*ligado, passo, [ligado] { SelecionarTextoDoCampo(*ligado->controle); });
+            });
         if (ligado->sair || ligado->entrar)
             m_filtro->Observar(ligado->controle);
         return *ligado;

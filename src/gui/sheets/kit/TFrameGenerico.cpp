@@ -2,6 +2,8 @@
 
 #include <QMetaMethod>
 
+#include "gui/controls/FocoDevolvido.h"
+
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
@@ -35,8 +37,9 @@ void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
     SetModificado(false);
     show();
     Carregar(id);
+    // Typed into as a field reached by Tab: its whole text selected, what is typed at once replaces it.
     if (PrimeiroControleFocavel())
-        m_primeiroControle->setFocus();
+        DevolverFocoAoCampo(*m_primeiroControle);
 }
 
 void TFrameGenerico::AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const Pendencia &pendencia)
@@ -118,7 +121,7 @@ void TFrameGenerico::FocarPrimeiroControle()
 {
     if (!PrimeiroControleFocavel())
         return;
-    m_primeiroControle->setFocus();
+    DevolverFocoAoCampo(*m_primeiroControle);
     TClasseStr::GravarLog(m_contexto.configuracao,
                           "Chamando " + m_primeiroControle->objectName().toStdString() + ".setFocus");
 }

@@ -1,0 +1,141 @@
+#include "DigitacaoDeCampos.h"
+
+#include <stdexcept>
+
+namespace zirk::caixapreta {
+
+DigitacaoDeCampos::DigitacaoDeCampos(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro)
+    : m_ficha(ficha)
+    , m_sorteio(sorteio)
+    , m_roteiro(roteiro)
+{
+}
+
+std::string DigitacaoDeCampos::Adiante()
+{
+    return m_sorteio.Chance(1, 3) ? "Return" : "Tab";
+}
+
+bool DigitacaoDeCampos::Substitui(size_t campo) const
+{
+    const TipoDeCampo tipo = m_ficha.campos[campo].tipo;
+    return tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Moeda || tipo == TipoDeCampo::Numero;
+}
+
+void DigitacaoDeCampos::Entrar(size_t campo)
+{
+    if (m_ficha.aoEntrar)
+        m_roteiro.Caixas(m_ficha.aoEntrar(campo));
+}
+
+bool DigitacaoDeCampos::SaidaSilenciosa(size_t campo, const Valores &item,
+                                        const std::vector<Valores> &outros) const
+{
+    if (!m_ficha.aoSair)
+        return true;
+    const Saida saida = m_ficha.aoSair(campo, item, outros);
+    return saida.caixas.empty() && !saida.recusada && !saida.apagada;
+}
+
+void DigitacaoDeCampos::Sair(size_t campo, const std::string &tecla, Valores &item,
+                             const std::vector<Valores> &outros)
+{
+    m_roteiro.Tecla(tecla);
+    if (!m_ficha.aoSair)
+        return;
+    const Saida saida = m_ficha.aoSair(campo, item, outros);
+    // The session types only what the sheet takes, but for its mistakes, which Preencher types.
+    if (saida.recusada)
+        throw std::logic_error("the session left the field '" + m_ficha.campos[campo].nome
+                               + "' with a text its sheet refuses: '" + item[campo] + "'");
+    m_roteiro.Caixas(saida.caixas);
+    if (saida.apagada)
+        item[campo].clear();
+}
+
+void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, Valores &item,
+                                  const std::vector<Valores> &outros, bool comErros)
+{
+    // After a mistake, and after digits thrown away, something is typed: what the field holds then is
+    // no value the session means.
+    bool corrigir = false;
+    if (comErros && m_sorteio.Chance(1, 4))
+        corrigir = Errar(campo, seguinte, item, outros);
+    // A few digits typed and thrown away: Escape gives the money field back the value it had, selected.
+    // The digits were stored in the item as they were typed; only a text typed afresh stores it again.
+    else if (comErros && m_ficha.campos[campo].tipo == TipoDeCampo::Moeda && m_sorteio.Chance(1, 8)) {
+        m_roteiro.Digitar(m_sorteio.Valor(1, 99999999));
+        m_roteiro.Tecla("Escape");
+        corrigir = true;
+    }
+    std::string valor = m_ficha.valor(m_sorteio, campo, item, outros);
+    for (int tentativa = 0; corrigir && valor.empty(); ++tentativa) {
+        if (tentativa == 20)
+            throw std::logic_error("the sheet's description draws no value to type in '"
+                                   + m_ficha.campos[campo].nome + "'");
+        valor = m_ficha.valor(m_sorteio, campo, item, outros);
+    }
+    // Nothing typed leaves the field as it was.
+    m_roteiro.Digitar(valor);
+    if (!valor.empty())
+        item[campo] = valor;
+    // The Page keys move nothing in a field.
+    if (comErros && m_sorteio.Chance(1, 12))
+        m_roteiro.Tecla(m_sorteio.Chance(1, 2) ? "PgUp" : "PgDown");
+}
+
+std::optional<std::string> DigitacaoDeCampos::ErroNovo(size_t campo, const Valores &item)
+{
+    if (!m_ficha.erro)
+        return std::nullopt;
+    for (int tentativa = 0; tentativa < 5; ++tentativa) {
+        const std::optional<std::string> erro = m_ficha.erro(m_sorteio, campo, item);
+        if (!erro)
+            return std::nullopt;
+        if (!m_errosDaVisita[campo].contains(*erro))
+            return erro;
+    }
+    return std::nullopt;
+}
+
+// A text the sheet tells in a box, as it is typed or as the field is left. A refusal gives the focus back
+// to the field; a warning lets it go on, and the person comes back to the field by Shift+Tab (only where
+// Tab stays in the item, and the field it reached can be left again without a box). The correction is
+// typed by Preencher.
+bool DigitacaoDeCampos::Errar(size_t campo, std::optional<size_t> seguinte, Valores &item,
+                              const std::vector<Valores> &outros)
+{
+    const std::optional<std::string> erro = ErroNovo(campo, item);
+    if (!erro)
+        return false;
+    Valores comErro = item;
+    comErro[campo] = *erro;
+    const std::optional<CaixaPrevista> aoDigitar
+        = m_ficha.aoDigitar ? m_ficha.aoDigitar(campo, *erro) : std::nullopt;
+    const Saida saida = m_ficha.aoSair ? m_ficha.aoSair(campo, comErro, outros) : Saida {};
+    if (!aoDigitar && saida.caixas.empty())
+        throw std::logic_error("the mistake '" + *erro + "' in '" + m_ficha.campos[campo].nome
+                               + "' shows no box");
+    Valores depois = comErro;
+    if (saida.apagada)
+        depois[campo].clear();
+    if (!aoDigitar && !saida.recusada && (!seguinte || !SaidaSilenciosa(*seguinte, depois, outros)))
+        return false;
+    m_errosDaVisita[campo].insert(*erro);
+    m_roteiro.Digitar(*erro);
+    if (aoDigitar) {
+        m_roteiro.Caixa(*aoDigitar);
+        return true;
+    }
+    m_roteiro.Tecla(Adiante());
+    m_roteiro.Caixas(saida.caixas);
+    if (saida.recusada)
+        return true;
+    item = depois;
+    Entrar(*seguinte);
+    m_roteiro.Tecla("Shift+Tab");
+    Entrar(campo);
+    return true;
+}
+
+} // namespace zirk::caixapreta

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "FichaDoTipista.h"
+#include "Roteiro.h"
+#include "Sorteio.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zirk::caixapreta {
+
+// The typing of the fields of a list's item or of a record, as a person types: the value, at times after
+// a mistake that the sheet tells in a box (and the correction typed at once), at times after a few
+// digits thrown away by Escape, a Page key now and then; the key that leaves the field (Tab, or Enter,
+// which does what Tab does) and the boxes leaving and entering fields bring. It follows where the focus
+// is as the program's rules move it, so that every key goes where the session means it to.
+class DigitacaoDeCampos
+{
+public:
+    DigitacaoDeCampos(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro);
+
+    // The sheet shown again: the mistakes made in its fields before may be made again (the sheet tells a
+    // warning once for a value, until it is shown anew).
+    void NovaVisita() { m_errosDaVisita.clear(); }
+
+    // The field has the focus, its text selected (or empty): types the value the item takes there, after
+    // a mistake when `comErros` and the sheet lets one be made there. `seguinte` is the field Tab goes to
+    // from it, none when Tab leaves the item; the focus is back in `campo` when this returns.
+    void Preencher(size_t campo, std::optional<size_t> seguinte, Valores &item,
+                   const std::vector<Valores> &outros, bool comErros);
+    // Leaves the field by `tecla` (Tab, Enter or Shift+Tab) with the item as it stands, and expects the
+    // boxes that brings; the text taken out by a warning is taken out of the item too.
+    void Sair(size_t campo, const std::string &tecla, Valores &item, const std::vector<Valores> &outros);
+    // The focus comes into the field: the boxes it shows as it is entered.
+    void Entrar(size_t campo);
+    // Whether leaving the field with the item as it stands brings nothing at all.
+    bool SaidaSilenciosa(size_t campo, const Valores &item, const std::vector<Valores> &outros) const;
+    // Tab, or Enter at times: the key that goes on to the next field.
+    std::string Adiante();
+    // Whether a text typed into the field, as it comes into it by Tab or Shift+Tab, takes the place of
+    // what it holds.
+    bool Substitui(size_t campo) const;
+
+private:
+    // Whether a mistake was made (and told), so that the correction must follow.
+    bool Errar(size_t campo, std::optional<size_t> seguinte, Valores &item,
+               const std::vector<Valores> &outros);
+    std::optional<std::string> ErroNovo(size_t campo, const Valores &item);
+
+    const FichaDoTipista &m_ficha;
+    Sorteio &m_sorteio;
+    Roteiro &m_roteiro;
+    // The mistakes made in each field since the sheet was shown.
+    std::map<size_t, std::set<std::string>> m_errosDaVisita;
+};
+
+} // namespace zirk::caixapreta

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ConteudoEsperado.h"
+#include "FichaDoTipista.h"
+#include "Roteiro.h"
+#include "Sorteio.h"
+
+namespace zirk::caixapreta {
+
+// A session on a grid: some cells typed first (one after the other by Tab or Enter, and the sheet left),
+// then the sheet shown again and the cursor walked at random by every key that leaves a typed cell (Tab,
+// Enter, Shift+Tab, the arrows, Page Up and Down, Home and End), a value typed into each cell it comes
+// to; now and then a value the cell refuses, told in a box, the cursor staying on it for the value typed
+// next, and now and then digits thrown away by Escape. The file then holds every cell's last value.
+class DigitacaoDeGrade
+{
+public:
+    DigitacaoDeGrade(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro);
+
+    ConteudoEsperado Digitar();
+
+private:
+    // Where a key (or a run of keys) takes the cursor from the cell it leaves.
+    struct Movimento
+    {
+        std::vector<std::string> teclas;
+        size_t linha;
+        size_t coluna;
+    };
+
+    void Abrir();
+    void GuardarAntes();
+    // The keys that leave the cell the cursor is on, holding `texto` just typed (the cursor at its end),
+    // and never go round the grid's first or last cell.
+    std::vector<Movimento> Movimentos(const std::string &texto) const;
+    void Errar();
+    bool ComValores() const;
+
+    const FichaDoTipista &m_ficha;
+    Sorteio &m_sorteio;
+    Roteiro &m_roteiro;
+    std::vector<Valores> m_grade;
+    size_t m_linha = 0;
+    size_t m_coluna = 0;
+};
+
+} // namespace zirk::caixapreta

@@ -1,0 +1,598 @@
+#include "FichasDoTipista.h"
+
+#include "Sorteio.h"
+#include "model/common/Validador.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zirk::caixapreta::FichasDoTipista {
+
+namespace {
+
+using Forma = FichaDoTipista::Forma;
+using T = TipoDeCampo;
+
+// The sheets of the complete declaration's group, by their place in the "Fichas" menu.
+enum {
+    Identificacao,
+    RendPJ,
+    RendPF,
+    Isentos_,
+    Exclusivos,
+    ImpostoPago_,
+    Dependentes,
+    Pagamentos_,
+    Bens,
+    Dividas_,
+    Conjuge,
+    Espolio
+};
+
+std::vector<std::string> Ficha(int posicao)
+{
+    std::vector<std::string> teclas = {"Alt+F"};
+    teclas.insert(teclas.end(), static_cast<size_t>(posicao), "Down");
+    teclas.push_back("Return");
+    return teclas;
+}
+
+// The incomes from legal entities and from individuals are groups of their own (the holder's sheet and
+// the dependants'), whose "Fichas" menu lists only them: the declaration's group is shown again from the
+// "Preenchimento" menu, its first sheet with it.
+const std::vector<std::string> VoltaAoGrupo = {"Alt+P", "C"};
+
+// The rural sheets in Brazil, from anywhere: the group by the menu, then the sheet of the group.
+std::vector<std::string> FichaRural(int posicao)
+{
+    std::vector<std::string> teclas = {"Alt+P", "R", "B"};
+    for (const std::string &tecla : Ficha(posicao))
+        teclas.push_back(tecla);
+    return teclas;
+}
+
+// A money field left empty now and then, else an amount up to `maximo` cents.
+std::string Montante(Sorteio &sorteio, long long maximo, long long minimo = 1)
+{
+    return sorteio.Chance(1, 5) ? std::string() : sorteio.Valor(minimo, maximo);
+}
+
+bool NumeroValido(const std::string &numero)
+{
+    try {
+        Validador::ValidarNI(numero);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool UmDe(const std::string &texto, const std::vector<std::string> &opcoes)
+{
+    return std::find(opcoes.begin(), opcoes.end(), texto) != opcoes.end();
+}
+
+// A code mistyped: a whole code that the table does not have, told as it is typed, or a single digit,
+// told as the box is left.
+std::string CodigoErrado(Sorteio &sorteio, const std::vector<std::string> &inexistentes)
+{
+    return sorteio.Chance(2, 3) ? sorteio.Um(inexistentes) : std::to_string(sorteio.Entre(1, 9));
+}
+
+// What leaving a code box brings: a code that the table does not have is refused with its message;
+// an empty one is left as it is.
+std::optional<Saida> SaidaDoCodigo(const std::string &codigo, const std::vector<std::string> &tabela,
+                                   const std::string &invalido)
+{
+    if (codigo.empty() || UmDe(codigo, tabela))
+        return std::nullopt;
+    return Saida {{{invalido}}, true, false};
+}
+
+std::optional<CaixaPrevista> CodigoDigitado(const std::string &codigo, const std::vector<std::string> &tabela,
+                                            const std::string &invalido)
+{
+    if (codigo.size() != 2 || UmDe(codigo, tabela))
+        return std::nullopt;
+    return CaixaPrevista {invalido};
+}
+
+constexpr const char *ValorInvalido = "Valor Inválido!";
+
+// A text without a single digit is no value a grid's cell takes.
+bool SemNumero(const std::string &texto)
+{
+    return std::none_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> Codigos(int primeiro, int ultimo)
+{
+    std::vector<std::string> codigos;
+    for (int codigo = primeiro; codigo <= ultimo; ++codigo)
+        codigos.push_back((codigo < 10 ? "0" : "") + std::to_string(codigo));
+    return codigos;
+}
+
+} // namespace
+
+// Code, description and the two balances; ordered by code. A code the table of debts does not have is
+// refused, and so is a blank description.
+FichaDoTipista Dividas()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "Dividas";
+    ficha.forma = Forma::Lista;
+    ficha.abrir = Ficha(Dividas_);
+    ficha.sair = Ficha(Espolio);
+    ficha.caminho = "Dividas";
+    ficha.item = "Divida";
+    ficha.campos = {{"Código", "Codigo", T::Codigo},
+                    {"Discriminação", "Discriminacao", T::Memo},
+                    {"Situação em 31/12/2005", "ValorAnoAnterior", T::Moeda},
+                    {"Situação em 31/12/2006", "ValorAnoAtual", T::Moeda}};
+    ficha.porCodigo = true;
+    // The navigator before the code; its marker to its first button whatever button it was left on, then
+    // to "new".
+    ficha.novoItem = {"Shift+Tab", "Left",  "Left",  "Left",  "Left",  "Left",
+                      "Right",     "Right", "Right", "Right", "Space", "Tab"};
+    static const std::vector<std::string> tabela = Codigos(11, 16);
+    static const std::string invalido = "Código de dívida/obrigação em branco ou inválido";
+    ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
+        switch (campo) {
+        case 0:
+            return sorteio.Um(tabela);
+        case 1:
+            return sorteio.Palavras(2, 5);
+        default:
+            return Montante(sorteio, 100000000);
+        }
+    };
+    ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &) -> std::optional<std::string> {
+        if (campo == 0)
+            return CodigoErrado(sorteio, {"10", "17", "19", "20", "99"});
+        if (campo == 1)
+            return std::string();
+        return std::nullopt;
+    };
+    ficha.aoDigitar = [](size_t campo, const std::string &texto) -> std::optional<CaixaPrevista> {
+        return campo == 0 ? CodigoDigitado(texto, tabela, invalido) : std::nullopt;
+    };
+    ficha.aoSair = [](size_t campo, const Valores &item, const std::vector<Valores> &) {
+        if (campo == 0)
+            return SaidaDoCodigo(item[0], tabela, invalido).value_or(Saida {});
+        if (campo == 1 && item[1].find_first_not_of(' ') == std::string::npos)
+            return Saida {{{"Preencha o campo de descrição com nome do credor"}}, true, false};
+        return Saida {};
+    };
+    return ficha;
+}
+
+// Code, beneficiary, CPF/CNPJ, amount paid and the part not deducted (which the pension has not);
+// ordered by code. The medical and health codes and the alimony, which ask nothing else, and the private
+// pension, which tells the law as its code is left and its limit (none without taxable income) as its
+// amount is left. A CNPJ the code checks is taken out with a warning; a part above the amount paid is
+// refused.
+FichaDoTipista Pagamentos()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "Pagamentos";
+    ficha.forma = Forma::Lista;
+    ficha.abrir = Ficha(Pagamentos_);
+    ficha.sair = Ficha(Espolio);
+    ficha.caminho = "Pagamentos";
+    ficha.item = "Pagamento";
+    ficha.campos = {{"Código", "Codigo", T::Codigo},
+                    {"Nome do beneficiário", "Nome", T::Linha},
+                    {"CNPJ/CPF do beneficiário", "NIBeneficiario", T::Numero},
+                    {"Valor pago", "ValorPago", T::Moeda},
+                    {"Parcela não dedutível / valor reembolsado", "ValorDedutivel", T::Moeda}};
+    ficha.porCodigo = true;
+    enum { Codigo, Nome, Numero, Pago, Dedutivel };
+    static const std::vector<std::string> tabela = Codigos(1, 18);
+    static const std::vector<std::string> digitados = Codigos(7, 13);
+    static const std::string invalido = "Código de pagamentos e doações em branco ou inválido";
+    const auto previdencia = [](const Valores &item) {
+        return item[Codigo] == "13";
+    };
+    ficha.visitados = [previdencia](const Valores &item) {
+        return previdencia(item) ? std::vector<size_t> {Codigo, Nome, Numero, Pago}
+                                 : std::vector<size_t> {Codigo, Nome, Numero, Pago, Dedutivel};
+    };
+    ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &item, const std::vector<Valores> &) {
+        switch (campo) {
+        case Codigo:
+            return sorteio.Um(digitados);
+        case Nome:
+            return sorteio.Palavras(1, 4);
+        case Numero:
+            return sorteio.Cnpj();
+        case Pago:
+            return Montante(sorteio, 50000000, 100);
+        default: {
+            const long long pago = Centavos(item[Pago]);
+            if (sorteio.Chance(1, 2))
+                return std::string();
+            return pago == 0 ? std::string("0") : sorteio.Valor(1, pago);
+        }
+        }
+    };
+    // The beneficiary of the health expenses in Brazil, of the alimony and of the pension is checked: a
+    // wrong number is told and taken out.
+    const auto conferido = [](const Valores &item) {
+        const int codigo = item[Codigo].empty() ? 0 : std::stoi(item[Codigo]);
+        return codigo == 7 || codigo == 9 || codigo == 11 || codigo > 11;
+    };
+    ficha.erro
+        = [conferido](Sorteio &sorteio, size_t campo, const Valores &item) -> std::optional<std::string> {
+        switch (campo) {
+        case Codigo:
+            return CodigoErrado(sorteio, {"19", "20", "00", "33", "99"});
+        case Numero:
+            return conferido(item) ? std::optional(sorteio.CnpjErrado()) : std::nullopt;
+        case Dedutivel: {
+            const long long pago = Centavos(item[Pago]);
+            return sorteio.Valor(pago + 1, pago + 1000000);
+        }
+        default:
+            return std::nullopt;
+        }
+    };
+    ficha.aoDigitar = [](size_t campo, const std::string &texto) -> std::optional<CaixaPrevista> {
+        return campo == Codigo ? CodigoDigitado(texto, tabela, invalido) : std::nullopt;
+    };
+    ficha.aoSair
+        = [previdencia, conferido](size_t campo, const Valores &item, const std::vector<Valores> &outros) {
+              switch (campo) {
+              case Codigo: {
+                  if (std::optional<Saida> recusa = SaidaDoCodigo(item[Codigo], tabela, invalido))
+                      return *recusa;
+                  if (previdencia(item))
+                      return Saida {{{"entidades de previdência complementar"}}};
+                  return Saida {};
+              }
+              case Numero:
+                  if (!conferido(item) || NumeroValido(item[Numero]))
+                      return Saida {};
+                  return Saida {{{"CNPJ/CPF do beneficiário em branco ou inválido"}}, false, true};
+              case Pago: {
+                  // Without taxable income the pension's limit is nothing: any pension paid is beyond it.
+                  long long pensao = previdencia(item) ? Centavos(item[Pago]) : 0;
+                  for (const Valores &outro : outros)
+                      if (previdencia(outro))
+                          pensao += Centavos(outro[Pago]);
+                  if (previdencia(item) && pensao > 0)
+                      return Saida {{{"Limite de Contribuição à Previdência Privada e FAPI"}}};
+                  return Saida {};
+              }
+              case Dedutivel:
+                  if (Centavos(item[Dedutivel]) > Centavos(item[Pago]))
+                      return Saida {{{"maior que valor pago"}}, true, false};
+                  return Saida {};
+              default:
+                  return Saida {};
+              }
+          };
+    return ficha;
+}
+
+// The paying source's name and CNPJ, and its four amounts; in the order typed. A CNPJ whose check digits
+// are wrong is refused as the field is left. Every source has an income, so that no tax is withheld
+// without one (a question of its own).
+FichaDoTipista RendimentosPJ()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "RendimentosPJ";
+    ficha.forma = Forma::Lista;
+    ficha.abrir = Ficha(RendPJ);
+    ficha.sair = VoltaAoGrupo;
+    ficha.caminho = "RendsPJ/Titular";
+    ficha.item = "RendPJ";
+    ficha.campos = {{"Nome da fonte pagadora", "NomeFontePagadora", T::Linha},
+                    {"CNPJ/CPF da fonte pagadora", "CGCCPF", T::Numero},
+                    {"Rendimentos recebidos de pessoa jurídica", "RedimentoPJ", T::Moeda},
+                    {"Contribuição previdenciária oficial", "PrevidenciaOficial", T::Moeda},
+                    {"Imposto retido na fonte", "ImpostoRetidoFonte", T::Moeda},
+                    {"13º salário", "DecimoTerceiro", T::Moeda}};
+    ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
+        switch (campo) {
+        case 0:
+            return sorteio.Palavras(1, 4);
+        case 1:
+            return sorteio.Cnpj();
+        case 2:
+            return sorteio.Valor(100, 100000000);
+        default:
+            return Montante(sorteio, 50000000);
+        }
+    };
+    ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &) -> std::optional<std::string> {
+        return campo == 1 ? std::optional(sorteio.CnpjErrado()) : std::nullopt;
+    };
+    ficha.aoSair = [](size_t campo, const Valores &item, const std::vector<Valores> &) {
+        if (campo == 1 && !NumeroValido(item[1]))
+            return Saida {{{"CNPJ/CPF da fonte pagadora em branco ou inválido"}}, true, false};
+        return Saida {};
+    };
+    return ficha;
+}
+
+// Lines 01 to 13; line 04 opens the capital gains' values as it is entered (closed by "&OK": its money
+// fields take Escape for themselves) and line 05 the profits' list (closed by Escape); line 06 above its
+// limit is told, the focus back on it.
+FichaDoTipista Isentos()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "Isentos";
+    ficha.forma = Forma::Registro;
+    ficha.abrir = Ficha(Isentos_);
+    ficha.sair = Ficha(Espolio);
+    ficha.caminho = "";
+    ficha.item = "RendimentosIsento";
+    ficha.campos = {{"01", "IsentoBolsa", T::Moeda},
+                    {"02", "IsentoPeculio", T::Moeda},
+                    {"03", "IsentoIndenizacao", T::Moeda},
+                    {"04", "", T::Janela},
+                    {"05", "", T::Janela},
+                    {"06", "IsentoAposentadoria", T::Moeda},
+                    {"07", "IsentoPensao", T::Moeda},
+                    {"08", "IsentoPoupanca", T::Moeda},
+                    {"09", "IsentoSocio", T::Moeda},
+                    {"10", "IsentoPatrimonio", T::Moeda},
+                    {"12, descrição", "IsentoDescricao", T::Linha},
+                    {"12", "IsentoOutros", T::Moeda},
+                    {"13", "RendDependentes", T::Moeda}};
+    enum { Linha06 = 5, Descricao = 10 };
+    constexpr long long LimiteLinha06 = 1624944;
+    ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
+        if (campo == Descricao)
+            return sorteio.Palavras(1, 4);
+        return Montante(sorteio, campo == Linha06 ? LimiteLinha06 : 100000000);
+    };
+    ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &) -> std::optional<std::string> {
+        return campo == Linha06 ? std::optional(sorteio.Valor(LimiteLinha06 + 1, 10000000)) : std::nullopt;
+    };
+    ficha.aoSair = [](size_t campo, const Valores &registro, const std::vector<Valores> &) {
+        if (campo == Linha06 && Centavos(registro[Linha06]) > LimiteLinha06)
+            return Saida {{{"O valor da linha 6 não pode ser superior a R$16.249,44."}}, true, false};
+        return Saida {};
+    };
+    ficha.aoEntrar = [](size_t campo) -> std::vector<CaixaPrevista> {
+        if (campo == 3)
+            return {{"Rendimentos Isentos/Não-tributáveis de Ganhos de Capital", {"Alt+O"}}};
+        if (campo == 4)
+            return {{"lucros e dividendos", {"Escape"}}};
+        return {};
+    };
+    return ficha;
+}
+
+// Lines 01 to 03: a tax paid abroad (no income from abroad: any tax is beyond its limit) is told as line
+// 02 is left, whatever key leaves it; line 03 explains itself as it is entered.
+FichaDoTipista ImpostoPago()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "ImpostoPago";
+    ficha.forma = Forma::Registro;
+    ficha.abrir = Ficha(ImpostoPago_);
+    ficha.sair = Ficha(Espolio);
+    ficha.caminho = "DadosDeclaracao";
+    ficha.item = "Completa";
+    ficha.campos = {{"01", "ImpostoComplementar", T::Moeda},
+                    {"02", "ImpostoPagoExterior", T::Moeda},
+                    {"03", "ImpostoRendaFontaLei", T::Moeda}};
+    ficha.valor = [](Sorteio &sorteio, size_t, const Valores &, const std::vector<Valores> &) {
+        return Montante(sorteio, 10000000);
+    };
+    ficha.aoSair = [](size_t campo, const Valores &registro, const std::vector<Valores> &) {
+        if (campo == 1 && Centavos(registro[1]) > 0)
+            return Saida {{{"Limite de imposto pago no exterior"}}};
+        return Saida {};
+    };
+    ficha.aoEntrar = [](size_t campo) -> std::vector<CaixaPrevista> {
+        if (campo == 2)
+            return {{"operações em renda variável"}};
+        return {};
+    };
+    return ficha;
+}
+
+// The twelve months of seven values; the dependants' deduction is a multiple of the month's amount per
+// dependant (lower in January), any other refused.
+FichaDoTipista RendimentosPF()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "RendimentosPF";
+    ficha.forma = Forma::Grade;
+    ficha.abrir = Ficha(RendPF);
+    ficha.sair = VoltaAoGrupo;
+    ficha.caminho = "RendsPF";
+    ficha.item = "RendimentoPFExterior";
+    ficha.linhas = 12;
+    ficha.campos = {{"Pessoa física", "RendPF"},
+                    {"Exterior", "RendExterior"},
+                    {"Previdência oficial", "PrevidenciaOficial"},
+                    {"Dependentes", "DeducaoDependentes"},
+                    {"Pensão alimentícia", "PensaoAlimenticia"},
+                    {"Livro caixa", "LivroCaixa"},
+                    {"Carnê-leão", "CarneLeao"}};
+    constexpr size_t Dependentes_ = 3;
+    const auto porDependente = [](size_t linha) {
+        return linha == 0 ? 11700LL : 12636LL;
+    };
+    ficha.valorDaCelula
+        = [porDependente](Sorteio &sorteio, size_t linha, size_t coluna, const std::vector<Valores> &) {
+              if (coluna == Dependentes_)
+                  return TextoDeCentavos(sorteio.Entre(0, 4) * porDependente(linha));
+              return sorteio.Chance(1, 6) ? std::string("0") : sorteio.Valor(1, 100000000);
+          };
+    ficha.erroDaCelula = [porDependente](Sorteio &sorteio, size_t linha, size_t coluna,
+                                         const std::vector<Valores> &) -> std::optional<std::string> {
+        if (coluna != Dependentes_ || sorteio.Chance(1, 3))
+            return std::string(",");
+        const long long base = porDependente(linha);
+        return TextoDeCentavos(sorteio.Entre(0, 3) * base + sorteio.Entre(1, base - 1));
+    };
+    ficha.recusaDaCelula = [porDependente](size_t linha, size_t coluna, const std::string &texto,
+                                           const std::vector<Valores> &) -> std::optional<CaixaPrevista> {
+        if (SemNumero(texto))
+            return CaixaPrevista {ValorInvalido};
+        if (coluna == Dependentes_ && Centavos(texto) % porDependente(linha) != 0)
+            return CaixaPrevista {"O valor mensal para cada dependente é R$"};
+        return std::nullopt;
+    };
+    return ficha;
+}
+
+// The twelve months' receipts and expenses. The import of the rural cash book is offered as the sheet
+// opens while it holds no value, and turned down.
+FichaDoTipista ReceitasRurais()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "ReceitasRurais";
+    ficha.forma = Forma::Grade;
+    ficha.abrir = FichaRural(1);
+    ficha.sair = Ficha(0);
+    ficha.caminho = "ATIVIDADERURAL_BRASIL/RDsAR";
+    ficha.item = "RDAR";
+    ficha.linhas = 12;
+    ficha.campos = {{"Receita bruta", "ReceitaBrutaMensal"}, {"Despesas", "DespesaCusteioInvestimento"}};
+    ficha.inicioDaGrade = {"Ctrl+Home"};
+    ficha.aoAbrir = [](bool comValores) -> std::vector<CaixaPrevista> {
+        if (comValores)
+            return {};
+        return {{"Importação de dados de Atividade Rural", {"Escape"}}};
+    };
+    ficha.valorDaCelula = [](Sorteio &sorteio, size_t, size_t, const std::vector<Valores> &) {
+        return sorteio.Chance(1, 6) ? std::string("0") : sorteio.Valor(1, 100000000);
+    };
+    ficha.erroDaCelula = [](Sorteio &, size_t, size_t, const std::vector<Valores> &) {
+        return std::optional<std::string>(",");
+    };
+    ficha.recusaDaCelula = [](size_t, size_t, const std::string &texto,
+                              const std::vector<Valores> &) -> std::optional<CaixaPrevista> {
+        if (SemNumero(texto))
+            return CaixaPrevista {ValorInvalido};
+        return std::nullopt;
+    };
+    return ficha;
+}
+
+namespace {
+
+enum { Inicial, Aquisicoes, Nascidos, Perdas, Vendas };
+
+// The herd's stock at the end of the year, in hundredths of a head, with one count changed.
+long long EstoqueFinal(const Valores &especie, size_t coluna, long long valor)
+{
+    long long contagens[5];
+    for (size_t i = 0; i < 5; ++i)
+        contagens[i] = i == coluna ? valor : Centavos(especie[i]);
+    return contagens[Inicial] + contagens[Aquisicoes] + contagens[Nascidos] - contagens[Perdas]
+        - contagens[Vendas];
+}
+
+// A count as a person types it: up to eight whole digits, with thousands points or without, and at times
+// a fraction; twelve characters at most, all the cell takes.
+std::string Contagem(Sorteio &sorteio, long long centesimos)
+{
+    const std::string inteiro = std::to_string(centesimos / 100);
+    std::string texto;
+    if (sorteio.Chance(1, 2))
+        for (size_t i = 0; i < inteiro.size(); ++i) {
+            if (i > 0 && (inteiro.size() - i) % 3 == 0)
+                texto += '.';
+            texto += inteiro[i];
+        }
+    else
+        texto = inteiro;
+    if (centesimos % 100 != 0)
+        texto += "," + std::to_string(centesimos % 100 / 10) + std::to_string(centesimos % 10);
+    if (texto.size() > 12)
+        return TextoDeCentavos(centesimos);
+    return texto;
+}
+
+// A count of up to as many whole digits as drawn, from one to eight, so that large herds come as often as
+// small ones; whole heads mostly.
+long long CentesimosAte(Sorteio &sorteio, long long maximo)
+{
+    long long teto = 1;
+    for (long long digitos = sorteio.Entre(1, 8); digitos > 0; --digitos)
+        teto *= 10;
+    long long centesimos = sorteio.Entre(0, teto - 1) * 100;
+    if (sorteio.Chance(1, 6))
+        centesimos += sorteio.Entre(1, 99);
+    return std::min(centesimos, maximo);
+}
+
+} // namespace
+
+// Five species, each with its opening stock, purchases, births, losses and sales; the losses and the sales
+// never pass what the stock, the purchases and the births give, whichever count is typed last.
+FichaDoTipista Rebanho()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "Rebanho";
+    ficha.forma = Forma::Grade;
+    ficha.abrir = FichaRural(3);
+    ficha.sair = Ficha(0);
+    ficha.caminho = "ATIVIDADERURAL_BRASIL/RebanhosAR";
+    ficha.item = "RebanhoAR";
+    ficha.linhas = 5;
+    ficha.campos = {{"Estoque inicial", "EstoqueInicial"},
+                    {"Aquisições no ano", "Aquisicoes"},
+                    {"Nascidos no ano", "Nascidos"},
+                    {"Consumo e perdas", "ConsumosPerdas"},
+                    {"Vendas no ano", "Vendas"}};
+    ficha.inicioDaGrade = {"Ctrl+Home"};
+    constexpr long long Maior = 9999999999;
+    ficha.valorDaCelula
+        = [](Sorteio &sorteio, size_t linha, size_t coluna, const std::vector<Valores> &grade) {
+              const Valores &especie = grade[linha];
+              // What the other counts leave for this one: the least a stock count can be, the most an
+              // outgoing one can.
+              const long long sobra = EstoqueFinal(especie, coluna, 0);
+              if (coluna >= Perdas)
+                  return Contagem(sorteio, CentesimosAte(sorteio, sobra));
+              return Contagem(sorteio, std::max(CentesimosAte(sorteio, Maior), -sobra));
+          };
+    ficha.erroDaCelula = [](Sorteio &sorteio, size_t linha, size_t coluna,
+                            const std::vector<Valores> &grade) -> std::optional<std::string> {
+        const long long sobra = EstoqueFinal(grade[linha], coluna, 0);
+        if (sorteio.Chance(1, 3))
+            return std::string(",");
+        if (coluna >= Perdas && sobra / 100 < Maior / 100)
+            return Contagem(sorteio,
+                            sorteio.Entre(sobra / 100 + 1, std::min(Maior / 100, sobra / 100 + 1000)) * 100);
+        if (coluna < Perdas && sobra < 0)
+            return Contagem(sorteio, sorteio.Entre(0, -sobra - 1));
+        return std::string(",");
+    };
+    ficha.recusaDaCelula = [](size_t linha, size_t coluna, const std::string &texto,
+                              const std::vector<Valores> &grade) -> std::optional<CaixaPrevista> {
+        if (SemNumero(texto))
+            return CaixaPrevista {ValorInvalido};
+        if (EstoqueFinal(grade[linha], coluna, Centavos(texto)) < 0)
+            return CaixaPrevista {"O total de consumo/perdas mais vendas"};
+        return std::nullopt;
+    };
+    return ficha;
+}
+
+const std::vector<FichaDoTipista> &Todas()
+{
+    static const std::vector<FichaDoTipista> fichas
+        = {Dividas(),     Pagamentos(),    RendimentosPJ(),  Isentos(),
+           ImpostoPago(), RendimentosPF(), ReceitasRurais(), Rebanho()};
+    return fichas;
+}
+
+const FichaDoTipista &PorNome(const std::string &nome)
+{
+    for (const FichaDoTipista &ficha : Todas())
+        if (ficha.nome == nome)
+            return ficha;
+    throw std::invalid_argument("the typist knows no sheet '" + nome + "'");
+}
+
+} // namespace zirk::caixapreta::FichasDoTipista

@@ -1,0 +1,69 @@
+#include "Roteiro.h"
+
+namespace zirk::caixapreta {
+
+void Roteiro::Digitar(const std::string &texto)
+{
+    if (!texto.empty())
+        m_passos.push_back({PassoDoRoteiro::Tipo::Texto, texto, {}});
+}
+
+void Roteiro::Tecla(const std::string &combinacao, int vezes)
+{
+    for (int i = 0; i < vezes; ++i)
+        m_passos.push_back({PassoDoRoteiro::Tipo::Tecla, combinacao, {}});
+}
+
+void Roteiro::Teclas(const std::vector<std::string> &combinacoes)
+{
+    for (const std::string &combinacao : combinacoes)
+        Tecla(combinacao);
+}
+
+void Roteiro::Caixa(const CaixaPrevista &caixa)
+{
+    m_passos.push_back({PassoDoRoteiro::Tipo::Caixa, caixa.trecho, caixa.resposta});
+}
+
+void Roteiro::Caixas(const std::vector<CaixaPrevista> &caixas)
+{
+    for (const CaixaPrevista &caixa : caixas)
+        Caixa(caixa);
+}
+
+std::string Roteiro::Texto() const
+{
+    std::string texto;
+    // Keys and texts run on in one line until the next step's name.
+    std::string linha;
+    const auto acabarLinha = [&] {
+        if (!linha.empty())
+            texto += "    " + linha + "\n";
+        linha.clear();
+    };
+    for (const PassoDoRoteiro &passo : m_passos) {
+        switch (passo.tipo) {
+        case PassoDoRoteiro::Tipo::Etapa:
+            acabarLinha();
+            texto += "  [" + passo.texto + "]\n";
+            break;
+        case PassoDoRoteiro::Tipo::Texto:
+            linha += (linha.empty() ? "" : " ") + ("\"" + passo.texto + "\"");
+            break;
+        case PassoDoRoteiro::Tipo::Tecla:
+            linha += (linha.empty() ? "" : " ") + passo.texto;
+            break;
+        case PassoDoRoteiro::Tipo::Caixa: {
+            std::string resposta;
+            for (const std::string &tecla : passo.resposta)
+                resposta += (resposta.empty() ? "" : " ") + tecla;
+            linha += (linha.empty() ? "" : " ") + ("<box '" + passo.texto + "': " + resposta + ">");
+            break;
+        }
+        }
+    }
+    acabarLinha();
+    return texto;
+}
+
+} // namespace zirk::caixapreta

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zirk::caixapreta {
+
+// A box the keys typed before it open, known by a piece of its title or text, and the keys that answer
+// it.
+struct CaixaPrevista
+{
+    std::string trecho;
+    std::vector<std::string> resposta = {"Return"};
+};
+
+// One step of a typing session: a step's name (what a failure names), a text typed, a key pressed, or a
+// box expected with its answer.
+struct PassoDoRoteiro
+{
+    enum class Tipo { Etapa, Texto, Tecla, Caixa };
+    Tipo tipo;
+    std::string texto;
+    std::vector<std::string> resposta;
+};
+
+// What a typing session types, in order, as it is drawn; typed as it stands by the journey, and told
+// whole when the journey fails.
+class Roteiro
+{
+public:
+    void Etapa(const std::string &nome) { m_passos.push_back({PassoDoRoteiro::Tipo::Etapa, nome, {}}); }
+    // Nothing for an empty text.
+    void Digitar(const std::string &texto);
+    void Tecla(const std::string &combinacao, int vezes = 1);
+    void Teclas(const std::vector<std::string> &combinacoes);
+    void Caixa(const CaixaPrevista &caixa);
+    void Caixas(const std::vector<CaixaPrevista> &caixas);
+
+    const std::vector<PassoDoRoteiro> &Passos() const { return m_passos; }
+    // The session as a person would read it: one line per step, texts between quotes, keys by name,
+    // boxes with their answers.
+    std::string Texto() const;
+
+private:
+    std::vector<PassoDoRoteiro> m_passos;
+};
+
+} // namespace zirk::caixapreta

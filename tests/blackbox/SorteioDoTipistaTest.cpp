@@ -1,0 +1,126 @@
+// The typist draws its sessions from its sheets' descriptions alone. These check, without the program,
+// that each description holds together, and that the rules it expects the program to follow are the
+// program's own: a session that fails must be the program's fault, not the typist's misunderstanding.
+#include "FichasDoTipista.h"
+#include "Sorteio.h"
+#include "Tipista.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/NumeroTexto.h"
+#include "model/declaration/RendimentoPFExterior.h"
+#include "model/rural/RebanhoAR.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zirk::caixapreta {
+namespace {
+
+// The value the program reads from a text typed into a money field or a grid's cell: the points are
+// only thousands separators.
+double Lido(const std::string &texto)
+{
+    std::string semPontos = texto;
+    std::erase(semPontos, '.');
+    return NumeroTexto::TextoParaReal(semPontos.empty() ? "0" : semPontos).value_or(-1);
+}
+
+// Every sheet draws its sessions for many seeds without a contradiction of its own (a mistake that shows
+// no box, a value its sheet refuses), and each session expects the file to hold something.
+TEST(SorteioDoTipista, CadaFichaSorteiaSemContradicao)
+{
+    for (const FichaDoTipista &ficha : FichasDoTipista::Todas())
+        for (uint64_t semente = 0; semente < 300; ++semente) {
+            SCOPED_TRACE(ficha.nome + ":" + std::to_string(semente));
+            SessaoDigitada sessao;
+            ASSERT_NO_THROW(sessao = Tipista::Sortear(ficha, semente));
+            EXPECT_FALSE(sessao.esperado.itens.empty());
+            EXPECT_FALSE(sessao.roteiro.Passos().empty());
+        }
+}
+
+// The amounts a person types, with thousands points and cents or without, are expected as the file
+// writes the value the program reads from them.
+TEST(SorteioDoTipista, ValoresEsperadosComoOArquivoOsEscreve)
+{
+    Sorteio sorteio(7);
+    for (int i = 0; i < 5000; ++i) {
+        const std::string texto = sorteio.Valor(0, 99999999999LL);
+        EXPECT_EQ(ValorGravado(texto), NumeroTexto::RealParaTexto(Lido(texto))) << texto;
+    }
+}
+
+// The counts of the herd the typist types, and those it types wrong, are refused exactly when the herd's
+// own rule refuses them, whatever the other counts of the species hold.
+TEST(SorteioDoTipista, RecusasDoRebanhoSaoAsDaPropriaRegra)
+{
+    const FichaDoTipista ficha = FichasDoTipista::Rebanho();
+    using Validacao = void (RebanhoAR::*)(double) const;
+    const Validacao validar[]
+        = {&RebanhoAR::ValidarEstoqueInicial, &RebanhoAR::ValidarAquisicoes, &RebanhoAR::ValidarNascidos,
+           &RebanhoAR::ValidarConsumosPerdas, &RebanhoAR::ValidarVendas};
+    Sorteio sorteio(11);
+    std::vector<Valores> grade(ficha.linhas, Valores(ficha.campos.size()));
+    int recusadas = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const size_t linha = static_cast<size_t>(sorteio.Entre(0, 4));
+        const size_t coluna = static_cast<size_t>(sorteio.Entre(0, 4));
+        const std::string texto = sorteio.Chance(1, 2)
+            ? ficha.valorDaCelula(sorteio, linha, coluna, grade)
+            : ficha.erroDaCelula(sorteio, linha, coluna, grade).value_or(",");
+        if (texto == ",")
+            continue;
+        RebanhoAR especie;
+        especie.SetEstoqueInicial(Lido(grade[linha][0]));
+        especie.SetAquisicoes(Lido(grade[linha][1]));
+        especie.SetNascidos(Lido(grade[linha][2]));
+        especie.SetConsumosPerdas(Lido(grade[linha][3]));
+        especie.SetVendas(Lido(grade[linha][4]));
+        bool recusada = false;
+        try {
+            (especie.*validar[coluna])(Lido(texto));
+        } catch (const EErroZirk &) {
+            recusada = true;
+        }
+        EXPECT_EQ(ficha.recusaDaCelula(linha, coluna, texto, grade).has_value(), recusada)
+            << "species " << linha + 1 << ", column " << coluna << ": " << texto;
+        if (recusada)
+            ++recusadas;
+        else
+            grade[linha][coluna] = texto;
+    }
+    EXPECT_GT(recusadas, 100) << "the typist seldom types a count the herd refuses";
+}
+
+// The monthly dependants' deductions the typist types, right and wrong, are refused exactly when the
+// month's own rule refuses them.
+TEST(SorteioDoTipista, RecusasDosDependentesSaoAsDaPropriaRegra)
+{
+    const FichaDoTipista ficha = FichasDoTipista::RendimentosPF();
+    constexpr size_t Dependentes = 3;
+    Sorteio sorteio(13);
+    const std::vector<Valores> grade(ficha.linhas, Valores(ficha.campos.size()));
+    for (int i = 0; i < 3000; ++i) {
+        const size_t mes = static_cast<size_t>(sorteio.Entre(0, 11));
+        const std::string texto = sorteio.Chance(1, 2)
+            ? ficha.valorDaCelula(sorteio, mes, Dependentes, grade)
+            : ficha.erroDaCelula(sorteio, mes, Dependentes, grade).value_or(",");
+        if (texto == ",")
+            continue;
+        bool recusada = false;
+        try {
+            if (mes == 0)
+                RendimentoPFExterior::ValidarDeducaoDependentesJaneiro(Lido(texto));
+            else
+                RendimentoPFExterior::ValidarDeducaoDependentes(Lido(texto));
+        } catch (const EErroZirk &) {
+            recusada = true;
+        }
+        EXPECT_EQ(ficha.recusaDaCelula(mes, Dependentes, texto, grade).has_value(), recusada)
+            << "month " << mes + 1 << ": " << texto;
+    }
+}
+
+} // namespace
+} // namespace zirk::caixapreta
