@@ -35,7 +35,7 @@ PACOTES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev zlib1g-dev libssl-dev
     locales clang-format
-    qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core poppler-utils libzint-dev
+    qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core poppler-utils zbar-tools libzint-dev
     xvfb openbox xdotool x11-utils libxtst-dev
 )
 # The real fuzzing also needs clang with its libFuzzer and sanitizer runtimes.

@@ -79,9 +79,12 @@ void CaixaPreta::TearDown()
         if (HasFailure())
             std::cerr << "Program folder: " << m_programa->Pasta() << "\n" << m_programa->Saida();
         m_programa->Encerrar();
-        // Whatever the journey did, the user's own configuration is no file of the program's.
+        // Whatever the journey did, the user's own configuration is no file of the program's, and the
+        // program's folder holds no file of Qt's dialogs.
         for (const auto &arquivo : m_programa->ArquivosNaConfiguracaoDoUsuario())
             ADD_FAILURE() << "the program wrote into the user's configuration: " << arquivo;
+        EXPECT_FALSE(std::filesystem::exists(m_programa->Pasta() / "QtProject.conf"))
+            << "Qt's dialogs wrote what they remember into the program's folder";
         m_programa.reset();
     }
 }
@@ -285,6 +288,20 @@ void CaixaPreta::AbrirDeclaracao()
     Etapa("abrir a declaracao");
     Teclas("Ctrl+A");
     Caixa("Abrir declaração");
+}
+
+std::string CaixaPreta::PastaRealcada()
+{
+    m_tela->EsvaziarAreaDeTransferencia();
+    Teclas("Ctrl+C");
+    std::string texto;
+    EsperarAte(
+        [&] {
+            texto = m_tela->AreaDeTransferencia();
+            return !texto.empty();
+        },
+        std::chrono::milliseconds(1500));
+    return texto;
 }
 
 std::filesystem::path CaixaPreta::ArquivoDaDeclaracao() const

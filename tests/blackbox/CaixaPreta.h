@@ -100,6 +100,10 @@ protected:
     // Ctrl+A and Enter in its list: the first stored declaration opens again.
     void AbrirDeclaracao();
 
+    // The folder highlighted in a tree of folders that has the keyboard, as the tree's Ctrl+C copies its
+    // name; empty when nothing was copied.
+    std::string PastaRealcada();
+
     std::filesystem::path Pasta() const { return m_programa->Pasta(); }
     const ProgramaEmPasta &Programa() const { return *m_programa; }
     ProgramaEmPasta &Programa() { return *m_programa; }

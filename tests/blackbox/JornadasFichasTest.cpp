@@ -139,7 +139,8 @@ protected:
     }
 
     // Ctrl+B from a sheet: the backup copy of the present data of the declaration into `pasta`, chosen by
-    // Enter in the tree of folders; `gravar` types the rest in the dialog, from its "&Gravar" on.
+    // Enter in the tree of folders, which has the keyboard once "A&vançar >" opens it; `gravar` types the
+    // rest in the dialog, from its "&Gravar" on.
     void CopiaDeSeguranca(const std::filesystem::path &pasta, const std::function<void()> &gravar)
     {
         Etapa("copia de seguranca");
@@ -151,8 +152,6 @@ protected:
             Teclas("Space");
             Teclas("Alt+V");
             Etapa("arvore de pastas");
-            // From "< Voltar" back to the tree, the control before it.
-            Teclas("Shift+Tab");
             RealcarNaArvore(pasta);
             Teclas("Return");
             gravar();
@@ -234,21 +233,6 @@ protected:
         teste::DiferencasXml diferencas(teste::DiferencasXml::Ausente::ComoBranco);
         diferencas.Comparar(a.document_element(), d.document_element(), a.document_element().name());
         return diferencas.PorNome();
-    }
-
-    // The folder highlighted in a tree of folders, as the tree's Ctrl+C copies its name.
-    std::string PastaRealcada()
-    {
-        Tela().EsvaziarAreaDeTransferencia();
-        Teclas("Ctrl+C");
-        std::string texto;
-        EsperarAte(
-            [&] {
-                texto = Tela().AreaDeTransferencia();
-                return !texto.empty();
-            },
-            std::chrono::milliseconds(1500));
-        return texto;
     }
 };
 
@@ -745,9 +729,8 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
         Teclas("Space");
         Teclas("Alt+V");
         Etapa("arvore de pastas");
-        // From "< Voltar" back to the tree, the control before it, and its first folder, the root. The
-        // folder the focus lands on is not chosen: "&Gravar" stays off, and its key writes nothing.
-        Teclas("Shift+Tab");
+        // The tree has the keyboard as its step opens. The folder the focus lands on is not chosen:
+        // "&Gravar" stays off, and its key writes nothing.
         Teclas("Alt+G");
         // The copy is confirmed only in the test's own folder.
         RealcarNaArvore(destino.Caminho());

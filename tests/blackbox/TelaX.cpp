@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace zirk::caixapreta {
 
@@ -90,7 +91,7 @@ TelaX::~TelaX()
     XCloseDisplay(m_conexao);
 }
 
-Window TelaX::Propriedade(Window janela, const char *nome) const
+std::vector<Window> TelaX::Janelas(Window janela, const char *nome) const
 {
     Atom tipo = 0;
     int formato = 0;
@@ -98,19 +99,21 @@ Window TelaX::Propriedade(Window janela, const char *nome) const
     unsigned long restantes = 0;
     unsigned char *dados = nullptr;
     const Atom propriedade = XInternAtom(m_conexao, nome, False);
-    if (XGetWindowProperty(m_conexao, janela, propriedade, 0, 1, False, XA_WINDOW, &tipo, &formato, &itens,
-                           &restantes, &dados)
+    if (XGetWindowProperty(m_conexao, janela, propriedade, 0, 1 << 16, False, XA_WINDOW, &tipo, &formato,
+                           &itens, &restantes, &dados)
         != Success)
-        return 0;
+        return {};
     std::unique_ptr<unsigned char, LiberarX> guarda(dados);
-    if (!dados || itens == 0 || formato != 32)
-        return 0;
-    return static_cast<Window>(*reinterpret_cast<unsigned long *>(dados));
+    if (!dados || formato != 32)
+        return {};
+    const auto *lidas = reinterpret_cast<unsigned long *>(dados);
+    return std::vector<Window>(lidas, lidas + itens);
 }
 
 Window TelaX::JanelaAtiva() const
 {
-    return Propriedade(m_raiz, "_NET_ACTIVE_WINDOW");
+    const std::vector<Window> ativa = Janelas(m_raiz, "_NET_ACTIVE_WINDOW");
+    return ativa.empty() ? 0 : ativa.front();
 }
 
 std::string TelaX::Titulo(Window janela) const
@@ -128,6 +131,13 @@ Window TelaX::JanelaComTeclado() const
 {
     const Window ativa = JanelaAtiva();
     return ativa && teste::TemOFocoDoTeclado(m_conexao, ativa) ? ativa : 0;
+}
+
+Window TelaX::JanelaDeCima() const
+{
+    // Bottom to top, as the window manager stacks them.
+    const std::vector<Window> pilha = Janelas(m_raiz, "_NET_CLIENT_LIST_STACKING");
+    return pilha.empty() ? 0 : pilha.back();
 }
 
 void TelaX::SalvarImagem(const std::filesystem::path &arquivo) const

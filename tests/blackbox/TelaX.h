@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Xlib's own header defines macros (None, Bool, Status) that clash with other headers: the headers of
 // this suite name its two types only.
@@ -32,6 +33,9 @@ public:
     std::string Titulo(Window janela) const;
     // The active window, once the keyboard's focus is in it too, or 0.
     Window JanelaComTeclado() const;
+    // The window the window manager stacks above every other it manages: the one a person sees whole
+    // (0 when it manages none).
+    Window JanelaDeCima() const;
 
     // A picture of the whole screen, as a PNG file.
     void SalvarImagem(const std::filesystem::path &arquivo) const;
@@ -42,7 +46,8 @@ public:
     void EsvaziarAreaDeTransferencia();
 
 private:
-    Window Propriedade(Window janela, const char *nome) const;
+    // The windows a property of `janela` names, in its order.
+    std::vector<Window> Janelas(Window janela, const char *nome) const;
 
     Display *m_conexao = nullptr;
     Window m_raiz = 0;

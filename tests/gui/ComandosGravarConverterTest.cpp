@@ -1,4 +1,5 @@
 #include "AmbienteJanela.h"
+#include "common/model/ApresentadorGravador.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/declarations/Conversao.h"
@@ -45,10 +46,33 @@ TEST_F(ComandosGravarConverterTest, GravarParaEntregaFechaAAtualEAbreODialogo)
     EXPECT_FALSE(janela->DeclaracaoAberta());
 }
 
+// Records the boxes as the test's do, and notes the main window's title as each box shows.
+class TituloNasCaixas : public ApresentadorGravador
+{
+public:
+    explicit TituloNasCaixas(const std::unique_ptr<TFMPrincipal> &janela)
+        : m_janela(janela)
+    {
+    }
+    ResultadoModal Apresentar(const PedidoMensagem &pedido) override
+    {
+        titulos.push_back(m_janela ? m_janela->windowTitle().toStdString() : std::string());
+        return ApresentadorGravador::Apresentar(pedido);
+    }
+
+    std::vector<std::string> titulos;
+
+private:
+    const std::unique_ptr<TFMPrincipal> &m_janela;
+};
+
 // The conversion closes the declaration, converts it from the files and opens it again in its new
-// model; each way the menu item says where it goes.
+// model, the title naming it all the while, its question's too; each way the menu item says where it
+// goes.
 TEST_F(ComandosGravarConverterTest, ConverterReabreNoOutroModelo)
 {
+    const auto caixas = std::make_shared<TituloNasCaixas>(janela);
+    mensagensDaJanela = TMsgErro(caixas);
     AbrirGravada(true);
     EXPECT_EQ(Acao("miConverter")->text().toStdString(), "Converter Declaração para Simplificada");
     Acao("miConverter")->trigger();
@@ -56,12 +80,13 @@ TEST_F(ComandosGravarConverterTest, ConverterReabreNoOutroModelo)
     EXPECT_FALSE(janela->DeclaracaoAtual()->GetCompleta());
     EXPECT_FALSE(
         OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("11144477735")->GetCompleta());
-    EXPECT_EQ(Mensagens(),
-              (std::vector<std::string> {Conversao::PerguntaConverter, Conversao::ParaSimplificada}));
+    ASSERT_EQ(caixas->pedidos.size(), 2u);
+    EXPECT_EQ(caixas->pedidos[0].texto, Conversao::PerguntaConverter);
+    EXPECT_EQ(caixas->pedidos[1].texto, Conversao::ParaSimplificada);
+    EXPECT_EQ(caixas->titulos, std::vector<std::string>(2, "ZIRK 2007 - 111.444.777-35 - ANA DE SOUZA"));
     EXPECT_EQ(Acao("miConverter")->text().toStdString(), "Converter Declaração  para Completa");
 
-    mensagens->pedidos.clear();
-    mensagens->respostas = {ResultadoModal::Cancelar};
+    caixas->respostas = {ResultadoModal::Cancelar};
     Acao("miConverter")->trigger();
     EXPECT_FALSE(janela->DeclaracaoAtual()->GetCompleta());
     Acao("miConverter")->trigger();

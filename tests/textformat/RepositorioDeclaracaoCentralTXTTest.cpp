@@ -235,6 +235,64 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, MesmasFigurasEmCadaRegistroDaEntrega
     }
 }
 
+// Eight quotas chosen while the balance was high; more tax withheld since leaves 300,00 to pay, which
+// allows six. Read from its files by another run of the program, the declaration is written with six
+// quotas of 50,00 in the declarant's record, in its model's totals ("20" complete, "18" simplified) and in
+// the receipt's record.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, QuotasDeUmSaldoQueCaiuEmCadaRegistro)
+{
+    for (const bool completa : {true, false}) {
+        SCOPED_TRACE(completa ? "completa" : "simplificada");
+        const std::string cpf = completa ? Cpf : "11144477735";
+        IdDeclaracao chave(cpf);
+        chave.SetCPF(cpf);
+        chave.SetNome("Bia");
+        chave.SetCompleta(completa);
+        Declaracao &declaracao = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(chave);
+        if (!completa) {
+            *fachada->Registro<CadastroContribuintes>(chave).Recuperar()
+                = std::move(*teste::ContribuinteEmOrdem());
+            fachada->Registro<CadastroContribuintes>(chave).Salvar();
+            auto rendimento = RendPJ::CreateSemCPF();
+            rendimento->SetCGCCPF("11222333000181");
+            rendimento->SetRendimentos(60000);
+            rendimento->SetImpostoRetidoFonte(5000);
+            fachada->Lista<CadastroRendPJ>(chave, false).Incluir(std::move(rendimento));
+        }
+        ASSERT_EQ(declaracao.CalcularMaximoQuotas(), 8);
+        declaracao.SetNumeroQuotas(8);
+        auto retido = RendPJ::CreateSemCPF();
+        retido->SetCGCCPF("33000167000101");
+        retido->SetImpostoRetidoFonte(declaracao.CalcularSaldoImposto() - 300);
+        fachada->Lista<CadastroRendPJ>(chave, false).Incluir(std::move(retido));
+        fachada->Lista<CadastroRendPJ>(chave, false).Salvar();
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(chave);
+
+        const std::shared_ptr<FachadaZirk> outro = Montar();
+        Declaracao &lida = *outro->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(chave);
+        ASSERT_EQ(lida.GetNumeroQuotas(), 8) << "the number chosen is what the files hold";
+        ASSERT_DOUBLE_EQ(lida.CalcularSaldoImposto(), 300);
+        const std::string nome = cpf + "-ZIRK-2007-2006-ORIGI.DEC";
+        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, Caminho(nome),
+                                        DocumentoTXT::Progresso {}, outro, ambiente.Disco())
+            .GravarParaEntrega(chave);
+        const char *totais = completa ? "20" : "18";
+        int conferidos = 0;
+        for (const std::string &linha : LinhasDoArquivo(nome)) {
+            const std::string codigo = Codigo(linha);
+            if (codigo != "16" && codigo != totais && codigo != "DR")
+                continue;
+            ++conferidos;
+            const auto registro = Ler(codigo, linha);
+            EXPECT_EQ(registro->ObterCampo("NR_QUOTAS").GetConteudoInteiro(), 6) << codigo;
+            if (codigo != "16") {
+                EXPECT_DOUBLE_EQ(registro->ObterCampo("VR_QUOTA").GetConteudoDecimal(), 50) << codigo;
+            }
+        }
+        EXPECT_EQ(conferidos, 3);
+    }
+}
+
 TEST_F(RepositorioDeclaracaoCentralTXTTest, SemFachadaRecusaSemRecorrerADoProcesso)
 {
     RepositorioDeclaracaoCentralTXT semFachada(DocumentoTXT::TipoDeclaracao, Caminho(NomeBase + ".DEC"));

@@ -27,7 +27,7 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_configuracao(TIni::PastaAtual())
 {
-    GuardarPreferenciasDoQtNaPastaDoPrograma();
+    PreferenciasDoQtEmLugarNenhum();
     setStyle(new EstiloDoPrograma);
     TraducaoDoQt::Instalar(*this);
     AjudaZirk::InstalarTeclaF1(*this);
@@ -47,12 +47,13 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
 
 // Qt's own dialogs keep what they remember (the file chooser's recent folders, its sizes) in a settings
 // file of the toolkit's, by default one in the user's configuration that every Qt program shares. The
-// program changes no file it did not make: that file is kept beside the program's own settings instead.
-void AplicacaoZirk::GuardarPreferenciasDoQtNaPastaDoPrograma()
+// program changes no file it did not make, and its folder holds its own files only: Qt's file is looked
+// for under a device, which is no folder and where no file can be made, so that its dialogs remember
+// nothing from one run to the next (the program's dialogs name the folders they open on).
+void AplicacaoZirk::PreferenciasDoQtEmLugarNenhum()
 {
-    const QString pasta = applicationDirPath();
     for (const QSettings::Format formato : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(formato, QSettings::UserScope, pasta);
+        QSettings::setPath(formato, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 int AplicacaoZirk::Executar()

@@ -39,7 +39,7 @@ protected:
     bool event(QEvent *evento) override;
 
 private:
-    static void GuardarPreferenciasDoQtNaPastaDoPrograma();
+    static void PreferenciasDoQtEmLugarNenhum();
 
     TIni m_configuracao;
     // Sees each key after TeclasDeJanelaFechada has given it its window: that filter is installed last,

@@ -55,7 +55,7 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
           *this, m_servicos.configuracao,
           [this] { return m_declaracao ? FichaDoNo(Arvore()->currentItem()) : nullptr; },
           [this] { focusNextChild(); })
-    , m_pendencias([this] { return FachadaDoPrograma(); }, m_servicos.configuracao, this)
+    , m_pendencias([this] { return FachadaDoPrograma(); }, m_servicos.configuracao)
 {
     setObjectName("FMPrincipal");
     AplicarConfiguracaoRegional();
@@ -189,6 +189,7 @@ void TFMPrincipal::miConverterClick()
     if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
         return;
     CursorEspera espera;
+    const Reabertura reabertura(*this, id);
     AtivarDeclaracao(std::nullopt);
     Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
     AtivarDeclaracao(id);
@@ -202,6 +203,7 @@ void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &imp
         return;
     const IdDeclaracao id = *m_declaracao;
     const int mostrado = m_arvore.Indice(Arvore()->currentItem());
+    const Reabertura reabertura(*this, id);
     auto reabrir = [this, &id, mostrado] {
         const OfertasDeImportacao::Suspensao semOferta(*m_servicos.ofertasImportacao);
         AtivarDeclaracao(id);
@@ -429,7 +431,10 @@ void TFMPrincipal::AtualizarTela()
          {m_barras.tbAnterior, m_barras.tbProximo, m_barras.tbTreeView, m_barras.miMostrarTreeView})
         Habilitar(acao, aberta);
     if (!aberta) {
-        setWindowTitle(QString::fromUtf8(Produto) + ' ');
+        if (m_reaberta)
+            MostrarDeclaracaoNoTitulo(*m_reaberta);
+        else
+            setWindowTitle(QString::fromUtf8(Produto) + ' ');
         m_regioes.EsvaziarTitulo();
         m_barras.menuFichas->clear();
         m_barras.menuFichas->menuAction()->setVisible(false);
@@ -441,7 +446,7 @@ void TFMPrincipal::AtualizarTela()
     AcaoDe("miCompleta")->setVisible(completa);
     AcaoDe("miSimplificada")->setVisible(!completa);
     Habilitar("miCarneLeao", completa);
-    MostrarDeclaracaoNoTitulo();
+    MostrarDeclaracaoNoTitulo(*m_declaracao);
 }
 
 void TFMPrincipal::HabilitarComandos()
@@ -520,6 +525,20 @@ TFMPrincipal::FocoSemObservacao::FocoSemObservacao(TFMPrincipal &janela)
 TFMPrincipal::FocoSemObservacao::~FocoSemObservacao()
 {
     m_janela.ObservarFoco(m_janela.DeclaracaoAberta());
+}
+
+TFMPrincipal::Reabertura::Reabertura(TFMPrincipal &janela, const IdDeclaracao &id)
+    : m_janela(janela)
+{
+    m_janela.m_reaberta = id;
+}
+
+// Opened again or not (the work failed), the title says from now on what is open.
+TFMPrincipal::Reabertura::~Reabertura()
+{
+    m_janela.m_reaberta.reset();
+    if (!m_janela.DeclaracaoAberta())
+        m_janela.AtualizarTela();
 }
 
 // A sheet without pending issues does not run the check again at every change of focus.
@@ -659,13 +678,13 @@ void TFMPrincipal::SeguirNomeGuardado()
     if (!declaracao || declaracao->GetIdDeclaracao().GetNome() == m_declaracao->GetNome())
         return;
     m_declaracao->SetNome(declaracao->GetIdDeclaracao().GetNome());
-    MostrarDeclaracaoNoTitulo();
+    MostrarDeclaracaoNoTitulo(*m_declaracao);
 }
 
-void TFMPrincipal::MostrarDeclaracaoNoTitulo()
+void TFMPrincipal::MostrarDeclaracaoNoTitulo(const IdDeclaracao &id)
 {
-    setWindowTitle(QString::fromStdString(std::string(Produto) + " - " + m_declaracao->GetCPFFormatado()
-                                          + " - " + m_declaracao->GetNome()));
+    setWindowTitle(
+        QString::fromStdString(std::string(Produto) + " - " + id.GetCPFFormatado() + " - " + id.GetNome()));
 }
 
 void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)

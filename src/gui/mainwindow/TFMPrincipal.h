@@ -229,6 +229,20 @@ private:
         TFMPrincipal &m_janela;
     };
 
+    // While the object lives the declaration is closed only to be opened again (a conversion, an
+    // import): the title keeps naming it, since the questions asked meanwhile are about it.
+    class Reabertura
+    {
+    public:
+        Reabertura(TFMPrincipal &janela, const IdDeclaracao &id);
+        ~Reabertura();
+        Reabertura(const Reabertura &) = delete;
+        Reabertura &operator=(const Reabertura &) = delete;
+
+    private:
+        TFMPrincipal &m_janela;
+    };
+
     void IrParaFichaDoFechamento(const std::string &titulo);
     void MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia);
     void LimparArvore();
@@ -238,8 +252,8 @@ private:
     // Leaves the sheet, which stores what it holds.
     void DeixarFicha(TFrameGenerico &ficha);
     void SeguirNomeGuardado();
-    // "ZIRK 2007 - ", the CPF and the name of the declaration open.
-    void MostrarDeclaracaoNoTitulo();
+    // "ZIRK 2007 - ", the CPF and the name of the declaration.
+    void MostrarDeclaracaoNoTitulo(const IdDeclaracao &id);
     void AtualizarGrupo(QTreeWidgetItem *grupo);
     void ReconstruirMenuFichas();
     void HabilitarAnteriorProximo(const QTreeWidgetItem *no);
@@ -259,6 +273,8 @@ private:
     QMetaObject::Connection m_observacaoFoco;
 
     std::optional<IdDeclaracao> m_declaracao;
+    // The declaration closed to be opened again (Reabertura).
+    std::optional<IdDeclaracao> m_reaberta;
     TFrameGenerico *m_fichaAtual = nullptr;
     std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;

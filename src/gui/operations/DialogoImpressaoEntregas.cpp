@@ -149,6 +149,8 @@ void DialogoImpressaoEntregas::Listar(const std::string &pasta)
     m_recibos->Carregar(linhas);
     if (m_indices.empty())
         Mensagens().MostrarAviso("%s", {std::string(MensagemListaVazia())});
+    else
+        m_recibos->ListBox()->setFocus();
 }
 
 std::vector<size_t> DialogoImpressaoEntregas::OrdemDasLinhas(const std::vector<IdDeclaracaoPtr> &chaves) const
@@ -181,7 +183,10 @@ bool DialogoImpressaoEntregas::MostrarDeclaracao(size_t linha)
         if (!VerificarRecibo(m_pasta, NomeArquivo(linha), *id))
             return false;
         HabilitarImpressao(true);
-        m_btImprimir->setFocus();
+        // Enter prints. A list walked by its arrows keeps the keyboard, the next arrow choosing the next
+        // declaration: Enter there presses "&Imprimir", the default button, all the same.
+        if (!m_recibos->ListBox()->hasFocus())
+            m_btImprimir->setFocus();
         return true;
     } catch (const Exception &erro) {
         Mensagens().MostrarErro("%s", {std::string(erro.what())});

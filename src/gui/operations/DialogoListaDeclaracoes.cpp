@@ -21,13 +21,21 @@ DialogoListaDeclaracoes::DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> f
     new QVBoxLayout(m_pFundo);
     m_pFundo->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pFundo);
-    layout->addWidget(MontarBotoes(aparencia));
-
+    // The list before the buttons, in the order Tab walks them too.
     m_lista = new TfrListaIdDeclaracoes(std::move(fachada), std::move(configuracao), std::move(mensagens),
                                         m_pFundo);
     m_pFundo->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(aparencia.multiSelecao);
+    layout->addWidget(MontarBotoes(aparencia));
     connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this, [this] { AtualizarBotaoOk(); });
+}
+
+// The list has the keyboard as the dialog opens: Up and Down choose a declaration at once, and Enter
+// confirms it with the default button.
+void DialogoListaDeclaracoes::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    m_lista->ListView()->setFocus();
 }
 
 QWidget *DialogoListaDeclaracoes::MontarBotoes(const Aparencia &aparencia)

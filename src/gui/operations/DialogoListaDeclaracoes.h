@@ -45,6 +45,7 @@ protected:
                             const Aparencia &aparencia, QWidget *pai);
 
     const TMsgErro &Mensagens() const { return m_lista->Mensagens(); }
+    void showEvent(QShowEvent *evento) override;
 
     // The panel that holds the list, where it is activated.
     QWidget *Fundo() const { return m_pFundo; }

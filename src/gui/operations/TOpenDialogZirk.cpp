@@ -3,12 +3,49 @@
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/EscolhaPasta.h"
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zirk {
+
+namespace {
+
+// Up and Down in the box of the file's name walk the list of files as they do in the list itself: the
+// file walked to is chosen, its name in the box, and Enter takes it. A name typed in the box is typed as
+// always.
+void SetasPercorremALista(QFileDialog &dialogo)
+{
+    auto *nome = dialogo.findChild<QLineEdit *>("fileNameEdit");
+    if (!nome)
+        return;
+    for (const Qt::Key seta : {Qt::Key_Up, Qt::Key_Down}) {
+        auto *atalho = new QShortcut(QKeySequence(seta), nome, nullptr, nullptr, Qt::WidgetShortcut);
+        QObject::connect(atalho, &QShortcut::activated, &dialogo, [&dialogo, nome, seta] {
+            // The list shown: the names alone, or their details.
+            const char *vista = dialogo.viewMode() == QFileDialog::Detail ? "treeView" : "listView";
+            auto *lista = dialogo.findChild<QAbstractItemView *>(vista);
+            const int linhas = lista ? lista->model()->rowCount(lista->rootIndex()) : 0;
+            if (linhas == 0)
+                return;
+            const QModelIndex atual = lista->currentIndex();
+            const int linha = atual.isValid()
+                ? std::clamp(atual.row() + (seta == Qt::Key_Down ? 1 : -1), 0, linhas - 1)
+                : 0;
+            const QModelIndex arquivo = lista->model()->index(linha, 0, lista->rootIndex());
+            lista->setCurrentIndex(arquivo);
+            nome->setText(arquivo.data().toString());
+        });
+    }
+}
+
+} // namespace
 
 TOpenDialogZirk TOpenDialogZirk::DoSistema()
 {
@@ -47,6 +84,8 @@ std::unique_ptr<QFileDialog> TOpenDialogZirk::Montar(QWidget *pai, const Pedido 
         for (const char *parte : {"fileNameLabel", "fileNameEdit"})
             if (auto *controle = dialogo->findChild<QWidget *>(parte))
                 controle->hide();
+    } else {
+        SetasPercorremALista(*dialogo);
     }
     if (pedido.contextoAjuda != 0) {
         // F1 anywhere in the dialog opens its help, as its button does.

@@ -140,6 +140,8 @@ bool TfmGravarCopia::eventFilter(QObject *objeto, QEvent *evento)
     return true;
 }
 
+// The step shown has the keyboard in its first control: the keys typed right after the button that
+// opened it are for that step (a folder's name, the arrows of the list), never for the button.
 void TfmGravarCopia::MostrarPasso(bool lista)
 {
     m_lista->setVisible(lista);
@@ -147,6 +149,10 @@ void TfmGravarCopia::MostrarPasso(bool lista)
     m_lTitulo->setText(QString::fromUtf8(lista ? TituloLista : TituloDestino));
     m_bNavegar->setText(QString::fromUtf8(lista ? Avancar : Voltar));
     m_bGravar->setEnabled(m_destino.has_value());
+    if (lista)
+        m_lista->ListView()->setFocus();
+    else
+        m_arvore->setFocus();
 }
 
 void TfmGravarCopia::bNavegarClick()
@@ -196,8 +202,9 @@ void TfmGravarCopia::bGravarClick()
     }
     m_copiando = false;
     m_panAviso->hide();
+    // A copy that failed or was cancelled is not written again by a second Enter: the folder is chosen
+    // anew first.
     m_bNavegar->setEnabled(true);
-    m_bGravar->setEnabled(true);
     if (concluida)
         accept();
 }

@@ -39,12 +39,6 @@ TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
     GuardaExcecoes::Executar([&] { AtivarLista(); });
 }
 
-void TfrExcluir::showEvent(QShowEvent *evento)
-{
-    QDialog::showEvent(evento);
-    Lista()->ListView()->setFocus();
-}
-
 void TfrExcluir::SelecionarTodas()
 {
     Lista()->ListView()->selectAll();

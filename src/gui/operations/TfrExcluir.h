@@ -31,9 +31,6 @@ public:
     void bOkClick() override;
     void SelecionarTodas();
 
-protected:
-    void showEvent(QShowEvent *evento) override;
-
 private:
     // Deletes one declaration; a failure is told and ends the run, keeping the row.
     bool Excluir(QTreeWidgetItem *item);

@@ -58,9 +58,10 @@ TfrImpostoRestituir::TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclarac
     layout->addWidget(MontarBotoes());
     setMinimumWidth(460);
     connect(bancos->gbBancos, &TGridBox::Alterado, this,
-            [this] { GuardaExcecoes::Executar([this] { ConferirBanco(); }); });
+            [this] { GuardaExcecoes::Executar([this] { BancoAlterado(); }); });
+    bancos->SetSaidaDoBanco([this] { SairDoBanco(); });
     bancos->Carregar(fachada, id, *m_declaracao);
-    ConferirBanco();
+    LocalizarBanco();
 }
 
 QWidget *TfrImpostoRestituir::MontarBotoes()
@@ -103,12 +104,35 @@ bool TfrImpostoRestituir::ConfirmarDadosRestituicao(IFachadaZirk &fachada, const
     return janela.exec() == QDialog::Accepted;
 }
 
-void TfrImpostoRestituir::ConferirBanco()
+bool TfrImpostoRestituir::LocalizarBanco()
 {
     TGridBox &codigo = *bancos->gbBancos;
-    const int linha = codigo.IndexOfCell(0, codigo.text().trimmed().toStdString());
+    const std::string texto = codigo.text().trimmed().toStdString();
+    const int linha = codigo.IndexOfCell(0, texto);
     m_bOK->setEnabled(linha >= 0);
     bvlNomeBanco->SetTexto(linha >= 0 ? codigo.GetCell(linha, 1) : std::string());
+    if (linha >= 0)
+        m_declaracao->GetInformacoesBancarias().SetCodigoBanco(texto);
+    return linha >= 0;
+}
+
+// Told as the third digit is typed, while the person still looks at the field.
+void TfrImpostoRestituir::BancoAlterado()
+{
+    if (!LocalizarBanco() && bancos->gbBancos->text().trimmed().size() == 3)
+        m_mensagens.MostrarAviso(BancoInvalido);
+}
+
+void TfrImpostoRestituir::SairDoBanco()
+{
+    const std::string codigo = bancos->gbBancos->text().trimmed().toStdString();
+    if (codigo.empty()) {
+        m_bOK->setEnabled(false);
+        m_mensagens.MostrarAtencao(BancoVazio);
+        return;
+    }
+    if (codigo != m_declaracao->GetInformacoesBancarias().GetCodigoBanco() && !LocalizarBanco())
+        m_mensagens.MostrarAviso(BancoInvalido);
 }
 
 // The account confirmed is stored at once: a write stopped later by a pending issue keeps it.

@@ -13,7 +13,8 @@ namespace zirk {
 // "Dados da Restituição": before a declaration with tax to refund is written, the user confirms the
 // bank account of the refund, on the bank fields of the summaries. "&OK" is enabled only while the
 // bank's code is one of the table's; it stores the account. Cancelling gives the declaration its
-// account back and stops the write.
+// account back and stops the write. The code has the window's own warnings, as it is typed and as it
+// is left, in place of the summaries' refusal.
 class TfrImpostoRestituir : public QDialog
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     static constexpr const char *TituloConta
         = "Para autorizar o crédito automático na conta bancária, informe o n° da conta para crédito, "
           "inclusive o DV, se houver.";
+    static constexpr const char *BancoInvalido = "Código de Banco Inválido";
+    static constexpr const char *BancoVazio = "O código do banco deve ter 3 dígitos";
 
     // The notices of the bank fields show through `mensagens`.
     TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclaracao &id, TMsgErro mensagens,
@@ -54,8 +57,13 @@ public:
 
 private:
     QWidget *MontarBotoes();
-    // "&OK" and the bank's name follow the code typed or picked.
-    void ConferirBanco();
+    // Looks the code shown up in the table: a bank found is named and taken, and "&OK" is enabled only
+    // then. True when found.
+    bool LocalizarBanco();
+    // A code typed or picked: looked up, and a whole code not in the table told at once.
+    void BancoAlterado();
+    // Leaving the code: an empty code, or a new one not in the table, told.
+    void SairDoBanco();
     void Confirmar();
 
     IFachadaZirk &m_fachada;

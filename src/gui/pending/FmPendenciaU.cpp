@@ -8,10 +8,9 @@
 
 namespace zirk {
 
-FmPendenciaU::FmPendenciaU(FonteFachada fonte, TIni configuracao, QWidget *donoDasCaixas)
+FmPendenciaU::FmPendenciaU(FonteFachada fonte, TIni configuracao)
     : m_fonte(std::move(fonte))
     , m_configuracao(std::move(configuracao))
-    , m_donoDasCaixas(donoDasCaixas)
 {
 }
 
@@ -22,7 +21,7 @@ FmPendenciaU::~FmPendenciaU()
 
 TfmPendencia *FmPendenciaU::NovaJanela()
 {
-    return new TfmPendencia(m_fonte ? m_fonte() : nullptr, m_configuracao, m_donoDasCaixas);
+    return new TfmPendencia(m_fonte ? m_fonte() : nullptr, m_configuracao);
 }
 
 int FmPendenciaU::VerificarPendencias(const IdDeclaracao &id)

@@ -17,9 +17,9 @@ namespace zirk {
 class FmPendenciaU
 {
 public:
-    // Each new window reads through the facade `fonte` gives, takes the settings (the log, the
-    // accessibility keys) and opens the accessibility boxes that `donoDasCaixas` owns (none: its own).
-    FmPendenciaU(FonteFachada fonte, TIni configuracao, QWidget *donoDasCaixas = nullptr);
+    // Each new window reads through the facade `fonte` gives and takes the settings (the log, the
+    // accessibility keys).
+    FmPendenciaU(FonteFachada fonte, TIni configuracao);
     ~FmPendenciaU();
     FmPendenciaU(const FmPendenciaU &) = delete;
     FmPendenciaU &operator=(const FmPendenciaU &) = delete;
@@ -49,7 +49,6 @@ private:
 
     FonteFachada m_fonte;
     TIni m_configuracao;
-    QPointer<QWidget> m_donoDasCaixas;
     QPointer<TfmPendencia> m_atual;
     QPointer<TPanelLink> m_listaDoPainel;
 };

@@ -41,12 +41,10 @@ QLabel *Rotulo(const char *nome, const QString &texto, QWidget *pai)
 
 } // namespace
 
-TfmPendencia::TfmPendencia(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *donoDasCaixas,
-                           QWidget *pai)
+TfmPendencia::TfmPendencia(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai)
     : QWidget(pai, Qt::Window)
     , m_fachada(std::move(fachada))
     , m_configuracao(std::move(configuracao))
-    , m_donoDasCaixas(donoDasCaixas)
 {
     setObjectName("fmPendencia");
     setWindowTitle(QString::fromUtf8(Titulo));
@@ -233,8 +231,7 @@ void TfmPendencia::keyPressEvent(QKeyEvent *evento)
         && m_configuracao.GetMostraAcessibilidade()) {
         QTimer::singleShot(0, this, [this] {
             GuardaExcecoes::Executar([this] {
-                TfrAcessibilidade::MostrarDaFicha(m_configuracao, TAcessibilidade::ChavePendencias,
-                                                  DonoDasCaixas());
+                TfrAcessibilidade::MostrarDaFicha(m_configuracao, TAcessibilidade::ChavePendencias, *this);
             });
         });
         return;
@@ -251,16 +248,11 @@ void TfmPendencia::keyPressEvent(QKeyEvent *evento)
     QWidget::keyPressEvent(evento);
 }
 
-QWidget &TfmPendencia::DonoDasCaixas()
-{
-    return m_donoDasCaixas ? *m_donoDasCaixas : *this;
-}
-
 // The list is filled from this window's last check. A check run again meanwhile may have replaced
 // the issues, or this window: the choice then belongs to none of them and is dropped.
 void TfmPendencia::SelecionarPendencia()
 {
-    auto &selecao = CaixaDaJanela<TfrSelecaoACB>(DonoDasCaixas());
+    auto &selecao = CaixaDaJanela<TfrSelecaoACB>(*this);
     selecao.PreencherPendencias(m_pendencias);
     QPointer<TfmPendencia> janela(this);
     // A window closed meanwhile was replaced by a new check.

@@ -40,10 +40,10 @@ public:
 
     // The check reads the declaration through the facade; a window without one only shows and prints.
     // The settings say whether the accessibility keys work (without a file they do not). The
-    // accessibility boxes it opens are those `donoDasCaixas` owns (the main window's); without one,
-    // its own.
+    // accessibility boxes it opens are its own: shown over it, they give the keyboard back to it, which
+    // stays in sight, never under the main window.
     explicit TfmPendencia(std::shared_ptr<IFachadaZirk> fachada = nullptr, TIni configuracao = {},
-                          QWidget *donoDasCaixas = nullptr, QWidget *pai = nullptr);
+                          QWidget *pai = nullptr);
 
     void SetDeclaracao(const IdDeclaracao &id) { m_declaracao = id; }
     const std::optional<IdDeclaracao> &Declaracao() const { return m_declaracao; }
@@ -82,11 +82,9 @@ private:
     void MostrarSemPendencias();
     void MostrarPendencias();
     void MostrarContagens();
-    QWidget &DonoDasCaixas();
 
     std::shared_ptr<IFachadaZirk> m_fachada;
     TIni m_configuracao;
-    QPointer<QWidget> m_donoDasCaixas;
     QWidget *m_paContainer = nullptr;
     QPointer<TPanelLink> m_lista;
     std::optional<IdDeclaracao> m_declaracao;

@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <string_view>
+
 namespace zirk::relatorio {
 
 namespace {
@@ -24,13 +26,18 @@ void PrepararTeclado(QPrintPreviewDialog &dialogo)
     }
 }
 
+// Qt's print dialog proposes, for its PDF printer, a file named after the document, what follows the
+// name's last dot dropped as its extension: the printer's name of the document ends in the PDF's own, so
+// that the dots of a CPF stay in the file's name.
+constexpr const char *ExtensaoPdf = ".pdf";
+
 class SuporteImpressaoQt : public SuporteImpressao
 {
 public:
     std::unique_ptr<QPrinter> NovaImpressora(const std::string &documento) override
     {
         auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        impressora->setDocName(QString::fromStdString(documento));
+        impressora->setDocName(QString::fromStdString(documento + ExtensaoPdf));
         return impressora;
     }
 
@@ -64,7 +71,10 @@ public:
 
     std::string NomeDocumento(const QPrinter &impressora) override
     {
-        return impressora.docName().toStdString();
+        std::string nome = impressora.docName().toStdString();
+        if (nome.ends_with(ExtensaoPdf))
+            nome.resize(nome.size() - std::string_view(ExtensaoPdf).size());
+        return nome;
     }
 
     bool Visualizar(QPrinter &impressora, QWidget *janela,

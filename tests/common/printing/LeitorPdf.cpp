@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace zirk::teste {
 
@@ -47,6 +48,20 @@ std::string LeitorPdf::TamanhoEmPontos(const std::string &caminho)
     std::string x;
     tamanho >> largura >> x >> altura;
     return std::to_string(std::lround(largura)) + " x " + std::to_string(std::lround(altura));
+}
+
+std::vector<std::string> LeitorPdf::CodigosDeBarras(const std::string &caminho)
+{
+    const std::string imagem = caminho + ".png";
+    Executar("pdftoppm -r 300 -gray -png -singlefile -f 1 -l 1 " + Aspas(caminho) + " " + Aspas(caminho));
+    // zbarimg ends with 4 when it reads no bar code at all: that answer is an empty list, not a failure.
+    std::istringstream lidos(Executar("zbarimg --quiet --raw -Sdisable -Si25.enable " + Aspas(imagem)
+                                      + "; estado=$?; [ $estado -eq 0 ] || [ $estado -eq 4 ]"));
+    std::vector<std::string> codigos;
+    for (std::string linha; std::getline(lidos, linha);)
+        if (!linha.empty())
+            codigos.push_back(linha);
+    return codigos;
 }
 
 std::string LeitorPdf::Info(const std::string &caminho, const std::string &campo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zirk::teste {
 
@@ -15,6 +16,10 @@ public:
     static int Paginas(const std::string &caminho);
     // "612 x 792" for a Letter page: the page size in points, as pdfinfo gives it, rounded.
     static std::string TamanhoEmPontos(const std::string &caminho);
+    // The digits of the Interleaved 2 of 5 bar codes printed on the first page, as a scanner reads the
+    // page (poppler's pdftoppm draws it at 300 dots an inch, zbar's zbarimg reads the bars); none when
+    // no bars are read.
+    static std::vector<std::string> CodigosDeBarras(const std::string &caminho);
 
 private:
     static std::string Executar(const std::string &comando);

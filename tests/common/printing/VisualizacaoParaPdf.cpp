@@ -1,5 +1,7 @@
 #include "common/printing/VisualizacaoParaPdf.h"
 
+#include "printing/kit/SuporteImpressao.h"
+
 #include <QPrinter>
 
 namespace zirk::teste {
@@ -13,7 +15,7 @@ VisualizacaoParaPdf::VisualizacaoParaPdf(std::string arquivo, bool imprime)
 bool VisualizacaoParaPdf::Exibir(QPrinter &impressora, const Pintura &pintar)
 {
     ++exibicoes;
-    nomeDocumento = impressora.docName().toStdString();
+    nomeDocumento = relatorio::SuporteImpressao::Modulo().NomeDocumento(impressora);
     if (!m_imprime)
         return false;
     impressora.setOutputFormat(QPrinter::PdfFormat);

@@ -1,4 +1,6 @@
 #include "../AjudaNasCaixas.h"
+#include "../RespostasModais.h"
+#include "../Teclado.h"
 #include "../printing/EntregaTransmitidaDeTeste.h"
 #include "../printing/text/SistemaImpressaoDeTeste.h"
 #include "common/SaidaDeTeste.h"
@@ -198,6 +200,36 @@ TEST_F(ImpressaoEntregasTest, PastasAbreAEscolhaACadaVez)
             EXPECT_EQ(CPFsListados(*dialogo), std::vector<std::string> {"111.444.777-35"});
         }
     }
+}
+
+// The delivered declarations listed from "Pastas" are walked by their arrows: the list has the keyboard
+// once listed, Down chooses the second row (a receipt that is no receipt, told as such) and Up the first,
+// and Enter prints the row chosen.
+TEST_F(ImpressaoEntregasTest, ReciboEscolhidoPorTeclas)
+{
+    GravarRecibo(NomeBase + ".REC");
+    GravarEntregaDe("52998224725", "BRUNO LIMA");
+    const std::string pasta = Pasta().substr(0, Pasta().size() - 1);
+    const EscolhaPasta escolha([&](QWidget *, const std::string &,
+                                   const std::string &) -> std::optional<std::string> { return pasta; });
+    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao, nullptr, escolha);
+    RespostasModais respostas;
+    respostas.Quando<TfrImpressaoRecibo>([](TfrImpressaoRecibo &) {
+        // "Pastas", after the button of the program's folder.
+        teclado::Tab();
+        teclado::Espaco();
+        teclado::Seta(Qt::Key_Down);
+        teclado::Seta(Qt::Key_Up);
+        teclado::Enter();
+        teclado::Esc();
+    });
+    dialogo.exec();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(CPFsListados(dialogo), std::vector<std::string>({"111.444.777-35", "529.982.247-25"}));
+    EXPECT_EQ(visualizacao.exibicoes, 1);
+    EXPECT_EQ(visualizacao.nomeDocumento, "111.444.777-35-Recibo-ZIRK 2007");
+    ASSERT_EQ(Textos().size(), 2u) << "the damaged receipt told, then the print's end";
+    EXPECT_EQ(Textos().back(), DialogoImpressaoEntregas::FimImpressao);
 }
 
 // A folder whose delivery file has no receipt lists nothing and says how to get one.

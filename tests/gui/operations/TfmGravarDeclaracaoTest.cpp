@@ -332,7 +332,8 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoExteriorVaiParaAAgenciaDeNovaYork)
 
 // A refund in Brazil asks for its bank account: "&OK" only while the bank is one of the table's;
 // confirmed, the account is stored and written; cancelled, or with a bank not in the table, nothing is
-// written and the account stored stays as it was.
+// written and the account stored stays as it was. The code left empty is told under "Atenção", and a
+// whole code not in the table as its last digit is typed.
 TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
 {
     enum Fim { Confirma, Cancela, BancoInvalido };
@@ -378,7 +379,12 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
             EXPECT_FALSE(fs::exists(gravadas + NomeEntrega)) << fim;
             EXPECT_EQ(banco.GetCodigoBanco(), "") << fim;
             EXPECT_EQ(banco.GetContaCorrente(), "98765") << fim;
-            EXPECT_TRUE(Mensagens().empty()) << fim;
+            std::vector<std::string> avisos {TMsgErro::FmtMsgErr(TfrImpostoRestituir::BancoVazio)};
+            if (fim == BancoInvalido)
+                avisos.push_back(TMsgErro::FmtMsgErr(TfrImpostoRestituir::BancoInvalido));
+            ASSERT_EQ(Mensagens(), avisos) << fim;
+            EXPECT_EQ(mensagens->pedidos.front().titulo, "Atenção");
+            EXPECT_EQ(mensagens->pedidos.back().tipo, TipoMensagem::Aviso);
             // What the window showed is not kept for the next write of this dialog either.
             EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>()
                           .RecuperarDeclaracao(id)

@@ -338,6 +338,63 @@ TEST_F(TfrImpressaoTest, QuotaAbaixoDoMinimoRecusada)
     EXPECT_TRUE(darfs.empty());
 }
 
+// Five quotas chosen while the balance was higher; 180,00 to pay now allows three. The dialog over the
+// declaration as another run reads it from its files (with the five chosen) offers three quotas, and
+// "Todas as quotas" prints those three, of 60,00.
+TEST_F(TfrImpressaoTest, QuotasGuardadasAcimaDoQueOSaldoPermite)
+{
+    const IdDeclaracao id = ComImposto("12345678909", 16501.38 - 180, 5);
+    fachada = OutroPrograma();
+    ASSERT_EQ(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetNumeroQuotas(), 5);
+    VisualizacaoParaPdf visualizacao(pdf);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
+    respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
+        EXPECT_TRUE(d.Caixa("cbTerceiraQuota")->isEnabled());
+        EXPECT_FALSE(d.Caixa("cbQuartaQuota")->isEnabled());
+        d.Caixa("cbTodasQuotas")->click();
+        EXPECT_FALSE(d.Caixa("cbQuartaQuota")->isChecked());
+        d.bImprimirClick();
+    });
+    dialogo.ImprimirDarf(id);
+    EXPECT_EQ(darfs,
+              (std::vector<std::pair<std::string, int>> {
+                  {"12345678909", 1}, {"12345678909", 2}, {"12345678909", 3}}));
+    EXPECT_DOUBLE_EQ(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->CalcularValorQuota(),
+                     60);
+}
+
+// The least a DARF may collect is R$ 10,00: a single quota of 9,99 is refused with the rule, one of 10,00
+// printed.
+TEST_F(TfrImpressaoTest, QuotaMinimaDeDezReais)
+{
+    struct Caso
+    {
+        const char *cpf;
+        double saldo;
+        bool impressa;
+    };
+    for (const Caso &caso : {Caso {"12345678909", 9.99, false}, Caso {"98765432100", 10.00, true}}) {
+        SCOPED_TRACE(caso.saldo);
+        const IdDeclaracao id = ComImposto(caso.cpf, 16501.38 - caso.saldo, 1);
+        darfs.clear();
+        mensagens->pedidos.clear();
+        VisualizacaoParaPdf visualizacao(pdf);
+        TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
+        respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
+            d.Caixa("cbPrimeiraQuota")->setChecked(true);
+            d.bImprimirClick();
+            if (d.isVisible())
+                d.Botao("bCancelar")->click();
+        });
+        dialogo.ImprimirDarf(id);
+        EXPECT_EQ(respostas.Restantes(), 0u);
+        EXPECT_EQ(darfs.size(), caso.impressa ? 1u : 0u);
+        ASSERT_FALSE(Mensagens().empty());
+        EXPECT_EQ(Mensagens().back().find("inferior a R$10,00") != std::string::npos, !caso.impressa)
+            << Mensagens().back();
+    }
+}
+
 // A batch chosen in the list: each declaration meets the minimum on its own (the one below it is
 // passed over, said so), the others print all their quotas and the SELIC warning shows once.
 TEST_F(TfrImpressaoTest, LoteConfereOMinimoDeCadaDeclaracao)

@@ -55,7 +55,8 @@ constexpr const char *TituloRendPF = "Rendimentos Tributáveis Recebidos de Pess
 
 // An empty sheet offers its import by itself through the main window at every load: not when it is
 // shown again after the import, but again when it is left and shown again, for as long as the
-// declaration holds none of its values.
+// declaration holds none of its values. While the offer is open the title still names the declaration,
+// closed for the import.
 TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoACadaCarga)
 {
     struct Caso
@@ -78,8 +79,9 @@ TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoACadaCarga)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.titulo);
         std::vector<std::string> legendas;
-        auto fechar = [&legendas](TFMImportacaoTelaInicialGenerica &inicio) {
+        auto fechar = [&legendas, this](TFMImportacaoTelaInicialGenerica &inicio) {
             legendas.push_back(inicio.windowTitle().toStdString());
+            EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 111.444.777-35 - ANA DE SOUZA");
             inicio.bbRetorna()->click();
         };
         respostas.Quando<TFMImportacaoTelaInicialGenerica>(fechar);

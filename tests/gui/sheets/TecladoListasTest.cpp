@@ -24,8 +24,11 @@
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/GravacaoCopia.h"
 #include "printing/ArquivoPdf.h"
+#include "printing/kit/Relatorio.h"
+#include "printing/kit/SaidaImpressora.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -590,8 +593,8 @@ TEST_F(TecladoListasTest, ArvoreDePastasAbreEFechaSemProcurar)
     EXPECT_FALSE(alfaAberta);
 }
 
-// "Avançar" clicks a moment after its Alt key: a Shift+Tab typed on at once reaches the list before the
-// step changes, and the focus that the hidden list held passes to the tree of folders in its place.
+// The step "Avançar" opens has the keyboard in its tree of folders: the key typed on at once after Alt+V
+// (End, the tree's last folder) is the tree's, and the focus is there, with nothing typed to bring it.
 TEST_F(TecladoListasTest, TeclaLogoAposAvancarChegaAArvore)
 {
     AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
@@ -602,7 +605,7 @@ TEST_F(TecladoListasTest, TeclaLogoAposAvancarChegaAArvore)
         teclado::Seta(Qt::Key_Down);
         teclado::Espaco();
         teclado::Pressionar(QKeySequence("Alt+V"));
-        teclado::Pressionar(QKeySequence("Shift+Tab"));
+        teclado::Pressionar(Qt::Key_End);
         for (int i = 0; i < 50 && dialogo.Lista()->isVisible(); ++i)
             QTest::qWait(20);
         focado = teclado::Foco() ? teclado::Foco()->objectName().toStdString() : "";
@@ -639,6 +642,33 @@ TEST_F(TecladoListasTest, VisualizacaoImprimePorTeclas)
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_NE(std::find(focados.begin(), focados.end(), "QToolButton"), focados.end());
     EXPECT_TRUE(std::filesystem::exists(arquivo));
+}
+
+// Qt's print dialog, opened from the preview by the print key, proposes for its PDF printer a file named
+// after the document whole: the dots of the CPF are no extension to drop.
+TEST_F(TecladoListasTest, ImpressaoPropoeOArquivoComOCpfInteiro)
+{
+    relatorio::Relatorio declaracao;
+    declaracao.DefinirNomeDocumento("529.982.247-25-Declaração-ZIRK 2007");
+    declaracao.Adicionar(relatorio::Secao("unica").Linhas({relatorio::Linha::Titulo("DECLARAÇÃO")}));
+    std::string proposto;
+    respostas.Quando<QPrintPreviewDialog>([&](QPrintPreviewDialog &) {
+        respostas.Quando<QPrintDialog>([&](QPrintDialog &dialogo) {
+            if (const auto *arquivo = dialogo.findChild<QLineEdit *>("filename"))
+                proposto = arquivo->text().toStdString();
+            teclado::Esc();
+        });
+        teclado::Pressionar(QKeySequence(QKeySequence::Print));
+        teclado::Esc();
+    });
+    relatorio::VisualizacaoImpressaoQt visualizacao(nullptr, ArquivoPdf::Gravacao({}));
+    try {
+        relatorio::SaidaImpressora::Imprimir(declaracao, visualizacao);
+    } catch (const std::runtime_error &erro) {
+        EXPECT_STREQ(erro.what(), relatorio::VisualizacaoImpressaoQt::MensagemSemImpressora);
+    }
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_TRUE(proposto.ends_with("/529.982.247-25-Declaração-ZIRK 2007.pdf")) << proposto;
 }
 
 // The tree of sheets is reached from a sheet with Shift+Tab, and its arrows go to the other sheets.

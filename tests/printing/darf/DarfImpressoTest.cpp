@@ -1,4 +1,5 @@
 #include "../declaration/DeclaracaoImpressaDeTeste.h"
+#include "common/SaidaDeTeste.h"
 #include "model/common/Formatador.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroRendPJ.h"
@@ -12,6 +13,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace zirk::teste {
 namespace {
@@ -39,11 +42,11 @@ protected:
 
     std::string Caminho(const std::string &nome) const { return (ambiente.Pasta() / nome).string(); }
 
-    // A copy in the test folder, for a person to look at.
+    // A copy in the suite's folder under the build, for a person to look at.
     static void Guardar(const std::string &caminho)
     {
         const auto nome = std::filesystem::path(caminho).filename();
-        std::filesystem::copy_file(caminho, std::filesystem::current_path() / nome,
+        std::filesystem::copy_file(caminho, ArquivoDeSaida(nome.string()),
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
@@ -98,7 +101,7 @@ TEST_F(DarfImpressoTest, QuotaUnicaENomeLongoEmDuasLinhas)
 }
 
 // The library of the build, called as the program calls it, writes the DARF with the typed line of
-// the collection code that its bar code carries.
+// the collection code, and bars that a scanner reads as the 44 digits of that code.
 TEST_F(DarfImpressoTest, DarfComCodigoDeBarrasPelaBibliotecaDaPasta)
 {
     const std::string pdf = Caminho("darf-codigo-barras.pdf");
@@ -118,6 +121,8 @@ TEST_F(DarfImpressoTest, DarfComCodigoDeBarrasPelaBibliotecaDaPasta)
          {std::string("ANA DE SOUZA"), std::string("61 33224455"), std::string("Quota 1"),
           std::string("30/04/2007"), std::string("ZIRK 2007"), std::string(linha.data())})
         EXPECT_NE(texto.find(procurado), std::string::npos) << procurado << "\n" << texto;
+    ASSERT_EQ(std::string(codigo.data()).size(), 44u);
+    EXPECT_EQ(LeitorPdf::CodigosDeBarras(pdf), std::vector<std::string> {codigo.data()});
 }
 
 // Only the file of the given folder is loaded: a folder without it, a file that is no library and a

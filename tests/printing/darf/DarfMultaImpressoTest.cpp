@@ -1,4 +1,5 @@
 #include "../EntregaTransmitidaDeTeste.h"
+#include "common/SaidaDeTeste.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
 #include "model/common/Excecoes.h"
@@ -44,7 +45,8 @@ TEST_F(DarfMultaImpressoTest, DuasViasComAMultaDoRecibo)
     GravarRecibo(NomeBase + ".REC", {}, Multa);
     const std::string pdf = Pasta() + "darf-multa.pdf";
     ASSERT_EQ(TfrImpressaoDarfMultaRB::GravarPdf("111.444.777-35", Pasta(), NomeBase + ".DEC", pdf), 1);
-    fs::copy_file(pdf, fs::current_path() / "darf-multa.pdf", fs::copy_options::overwrite_existing);
+    // A copy in the suite's folder under the build, for a person to look at.
+    fs::copy_file(pdf, ArquivoDeSaida("darf-multa.pdf"), fs::copy_options::overwrite_existing);
     EXPECT_EQ(
         TfrImpressaoDarfMultaRB::Montar("111.444.777-35", Pasta(), NomeBase + ".DEC").GetNomeDocumento(),
         "111.444.777-35-Recibo-ZIRK 2007");

@@ -299,7 +299,9 @@ std::string LinhaDe(const std::string &texto, const std::string &rotulo)
 }
 
 // Eight quotas chosen while the balance was high; another income statement with more tax withheld
-// then leaves 300,00 to pay, which allows six. Every output gives six quotas of 50,00.
+// then leaves 300,00 to pay, which allows six. Every output gives six quotas of 50,00, each from the
+// declaration as another run of the program reads it from its files (with the eight chosen): none relies
+// on another output having lowered the number before it.
 TEST_F(ImpressaoReciboTXTTeste, QuotasDeUmSaldoQueCaiuIguaisEmTudoQueSeImprimeEGrava)
 {
     Declaracao &declaracao = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
@@ -310,15 +312,26 @@ TEST_F(ImpressaoReciboTXTTeste, QuotasDeUmSaldoQueCaiuIguaisEmTudoQueSeImprimeEG
     retido->SetImpostoRetidoFonte(declaracao.CalcularSaldoImposto() - 300);
     fachada->Lista<CadastroRendPJ>(id, false).Incluir(std::move(retido));
     ASSERT_DOUBLE_EQ(declaracao.CalcularSaldoImposto(), 300);
+    fachada->Registro<CadastroContribuintes>(id).Salvar();
+    fachada->Lista<CadastroRendPJ>(id, false).Salvar();
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
+    const auto lerDeNovo = [this] {
+        fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
+        ASSERT_EQ(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetNumeroQuotas(), 8);
+    };
 
+    lerDeNovo();
     ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "S/ACENTO", mensagens);
     const std::string resumo = saida.Ler("saida.prn");
     EXPECT_TRUE(LinhaDe(resumo, "Numero de quotas").ends_with(" 6")) << LinhaDe(resumo, "Numero de quotas");
     EXPECT_TRUE(LinhaDe(resumo, "Valor da quota").ends_with(" 50,00")) << LinhaDe(resumo, "Valor da quota");
 
-    for (int quota : {1, 6})
+    for (int quota : {1, 6}) {
+        lerDeNovo();
         EXPECT_EQ(DadosDarf::Ler(*fachada, id, quota).valor, "50,00") << quota;
+    }
 
+    lerDeNovo();
     GravarEntrega();
     auto entrega = Repositorio(NomeBase + ".DEC");
     entrega->Abrir();

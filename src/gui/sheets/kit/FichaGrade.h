@@ -50,8 +50,7 @@ public:
     void Salvar() override
     {
         Grade().Concluir();
-        if (m_linhas)
-            m_operacoes.salvar(Fachada(), m_id);
+        GravarLinhas();
     }
 
 protected:
@@ -62,6 +61,12 @@ protected:
     virtual void MostrarLinhas() { Grade().Mostrar(); }
     // Takes the rows from the facade again, without showing them.
     void Reler() { m_linhas = m_operacoes.recuperar(Fachada(), m_id); }
+    // Writes the rows as they stand, the cell being typed left as it is.
+    void GravarLinhas()
+    {
+        if (m_linhas)
+            m_operacoes.salvar(Fachada(), m_id);
+    }
 
     // The rows shown; nullptr before the first loading.
     Iterador *Linhas() const { return m_linhas.get(); }

@@ -260,6 +260,10 @@ void DadosBancarios::Sair(QWidget *controle)
 {
     if (!m_declaracao)
         return;
+    if (controle == gbBancos && m_saidaDoBanco) {
+        m_saidaDoBanco();
+        return;
+    }
     if (controle == gbBancos) {
         const std::string codigo = gbBancos->text().trimmed().toStdString();
         if (!codigo.empty() && gbBancos->IndexOfCell(0, codigo) < 0) {

@@ -65,6 +65,10 @@ public:
     // the branch are set, the account is left as it is.
     static void AgenciaNoExterior(InformacoesBancarias &dados);
 
+    // Leaving the bank's code runs `aoSair` in place of the summaries' rule (a code not in the table
+    // refused, the focus kept): for a window with rules of its own for the code.
+    void SetSaidaDoBanco(std::function<void()> aoSair) { m_saidaDoBanco = std::move(aoSair); }
+
     QWidget *ControleDe(const std::string &rotulo) const;
     // Where the keyboard starts on the summary: the bank when it is open, else the quotas when they
     // are, so that keys never go to the tree of sheets.
@@ -102,6 +106,7 @@ private:
     Modelo m_modelo;
     QButtonGroup *m_debito;
     std::function<void()> m_gravar;
+    std::function<void()> m_saidaDoBanco;
     TMsgErro m_mensagens;
     std::unique_ptr<FiltroSaida> m_filtro;
     IFachadaZirk *m_fachada = nullptr;

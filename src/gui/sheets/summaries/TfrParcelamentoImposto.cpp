@@ -1,6 +1,7 @@
 #include "gui/sheets/summaries/TfrParcelamentoImposto.h"
 
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/common/Produto.h"
 #include "gui/sheets/kit/NovosControles.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TMsgErro.h"
@@ -101,7 +102,8 @@ void TfrParcelamentoImposto::Mudou(int valor)
         int quotas = std::max(valor, 1);
         if (quotas > maximo) {
             quotas = maximo;
-            m_mensagens.MostrarInformacao(AvisoMaximo);
+            // A plain box, without an icon, the program's name its caption.
+            m_mensagens.MostrarMensagem(AvisoMaximo, Produto, TipoMensagem::Personalizada, BotaoOk);
         }
         if (quotas != valor) {
             QSignalBlocker bloqueio(eQuotas);

@@ -146,6 +146,12 @@ void TfmRendaVariavelPlanilha::MostrarLinhas()
     Grade().Selecionar(1, 1);
 }
 
+void TfmRendaVariavelPlanilha::Editado()
+{
+    FichaGrade::Editado();
+    GravarLinhas();
+}
+
 // Clears the month of the current column after the question; the months after it follow.
 void TfmRendaVariavelPlanilha::ExcluirLinha()
 {

@@ -8,9 +8,9 @@ namespace zirk {
 // The twelve-month worksheet of the gains and losses on real-estate investment-fund quotas, taxed at
 // 20 %. Unlike the variable-income sheet it computes its lines itself: after every typed cell the
 // loss rolls forward from January to December and each month's base, loss to compensate and tax are
-// stored in the month, so the file holds every line the grid shows. The months run across and the
-// seven lines down: Enter walks a line through the months and then the next line, Ctrl+Up and
-// Ctrl+Down go to the first or the last line of the month.
+// stored in the month, and the months are written, so the file holds every line the grid shows. The months
+// run across and the seven lines down: Enter walks a line through the months and then the next line, Ctrl+Up
+// and Ctrl+Down go to the first or the last line of the month.
 class TfmRendaVariavelPlanilha : public FichaGrade<IIteratorRendaVariavelPlanilha>
 {
     Q_OBJECT
@@ -36,6 +36,8 @@ public:
 
 protected:
     void MostrarLinhas() override;
+    // Every value stored, a month cleared: the twelve months written at once, as computed again.
+    void Editado() override;
 
 private:
     RendaVariavelPlanilha *Mes(int mes) const { return Linhas()->BuscarPorMes(mes); }

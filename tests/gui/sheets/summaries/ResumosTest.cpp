@@ -1,10 +1,13 @@
 #include "AmbienteFicha.h"
+#include "gui/common/Produto.h"
 #include "gui/sheets/summaries/DadosBancarios.h"
 #include "gui/sheets/summaries/TfmResumoCalculo.h"
 #include "gui/sheets/summaries/TfmResumoCompleta.h"
 #include "gui/sheets/summaries/TfmResumoOutras.h"
 #include "gui/sheets/summaries/TfmResumoSimples.h"
 #include "gui/sheets/summaries/TfmTransportes.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
+#include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroContribuintes.h"
@@ -32,12 +35,16 @@
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
+#include "model/foreigncurrency/TransportesVariacaoCambial.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/RendaVariavel.h"
+#include "model/variableincome/RendaVariavelPlanilha.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +347,9 @@ TEST_F(ResumosTest, QuotasDoResumoChegamAoDisco)
     quotas->setValue(20);
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
     EXPECT_EQ(mensagens->pedidos[1].texto, TfrParcelamentoImposto::AvisoMaximo);
+    // A plain box, the program's name its caption.
+    EXPECT_EQ(mensagens->pedidos[1].tipo, TipoMensagem::Personalizada);
+    EXPECT_EQ(mensagens->pedidos[1].titulo, Produto);
     EXPECT_EQ(quotas->value(), 8);
 
     calculo->bancos->rbSim->click();
@@ -510,6 +520,55 @@ TEST_F(ResumosTest, SimplificadaMostraOResumoDoModelo)
 
     janela->IrParaFicha("Transportes");
     EXPECT_NE(dynamic_cast<TfmTransportes *>(janela->FichaAtual()), nullptr);
+}
+
+// What the demonstratives carry into a simplified declaration, one distinct amount on each line, worked
+// by hand: rural receipts of 100.000 and expenses of 60.000 give a result of 40.000, of which the 20%
+// arbitrated on the receipts, 20.000, is taxable and the rest, 20.000, not; the capital gains carry
+// 200 + 100 + 300 exempt and 700 taxed exclusively; the foreign currency 400 exempt, 800 on goods and
+// 900 on cash; the markets 3.000 less 100 of tax paid and the funds 1.000 less 150.
+const std::map<std::string, std::string> ValoresTransportes = {
+    {"blTribAtivRural", "20.000,00"}, {"blIsentoAtivRural", "20.000,00"}, {"blIsentoGanhosCap", "600,00"},
+    {"blIsentoTALV", "400,00"},       {"blIsentoSubTotal", "21.000,00"},  {"blExclGanhosCap", "700,00"},
+    {"blExclTALV", "800,00"},         {"blExclTALVEspecie", "900,00"},    {"blExclRendaVariavel", "3.750,00"},
+    {"blExclSubTotal", "6.150,00"},
+};
+
+TEST_F(ResumosTest, TransportesMostraOQueOsDemonstrativosTrazem)
+{
+    id = Guardar("11144477735", "ANA DE SOUZA", false);
+    ReceitaDespesaAR *janeiro = fachada->Lista<CadastroReceitasDespesasAR>(id).Recuperar()->GetItem(0);
+    janeiro->SetReceitaBrutaMensal(100000);
+    janeiro->SetDespesaCusteioInvestimento(60000);
+    fachada->Lista<CadastroReceitasDespesasAR>(id).Salvar();
+    TransportesGanhoCapital ganhos;
+    ganhos.SetCPFContribuinte(id.GetCPF());
+    ganhos.SetTotalUnicoImovel(200);
+    ganhos.SetTotalReducao(100);
+    ganhos.SetTotalPequenoValor(300);
+    ganhos.SetTotalExclusivo(700);
+    fachada->Cadastro<CadastroGanhosCapital>().IncluirTransporte(id, ganhos);
+    fachada->Cadastro<CadastroGanhosCapital>().SalvarTransportes(id);
+    TransportesVariacaoCambial moeda;
+    moeda.SetCPFContribuinte(id.GetCPF());
+    moeda.SetIsentoBens(400);
+    moeda.SetExclusivoBens(800);
+    moeda.SetExclusivoEspecie(900);
+    fachada->Cadastro<CadastroVariacaoCambial>().IncluirTransporteVariacaoCambial(id, moeda);
+    fachada->Cadastro<CadastroVariacaoCambial>().SalvarVariacaoCambial(id);
+    RendaVariavel &mercados = *fachada->Lista<CadastroRendaVariavel>(id).Recuperar()->BuscarPorMes(1);
+    mercados.GetGCComuns().SetValor(GanhosLiquidosPerdas::MercFuturoIndices, 3000);
+    mercados.SetImpostoPago(100);
+    fachada->Lista<CadastroRendaVariavel>(id).Salvar();
+    RendaVariavelPlanilha &fundos
+        = *fachada->Lista<CadastroRendaVariavelPlanilha>(id).Recuperar()->BuscarPorMes(1);
+    fundos.SetResutadoLiqMes(1000);
+    fundos.SetBaseCalculoImposto(1000);
+    fundos.SetImpostoPago(150);
+    fachada->Lista<CadastroRendaVariavelPlanilha>(id).Salvar();
+    auto *ficha = AbrirNaFicha<TfmTransportes>("Transportes");
+    ASSERT_NE(ficha, nullptr);
+    Conferir(*ficha, ValoresTransportes);
 }
 
 } // namespace

@@ -49,7 +49,8 @@ protected:
     TfmRendaVariavelPlanilha *ficha = nullptr;
 };
 
-// The loss rolls forward: the grid computes every line and the file holds each of them.
+// The loss rolls forward: the grid computes every line and the file holds each of them as soon as a cell
+// is typed, the sheet still shown.
 TEST_F(TfmRendaVariavelPlanilhaTest, PrejuizoPassaAoMesSeguinte)
 {
     ASSERT_NE(Abrir(), nullptr);
@@ -74,7 +75,6 @@ TEST_F(TfmRendaVariavelPlanilhaTest, PrejuizoPassaAoMesSeguinte)
         EXPECT_EQ(Em(Devido, l.mes), l.devido);
     }
     EXPECT_EQ(Em(Pago, 2), "60,00") << "a minus is kept only in the result";
-    SairDaFicha();
 
     const auto meses = NoDisco(Meses);
     ASSERT_EQ(meses.size(), 12u);
