@@ -413,13 +413,15 @@ TEST_F(TecladoListasTest, CtrlAEmCampoDeTextoAbreDeclaracao)
 }
 
 // Ctrl+A from a field of a list sheet, the declaration closed with "Sim": the sheet goes with the field
-// that had the focus, and the window stays whole.
+// that had the focus, and the window stays whole. A field whose value its leaving refuses tells it once,
+// `recusa`, and lets the sheet go.
 struct AbrirDeUmCampo
 {
     const char *nome;
     const char *ficha;
     const char *primeiroControle;
     std::vector<Passo> ateOCampo;
+    const char *recusa = nullptr;
 };
 
 class CtrlADeUmCampo : public TecladoListasTest, public ::testing::WithParamInterface<AbrirDeUmCampo>
@@ -432,10 +434,20 @@ TEST_P(CtrlADeUmCampo, FechaADeclaracaoSemQuebrar)
     AbrirNoPrimeiroControle(caso.ficha, caso.primeiroControle);
     Percorrer(caso.ateOCampo);
     ResponderSimAoFechar();
+    std::string recusa;
+    if (caso.recusa) {
+        respostas.Quando<QMessageBox>([&](QMessageBox &caixa) {
+            recusa = caixa.text().toStdString();
+            teclado::Pressionar(Qt::Key_Return);
+        });
+    }
     teclado::ResponderComTeclas<TfmAbrirDeclaracao>(respostas, {Qt::Key_Escape});
     teclado::Pressionar(QKeySequence("Ctrl+A"));
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(janela->FichaAtual(), nullptr);
+    if (caso.recusa) {
+        EXPECT_EQ(recusa.rfind(caso.recusa, 0), 0u) << recusa;
+    }
 }
 
 const AbrirDeUmCampo CamposDeOndeAbrir[] = {
@@ -443,7 +455,7 @@ const AbrirDeUmCampo CamposDeOndeAbrir[] = {
     {"BemNaDiscriminacao", Bem::Ficha, "gbTipobem", {{"11"}, {""}, {"", 1, {Espaco}}, {"APARTAMENTO", 0}}},
     {"BemNoValor", Bem::Ficha, "gbTipobem", {{"61"}, {""}, {"CONTA"}, {"100", 0}}},
     {"BemVazio", Bem::Ficha, "gbTipobem", {}},
-    {"BemComTipoIncompleto", Bem::Ficha, "gbTipobem", {{"9", 0}}},
+    {"BemComTipoIncompleto", Bem::Ficha, "gbTipobem", {{"9", 0}}, Bem::CodigoInvalido},
     {"BemNoRepetir", Bem::Ficha, "gbTipobem", {{"61"}, {""}, {"CONTA"}, {"100"}, {"200", 1}}},
     {"BemNaPesquisa", Bem::Ficha, "gbTipobem", {{"61"}}},
     {"DividaVazia", Divida::Ficha, "gbTipoDivida", {}},
