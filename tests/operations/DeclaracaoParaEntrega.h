@@ -11,6 +11,8 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
 
+#include <plixor32.h>
+
 #include <fstream>
 #include <string>
 
@@ -45,15 +47,31 @@ inline IdDeclaracao GuardarParaEntrega(IFachadaZirk &fachada, const std::string 
 }
 
 // The receipt the transmission program leaves beside a delivery file, its lines chained from "0";
-// every record names the given CPF.
-inline void EscreverRecibo(const std::string &arquivo, const std::string &cpf)
+// every record names the given CPF. Given the delivery file's hash and the folder of a signing key, its
+// "RC" carries the signature of the CPF and the hash, received on 30/04/2007 at 23:59:58: the file's
+// own receipt; without them no signature, a receipt of the CPF that is no file's.
+inline void EscreverRecibo(const std::string &arquivo, const std::string &cpf, const std::string &hash = "",
+                           const std::string &pastaChave = "")
 {
+    char assinatura[11] = "";
+    const int momento[] = {30, 4, 2007, 23, 59, 58};
+    if (!pastaChave.empty()) {
+        PlixorDefinirPasta(pastaChave.c_str());
+        PlixorAssinar(assinatura, ("000" + cpf).c_str(), hash.c_str(), momento[0], momento[1], momento[2],
+                      momento[3], momento[4], momento[5]);
+    }
     std::string conteudo;
     std::string anterior = "0";
     for (const char *codigo : {"HC", "RC", "TC"}) {
         auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoRecibo, codigo);
         registro->ObterCampo("NR_REG").SetConteudo(codigo);
         registro->ObterCampo("NR_CPF").SetConteudo(cpf);
+        if (std::string(codigo) == "RC" && !pastaChave.empty()) {
+            registro->ObterCampo("ASSINATURA").SetConteudo(assinatura);
+            const char *campos[] = {"DIAREC", "MESREC", "ANOREC", "HORAREC", "MINREC", "SEGREC"};
+            for (int i = 0; i < 6; ++i)
+                registro->ObterCampo(campos[i]).SetConteudoInteiro(momento[i]);
+        }
         const std::string linha = registro->GerarLinha();
         const std::string corpo = linha.substr(0, linha.size() - 10);
         anterior = HashAdaptor::NumeroControleEncadeado(corpo, anterior);

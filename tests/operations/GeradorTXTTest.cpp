@@ -2,12 +2,15 @@
 
 #include "DeclaracaoParaEntrega.h"
 #include "FalhasDeDisco.h"
+#include "InstalacaoVelixa.h"
 #include "common/FalhaEsperada.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "operations/delivery/TransmissorTXT.h"
 #include "textformat/ArquivosEntrega.h"
+#include "textformat/ChaveDeTeste.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <algorithm>
@@ -156,19 +159,36 @@ TEST_F(GeradorTXTTest, SoOsTemporariosAbandonadosDoProprioArquivoSaem)
                         .ValidarArquivo());
 }
 
+// Delivered there only with the file's own receipt beside it, its signature made over the file's hash:
+// a receipt of the CPF not signed for this file, or the receipt of the file as it was before it was
+// written again, proves no delivery of the file the folder holds.
 TEST_F(GeradorTXTTest, EntreguePelaPresencaDoArquivoEDoReciboProprio)
 {
+    teste::ChaveDeTeste chave;
+    GeradorTXT gerador(fachada, chave.configuracao, mensagens);
     EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "no file";
     const std::string arquivo = gerador.GravarArquivoEntrega(id, pasta);
     EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "no receipt";
     teste::EscreverRecibo(ArquivosEntrega::Recibo(arquivo), "11144477735");
     EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "someone else's receipt";
     teste::EscreverRecibo(ArquivosEntrega::Recibo(arquivo), Cpf);
+    EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "a receipt not signed for the file";
+    {
+        teste::InstalacaoVelixa velixa {chave.configuracao};
+        ASSERT_TRUE(TransmissorTXT::Transmitir(*fachada, chave.configuracao, arquivo, 0, nullptr).Entregue());
+    }
     EXPECT_FALSE(gerador.AtualizarSituacaoRecibo(id, pasta));
-    std::string conteudo = ambiente.Pasta().Ler(NomeEntrega);
+    const std::string entregue = ambiente.Pasta().Ler(NomeEntrega);
+    std::string conteudo = entregue;
     conteudo[40] = conteudo[40] == 'X' ? 'Y' : 'X';
     ambiente.Pasta().Escrever(NomeEntrega, conteudo);
     EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "damaged file";
+    ambiente.Pasta().Escrever(NomeEntrega, entregue);
+    EXPECT_FALSE(gerador.AtualizarSituacaoRecibo(id, pasta));
+    teste::GuardarParaEntrega(*fachada, Cpf, 70000);
+    gerador.GravarArquivoEntrega(id, pasta);
+    ASSERT_TRUE(fs::exists(ArquivosEntrega::Recibo(arquivo)));
+    EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "the receipt of the file written before";
 }
 
 TEST_F(GeradorTXTTest, NumeroDoReciboGravadoSemCopiaBAK)

@@ -108,6 +108,29 @@ TEST_F(TransmissorTXTTest, EntregaGuardaOReciboNaChaveDoArmazem)
               TransmissorTXT::JaTransmitida);
 }
 
+// A receipt of the file's CPF beside it that is not the file's own (not signed at all, or the receipt of
+// the file as it was delivered before it was written again) is told as not matching the declaration,
+// never as its delivery.
+TEST_F(TransmissorTXTTest, ReciboQueNaoEhDoArquivoNaoDizTransmitida)
+{
+    transmissor.ListarDeclaracoesPasta(saida.Texto());
+    const std::string recibo = ArquivosEntrega::Recibo(arquivo);
+    const std::string naoCorresponde
+        = "As informações do recibo de entrega/darf de multa não correspondem à declaração selecionada.";
+    teste::EscreverRecibo(recibo, Cpf);
+    EXPECT_EQ(
+        MensagemDaFalha<EInvalido>([&] { transmissor.VerificarTransmitida(0); }).rfind(naoCorresponde, 0), 0u)
+        << "not signed";
+    fs::remove(recibo);
+    ASSERT_TRUE(transmissor.TransmitirDeclaracao(0, 0, nullptr).Entregue());
+    teste::GuardarParaEntrega(*fachada, Cpf, 70000);
+    GeradorTXT(fachada, chave.configuracao, TMsgErro()).GravarArquivoEntrega(id, saida.Texto());
+    ASSERT_TRUE(fs::exists(recibo));
+    EXPECT_EQ(
+        MensagemDaFalha<EInvalido>([&] { transmissor.VerificarTransmitida(0); }).rfind(naoCorresponde, 0), 0u)
+        << "the receipt of the file written before";
+}
+
 // A failure after the delivery (here the folder of transmitted declarations is missing) is told and
 // does not stop the receipt from being stored.
 TEST_F(TransmissorTXTTest, FalhaDepoisDaEntregaEhContada)

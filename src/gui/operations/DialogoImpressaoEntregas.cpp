@@ -8,12 +8,11 @@
 #include "model/common/Formatador.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
+#include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/text/ImpressaoReciboTXT.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -201,14 +200,8 @@ bool DialogoImpressaoEntregas::VerificarRecibo(const std::string &pasta, const s
     const std::string nomeRecibo = ImpressaoReciboTXT::ArquivoRecibo(pasta, arquivo);
     if (!fs::exists(nomeRecibo))
         return false;
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, nomeRecibo).VerificarRecibo(id, "");
-    RepositorioDeclaracaoCentralTXT declaracao(DocumentoTXT::TipoDeclaracao,
-                                               ImpressaoReciboTXT::ArquivoDeclaracao(pasta, arquivo));
-    declaracao.Abrir();
-    const std::string hash = declaracao.ObterHash();
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, nomeRecibo)
-        .RegistroRecibo()
-        .VerificarRecibo(hash, Configuracao().GetDirAplicacao());
+    ConferenciaRecibo::Conferir(ImpressaoReciboTXT::ArquivoDeclaracao(pasta, arquivo), nomeRecibo, id,
+                                Configuracao());
     return true;
 }
 

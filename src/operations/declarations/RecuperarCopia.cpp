@@ -5,6 +5,7 @@
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
 #include "textformat/ArquivosEntrega.h"
@@ -56,7 +57,7 @@ bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, const TIni &configuracao, 
     // The whole file is read and checked here, before anything of the store changes.
     IdDeclaracao id = *importador.LerIdDeclaracao(arquivo);
     if (const std::string recibo = ImportadorTXT::AcharRecibo(arquivo); !recibo.empty()) {
-        if (!ImportadorTXT::ReciboConfere(arquivo, recibo, id, false, configuracao.GetDirAplicacao()))
+        if (!ConferenciaRecibo::Confere(arquivo, recibo, id, configuracao))
             throw EInvalido(ReciboCorrompido);
         Arquivar(configuracao, arquivo, recibo);
         id.SetGerada(true);

@@ -7,6 +7,7 @@
 #include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "operations/delivery/ConferenciaRecibo.h"
 #include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
@@ -93,20 +94,9 @@ bool GeradorTXT::AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::stri
 {
     const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pasta);
     const std::string recibo = ArquivosEntrega::Recibo(arquivo);
-    // A damaged file or a receipt of someone else's counts as not delivered there.
-    try {
-        if (!Existe(arquivo))
-            return true;
-        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
-            .ValidarArquivo();
-        if (!Existe(recibo))
-            return true;
-        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, recibo, {}, m_fachada)
-            .VerificarRecibo(id, "");
-        return false;
-    } catch (const std::exception &) {
-        return true;
-    }
+    // A damaged file, or a receipt that is not this file's own, counts as not delivered there.
+    return !Existe(arquivo) || !Existe(recibo)
+        || !ConferenciaRecibo::Confere(arquivo, recibo, id, m_configuracao);
 }
 
 bool GeradorTXT::GravarCopiaSeguranca(const IdDeclaracao &id, const std::string &pasta)

@@ -1,8 +1,8 @@
 #include "operations/delivery/GravacaoCopia.h"
 
 #include "model/common/TMsgErro.h"
+#include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/GeradorTXT.h"
-#include "operations/imports/ImportadorTXT.h"
 
 #include <filesystem>
 
@@ -72,8 +72,8 @@ bool GravacaoCopia::TemParTransmitido(const IdDeclaracao &id, const TIni &config
 {
     const std::string recibo = Transmitida(id, configuracao, ArquivosEntrega::ExtensaoRecibo);
     return fs::exists(recibo)
-        && ImportadorTXT::ReciboConfere(Transmitida(id, configuracao, ArquivosEntrega::ExtensaoEntrega),
-                                        recibo, id, false, configuracao.GetDirAplicacao());
+        && ConferenciaRecibo::Confere(Transmitida(id, configuracao, ArquivosEntrega::ExtensaoEntrega), recibo,
+                                      id, configuracao);
 }
 
 } // namespace zirk

@@ -17,7 +17,7 @@ public:
     // The full path of the delivery file written.
     virtual std::string GravarArquivoEntrega(const IdDeclaracao &id, const std::string &pasta) = 0;
     // False when the folder holds this declaration's delivery file with a receipt of its own (written
-    // there and delivered); true in every other case.
+    // there and delivered, as ConferenciaRecibo tells); true in every other case.
     virtual bool AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::string &pasta) = 0;
     // True when the user declined to replace an existing copy (nothing written).
     virtual bool GravarCopiaSeguranca(const IdDeclaracao &id, const std::string &pasta) = 0;

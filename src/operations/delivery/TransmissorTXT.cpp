@@ -6,6 +6,7 @@
 #include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
+#include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/VelixaAdaptor.h"
 #include "textformat/ArquivosEntrega.h"
@@ -92,7 +93,7 @@ void TransmissorTXT::VerificarTransmitida(size_t indice) const
     const std::string recibo = ArquivosEntrega::Recibo(Arquivo(indice));
     if (!fs::exists(recibo))
         return;
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, recibo).VerificarRecibo(*id, "");
+    ConferenciaRecibo::Conferir(Arquivo(indice), recibo, *id, m_configuracao);
     throw EAvisoZirk(JaTransmitida);
 }
 

@@ -67,8 +67,8 @@ public:
     const std::string &Arquivo(size_t indice) const;
     // The listed file checked line by line and its key read again.
     IdDeclaracaoPtr ObterIdDeclaracao(size_t indice) const;
-    // EAvisoZirk JaTransmitida when a receipt of this CPF lies beside the file; EInvalido when the file
-    // or the receipt is damaged or the receipt is someone else's.
+    // EAvisoZirk JaTransmitida when the file's own receipt lies beside it; EInvalido when the file or
+    // the receipt is damaged or the receipt is not the file's (ConferenciaRecibo).
     void VerificarTransmitida(size_t indice) const;
     Entrega TransmitirDeclaracao(size_t indice, int certificado, void *janela);
 

@@ -7,6 +7,7 @@
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/imports/ImportadorTXT.h"
 #include "textformat/ArquivosEntrega.h"
 
@@ -93,9 +94,8 @@ std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared
                     != ResultadoModal::Sim)
                 continue;
             const std::string recibo = ImportadorTXT::AcharRecibo(arquivo);
-            importador.SetSemRecibo(
-                recibo.empty()
-                || !ImportadorTXT::ReciboConfere(arquivo, recibo, id, true, configuracao.GetDirAplicacao()));
+            importador.SetSemRecibo(recibo.empty()
+                                    || !ConferenciaRecibo::Confere(arquivo, recibo, id, configuracao, true));
             TransacaoDeclaracao::Executar(*fachada, id, [&] {
                 if (existe)
                     fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);

@@ -90,29 +90,4 @@ std::string ImportadorTXT::AcharRecibo(const std::string &arquivo)
     return Existe(recibo) ? recibo : std::string();
 }
 
-bool ImportadorTXT::ReciboConfere(const std::string &arquivo, const std::string &recibo,
-                                  const IdDeclaracao &id, bool exercicioAnterior,
-                                  const std::string &pastaChave)
-{
-    try {
-        const int tipo
-            = exercicioAnterior ? DocumentoTXT::TipoDeclaracaoAnterior : DocumentoTXT::TipoDeclaracao;
-        RepositorioDeclaracaoCentralTXT declaracao(tipo, arquivo);
-        if (exercicioAnterior)
-            declaracao.ValidarArquivoExercicioAnterior();
-        else
-            declaracao.ValidarArquivo();
-        const std::string hash = declaracao.ObterHash();
-        RepositorioDeclaracaoCentralTXT leitura(DocumentoTXT::TipoRecibo, recibo);
-        if (exercicioAnterior)
-            leitura.VerificarReciboExercicioAnterior(id, "");
-        else
-            leitura.VerificarRecibo(id, "");
-        leitura.RegistroRecibo().VerificarRecibo(hash, pastaChave);
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
 } // namespace zirk

@@ -36,10 +36,6 @@ public:
 
     // The receipt of a file, as ArquivosEntrega::ReciboExistente finds it; empty when there is none.
     static std::string AcharRecibo(const std::string &arquivo);
-    // True when the receipt's lines carry the key's CPF and its signature belongs to the file's hash;
-    // the signature's key is read from `pastaChave`, the application folder.
-    static bool ReciboConfere(const std::string &arquivo, const std::string &recibo, const IdDeclaracao &id,
-                              bool exercicioAnterior, const std::string &pastaChave);
 
 private:
     RepositorioDeclaracaoCentralTXT &Abrir(int tipo, const std::string &arquivo);

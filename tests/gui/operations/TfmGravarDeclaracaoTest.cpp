@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -197,8 +198,14 @@ TEST_F(TfmGravarDeclaracaoTest, DestinoQueNaoSeGravaNaoRecebeNada)
 TEST_F(TfmGravarDeclaracaoTest, DeclaracaoJaEntregueDizAoSerSelecionada)
 {
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
-    GeradorTXT(fachada, configuracao, mensagens).GravarArquivoEntrega(id, gravadas);
-    EscreverRecibo(gravadas + Cpf + "-ZIRK-2007-2006-ORIGI.REC", Cpf);
+    const std::string arquivo
+        = GeradorTXT(fachada, configuracao, mensagens).GravarArquivoEntrega(id, gravadas);
+    // The receipt is the file's own: signed over its hash with the key of the program's folder.
+    const std::string pastaChave = configuracao.GetDirAplicacao();
+    std::ofstream(pastaChave + "PLIXOR32.INI") << "[Assinatura]\r\nChave=chave de teste\r\n";
+    EscreverRecibo(gravadas + Cpf + "-ZIRK-2007-2006-ORIGI.REC", Cpf,
+                   RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo).ObterHash(),
+                   pastaChave);
     fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     mensagens->pedidos.clear();
     auto dialogo = Dialogo();
