@@ -8,6 +8,7 @@
 #include "bench/comum/TabelaRazoes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
+#include "operations/delivery/EntregaDeclaracao.h"
 #include "textformat/HashAdaptor.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
@@ -51,9 +52,7 @@ std::string Entrega()
 
 void GravarEntrega()
 {
-    RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, Entrega(), {},
-                                                ObterAmbiente().FachadaCompartilhada());
-    repositorio.GravarParaEntrega(DeclaracaoPesada::Id);
+    EntregaDeclaracao::Gravar(ObterAmbiente().FachadaCompartilhada(), DeclaracaoPesada::Id, Entrega());
 }
 
 void BM_Entrega_GravarParaEntrega(benchmark::State &state)

@@ -2,6 +2,8 @@
 
 #include "model/common/IdDeclaracao.h"
 
+#include <functional>
+
 namespace zirk {
 
 class Declaracao;
@@ -17,7 +19,11 @@ public:
     virtual IdDeclaracaoPtr LerIdDeclaracao() = 0;
     // Fills the stored declaration of `id` from the file and returns it.
     virtual Declaracao *LerDeclaracao(const IdDeclaracao &id) = 0;
-    virtual void GravarParaEntrega(const IdDeclaracao &id) = 0;
+    // The delivery file of the declaration as it stands; `antesDeSubstituir` runs while the new file
+    // waits beside the old one.
+    virtual void GravarParaEntrega(Declaracao &declaracao,
+                                   const std::function<void()> &antesDeSubstituir = {})
+        = 0;
     virtual void GravarComoCopia(Declaracao &declaracao) = 0;
     // Every line against its control number, then the header; EInvalido at the first failure.
     virtual void ValidarArquivo() = 0;

@@ -1,7 +1,6 @@
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include "facade/IFachadaZirk.h"
-#include "facade/TransacaoDeclaracao.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
 #include "model/declaration/CadastroAlimentandos.h"
@@ -277,43 +276,20 @@ void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &dec
     }
 }
 
-void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
+void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(Declaracao &declaracao,
+                                                        const std::function<void()> &antesDeSubstituir)
 {
-    Declaracao *declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
-    // The header records the declaration as delivered; until the file is whole on disk that is only
-    // a wish, and a failure must not leave it for the next save of the declaration to store.
-    const bool geradaAntes = declaracao->GetGerada();
-    declaracao->SetGerada(true);
-    bool reservada = false;
-    try {
-        // The lines are made of fields that hold their values normalised: they are already as the
-        // file holds them, and no pass over the whole document is needed.
-        // The figures that several records write, computed once the declaration is marked as
-        // delivered, as every record reads it.
-        const CalculosDaDeclaracao calculos = CalculosDaDeclaracao::Calcular(*declaracao);
-        MontarRegistros(*declaracao, calculos, true);
-        std::string hash = "0";
-        m_documento->CalcularHash(hash);
-        m_documento->GravarNumeroRecibo(" ");
-        m_documento->GravarHash(hash);
-        m_documento->AdicionarResumoRecibo(*Fabrica::GerarRegistrosRecibo(*declaracao, calculos), hash);
-        // The declaration is saved as delivered while the new file waits, whole, beside the old one,
-        // and its stored files are kept aside first: a failed save leaves the old file, and a file
-        // that then fails to take its place gives the stored declaration back as it was, with no
-        // write (TransacaoDeclaracao). Gerada was set on the declaration's own key: that key is the
-        // one saved.
-        m_documento->Gravar([&] {
-            Fachada().Cadastro<CadastroDeclaracoes>().ReservarDeclaracao(declaracao->GetIdDeclaracao());
-            reservada = true;
-            Fachada().Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(declaracao->GetIdDeclaracao());
-        });
-        Fachada().Cadastro<CadastroDeclaracoes>().ConfirmarReserva(id);
-    } catch (...) {
-        declaracao->SetGerada(geradaAntes);
-        if (reservada)
-            TransacaoDeclaracao::Desfazer(Fachada(), id, std::current_exception());
-        throw;
-    }
+    // The lines are made of fields that hold their values normalised: they are already as the file
+    // holds them, and no pass over the whole document is needed. The figures that several records
+    // write are computed once, from the declaration as the caller marked it.
+    const CalculosDaDeclaracao calculos = CalculosDaDeclaracao::Calcular(declaracao);
+    MontarRegistros(declaracao, calculos, true);
+    std::string hash = "0";
+    m_documento->CalcularHash(hash);
+    m_documento->GravarNumeroRecibo(" ");
+    m_documento->GravarHash(hash);
+    m_documento->AdicionarResumoRecibo(*Fabrica::GerarRegistrosRecibo(declaracao, calculos), hash);
+    m_documento->Gravar(antesDeSubstituir);
 }
 
 void RepositorioDeclaracaoCentralTXT::GravarComoCopia(Declaracao &declaracao)

@@ -5,6 +5,7 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/IRepositorioDeclaracaoCentral.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,9 +45,12 @@ public:
     // Last year's files named ".F2B" carry no usable header control number.
     bool VerificarControleHeader() const;
 
-    // The delivery file: assembled, hashed, sealed, closed by the receipt summary and written; the
-    // declaration is then stored as delivered. A failure leaves the declaration as it was.
-    void GravarParaEntrega(const IdDeclaracao &id) override;
+    // The delivery file of the declaration as it stands (the delivery operation, EntregaDeclaracao,
+    // marks it as delivered first): assembled, hashed, sealed, closed by the receipt summary and
+    // written. `antesDeSubstituir` runs while the new file waits, whole, beside the old one; when it
+    // raises, the old file stays.
+    void GravarParaEntrega(Declaracao &declaracao,
+                           const std::function<void()> &antesDeSubstituir = {}) override;
     // The backup copy: accents kept, the simplified model's dependants included, a zero hash and no
     // receipt summary.
     void GravarComoCopia(Declaracao &declaracao) override;

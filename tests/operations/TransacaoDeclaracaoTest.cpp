@@ -1,4 +1,4 @@
-#include "facade/TransacaoDeclaracao.h"
+#include "operations/declarations/TransacaoDeclaracao.h"
 
 #include "DeclaracaoParaEntrega.h"
 #include "common/FalhaEsperada.h"

@@ -12,6 +12,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/RendPJ.h"
+#include "operations/delivery/EntregaDeclaracao.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
@@ -70,7 +71,7 @@ protected:
 
     std::string Pasta() const { return entregas.Texto(); }
 
-    void GravarEntrega() { Repositorio(NomeBase + ".DEC")->GravarParaEntrega(id); }
+    void GravarEntrega() { EntregaDeclaracao::Gravar(fachada, id, Pasta() + NomeBase + ".DEC"); }
 
     std::unique_ptr<RepositorioDeclaracaoCentralTXT> Repositorio(const std::string &nome,
                                                                  int tipo = DocumentoTXT::TipoDeclaracao)

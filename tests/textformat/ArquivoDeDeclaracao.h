@@ -4,6 +4,7 @@
 #include "facade/TesteComFachada.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "operations/delivery/EntregaDeclaracao.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <algorithm>
@@ -64,6 +65,12 @@ protected:
         for (const std::string &linha : linhas)
             codigos.push_back(Codigo(linha));
         return codigos;
+    }
+
+    // The delivery file, written as the program writes it.
+    void GravarEntrega(const IdDeclaracao &id)
+    {
+        EntregaDeclaracao::Gravar(fachada, id, Caminho(Nome(id, ".DEC")));
     }
 
     void GravarCopia(const IdDeclaracao &id, const std::string &nome, std::shared_ptr<FachadaZirk> de)

@@ -8,6 +8,7 @@
 #include "model/common/LeituraArquivo.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
+#include "operations/delivery/EntregaDeclaracao.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,7 @@ TEST(DeclaracaoPesadaTXTTest, EntregaECopiaRestauradasDaoAMesmaDeclaracao)
         .SetCPF(Cpf);
     const std::string entrega = pesada.Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DEC");
     const std::string copia = pesada.Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DBK");
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, entrega, {}, pesada.FachadaCompartilhada())
-        .GravarParaEntrega(bench::DeclaracaoPesada::Id);
+    EntregaDeclaracao::Gravar(pesada.FachadaCompartilhada(), bench::DeclaracaoPesada::Id, entrega);
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, copia, {}, pesada.FachadaCompartilhada())
         .GravarComoCopia(*pesada.Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(
             bench::DeclaracaoPesada::Id));

@@ -198,7 +198,7 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, CopiaRestauradaDaAMesmaDeclaracaoEmCadaMode
     for (const bool completa : {true, false}) {
         SCOPED_TRACE(completa ? "completa" : "simplificada");
         const IdDeclaracao id = Preenchida(completa ? CpfCompleta : CpfSimplificada, completa);
-        Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
+        GravarEntrega(id);
         ConferirCopiaRestaurada(id);
 
         // Another program over the restored folder sees the same, keys and running keys included.
@@ -243,7 +243,7 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, CopiaRestauradaDaAMesmaDeclaracaoEmCadaMode
 TEST_F(RegistrosDaDeclaracaoTXTTest, RegistrosNaOrdemDoArquivo)
 {
     const IdDeclaracao completa = Preenchida(CpfCompleta, true);
-    Repositorio(Nome(completa, ".DEC"), fachada).GravarParaEntrega(completa);
+    GravarEntrega(completa);
     std::vector<std::string> esperados {"ZI", "16", "19", "20", "21"};
     esperados.insert(esperados.end(), 24, "22");
     for (const char *codigo : {"23", "24", "25", "25", "26", "26", "26", "27", "27", "28", "28", "32",
@@ -267,7 +267,7 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, RegistrosNaOrdemDoArquivo)
 
     // The simplified model delivers its incomes as "31" and keeps its dependants for the copy alone.
     const IdDeclaracao simplificada = Preenchida(CpfSimplificada, false);
-    Repositorio(Nome(simplificada, ".DEC"), fachada).GravarParaEntrega(simplificada);
+    GravarEntrega(simplificada);
     EXPECT_EQ(Codigos(LinhasDoArquivo(Nome(simplificada, ".DEC"))),
               (std::vector<std::string> {"ZI", "16", "17", "18", "27", "27", "28", "28", "31", "32", "33",
                                          "33", "33", "34", "T9", "HR", "DR", "R9"}));

@@ -300,7 +300,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, RendaVariavelNoArquivoEDeVolta)
 {
     const IdDeclaracao id = Criar(Cpf, true);
     PreencherRendaVariavel(id);
-    Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
+    GravarEntrega(id);
     const Linhas linhas = LinhasDoArquivo(Nome(id, ".DEC"));
     // February has no operation but still carries January's loss; April on has nothing left.
     EXPECT_EQ(CodigosEntre(linhas, "40", "43"),
@@ -351,7 +351,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, AtividadeRuralNoArquivoEDeVolta)
 {
     const IdDeclaracao id = Criar(Cpf, true);
     PreencherAtividadeRural(id);
-    Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
+    GravarEntrega(id);
     const Linhas linhas = LinhasDoArquivo(Nome(id, ".DEC"));
     EXPECT_EQ(CodigosEntre(linhas, "50", "56"),
               (std::vector<std::string> {"50", "50", "51", "51", "52", "52", "53", "53", "54", "54", "55",
@@ -396,7 +396,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, AtividadeRuralNoArquivoEDeVolta)
 TEST_F(RegistrosDemonstrativosTXTTest, SemAtividadeRuralNenhumRegistro)
 {
     const IdDeclaracao id = Criar(Cpf, true);
-    Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
+    GravarEntrega(id);
     EXPECT_TRUE(CodigosEntre(LinhasDoArquivo(Nome(id, ".DEC")), "40", "78").empty());
 }
 
@@ -404,7 +404,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, GanhosDeCapitalNoArquivoEDeVolta)
 {
     const IdDeclaracao id = Criar(Cpf, true);
     PreencherGanhosCapital(id);
-    Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
+    GravarEntrega(id);
     const Linhas linhas = LinhasDoArquivo(Nome(id, ".DEC"));
     std::vector<std::string> esperados {"60", "60", "61", "62", "63", "63", "63", "63", "64", "64", "65"};
     esperados.insert(esperados.end(), 24, "66");
@@ -447,8 +447,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, VariacaoCambialNoArquivo)
 {
     const IdDeclaracao id = Criar(Cpf, true);
     PreencherVariacaoCambial(id);
-    auto repositorio = Repositorio(Nome(id, ".DEC"), fachada);
-    repositorio.GravarParaEntrega(id);
+    GravarEntrega(id);
     const Linhas linhas = LinhasDoArquivo(Nome(id, ".DEC"));
     EXPECT_EQ(CodigosEntre(linhas, "70", "78"),
               (std::vector<std::string> {"70", "70", "70", "71", "71", "72", "72", "72", "72", "73", "73",
@@ -480,7 +479,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, VariacaoCambialNoArquivo)
     EXPECT_EQ(campo("73", "VR_COTACAOVISTA_US"), "0000000021372");
     EXPECT_EQ(campo("76", "VR_CUSTO"), "0000000031416");
     EXPECT_EQ(campo("76", "NM_MOEDA").substr(0, 5), "IENE ");
-    EXPECT_NO_THROW(repositorio.ValidarArquivo());
+    EXPECT_NO_THROW(Repositorio(Nome(id, ".DEC"), fachada).ValidarArquivo());
 
     // The copy restored gives back every item, part and instalment.
     auto deNovo = ConferirCopiaRestaurada(id);

@@ -29,6 +29,7 @@
 #include "model/rural/DividaAR.h"
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/rural/IdentificacaoAR.h"
+#include "operations/delivery/EntregaDeclaracao.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
@@ -106,7 +107,10 @@ protected:
         return linhas;
     }
 
-    void GravarEntrega() { Repositorio(NomeBase + ".DEC")->GravarParaEntrega(id); }
+    void GravarEntrega()
+    {
+        EntregaDeclaracao::Gravar(fachada, id, Caminho(NomeBase + ".DEC"), ambiente.Disco());
+    }
 
     static std::unique_ptr<TRegistroZirkTXT> Ler(int tipo, const std::string &codigo,
                                                  const std::string &linha)
@@ -273,9 +277,7 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, QuotasDeUmSaldoQueCaiuEmCadaRegistro
         ASSERT_EQ(lida.GetNumeroQuotas(), 8) << "the number chosen is what the files hold";
         ASSERT_DOUBLE_EQ(lida.CalcularSaldoImposto(), 300);
         const std::string nome = cpf + "-ZIRK-2007-2006-ORIGI.DEC";
-        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, Caminho(nome),
-                                        DocumentoTXT::Progresso {}, outro, ambiente.Disco())
-            .GravarParaEntrega(chave);
+        EntregaDeclaracao::Gravar(outro, chave, Caminho(nome), ambiente.Disco());
         const char *totais = completa ? "20" : "18";
         int conferidos = 0;
         for (const std::string &linha : LinhasDoArquivo(nome)) {
@@ -296,7 +298,10 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, QuotasDeUmSaldoQueCaiuEmCadaRegistro
 TEST_F(RepositorioDeclaracaoCentralTXTTest, SemFachadaRecusaSemRecorrerADoProcesso)
 {
     RepositorioDeclaracaoCentralTXT semFachada(DocumentoTXT::TipoDeclaracao, Caminho(NomeBase + ".DEC"));
-    EXPECT_EQ(MensagemDaFalha<Exception>([&] { semFachada.GravarParaEntrega(id); }),
+    EXPECT_EQ(MensagemDaFalha<Exception>([&] {
+                  semFachada.GravarParaEntrega(
+                      *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
+              }),
               RepositorioDeclaracaoCentralTXT::MensagemSemFachada);
     EXPECT_FALSE(std::filesystem::exists(Caminho(NomeBase + ".DEC")));
 }
@@ -317,7 +322,7 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, RegistrosDeCadaModeloNaOrdemDoArquiv
         = std::move(*teste::ContribuinteEmOrdem());
     fachada->Registro<CadastroInventariantes>(simplificada).Recuperar()->SetNomeInventariante("Carlos Lima");
     const std::string nome = cpf + "-ZIRK-2007-2006-ORIGI.DEC";
-    Repositorio(nome)->GravarParaEntrega(simplificada);
+    EntregaDeclaracao::Gravar(fachada, simplificada, Caminho(nome), ambiente.Disco());
     const Linhas linhas = LinhasDoArquivo(nome);
     EXPECT_EQ(Codigos(linhas),
               (std::vector<std::string> {"ZI", "16", "17", "18", "30", "T9", "HR", "DR", "R9"}));
@@ -537,7 +542,8 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaDeGravacaoNaoMarcaADeclaracaoCo
     for (const Caso &caso :
          {Caso {"nao/existe/" + NomeBase + ".DEC", false}, Caso {NomeBase + ".DEC", true}}) {
         ambiente.SimularFalha([&](const std::string &, GravacaoSegura::Etapa) { return caso.falhaSimulada; });
-        EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Repositorio(caso.nome)->GravarParaEntrega(id); }),
+        EXPECT_EQ(MensagemDaFalha<EInvalido>(
+                      [&] { EntregaDeclaracao::Gravar(fachada, id, Caminho(caso.nome), ambiente.Disco()); }),
                   "Erro ao gravar arquivo - " + Caminho(caso.nome)
                       + (caso.falhaSimulada ? " (disco cheio)" : " (a pasta não existe)"));
         ambiente.SimularFalha(nullptr);
@@ -583,7 +589,7 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaTransmitidaNaPastaDasTransmitid
 
     // The repository that wrote the file copies what it wrote, not that and the file again.
     auto gravador = Repositorio(NomeBase + ".DEC");
-    gravador->GravarParaEntrega(id);
+    gravador->GravarParaEntrega(*fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
     gravador->GravarCopiaTransmitida(ambiente.Pasta().Texto() + "TRANSMITIDAS/");
     EXPECT_EQ(ambiente.Pasta().Ler(copia), ambiente.Pasta().Ler(NomeBase + ".DEC"));
     EXPECT_EQ(gravador->ObterHash(), Repositorio(NomeBase + ".DEC")->ObterHash());

@@ -1,10 +1,10 @@
 #include "operations/declarations/RecuperarCopia.h"
 
-#include "facade/TransacaoDeclaracao.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "operations/declarations/TransacaoDeclaracao.h"
 #include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"

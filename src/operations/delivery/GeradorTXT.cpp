@@ -8,6 +8,7 @@
 #include "model/common/Validador.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/delivery/ConferenciaRecibo.h"
+#include "operations/delivery/EntregaDeclaracao.h"
 #include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
@@ -84,9 +85,7 @@ std::string GeradorTXT::MontarNomeArquivo(const IdDeclaracao &id, const std::str
 std::string GeradorTXT::GravarArquivoEntrega(const IdDeclaracao &id, const std::string &pasta)
 {
     const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pasta);
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada,
-                                    m_configuracao.Disco())
-        .GravarParaEntrega(id);
+    EntregaDeclaracao::Gravar(m_fachada, id, arquivo, m_configuracao.Disco());
     return arquivo;
 }
 

@@ -12,9 +12,10 @@
 namespace zirk {
 
 // Writes the files a user takes away, named as ArquivosEntrega names them: the delivery file and the
-// backup copy; and reads the receipt the transmission program leaves beside the delivery file. The
-// records come from the text-format repository; this class decides the folders, their checks and
-// which operation runs.
+// backup copy; and checks the receipt the transmission program leaves beside the delivery file
+// (ConferenciaRecibo). The records come from the text-format repository, the delivery file through its
+// transaction (EntregaDeclaracao); this class decides the folders, their checks and which operation
+// runs.
 class GeradorTXT : public IGravacao
 {
 public:

@@ -1,12 +1,12 @@
 #include "operations/imports/ImportaExercicioAnterior.h"
 
-#include "facade/TransacaoDeclaracao.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "operations/declarations/TransacaoDeclaracao.h"
 #include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/imports/ImportadorTXT.h"
 #include "textformat/ArquivosEntrega.h"

@@ -1,8 +1,8 @@
 #include "operations/imports/ImportacaoArquivo.h"
 
-#include "facade/TransacaoDeclaracao.h"
 #include "model/common/Texto.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "operations/declarations/TransacaoDeclaracao.h"
 #include "operations/imports/FormatoImportacao.h"
 
 #include <filesystem>

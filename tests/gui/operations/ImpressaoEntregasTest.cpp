@@ -72,7 +72,7 @@ protected:
         chave.SetCPF(cpf);
         chave.SetNome(nome);
         const std::string base = cpf + "-ZIRK-2007-2006-ORIGI";
-        Repositorio(base + ".DEC")->GravarParaEntrega(id);
+        EntregaDeclaracao::Gravar(fachada, id, Pasta() + base + ".DEC");
         entregas.Escrever(base + ".REC", "");
     }
     static std::vector<std::string> CPFsListados(const DialogoImpressaoEntregas &dialogo)

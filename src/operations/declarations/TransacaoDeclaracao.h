@@ -10,8 +10,8 @@ namespace zirk {
 
 // One operation that replaces a stored declaration's data (an import, a restore) either finishes or
 // leaves the declaration as it was, byte for byte, and alone. The store keeps the declaration's
-// files aside before the step changes anything (IFachadaZirk::ReservarDeclaracao: no room on the
-// disk is needed to keep them nor to put them back, and a kill at any moment is settled when the
+// files aside before the step changes anything (CadastroDeclaracoes::ReservarDeclaracao: no room on
+// the disk is needed to keep them nor to put them back, and a kill at any moment is settled when the
 // store next starts); the step may then delete the old data and write the new through the facade.
 // Only a step that returns confirms; when it raises, the files are put back, the store forgets every
 // cached part, and the step's error goes on.
@@ -41,9 +41,9 @@ public:
         }
     }
 
-    // After a failure of a step that began with IFachadaZirk::ReservarDeclaracao: puts the declaration
-    // back and raises the failure again; when the declaration cannot be put back, raises Exception
-    // with both texts (DesfazerFalhou).
+    // After a failure of a step that began with CadastroDeclaracoes::ReservarDeclaracao: puts the
+    // declaration back and raises the failure again; when the declaration cannot be put back, raises
+    // Exception with both texts (DesfazerFalhou).
     [[noreturn]] static void Desfazer(IFachadaZirk &fachada, const IdDeclaracao &id,
                                       std::exception_ptr falha);
 };

@@ -1,4 +1,4 @@
-#include "facade/TransacaoDeclaracao.h"
+#include "operations/declarations/TransacaoDeclaracao.h"
 
 #include "model/common/ArgumentoMensagem.h"
 #include "model/common/Excecoes.h"
