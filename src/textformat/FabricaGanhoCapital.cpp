@@ -10,6 +10,7 @@
 #include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TMsgErro.h"
+#include "textformat/CamposGanhoCapital.h"
 #include "textformat/CamposNoLayout.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/ExecutarESalvar.h"
@@ -43,16 +44,9 @@ constexpr int UltimoMes = 12;
 const CamposTXT<TransportesGanhoCapital> &CamposTransporte()
 {
     using C = CampoTXT<TransportesGanhoCapital>;
-    using T = TransportesGanhoCapital;
-    static const CamposTXT<T> campos {
-        C::Texto("NR_CPF", &T::GetCPFContribuinte, &T::SetCPFContribuinte),
-        C::Valor("VR_EXCLUSIVO", &T::GetTotalExclusivo, &T::SetTotalExclusivo),
-        C::Valor("VR_PEQUENO", &T::GetTotalPequenoValor, &T::SetTotalPequenoValor),
-        C::Valor("VR_UNICOIMOVEL", &T::GetTotalUnicoImovel, &T::SetTotalUnicoImovel),
-        C::Valor("VR_REDUCAO", &T::GetTotalReducao, &T::SetTotalReducao),
-        C::Valor("VR_IMPOSTOPAGO", &T::GetTotalImpostoPago, &T::SetTotalImpostoPago),
-        C::Calculado("VR_ISENTRIB", &T::GetTotalIsentoNaoTributavel),
-    };
+    static const CamposTXT<TransportesGanhoCapital> campos
+        = Acrescentar(CamposGanhoCapital::Transporte(),
+                      {C::Calculado("VR_ISENTRIB", &TransportesGanhoCapital::GetTotalIsentoNaoTributavel)});
     return campos;
 }
 
@@ -82,48 +76,31 @@ double TotalReducao(const BemImovelGanhoCapital &imovel)
     return reducoes.Quantidade() == 0 ? 0.0 : reducoes.Primeiro()->GetReducao();
 }
 
-// The single-reduction flag is read before the total it decides on.
+// The single-reduction flag (among the shared fields) is read before the total it decides on.
 const CamposTXT<BemImovelGanhoCapital> &CamposImovel()
 {
     using C = CampoTXT<BemImovelGanhoCapital>;
     using B = BemImovelGanhoCapital;
-    static const CamposTXT<B> campos = Acrescentar(
-        CamposComuns<B>(),
-        {
-            C::Valor("VR_CUSTPERMUTA", &B::GetCustoPermuta, &B::SetCustoPermuta),
-            C::Valor("FT_REDUCMP60", &B::GetFatorReducao60, &B::SetFatorReducao60),
-            C::Valor("VR_REDUCMP60", &B::GetValorReducao60, &B::SetValorReducao60),
-            C::Valor("VR_RESULTREDMP60", &B::GetValorResultadoAposReduc60, &B::SetValorResultadoAposReduc60),
-            C::Valor("FT_REDUCMP35", &B::GetFatorReducao35, &B::SetFatorReducao35),
-            C::Valor("VR_REDUCMP35", &B::GetValorReducao35, &B::SetValorReducao35),
-            C::Valor("VR_RESULTREDMP35", &B::GetValorResultadoAposReduc35, &B::SetValorResultadoAposReduc35),
-            C::Valor("VR_APLICA", &B::GetValorAplicado, &B::SetValorAplicado),
-            C::Valor("PC_APLICA", &B::GetPercentualAplicado, &B::SetPercentualAplicado),
-            C::Valor("VR_GANHOAPOSAPLICA", &B::GetValorGanhoAposValorAplicado,
-                     &B::SetValorGanhoAposValorAplicado),
-            C::Valor("VR_IMPDEVAPLICA", &B::GetValorImpostoDevidoAposReAplicado,
-                     &B::SetValorImpostoDevidoAposReAplicado),
-            C::Valor("VR_RESULTADO2", &B::GetResultado2, &B::SetResultado2),
-            C::Valor("VR_RESULTADO3", &B::GetResultado3, &B::SetResultado3),
-            C::Texto("NM_LOGRA", &B::GetEnderecoLogradouro, &B::SetEnderecoLogradouro),
-            C::Texto("NR_NUMERO", &B::GetEnderecoNumero, &B::SetEnderecoNumero),
-            C::Texto("NM_COMPLEM", &B::GetEnderecoComplemento, &B::SetEnderecoComplemento),
-            C::Texto("NM_BAIRRO", &B::GetEnderecoBairro, &B::SetEnderecoBairro),
-            C::Texto("NR_CEP", &B::GetEnderecoCEP, &B::SetEnderecoCEP),
-            C::Texto("NM_MUNICIP", &B::GetEnderecoMunicipio, &B::SetEnderecoMunicipio),
-            C::Texto("SG_UF", &B::GetEnderecoUF, &B::SetEnderecoUF),
-            C::Booleano("IN_AMPLREFORMA", &B::GetIndRedAmpliacaoReforma, &B::SetIndRedAmpliacaoReforma),
-            C::Booleano("IN_AQUISPARC", &B::GetIndRedAquisParcelada, &B::SetIndRedAquisParcelada),
-            C::Booleano("IN_PROPOUTROIMOV", &B::GetIndPropriedadeOutroImov, &B::SetIndPropriedadeOutroImov),
-            C::Booleano("IN_OUTRAALIEN", &B::GetIndOutraAlienacao, &B::SetIndOutraAlienacao),
-            C::Booleano("IN_UNICO", &B::GetIndUnicoImovel, &B::SetIndUnicoImovel),
-            C::Booleano("IN_FICHAREDUCAO", &B::GetIndFichaReducao, &B::SetIndFichaReducao),
-            C::Texto("IN_REFORMA", &B::GetIndReforma, &B::SetIndReforma),
-            C::Texto("IN_MP252", &B::GetIndMP252, &B::SetIndMP252),
-            C::Booleano("IN_PERCENTUNICO", &B::GetIndReducaoUnica, &B::SetIndReducaoUnica),
-            C::Valor("TOTAL_REDUCAO", TotalReducao, &B::SetTotalReducaoDiferida)
-                .LidoSe(std::not_fn(ReducaoUnica)),
-        });
+    static const CamposTXT<B> campos = [] {
+        CamposTXT<B> comuns = CamposComuns<B>();
+        const CamposTXT<B> &compartilhados = CamposGanhoCapital::Imovel();
+        comuns.insert(comuns.end(), compartilhados.begin(), compartilhados.end());
+        return Acrescentar(
+            std::move(comuns),
+            {
+                C::Valor("VR_CUSTPERMUTA", &B::GetCustoPermuta, &B::SetCustoPermuta),
+                C::Valor("VR_RESULTADO2", &B::GetResultado2, &B::SetResultado2),
+                C::Valor("VR_RESULTADO3", &B::GetResultado3, &B::SetResultado3),
+                C::Booleano("IN_AMPLREFORMA", &B::GetIndRedAmpliacaoReforma, &B::SetIndRedAmpliacaoReforma),
+                C::Booleano("IN_AQUISPARC", &B::GetIndRedAquisParcelada, &B::SetIndRedAquisParcelada),
+                C::Booleano("IN_PROPOUTROIMOV", &B::GetIndPropriedadeOutroImov,
+                            &B::SetIndPropriedadeOutroImov),
+                C::Booleano("IN_OUTRAALIEN", &B::GetIndOutraAlienacao, &B::SetIndOutraAlienacao),
+                C::Booleano("IN_UNICO", &B::GetIndUnicoImovel, &B::SetIndUnicoImovel),
+                C::Valor("TOTAL_REDUCAO", TotalReducao, &B::SetTotalReducaoDiferida)
+                    .LidoSe(std::not_fn(ReducaoUnica)),
+            });
+    }();
     return campos;
 }
 
@@ -154,30 +131,19 @@ const CamposTXT<BemGanhoCapital> &CamposAlienacao()
 {
     using C = CampoTXT<BemGanhoCapital>;
     using B = BemGanhoCapital;
-    static const CamposTXT<B> campos {
-        C::Texto("NM_ADQUIR", &B::GetNomeAdquirente, &B::SetNomeAdquirente),
-        C::Texto("NR_CPF", &B::GetCPFContribuinte, &B::SetCPFContribuinte),
-        C::Texto("NR_ADQUIR", &B::GetCGCCPFAdquirente, &B::SetCGCCPFAdquirente),
-        C::Data("DT_ALIEN", &B::GetDataAlienacao, &B::SetDataAlienacao),
-        C::Booleano("IN_PRAZO", &B::GetIndAlienacaoPrazo, &B::SetIndAlienacaoPrazo),
-        C::Valor("VR_ALIEN", &B::GetAlienacao, &B::SetAlienacao),
-        C::Valor("VR_CUSTO", &B::GetCusto, &B::SetCusto),
-        C::Valor("VR_RESULTADO1", &B::GetResultado1, &B::SetResultado1),
-        C::Valor("VR_GANHODECAPITAL", &B::GetGanhoCapital, &B::SetGanhoCapital),
-        C::Valor("VR_IMPOSTODEVIDO", &B::GetImpostoDevido, &B::SetImpostoDevido),
-        C::Valor("VR_IMP_RENDA_FONTE", &B::GetImpostoRendaFonte, &B::SetImpostoRendaFonte),
-        C::Valor("VR_IMP_APOS_COMP", &B::GetImpostoAposComp, &B::SetImpostoAposComp),
-        C::Valor("VR_IMPOSTOPAGO", &B::GetImpostoPago, &B::SetImpostoPago),
-        C::Valor("VR_EXCLUSIVO", &B::GetExclusivo, &B::SetExclusivo),
-        C::Valor("VR_TOTRECPRAZO", &B::GetTotalRecebidoPrazo, &B::SetTotalRecebidoPrazo),
-        C::Valor("VR_ISENTO", &B::GetIsento, &B::SetIsento),
-        C::Booleano("IN_FICHAIDENT", &B::GetIndFichaIdentif, &B::SetIndFichaIdentif),
-        C::Booleano("IN_FICHACALCULO", &B::GetIndFichaCalculo, &B::SetIndFichaCalculo),
-        C::Booleano("IN_FICHAPRAZO", &B::GetIndFichaPrazo, &B::SetIndFichaPrazo),
-        C::Booleano("IN_FICHAAPURACAO", &B::GetIndFichaApuracao, &B::SetIndFichaApuracao),
-        C::Booleano("IN_CONJBENSBAIXOVALOR", &B::GetIndConjuntoBensBaixoVlr, &B::SetIndConjuntoBensBaixoVlr),
-        C::Booleano("IN_BEMISENTOPEQVLR", &B::GetIndBemIsentoPeqValor, &B::SetIndBemIsentoPeqValor),
-    };
+    static const CamposTXT<B> campos = Acrescentar(
+        CamposGanhoCapital::Venda(),
+        {
+            C::Data("DT_ALIEN", &B::GetDataAlienacao, &B::SetDataAlienacao),
+            C::Valor("VR_ALIEN", &B::GetAlienacao, &B::SetAlienacao),
+            C::Valor("VR_RESULTADO1", &B::GetResultado1, &B::SetResultado1),
+            C::Valor("VR_IMP_RENDA_FONTE", &B::GetImpostoRendaFonte, &B::SetImpostoRendaFonte),
+            C::Valor("VR_IMP_APOS_COMP", &B::GetImpostoAposComp, &B::SetImpostoAposComp),
+            C::Valor("VR_TOTRECPRAZO", &B::GetTotalRecebidoPrazo, &B::SetTotalRecebidoPrazo),
+            C::Booleano("IN_CONJBENSBAIXOVALOR", &B::GetIndConjuntoBensBaixoVlr,
+                        &B::SetIndConjuntoBensBaixoVlr),
+            C::Booleano("IN_BEMISENTOPEQVLR", &B::GetIndBemIsentoPeqValor, &B::SetIndBemIsentoPeqValor),
+        });
     return campos;
 }
 
@@ -219,33 +185,13 @@ const CamposTXT<ReducaoDoImovel> &CamposReducao()
     return campos;
 }
 
-const CamposTXT<ReformaImovelGanhoCapital> &CamposReforma()
-{
-    using C = CampoTXT<ReformaImovelGanhoCapital>;
-    using R = ReformaImovelGanhoCapital;
-    static const CamposTXT<R> campos {
-        C::Valor("PC_REDUC", &R::GetPercentualReducaoFinal, &R::SetPercentualReducaoFinal),
-        C::Valor("PC_RED_PAR", &R::GetPercentualReducaoParcela, &R::SetPercentualReducaoParcela),
-        C::Valor("VR_PARCELA", &R::GetParcela, &R::SetParcela),
-        C::Texto("NR_ANO", &R::GetAno, &R::SetAno),
-        C::Texto("NR_MES", &R::GetMes, &R::SetMes),
-        C::Valor("PC_PARC", &R::GetCoeficienteCusto, &R::SetCoeficienteCusto),
-    };
-    return campos;
-}
-
-// The weighted value keeps four decimals.
 const CamposTXT<CustoAquisicaoParticipacaoSocietaria> &CamposCusto()
 {
     using C = CampoTXT<CustoAquisicaoParticipacaoSocietaria>;
     using P = CustoAquisicaoParticipacaoSocietaria;
-    static const CamposTXT<P> campos {
-        C::Inteiro("CD_ESPECIE", &P::GetCodigoEspecie, &P::SetCodigoEspecie),
-        C::Texto("TX_ESPECIE", &P::GetDescricaoEspecie, &P::SetDescricaoEspecie),
-        C::Inteiro("QT_ALIEN", &P::GetQuantidadeAlienada, &P::SetQuantidadeAlienada),
-        C::Decimal("VR_PONDER", &P::GetValorPonderado, &P::SetValorPonderado),
-        C::Valor("VR_CUSTO", &P::GetValorCusto, &P::SetValorCusto),
-    };
+    static const CamposTXT<P> campos
+        = Acrescentar(CamposGanhoCapital::Custo(),
+                      {C::Texto("TX_ESPECIE", &P::GetDescricaoEspecie, &P::SetDescricaoEspecie)});
     return campos;
 }
 
@@ -253,20 +199,12 @@ const CamposTXT<CalculoPrazoGanhoCapital> &CamposPrazo()
 {
     using C = CampoTXT<CalculoPrazoGanhoCapital>;
     using P = CalculoPrazoGanhoCapital;
-    static const CamposTXT<P> campos {
-        C::Inteiro("NR_MES", &P::GetMesRecebimento, &P::SetMesRecebimento, PrimeiroMes, UltimoMes),
-        C::Valor("VR_RECEB", &P::GetRecebido, &P::SetRecebido),
-        C::Valor("PC_DIFER", &P::GetPercentDiferimento, &P::SetPercentDiferimento),
-        C::Valor("VR_GANHO", &P::GetGanhoCapital, &P::SetGanhoCapital),
-        C::Valor("VR_IMPDEV", &P::GetImpostoDevido, &P::SetImpostoDevido),
-        C::Valor("VR_IMP_RENDA_FONTE", &P::GetImpostoRendaFonte, &P::SetImpostoRendaFonte),
-        C::Valor("VR_IMP_APOS_COMP", &P::GetImpostoAposComp, &P::SetImpostoAposComp),
-        C::Valor("VR_APLICA", &P::GetAplicado, &P::SetAplicado),
-        C::Valor("PC_APLICA", &P::GetPercentAplica, &P::SetPercentAplica),
-        C::Valor("VR_GANHOAPOSAPLICA", &P::GetGanhoAposAplica, &P::SetGanhoAposAplica),
-        C::Valor("VR_IMPDEVAPLICA", &P::GetImpDevAplica, &P::SetImpDevAplica),
-        C::Valor("VR_IMPPAGO", &P::GetImpostoPago, &P::SetImpostoPago),
-    };
+    static const CamposTXT<P> campos = Acrescentar(
+        CamposGanhoCapital::Prazo(),
+        {
+            C::Inteiro("NR_MES", &P::GetMesRecebimento, &P::SetMesRecebimento, PrimeiroMes, UltimoMes),
+            C::Valor("VR_IMP_APOS_COMP", &P::GetImpostoAposComp, &P::SetImpostoAposComp),
+        });
     return campos;
 }
 
@@ -390,7 +328,7 @@ std::unique_ptr<BemImovelGanhoCapital> LerBemImovel(const TRegistroTXT &registro
     imovel->SetColecaoReducao(std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
     const auto reformas = documento.ObterRegistros(CodigoReforma);
     imovel->SetColecaoReforma(std::make_unique<ColecaoReformaImovelGanhoCapital>(
-        LerDetalhes(Filtrar(*reformas, doImovel), CamposReforma())));
+        LerDetalhes(Filtrar(*reformas, doImovel), CamposGanhoCapital::Reforma())));
     LerVenda(*imovel, cpf, NaturezaImovel, detalhes);
     return imovel;
 }
@@ -477,7 +415,8 @@ std::unique_ptr<ListaRegistros> FabricaGanhoCapital::GerarRegistros(IFachadaZirk
                  AdicionarRegistro(*registros, CodigoImovel, imovel, CamposImovel(), imovel);
                  AdicionarAlienacao(*registros, imovel, NaturezaImovel);
                  ParaCada(imovel.GetColecaoReforma(), [&](const ReformaImovelGanhoCapital &reforma) {
-                     AdicionarRegistro(*registros, CodigoReforma, imovel, CamposReforma(), reforma);
+                     AdicionarRegistro(*registros, CodigoReforma, imovel, CamposGanhoCapital::Reforma(),
+                                       reforma);
                  });
                  ParaCada(imovel.GetColecaoReducao(), [&](ReducaoImovelGanhoCapital &reducao) {
                      AdicionarRegistro(*registros, CodigoReducao, imovel, CamposReducao(),

@@ -8,6 +8,7 @@
 #include "model/common/Excecoes.h"
 #include "operations/imports/DocumentoZenkTXT.h"
 #include "operations/imports/LoteGanhoCapital.h"
+#include "textformat/CamposGanhoCapital.h"
 #include "textformat/CamposNoLayout.h"
 #include "textformat/RegistrosPorCodigo.h"
 
@@ -34,43 +35,13 @@ template<class T, class G, class S> CampoTXT<T> BooleanoOuBranco(const char *nom
     return campo;
 }
 
-const CamposTXT<TransportesGanhoCapital> &CamposTransporte()
-{
-    using C = CampoTXT<TransportesGanhoCapital>;
-    using T = TransportesGanhoCapital;
-    static const CamposTXT<T> campos {
-        C::Texto("NR_CPF", &T::GetCPFContribuinte, &T::SetCPFContribuinte),
-        C::Valor("VR_EXCLUSIVO", &T::GetTotalExclusivo, &T::SetTotalExclusivo),
-        C::Valor("VR_PEQUENO", &T::GetTotalPequenoValor, &T::SetTotalPequenoValor),
-        C::Valor("VR_UNICOIMOVEL", &T::GetTotalUnicoImovel, &T::SetTotalUnicoImovel),
-        C::Valor("VR_REDUCAO", &T::GetTotalReducao, &T::SetTotalReducao),
-        C::Valor("VR_IMPOSTOPAGO", &T::GetTotalImpostoPago, &T::SetTotalImpostoPago),
-    };
-    return campos;
-}
-
 // The sale, as the three kinds of asset write it.
 const CamposTXT<BemGanhoCapital> &CamposVenda()
 {
-    using C = CampoTXT<BemGanhoCapital>;
     using B = BemGanhoCapital;
-    static const CamposTXT<B> campos {
-        C::Texto("NR_CPF", &B::GetCPFContribuinte, &B::SetCPFContribuinte),
-        C::Texto("NR_ADQUIR", &B::GetCGCCPFAdquirente, &B::SetCGCCPFAdquirente),
-        C::Texto("NM_ADQUIR", &B::GetNomeAdquirente, &B::SetNomeAdquirente),
-        C::Booleano("IN_PRAZO", &B::GetIndAlienacaoPrazo, &B::SetIndAlienacaoPrazo),
-        C::Valor("VR_CUSTO", &B::GetCusto, &B::SetCusto),
-        C::Valor("VR_RESULTVISTA", &B::GetResultado1, &B::SetResultado1),
-        C::Valor("VR_GANHODECAPITAL", &B::GetGanhoCapital, &B::SetGanhoCapital),
-        C::Valor("VR_IMPOSTODEVIDO", &B::GetImpostoDevido, &B::SetImpostoDevido),
-        C::Valor("VR_ISENTO", &B::GetIsento, &B::SetIsento),
-        C::Valor("VR_EXCLUSIVO", &B::GetExclusivo, &B::SetExclusivo),
-        C::Valor("VR_IMPOSTOPAGO", &B::GetImpostoPago, &B::SetImpostoPago),
-        C::Booleano("IN_FICHAIDENT", &B::GetIndFichaIdentif, &B::SetIndFichaIdentif),
-        C::Booleano("IN_FICHAAPURACAO", &B::GetIndFichaApuracao, &B::SetIndFichaApuracao),
-        C::Booleano("IN_FICHAPRAZO", &B::GetIndFichaPrazo, &B::SetIndFichaPrazo),
-        C::Booleano("IN_FICHACALCULO", &B::GetIndFichaCalculo, &B::SetIndFichaCalculo),
-    };
+    static const CamposTXT<B> campos
+        = Acrescentar(CamposGanhoCapital::Venda(),
+                      {CampoTXT<B>::Valor("VR_RESULTVISTA", &B::GetResultado1, &B::SetResultado1)});
     return campos;
 }
 
@@ -78,43 +49,22 @@ const CamposTXT<BemImovelGanhoCapital> &CamposImovel()
 {
     using C = CampoTXT<BemImovelGanhoCapital>;
     using B = BemImovelGanhoCapital;
-    static const CamposTXT<B> campos {
-        C::Texto("TX_BEM", &B::GetDescricaoBem, &B::SetDescricaoBem),
-        C::Texto("TX_OPER", &B::GetDescricaoOperacao, &B::SetDescricaoOperacao),
-        C::Texto("NM_LOGRA", &B::GetEnderecoLogradouro, &B::SetEnderecoLogradouro),
-        C::Texto("NR_NUMERO", &B::GetEnderecoNumero, &B::SetEnderecoNumero),
-        C::Texto("NM_COMPLEM", &B::GetEnderecoComplemento, &B::SetEnderecoComplemento),
-        C::Texto("NM_BAIRRO", &B::GetEnderecoBairro, &B::SetEnderecoBairro),
-        C::Texto("NR_CEP", &B::GetEnderecoCEP, &B::SetEnderecoCEP),
-        C::Texto("NM_MUNICIP", &B::GetEnderecoMunicipio, &B::SetEnderecoMunicipio),
-        C::Texto("SG_UF", &B::GetEnderecoUF, &B::SetEnderecoUF),
-        C::Booleano("IN_P1", &B::GetIndRedAmpliacaoReforma, &B::SetIndRedAmpliacaoReforma),
-        C::Booleano("IN_P2", &B::GetIndRedAquisParcelada, &B::SetIndRedAquisParcelada),
-        BooleanoOuBranco<B>("IN_BAIXO", &B::GetIndConjuntoBensBaixoVlr, &B::SetIndConjuntoBensBaixoVlr),
-        C::Booleano("IN_OUTRIMO", &B::GetIndPropriedadeOutroImov, &B::SetIndPropriedadeOutroImov),
-        C::Booleano("IN_OUTRALI", &B::GetIndOutraAlienacao, &B::SetIndOutraAlienacao),
-        C::Booleano("IN_PERCENTUNICO", &B::GetIndReducaoUnica, &B::SetIndReducaoUnica),
-        C::Valor("VR_RESULTREDUZIDO", &B::GetResultado2, &B::SetResultado2),
-        C::Valor("VR_RESULTPRAZO", &B::GetResultado3, &B::SetResultado3),
-        C::Booleano("IN_PEQUENOVALOR", &B::GetIndBemIsentoPeqValor, &B::SetIndBemIsentoPeqValor),
-        C::Booleano("IN_UNICOIMOVEL", &B::GetIndUnicoImovel, &B::SetIndUnicoImovel),
-        C::Booleano("IN_FICHAREDUCAO", &B::GetIndFichaReducao, &B::SetIndFichaReducao),
-        C::Valor("VR_REDUCAO", &B::GetTotalReducaoDiferida, &B::SetTotalReducaoDiferida),
-        C::Texto("IN_REFORMA", &B::GetIndReforma, &B::SetIndReforma),
-        C::Texto("IN_MP252", &B::GetIndMP252, &B::SetIndMP252),
-        C::Valor("FT_REDUCMP60", &B::GetFatorReducao60, &B::SetFatorReducao60),
-        C::Valor("VR_REDUCMP60", &B::GetValorReducao60, &B::SetValorReducao60),
-        C::Valor("VR_RESULTREDMP60", &B::GetValorResultadoAposReduc60, &B::SetValorResultadoAposReduc60),
-        C::Valor("FT_REDUCMP35", &B::GetFatorReducao35, &B::SetFatorReducao35),
-        C::Valor("VR_REDUCMP35", &B::GetValorReducao35, &B::SetValorReducao35),
-        C::Valor("VR_RESULTREDMP35", &B::GetValorResultadoAposReduc35, &B::SetValorResultadoAposReduc35),
-        C::Valor("VR_APLICA", &B::GetValorAplicado, &B::SetValorAplicado),
-        C::Valor("PC_APLICA", &B::GetPercentualAplicado, &B::SetPercentualAplicado),
-        C::Valor("VR_GANHOAPOSAPLICA", &B::GetValorGanhoAposValorAplicado,
-                 &B::SetValorGanhoAposValorAplicado),
-        C::Valor("VR_IMPDEVAPLICA", &B::GetValorImpostoDevidoAposReAplicado,
-                 &B::SetValorImpostoDevidoAposReAplicado),
-    };
+    static const CamposTXT<B> campos = Acrescentar(
+        CamposGanhoCapital::Imovel(),
+        {
+            C::Texto("TX_BEM", &B::GetDescricaoBem, &B::SetDescricaoBem),
+            C::Texto("TX_OPER", &B::GetDescricaoOperacao, &B::SetDescricaoOperacao),
+            C::Booleano("IN_P1", &B::GetIndRedAmpliacaoReforma, &B::SetIndRedAmpliacaoReforma),
+            C::Booleano("IN_P2", &B::GetIndRedAquisParcelada, &B::SetIndRedAquisParcelada),
+            BooleanoOuBranco<B>("IN_BAIXO", &B::GetIndConjuntoBensBaixoVlr, &B::SetIndConjuntoBensBaixoVlr),
+            C::Booleano("IN_OUTRIMO", &B::GetIndPropriedadeOutroImov, &B::SetIndPropriedadeOutroImov),
+            C::Booleano("IN_OUTRALI", &B::GetIndOutraAlienacao, &B::SetIndOutraAlienacao),
+            C::Valor("VR_RESULTREDUZIDO", &B::GetResultado2, &B::SetResultado2),
+            C::Valor("VR_RESULTPRAZO", &B::GetResultado3, &B::SetResultado3),
+            C::Booleano("IN_PEQUENOVALOR", &B::GetIndBemIsentoPeqValor, &B::SetIndBemIsentoPeqValor),
+            C::Booleano("IN_UNICOIMOVEL", &B::GetIndUnicoImovel, &B::SetIndUnicoImovel),
+            C::Valor("VR_REDUCAO", &B::GetTotalReducaoDiferida, &B::SetTotalReducaoDiferida),
+        });
     return campos;
 }
 
@@ -201,53 +151,16 @@ const CamposTXT<ReducaoImovelGanhoCapital> &CamposReducao()
     return campos;
 }
 
-const CamposTXT<ReformaImovelGanhoCapital> &CamposReforma()
-{
-    using C = CampoTXT<ReformaImovelGanhoCapital>;
-    using R = ReformaImovelGanhoCapital;
-    static const CamposTXT<R> campos {
-        C::Texto("NR_ANO", &R::GetAno, &R::SetAno),
-        C::Texto("NR_MES", &R::GetMes, &R::SetMes),
-        C::Valor("VR_PARCELA", &R::GetParcela, &R::SetParcela),
-        C::Valor("PC_PARC", &R::GetCoeficienteCusto, &R::SetCoeficienteCusto),
-        C::Valor("PC_RED_PAR", &R::GetPercentualReducaoParcela, &R::SetPercentualReducaoParcela),
-        C::Valor("PC_REDUC", &R::GetPercentualReducaoFinal, &R::SetPercentualReducaoFinal),
-    };
-    return campos;
-}
-
 const CamposTXT<CalculoPrazoGanhoCapital> &CamposPrazo()
 {
     using C = CampoTXT<CalculoPrazoGanhoCapital>;
     using P = CalculoPrazoGanhoCapital;
-    static const CamposTXT<P> campos {
-        C::Inteiro("NR_MES", &P::GetMesRecebimento, &P::SetMesRecebimento),
-        C::Valor("VR_RECEB", &P::GetRecebido, &P::SetRecebido),
-        C::Valor("PC_DIFER", &P::GetPercentDiferimento, &P::SetPercentDiferimento),
-        C::Valor("VR_IMPPAGO", &P::GetImpostoPago, &P::SetImpostoPago),
-        C::Valor("VR_GANHO", &P::GetGanhoCapital, &P::SetGanhoCapital),
-        C::Valor("VR_IMPDEV", &P::GetImpostoDevido, &P::SetImpostoDevido),
-        C::Valor("VR_IMP_RENDA_FONTE", &P::GetImpostoRendaFonte, &P::SetImpostoRendaFonte),
-        C::Valor("VR_IMP_DEV_APOS_COMP", &P::GetImpostoAposComp, &P::SetImpostoAposComp),
-        C::Valor("VR_APLICA", &P::GetAplicado, &P::SetAplicado),
-        C::Valor("PC_APLICA", &P::GetPercentAplica, &P::SetPercentAplica),
-        C::Valor("VR_GANHOAPOSAPLICA", &P::GetGanhoAposAplica, &P::SetGanhoAposAplica),
-        C::Valor("VR_IMPDEVAPLICA", &P::GetImpDevAplica, &P::SetImpDevAplica),
-    };
-    return campos;
-}
-
-// The weighted cost keeps the four decimals of its columns.
-const CamposTXT<CustoAquisicaoParticipacaoSocietaria> &CamposCusto()
-{
-    using C = CampoTXT<CustoAquisicaoParticipacaoSocietaria>;
-    using K = CustoAquisicaoParticipacaoSocietaria;
-    static const CamposTXT<K> campos {
-        C::Inteiro("CD_ESPECIE", &K::GetCodigoEspecie, &K::SetCodigoEspecie),
-        C::Inteiro("QT_ALIEN", &K::GetQuantidadeAlienada, &K::SetQuantidadeAlienada),
-        C::Decimal("VR_PONDER", &K::GetValorPonderado, &K::SetValorPonderado),
-        C::Valor("VR_CUSTO", &K::GetValorCusto, &K::SetValorCusto),
-    };
+    static const CamposTXT<P> campos
+        = Acrescentar(CamposGanhoCapital::Prazo(),
+                      {
+                          C::Inteiro("NR_MES", &P::GetMesRecebimento, &P::SetMesRecebimento),
+                          C::Valor("VR_IMP_DEV_APOS_COMP", &P::GetImpostoAposComp, &P::SetImpostoAposComp),
+                      });
     return campos;
 }
 
@@ -337,7 +250,7 @@ std::unique_ptr<BemImovelGanhoCapital> CriarImovel(const RegistrosPorCodigo &r, 
     bem->SetColecaoReducao(std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
     if (bem->GetIndReforma() == "S")
         bem->SetColecaoReforma(std::make_unique<ColecaoReformaImovelGanhoCapital>(
-            LerPartes(DoItemPrincipal(r, "68", registro), CamposReforma())));
+            LerPartes(DoItemPrincipal(r, "68", registro), CamposGanhoCapital::Reforma())));
     LerApuracao(r, registro, NaturezaImovel, *bem);
     LerPrazos(r, registro, NaturezaImovel, *bem);
     return bem;
@@ -359,7 +272,7 @@ std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> CriarParticipacao(const R
     auto bem = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
     LerCampos(registro, CamposVenda(), static_cast<BemGanhoCapital &>(*bem));
     LerCampos(registro, CamposParticipacao(), *bem);
-    auto custos = LerPartes(DoItemPrincipal(r, "65", registro), CamposCusto());
+    auto custos = LerPartes(DoItemPrincipal(r, "65", registro), CamposGanhoCapital::Custo());
     for (auto &custo : custos)
         custo->SetDescricaoEspecie(DescricaoEspecie(custo->GetCodigoEspecie()));
     bem->SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(std::move(custos)));
@@ -387,7 +300,7 @@ std::unique_ptr<LoteImportacao> FormatoGanhoCapital::Ler(const std::string &cami
     VerificarPessoa(registros, caminho);
     auto lote = std::make_unique<LoteGanhoCapital>();
     for (const TRegistroTXT *registro : registros.De("16"))
-        LerCampos(*registro, CamposTransporte(), lote->transportes.emplace_back());
+        LerCampos(*registro, CamposGanhoCapital::Transporte(), lote->transportes.emplace_back());
     for (const TRegistroTXT *registro : registros.De("60"))
         lote->imoveis.push_back(CriarImovel(registros, *registro));
     for (const TRegistroTXT *registro : registros.De("61"))
