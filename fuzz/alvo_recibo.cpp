@@ -9,7 +9,8 @@
 #include "ApoioFuzz.h"
 
 #include "model/common/Excecoes.h"
-#include "operations/imports/ImportadorTXT.h"
+#include "model/common/TIni.h"
+#include "operations/delivery/ConferenciaRecibo.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/TfrImpressaoDarfMultaRB.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
@@ -36,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 
     IdDeclaracao id(Cpf);
     id.SetCPF(Cpf);
-    ImportadorTXT::ReciboConfere(pasta + NomeArquivo, recibo, id, false, fuzz::PastaTrabalho());
-    ImportadorTXT::ReciboConfere(pasta + NomeArquivo, recibo, id, true, fuzz::PastaTrabalho());
+    // The signature's key is read from the application folder the settings name.
+    const TIni configuracao(fuzz::PastaTrabalho());
+    ConferenciaRecibo::Confere(pasta + NomeArquivo, recibo, id, configuracao, false);
+    ConferenciaRecibo::Confere(pasta + NomeArquivo, recibo, id, configuracao, true);
     fuzz::Aceito<EInvalido>([&] { TfrImpressaoReciboRB::Montar(CpfFormatado, pasta, NomeArquivo); });
     bool multa = false;
     fuzz::Aceito<EInvalido>([&] { multa = TfrImpressaoReciboRB::TemNotificacaoMulta(pasta, NomeArquivo); });
