@@ -6,12 +6,17 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Endereco.h"
+#include "model/declaration/FamiliaConjuge.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
 #include "textformat/DocumentoTXT.h"
@@ -136,9 +141,15 @@ void LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados)
         dados.impostoComplementar = completa->GetImpostoComplementar();
         dados.impostoPagoExteriorDedutivel = completa->CalcularImpostoPagoExteriorDedutivel();
         dados.retidoFonteLei11033 = completa->CalcularImpostoRetidoFonte();
-        dados.beneficiariosDespesaMedica[0] = completa->ObterCPFBeneficiarioDespesasMedicas(false);
-        dados.beneficiariosDespesaMedica[1] = completa->ObterCPFBeneficiarioDespesasMedicas(true);
-        dados.beneficiarioPensao = completa->ObterCPFBeneficiarioPensao();
+        dados.beneficiariosDespesaMedica[0]
+            = completa->Cadastro<CadastroPagamentos>().ObterBeneficiarioDespesasMedicas(
+                completa->GetIdDeclaracao(), false);
+        dados.beneficiariosDespesaMedica[1]
+            = completa->Cadastro<CadastroPagamentos>().ObterBeneficiarioDespesasMedicas(
+                completa->GetIdDeclaracao(), true);
+        dados.beneficiarioPensao
+            = completa->Cadastro<CadastroPagamentos>().ObterBeneficiarioPensaoAlimenticia(
+                completa->GetIdDeclaracao());
     } else if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&declaracao)) {
         dados.carneLeaoTitular = simplificada->CalcularCarneLeao();
         dados.retidoFonteLei11033 = simplificada->ObterImpRendFonteLei();
@@ -167,9 +178,11 @@ DadosCabecalho LerDadosCabecalho(Declaracao &declaracao, const CalculosDaDeclara
     dados.reciboDeclaracaoAnterior = declaracao.GetNumeroReciboDeclaracaoAnterior();
     dados.reciboUltimaDeclaracao = declaracao.GetNumeroReciboUltimaDeclaracao();
     dados.reciboTransmitido = declaracao.GetIdDeclaracao().GetRecibo();
-    if (const Conjuge *conjuge = declaracao.GetConjuge())
+    if (const Conjuge *conjuge
+        = declaracao.Cadastro<CadastroConjuges>().Recuperar(declaracao.GetIdDeclaracao()))
         dados.cpfConjuge = conjuge->GetCPF();
-    if (const Inventariante *inventariante = declaracao.GetInventariante())
+    if (const Inventariante *inventariante
+        = declaracao.Cadastro<CadastroInventariantes>().Recuperar(declaracao.GetIdDeclaracao()))
         dados.cpfInventariante = inventariante->GetCPFInventariante();
 
     dados.obrigatoria = declaracao.VerificarObrigatoriedade();
@@ -177,9 +190,12 @@ DadosCabecalho LerDadosCabecalho(Declaracao &declaracao, const CalculosDaDeclara
     dados.saldo = calculos.saldo;
     dados.debitoAutomatico = declaracao.GetInformacoesBancarias().GetDebitoAutomatico();
 
-    dados.fontes = declaracao.ObterFontesPagadorasMaiores();
-    dados.dependentesMaioresRendimentos = declaracao.ObterCPFsDependentesMaiores();
-    const auto dependentes = declaracao.RecuperarDependentes();
+    dados.fontes = declaracao.Cadastro<CadastroRendPJ>().ObterMaioresFontes(declaracao.GetIdDeclaracao());
+    dados.dependentesMaioresRendimentos
+        = declaracao.Cadastro<CadastroRendPJ>().ObterDependentesMaioresRendimentos(
+            declaracao.GetIdDeclaracao());
+    const auto dependentes
+        = declaracao.Cadastro<CadastroDependentes>().Recuperar(declaracao.GetIdDeclaracao(), OrdemEntrada);
     for (int i = 0; i < dependentes->Quantidade(); ++i)
         dados.cpfsDependentes.push_back(dependentes->GetItem(i)->GetCPF());
 

@@ -31,7 +31,10 @@ bool LadoDoRegistro(const TRegistroTXT &registro);
 //       using Cadastro = CadastroBens;
 //       static inline const std::string Codigo = "27";
 //       static const CamposTXT<Bem> &Campos();
-//       static auto Itens(Declaracao &declaracao) { return declaracao.RecuperarBens(); }
+//       static auto Itens(Declaracao &declaracao)
+//       {
+//           return declaracao.Cadastro<CadastroBens>().Recuperar(declaracao.GetIdDeclaracao(), OrdemEntrada);
+//       }
 //   };
 //
 // A description may replace the defaults below; it may also give

@@ -4,6 +4,7 @@
 // declaration takes over of them from last year's file.
 
 #include "textformat/RegistrosAtividadeRuralTXT.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/common/Texto.h"
@@ -195,7 +196,9 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosResul
         auto registro = RegistroDaDeclaracao(declaracao, CodigoResultado, true);
         registro->ObterCampo("IN_EXTERIOR").SetConteudoInteiro(exterior ? 1 : 0);
         GravarCampos(*registro, CamposResultado(),
-                     LadoResultado {declaracao.RecuperarResultadoAR(exterior), &id, exterior});
+                     LadoResultado {declaracao.Cadastro<CadastroResultadoAR>().Recuperar(
+                                        declaracao.GetIdDeclaracao(), exterior),
+                                    &id, exterior});
         registros->Adicionar(std::move(registro));
     }
     return registros;

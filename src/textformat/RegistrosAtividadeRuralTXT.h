@@ -3,6 +3,12 @@
 #include "model/declaration/Declaracao.h"
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/IdentificacaoAR.h"
@@ -23,7 +29,8 @@ struct RegistroIdentificacaoARTXT : RegistroPorLadoTXT<IdentificacaoAR>
     static const CamposTXT<IdentificacaoAR> &Campos();
     static auto Itens(Declaracao &declaracao, bool exterior)
     {
-        return declaracao.RecuperarIdentificacoesAR(exterior);
+        return declaracao.Cadastro<CadastroIdentificacaoAR>().Recuperar(declaracao.GetIdDeclaracao(),
+                                                                        exterior);
     }
 };
 
@@ -35,7 +42,7 @@ struct RegistroRebanhoARTXT : RegistroPorLadoTXT<RebanhoAR>
     static const CamposTXT<RebanhoAR> &Campos();
     static auto Itens(Declaracao &declaracao, bool exterior)
     {
-        return declaracao.RecuperarRebanhosAR(exterior);
+        return declaracao.Cadastro<CadastroRebanhoAR>().Recuperar(declaracao.GetIdDeclaracao(), exterior);
     }
 };
 
@@ -44,7 +51,10 @@ struct RegistroBensARTXT : RegistroPorLadoTXT<BemAR>
     using Cadastro = CadastroBensAR;
     static inline const std::string Codigo = "54";
     static const CamposTXT<BemAR> &Campos();
-    static auto Itens(Declaracao &declaracao, bool exterior) { return declaracao.RecuperarBensAR(exterior); }
+    static auto Itens(Declaracao &declaracao, bool exterior)
+    {
+        return declaracao.Cadastro<CadastroBensAR>().Recuperar(declaracao.GetIdDeclaracao(), exterior);
+    }
 };
 
 struct RegistroDividasARTXT : RegistroPorLadoTXT<DividaAR>
@@ -54,7 +64,7 @@ struct RegistroDividasARTXT : RegistroPorLadoTXT<DividaAR>
     static const CamposTXT<DividaAR> &Campos();
     static auto Itens(Declaracao &declaracao, bool exterior)
     {
-        return declaracao.RecuperarDividasAR(exterior);
+        return declaracao.Cadastro<CadastroDividasAR>().Recuperar(declaracao.GetIdDeclaracao(), exterior);
     }
 };
 
@@ -63,7 +73,11 @@ struct RegistroReceitasDespesasExteriorARTXT : RegistroListaTXT<ReceitaDespesaEx
     using Cadastro = CadastroReceitasDespesasExteriorAR;
     static inline const std::string Codigo = "56";
     static const CamposTXT<ReceitaDespesaExteriorAR> &Campos();
-    static auto Itens(Declaracao &declaracao) { return declaracao.RecuperarReceitasDespesasExteriorAR(); }
+    static auto Itens(Declaracao &declaracao)
+    {
+        return declaracao.Cadastro<CadastroReceitasDespesasExteriorAR>().Recuperar(
+            declaracao.GetIdDeclaracao());
+    }
 };
 
 // The twelve months of Brasil ("51"); read back, each record goes to the month it names
@@ -72,7 +86,10 @@ struct RegistroReceitasDespesasARTXT : RegistroListaTXT<ReceitaDespesaAR>
 {
     static inline const std::string Codigo = "51";
     static const CamposTXT<ReceitaDespesaAR> &Campos();
-    static auto Itens(Declaracao &declaracao) { return declaracao.RecuperarReceitasDespesasAR(); }
+    static auto Itens(Declaracao &declaracao)
+    {
+        return declaracao.Cadastro<CadastroReceitasDespesasAR>().Recuperar(declaracao.GetIdDeclaracao());
+    }
 };
 
 // What a new declaration takes over from last year's file: the properties (each one updated once

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDividas.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/Divida.h"
@@ -14,7 +16,10 @@ struct RegistroBensTXT : RegistroListaTXT<Bem>
     using Cadastro = CadastroBens;
     static inline const std::string Codigo = "27";
     static const CamposTXT<Bem> &Campos();
-    static auto Itens(Declaracao &declaracao) { return declaracao.RecuperarBens(); }
+    static auto Itens(Declaracao &declaracao)
+    {
+        return declaracao.Cadastro<CadastroBens>().Recuperar(declaracao.GetIdDeclaracao(), OrdemEntrada);
+    }
 };
 
 struct RegistroDividasTXT : RegistroListaTXT<Divida>
@@ -22,7 +27,10 @@ struct RegistroDividasTXT : RegistroListaTXT<Divida>
     using Cadastro = CadastroDividas;
     static inline const std::string Codigo = "28";
     static const CamposTXT<Divida> &Campos();
-    static auto Itens(Declaracao &declaracao) { return declaracao.RecuperarDividas(); }
+    static auto Itens(Declaracao &declaracao)
+    {
+        return declaracao.Cadastro<CadastroDividas>().Recuperar(declaracao.GetIdDeclaracao(), OrdemEntrada);
+    }
 };
 
 // What a new declaration takes over from last year's file: only what was still held (owed) at the

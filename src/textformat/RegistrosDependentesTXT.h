@@ -1,6 +1,10 @@
 #pragma once
 
 #include "model/declaration/Alimentando.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/Dependente.h"
@@ -21,7 +25,11 @@ struct RegistroDependentesTXT : RegistroListaTXT<Dependente>
     using Cadastro = CadastroDependentes;
     static inline const std::string Codigo = "25";
     static const CamposTXT<Dependente> &Campos();
-    static auto Itens(Declaracao &declaracao) { return declaracao.RecuperarDependentes(); }
+    static auto Itens(Declaracao &declaracao)
+    {
+        return declaracao.Cadastro<CadastroDependentes>().Recuperar(declaracao.GetIdDeclaracao(),
+                                                                    OrdemEntrada);
+    }
     // The declarant's CPF of the record names the declaration the dependant belongs to.
     static std::unique_ptr<Dependente> Novo(const TRegistroTXT &registro);
     static int NroOrdem(const Dependente &dependente) { return FamiliaDependentes::NroOrdem(dependente); }
@@ -45,7 +53,10 @@ struct RegistroAlimentandosTXT : RegistroListaTXT<Alimentando>
     using Cadastro = CadastroAlimentandos;
     static inline const std::string Codigo = "35";
     static const CamposTXT<Alimentando> &Campos();
-    static auto Itens(DeclaracaoCompleta &declaracao) { return declaracao.RecuperarAlimentandos(); }
+    static auto Itens(DeclaracaoCompleta &declaracao)
+    {
+        return declaracao.Cadastro<CadastroAlimentandos>().Recuperar(declaracao.GetIdDeclaracao());
+    }
     static int NroOrdem(const Alimentando &alimentando) { return FamiliaAlimentandos::NroOrdem(alimentando); }
 };
 
@@ -56,7 +67,7 @@ struct RegistroPagamentosTXT : RegistroListaTXT<Pagamento>
     static const CamposTXT<Pagamento> &Campos();
     static auto Itens(DeclaracaoCompleta &declaracao)
     {
-        return declaracao.RecuperarPagamentosOrdenacao(OrdemCodigo);
+        return declaracao.Cadastro<CadastroPagamentos>().Recuperar(declaracao.GetIdDeclaracao(), OrdemCodigo);
     }
     static std::unique_ptr<Pagamento> Novo(const TRegistroTXT &registro);
 };
@@ -66,7 +77,10 @@ struct RegistroDoacoesTXT : RegistroListaTXT<Eleicao>
     using Cadastro = CadastroEleicoes;
     static inline const std::string Codigo = "34";
     static const CamposTXT<Eleicao> &Campos();
-    static auto Itens(Declaracao &declaracao) { return declaracao.RecuperarEleicoes(); }
+    static auto Itens(Declaracao &declaracao)
+    {
+        return declaracao.Cadastro<CadastroEleicoes>().Recuperar(declaracao.GetIdDeclaracao(), OrdemEntrada);
+    }
 };
 
 } // namespace zirk

@@ -1,6 +1,9 @@
 // The declarant ("16"), the spouse ("29") and the estate's executor ("30") of the declaration file.
 
 #include "textformat/RegistrosIdentificacaoTXT.h"
+#include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/FamiliaConjuge.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/common/ClasseNumeroRecibo.h"
@@ -222,7 +225,8 @@ const CamposTXT<Inventariante> &RegistroInventarianteTXT::Campos()
 
 const Inventariante *RegistroInventarianteTXT::Objeto(Declaracao &declaracao)
 {
-    const Inventariante *inventariante = declaracao.GetInventariante();
+    const Inventariante *inventariante
+        = declaracao.Cadastro<CadastroInventariantes>().Recuperar(declaracao.GetIdDeclaracao());
     const bool informado = inventariante
         && !(inventariante->GetNomeInventariante().empty() && inventariante->GetEndInventariante().empty()
              && inventariante->GetCPFInventariante().empty());
@@ -251,7 +255,8 @@ FabricaDeclaracaoCentralTXT::GerarRegistroContribuinte(Declaracao &declaracao, c
     registro->ObterCampo("IN_COMPLETA").SetConteudoBooleano(declaracao.GetCompleta());
     registro->ObterCampo("IN_GERADO").SetConteudoBooleano(declaracao.GetGerada());
     GravarCampos(*registro, CamposBanco(), declaracao.GetInformacoesBancarias());
-    registro->ObterCampo("NR_FONTE_PRINCIPAL").SetConteudo(declaracao.ObterFontePagadoraMaior());
+    registro->ObterCampo("NR_FONTE_PRINCIPAL")
+        .SetConteudo(declaracao.Cadastro<CadastroRendPJ>().ObterMaiorFonte(declaracao.GetIdDeclaracao()));
     registro->ObterCampo("NR_RECIBO_ULTIMA_DEC_ANO_ANTERIOR")
         .SetConteudo(Texto::Copiar(declaracao.GetNumeroReciboUltimaDeclaracao(), 0, TamanhoReciboSemDigitos));
     return ListaCom(std::move(registro));
@@ -260,7 +265,8 @@ FabricaDeclaracaoCentralTXT::GerarRegistroContribuinte(Declaracao &declaracao, c
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroConjuge(Declaracao &declaracao)
 {
     auto registro = RegistroDaDeclaracao(declaracao, CodigoConjuge, true);
-    if (const Conjuge *conjuge = declaracao.GetConjuge()) {
+    if (const Conjuge *conjuge
+        = declaracao.Cadastro<CadastroConjuges>().Recuperar(declaracao.GetIdDeclaracao())) {
         GravarCampos(*registro, CamposConjuge(), *conjuge);
         registro->ObterCampo("BENS_COMUNS").SetConteudo(" ");
     }

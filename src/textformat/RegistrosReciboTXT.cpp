@@ -3,6 +3,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/InformacoesBancarias.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/ValoresRegistroTXT.h"
 
@@ -100,7 +101,10 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRecibo(Declaracao &declaracao,
                                       }},
                                      {"VR_VCMOEDAEST",
                                       [&] {
-                                          return declaracao.ObterImpostoEspecieVariacaoCambial();
+                                          return declaracao.Cadastro<CadastroVariacaoCambial>()
+                                              .RecuperarTransportesVariacaoCambial(
+                                                  declaracao.GetIdDeclaracao())
+                                              .GetImpostoEspecie();
                                       }},
                                  });
 

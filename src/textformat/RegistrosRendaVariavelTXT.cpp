@@ -5,6 +5,8 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/declaration/Declaracao.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/CalculoRendaVariavel.h"
 #include "textformat/ValoresRegistroTXT.h"
 
@@ -212,7 +214,8 @@ std::vector<RendaVariavel *> MesesComOperacoes(const std::shared_ptr<IIteratorRe
 
 std::vector<RendaVariavelPlanilha *> MesesDeFundos(Declaracao &declaracao)
 {
-    const auto meses = declaracao.RecuperarRendaVariavelPlanilha();
+    const auto meses
+        = declaracao.Cadastro<CadastroRendaVariavelPlanilha>().Recuperar(declaracao.GetIdDeclaracao());
     std::vector<RendaVariavelPlanilha *> escritos;
     for (int numero = Janeiro; numero <= Dezembro; ++numero)
         if (RendaVariavelPlanilha *mes = meses->BuscarPorMes(numero); mes && mes->TemValores())
@@ -227,7 +230,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavel(Declaracao &declaracao)
 {
     auto registros = std::make_unique<ListaRegistros>();
     CamposNoLayout<M> campos(CamposMes());
-    const auto meses = declaracao.RecuperarRendaVariavel();
+    const auto meses = declaracao.Cadastro<CadastroRendaVariavel>().Recuperar(declaracao.GetIdDeclaracao());
     const CalculoRendaVariavel calculo(meses);
     for (RendaVariavel *mes : MesesComOperacoes(meses, calculo)) {
         auto registro = RegistroDaDeclaracao(declaracao, CodigoMes, true);
@@ -241,29 +244,58 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavel(Declaracao &declaracao)
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroTotaisRendaVariavel(Declaracao &declaracao)
 {
-    const auto meses = declaracao.RecuperarRendaVariavel();
+    const auto meses = declaracao.Cadastro<CadastroRendaVariavel>().Recuperar(declaracao.GetIdDeclaracao());
     if (MesesComOperacoes(meses, CalculoRendaVariavel(meses)).empty())
         return std::make_unique<ListaRegistros>();
     auto registro = RegistroDaDeclaracao(declaracao, CodigoTotais);
     Declaracao &d = declaracao;
     ValoresRegistroTXT::Escrever(
         *registro,
-        {Valor("RV_VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_COMUNSDT",
-               [&] { return d.CalcularTotalResultado(); }),
+        {Valor(
+             "RV_VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_COMUNSDT",
+             [&] { return d.Cadastro<CadastroRendaVariavel>().CalcularTotalResultado(d.GetIdDeclaracao()); }),
          Valor("RV_VR_TOTALANUALRESULTADONEGATIVOMESANTERIOR_COMUNSDT",
-               [&] { return d.CalcularResultNegAteMesAnteriorDezembro(); }),
-         Valor("RV_VR_TOTALANUALBASECALCULOIMPOSTO_COMUNSDT", [&] { return d.CalcularTotalBaseCalculo(); }),
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavel>().CalcularResultNegAteMesAnteriorDezembro(
+                       d.GetIdDeclaracao());
+               }),
+         Valor("RV_VR_TOTALANUALBASECALCULOIMPOSTO_COMUNSDT",
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavel>().CalcularTotalBaseCalculo(d.GetIdDeclaracao());
+               }),
          Valor("RV_VR_TOTALANUALPREJUIZOCOMPENSAR_COMUNSDT",
-               [&] { return d.CalcularPrejuizoCompensarDezembro(); }),
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavel>().CalcularPrejuizoCompensarDezembro(
+                       d.GetIdDeclaracao());
+               }),
          Valor("RV_VR_TOTALANUALIMPOSTODEVIDO_CCOMUNSDT",
-               [&] { return d.CalcularTotalImpostoDevidoMeses(); }),
-         Valor("RV_VR_TOTALANUALIMPOSTODEVIDOCONSOLIDACAO", [&] { return d.CalcularTotalImpostoDevido(); }),
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoDevidoMeses(
+                       d.GetIdDeclaracao());
+               }),
+         Valor("RV_VR_TOTALANUALIMPOSTODEVIDOCONSOLIDACAO",
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoDevido(d.GetIdDeclaracao());
+               }),
          Valor("RV_VR_TOTALANUALFONTEDAYTRADEMESESANTERIOR",
-               [&] { return d.CalcularIRFonteMesesAnterioresDezembro(); }),
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavel>().CalcularIRFonteMesesAnterioresDezembro(
+                       d.GetIdDeclaracao());
+               }),
          Valor("RV_VR_TOTALANUALFONTEDAYTRADECOMPENSAR",
-               [&] { return d.CalcularIRFonteDayTradeACompensarDezembro(); }),
-         Valor("RV_VR_TOTALANUALIRFONTELEI11033", [&] { return d.CalcularTotalImpostoRendaFonteLei(); }),
-         Valor("RV_VR_TOTALANUALIMPOSTOPAGO", [&] { return d.CalcularTotalImpostoPagoRendaVariavel(); })});
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavel>().CalcularIRFonteDayTradeACompensarDezembro(
+                       d.GetIdDeclaracao());
+               }),
+         Valor("RV_VR_TOTALANUALIRFONTELEI11033",
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoRendaFonteLei(
+                       d.GetIdDeclaracao());
+               }),
+         Valor("RV_VR_TOTALANUALIMPOSTOPAGO", [&] {
+             return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoPagoRendaVariavel(
+                 d.GetIdDeclaracao());
+         })});
     return ListaCom(std::move(registro));
 }
 
@@ -290,13 +322,33 @@ FabricaDeclaracaoCentralTXT::GerarRegistroTotaisRendaVariavelPlanilha(Declaracao
     ValoresRegistroTXT::Escrever(
         *registro,
         {Valor("VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_FI",
-               [&] { return d.CalcularTotalResutadoLiqMes(); }),
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalResutadoLiqMes(
+                       d.GetIdDeclaracao());
+               }),
          Valor("VR_TOTALANUALRESULTADONEGATIVOMESANTERIOR_FI",
-               [&] { return d.CalcularTotalResutadoNegMesAnt(); }),
-         Valor("VR_TOTALANUALBASECALCULOIMPOSTO_FI", [&] { return d.CalcularTotalBaseCalculoImposto(); }),
-         Valor("VR_TOTALANUALPREJUIZOCOMPENSAR_FI", [&] { return d.CalcularTotalPrejuizoCompensar(); }),
-         Valor("VR_TOTALANUALIMPOSTODEVIDO_FI", [&] { return d.CalcularTotalImpostoDevidoPlanilha(); }),
-         Valor("VR_TOTALANUALIMPOSTOPAGO_FI", [&] { return d.CalcularTotalImpostoPagoPlanilha(); })});
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalResutadoNegMesAnt(
+                       d.GetIdDeclaracao());
+               }),
+         Valor("VR_TOTALANUALBASECALCULOIMPOSTO_FI",
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalBaseCalculoImposto(
+                       d.GetIdDeclaracao());
+               }),
+         Valor("VR_TOTALANUALPREJUIZOCOMPENSAR_FI",
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalPrejuizoCompensar(
+                       d.GetIdDeclaracao());
+               }),
+         Valor("VR_TOTALANUALIMPOSTODEVIDO_FI",
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalImpostoDevido(
+                       d.GetIdDeclaracao());
+               }),
+         Valor("VR_TOTALANUALIMPOSTOPAGO_FI", [&] {
+             return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalImpostoPago(d.GetIdDeclaracao());
+         })});
     return ListaCom(std::move(registro));
 }
 

@@ -4,6 +4,7 @@
 // dividends ("33").
 
 #include "textformat/RegistrosRendimentosTXT.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/declaration/ColecaoRendimentosPF.h"
@@ -183,7 +184,8 @@ const CamposTXT<RendLucrosDividendos> &RegistroLucrosDividendosTXT::Campos()
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistrosRendPFExterior(DeclaracaoCompleta &declaracao, bool dependentes)
 {
-    const ColecaoRendimentosPF &meses = *declaracao.RecuperarRendimentosPFExterior(dependentes);
+    const ColecaoRendimentosPF &meses = *declaracao.Cadastro<CadastroRendimentosPFExterior>().Recuperar(
+        declaracao.GetIdDeclaracao(), dependentes);
     if (!meses.TemValores())
         return std::make_unique<ListaRegistros>();
     auto registros = std::make_unique<ListaRegistros>();
@@ -201,7 +203,9 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRendPFExterior(DeclaracaoCompleta &de
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistrosCPFDependentesRendPF(DeclaracaoCompleta &declaracao)
 {
-    const auto &cpfs = declaracao.RecuperarRendimentosPFExterior(true)->GetCPFDependentes();
+    const auto &cpfs = declaracao.Cadastro<CadastroRendimentosPFExterior>()
+                           .Recuperar(declaracao.GetIdDeclaracao(), true)
+                           ->GetCPFDependentes();
     auto registros = std::make_unique<ListaRegistros>();
     for (const std::string &cpf : cpfs) {
         auto registro = RegistroDaDeclaracao(declaracao, CodigoCPFDependentes);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoFwd.h"
@@ -21,7 +25,10 @@ struct RegistroRendPJSimplificadaTXT : RegistroListaTXT<RendPJ>
     static constexpr bool NaOrdemDeEntrada = false;
     static inline const std::string Codigo = "31";
     static const CamposTXT<RendPJ> &Campos();
-    static auto Itens(Declaracao &declaracao) { return declaracao.RecuperarRendimentosPJ(ChaveLista); }
+    static auto Itens(Declaracao &declaracao)
+    {
+        return declaracao.Cadastro<CadastroRendPJ>().Recuperar(declaracao.GetIdDeclaracao(), ChaveLista);
+    }
     static std::unique_ptr<RendPJ> Novo(const TRegistroTXT &) { return RendPJ::CreateSemCPF(); }
 };
 
@@ -38,7 +45,10 @@ struct RegistroRendPJDependentesTXT : RegistroRendPJTXT
     static constexpr bool Opcional = false;
     static inline const std::string Codigo = "32";
     static const CamposTXT<RendPJ> &Campos();
-    static auto Itens(Declaracao &declaracao) { return declaracao.RecuperarRendimentosPJ(ChaveLista); }
+    static auto Itens(Declaracao &declaracao)
+    {
+        return declaracao.Cadastro<CadastroRendPJ>().Recuperar(declaracao.GetIdDeclaracao(), ChaveLista);
+    }
     static std::unique_ptr<RendPJ> Novo(const TRegistroTXT &);
 };
 
@@ -50,7 +60,11 @@ struct RegistroLucrosDividendosTXT : RegistroListaTXT<RendLucrosDividendos>
     static constexpr bool NaOrdemDeEntrada = false;
     static inline const std::string Codigo = "33";
     static const CamposTXT<RendLucrosDividendos> &Campos();
-    static auto Itens(Declaracao &declaracao) { return declaracao.RecuperarRendLucrosDividendos(); }
+    static auto Itens(Declaracao &declaracao)
+    {
+        return declaracao.Cadastro<CadastroRendLucrosDividendos>().Recuperar(
+            declaracao.GetIdDeclaracao(), FamiliaRendLucrosDividendos::Lista);
+    }
     static int NroOrdem(const RendLucrosDividendos &linha)
     {
         return FamiliaRendLucrosDividendos::NroOrdem(linha);
@@ -67,7 +81,8 @@ struct RegistroIsentosTXT : RegistroUnicoTXT<RendIsentosNaoTributaveis>
     static const CamposTXT<RendIsentosNaoTributaveis> &Campos();
     static auto *Objeto(DeclaracaoCompleta &declaracao)
     {
-        return declaracao.RecuperarRendIsentosNaoTributaveis();
+        return declaracao.Cadastro<CadastroRendIsentosNaoTributaveis>().Recuperar(
+            declaracao.GetIdDeclaracao());
     }
 };
 
@@ -76,7 +91,10 @@ struct RegistroExclusivosTXT : RegistroUnicoTXT<RendTribExclusiva>
     using Cadastro = CadastroRendTribExclusiva;
     static inline const std::string Codigo = "24";
     static const CamposTXT<RendTribExclusiva> &Campos();
-    static auto *Objeto(DeclaracaoCompleta &declaracao) { return declaracao.RecuperarRendTribExclusiva(); }
+    static auto *Objeto(DeclaracaoCompleta &declaracao)
+    {
+        return declaracao.Cadastro<CadastroRendTribExclusiva>().Recuperar(declaracao.GetIdDeclaracao());
+    }
 };
 
 } // namespace zirk

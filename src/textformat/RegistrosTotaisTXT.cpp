@@ -4,11 +4,24 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/common/Excecoes.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/Conjuge.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/FamiliaConjuge.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
+#include "model/rural/CadastroResultadoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "textformat/ValoresRegistroTXT.h"
 
 namespace zirk {
@@ -43,7 +56,8 @@ void PreencherQuotas(TRegistroTXT &registro, Declaracao &declaracao, const Calcu
 
 RendImpostoPago &ParteImpostoPago(DeclaracaoSimplificada &declaracao)
 {
-    RendImpostoPago *parte = declaracao.RecuperarRendImpostoPago();
+    RendImpostoPago *parte
+        = declaracao.Cadastro<CadastroRendImpostoPago>().Recuperar(declaracao.GetIdDeclaracao());
     if (!parte)
         throw EInvalido("Rendimentos e impostos pagos da declaração não encontrados.");
     return *parte;
@@ -66,8 +80,14 @@ void PreencherComplementoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
          Valor("VR_FAPI", [&] { return d.ObterDeducaoFAPI(); }),
          Valor("VR_PREVOFTITULAR", [&] { return d.CalcularPrevidenciaOficialTitular(); }),
          Valor("VR_PREVOFDEPENDENTE", [&] { return d.CalcularPrevidenciaOficialDependentes(); }),
-         Valor("VR_TOTAL13SALARIOTITULAR", [&] { return d.CalcularTotalDecimoTerceiroTitular(); }),
-         Valor("VR_TOTAL13SALARIODEPENDENTE", [&] { return d.CalcularTotalDecimoTerceiroDependentes(); })});
+         Valor("VR_TOTAL13SALARIOTITULAR",
+               [&] {
+                   return d.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiroTitular(
+                       d.GetIdDeclaracao());
+               }),
+         Valor("VR_TOTAL13SALARIODEPENDENTE", [&] {
+             return d.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiroDependentes(d.GetIdDeclaracao());
+         })});
 }
 
 void PreencherRendimentosEDeducoesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d,
@@ -115,24 +135,47 @@ void PreencherImpostoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d, const Calc
 
 void PreencherPatrimonioETransportesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
 {
-    const RendIsentosNaoTributaveis &isentos = *d.RecuperarRendIsentosNaoTributaveis();
-    const RendTribExclusiva &exclusivos = *d.RecuperarRendTribExclusiva();
+    const RendIsentosNaoTributaveis &isentos
+        = *d.Cadastro<CadastroRendIsentosNaoTributaveis>().Recuperar(d.GetIdDeclaracao());
+    const RendTribExclusiva &exclusivos
+        = *d.Cadastro<CadastroRendTribExclusiva>().Recuperar(d.GetIdDeclaracao());
     ValoresRegistroTXT::Escrever(
         r,
-        {Valor("VR_BENSANT", [&] { return d.CalcularTotalBensAnoAnterior(); }),
-         Valor("VR_BENSATUAL", [&] { return d.CalcularTotalBensAnoAtual(); }),
-         Valor("VR_DIVIDAANT", [&] { return d.CalcularTotalDividasAnoAnterior(); }),
-         Valor("VR_DIVIDAATUAL", [&] { return d.CalcularTotalDividasAnoAtual(); }),
-         Valor("VR_CONJUGE", [&] { return d.CalcularResultadoConjuge(); }),
+        {Valor("VR_BENSANT",
+               [&] { return d.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()); }),
+         Valor("VR_BENSATUAL",
+               [&] { return d.Cadastro<CadastroBens>().CalcularTotalAnoAtual(d.GetIdDeclaracao()); }),
+         Valor("VR_DIVIDAANT",
+               [&] { return d.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()); }),
+         Valor("VR_DIVIDAATUAL",
+               [&] { return d.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(d.GetIdDeclaracao()); }),
+         Valor("VR_CONJUGE",
+               [&] {
+                   return d.Cadastro<CadastroConjuges>().Recuperar(d.GetIdDeclaracao())->CalcularResultado();
+               }),
          Valor("VR_TOTISENTOS", [&] { return d.CalcularTotalRendimentosIsentos(); }),
          Valor("VR_TOTEXCLUS", [&] { return d.CalcularTotalRendimentosExclusivos(); }),
          Valor("VR_IMPGC", [&] { return d.ObterImpostoPagoGanhosCapital(); }),
          Valor("VR_TOTIRFONTELEI11033", [&] { return d.CalcularTotalIRFonteLei11033(); }),
-         Valor("VR_IMPRV", [&] { return d.CalcularTotalImpostoPagoRendaVariavel(); }),
+         Valor("VR_IMPRV",
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoPagoRendaVariavel(
+                       d.GetIdDeclaracao());
+               }),
          Valor("VR_RENDJURDEPENDENTE", [&] { return d.CalcularTotalRendimentosPJDependentes(); }),
          Valor("VR_IMPFONTEDEPENDENTE", [&] { return d.CalcularTotalImpostoRetidoFontePJDependentes(); }),
-         Valor("VR_IMPPAGOVCBENS", [&] { return d.ObterImpostoBensVariacaoCambial(); }),
-         Valor("VR_IMPPAGOVCESPECIE", [&] { return d.ObterImpostoEspecieVariacaoCambial(); }),
+         Valor("VR_IMPPAGOVCBENS",
+               [&] {
+                   return d.Cadastro<CadastroVariacaoCambial>()
+                       .RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao())
+                       .GetImpostoBens();
+               }),
+         Valor("VR_IMPPAGOVCESPECIE",
+               [&] {
+                   return d.Cadastro<CadastroVariacaoCambial>()
+                       .RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao())
+                       .GetImpostoEspecie();
+               }),
          Valor("VR_ISENTOTITULAR", [&] { return isentos.CalcularTotalTitular(); }),
          Valor(
              "VR_ISENTODEPENDENTE",
@@ -142,7 +185,8 @@ void PreencherPatrimonioETransportesCompleta(TRegistroTXT &r, DeclaracaoCompleta
                [&] {
                    return exclusivos.ObterDecimoTerceiroDependentes() + exclusivos.ObterTotalDependentes();
                }),
-         Valor("VR_TOTDOACOESCAMPANHA", [&] { return d.CalcularTotalDoacoesEleitorais(); })});
+         Valor("VR_TOTDOACOESCAMPANHA",
+               [&] { return d.Cadastro<CadastroEleicoes>().CalcularTotalDoacoes(d.GetIdDeclaracao()); })});
 }
 
 void PreencherImpostoSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d, const CalculosDaDeclaracao &c)
@@ -165,30 +209,52 @@ void PreencherTotaisSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d)
         r,
         {Valor("VR_TOTISENTO", [&] { return d.CalcularTotalRendimentosIsentos(); }),
          Valor("VR_TOTEXCLUSIVO", [&] { return d.CalcularTotalRendimentosExclusivos(); }),
-         Valor("VR_CONJUGE", [&] { return d.CalcularResultadoConjuge(); }),
+         Valor("VR_CONJUGE",
+               [&] {
+                   return d.Cadastro<CadastroConjuges>().Recuperar(d.GetIdDeclaracao())->CalcularResultado();
+               }),
          Valor("VR_RENDTRIBDEPENDENTE", [&] { return d.CalcularTotalRendimentosPJDependentes(); }),
          Valor("VR_IMPOSTODEPENDENTE", [&] { return d.CalcularTotalImpostoRetidoFontePJDependentes(); }),
-         Valor("VR_IMPPAGOESPECIE", [&] { return d.ObterImpostoEspecieVariacaoCambial(); }),
+         Valor("VR_IMPPAGOESPECIE",
+               [&] {
+                   return d.Cadastro<CadastroVariacaoCambial>()
+                       .RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao())
+                       .GetImpostoEspecie();
+               }),
          Valor("VR_RENDPJTITULAR", [&] { return d.CalcularTotalRendimentosPJTitular(); }),
          Valor("VR_RENDTRIBAR", [&] { return d.CalcularResultadoTributavelAR(); }),
          Valor("VR_IMPFONTETITILAR", [&] { return d.CalcularTotalImpostoRetidoFontePJTitular(); }),
-         Valor("VR_TOTBENSANOBASEANT", [&] { return d.CalcularTotalBensAnoAnterior(); }),
-         Valor("VR_TOTBENSANOBASE", [&] { return d.CalcularTotalBensAnoAtual(); }),
+         Valor("VR_TOTBENSANOBASEANT",
+               [&] { return d.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()); }),
+         Valor("VR_TOTBENSANOBASE",
+               [&] { return d.Cadastro<CadastroBens>().CalcularTotalAnoAtual(d.GetIdDeclaracao()); }),
          Valor("VR_RENDISENTITULAR", [&] { return d.ObterIsentosTitularComTransporte(); }),
          Valor("VR_RENDISENDEPEND", [&] { return d.ObterIsentosDependentes(); }),
          Valor("VR_EXCLUSIVOSTITULAR", [&] { return d.ObterExclusivosTitularComTransporte(); }),
          Valor("VR_EXCLUSIVOSDEPENDENTES", [&] { return d.ObterExclusivosDependentes(); }),
-         Valor("VR_RESNAOTIBAR", [&] { return d.CalcularResultadoNaoTributavelAR(); }),
-         Valor("VR_TOTDIVIDAANOBASEANTERIOR", [&] { return d.CalcularTotalDividasAnoAnterior(); }),
-         Valor("VR_TOTDIVIDAANOBASE", [&] { return d.CalcularTotalDividasAnoAtual(); }),
+         Valor("VR_RESNAOTIBAR",
+               [&] {
+                   return d.Cadastro<CadastroResultadoAR>().CalcularResultadoNaoTributavelTotal(
+                       d.GetIdDeclaracao());
+               }),
+         Valor("VR_TOTDIVIDAANOBASEANTERIOR",
+               [&] { return d.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()); }),
+         Valor("VR_TOTDIVIDAANOBASE",
+               [&] { return d.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(d.GetIdDeclaracao()); }),
          Valor("VR_TOTIRFONTELEI11033", [&] { return d.CalcularTotalIRFonteLei11033(); }),
          Valor("VR_SUBTOTALISENTOTRANSPORTE", [&] { return d.CalcularTotalIsentosTransporte(); }),
          Valor("VR_SUBTOTALEXCLUSIVOTRANSPORTE", [&] { return d.CalcularTotalExclusivosTransporte(); }),
          Valor("VR_GANHOLIQUIDORVTRANSPORTE",
-               [&] { return d.ObterGanhosLiquidosRendaVariavel() + d.ObterGanhosLiquidosPlanilha(); }),
+               [&] {
+                   return d.Cadastro<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(
+                              d.GetIdDeclaracao())
+                       + d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularGanhosLiquidosPlanilha(
+                           d.GetIdDeclaracao());
+               }),
          Valor("VR_RENDISENTOGCTRANSPORTE", [&] { return d.ObterIsentoGanhosCapital(); }),
          Valor("VR_RENDPFEXT", [&] { return d.CalcularRendTribPF(); }),
-         Valor("VR_TOTDOACOESCAMPANHA", [&] { return d.CalcularTotalDoacoesEleitorais(); })});
+         Valor("VR_TOTDOACOESCAMPANHA",
+               [&] { return d.Cadastro<CadastroEleicoes>().CalcularTotalDoacoes(d.GetIdDeclaracao()); })});
 }
 
 } // namespace
@@ -197,7 +263,9 @@ std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroComplementoCompleta(DeclaracaoCompleta &declaracao)
 {
     auto registro = RegistroDaDeclaracao(declaracao, CodigoComplementoCompleta);
-    registro->ObterCampo("NR_FONTE").SetConteudo(declaracao.ObterPrincipalFontePagadora());
+    registro->ObterCampo("NR_FONTE")
+        .SetConteudo(declaracao.Cadastro<CadastroRendPJ>().ObterPrincipalFontePagadora(
+            declaracao.GetIdDeclaracao(), false));
     PreencherComplementoCompleta(*registro, declaracao);
     registro->ObterCampo("NR_DEPENDENTE_DESP_INSTRUCAO")
         .SetConteudoInteiro(declaracao.ContarDependentesComInstrucao());

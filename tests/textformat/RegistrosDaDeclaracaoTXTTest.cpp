@@ -302,7 +302,10 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, ItensSemConteudo)
 
     // Twelve months of nothing give no "22"; one value in one month gives all twelve.
     EXPECT_TRUE(Fabrica::GerarRegistrosRendPFExterior(declaracao, false)->Vazia());
-    declaracao.RecuperarRendimentosPFExterior(false)->BuscarPorMes(7)->SetPensaoAlimenticia(1);
+    declaracao.Cadastro<CadastroRendimentosPFExterior>()
+        .Recuperar(declaracao.GetIdDeclaracao(), false)
+        ->BuscarPorMes(7)
+        ->SetPensaoAlimenticia(1);
     EXPECT_EQ(Fabrica::GerarRegistrosRendPFExterior(declaracao, false)->Quantidade(), 12u);
     EXPECT_TRUE(Fabrica::GerarRegistrosRendPFExterior(declaracao, true)->Vazia());
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace zirk {
@@ -45,21 +46,54 @@ public:
         std::shared_ptr<CadastroReceitasDespesasAR>, std::shared_ptr<CadastroReceitasDespesasExteriorAR>,
         std::shared_ptr<CadastroResultadoAR>, std::shared_ptr<CadastroVariacaoCambial>>;
 
-    // Every registry of the set, in the order of `Todos`.
-    template<class... C>
-    requires std::same_as<std::tuple<std::shared_ptr<C>...>, Todos>
-    explicit CadastrosDeclaracao(std::shared_ptr<C>... cadastros)
-        : m_cadastros(std::move(cadastros)...)
+    // Every registry of the set, in the order of `Todos`. A registry of `Todos` not given, or one given
+    // that `Todos` does not name, stops the build at a static_assert whose function names it.
+    template<class... C> explicit CadastrosDeclaracao(std::shared_ptr<C>... cadastros)
     {
+        constexpr bool todosDados = TodosDados<C...>(std::make_index_sequence<std::tuple_size_v<Todos>>());
+        constexpr bool todosNoConjunto = (NoConjunto<C>() && ...);
+        static_assert(!todosDados || !todosNoConjunto
+                          || std::same_as<std::tuple<std::shared_ptr<C>...>, Todos>,
+                      "CadastrosDeclaracao: os cadastros vêm na ordem de Todos");
+        if constexpr (todosDados && todosNoConjunto && std::same_as<std::tuple<std::shared_ptr<C>...>, Todos>)
+            m_cadastros = Todos(std::move(cadastros)...);
     }
     ~CadastrosDeclaracao() { LiberarDoUltimo(std::make_index_sequence<std::tuple_size_v<Todos>>()); }
     CadastrosDeclaracao(const CadastrosDeclaracao &) = delete;
     CadastrosDeclaracao &operator=(const CadastrosDeclaracao &) = delete;
 
     // The registry of type C; a type the set does not hold does not compile.
-    template<class C> C &Obter() const { return *std::get<std::shared_ptr<C>>(m_cadastros); }
+    template<class C> C &Obter() const
+    {
+        static_assert(NoConjunto<C>());
+        return *std::get<std::shared_ptr<C>>(m_cadastros);
+    }
 
 private:
+    template<class C, class Tupla> struct Contem;
+    template<class C, class... X>
+    struct Contem<C, std::tuple<std::shared_ptr<X>...>> : std::bool_constant<(std::same_as<C, X> || ...)>
+    {
+    };
+
+    // The error of a registry left out of `Todos` names it: NoConjunto<CadastroX>.
+    template<class C> static constexpr bool NoConjunto()
+    {
+        static_assert(Contem<C, Todos>::value, "CadastrosDeclaracao: este cadastro (C) não está em Todos");
+        return Contem<C, Todos>::value;
+    }
+    // The error of a registry of `Todos` the composition root did not give names it: Dado<CadastroX>.
+    template<class C, class... Dados> static constexpr bool Dado()
+    {
+        static_assert((std::same_as<C, Dados> || ...),
+                      "CadastrosDeclaracao: este cadastro de Todos (C) não foi dado ao conjunto");
+        return (std::same_as<C, Dados> || ...);
+    }
+    template<class... Dados, std::size_t... I> static constexpr bool TodosDados(std::index_sequence<I...>)
+    {
+        return (Dado<typename std::tuple_element_t<I, Todos>::element_type, Dados...>() && ...);
+    }
+
     template<std::size_t... I> void LiberarDoUltimo(std::index_sequence<I...>)
     {
         (std::get<sizeof...(I) - 1 - I>(m_cadastros).reset(), ...);

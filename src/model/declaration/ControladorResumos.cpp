@@ -1,7 +1,16 @@
 #include "model/declaration/ControladorResumos.h"
 
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/Conjuge.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/FamiliaConjuge.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
+#include "model/rural/CadastroResultadoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 
 namespace zirk {
 
@@ -70,21 +79,27 @@ void ControladorResumos::PreencherImposto(DeclaracaoCompleta &d, CalculosResumoC
     double saldo = d.CalcularSaldoImposto();
     resumo.SetImpostoRestituir(saldo < 0 ? -saldo : 0);
     resumo.SetSaldoImpostoPagar(Positivo(saldo));
-    resumo.SetImpostoBensVariacaoCambial(d.ObterImpostoBensVariacaoCambial());
-    resumo.SetImpostoEspecieVariacaoCambial(d.ObterImpostoEspecieVariacaoCambial());
+    resumo.SetImpostoBensVariacaoCambial(d.Cadastro<CadastroVariacaoCambial>()
+                                             .RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao())
+                                             .GetImpostoBens());
+    resumo.SetImpostoEspecieVariacaoCambial(d.Cadastro<CadastroVariacaoCambial>()
+                                                .RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao())
+                                                .GetImpostoEspecie());
     resumo.SetImpostoPagoGanhosCapital(d.ObterImpostoPagoGanhosCapital());
-    resumo.SetImpostoPagoRendaVariavel(d.CalcularTotalImpostoPagoRendaVariavel()
-                                       + d.CalcularTotalImpostoPagoPlanilha());
+    resumo.SetImpostoPagoRendaVariavel(
+        d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoPagoRendaVariavel(d.GetIdDeclaracao())
+        + d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalImpostoPago(d.GetIdDeclaracao()));
 }
 
 void ControladorResumos::PreencherPatrimonio(DeclaracaoCompleta &d, CalculosResumoCompleta &resumo)
 {
-    resumo.SetBensAnoAnterior(d.CalcularTotalBensAnoAnterior());
-    resumo.SetBensAnoAtual(d.CalcularTotalBensAnoAtual());
-    resumo.SetDoacoesEleitorais(d.CalcularTotalDoacoesEleitorais());
-    resumo.SetDividasAnoAnterior(d.CalcularTotalDividasAnoAnterior());
-    resumo.SetDividasAnoAtual(d.CalcularTotalDividasAnoAtual());
-    resumo.SetResultadoConjuge(d.CalcularResultadoConjuge());
+    resumo.SetBensAnoAnterior(d.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()));
+    resumo.SetBensAnoAtual(d.Cadastro<CadastroBens>().CalcularTotalAnoAtual(d.GetIdDeclaracao()));
+    resumo.SetDoacoesEleitorais(d.Cadastro<CadastroEleicoes>().CalcularTotalDoacoes(d.GetIdDeclaracao()));
+    resumo.SetDividasAnoAnterior(d.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()));
+    resumo.SetDividasAnoAtual(d.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(d.GetIdDeclaracao()));
+    resumo.SetResultadoConjuge(
+        d.Cadastro<CadastroConjuges>().Recuperar(d.GetIdDeclaracao())->CalcularResultado());
     resumo.SetTotalRendimentosIsentos(d.CalcularTotalRendimentosIsentos());
     resumo.SetTotalRendimentosExclusivos(d.CalcularTotalRendimentosExclusivos());
     resumo.SetImpostoRetidoFontePJDependentes(d.CalcularTotalImpostoRetidoFontePJDependentes());
@@ -111,10 +126,12 @@ void ControladorResumos::CalcularResumoSimples(CalculosResumoSimples &resumo)
     double saldo = d->CalcularSaldoImposto();
     resumo.SetImpostoRestituir(saldo < 0 ? -saldo : 0);
     resumo.SetSaldoImpostoPagar(Positivo(saldo));
-    resumo.SetImpostoEspecieVariacaoCambial(d->ObterImpostoEspecieVariacaoCambial());
+    resumo.SetImpostoEspecieVariacaoCambial(d->Cadastro<CadastroVariacaoCambial>()
+                                                .RecuperarTransportesVariacaoCambial(d->GetIdDeclaracao())
+                                                .GetImpostoEspecie());
     resumo.SetTotalRendimentosIsentos(d->CalcularTotalRendimentosIsentos());
     resumo.SetTotalRendimentosExclusivos(d->CalcularTotalRendimentosExclusivos());
-    resumo.SetDoacoesEleitorais(d->CalcularTotalDoacoesEleitorais());
+    resumo.SetDoacoesEleitorais(d->Cadastro<CadastroEleicoes>().CalcularTotalDoacoes(d->GetIdDeclaracao()));
 }
 
 void ControladorResumos::CalcularTransporte(CalculosTransporte &transporte)
@@ -123,15 +140,24 @@ void ControladorResumos::CalcularTransporte(CalculosTransporte &transporte)
     if (!d)
         return;
     transporte.SetResultadoTributavelAR(d->ObterResultadoTributavelAR());
-    transporte.SetIsentoAtividadeRural(d->CalcularResultadoNaoTributavelAR());
+    transporte.SetIsentoAtividadeRural(
+        d->Cadastro<CadastroResultadoAR>().CalcularResultadoNaoTributavelTotal(d->GetIdDeclaracao()));
     transporte.SetIsentoGanhosCapital(d->ObterIsentoGanhosCapital());
-    transporte.SetIsentoVariacaoCambial(d->ObterIsentoVariacaoCambial());
+    transporte.SetIsentoVariacaoCambial(d->Cadastro<CadastroVariacaoCambial>()
+                                            .RecuperarTransportesVariacaoCambial(d->GetIdDeclaracao())
+                                            .GetIsentoBens());
     transporte.SetSubtotalIsentos(d->CalcularTotalIsentosTransporte());
     transporte.SetExclusivoGanhosCapital(d->ObterExclusivoGanhosCapital());
-    transporte.SetExclusivoBensVariacaoCambial(d->ObterExclusivoBensVariacaoCambial());
-    transporte.SetExclusivoEspecieVariacaoCambial(d->ObterExclusivoEspecieVariacaoCambial());
-    transporte.SetGanhosLiquidosRendaVariavel(d->ObterGanhosLiquidosRendaVariavel()
-                                              + d->ObterGanhosLiquidosPlanilha());
+    transporte.SetExclusivoBensVariacaoCambial(d->Cadastro<CadastroVariacaoCambial>()
+                                                   .RecuperarTransportesVariacaoCambial(d->GetIdDeclaracao())
+                                                   .GetExclusivoBens());
+    transporte.SetExclusivoEspecieVariacaoCambial(
+        d->Cadastro<CadastroVariacaoCambial>()
+            .RecuperarTransportesVariacaoCambial(d->GetIdDeclaracao())
+            .GetExclusivoEspecie());
+    transporte.SetGanhosLiquidosRendaVariavel(
+        d->Cadastro<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(d->GetIdDeclaracao())
+        + d->Cadastro<CadastroRendaVariavelPlanilha>().CalcularGanhosLiquidosPlanilha(d->GetIdDeclaracao()));
     transporte.SetSubtotalExclusivos(d->CalcularTotalExclusivosTransporte());
 }
 

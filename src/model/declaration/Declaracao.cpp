@@ -148,237 +148,36 @@ double Declaracao::CalcularImpostoTabela(double base)
 
 Contribuinte *Declaracao::GetContribuinte()
 {
-    return Obter<CadastroContribuintes>().PodeAbrirDeclaracao(*m_id)
-        ? Obter<CadastroContribuintes>().Recuperar(*m_id)
+    return Cadastro<CadastroContribuintes>().PodeAbrirDeclaracao(*m_id)
+        ? Cadastro<CadastroContribuintes>().Recuperar(*m_id)
         : nullptr;
-}
-Conjuge *Declaracao::GetConjuge()
-{
-    return Obter<CadastroConjuges>().Recuperar(*m_id);
-}
-Inventariante *Declaracao::GetInventariante()
-{
-    return Obter<CadastroInventariantes>().Recuperar(*m_id);
-}
-std::shared_ptr<IIteratorDependentes> Declaracao::RecuperarDependentes()
-{
-    return Obter<CadastroDependentes>().Recuperar(*m_id, OrdemEntrada);
-}
-std::shared_ptr<IIteratorBem> Declaracao::RecuperarBens()
-{
-    return Obter<CadastroBens>().Recuperar(*m_id, OrdemEntrada);
-}
-std::shared_ptr<IIteratorEleicoes> Declaracao::RecuperarEleicoes()
-{
-    return Obter<CadastroEleicoes>().Recuperar(*m_id, OrdemEntrada);
-}
-std::shared_ptr<IIteratorDivida> Declaracao::RecuperarDividas()
-{
-    return Obter<CadastroDividas>().Recuperar(*m_id, OrdemEntrada);
-}
-std::shared_ptr<IIteratorRendLucrosDividendos> Declaracao::RecuperarRendLucrosDividendos()
-{
-    return Obter<CadastroRendLucrosDividendos>().Recuperar(*m_id, FamiliaRendLucrosDividendos::Lista);
-}
-std::shared_ptr<IIteratorRendPJ> Declaracao::RecuperarRendimentosPJ(bool dependentes)
-{
-    return Obter<CadastroRendPJ>().Recuperar(*m_id, dependentes);
-}
-std::shared_ptr<IIteratorRendaVariavel> Declaracao::RecuperarRendaVariavel()
-{
-    return Obter<CadastroRendaVariavel>().Recuperar(*m_id);
-}
-std::shared_ptr<IIteratorRendaVariavelPlanilha> Declaracao::RecuperarRendaVariavelPlanilha()
-{
-    return Obter<CadastroRendaVariavelPlanilha>().Recuperar(*m_id);
-}
-std::shared_ptr<IIteratorIdentificacaoAR> Declaracao::RecuperarIdentificacoesAR(bool exterior)
-{
-    return Obter<CadastroIdentificacaoAR>().Recuperar(*m_id, exterior);
-}
-std::shared_ptr<IIteratorBensAR> Declaracao::RecuperarBensAR(bool exterior)
-{
-    return Obter<CadastroBensAR>().Recuperar(*m_id, exterior);
-}
-std::shared_ptr<IIteratorDividasAR> Declaracao::RecuperarDividasAR(bool exterior)
-{
-    return Obter<CadastroDividasAR>().Recuperar(*m_id, exterior);
-}
-std::shared_ptr<IIteratorRebanhoAR> Declaracao::RecuperarRebanhosAR(bool exterior)
-{
-    return Obter<CadastroRebanhoAR>().Recuperar(*m_id, exterior);
-}
-ResultadoAR *Declaracao::RecuperarResultadoAR(bool exterior)
-{
-    return Obter<CadastroResultadoAR>().Recuperar(*m_id, exterior);
-}
-std::shared_ptr<IIteratorReceitasDespesasAR> Declaracao::RecuperarReceitasDespesasAR()
-{
-    return Obter<CadastroReceitasDespesasAR>().Recuperar(*m_id);
-}
-std::shared_ptr<IIteratorReceitasDespesasExteriorAR> Declaracao::RecuperarReceitasDespesasExteriorAR()
-{
-    return Obter<CadastroReceitasDespesasExteriorAR>().Recuperar(*m_id);
 }
 
 // ---- totals of the registries
 
-double Declaracao::CalcularTotalBensAnoAnterior()
-{
-    return Obter<CadastroBens>().CalcularTotalAnoAnterior(*m_id);
-}
-double Declaracao::CalcularTotalBensAnoAtual()
-{
-    return Obter<CadastroBens>().CalcularTotalAnoAtual(*m_id);
-}
-double Declaracao::CalcularTotalDividasAnoAnterior()
-{
-    return Obter<CadastroDividas>().CalcularTotalAnoAnterior(*m_id);
-}
-double Declaracao::CalcularTotalDividasAnoAtual()
-{
-    return Obter<CadastroDividas>().CalcularTotalAnoAtual(*m_id);
-}
-double Declaracao::CalcularTotalDoacoesEleitorais()
-{
-    return Obter<CadastroEleicoes>().CalcularTotalDoacoes(*m_id);
-}
 double Declaracao::CalcularTotalRendimentosPJTitular()
 {
-    return Cortar(Obter<CadastroRendPJ>().CalcularTotalRendimentos(*m_id, false));
+    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(*m_id, false));
 }
 double Declaracao::CalcularTotalRendimentosPJDependentes()
 {
-    return Cortar(Obter<CadastroRendPJ>().CalcularTotalRendimentos(*m_id, true));
+    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(*m_id, true));
 }
 double Declaracao::CalcularTotalImpostoRetidoFontePJTitular()
 {
-    return Cortar(Obter<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(*m_id, false));
+    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(*m_id, false));
 }
 double Declaracao::CalcularTotalImpostoRetidoFontePJDependentes()
 {
-    return Cortar(Obter<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(*m_id, true));
-}
-double Declaracao::CalcularTotalDecimoTerceiroTitular()
-{
-    return Obter<CadastroRendPJ>().CalcularTotalDecimoTerceiroTitular(*m_id);
-}
-double Declaracao::CalcularTotalDecimoTerceiroDependentes()
-{
-    return Obter<CadastroRendPJ>().CalcularTotalDecimoTerceiroDependentes(*m_id);
-}
-std::string Declaracao::ObterPrincipalFontePagadora()
-{
-    return Obter<CadastroRendPJ>().ObterPrincipalFontePagadora(*m_id, false);
-}
-std::string Declaracao::ObterFontePagadoraMaior()
-{
-    return Obter<CadastroRendPJ>().ObterMaiorFonte(*m_id);
-}
-std::string Declaracao::ObterFontePagadoraSegunda()
-{
-    return Obter<CadastroRendPJ>().ObterSegundaMaiorFonte(*m_id);
-}
-std::string Declaracao::ObterFontePagadoraTerceira()
-{
-    return Obter<CadastroRendPJ>().ObterTerceiraMaiorFonte(*m_id);
-}
-std::array<std::string, 3> Declaracao::ObterFontesPagadorasMaiores()
-{
-    return Obter<CadastroRendPJ>().ObterMaioresFontes(*m_id);
-}
-std::array<std::string, 4> Declaracao::ObterCPFsDependentesMaiores()
-{
-    return Obter<CadastroRendPJ>().ObterDependentesMaioresRendimentos(*m_id);
-}
-double Declaracao::CalcularResultadoConjuge()
-{
-    return GetConjuge()->CalcularResultado();
+    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(*m_id, true));
 }
 double Declaracao::ObterImpostoPagoGanhosCapital()
 {
-    auto transportes = Obter<CadastroGanhosCapital>().RecuperarTransportes(*m_id);
+    auto transportes = Cadastro<CadastroGanhosCapital>().RecuperarTransportes(*m_id);
     return transportes ? transportes->GetTotalImpostoPago() : 0;
-}
-double Declaracao::ObterImpostoBensVariacaoCambial()
-{
-    return Obter<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetImpostoBens();
-}
-double Declaracao::ObterImpostoEspecieVariacaoCambial()
-{
-    return Obter<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetImpostoEspecie();
-}
-double Declaracao::CalcularTotalImpostoPagoRendaVariavel()
-{
-    return Obter<CadastroRendaVariavel>().CalcularTotalImpostoPagoRendaVariavel(*m_id);
 }
 
 // ---- the variable-income demonstrative and the fund worksheet, unchanged
-
-double Declaracao::CalcularTotalBaseCalculo()
-{
-    return Obter<CadastroRendaVariavel>().CalcularTotalBaseCalculo(*m_id);
-}
-double Declaracao::CalcularIRFonteDayTradeACompensarDezembro()
-{
-    return Obter<CadastroRendaVariavel>().CalcularIRFonteDayTradeACompensarDezembro(*m_id);
-}
-double Declaracao::CalcularTotalImpostoRendaFonteLei()
-{
-    return Obter<CadastroRendaVariavel>().CalcularTotalImpostoRendaFonteLei(*m_id);
-}
-double Declaracao::CalcularIRFonteMesesAnterioresDezembro()
-{
-    return Obter<CadastroRendaVariavel>().CalcularIRFonteMesesAnterioresDezembro(*m_id);
-}
-double Declaracao::CalcularTotalImpostoDevido()
-{
-    return Obter<CadastroRendaVariavel>().CalcularTotalImpostoDevido(*m_id);
-}
-double Declaracao::CalcularTotalImpostoDevidoMeses()
-{
-    return Obter<CadastroRendaVariavel>().CalcularTotalImpostoDevidoMeses(*m_id);
-}
-double Declaracao::CalcularTotalImpostoAPagar()
-{
-    return Obter<CadastroRendaVariavel>().CalcularTotalImpostoAPagar(*m_id);
-}
-double Declaracao::CalcularPrejuizoCompensarDezembro()
-{
-    return Obter<CadastroRendaVariavel>().CalcularPrejuizoCompensarDezembro(*m_id);
-}
-double Declaracao::CalcularResultNegAteMesAnteriorDezembro()
-{
-    return Obter<CadastroRendaVariavel>().CalcularResultNegAteMesAnteriorDezembro(*m_id);
-}
-double Declaracao::CalcularTotalResultado()
-{
-    return Obter<CadastroRendaVariavel>().CalcularTotalResultado(*m_id);
-}
-double Declaracao::CalcularTotalResutadoLiqMes()
-{
-    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalResutadoLiqMes(*m_id);
-}
-double Declaracao::CalcularTotalResutadoNegMesAnt()
-{
-    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalResutadoNegMesAnt(*m_id);
-}
-double Declaracao::CalcularTotalBaseCalculoImposto()
-{
-    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalBaseCalculoImposto(*m_id);
-}
-double Declaracao::CalcularTotalPrejuizoCompensar()
-{
-    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalPrejuizoCompensar(*m_id);
-}
-double Declaracao::CalcularTotalImpostoDevidoPlanilha()
-{
-    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalImpostoDevido(*m_id);
-}
-double Declaracao::CalcularTotalImpostoPagoPlanilha()
-{
-    return Obter<CadastroRendaVariavelPlanilha>().CalcularTotalImpostoPago(*m_id);
-}
 
 // ---- the tax
 
@@ -432,8 +231,8 @@ double Declaracao::CalcularValorQuota(double saldo)
 
 double Declaracao::CalcularResultadoTributavelAR()
 {
-    double brasil = Obter<CadastroResultadoAR>().CalcularResultadoTributavel(*m_id, false);
-    double exterior = Obter<CadastroResultadoAR>().CalcularResultadoTributavel(*m_id, true);
+    double brasil = Cadastro<CadastroResultadoAR>().CalcularResultadoTributavel(*m_id, false);
+    double exterior = Cadastro<CadastroResultadoAR>().CalcularResultadoTributavel(*m_id, true);
     if (brasil > 0 && exterior < 0)
         return Cortar(brasil);
     if (brasil < 0 && exterior > 0)
@@ -457,11 +256,11 @@ double Declaracao::ObterRendimentosMenosDeducoes()
 bool Declaracao::TemOperacoesRendaVariavel()
 {
     for (int mes = 1; mes <= 12; ++mes)
-        if (Obter<CadastroRendaVariavel>().CalcularResultadoMes(*m_id, mes,
-                                                                CadastroRendaVariavel::Mercado::Comuns)
+        if (Cadastro<CadastroRendaVariavel>().CalcularResultadoMes(*m_id, mes,
+                                                                   CadastroRendaVariavel::Mercado::Comuns)
                 != 0
-            || Obter<CadastroRendaVariavel>().CalcularResultadoMes(*m_id, mes,
-                                                                   CadastroRendaVariavel::Mercado::DayTrade)
+            || Cadastro<CadastroRendaVariavel>().CalcularResultadoMes(
+                   *m_id, mes, CadastroRendaVariavel::Mercado::DayTrade)
                 != 0)
             return true;
     return false;
@@ -484,9 +283,9 @@ bool ComImpostoDevido(const ApuracaoVC *apuracao)
 
 bool Declaracao::TemImpostoGanhosCapital()
 {
-    return AlgumComImpostoDevido(*Obter<CadastroGanhosCapital>().RecuperarBensImoveis(*m_id))
-        || AlgumComImpostoDevido(*Obter<CadastroGanhosCapital>().RecuperarBensMoveis(*m_id))
-        || AlgumComImpostoDevido(*Obter<CadastroGanhosCapital>().RecuperarParticipacoes(*m_id));
+    return AlgumComImpostoDevido(*Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(*m_id))
+        || AlgumComImpostoDevido(*Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(*m_id))
+        || AlgumComImpostoDevido(*Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(*m_id));
 }
 
 bool Declaracao::TemImpostoVariacaoCambial(const VariacaoCambial &item, TipoVariacaoCambial tipo) const
@@ -512,13 +311,14 @@ bool Declaracao::TemImpostoVariacaoCambial(const VariacaoCambial &item, TipoVari
 bool Declaracao::TemImpostoVariacaoCambial()
 {
     const std::pair<TipoVariacaoCambial, std::shared_ptr<IIteratorVariacaoCambial>> listas[] = {
-        {TipoVariacaoCambial::Reais, Obter<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(*m_id)},
+        {TipoVariacaoCambial::Reais,
+         Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(*m_id)},
         {TipoVariacaoCambial::MoedaEstrangeira,
-         Obter<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMoedaEstrangeira(*m_id)},
+         Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMoedaEstrangeira(*m_id)},
         {TipoVariacaoCambial::Mista,
-         Obter<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMistas(*m_id)},
+         Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisMistas(*m_id)},
         {TipoVariacaoCambial::Especie,
-         Obter<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(*m_id)},
+         Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisEspecie(*m_id)},
     };
     for (const auto &[tipo, itens] : listas)
         for (int i = 0; i < itens->Quantidade(); ++i)
@@ -531,7 +331,7 @@ bool Declaracao::TemImpostoVariacaoCambial()
 double Declaracao::SomarImpostoRendaFonteParticipacoes()
 {
     double soma = 0;
-    auto participacoes = Obter<CadastroGanhosCapital>().RecuperarParticipacoes(*m_id);
+    auto participacoes = Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(*m_id);
     for (int i = 0; i < participacoes->Quantidade(); ++i)
         soma += std::max(participacoes->GetItem(i)->GetImpostoRendaFonte(), 0.0);
     return soma;
@@ -542,7 +342,7 @@ bool Declaracao::ObrigadaPelosValores()
 {
     if (CalcularTotalRendimentosTributaveis() > LimiteRendimentosTributaveis
         || CalcularTotalRendimentosIsentos() + CalcularTotalRendimentosExclusivos() > LimiteIsentosEExclusivos
-        || CalcularTotalBensAnoAtual() > LimiteBens || TemOperacoesRendaVariavel()
+        || Cadastro<CadastroBens>().CalcularTotalAnoAtual(*m_id) > LimiteBens || TemOperacoesRendaVariavel()
         || TemImpostoGanhosCapital() || TemImpostoVariacaoCambial())
         return true;
     const Contribuinte *contribuinte = GetContribuinte();
@@ -551,8 +351,8 @@ bool Declaracao::ObrigadaPelosValores()
 
 bool Declaracao::ObrigadaPelaReceitaRural()
 {
-    return Obter<CadastroResultadoAR>().CalcularReceitaTotal(*m_id, false)
-        + Obter<CadastroResultadoAR>().CalcularResultadoI(*m_id, true)
+    return Cadastro<CadastroResultadoAR>().CalcularReceitaTotal(*m_id, false)
+        + Cadastro<CadastroResultadoAR>().CalcularResultadoI(*m_id, true)
         > LimiteReceitaRural;
 }
 
@@ -561,55 +361,55 @@ bool Declaracao::ObrigadaPelaReceitaRural()
 void Declaracao::Salvar()
 {
     const IdDeclaracao &id = *m_id;
-    Obter<CadastroInventariantes>().Salvar(id);
-    Obter<CadastroContribuintes>().Salvar(id);
-    Obter<CadastroConjuges>().Salvar(id);
-    Obter<CadastroBens>().Salvar(id);
-    Obter<CadastroEleicoes>().Salvar(id);
-    Obter<CadastroDividas>().Salvar(id);
-    Obter<CadastroRendaVariavel>().Salvar(id);
-    Obter<CadastroRendaVariavelPlanilha>().Salvar(id);
-    Obter<CadastroGanhosCapital>().SalvarBens(id);
+    Cadastro<CadastroInventariantes>().Salvar(id);
+    Cadastro<CadastroContribuintes>().Salvar(id);
+    Cadastro<CadastroConjuges>().Salvar(id);
+    Cadastro<CadastroBens>().Salvar(id);
+    Cadastro<CadastroEleicoes>().Salvar(id);
+    Cadastro<CadastroDividas>().Salvar(id);
+    Cadastro<CadastroRendaVariavel>().Salvar(id);
+    Cadastro<CadastroRendaVariavelPlanilha>().Salvar(id);
+    Cadastro<CadastroGanhosCapital>().SalvarBens(id);
     for (bool exterior : {false, true})
-        Obter<CadastroIdentificacaoAR>().Salvar(id, exterior);
-    Obter<CadastroReceitasDespesasAR>().Salvar(id);
-    Obter<CadastroReceitasDespesasExteriorAR>().Salvar(id);
+        Cadastro<CadastroIdentificacaoAR>().Salvar(id, exterior);
+    Cadastro<CadastroReceitasDespesasAR>().Salvar(id);
+    Cadastro<CadastroReceitasDespesasExteriorAR>().Salvar(id);
     for (bool exterior : {false, true})
-        Obter<CadastroBensAR>().Salvar(id, exterior);
+        Cadastro<CadastroBensAR>().Salvar(id, exterior);
     for (bool exterior : {false, true})
-        Obter<CadastroDividasAR>().Salvar(id, exterior);
+        Cadastro<CadastroDividasAR>().Salvar(id, exterior);
     for (bool exterior : {false, true})
-        Obter<CadastroRebanhoAR>().Salvar(id, exterior);
+        Cadastro<CadastroRebanhoAR>().Salvar(id, exterior);
     for (bool exterior : {false, true})
-        Obter<CadastroResultadoAR>().Salvar(id, exterior);
+        Cadastro<CadastroResultadoAR>().Salvar(id, exterior);
 }
 
 // What is fetched stays in its repository's cache; the walks handed out are let go at once.
 void Declaracao::Recuperar()
 {
     const IdDeclaracao &id = *m_id;
-    Obter<CadastroInventariantes>().Recuperar(id);
-    Obter<CadastroContribuintes>().Recuperar(id);
-    Obter<CadastroConjuges>().Recuperar(id);
-    RecuperarBens();
-    RecuperarEleicoes();
-    RecuperarDividas();
-    RecuperarRendaVariavel();
-    RecuperarRendaVariavelPlanilha();
+    Cadastro<CadastroInventariantes>().Recuperar(id);
+    Cadastro<CadastroContribuintes>().Recuperar(id);
+    Cadastro<CadastroConjuges>().Recuperar(id);
+    Cadastro<CadastroBens>().Recuperar(*m_id, OrdemEntrada);
+    Cadastro<CadastroEleicoes>().Recuperar(*m_id, OrdemEntrada);
+    Cadastro<CadastroDividas>().Recuperar(*m_id, OrdemEntrada);
+    Cadastro<CadastroRendaVariavel>().Recuperar(*m_id);
+    Cadastro<CadastroRendaVariavelPlanilha>().Recuperar(*m_id);
     for (bool exterior : {false, true}) {
-        RecuperarIdentificacoesAR(exterior);
+        Cadastro<CadastroIdentificacaoAR>().Recuperar(*m_id, exterior);
         if (exterior)
-            RecuperarReceitasDespesasExteriorAR();
+            Cadastro<CadastroReceitasDespesasExteriorAR>().Recuperar(*m_id);
         else
-            RecuperarReceitasDespesasAR();
-        RecuperarBensAR(exterior);
-        RecuperarDividasAR(exterior);
-        RecuperarRebanhosAR(exterior);
-        RecuperarResultadoAR(exterior);
+            Cadastro<CadastroReceitasDespesasAR>().Recuperar(*m_id);
+        Cadastro<CadastroBensAR>().Recuperar(*m_id, exterior);
+        Cadastro<CadastroDividasAR>().Recuperar(*m_id, exterior);
+        Cadastro<CadastroRebanhoAR>().Recuperar(*m_id, exterior);
+        Cadastro<CadastroResultadoAR>().Recuperar(*m_id, exterior);
     }
-    Obter<CadastroGanhosCapital>().RecuperarBensImoveis(id);
-    Obter<CadastroGanhosCapital>().RecuperarBensMoveis(id);
-    Obter<CadastroGanhosCapital>().RecuperarParticipacoes(id);
+    Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
+    Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(id);
+    Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(id);
 }
 
 // ---- the checks of the identification sheet
@@ -652,7 +452,7 @@ void Declaracao::ValidarNumeroReciboUltimaDeclaracao(const std::string &numero) 
 
 void Declaracao::ValidarCPFInventariante()
 {
-    if (GetInventariante()->GetCPFInventariante() == GetCPF())
+    if (Cadastro<CadastroInventariantes>().Recuperar(*m_id)->GetCPFInventariante() == GetCPF())
         throw EErroZirk("O CPF do Inventariante não pode ser o mesmo do Contribuinte");
 }
 
@@ -667,20 +467,22 @@ void Declaracao::ValidarInformacoesBancarias() const
 
 bool Declaracao::OutraFichaRuralBrasilPreenchida()
 {
-    if (RecuperarReceitasDespesasAR()->TemValores())
+    if (Cadastro<CadastroReceitasDespesasAR>().Recuperar(*m_id)->TemValores())
         return true;
-    const ResultadoAR &resultado = *RecuperarResultadoAR(false);
+    const ResultadoAR &resultado = *Cadastro<CadastroResultadoAR>().Recuperar(*m_id, false);
     if (resultado.GetPrejuizoExercicioAnterior() != 0
         || resultado.GetReceitaRecebidaAnoAtualVendaEntregaFutura() != 0
         || resultado.GetValorAdiantamentoAteAnoAnterior() != 0 || resultado.GetOpcaoArbitramento() != 0)
         return true;
-    return RecuperarRebanhosAR(false)->TemValores() || RecuperarBensAR(false)->Quantidade() > 0
-        || RecuperarDividasAR(false)->Quantidade() > 0;
+    return Cadastro<CadastroRebanhoAR>().Recuperar(*m_id, false)->TemValores()
+        || Cadastro<CadastroBensAR>().Recuperar(*m_id, false)->Quantidade() > 0
+        || Cadastro<CadastroDividasAR>().Recuperar(*m_id, false)->Quantidade() > 0;
 }
 
 void Declaracao::ValidarIdentificacaoAR()
 {
-    if (RecuperarIdentificacoesAR(false)->Quantidade() == 0 && OutraFichaRuralBrasilPreenchida())
+    if (Cadastro<CadastroIdentificacaoAR>().Recuperar(*m_id, false)->Quantidade() == 0
+        && OutraFichaRuralBrasilPreenchida())
         throw EErroZirk("Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.");
 }
 
@@ -708,18 +510,19 @@ void Declaracao::VerificarAtividadeRural(ListaPendencias &lista)
     const IdDeclaracao &id = *m_id;
     VerificarPasso(lista, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade",
                    [&] { ValidarIdentificacaoAR(); });
-    VerificarCadastro(lista, IdentificacaoAR::Ficha,
-                      [&] { Obter<CadastroIdentificacaoAR>().Validar(id, lista, Obter<CadastroTabelas>()); });
-    VerificarCadastro(lista, ReceitaDespesaAR::Ficha,
-                      [&] { Obter<CadastroReceitasDespesasAR>().Validar(id, lista); });
-    VerificarCadastro(lista, ReceitaDespesaExteriorAR::Ficha, [&] {
-        Obter<CadastroReceitasDespesasExteriorAR>().Validar(id, lista, Obter<CadastroTabelas>());
+    VerificarCadastro(lista, IdentificacaoAR::Ficha, [&] {
+        Cadastro<CadastroIdentificacaoAR>().Validar(id, lista, Cadastro<CadastroTabelas>());
     });
-    VerificarCadastro(lista, ResultadoAR::Ficha, [&] { Obter<CadastroResultadoAR>().Validar(id, lista); });
-    VerificarCadastro(lista, RebanhoAR::Ficha, [&] { Obter<CadastroRebanhoAR>().Validar(id, lista); });
+    VerificarCadastro(lista, ReceitaDespesaAR::Ficha,
+                      [&] { Cadastro<CadastroReceitasDespesasAR>().Validar(id, lista); });
+    VerificarCadastro(lista, ReceitaDespesaExteriorAR::Ficha, [&] {
+        Cadastro<CadastroReceitasDespesasExteriorAR>().Validar(id, lista, Cadastro<CadastroTabelas>());
+    });
+    VerificarCadastro(lista, ResultadoAR::Ficha, [&] { Cadastro<CadastroResultadoAR>().Validar(id, lista); });
+    VerificarCadastro(lista, RebanhoAR::Ficha, [&] { Cadastro<CadastroRebanhoAR>().Validar(id, lista); });
     VerificarCadastro(lista, BemAR::Ficha,
-                      [&] { Obter<CadastroBensAR>().Validar(id, lista, Obter<CadastroTabelas>()); });
-    VerificarCadastro(lista, DividaAR::Ficha, [&] { Obter<CadastroDividasAR>().Validar(id, lista); });
+                      [&] { Cadastro<CadastroBensAR>().Validar(id, lista, Cadastro<CadastroTabelas>()); });
+    VerificarCadastro(lista, DividaAR::Ficha, [&] { Cadastro<CadastroDividasAR>().Validar(id, lista); });
 }
 
 // The receipts are tested only once the rectifying question is answered: the previous one of a
@@ -731,7 +534,7 @@ void Declaracao::VerificarIdentificacao(ListaPendencias &lista)
     VerificarPasso(lista, FichaIdentificacao, "Nome do Contribuinte",
                    [&] { IdDeclaracao::ValidarNome(GetNome()); });
     VerificarCadastro(lista, Contribuinte::Ficha, [&] {
-        Obter<CadastroContribuintes>().Validar(*m_id, lista, Obter<CadastroTabelas>());
+        Cadastro<CadastroContribuintes>().Validar(*m_id, lista, Cadastro<CadastroTabelas>());
     });
     VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é em conjunto\"",
                    [&] { ValidarRespostaDeclaracaoConjunta(m_declaracaoConjunta); });
@@ -753,7 +556,7 @@ void Declaracao::VerificarIdentificacao(ListaPendencias &lista)
 void Declaracao::VerificarEspolioEBanco(ListaPendencias &lista)
 {
     VerificarCadastro(lista, Inventariante::Ficha,
-                      [&] { Obter<CadastroInventariantes>().Validar(*m_id, lista); });
+                      [&] { Cadastro<CadastroInventariantes>().Validar(*m_id, lista); });
     VerificarPasso(lista, Inventariante::Ficha, "O CPF do Inventariante não pode ser o mesmo do Contribuinte",
                    [&] { ValidarCPFInventariante(); });
     // The bank data sit on the sheet that closes each model.
@@ -765,15 +568,15 @@ void Declaracao::VerificarDemaisFichas(ListaPendencias &lista)
 {
     const IdDeclaracao &id = *m_id;
     VerificarCadastro(lista, Bem::Ficha,
-                      [&] { Obter<CadastroBens>().Validar(id, lista, Obter<CadastroTabelas>()); });
-    VerificarCadastro(lista, Eleicao::Ficha, [&] { Obter<CadastroEleicoes>().Validar(id, lista); });
+                      [&] { Cadastro<CadastroBens>().Validar(id, lista, Cadastro<CadastroTabelas>()); });
+    VerificarCadastro(lista, Eleicao::Ficha, [&] { Cadastro<CadastroEleicoes>().Validar(id, lista); });
     VerificarCadastro(lista, Divida::Ficha,
-                      [&] { Obter<CadastroDividas>().Validar(id, lista, Obter<CadastroTabelas>()); });
-    VerificarCadastro(lista, RendPJ::FichaTitular, [&] { Obter<CadastroRendPJ>().Validar(id, lista); });
+                      [&] { Cadastro<CadastroDividas>().Validar(id, lista, Cadastro<CadastroTabelas>()); });
+    VerificarCadastro(lista, RendPJ::FichaTitular, [&] { Cadastro<CadastroRendPJ>().Validar(id, lista); });
     VerificarCadastro(lista, RendaVariavel::Ficha,
-                      [&] { Obter<CadastroRendaVariavel>().Validar(id, lista); });
+                      [&] { Cadastro<CadastroRendaVariavel>().Validar(id, lista); });
     VerificarCadastro(lista, RendaVariavel::Ficha,
-                      [&] { Obter<CadastroRendaVariavelPlanilha>().Validar(id, lista); });
+                      [&] { Cadastro<CadastroRendaVariavelPlanilha>().Validar(id, lista); });
 }
 
 } // namespace zirk

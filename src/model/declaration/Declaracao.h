@@ -57,6 +57,10 @@ public:
     // The registries of the program, one of each, through which every part is reached; not owned.
     // The store hands them to each declaration object it returns.
     void SetCadastros(const CadastrosDeclaracao &cadastros) { m_cadastros = &cadastros; }
+    // The registry of type C from the set handed in. A part, a list or a total of one registry is
+    // asked of it with this declaration's key, by the declaration and by whoever holds it:
+    // `declaracao.Cadastro<CadastroBens>().CalcularTotalAnoAtual(declaracao.GetIdDeclaracao())`.
+    template<class C> C &Cadastro() const { return Cadastros().Obter<C>(); }
 
     // ---- identity and answers
     IdDeclaracao &GetIdDeclaracao() const { return *m_id; }
@@ -84,70 +88,17 @@ public:
     // The declaration owns its bank data: the previous object is freed.
     void SetInformacoesBancarias(std::unique_ptr<InformacoesBancarias> informacoes);
 
-    // ---- the parts, fetched from their registries at every call
-    // nullptr when the taxpayer's repository cannot open the declaration.
+    // ---- the taxpayer, nullptr when the taxpayer's repository cannot open the declaration
     Contribuinte *GetContribuinte();
-    Conjuge *GetConjuge();
-    Inventariante *GetInventariante();
-    std::shared_ptr<IIteratorDependentes> RecuperarDependentes();
-    std::shared_ptr<IIteratorBem> RecuperarBens();
-    std::shared_ptr<IIteratorEleicoes> RecuperarEleicoes();
-    std::shared_ptr<IIteratorDivida> RecuperarDividas();
-    std::shared_ptr<IIteratorRendLucrosDividendos> RecuperarRendLucrosDividendos();
-    std::shared_ptr<IIteratorRendPJ> RecuperarRendimentosPJ(bool dependentes);
-    std::shared_ptr<IIteratorRendaVariavel> RecuperarRendaVariavel();
-    std::shared_ptr<IIteratorRendaVariavelPlanilha> RecuperarRendaVariavelPlanilha();
-    std::shared_ptr<IIteratorIdentificacaoAR> RecuperarIdentificacoesAR(bool exterior);
-    std::shared_ptr<IIteratorBensAR> RecuperarBensAR(bool exterior);
-    std::shared_ptr<IIteratorDividasAR> RecuperarDividasAR(bool exterior);
-    std::shared_ptr<IIteratorRebanhoAR> RecuperarRebanhosAR(bool exterior);
-    ResultadoAR *RecuperarResultadoAR(bool exterior);
-    std::shared_ptr<IIteratorReceitasDespesasAR> RecuperarReceitasDespesasAR();
-    std::shared_ptr<IIteratorReceitasDespesasExteriorAR> RecuperarReceitasDespesasExteriorAR();
 
-    // ---- totals of the registries (the incomes from legal entities and their tax cut to cents)
-    double CalcularTotalBensAnoAnterior();
-    double CalcularTotalBensAnoAtual();
-    double CalcularTotalDividasAnoAnterior();
-    double CalcularTotalDividasAnoAtual();
-    double CalcularTotalDoacoesEleitorais();
+    // ---- totals of the registries cut to cents (a total the declaration takes as its registry gives
+    // it is asked of the registry)
     double CalcularTotalRendimentosPJTitular();
     double CalcularTotalRendimentosPJDependentes();
     double CalcularTotalImpostoRetidoFontePJTitular();
     double CalcularTotalImpostoRetidoFontePJDependentes();
-    double CalcularTotalDecimoTerceiroTitular();
-    double CalcularTotalDecimoTerceiroDependentes();
-    std::string ObterPrincipalFontePagadora();
-    std::string ObterFontePagadoraMaior();
-    std::string ObterFontePagadoraSegunda();
-    std::string ObterFontePagadoraTerceira();
-    // The same rankings, each place as its own function gives it, from one sum of the incomes.
-    std::array<std::string, 3> ObterFontesPagadorasMaiores();
-    std::array<std::string, 4> ObterCPFsDependentesMaiores();
-    double CalcularResultadoConjuge();
+    // 0 when the capital gains hold no transport record.
     double ObterImpostoPagoGanhosCapital();
-    double ObterImpostoBensVariacaoCambial();
-    double ObterImpostoEspecieVariacaoCambial();
-    double CalcularTotalImpostoPagoRendaVariavel();
-
-    // ---- the variable-income demonstrative, the year
-    double CalcularTotalBaseCalculo();
-    double CalcularIRFonteDayTradeACompensarDezembro();
-    double CalcularTotalImpostoRendaFonteLei();
-    double CalcularIRFonteMesesAnterioresDezembro();
-    double CalcularTotalImpostoDevido();
-    double CalcularTotalImpostoDevidoMeses();
-    double CalcularTotalImpostoAPagar();
-    double CalcularPrejuizoCompensarDezembro();
-    double CalcularResultNegAteMesAnteriorDezembro();
-    double CalcularTotalResultado();
-    // ---- the investment-fund worksheet, the year
-    double CalcularTotalResutadoLiqMes();
-    double CalcularTotalResutadoNegMesAnt();
-    double CalcularTotalBaseCalculoImposto();
-    double CalcularTotalPrejuizoCompensar();
-    double CalcularTotalImpostoDevidoPlanilha();
-    double CalcularTotalImpostoPagoPlanilha();
 
     // ---- the tax
     // Taxable income less deductions, cut to cents; never below 0.
@@ -223,9 +174,6 @@ protected:
     {
         VerificarPasso(pendencias, ficha, "", validar);
     }
-
-    // The registry of type C from the set handed in.
-    template<class C> C &Obter() const { return Cadastros().Obter<C>(); }
 
     IdDeclaracao *m_id;
 

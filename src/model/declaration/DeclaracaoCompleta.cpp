@@ -47,52 +47,23 @@ DeclaracaoCompleta::DeclaracaoCompleta(IdDeclaracao *id)
 
 // ---- the parts
 
-std::shared_ptr<IIteratorAlimentandos> DeclaracaoCompleta::RecuperarAlimentandos()
-{
-    return Obter<CadastroAlimentandos>().Recuperar(*m_id);
-}
-ColecaoRendimentosPF *DeclaracaoCompleta::RecuperarRendimentosPFExterior(bool dependentes)
-{
-    return Obter<CadastroRendimentosPFExterior>().Recuperar(*m_id, dependentes);
-}
-std::shared_ptr<IIteratorPagamento> DeclaracaoCompleta::RecuperarPagamentosOrdenacao(int ordenacao)
-{
-    return Obter<CadastroPagamentos>().Recuperar(*m_id, ordenacao);
-}
-RendIsentosNaoTributaveis *DeclaracaoCompleta::RecuperarRendIsentosNaoTributaveis()
-{
-    return Obter<CadastroRendIsentosNaoTributaveis>().Recuperar(*m_id);
-}
-RendTribExclusiva *DeclaracaoCompleta::RecuperarRendTribExclusiva()
-{
-    return Obter<CadastroRendTribExclusiva>().Recuperar(*m_id);
-}
-std::string DeclaracaoCompleta::ObterCPFBeneficiarioDespesasMedicas(bool segundo)
-{
-    return Obter<CadastroPagamentos>().ObterBeneficiarioDespesasMedicas(*m_id, segundo);
-}
-std::string DeclaracaoCompleta::ObterCPFBeneficiarioPensao()
-{
-    return Obter<CadastroPagamentos>().ObterBeneficiarioPensaoAlimenticia(*m_id);
-}
-
 // ---- incomes
 
 double DeclaracaoCompleta::ObterRendPF(bool dependentes)
 {
-    return Cortar(Obter<CadastroRendimentosPFExterior>().CalcularTotalRendPF(*m_id, dependentes));
+    return Cortar(Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendPF(*m_id, dependentes));
 }
 double DeclaracaoCompleta::ObterRendExterior(bool dependentes)
 {
-    return Cortar(Obter<CadastroRendimentosPFExterior>().CalcularTotalRendExterior(*m_id, dependentes));
+    return Cortar(Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendExterior(*m_id, dependentes));
 }
 double DeclaracaoCompleta::ObterLivroCaixa(bool dependentes)
 {
-    return Cortar(Obter<CadastroRendimentosPFExterior>().CalcularTotalLivroCaixa(*m_id, dependentes));
+    return Cortar(Cadastro<CadastroRendimentosPFExterior>().CalcularTotalLivroCaixa(*m_id, dependentes));
 }
 double DeclaracaoCompleta::ObterCarneLeao(bool dependentes)
 {
-    return Cortar(Obter<CadastroRendimentosPFExterior>().CalcularTotalCarneLeao(*m_id, dependentes));
+    return Cortar(Cadastro<CadastroRendimentosPFExterior>().CalcularTotalCarneLeao(*m_id, dependentes));
 }
 
 double DeclaracaoCompleta::CalcularTotalRendimentosTributaveis()
@@ -104,12 +75,12 @@ double DeclaracaoCompleta::CalcularTotalRendimentosTributaveis()
 
 double DeclaracaoCompleta::CalcularTotalRendimentosIsentos()
 {
-    return Cortar(RecuperarRendIsentosNaoTributaveis()->CalcularTotal());
+    return Cortar(Cadastro<CadastroRendIsentosNaoTributaveis>().Recuperar(*m_id)->CalcularTotal());
 }
 
 double DeclaracaoCompleta::CalcularTotalRendimentosExclusivos()
 {
-    return Cortar(RecuperarRendTribExclusiva()->CalcularTotal());
+    return Cortar(Cadastro<CadastroRendTribExclusiva>().Recuperar(*m_id)->CalcularTotal());
 }
 
 double DeclaracaoCompleta::CalcularRendimentosMenosDeducoes()
@@ -123,34 +94,34 @@ double DeclaracaoCompleta::CalcularRendimentosMenosDeducoes()
 double DeclaracaoCompleta::CalcularPrevidenciaOficial(bool dependentes)
 {
     return Cortar(
-        Obter<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(*m_id, dependentes)
-        + Obter<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(*m_id, dependentes));
+        Cadastro<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(*m_id, dependentes)
+        + Cadastro<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(*m_id, dependentes));
 }
 
 double DeclaracaoCompleta::CalcularDeducaoPrevidenciaOficial()
 {
     const IdDeclaracao &id = *m_id;
-    return Cortar(Obter<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(id, false)
-                  + Obter<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(id, true)
-                  + Obter<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(id, false)
-                  + Obter<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(id, true));
+    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(id, false)
+                  + Cadastro<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(id, true)
+                  + Cadastro<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(id, false)
+                  + Cadastro<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(id, true));
 }
 
 double DeclaracaoCompleta::ObterDeducaoDependentes()
 {
-    return Cortar(Obter<CadastroDependentes>().CalcularDeducaoDependentes(*m_id));
+    return Cortar(Cadastro<CadastroDependentes>().CalcularDeducaoDependentes(*m_id));
 }
 double DeclaracaoCompleta::ObterDeducaoDespesasMedicas()
 {
-    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoDespesasMedicas(*m_id));
+    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoDespesasMedicas(*m_id));
 }
 double DeclaracaoCompleta::ObterDeducaoPensaoAlimenticia()
 {
-    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoPensaoAlimenticia(*m_id));
+    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoPensaoAlimenticia(*m_id));
 }
 double DeclaracaoCompleta::ObterDeducaoInstrucaoTitular()
 {
-    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoInstrucaoTitular(*m_id));
+    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoInstrucaoTitular(*m_id));
 }
 
 namespace {
@@ -173,14 +144,14 @@ double DeclaracaoCompleta::CalcularDeducaoInstrucao()
     std::set<int> dependentes, alimentandos;
     double soma = 0;
     // Any order gives the same sum: the one the payments' sheet shows is left as it is.
-    auto pagamentos = RecuperarPagamentosOrdenacao(OrdemAtual);
+    auto pagamentos = Cadastro<CadastroPagamentos>().Recuperar(*m_id, OrdemAtual);
     for (int i = 0; i < pagamentos->Quantidade(); ++i) {
         const Pagamento &pagamento = *pagamentos->GetItem(i);
         int chave = pagamento.GetChaveDependente();
         if (EhDoPar(pagamento, "03", "04") && dependentes.insert(chave).second)
-            soma += InstrucaoDaPessoa(Obter<CadastroPagamentos>().CalcularInstrucaoDependente(id, chave));
+            soma += InstrucaoDaPessoa(Cadastro<CadastroPagamentos>().CalcularInstrucaoDependente(id, chave));
         if (EhDoPar(pagamento, "05", "06") && alimentandos.insert(chave).second)
-            soma += InstrucaoDaPessoa(Obter<CadastroPagamentos>().CalcularInstrucaoAlimentando(id, chave));
+            soma += InstrucaoDaPessoa(Cadastro<CadastroPagamentos>().CalcularInstrucaoAlimentando(id, chave));
     }
     return Cortar(soma + std::min(ObterDeducaoInstrucaoTitular(), LimiteInstrucao));
 }
@@ -188,7 +159,7 @@ double DeclaracaoCompleta::CalcularDeducaoInstrucao()
 int DeclaracaoCompleta::ContarComInstrucao(const char *codigoBrasil, const char *codigoExterior)
 {
     std::set<int> chaves;
-    auto pagamentos = RecuperarPagamentosOrdenacao(OrdemAtual);
+    auto pagamentos = Cadastro<CadastroPagamentos>().Recuperar(*m_id, OrdemAtual);
     for (int i = 0; i < pagamentos->Quantidade(); ++i)
         if (EhDoPar(*pagamentos->GetItem(i), codigoBrasil, codigoExterior))
             chaves.insert(pagamentos->GetItem(i)->GetChaveDependente());
@@ -197,11 +168,11 @@ int DeclaracaoCompleta::ContarComInstrucao(const char *codigoBrasil, const char 
 
 double DeclaracaoCompleta::ObterDeducaoPrevidenciaPrivada()
 {
-    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoPrevidenciaPrivada(*m_id));
+    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoPrevidenciaPrivada(*m_id));
 }
 double DeclaracaoCompleta::ObterDeducaoFAPI()
 {
-    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoFAPI(*m_id));
+    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoFAPI(*m_id));
 }
 
 double DeclaracaoCompleta::CalcularDeducaoPrevidenciaPrivadaFAPI()
@@ -222,15 +193,15 @@ double DeclaracaoCompleta::CalcularTotalDeducoes()
 
 double DeclaracaoCompleta::ObterIncentivoEstatutoCrianca()
 {
-    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoEstatutoCrianca(*m_id));
+    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoEstatutoCrianca(*m_id));
 }
 double DeclaracaoCompleta::ObterIncentivoCultura()
 {
-    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoIncentivoCultura(*m_id));
+    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoIncentivoCultura(*m_id));
 }
 double DeclaracaoCompleta::ObterIncentivoAudiovisual()
 {
-    return Cortar(Obter<CadastroPagamentos>().CalcularDeducaoIncentivoAudiovisual(*m_id));
+    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoIncentivoAudiovisual(*m_id));
 }
 double DeclaracaoCompleta::ObterTotalIncentivos()
 {
@@ -256,7 +227,7 @@ double DeclaracaoCompleta::CalcularImpostoDevidoI()
 // add to it.
 double DeclaracaoCompleta::LimitarContribuicaoPrevidenciaria(double limite)
 {
-    double contribuicao = Obter<CadastroPagamentos>().CalcularTotalPrevidenciaEmpregadoDomestico(*m_id);
+    double contribuicao = Cadastro<CadastroPagamentos>().CalcularTotalPrevidenciaEmpregadoDomestico(*m_id);
     contribuicao = std::min(std::max(contribuicao, 0.0), limite);
     return std::min(contribuicao, CalcularImpostoDevidoI());
 }
@@ -324,15 +295,16 @@ double DeclaracaoCompleta::CalcularImpostoRetidoFonte()
 double DeclaracaoCompleta::CalcularTotalIRFonteLei11033()
 {
     return SomarImpostoRendaFonteParticipacoes() + ObterImpRendaFonteLei()
-        + CalcularTotalImpostoRendaFonteLei();
+        + Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoRendaFonteLei(*m_id);
 }
 
 // ---- obligation to deliver
 
 bool DeclaracaoCompleta::VerificarObrigatoriedade()
 {
-    return ObrigadaPelosValores() || Obter<CadastroResultadoAR>().CalcularPrejuizoACompensar(*m_id, true) > 0
-        || Obter<CadastroResultadoAR>().CalcularPrejuizoACompensar(*m_id, false) > 0
+    return ObrigadaPelosValores()
+        || Cadastro<CadastroResultadoAR>().CalcularPrejuizoACompensar(*m_id, true) > 0
+        || Cadastro<CadastroResultadoAR>().CalcularPrejuizoACompensar(*m_id, false) > 0
         || ObrigadaPelaReceitaRural();
 }
 
@@ -364,7 +336,8 @@ void DeclaracaoCompleta::RelancarComPrefixo(const char *prefixo, double valor)
 
 bool DeclaracaoCompleta::TemOrigemLei11033()
 {
-    DemonstrativosLei11033 demonstrativos(Obter<CadastroGanhosCapital>(), Obter<CadastroRendaVariavel>());
+    DemonstrativosLei11033 demonstrativos(Cadastro<CadastroGanhosCapital>(),
+                                          Cadastro<CadastroRendaVariavel>());
     return !RendImpostoPago::SemOrigemLei11033(*m_id, &demonstrativos);
 }
 
@@ -379,10 +352,10 @@ void DeclaracaoCompleta::ValidarLivroCaixa()
     const IdDeclaracao &id = *m_id;
     double livroCaixa = 0, rendimentos = 0;
     for (bool dependentes : {false, true}) {
-        livroCaixa += Obter<CadastroRendimentosPFExterior>().CalcularTotalLivroCaixa(id, dependentes);
-        rendimentos += Obter<CadastroRendPJ>().CalcularTotalRendimentos(id, dependentes)
-            + Obter<CadastroRendimentosPFExterior>().CalcularTotalRendPF(id, dependentes)
-            + Obter<CadastroRendimentosPFExterior>().CalcularTotalRendExterior(id, dependentes);
+        livroCaixa += Cadastro<CadastroRendimentosPFExterior>().CalcularTotalLivroCaixa(id, dependentes);
+        rendimentos += Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(id, dependentes)
+            + Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendPF(id, dependentes)
+            + Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendExterior(id, dependentes);
     }
     if (livroCaixa > rendimentos)
         throw EErroZirk(
@@ -396,8 +369,9 @@ void DeclaracaoCompleta::VerificarPendencias(ListaPendencias &lista)
     Declaracao::VerificarPendencias(lista);
     VerificarRendimentos(lista);
     VerificarImpostoPago(lista);
-    VerificarCadastro(lista, Pagamento::Ficha,
-                      [&] { Obter<CadastroPagamentos>().Validar(*m_id, lista, Obter<CadastroTabelas>()); });
+    VerificarCadastro(lista, Pagamento::Ficha, [&] {
+        Cadastro<CadastroPagamentos>().Validar(*m_id, lista, Cadastro<CadastroTabelas>());
+    });
     TotaisDaEntrega::Verificar(*this, "Cálculo do Imposto", lista);
 }
 
@@ -405,18 +379,18 @@ void DeclaracaoCompleta::VerificarRendimentos(ListaPendencias &lista)
 {
     const IdDeclaracao &id = *m_id;
     VerificarCadastro(lista, RendimentoPFExterior::Ficha,
-                      [&] { Obter<CadastroRendimentosPFExterior>().Validar(id, lista); });
+                      [&] { Cadastro<CadastroRendimentosPFExterior>().Validar(id, lista); });
     VerificarCadastro(lista, RendIsentosNaoTributaveis::Ficha,
-                      [&] { Obter<CadastroRendIsentosNaoTributaveis>().Validar(id, lista); });
+                      [&] { Cadastro<CadastroRendIsentosNaoTributaveis>().Validar(id, lista); });
     VerificarCadastro(lista, RendIsentosNaoTributaveis::Ficha,
-                      [&] { Obter<CadastroRendLucrosDividendos>().Validar(id, lista, true); });
+                      [&] { Cadastro<CadastroRendLucrosDividendos>().Validar(id, lista, true); });
     VerificarCadastro(lista, RendTribExclusiva::Ficha,
-                      [&] { Obter<CadastroRendTribExclusiva>().Validar(id, lista); });
+                      [&] { Cadastro<CadastroRendTribExclusiva>().Validar(id, lista); });
     VerificarCadastro(lista, Dependente::Ficha, [&] {
         const Contribuinte *contribuinte = GetContribuinte();
-        Obter<CadastroDependentes>().Validar(id, lista,
-                                             contribuinte ? contribuinte->GetDataNascimento() : DataVazia,
-                                             Obter<CadastroTabelas>());
+        Cadastro<CadastroDependentes>().Validar(id, lista,
+                                                contribuinte ? contribuinte->GetDataNascimento() : DataVazia,
+                                                Cadastro<CadastroTabelas>());
     });
 }
 
@@ -438,25 +412,25 @@ void DeclaracaoCompleta::Salvar()
 {
     Declaracao::Salvar();
     const IdDeclaracao &id = *m_id;
-    Obter<CadastroDependentes>().Salvar(id);
-    Obter<CadastroRendPJ>().Salvar(id, false);
-    Obter<CadastroRendimentosPFExterior>().Salvar(id, false);
-    Obter<CadastroRendimentosPFExterior>().Salvar(id, true);
-    Obter<CadastroPagamentos>().Salvar(id);
-    Obter<CadastroRendIsentosNaoTributaveis>().Salvar(id);
-    Obter<CadastroRendTribExclusiva>().Salvar(id);
+    Cadastro<CadastroDependentes>().Salvar(id);
+    Cadastro<CadastroRendPJ>().Salvar(id, false);
+    Cadastro<CadastroRendimentosPFExterior>().Salvar(id, false);
+    Cadastro<CadastroRendimentosPFExterior>().Salvar(id, true);
+    Cadastro<CadastroPagamentos>().Salvar(id);
+    Cadastro<CadastroRendIsentosNaoTributaveis>().Salvar(id);
+    Cadastro<CadastroRendTribExclusiva>().Salvar(id);
 }
 
 void DeclaracaoCompleta::Recuperar()
 {
     Declaracao::Recuperar();
-    RecuperarDependentes();
-    RecuperarRendimentosPJ(false);
-    RecuperarRendimentosPFExterior(false);
-    RecuperarRendimentosPFExterior(true);
-    RecuperarRendIsentosNaoTributaveis();
-    RecuperarRendTribExclusiva();
-    RecuperarPagamentos();
+    Cadastro<CadastroDependentes>().Recuperar(*m_id, OrdemEntrada);
+    Cadastro<CadastroRendPJ>().Recuperar(*m_id, false);
+    Cadastro<CadastroRendimentosPFExterior>().Recuperar(*m_id, false);
+    Cadastro<CadastroRendimentosPFExterior>().Recuperar(*m_id, true);
+    Cadastro<CadastroRendIsentosNaoTributaveis>().Recuperar(*m_id);
+    Cadastro<CadastroRendTribExclusiva>().Recuperar(*m_id);
+    Cadastro<CadastroPagamentos>().Recuperar(*m_id, OrdemEntrada);
 }
 
 } // namespace zirk

@@ -52,20 +52,7 @@ public:
     // The running number of the run; not stored.
     int IncrementarNumeroOrdem() { return ++m_numeroOrdem; }
 
-    // ---- the parts of the model, fetched at every call
-    std::shared_ptr<IIteratorAlimentandos> RecuperarAlimentandos();
-    ColecaoRendimentosPF *RecuperarRendimentosPFExterior(bool dependentes);
-    std::shared_ptr<IIteratorPagamento> RecuperarPagamentos()
-    {
-        return RecuperarPagamentosOrdenacao(OrdemEntrada);
-    }
-    std::shared_ptr<IIteratorPagamento> RecuperarPagamentosOrdenacao(int ordenacao);
-    RendIsentosNaoTributaveis *RecuperarRendIsentosNaoTributaveis();
-    RendTribExclusiva *RecuperarRendTribExclusiva();
-
     // ---- what the delivery file takes as it is
-    std::string ObterCPFBeneficiarioDespesasMedicas(bool segundo);
-    std::string ObterCPFBeneficiarioPensao();
     double CalcularPrevidenciaOficialTitular() { return CalcularPrevidenciaOficial(false); }
     double CalcularPrevidenciaOficialDependentes() { return CalcularPrevidenciaOficial(true); }
     double ObterImpostoDevido() { return Cortar(CalcularImpostoDevido()); }

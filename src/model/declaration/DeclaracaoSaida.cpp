@@ -149,7 +149,7 @@ void DeclaracaoSaida::VerificarPendencias(ListaPendencias &lista)
 // The attorney's own check warns; on this sheet an invalid CPF is an error.
 void DeclaracaoSaida::VerificarProcurador(ListaPendencias &lista)
 {
-    const Procurador &procurador = *Obter<CadastroProcuradores>().Recuperar(*m_id);
+    const Procurador &procurador = *Cadastro<CadastroProcuradores>().Recuperar(*m_id);
     ColetorPendencias coletor(lista, Ficha, 0);
     if (!TClasseStr::RetirarMascara(procurador.GetCPF()).empty())
         coletor.VerificarComTexto<Ezirk>(CampoCPFProcurador, true, "CPF do Procurador inválido",
@@ -183,13 +183,13 @@ void DeclaracaoSaida::VerificarDatas(ListaPendencias &lista)
 void DeclaracaoSaida::Salvar()
 {
     DeclaracaoCompleta::Salvar();
-    Obter<CadastroProcuradores>().Salvar(*m_id);
+    Cadastro<CadastroProcuradores>().Salvar(*m_id);
 }
 
 void DeclaracaoSaida::Recuperar()
 {
     DeclaracaoCompleta::Recuperar();
-    Obter<CadastroProcuradores>().Recuperar(*m_id);
+    Cadastro<CadastroProcuradores>().Recuperar(*m_id);
 }
 
 } // namespace zirk

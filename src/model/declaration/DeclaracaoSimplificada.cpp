@@ -19,12 +19,12 @@ DeclaracaoSimplificada::DeclaracaoSimplificada(IdDeclaracao *id)
 {
 }
 
-RendImpostoPago *DeclaracaoSimplificada::RecuperarRendImpostoPago()
-{
-    return Obter<CadastroRendImpostoPago>().Recuperar(*m_id);
-}
-
 // ---- incomes
+
+const RendImpostoPago &DeclaracaoSimplificada::Registro()
+{
+    return *Cadastro<CadastroRendImpostoPago>().Recuperar(*m_id);
+}
 
 double DeclaracaoSimplificada::CalcularRendTribPF()
 {
@@ -66,54 +66,33 @@ double DeclaracaoSimplificada::CalcularTotalRendimentosExclusivos()
 
 // ---- the transport lines
 
-double DeclaracaoSimplificada::CalcularResultadoNaoTributavelAR()
-{
-    return Obter<CadastroResultadoAR>().CalcularResultadoNaoTributavelTotal(*m_id);
-}
-
 double DeclaracaoSimplificada::ObterIsentoGanhosCapital()
 {
-    auto transportes = Obter<CadastroGanhosCapital>().RecuperarTransportes(*m_id);
+    auto transportes = Cadastro<CadastroGanhosCapital>().RecuperarTransportes(*m_id);
     return transportes ? transportes->GetTotalUnicoImovel() + transportes->GetTotalReducao()
             + transportes->GetTotalPequenoValor()
                        : 0;
 }
 double DeclaracaoSimplificada::ObterExclusivoGanhosCapital()
 {
-    auto transportes = Obter<CadastroGanhosCapital>().RecuperarTransportes(*m_id);
+    auto transportes = Cadastro<CadastroGanhosCapital>().RecuperarTransportes(*m_id);
     return transportes ? transportes->GetTotalExclusivo() : 0;
-}
-double DeclaracaoSimplificada::ObterIsentoVariacaoCambial()
-{
-    return Obter<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetIsentoBens();
-}
-double DeclaracaoSimplificada::ObterExclusivoBensVariacaoCambial()
-{
-    return Obter<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetExclusivoBens();
-}
-double DeclaracaoSimplificada::ObterExclusivoEspecieVariacaoCambial()
-{
-    return Obter<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetExclusivoEspecie();
-}
-double DeclaracaoSimplificada::ObterGanhosLiquidosRendaVariavel()
-{
-    return Obter<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(*m_id);
-}
-double DeclaracaoSimplificada::ObterGanhosLiquidosPlanilha()
-{
-    return Obter<CadastroRendaVariavelPlanilha>().CalcularGanhosLiquidosPlanilha(*m_id);
 }
 
 double DeclaracaoSimplificada::CalcularTotalIsentosTransporte()
 {
-    return CalcularResultadoNaoTributavelAR() + ObterIsentoGanhosCapital() + ObterIsentoVariacaoCambial();
+    return Cadastro<CadastroResultadoAR>().CalcularResultadoNaoTributavelTotal(*m_id)
+        + ObterIsentoGanhosCapital()
+        + Cadastro<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetIsentoBens();
 }
 
 double DeclaracaoSimplificada::CalcularTotalExclusivosTransporte()
 {
-    return ObterExclusivoGanhosCapital() + ObterExclusivoBensVariacaoCambial()
-        + ObterExclusivoEspecieVariacaoCambial() + ObterGanhosLiquidosRendaVariavel()
-        + ObterGanhosLiquidosPlanilha();
+    return ObterExclusivoGanhosCapital()
+        + Cadastro<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetExclusivoBens()
+        + Cadastro<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(*m_id).GetExclusivoEspecie()
+        + Cadastro<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(*m_id)
+        + Cadastro<CadastroRendaVariavelPlanilha>().CalcularGanhosLiquidosPlanilha(*m_id);
 }
 
 // ---- discount and tax
@@ -142,7 +121,7 @@ double DeclaracaoSimplificada::CalcularImpostoDevido()
 
 double DeclaracaoSimplificada::CalcularCarneLeao()
 {
-    if (!Obter<CadastroRendImpostoPago>().PodeAbrirDeclaracao(*m_id))
+    if (!Cadastro<CadastroRendImpostoPago>().PodeAbrirDeclaracao(*m_id))
         return 0;
     return Registro().GetImpComplementarPFImpPago() + Registro().GetImpComplementarPFImpPagoDependentes();
 }
@@ -166,7 +145,7 @@ double DeclaracaoSimplificada::CalcularTotalImpostoPago()
 double DeclaracaoSimplificada::CalcularTotalIRFonteLei11033()
 {
     return SomarImpostoRendaFonteParticipacoes() + ObterImpRendFonteLei()
-        + CalcularTotalImpostoRendaFonteLei();
+        + Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoRendaFonteLei(*m_id);
 }
 
 // ---- obligation, check, saving
@@ -174,7 +153,7 @@ double DeclaracaoSimplificada::CalcularTotalIRFonteLei11033()
 // A rural loss to offset exists only in a complete declaration: it is not asked here.
 bool DeclaracaoSimplificada::VerificarObrigatoriedade()
 {
-    RecuperarResultadoAR(false);
+    Cadastro<CadastroResultadoAR>().Recuperar(*m_id, false);
     return ObrigadaPelosValores() || ObrigadaPelaReceitaRural();
 }
 
@@ -182,16 +161,16 @@ void DeclaracaoSimplificada::VerificarPendencias(ListaPendencias &lista)
 {
     Declaracao::VerificarPendencias(lista);
     VerificarCadastro(lista, RendImpostoPago::FichaTitular,
-                      [&] { Obter<CadastroRendImpostoPago>().Validar(*m_id, lista); });
+                      [&] { Cadastro<CadastroRendImpostoPago>().Validar(*m_id, lista); });
     VerificarCadastro(lista, RendImpostoPago::FichaTitular,
-                      [&] { Obter<CadastroRendLucrosDividendos>().Validar(*m_id, lista, false); });
+                      [&] { Cadastro<CadastroRendLucrosDividendos>().Validar(*m_id, lista, false); });
     TotaisDaEntrega::Verificar(*this, "Resumo da Declaração", lista);
 }
 
 void DeclaracaoSimplificada::Salvar()
 {
     Declaracao::Salvar();
-    Obter<CadastroRendImpostoPago>().Salvar(*m_id);
+    Cadastro<CadastroRendImpostoPago>().Salvar(*m_id);
 }
 
 } // namespace zirk

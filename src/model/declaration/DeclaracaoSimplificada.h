@@ -34,8 +34,6 @@ public:
     double CalcularImpostoDevido() override;
     double CalcularTotalImpostoPago() override;
 
-    RendImpostoPago *RecuperarRendImpostoPago();
-
     // ---- incomes and tax typed as totals
     double CalcularRendTribPF();
     // 0 when the declaration's files cannot be opened.
@@ -56,19 +54,13 @@ public:
 
     // ---- the transport lines: the demonstratives' results
     double ObterResultadoTributavelAR() { return CalcularResultadoTributavelARPositivo(); }
-    double CalcularResultadoNaoTributavelAR();
     double ObterIsentoGanhosCapital();
-    double ObterIsentoVariacaoCambial();
     double ObterExclusivoGanhosCapital();
-    double ObterExclusivoBensVariacaoCambial();
-    double ObterExclusivoEspecieVariacaoCambial();
-    double ObterGanhosLiquidosRendaVariavel();
-    double ObterGanhosLiquidosPlanilha();
     double CalcularTotalIsentosTransporte();
     double CalcularTotalExclusivosTransporte();
 
 private:
-    const RendImpostoPago &Registro() { return *RecuperarRendImpostoPago(); }
+    const RendImpostoPago &Registro();
 };
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include "model/common/ColetorPendencias.h"
 #include "model/common/Excecoes.h"
+#include "model/declaration/CadastroBens.h"
 #include "model/declaration/Declaracao.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ void TotaisDaEntrega::Verificar(Declaracao &declaracao, const std::string &ficha
          }},
         {"Total dos bens e direitos em 31/12/2006",
          [&d] {
-             return d.CalcularTotalBensAnoAtual();
+             return d.Cadastro<CadastroBens>().CalcularTotalAnoAtual(d.GetIdDeclaracao());
          }},
     };
     ColetorPendencias coletor(lista, ficha, 0);

@@ -11,6 +11,8 @@
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/FamiliaRendimentosPF.h"
 #include "model/declaration/Pagamento.h"
+#include "model/rural/CadastroResultadoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -246,7 +248,9 @@ TEST_F(DeclaracaoCompletaTest, RendimentosTributaveisEImpostoPago)
     Mes(2, true).SetRendExterior(300);
     Mes(1).SetCarneLeao(100);
     Mes(2, true).SetCarneLeao(10);
-    declaracao.RecuperarResultadoAR(false)->SetPrejuizoExercicioAnterior(500);
+    declaracao.Cadastro<CadastroResultadoAR>()
+        .Recuperar(declaracao.GetIdDeclaracao(), false)
+        ->SetPrejuizoExercicioAnterior(500);
     EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosTributaveis(), 33300) << "a rural loss counts as 0";
 
     declaracao.SetImpostoComplementar(50);
@@ -327,7 +331,11 @@ TEST_F(DeclaracaoCompletaTest, ImpostoDaLei11033SoComOrigem)
     EXPECT_EQ(pendencias[0].Mensagem, "Imposto de renda na fonte (Lei nº 11.033/2004) com valor indevido");
     EXPECT_TRUE(pendencias[0].Erro);
 
-    declaracao.RecuperarRendaVariavel()->BuscarPorMes(5)->GetGCDayTrade().SetMercVistaAcoes(10);
+    declaracao.Cadastro<CadastroRendaVariavel>()
+        .Recuperar(declaracao.GetIdDeclaracao())
+        ->BuscarPorMes(5)
+        ->GetGCDayTrade()
+        .SetMercVistaAcoes(10);
     EXPECT_TRUE(PendenciasNaFicha(ficha).empty()) << "a month of day-trade operations";
 }
 
@@ -440,7 +448,9 @@ TEST_F(DeclaracaoCompletaTest, ResumoDaCompleta)
     Dependentes(1);
     Pagar("18", 100);
     Mes(1).SetCarneLeao(20);
-    declaracao.RecuperarResultadoAR(false)->SetPrejuizoExercicioAnterior(500);
+    declaracao.Cadastro<CadastroResultadoAR>()
+        .Recuperar(declaracao.GetIdDeclaracao(), false)
+        ->SetPrejuizoExercicioAnterior(500);
     auto repositorio = std::make_shared<teste::RepositorioDeclaracaoFalso>();
     repositorio->declaracao = &declaracao;
     CadastroDeclaracoes declaracoes(repositorio);

@@ -5,6 +5,7 @@
 #include "model/declaration/ControladorResumos.h"
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/RendImpostoPago.h"
+#include "model/rural/CadastroResultadoAR.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,9 @@ TEST_F(DeclaracaoSimplificadaTest, RendimentosEImpostoPagoDosTotaisDigitados)
     Demais().SetImpComplementarPFImpPagoDependentes(10);
     Demais().SetImpRendFonteTit(7);
     Demais().SetImpRendFonteDep(3);
-    declaracao.RecuperarResultadoAR(false)->SetPrejuizoExercicioAnterior(500);
+    declaracao.Cadastro<CadastroResultadoAR>()
+        .Recuperar(declaracao.GetIdDeclaracao(), false)
+        ->SetPrejuizoExercicioAnterior(500);
     EXPECT_DOUBLE_EQ(declaracao.CalcularRendTribPF(), 1500);
     EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosTributaveis(), 26500) << "a rural loss counts as 0";
     EXPECT_DOUBLE_EQ(declaracao.CalcularCarneLeao(), 50);

@@ -5,10 +5,16 @@
 #include "common/model/TabelasDeTeste.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/InformacoesBancarias.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/Especie.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/IdentificacaoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -231,16 +237,21 @@ TEST_F(DeclaracaoTest, ResultadoTributavelDaAtividadeRural)
 {
     // Brasil: revenue less expenses, or a loss of earlier years; Exterior: dollars at 2.1372.
     auto brasil = [&](double receita, double despesa, double prejuizo) {
-        auto meses = declaracao.RecuperarReceitasDespesasAR();
+        auto meses
+            = declaracao.Cadastro<CadastroReceitasDespesasAR>().Recuperar(declaracao.GetIdDeclaracao());
         meses->BuscarPorMes(12)->SetReceitaBrutaMensal(receita);
         meses->BuscarPorMes(1)->SetDespesaCusteioInvestimento(despesa);
-        declaracao.RecuperarResultadoAR(false)->SetPrejuizoExercicioAnterior(prejuizo);
+        declaracao.Cadastro<CadastroResultadoAR>()
+            .Recuperar(declaracao.GetIdDeclaracao(), false)
+            ->SetPrejuizoExercicioAnterior(prejuizo);
     };
     auto *pais = cadastros.repositorioReceitasExteriorAR->Adicionar(
         id, std::make_unique<ReceitaDespesaExteriorAR>());
     auto exterior = [&](double dolares, double prejuizo) {
         pais->SetResultadoDolar(dolares);
-        declaracao.RecuperarResultadoAR(true)->SetPrejuizoExercicioAnterior(prejuizo);
+        declaracao.Cadastro<CadastroResultadoAR>()
+            .Recuperar(declaracao.GetIdDeclaracao(), true)
+            ->SetPrejuizoExercicioAnterior(prejuizo);
     };
 
     brasil(5000, 4000, 0);
@@ -266,8 +277,10 @@ TEST_F(DeclaracaoTest, TotaisDosCadastros)
         bem->SetValorAnoAtual(2 * valor);
         cadastros.repositorioBens->Adicionar(id, std::move(bem));
     }
-    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalBensAnoAnterior(), 300.75);
-    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalBensAnoAtual(), 601.5);
+    EXPECT_DOUBLE_EQ(
+        declaracao.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(declaracao.GetIdDeclaracao()), 300.75);
+    EXPECT_DOUBLE_EQ(declaracao.Cadastro<CadastroBens>().CalcularTotalAnoAtual(declaracao.GetIdDeclaracao()),
+                     601.5);
 
     for (auto [fonte, rendimento, dependente] :
          {std::tuple {"11222333000181", 1000.005, false}, std::tuple {"11444777000161", 3000.0, false},
@@ -281,19 +294,30 @@ TEST_F(DeclaracaoTest, TotaisDosCadastros)
     EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosPJTitular(), 4000) << "cut to cents";
     EXPECT_DOUBLE_EQ(declaracao.CalcularTotalImpostoRetidoFontePJTitular(), 400);
     EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosPJDependentes(), 500);
-    EXPECT_EQ(declaracao.ObterFontePagadoraMaior(), "11444777000161");
-    EXPECT_EQ(declaracao.ObterFontePagadoraSegunda(), "11222333000181");
-    EXPECT_EQ(declaracao.ObterFontePagadoraTerceira(), "");
+    EXPECT_EQ(declaracao.Cadastro<CadastroRendPJ>().ObterMaiorFonte(declaracao.GetIdDeclaracao()),
+              "11444777000161");
+    EXPECT_EQ(declaracao.Cadastro<CadastroRendPJ>().ObterSegundaMaiorFonte(declaracao.GetIdDeclaracao()),
+              "11222333000181");
+    EXPECT_EQ(declaracao.Cadastro<CadastroRendPJ>().ObterTerceiraMaiorFonte(declaracao.GetIdDeclaracao()),
+              "");
 
     cadastros.transportesGanhosCapital.SetTotalImpostoPago(12.5);
     EXPECT_DOUBLE_EQ(declaracao.ObterImpostoPagoGanhosCapital(), 12.5);
     cadastros.repositorioVariacaoCambial->transportes.SetImpostoBens(3);
     cadastros.repositorioVariacaoCambial->transportes.SetImpostoEspecie(4);
-    EXPECT_DOUBLE_EQ(declaracao.ObterImpostoBensVariacaoCambial(), 3);
-    EXPECT_DOUBLE_EQ(declaracao.ObterImpostoEspecieVariacaoCambial(), 4);
+    EXPECT_DOUBLE_EQ(declaracao.Cadastro<CadastroVariacaoCambial>()
+                         .RecuperarTransportesVariacaoCambial(declaracao.GetIdDeclaracao())
+                         .GetImpostoBens(),
+                     3);
+    EXPECT_DOUBLE_EQ(declaracao.Cadastro<CadastroVariacaoCambial>()
+                         .RecuperarTransportesVariacaoCambial(declaracao.GetIdDeclaracao())
+                         .GetImpostoEspecie(),
+                     4);
 
     cadastros.repositorioConjuge->registro.SetBaseCalculo(900);
-    EXPECT_DOUBLE_EQ(declaracao.CalcularResultadoConjuge(), 900);
+    EXPECT_DOUBLE_EQ(
+        declaracao.Cadastro<CadastroConjuges>().Recuperar(declaracao.GetIdDeclaracao())->CalcularResultado(),
+        900);
     cadastros.repositorioContribuinte->podeAbrir = false;
     EXPECT_EQ(declaracao.GetContribuinte(), nullptr);
 }
@@ -301,7 +325,11 @@ TEST_F(DeclaracaoTest, TotaisDosCadastros)
 TEST_F(DeclaracaoTest, OperacoesEmRendaVariavel)
 {
     EXPECT_FALSE(declaracao.TemOperacoesRendaVariavel());
-    declaracao.RecuperarRendaVariavel()->BuscarPorMes(11)->GetGCDayTrade().SetMercVistaAcoes(-10);
+    declaracao.Cadastro<CadastroRendaVariavel>()
+        .Recuperar(declaracao.GetIdDeclaracao())
+        ->BuscarPorMes(11)
+        ->GetGCDayTrade()
+        .SetMercVistaAcoes(-10);
     EXPECT_TRUE(declaracao.TemOperacoesRendaVariavel()) << "a loss is an operation too";
 }
 
@@ -526,7 +554,9 @@ TEST_F(DeclaracaoTest, IdentificacaoRuralSoPeloBrasil)
     cadastros.repositorioBensAR->Adicionar(id, true, std::make_unique<BemAR>());
     EXPECT_NO_THROW(declaracao.ValidarIdentificacaoAR()) << "data abroad alone";
 
-    declaracao.RecuperarResultadoAR(false)->SetValorAdiantamentoAteAnoAnterior(1);
+    declaracao.Cadastro<CadastroResultadoAR>()
+        .Recuperar(declaracao.GetIdDeclaracao(), false)
+        ->SetValorAdiantamentoAteAnoAnterior(1);
     EXPECT_THROW(declaracao.ValidarIdentificacaoAR(), EErroZirk);
     auto imovel = std::make_unique<IdentificacaoAR>();
     cadastros.repositorioIdentificacaoAR->Adicionar(id, false, std::move(imovel));
