@@ -152,6 +152,9 @@ protected:
             Teclas("Space");
             Teclas("Alt+V");
             Etapa("arvore de pastas");
+            // The tree has the keyboard as its step opens. The folder the focus lands on is not chosen:
+            // "&Gravar" stays off, and its key writes nothing.
+            Teclas("Alt+G");
             RealcarNaArvore(pasta);
             Teclas("Return");
             gravar();
@@ -719,23 +722,8 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     DigitarIdentificacao();
     Ficha(Espolio, "saida da identificacao");
     teste::PastaTemporaria destino;
-    Etapa("copia de seguranca");
-    Teclas("Ctrl+B");
-    Caixa("fechar a atual", "Alt+S");
-    // The present data kept (Enter).
-    Caixa("A cópia de segurança pode ser gravada de duas formas");
-    Caixa("Gravação de Cópia de Segurança", [&] {
-        Teclas("Down");
-        Teclas("Space");
-        Teclas("Alt+V");
-        Etapa("arvore de pastas");
-        // The tree has the keyboard as its step opens. The folder the focus lands on is not chosen:
-        // "&Gravar" stays off, and its key writes nothing.
-        Teclas("Alt+G");
-        // The copy is confirmed only in the test's own folder.
-        RealcarNaArvore(destino.Caminho());
-        // Enter chooses the folder highlighted, and Enter again writes the copy there.
-        Teclas("Return");
+    // Enter chose the folder, and Enter again writes the copy there.
+    CopiaDeSeguranca(destino.Caminho(), [&] {
         Teclas("Return");
         Caixa("Gravação concluída com sucesso");
     });

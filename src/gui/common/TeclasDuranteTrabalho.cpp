@@ -1,5 +1,6 @@
 #include "gui/common/TeclasDuranteTrabalho.h"
 
+#include "gui/common/MarcaDeJanela.h"
 #include "model/common/TMsgErro.h"
 
 #include <QApplication>
@@ -11,23 +12,12 @@
 
 namespace zirk {
 
-namespace {
-
-void Marcar(QWidget &janela, const char *propriedade, const QVariant &valor)
-{
-    janela.winId();
-    if (QWindow *nativa = janela.windowHandle())
-        nativa->setProperty(propriedade, valor);
-}
-
-} // namespace
-
 TeclasDuranteTrabalho::TeclasDuranteTrabalho(QWidget &janela, const char *fim)
     : m_janela(janela)
     // As a box shows it: its text formatted as every box's is.
     , m_fim(fim ? QString::fromStdString(TMsgErro::FmtMsgErr(fim)) : QString())
 {
-    Marcar(m_janela, PropriedadeEmTrabalho, true);
+    MarcarJanela(m_janela, PropriedadeEmTrabalho, true);
     qApp->installEventFilter(this);
 }
 
@@ -35,7 +25,7 @@ TeclasDuranteTrabalho::TeclasDuranteTrabalho(QWidget &janela, const char *fim)
 TeclasDuranteTrabalho::~TeclasDuranteTrabalho()
 {
     qApp->removeEventFilter(this);
-    Marcar(m_janela, PropriedadeEmTrabalho, QVariant());
+    MarcarJanela(m_janela, PropriedadeEmTrabalho, QVariant());
 }
 
 bool TeclasDuranteTrabalho::DaJanela(const QObject &objeto) const
@@ -67,7 +57,7 @@ void TeclasDuranteTrabalho::Mostrada(QWidget &caixa)
 {
     const auto *mensagem = qobject_cast<const QMessageBox *>(&caixa);
     const bool fim = mensagem && !m_fim.isEmpty() && mensagem->text() == m_fim;
-    Marcar(caixa, PropriedadeCaixa, QString::fromUtf8(fim ? CaixaDoFim : CaixaLida));
+    MarcarJanela(caixa, PropriedadeCaixa, QString::fromUtf8(fim ? CaixaDoFim : CaixaLida));
     if (!fim)
         return;
     m_caixaDoFim = &caixa;

@@ -1,5 +1,6 @@
 #include "gui/mainwindow/TeclasEmEspera.h"
 
+#include "gui/common/TeclasAteAJanela.h"
 #include "gui/common/TeclasDuranteTrabalho.h"
 
 #include <QAbstractEventDispatcher>
@@ -120,6 +121,9 @@ bool TeclasEmEspera::nativeEventFilter(const QByteArray &tipo, void *mensagem, q
             && m_foco != foco.event) {
             m_foco = foco.event;
             m_desdeFoco.start();
+            // The window's activation enters a control, whose entering may open a window of its own: a
+            // key read with it waits for the program to have done with the activation.
+            m_ocupado = true;
         }
         if (!m_doTrabalho.empty()
             && CaixaDoTrabalho(JanelaVisivel(m_foco)) == TeclasDuranteTrabalho::CaixaDoFim)
@@ -148,7 +152,7 @@ bool TeclasEmEspera::Chegou(const Tecla &tecla)
     if (!m_doTrabalho.empty()
         && CaixaDoTrabalho(JanelaVisivel(evento.event)) == TeclasDuranteTrabalho::CaixaDoFim)
         EntregarDoTrabalho();
-    bool espera = Aguardando();
+    bool espera = Aguardando() || AguardaAJanelaDoFoco();
     if (Reenviada(evento))
         --m_emTransito;
     else
@@ -186,6 +190,12 @@ bool TeclasEmEspera::DoTrabalho(const Tecla &tecla)
     return !lida;
 }
 
+bool TeclasEmEspera::AguardaAJanelaDoFoco() const
+{
+    const QWindow *janela = JanelaVisivel(m_foco);
+    return janela && janela->property(TeclasAteAJanela::Propriedade).toBool();
+}
+
 // Before the keys that wait for the box: the work's were typed first.
 void TeclasEmEspera::EntregarDoTrabalho()
 {
@@ -210,7 +220,7 @@ void TeclasEmEspera::Liberar()
         m_destino = 0;
     if (m_emTransito > 0 && m_desdeEnvio.hasExpired(LimiteDoEnvioMs))
         m_emTransito = 0;
-    if (m_retidas.empty() || Aguardando() || m_emTransito > 0)
+    if (m_retidas.empty() || Aguardando() || AguardaAJanelaDoFoco() || m_emTransito > 0)
         return;
     // The first keystroke that waits: the keys pressed until one is let go (the modifiers held and
     // the key), and the keys let go right after.

@@ -36,6 +36,9 @@ namespace zirk {
 // server, as a key of the window that has the keyboard by then, once nothing keeps it; the keystrokes
 // that wait after it follow one by one.
 //
+// While a control's entering opens a window of its own (TeclasAteAJanela marks the window the control is
+// in), the keys wait for the window it opens, and go to it once it has the keyboard.
+//
 // While a window works (TeclasDuranteTrabalho marks it), the keys typed into it wait too, Esc and its
 // mnemonics aside, and so do the keys typed into a box the work came to until that box has had the
 // keyboard for TeclasDuranteTrabalho::TempoDeLeituraMs: they go to the box the work ends with when it
@@ -65,6 +68,9 @@ public:
 private:
     using Tecla = std::array<unsigned char, 32>;
 
+    // The window with the keyboard opens a window of its own (TeclasAteAJanela marks it): the keys typed
+    // into it are for that one.
+    bool AguardaAJanelaDoFoco() const;
     // A key (a press or a release) read from the server; true when it waits.
     bool Chegou(const Tecla &tecla);
     // Whether a key that nothing else keeps waits for the end of a work: typed into the window at work

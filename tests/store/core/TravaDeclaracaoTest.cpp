@@ -2,6 +2,7 @@
 
 #include "common/ArquivosNaoComuns.h"
 #include "common/FalhaEsperada.h"
+#include "common/store/DonoDaTrava.h"
 #include "common/store/TesteComStore.h"
 #include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
@@ -23,22 +24,10 @@ namespace zirk {
 namespace {
 
 using teste::AmbienteDeclaracoes;
+using teste::BootDesteComputador;
+using teste::EsteComputador;
 using teste::MensagemDaFalha;
-
-std::string EsteComputador()
-{
-    char nome[HOST_NAME_MAX + 1] = {};
-    ::gethostname(nome, sizeof nome - 1);
-    return nome;
-}
-
-std::string BootDesteComputador()
-{
-    std::ifstream arquivo("/proc/sys/kernel/random/boot_id");
-    std::string boot;
-    std::getline(arquivo, boot);
-    return boot;
-}
+using teste::RecusaDaTrava;
 
 // The lock this process writes: its number, its computer, its start and the computer's boot.
 std::string TravaDesteProcesso()
@@ -72,11 +61,6 @@ protected:
     {
         ambiente.Escrever(Trava(chave), std::to_string(pid) + "\n" + computador + "\n");
     }
-    static std::string Recusa(long pid, const std::string &computador)
-    {
-        return "Repositório XML - A declaração está aberta em outro programa (processo " + std::to_string(pid)
-            + " no computador " + computador + "). Feche-a nesse programa e tente de novo.";
-    }
 };
 
 TEST_F(TravaDeclaracaoTest, DeclaracaoAbertaFicaTravadaAteFechar)
@@ -101,19 +85,19 @@ TEST_F(TravaDeclaracaoTest, OutroProgramaVivoRecusa)
         OutroPrograma("B", pid, computador);
         store->AbrirDeclaracao(a);
         EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }),
-                  Recusa(pid, computador));
+                  RecusaDaTrava(pid, computador));
         ASSERT_NE(store->GetDeclaracaoCorrente(), nullptr);
         EXPECT_EQ(store->GetDeclaracaoCorrente()->GetIDDeclaracao(), "A");
         EXPECT_FALSE(store->PodeAbrirDeclaracao(b));
         const std::string dec = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B"));
         EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(a, b); }),
-                  Recusa(pid, computador));
+                  RecusaDaTrava(pid, computador));
         store->ExportarArquivoIntegrado(a, (ambiente.Pasta() / "a.xml").string());
         store->LerIdArquivoIntegrado((ambiente.Pasta() / "a.xml").string());
         EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->ImportarArquivoIntegrado(b); }),
-                  Recusa(pid, computador));
+                  RecusaDaTrava(pid, computador));
         EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->ExcluirDeclaracao(b); }),
-                  Recusa(pid, computador));
+                  RecusaDaTrava(pid, computador));
         EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")), dec);
         EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(pid) + "\n" + computador + "\n")
             << "its lock stays";
@@ -247,7 +231,7 @@ TEST_F(TravaDeclaracaoTest, DeclaracaoEmOperacaoDeOutroProgramaListadaEmUso)
         listadas.push_back(chaves->GetItem(i)->GetIDDeclaracao() + ": " + chaves->GetItem(i)->GetNome());
     EXPECT_EQ(listadas, (std::vector<std::string> {"A: ", "B: Bia (em uso por outro programa)"}));
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { outro.AbrirDeclaracao(b); }),
-              Recusa(::getppid(), EsteComputador()));
+              RecusaDaTrava(::getppid(), EsteComputador()));
     EXPECT_TRUE(ReservaDeclaracao::Pendente(ambiente.DirDados(), "B"));
     EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(::getppid()) + "\n" + EsteComputador() + "\n");
 }
@@ -263,7 +247,7 @@ TEST_F(TravaDeclaracaoTest, TravaAindaSemConteudoNaoEAssumida)
     });
     const std::string falha = MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); });
     dono.join();
-    EXPECT_EQ(falha, Recusa(::getppid(), EsteComputador()));
+    EXPECT_EQ(falha, RecusaDaTrava(::getppid(), EsteComputador()));
     EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(::getppid()) + "\n" + EsteComputador() + "\n");
 }
 
@@ -303,7 +287,7 @@ TEST_F(TravaDeclaracaoTest, NumeroDeProcessoReusadoNaoTrava)
             EXPECT_EQ(falha, teste::Aceito);
             EXPECT_EQ(ambiente.Ler(Trava("B")), TravaDesteProcesso());
         } else {
-            EXPECT_EQ(falha, Recusa(pai, EsteComputador()));
+            EXPECT_EQ(falha, RecusaDaTrava(pai, EsteComputador()));
             EXPECT_EQ(ambiente.Ler(Trava("B")), caso.conteudo);
         }
         store->FecharDeclaracao();

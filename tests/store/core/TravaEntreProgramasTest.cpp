@@ -1,6 +1,7 @@
 #include "store/core/TravaDeclaracao.h"
 
 #include "common/FalhaEsperada.h"
+#include "common/store/DonoDaTrava.h"
 #include "common/store/TesteComStore.h"
 #include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
@@ -22,28 +23,10 @@ namespace zirk {
 namespace {
 
 using teste::AmbienteDeclaracoes;
+using teste::BootDesteComputador;
+using teste::EsteComputador;
 using teste::MensagemDaFalha;
-
-std::string EsteComputador()
-{
-    char nome[HOST_NAME_MAX + 1] = {};
-    ::gethostname(nome, sizeof nome - 1);
-    return nome;
-}
-
-std::string BootDesteComputador()
-{
-    std::ifstream arquivo("/proc/sys/kernel/random/boot_id");
-    std::string boot;
-    std::getline(arquivo, boot);
-    return boot;
-}
-
-std::string Recusa(long pid, const std::string &computador)
-{
-    return "Repositório XML - A declaração está aberta em outro programa (processo " + std::to_string(pid)
-        + " no computador " + computador + "). Feche-a nesse programa e tente de novo.";
-}
+using teste::RecusaDaTrava;
 
 std::string LerTudo(int fd)
 {
@@ -227,7 +210,7 @@ TEST_F(TravaEntreProgramasTest, TomadaDeTravaAbandonadaTemUmSoVencedor)
     ASSERT_EQ((deDetido == "aberta") + (deLigeiro == "aberta"), 1)
         << "held up: " << deDetido << "\nquick: " << deLigeiro;
     OutroPrograma &vencedor = deDetido == "aberta" ? detido : ligeiro;
-    EXPECT_EQ(deDetido == "aberta" ? deLigeiro : deDetido, Recusa(vencedor.Pid(), EsteComputador()));
+    EXPECT_EQ(deDetido == "aberta" ? deLigeiro : deDetido, RecusaDaTrava(vencedor.Pid(), EsteComputador()));
     EXPECT_EQ(Dono(), std::to_string(vencedor.Pid()));
     EXPECT_EQ(ambiente.Listar("B"),
               (std::vector<std::string> {"B/.bloqueio", "B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}))
@@ -255,7 +238,7 @@ TEST_F(TravaEntreProgramasTest, MuitosProgramasDeUmaVezTemUmSoVencedor)
         EXPECT_EQ(Dono(), std::to_string(abertas.front()));
         for (const auto &programa : programas) {
             if (programa->Pid() != abertas.front()) {
-                EXPECT_EQ(programa->Resposta(), Recusa(abertas.front(), EsteComputador()));
+                EXPECT_EQ(programa->Resposta(), RecusaDaTrava(abertas.front(), EsteComputador()));
             }
         }
     }
@@ -294,7 +277,7 @@ TEST_F(TravaEntreProgramasTest, DeclaracaoAbertaSemTravaNaoGravaSobreOutroProgra
         partida.Dar();
         ASSERT_EQ(outro.Resposta(), "gravada");
         EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->SalvarArquivoDeclaracao(); }),
-                  Recusa(outro.Pid(), EsteComputador()));
+                  RecusaDaTrava(outro.Pid(), EsteComputador()));
         EXPECT_NE(ambiente.Ler(dec).find("DoOutroPrograma"), std::string::npos);
         EXPECT_EQ(ambiente.Ler(dec).find("DesteProgramaTemp"), std::string::npos);
     }
@@ -372,7 +355,7 @@ TEST_F(TravaEntreProgramasTest, ComputadorSemNome)
             = conteudo.substr(fimPid + 1, conteudo.find('\n', fimPid + 1) - fimPid - 1);
         EXPECT_FALSE(computador.empty());
         EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }),
-                  Recusa(semNome.Pid(), computador));
+                  RecusaDaTrava(semNome.Pid(), computador));
         EXPECT_EQ(ambiente.Ler(std::string("B/") + TravaDeclaracao::NomeArquivo), conteudo);
     }
     semNome.Terminar();
@@ -382,7 +365,7 @@ TEST_F(TravaEntreProgramasTest, ComputadorSemNome)
         + "\n" + BootDesteComputador() + "\n";
     ambiente.Escrever(std::string("B/") + TravaDeclaracao::NomeArquivo, semComputador);
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }),
-              Recusa(pai, EsteComputador()));
+              RecusaDaTrava(pai, EsteComputador()));
     EXPECT_EQ(ambiente.Ler(std::string("B/") + TravaDeclaracao::NomeArquivo), semComputador);
 }
 

@@ -1,10 +1,12 @@
 #include "gui/sheets/kit/FiltroEntrada.h"
 
+#include "gui/common/TeclasAteAJanela.h"
 #include "gui/sheets/kit/FocoDeOutraJanela.h"
 
 #include <QFocusEvent>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 namespace zirk {
@@ -20,7 +22,7 @@ FiltroEntrada::FiltroEntrada(QWidget *controle, std::function<void()> acao)
 // A control that the focus reaches as another window closes without having had it before (Tab went to
 // it while the leaving of the control before opened a box) is entered, even when the box, as it took
 // the activation, told it of a focus it never had.
-bool FiltroEntrada::eventFilter(QObject *, QEvent *evento)
+bool FiltroEntrada::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut)
         return false;
@@ -36,8 +38,14 @@ bool FiltroEntrada::eventFilter(QObject *, QEvent *evento)
     m_temFoco = true;
     const bool deVolta = outraJanela && m_foiAOutraJanela;
     m_foiAOutraJanela = false;
-    if (!deVolta)
-        QTimer::singleShot(0, this, [this] { m_acao(); });
+    if (!deVolta) {
+        // The keys typed from the entering on are for the window the action opens.
+        auto teclas = std::make_shared<TeclasAteAJanela>(*static_cast<QWidget *>(objeto)->window());
+        QTimer::singleShot(0, this, [this, teclas]() mutable {
+            m_acao();
+            teclas.reset();
+        });
+    }
     return false;
 }
 

@@ -1,0 +1,30 @@
+#include "common/store/DonoDaTrava.h"
+
+#include <climits>
+#include <fstream>
+#include <unistd.h>
+
+namespace zirk::teste {
+
+std::string EsteComputador()
+{
+    char nome[HOST_NAME_MAX + 1] = {};
+    ::gethostname(nome, sizeof nome - 1);
+    return nome;
+}
+
+std::string BootDesteComputador()
+{
+    std::ifstream arquivo("/proc/sys/kernel/random/boot_id");
+    std::string boot;
+    std::getline(arquivo, boot);
+    return boot;
+}
+
+std::string RecusaDaTrava(long pid, const std::string &computador)
+{
+    return "Repositório XML - A declaração está aberta em outro programa (processo " + std::to_string(pid)
+        + " no computador " + computador + "). Feche-a nesse programa e tente de novo.";
+}
+
+} // namespace zirk::teste
