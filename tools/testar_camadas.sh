@@ -33,6 +33,23 @@ REGRAS=(
     "textformat/Rascunho.cpp|  #include \"gui/sheets/kit/TFrameGenerico.h\"|falha"
     "gui/sheets/Rascunho.cpp|#include \"../TFMPrincipal.h\"|falha"
     "gui/sheets/Rascunho.cpp|#include \"gui/sheets/../TFMPrincipal.h\"|falha"
+    "gui/controls/Rascunho.cpp|gui/common/AjudaZirk.h|falha"
+    "gui/common/Rascunho.h|gui/operations/TfmAbrirDeclaracao.h|falha"
+    "gui/common/Rascunho.h|gui/pending/FmPendenciaU.h|falha"
+    "gui/notices/Rascunho.cpp|gui/sheets/kit/TFrameGenerico.h|falha"
+    "gui/imports/Rascunho.h|gui/sheets/kit/TFrameGenerico.h|falha"
+    "gui/sheets/kit/Rascunho.cpp|gui/operations/TfrImpExercAnterior.h|falha"
+    "gui/sheets/kit/Rascunho.cpp|gui/sheets/capitalgains/GCTools.h|falha"
+    "gui/sheets/rural/Rascunho.cpp|gui/operations/TfmAbrirDeclaracao.h|falha"
+    "gui/pending/Rascunho.cpp|gui/printing/TfrImpressao.h|falha"
+    "gui/operations/Rascunho.cpp|gui/printing/TfrImpressao.h|falha"
+    "gui/printing/Rascunho.cpp|gui/mainwindow/CatalogoFichas.h|falha"
+    "gui/semlugar/Rascunho.cpp|gui/common/AjudaZirk.h|falha"
+    "gui/common/Rascunho.cpp|gui/controls/TGridBox.h|passa"
+    "gui/sheets/kit/Rascunho.cpp|gui/imports/PassoImportacao.h|passa"
+    "gui/sheets/rural/Rascunho.cpp|gui/imports/FMImportacaoAtividadeRural.h|passa"
+    "gui/operations/Rascunho.cpp|gui/pending/FmPendenciaU.h|passa"
+    "gui/printing/Rascunho.cpp|gui/operations/TfrListaIdDeclaracoes.h|passa"
     "gui/Rascunho.cpp|#include <QWidget>|passa"
     "model/Rascunho.cpp|#include <vector>|passa"
 )
@@ -74,6 +91,13 @@ SRC="$(cd "$(dirname "$0")/../src" && pwd)"
 for camada in $(sed -n 's/^ *\[\([a-z]*\)\]="\(.*\)"$/\1 \2/p' "$VERIFICAR" | tr ' ' '\n' | sort -u); do
     if [ ! -d "$SRC/$camada" ]; then
         echo "A verificação de camadas nomeia a camada '$camada', que não é uma pasta de src/." >&2
+        falhas=1
+    fi
+done
+# Every room of the windows' order is a folder of src/gui.
+for sala in $(sed -n 's/^SALAS_GUI="\(.*\)"$/\1/p' "$VERIFICAR"); do
+    if [ ! -d "$SRC/gui/$sala" ]; then
+        echo "A ordem das salas de gui nomeia '$sala', que não é uma pasta de src/gui." >&2
         falhas=1
     fi
 done

@@ -59,6 +59,40 @@ if [ -d printing/kit ] && grep -rnE '#include "' printing/kit --include='*.h' --
     echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo." >&2
     falhas=1
 fi
+# The windows' rooms stand in an order too, from the lowest: the controls, the pieces every window shares,
+# the calculator, the notices, the import dialogs the sheets offer, the sheets' kit, the sheets, the
+# pending issues, the dialogs of the operations, the print dialog and the main window. A room includes
+# itself and the rooms below it; a room not in the order is refused until it is given its place.
+SALAS_GUI="controls common calculator notices imports sheets/kit sheets pending operations printing mainwindow"
+posicao_da_sala() {
+    local caminho="$1" posicao=0 sala
+    case "$caminho" in
+    sheets/kit/*) caminho="sheets/kit" ;;
+    */*) caminho="${caminho%%/*}" ;;
+    *) echo -1; return ;;
+    esac
+    for sala in $SALAS_GUI; do
+        [ "$sala" = "$caminho" ] && { echo $posicao; return; }
+        posicao=$((posicao + 1))
+    done
+    echo 99
+}
+while IFS= read -r linha; do
+    arquivo="${linha%%:*}"
+    incluido="$(sed -E 's/^[^:]+:[0-9]+:#include "gui\/([^"]*)".*/\1/' <<<"$linha")"
+    de="$(posicao_da_sala "${arquivo#gui/}")"
+    para="$(posicao_da_sala "$incluido")"
+    [ "$de" -lt 0 ] && continue
+    if [ "$de" -eq 99 ] || [ "$para" -eq 99 ]; then
+        echo "$linha" >&2
+        echo "Cada pasta de gui tem seu lugar na ordem das salas ($SALAS_GUI)." >&2
+        falhas=1
+    elif [ "$para" -gt "$de" ]; then
+        echo "$linha" >&2
+        echo "Uma sala de gui só inclui a si mesma e as de baixo ($SALAS_GUI)." >&2
+        falhas=1
+    fi
+done < <(grep -rnE '^#include "gui/' gui --include='*.h' --include='*.cpp' 2>/dev/null || true)
 # The main window's room (gui/mainwindow: the window, its parts and the application that makes it) is
 # known only inside it and by the program's main: sheets, dialogs and the shared pieces tell the window
 # what they have to through signals and the interfaces it hands them. Inside the room, only the window

@@ -2,7 +2,7 @@
 
 #include "TeclasNoControle.h"
 
-#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
+#include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
 
 #include <pugixml.hpp>
 

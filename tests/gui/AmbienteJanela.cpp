@@ -67,8 +67,8 @@ ServicosPrograma AmbienteJanela::ServicosDoPrograma(const TIni &configuracaoDoPr
     return servicos;
 }
 
-void AmbienteJanela::DesviarImportacoes(
-    TFrameGenerico &ficha, const std::function<void(const TFrameGenerico::PassoImportacao &)> &destino)
+void AmbienteJanela::DesviarImportacoes(TFrameGenerico &ficha,
+                                        const std::function<void(const PassoImportacao &)> &destino)
 {
     QObject::disconnect(&ficha, &TFrameGenerico::ImportacaoPedida, nullptr, nullptr);
     QObject::connect(&ficha, &TFrameGenerico::ImportacaoPedida, &ficha, destino);

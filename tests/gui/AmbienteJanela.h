@@ -44,9 +44,8 @@ protected:
     // The same with the facade the program makes over the settings, as the composition root does.
     ServicosPrograma ServicosDoPrograma(const TIni &configuracaoDoPrograma) const;
     // The sheet's imports go to `destino` instead of the window that shows it.
-    static void
-    DesviarImportacoes(TFrameGenerico &ficha,
-                       const std::function<void(const TFrameGenerico::PassoImportacao &)> &destino);
+    static void DesviarImportacoes(TFrameGenerico &ficha,
+                                   const std::function<void(const PassoImportacao &)> &destino);
 
     static IdDeclaracao Declaracao(bool completa)
     {

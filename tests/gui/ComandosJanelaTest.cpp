@@ -4,7 +4,7 @@
 #include "TeclasNoControle.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/BotoesDialogo.h"
-#include "gui/operations/TOpenDialogZirk.h"
+#include "gui/common/TOpenDialogZirk.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 #include "gui/operations/TfrImpExercAnterior.h"

@@ -31,7 +31,7 @@ protected:
             if (janela->ClasseDoNo(*no).empty())
                 continue;
             // The rural sheets of an empty declaration offer their import: here it goes nowhere.
-            DesviarImportacoes(*janela->FichaDoNo(*no), [](const TFrameGenerico::PassoImportacao &) {});
+            DesviarImportacoes(*janela->FichaDoNo(*no), [](const PassoImportacao &) {});
             janela->TreeViewChange(*no);
             if (TFrameGenerico *ficha = janela->FichaAtual())
                 titulos.insert(ficha->GetNomeFicha());

@@ -2,7 +2,7 @@
 
 #include "gui/common/AberturaEnderecos.h"
 #include "gui/common/EscolhaPasta.h"
-#include "gui/operations/TOpenDialogZirk.h"
+#include "gui/common/TOpenDialogZirk.h"
 
 namespace zirk {
 

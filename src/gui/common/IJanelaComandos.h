@@ -2,7 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/common/Escolhedores.h"
-#include "gui/pending/IMostraCampos.h"
+#include "gui/common/IMostraCampos.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"

@@ -1,7 +1,7 @@
 #include "gui/common/TLabelLink.h"
 
-#include "gui/common/PintorCelula.h"
 #include "gui/common/TPanelLink.h"
+#include "gui/controls/PintorCelula.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "gui/controls/TGUITools.h"
 
-#include "gui/common/PintorCelula.h"
+#include "gui/controls/PintorCelula.h"
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
 #include "model/tables/CadastroTabelas.h"

@@ -229,7 +229,7 @@ void TFMPrincipal::ImprimirRecibo(const std::string &cpf, const std::string &arq
 // The sheets' imports ("&Importar") run as the menu's do. The sheet that asks lies in the tree, which
 // the import closes and builds again, so the import runs after the sheet's click has returned; the
 // sheet is shown again afterwards (Importar).
-void TFMPrincipal::AoPedirImportacao(const TFrameGenerico::PassoImportacao &passo, bool oferecida)
+void TFMPrincipal::AoPedirImportacao(const PassoImportacao &passo, bool oferecida)
 {
     if (oferecida && m_servicos.ofertasImportacao->Suspensas())
         return;

@@ -207,7 +207,7 @@ private:
     void LigarFicha(TFrameGenerico &ficha);
     void AoAvisarAlteracao();
     void AoPedirConversao();
-    void AoPedirImportacao(const TFrameGenerico::PassoImportacao &passo, bool oferecida);
+    void AoPedirImportacao(const PassoImportacao &passo, bool oferecida);
     bool ExcecaoDoPrograma(QEvent *evento);
     bool AjudaDoPrograma(QEvent *evento);
     void AbrirDeclaracao(const IdDeclaracao &id);

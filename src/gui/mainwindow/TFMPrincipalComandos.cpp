@@ -2,10 +2,10 @@
 // It lives apart from the window's behaviour because it is the one place that knows every dialog.
 #include "gui/mainwindow/TFMPrincipal.h"
 
+#include "gui/imports/FMImportacaoCarneLeao.h"
+#include "gui/imports/FMImportacaoGanhoCapital.h"
 #include "gui/notices/AvisosPrograma.h"
 #include "gui/notices/TfmSobre.h"
-#include "gui/operations/FMImportacaoCarneLeao.h"
-#include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "gui/operations/RestauracaoDaCopia.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarCopia.h"

@@ -1,6 +1,6 @@
 #include "gui/notices/AvisoComLink.h"
 
-#include "gui/sheets/kit/NovosControles.h"
+#include "gui/controls/NovosControles.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

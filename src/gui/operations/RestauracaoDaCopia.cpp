@@ -1,7 +1,7 @@
 #include "gui/operations/RestauracaoDaCopia.h"
 
 #include "gui/common/IJanelaComandos.h"
-#include "gui/operations/TOpenDialogZirk.h"
+#include "gui/common/TOpenDialogZirk.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "model/common/TIni.h"
 #include "operations/declarations/RecuperarCopia.h"

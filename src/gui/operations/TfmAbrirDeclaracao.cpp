@@ -3,7 +3,7 @@
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/Produto.h"
-#include "gui/printing/TfrImpressaoAbrir.h"
+#include "gui/operations/TfrImpressaoAbrir.h"
 #include "model/common/TMsgErro.h"
 #include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"

@@ -2,8 +2,8 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/common/EscolhaPasta.h"
+#include "gui/common/IMostraCampos.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
-#include "gui/pending/IMostraCampos.h"
 #include "operations/delivery/IGravacao.h"
 
 #include <QButtonGroup>

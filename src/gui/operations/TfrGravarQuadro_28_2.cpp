@@ -1,7 +1,7 @@
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 
 #include "gui/common/BotoesDialogo.h"
-#include "gui/sheets/kit/NovosControles.h"
+#include "gui/controls/NovosControles.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/CursorEspera.h"
 #include "gui/common/IJanelaComandos.h"
-#include "gui/operations/TOpenDialogZirk.h"
+#include "gui/common/TOpenDialogZirk.h"
 #include "model/common/TIni.h"
 #include "operations/imports/ImportaExercicioAnterior.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
-#include "gui/operations/TOpenDialogZirk.h"
+#include "gui/common/TOpenDialogZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"

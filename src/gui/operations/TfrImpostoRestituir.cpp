@@ -2,8 +2,8 @@
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/controls/NovosControles.h"
 #include "gui/notices/CentrarJanela.h"
-#include "gui/sheets/kit/NovosControles.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDeclaracoes.h"

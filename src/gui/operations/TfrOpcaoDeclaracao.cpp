@@ -2,7 +2,7 @@
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/Produto.h"
-#include "gui/sheets/kit/NovosControles.h"
+#include "gui/controls/NovosControles.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

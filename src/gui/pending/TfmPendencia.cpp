@@ -6,7 +6,7 @@
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/TfrAcessibilidade.h"
 #include "gui/common/TfrSelecaoACB.h"
-#include "gui/printing/TfrImpressaoPendencias.h"
+#include "gui/pending/TfrImpressaoPendencias.h"
 #include "model/common/TAcessibilidade.h"
 #include "model/common/TIni.h"
 #include "model/declaration/CadastroDeclaracoes.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "gui/common/IMostraCampos.h"
 #include "gui/common/TPanelLink.h"
-#include "gui/pending/IMostraCampos.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
 #include "model/common/TIni.h"

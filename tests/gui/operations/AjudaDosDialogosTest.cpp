@@ -1,7 +1,7 @@
 #include "AmbienteOperacoes.h"
 #include "TeclasNoControle.h"
 #include "gui/common/AjudaZirk.h"
-#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
+#include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"

@@ -1,7 +1,7 @@
 #include "../RespostasModais.h"
 #include "../Teclado.h"
 #include "common/PastaTemporaria.h"
-#include "gui/operations/TOpenDialogZirk.h"
+#include "gui/common/TOpenDialogZirk.h"
 #include "operations/declarations/RecuperarCopia.h"
 
 #include <QAbstractItemView>

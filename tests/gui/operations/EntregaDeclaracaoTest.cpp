@@ -1,6 +1,6 @@
 #include "AmbienteJanela.h"
 #include "common/printing/LeitorPdf.h"
-#include "gui/operations/TOpenDialogZirk.h"
+#include "gui/common/TOpenDialogZirk.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"

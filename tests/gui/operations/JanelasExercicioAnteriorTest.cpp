@@ -1,6 +1,6 @@
 #include "../AmbienteOperacoes.h"
 #include "gui/common/ApresentadorMensagensQt.h"
-#include "gui/operations/TOpenDialogZirk.h"
+#include "gui/common/TOpenDialogZirk.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 
 #include <QDialogButtonBox>

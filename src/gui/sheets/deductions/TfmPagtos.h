@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/FichaLista.h"
-#include "gui/sheets/kit/NovosControles.h"
 #include "model/declaration/Pagamento.h"
 
 #include <QLineEdit>

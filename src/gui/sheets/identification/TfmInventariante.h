@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/FichaRegistro.h"
-#include "gui/sheets/kit/NovosControles.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Inventariante.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gui/controls/NovosControles.h"
 #include "gui/sheets/incomes/TFMRendPJ.h"
-#include "gui/sheets/kit/NovosControles.h"
 
 namespace zirk {
 

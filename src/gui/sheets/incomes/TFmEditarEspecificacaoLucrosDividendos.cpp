@@ -2,9 +2,9 @@
 
 #include "gui/common/BotoesDialogo.h"
 #include "gui/controls/FocoDevolvido.h"
+#include "gui/controls/NovosControles.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
 #include "gui/sheets/kit/FiltroSaida.h"
-#include "gui/sheets/kit/NovosControles.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"

@@ -1,7 +1,7 @@
 #include "gui/sheets/incomes/TFmEditarEspecificacaoRendimentos.h"
 
 #include "gui/common/BotoesDialogo.h"
-#include "gui/sheets/kit/NovosControles.h"
+#include "gui/controls/NovosControles.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gui/controls/NovosControles.h"
 #include "gui/controls/TCurrencyEdit.h"
-#include "gui/sheets/kit/NovosControles.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "gui/calculator/TfrmCalculadora.h"
 #include "gui/common/AjudaZirk.h"
-#include "gui/operations/FMImportacaoCarneLeao.h"
+#include "gui/imports/FMImportacaoCarneLeao.h"
 #include "gui/sheets/kit/DelegadoMeses.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"

@@ -1,6 +1,6 @@
 #include "gui/sheets/incomes/TfrAvisoExterior.h"
 
-#include "gui/sheets/kit/NovosControles.h"
+#include "gui/controls/NovosControles.h"
 #include "model/common/NumeroTexto.h"
 
 #include <QGridLayout>

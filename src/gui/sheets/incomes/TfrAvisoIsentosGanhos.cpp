@@ -1,8 +1,8 @@
 #include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"
 
 #include "gui/common/AjudaZirk.h"
+#include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
-#include "gui/sheets/kit/NovosControles.h"
 #include "model/common/NumeroTexto.h"
 
 #include <QGridLayout>

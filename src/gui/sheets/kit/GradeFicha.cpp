@@ -1,7 +1,7 @@
 #include "gui/sheets/kit/GradeFicha.h"
 
 #include "gui/calculator/TfrmCalculadora.h"
-#include "gui/common/PintorCelula.h"
+#include "gui/controls/PintorCelula.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/controls/TXStringGrid.h"

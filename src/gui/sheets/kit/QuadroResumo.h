@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/sheets/kit/NovosControles.h"
+#include "gui/controls/NovosControles.h"
 #include "model/common/NumeroTexto.h"
 
 #include <QGridLayout>

@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/common/Escolhedores.h"
+#include "gui/imports/PassoImportacao.h"
 #include "gui/sheets/kit/ContextoFicha.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
@@ -68,9 +69,6 @@ public:
     // The controls of the sheet by the label a pending issue names them with.
     using CamposPendencia = std::vector<std::pair<std::string, QWidget *>>;
 
-    // An import of a sibling program's file into the open declaration, asked for by a sheet.
-    using PassoImportacao = std::function<void(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)>;
-
 signals:
     // A value changed which may add or remove a pending issue, as a change of focus may.
     void AlteracaoAvisada();
@@ -82,7 +80,7 @@ signals:
     // the same title again afterwards.
     // `oferecida` tells an import the sheet offers by itself at its load, which whoever runs the
     // imports may leave (OfertasDeImportacao).
-    void ImportacaoPedida(const zirk::TFrameGenerico::PassoImportacao &passo, bool oferecida);
+    void ImportacaoPedida(const zirk::PassoImportacao &passo, bool oferecida);
     // The program's calculator, asked for from a window of the sheet (a dialog it shows), which the
     // calculator belongs to while it is open, so that the dialog leaves it usable.
     void CalculadoraPedida(QWidget *dono);

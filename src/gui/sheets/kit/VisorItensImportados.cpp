@@ -1,9 +1,9 @@
 #include "gui/sheets/kit/VisorItensImportados.h"
 
 #include "gui/common/AjudaZirk.h"
+#include "gui/controls/NovosControles.h"
 #include "gui/controls/TBevelLabel.h"
-#include "gui/operations/FMImportacaoGanhoCapital.h"
-#include "gui/sheets/kit/NovosControles.h"
+#include "gui/imports/FMImportacaoGanhoCapital.h"
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/TIni.h"

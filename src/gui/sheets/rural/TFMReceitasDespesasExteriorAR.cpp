@@ -3,7 +3,7 @@
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/TGUITools.h"
-#include "gui/operations/FMImportacaoAtividadeRural.h"
+#include "gui/imports/FMImportacaoAtividadeRural.h"
 #include "model/common/NumeroTexto.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"

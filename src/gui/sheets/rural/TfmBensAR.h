@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/FichaListaAR.h"
-#include "gui/sheets/kit/NovosControles.h"
 #include "model/rural/FamiliaBensAR.h"
 
 namespace zirk {

@@ -2,7 +2,7 @@
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
-#include "gui/operations/FMImportacaoAtividadeRural.h"
+#include "gui/imports/FMImportacaoAtividadeRural.h"
 #include "model/common/Excecoes.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
-#include "gui/sheets/kit/NovosControles.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/rural/ResultadoAR.h"
 

@@ -1,8 +1,8 @@
 #include "gui/sheets/summaries/DadosBancarios.h"
 
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/controls/NovosControles.h"
 #include "gui/controls/TGUITools.h"
-#include "gui/sheets/kit/NovosControles.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/Contribuinte.h"

@@ -2,7 +2,7 @@
 
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
-#include "gui/sheets/kit/NovosControles.h"
+#include "gui/controls/NovosControles.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TMsgErro.h"
 

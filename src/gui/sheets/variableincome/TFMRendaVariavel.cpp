@@ -1,7 +1,7 @@
 #include "gui/sheets/variableincome/TFMRendaVariavel.h"
 
 #include "gui/common/AjudaZirk.h"
-#include "gui/sheets/kit/NovosControles.h"
+#include "gui/controls/NovosControles.h"
 #include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"

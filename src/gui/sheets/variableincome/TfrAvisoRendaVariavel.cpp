@@ -1,8 +1,8 @@
 #include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
 
 #include "gui/common/Produto.h"
+#include "gui/controls/NovosControles.h"
 #include "gui/notices/CentrarJanela.h"
-#include "gui/sheets/kit/NovosControles.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "gui/sheets/kit/FichaRegistro.h"
 #include "AmbienteFicha.h"
+#include "gui/controls/NovosControles.h"
 #include "gui/mainwindow/CatalogoFichas.h"
-#include "gui/sheets/kit/NovosControles.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 

@@ -143,7 +143,7 @@ TEST_F(VisorItensImportadosTest, ListaVaziaSemItemAntigo)
     ficha->AbrirLinha(0);
     ASSERT_EQ(ficha->pgItem->count(), 4);
     // An import that leaves no real estate.
-    DesviarImportacoes(*ficha, [this](const TFrameGenerico::PassoImportacao &) {
+    DesviarImportacoes(*ficha, [this](const PassoImportacao &) {
         fachada->Cadastro<CadastroGanhosCapital>().LimparRepositorio(id);
     });
     ficha->btnImportar->click();
@@ -167,7 +167,7 @@ TEST_F(VisorItensImportadosTest, ImportarChamaOGancho)
     EXPECT_FALSE(ficha->btnAbrir->isEnabled());
     EXPECT_EQ(ficha->GetImportacao(), VisorItensImportados::Importacao::GanhosCapital);
     int pedidos = 0;
-    DesviarImportacoes(*ficha, [&](const TFrameGenerico::PassoImportacao &) {
+    DesviarImportacoes(*ficha, [&](const PassoImportacao &) {
         ++pedidos;
         auto bem = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
         bem->SetNumeroItem(1);

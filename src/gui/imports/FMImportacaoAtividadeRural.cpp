@@ -1,7 +1,7 @@
-#include "gui/operations/FMImportacaoAtividadeRural.h"
+#include "gui/imports/FMImportacaoAtividadeRural.h"
 
 #include "facade/IFachadaZirk.h"
-#include "gui/operations/PassoDeImportacao.h"
+#include "gui/imports/PassoDeImportacao.h"
 #include "operations/imports/FormatoAtividadeRural.h"
 #include "operations/imports/ImportacaoArquivo.h"
 
@@ -57,8 +57,7 @@ void FMImportacaoAtividadeRural::ExecutarImportacao(IFachadaZirk &fachada, const
         [&] { SelecionarArquivo(fachada, id, escolhaPasta, mensagens, pai); }, pai);
 }
 
-TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::PeloBotao(EscolhaPasta escolhaPasta,
-                                                                      TMsgErro mensagens)
+PassoImportacao FMImportacaoAtividadeRural::PeloBotao(EscolhaPasta escolhaPasta, TMsgErro mensagens)
 {
     const auto preenchida = [](IFachadaZirk &fachada, const IdDeclaracao &id) {
         return fachada.TemValoresReceitasDespesasAR(id);
@@ -67,8 +66,7 @@ TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::PeloBotao(EscolhaPas
                                      preenchida);
 }
 
-TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::OfertaDaFicha(EscolhaPasta escolhaPasta,
-                                                                          TMsgErro mensagens)
+PassoImportacao FMImportacaoAtividadeRural::OfertaDaFicha(EscolhaPasta escolhaPasta, TMsgErro mensagens)
 {
     return PassoDeImportacao::Montar(&ExecutarImportacao, std::move(escolhaPasta), std::move(mensagens));
 }

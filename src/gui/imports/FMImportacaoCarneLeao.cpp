@@ -1,7 +1,7 @@
-#include "gui/operations/FMImportacaoCarneLeao.h"
+#include "gui/imports/FMImportacaoCarneLeao.h"
 
 #include "gui/common/IJanelaComandos.h"
-#include "gui/operations/PassoDeImportacao.h"
+#include "gui/imports/PassoDeImportacao.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "operations/imports/FormatoCarneLeao.h"
 #include "operations/imports/ImportacaoArquivo.h"
@@ -49,8 +49,7 @@ int FMImportacaoCarneLeao::SelecionarArquivo(IFachadaZirk &fachada, const IdDecl
                                                                pai);
 }
 
-TFrameGenerico::PassoImportacao FMImportacaoCarneLeao::OfertaDaFicha(EscolhaPasta escolhaPasta,
-                                                                     TMsgErro mensagens)
+PassoImportacao FMImportacaoCarneLeao::OfertaDaFicha(EscolhaPasta escolhaPasta, TMsgErro mensagens)
 {
     return PassoDeImportacao::Montar(&ExecutarImportacao, std::move(escolhaPasta), std::move(mensagens));
 }

@@ -1,9 +1,9 @@
 #include "AmbienteOperacoes.h"
 #include "gui/common/EscolhaPasta.h"
-#include "gui/operations/FMImportacaoAtividadeRural.h"
-#include "gui/operations/FMImportacaoCarneLeao.h"
-#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
-#include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
+#include "gui/imports/FMImportacaoAtividadeRural.h"
+#include "gui/imports/FMImportacaoCarneLeao.h"
+#include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
+#include "gui/imports/TFMImportacaoTelaSelecaoGenerica.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
@@ -37,7 +37,7 @@ TEST_F(PassosDeImportacaoTest, SoOBotaoPerguntaAntesDeSubstituirOQueADeclaracaoT
     struct Caso
     {
         const char *nome;
-        TFrameGenerico::PassoImportacao passo;
+        PassoImportacao passo;
         double receita;
         std::vector<std::string> perguntas;
     };

@@ -1,4 +1,4 @@
-#include "gui/common/PintorCelula.h"
+#include "gui/controls/PintorCelula.h"
 #include "common/printing/AplicacaoQt.h"
 
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "gui/operations/PassoDeImportacao.h"
+#include "gui/imports/PassoDeImportacao.h"
 
 #include <utility>
 
 namespace zirk {
 
-TFrameGenerico::PassoImportacao PassoDeImportacao::Montar(Execucao executar, EscolhaPasta escolhaPasta,
-                                                          TMsgErro mensagens, Preenchida preenchida)
+PassoImportacao PassoDeImportacao::Montar(Execucao executar, EscolhaPasta escolhaPasta, TMsgErro mensagens,
+                                          Preenchida preenchida)
 {
     return [executar, preenchida, escolhaPasta = std::move(escolhaPasta),
             mensagens = std::move(mensagens)](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {

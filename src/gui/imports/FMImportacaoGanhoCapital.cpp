@@ -1,4 +1,4 @@
-#include "gui/operations/FMImportacaoGanhoCapital.h"
+#include "gui/imports/FMImportacaoGanhoCapital.h"
 
 #include "facade/IFachadaZirk.h"
 #include "gui/common/IJanelaComandos.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
-#include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
-#include "gui/sheets/kit/TFrameGenerico.h"
+#include "gui/imports/PassoImportacao.h"
+#include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
+#include "gui/imports/TFMImportacaoTelaSelecaoGenerica.h"
 #include "model/common/IdDeclaracao.h"
 
 class QWidget;
@@ -34,7 +34,7 @@ public:
                                    const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens, QWidget *pai);
     // The offer of the holder's sheet when none of its months holds a value, which the sheet makes
     // only while the preference of the opening screens is on.
-    static TFrameGenerico::PassoImportacao OfertaDaFicha(EscolhaPasta escolhaPasta, TMsgErro mensagens);
+    static PassoImportacao OfertaDaFicha(EscolhaPasta escolhaPasta, TMsgErro mensagens);
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id,
                                  const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens, QWidget *pai);
 

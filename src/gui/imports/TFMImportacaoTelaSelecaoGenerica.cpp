@@ -1,4 +1,4 @@
-#include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
+#include "gui/imports/TFMImportacaoTelaSelecaoGenerica.h"
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/CursorEspera.h"

@@ -1,4 +1,4 @@
-#include "gui/common/PintorCelula.h"
+#include "gui/controls/PintorCelula.h"
 
 namespace zirk {
 

@@ -1,4 +1,4 @@
-#include "gui/printing/TfrImpressaoPendencias.h"
+#include "gui/pending/TfrImpressaoPendencias.h"
 
 #include "gui/common/TLabelLink.h"
 #include "gui/common/TPanelLink.h"

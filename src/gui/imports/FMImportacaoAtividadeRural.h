@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
-#include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
-#include "gui/sheets/kit/TFrameGenerico.h"
+#include "gui/imports/PassoImportacao.h"
+#include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
+#include "gui/imports/TFMImportacaoTelaSelecaoGenerica.h"
 #include "model/common/IdDeclaracao.h"
 
 class QWidget;
@@ -28,10 +28,10 @@ public:
                                    const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens, QWidget *pai);
     // "&Importar" on the rural receipts and expenses sheets: a declaration that already holds receipts
     // or expenses asks before they are replaced.
-    static TFrameGenerico::PassoImportacao PeloBotao(EscolhaPasta escolhaPasta, TMsgErro mensagens);
+    static PassoImportacao PeloBotao(EscolhaPasta escolhaPasta, TMsgErro mensagens);
     // The offer of the rural receipts and expenses sheets when the declaration holds none at all, in
     // Brasil or abroad.
-    static TFrameGenerico::PassoImportacao OfertaDaFicha(EscolhaPasta escolhaPasta, TMsgErro mensagens);
+    static PassoImportacao OfertaDaFicha(EscolhaPasta escolhaPasta, TMsgErro mensagens);
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id,
                                  const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens, QWidget *pai);
 

@@ -1,4 +1,4 @@
-#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
+#include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"

@@ -1,4 +1,4 @@
-#include "gui/printing/TfrImpressaoAbrir.h"
+#include "gui/operations/TfrImpressaoAbrir.h"
 
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "model/common/ClasseNumeroRecibo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/common/EscolhaPasta.h"
-#include "gui/sheets/kit/TFrameGenerico.h"
+#include "gui/imports/PassoImportacao.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TMsgErro.h"
 
@@ -24,8 +24,8 @@ public:
     PassoDeImportacao() = delete;
 
     // Without `preenchida` the import never asks: a sheet offers it by itself only while it holds nothing.
-    static TFrameGenerico::PassoImportacao Montar(Execucao executar, EscolhaPasta escolhaPasta,
-                                                  TMsgErro mensagens, Preenchida preenchida = nullptr);
+    static PassoImportacao Montar(Execucao executar, EscolhaPasta escolhaPasta, TMsgErro mensagens,
+                                  Preenchida preenchida = nullptr);
 };
 
 } // namespace zirk

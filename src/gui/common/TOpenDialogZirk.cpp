@@ -1,4 +1,4 @@
-#include "gui/operations/TOpenDialogZirk.h"
+#include "gui/common/TOpenDialogZirk.h"
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/EscolhaPasta.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
-#include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
+#include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
+#include "gui/imports/TFMImportacaoTelaSelecaoGenerica.h"
 #include "model/common/IdDeclaracao.h"
 
 class QWidget;
