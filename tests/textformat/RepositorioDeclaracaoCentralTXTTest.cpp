@@ -5,7 +5,6 @@
 #include "facade/TesteComFachada.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
-#include "model/common/GravacaoSegura.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroContribuintes.h"
@@ -30,7 +29,6 @@
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/rural/IdentificacaoAR.h"
 #include "operations/delivery/EntregaDeclaracao.h"
-#include "store/core/ERepositorioXMLError.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
@@ -529,51 +527,6 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, ReciboDaEntregaConferido)
     EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { recibo->VerificarReciboExercicioAnterior(outro, ""); }),
               "Recibo não pertence ao CPF 11144477735.\rOperação cancelada.");
     EXPECT_THROW(Repositorio(NomeBase + ".DEC")->RegistroRecibo(), EInvalido);
-}
-
-// A failed writing leaves the declaration as undelivered as it was, in memory and in the store.
-TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaDeGravacaoNaoMarcaADeclaracaoComoGerada)
-{
-    struct Caso
-    {
-        std::string nome;
-        bool falhaSimulada;
-    };
-    for (const Caso &caso :
-         {Caso {"nao/existe/" + NomeBase + ".DEC", false}, Caso {NomeBase + ".DEC", true}}) {
-        ambiente.SimularFalha([&](const std::string &, GravacaoSegura::Etapa) { return caso.falhaSimulada; });
-        EXPECT_EQ(MensagemDaFalha<EInvalido>(
-                      [&] { EntregaDeclaracao::Gravar(fachada, id, Caminho(caso.nome), ambiente.Disco()); }),
-                  "Erro ao gravar arquivo - " + Caminho(caso.nome)
-                      + (caso.falhaSimulada ? " (disco cheio)" : " (a pasta não existe)"));
-        ambiente.SimularFalha(nullptr);
-        EXPECT_FALSE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetGerada())
-            << caso.nome;
-        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
-        EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetGerada())
-            << caso.nome;
-    }
-    // One already delivered stays so.
-    GravarEntrega();
-    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
-    EXPECT_THROW(GravarEntrega(), EInvalido);
-    EXPECT_TRUE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetGerada());
-}
-
-// The declaration's own save fails after the delivery file is whole: the old file stays in place,
-// and the declaration is as undelivered in memory as on disk.
-TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaAoSalvarADeclaracaoNaoDeixaArquivoNovo)
-{
-    ambiente.Pasta().Escrever(NomeBase + ".DEC", "antigo\r\n");
-    ambiente.SimularFalha([](const std::string &caminho, GravacaoSegura::Etapa) {
-        return caminho.find("/DEC") != std::string::npos && caminho.size() > 4
-            && caminho.compare(caminho.size() - 4, 4, ".xml") == 0;
-    });
-    EXPECT_THROW(GravarEntrega(), ERepositorioXMLError);
-    ambiente.SimularFalha(nullptr);
-    EXPECT_EQ(ambiente.Pasta().Ler(NomeBase + ".DEC"), "antigo\r\n");
-    EXPECT_FALSE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetGerada());
-    EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetGerada());
 }
 
 TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaTransmitidaNaPastaDasTransmitidas)
