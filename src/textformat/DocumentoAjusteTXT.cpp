@@ -65,9 +65,10 @@ bool ComecaCom(std::string_view linha, const std::string &codigo)
     return CodigoDaLinha(linha) == codigo;
 }
 
-[[noreturn]] void CpfDiferente(const std::string &inicio, const IdDeclaracao &id)
+// A file of another CPF than the key's: `oQue` names the file.
+std::string NaoPertenceAoCpf(const std::string &oQue, const IdDeclaracao &id)
 {
-    throw EInvalido(inicio + id.GetCPF() + ".\rOperação cancelada.");
+    return oQue + " não pertence ao CPF " + id.GetCPF() + ".\rOperação cancelada.";
 }
 
 // The operator of one length of the lines' bodies, applied through the library until so many bodies
@@ -326,7 +327,7 @@ void DocumentoAjusteTXT::ConferirCabecalho(int tipo, const IdDeclaracao &id, boo
         = FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, CodigoCabecalho);
     cabecalho->LerLinha(LinhaExigida(0));
     if (id.GetCPF() != cabecalho->ObterCampo("NR_CPF").GetConteudo())
-        CpfDiferente("Declaração não pertence ao CPF ", id);
+        throw EInvalido(NaoPertenceAoCpf("Declaração", id));
     // The name is compared as the delivery folder gives it back, in capitals; a header sealed under
     // a name in small letters does not verify.
     const std::string prefixo = TRegistroZirkTXT::PrefixoNomeArquivo(Texto::Maiusculas(GetNomeArquivo()));
@@ -357,7 +358,7 @@ void DocumentoAjusteTXT::ConferirRecibo(const IdDeclaracao &id, const std::strin
         registro->LerLinha(LinhaExigida(indice));
         registro->VerificarNumeroControleEncadeado(anterior);
         if (registro->ObterCampo("NR_CPF").GetConteudo() != id.GetCPF())
-            CpfDiferente("Recibo não pertence ao CPF ", id);
+            throw EInvalido(ReciboDeOutroCpf(id));
     };
     conferir(0, "HC");
     conferir(1, "RC");
@@ -374,6 +375,11 @@ void DocumentoAjusteTXT::ConferirRecibo(const IdDeclaracao &id, const std::strin
     multa->LerLinha(terceira);
     multa->VerificarNumeroControleEncadeadoLiteral(anterior);
     conferir(3, "TC");
+}
+
+std::string DocumentoAjusteTXT::ReciboDeOutroCpf(const IdDeclaracao &id)
+{
+    return NaoPertenceAoCpf("Recibo", id);
 }
 
 void DocumentoAjusteTXT::VerificarRecibo(const IdDeclaracao &id)

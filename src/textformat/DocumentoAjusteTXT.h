@@ -55,6 +55,9 @@ public:
     void VerificarHeaderExercicioAnterior(const IdDeclaracao &id, bool verificarControle);
     void VerificarLinhas() const;
     void VerificarRecibo(const IdDeclaracao &id);
+    // "Recibo não pertence ao CPF <the key's CPF>." and "Operação cancelada.": a receipt's lines of
+    // another CPF.
+    static std::string ReciboDeOutroCpf(const IdDeclaracao &id);
     void VerificarReciboExercicioAnterior(const IdDeclaracao &id);
 
     const TRegistroZirkTXT &GetTrailer() const { return *m_trailer; }

@@ -5,6 +5,7 @@
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
 #include "textformat/DocumentoTXT.h"
+#include "textformat/EReciboDeOutroArquivo.h"
 #include "textformat/HashAdaptor.h"
 #include "textformat/LayoutsZirk.h"
 
@@ -164,8 +165,8 @@ void TRegistroZirkTXT::VerificarRecibo(const std::string &valor, const std::stri
     if (HashAdaptor::VA5(pastaChave, assinatura.c_str(), ni.c_str(), hash.c_str(), momento[0], momento[1],
                          momento[2], momento[3], momento[4], momento[5])
         == 0)
-        throw EInvalido("As informações do recibo de entrega/darf de multa não correspondem à declaração "
-                        "selecionada.\rO recibo/darf não será impresso.");
+        throw EReciboDeOutroArquivo("As informações do recibo de entrega/darf de multa não correspondem à "
+                                    "declaração selecionada.\rO recibo/darf não será impresso.");
 }
 
 std::string TRegistroZirkTXT::PrefixoNomeArquivo(const std::string &nomeArquivo)

@@ -109,25 +109,22 @@ TEST_F(TransmissorTXTTest, EntregaGuardaOReciboNaChaveDoArmazem)
 }
 
 // A receipt of the file's CPF beside it that is not the file's own (not signed at all, or the receipt of
-// the file as it was delivered before it was written again) is told as not matching the declaration,
-// never as its delivery.
+// the file as it was delivered before it was written again) is told as a receipt that does not belong
+// to the file, never as its delivery nor in the words of the receipt's printing.
 TEST_F(TransmissorTXTTest, ReciboQueNaoEhDoArquivoNaoDizTransmitida)
 {
     transmissor.ListarDeclaracoesPasta(saida.Texto());
     const std::string recibo = ArquivosEntrega::Recibo(arquivo);
-    const std::string naoCorresponde
-        = "As informações do recibo de entrega/darf de multa não correspondem à declaração selecionada.";
+    const std::string naoPertence = "Recibo não pertence ao CPF " + Cpf + ".\rOperação cancelada.";
     teste::EscreverRecibo(recibo, Cpf);
-    EXPECT_EQ(
-        MensagemDaFalha<EInvalido>([&] { transmissor.VerificarTransmitida(0); }).rfind(naoCorresponde, 0), 0u)
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { transmissor.VerificarTransmitida(0); }), naoPertence)
         << "not signed";
     fs::remove(recibo);
     ASSERT_TRUE(transmissor.TransmitirDeclaracao(0, 0, nullptr).Entregue());
     teste::GuardarParaEntrega(*fachada, Cpf, 70000);
     GeradorTXT(fachada, chave.configuracao, TMsgErro()).GravarArquivoEntrega(id, saida.Texto());
     ASSERT_TRUE(fs::exists(recibo));
-    EXPECT_EQ(
-        MensagemDaFalha<EInvalido>([&] { transmissor.VerificarTransmitida(0); }).rfind(naoCorresponde, 0), 0u)
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { transmissor.VerificarTransmitida(0); }), naoPertence)
         << "the receipt of the file written before";
 }
 

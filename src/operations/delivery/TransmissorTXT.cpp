@@ -10,7 +10,9 @@
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/VelixaAdaptor.h"
 #include "textformat/ArquivosEntrega.h"
+#include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/DocumentoTXT.h"
+#include "textformat/EReciboDeOutroArquivo.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <algorithm>
@@ -93,7 +95,13 @@ void TransmissorTXT::VerificarTransmitida(size_t indice) const
     const std::string recibo = ArquivosEntrega::Recibo(Arquivo(indice));
     if (!fs::exists(recibo))
         return;
-    ConferenciaRecibo::Conferir(Arquivo(indice), recibo, *id, m_configuracao);
+    try {
+        ConferenciaRecibo::Conferir(Arquivo(indice), recibo, *id, m_configuracao);
+    } catch (const EReciboDeOutroArquivo &) {
+        // The receipt check speaks for the receipt's printing; here nothing is printed, and a receipt
+        // signed for another file is one that does not belong to this file.
+        throw EInvalido(DocumentoAjusteTXT::ReciboDeOutroCpf(*id));
+    }
     throw EAvisoZirk(JaTransmitida);
 }
 

@@ -68,7 +68,8 @@ public:
     // The listed file checked line by line and its key read again.
     IdDeclaracaoPtr ObterIdDeclaracao(size_t indice) const;
     // EAvisoZirk JaTransmitida when the file's own receipt lies beside it; EInvalido when the file or
-    // the receipt is damaged or the receipt is not the file's (ConferenciaRecibo).
+    // the receipt is damaged (ConferenciaRecibo's message) or the receipt is not the file's ("Recibo
+    // não pertence ao CPF", whether its lines name another CPF or its signature another file).
     void VerificarTransmitida(size_t indice) const;
     Entrega TransmitirDeclaracao(size_t indice, int certificado, void *janela);
 

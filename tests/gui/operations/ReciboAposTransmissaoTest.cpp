@@ -9,6 +9,7 @@
 #include "operations/DeclaracaoParaEntrega.h"
 #include "operations/InstalacaoVelixa.h"
 #include "operations/delivery/GeradorTXT.h"
+#include "textformat/ArquivosEntrega.h"
 
 #include <QAction>
 
@@ -155,6 +156,30 @@ TEST_F(ReciboAposTransmissaoTest, ReciboIlegivelNaoMudaALinha)
     EXPECT_EQ(OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo(),
               outraEntrega);
     EXPECT_EQ(impressos, 0);
+}
+
+// A receipt beside the file that is not its own, of the file's CPF but signed for no file of it or of
+// another CPF, is told as the transmission tells a receipt that does not belong to the file, never in
+// the words of the receipt's printing; the file is not offered for transmission.
+TEST_F(ReciboAposTransmissaoTest, ReciboQueNaoEhDoArquivoDitoComoATransmissaoDiz)
+{
+    const std::string pastaGravadas = GeradorTXT::PastaDasGravadas(configuracao);
+    GeradorTXT(fachada, configuracao, mensagens).GravarArquivoEntrega(id, pastaGravadas);
+    const std::string recibo = ArquivosEntrega::Recibo(
+        GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pastaGravadas));
+    for (const std::string cpfDoRecibo : {Cpf, std::string("11144477735")}) {
+        SCOPED_TRACE(cpfDoRecibo);
+        EscreverRecibo(recibo, cpfDoRecibo);
+        mensagens->pedidos.clear();
+        TfrTransmitirDeclaracao transmissao(fachada, configuracao, mensagens, ContarImpressoes());
+        transmissao.SbDriveC()->click();
+        ASSERT_EQ(mensagens->pedidos.size(), 1u) << Mensagens().back();
+        EXPECT_EQ(mensagens->pedidos.front().texto,
+                  "Recibo não pertence ao CPF " + Cpf + ".\rOperação cancelada.");
+        EXPECT_EQ(mensagens->pedidos.front().tipo, TipoMensagem::Erro);
+        EXPECT_FALSE(transmissao.btTransmitir()->isEnabled());
+        EXPECT_FALSE(transmissao.btTransmCert()->isEnabled());
+    }
 }
 
 } // namespace
