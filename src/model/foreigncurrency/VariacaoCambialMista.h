@@ -2,7 +2,7 @@
 
 #include "model/foreigncurrency/ApuracaoVCEstrangeira.h"
 #include "model/foreigncurrency/ApuracaoVCReal.h"
-#include "model/foreigncurrency/IdentificacaoVC.h"
+#include "model/foreigncurrency/ComIdentificacaoVC.h"
 #include "model/foreigncurrency/ImpostoConsolidadoMistoVC.h"
 
 #include <memory>
@@ -10,8 +10,9 @@
 namespace zirk {
 
 // An asset bought partly in reais and partly in foreign currency: one computation for each part
-// and the tax of both consolidated by date. Every part is nullptr until set, and then owned.
-class VariacaoCambialMista : public VariacaoCambial
+// and the tax of both consolidated by date, and its identification. Every part is nullptr until
+// set, and then owned.
+class VariacaoCambialMista : public ComIdentificacaoVC<VariacaoCambial>
 {
 public:
     ApuracaoVCReal *GetApuracaoReal() const { return m_apuracaoReal.get(); }
@@ -20,11 +21,6 @@ public:
     void SetApuracaoEstrangeira(std::unique_ptr<ApuracaoVCEstrangeira> apuracao)
     {
         m_apuracaoEstrangeira = std::move(apuracao);
-    }
-    IdentificacaoVC *GetIdentificacaoVC() const { return m_identificacaoVC.get(); }
-    void SetIdentificacaoVC(std::unique_ptr<IdentificacaoVC> identificacao)
-    {
-        m_identificacaoVC = std::move(identificacao);
     }
     ColecaoImpostoConsolidadoMistoVC *GetColecaoICM() const { return m_colecaoICM.get(); }
     void SetColecaoICM(std::unique_ptr<ColecaoImpostoConsolidadoMistoVC> colecao)
@@ -35,7 +31,6 @@ public:
 private:
     std::unique_ptr<ApuracaoVCReal> m_apuracaoReal;
     std::unique_ptr<ApuracaoVCEstrangeira> m_apuracaoEstrangeira;
-    std::unique_ptr<IdentificacaoVC> m_identificacaoVC;
     std::unique_ptr<ColecaoImpostoConsolidadoMistoVC> m_colecaoICM;
 };
 

@@ -1,25 +1,13 @@
 #pragma once
 
 #include "model/foreigncurrency/ApuracaoVCReal.h"
-#include "model/foreigncurrency/IdentificacaoVC.h"
-
-#include <memory>
+#include "model/foreigncurrency/ComIdentificacaoVC.h"
 
 namespace zirk {
 
 // An asset bought in reais and sold with a foreign-currency value.
-class VariacaoCambialReais : public ApuracaoVCReal
+class VariacaoCambialReais : public ComIdentificacaoVC<ApuracaoVCReal>
 {
-public:
-    // nullptr until one is set, which the item then owns.
-    IdentificacaoVC *GetIdentificacaoVC() const { return m_identificacaoVC.get(); }
-    void SetIdentificacaoVC(std::unique_ptr<IdentificacaoVC> identificacao)
-    {
-        m_identificacaoVC = std::move(identificacao);
-    }
-
-private:
-    std::unique_ptr<IdentificacaoVC> m_identificacaoVC;
 };
 
 } // namespace zirk
