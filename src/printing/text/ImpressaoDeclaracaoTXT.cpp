@@ -119,13 +119,13 @@ const std::vector<SecaoDoTexto> &SecoesDoTexto()
         {M::Simplificado, {&V::GetDemaisRendTitSimpl}, &I::ImprimirDemaisRendimentosTitular},
         {M::Simplificado, {&V::GetDemaisRendDepSimpl}, &I::ImprimirDemaisRendimentosDependentes},
         {M::Simplificado, {&V::GetTransportesSimpl}, &I::ImprimirTransportes},
-        {M::Ambos, {&V::GetDependentes}, &I::ImprimirDependentes},
-        {M::Completo, {&V::GetPagamentos}, &I::ImprimirPagamentos},
-        {M::Ambos, {&V::GetBens}, &I::ImprimirBens},
-        {M::Ambos, {&V::GetDividas}, &I::ImprimirDividas},
+        {M::Ambos, {&V::GetDependentes}, I::ImprimirDependentes},
+        {M::Completo, {&V::GetPagamentos}, I::ImprimirPagamentos},
+        {M::Ambos, {&V::GetBens}, I::ImprimirBens},
+        {M::Ambos, {&V::GetDividas}, I::ImprimirDividas},
         {M::Ambos, {&V::GetConjugeComp, &V::GetConjugeSimp}, &I::ImprimirConjuge},
         {M::Ambos, {&V::GetEspolio}, &I::ImprimirEspolio},
-        {M::Ambos, {&V::GetDoacoesCampanha}, &I::ImprimirDoacoesCampanha},
+        {M::Ambos, {&V::GetDoacoesCampanha}, I::ImprimirDoacoesCampanha},
         {M::Completo, {&V::GetResumo}, &I::ImprimirResumoCompleta},
         {M::Simplificado, {&V::GetResumoSimpl}, &I::ImprimirResumoSimplificada},
         {M::Ambos, {&V::GetAtividadeRuralBrasil},
@@ -309,7 +309,25 @@ template<class T> void ImprimirLista(ImpTexto &imp, const TabelaDaLista<T> &tabe
     ImpressaoDeclaracaoTXT::ImprimirTabela(imp, tabela.rodape, tabela.larguraDoRodapeNoTexto);
 }
 
+// The section of a list, from the list's table that `Tabela` makes.
+template<auto Tabela>
+void ImprimirSecaoDaLista(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao)
+{
+    ImprimirLista(imp, Tabela(fachada, declaracao));
+}
+
 } // namespace
+
+const ImpressaoDeclaracaoTXT::Secao ImpressaoDeclaracaoTXT::ImprimirDependentes
+    = &ImprimirSecaoDaLista<&TabelasDasListas::Dependentes>;
+const ImpressaoDeclaracaoTXT::Secao ImpressaoDeclaracaoTXT::ImprimirPagamentos
+    = &ImprimirSecaoDaLista<&TabelasDasListas::Pagamentos>;
+const ImpressaoDeclaracaoTXT::Secao ImpressaoDeclaracaoTXT::ImprimirBens
+    = &ImprimirSecaoDaLista<&TabelasDasListas::Bens>;
+const ImpressaoDeclaracaoTXT::Secao ImpressaoDeclaracaoTXT::ImprimirDividas
+    = &ImprimirSecaoDaLista<&TabelasDasListas::Dividas>;
+const ImpressaoDeclaracaoTXT::Secao ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha
+    = &ImprimirSecaoDaLista<&TabelasDasListas::DoacoesCampanha>;
 
 void ImpressaoDeclaracaoTXT::ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &fachada,
                                                    const IdDeclaracao &declaracao)
@@ -456,36 +474,6 @@ void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fa
     CalculosTransporte t(declaracao);
     fachada.Cadastro<ControladorResumos>().CalcularTransporte(t);
     ImprimirTabela(imp, TabelasDeValores::Transportes(t));
-}
-
-void ImpressaoDeclaracaoTXT::ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada,
-                                                 const IdDeclaracao &declaracao)
-{
-    ImprimirLista(imp, TabelasDasListas::Dependentes(fachada, declaracao));
-}
-
-void ImpressaoDeclaracaoTXT::ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fachada,
-                                                const IdDeclaracao &declaracao)
-{
-    ImprimirLista(imp, TabelasDasListas::Pagamentos(fachada, declaracao));
-}
-
-void ImpressaoDeclaracaoTXT::ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada,
-                                          const IdDeclaracao &declaracao)
-{
-    ImprimirLista(imp, TabelasDasListas::Bens(fachada, declaracao));
-}
-
-void ImpressaoDeclaracaoTXT::ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachada,
-                                             const IdDeclaracao &declaracao)
-{
-    ImprimirLista(imp, TabelasDasListas::Dividas(fachada, declaracao));
-}
-
-void ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada,
-                                                     const IdDeclaracao &declaracao)
-{
-    ImprimirLista(imp, TabelasDasListas::DoacoesCampanha(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachada,

@@ -21,6 +21,8 @@ public:
     static constexpr std::size_t LarguraRotulo = 55;
     // A rule, the title and a rule.
     static constexpr int LinhasDoTitulo = 3;
+    // A section, printed from the stored declaration.
+    using Secao = void (*)(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
 
     // The entry of the print dialog, over the facade it is given (held for this print only); the
     // engine finds the port. Answers whether the printer took the job. The job runs on `execucao` and
@@ -53,13 +55,14 @@ public:
                                                      const IdDeclaracao &declaracao);
     static void ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
 
-    // The lists, the spouse and the estate. A list section prints nothing, not even its title, for an
-    // empty list.
-    static void ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
-    static void ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
-    static void ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
-    static void ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
-    static void ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    // The lists, the spouse and the estate. The lists are one section each over the list's table
+    // (TabelasDasListas), all printed alike: the title, an item after the other and the totals, and
+    // nothing, not even the title, for an empty list.
+    static const Secao ImprimirDependentes;
+    static const Secao ImprimirPagamentos;
+    static const Secao ImprimirBens;
+    static const Secao ImprimirDividas;
+    static const Secao ImprimirDoacoesCampanha;
     static void ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
     static void ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
     // The summary of each model. Each begins on a new page when something was printed before it, and

@@ -338,9 +338,9 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RendimentosPFImprimemOsDozeMesesEOsTotais)
 TEST_F(ImpressaoDeclaracaoTXTTeste, ListasVaziasNaoImprimemNemOTitulo)
 {
     for (auto secao :
-         {&ImpressaoDeclaracaoTXT::ImprimirDependentes, &ImpressaoDeclaracaoTXT::ImprimirPagamentos,
-          &ImpressaoDeclaracaoTXT::ImprimirBens, &ImpressaoDeclaracaoTXT::ImprimirDividas,
-          &ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha})
+         {ImpressaoDeclaracaoTXT::ImprimirDependentes, ImpressaoDeclaracaoTXT::ImprimirPagamentos,
+          ImpressaoDeclaracaoTXT::ImprimirBens, ImpressaoDeclaracaoTXT::ImprimirDividas,
+          ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha})
         EXPECT_EQ(Imprimir(secao), "\f\r\n");
 }
 
@@ -385,7 +385,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, PagamentoMostraNitOuCpfCnpjEONomeDeQuemOPaga
         pagamento->SetValorDedutivel(10);
         fachada->Lista<CadastroPagamentos>(id).Incluir(std::move(pagamento));
 
-        const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirPagamentos);
+        const std::string obtido = Imprimir(ImpressaoDeclaracaoTXT::ImprimirPagamentos);
         const std::string ni = std::string(caso.linhaNi) == "NIT" ? Rotulo("NIT", "123.45678.90-1")
                                                                   : Rotulo("CPF/CNPJ", "11.222.333/0001-81");
         std::string esperado = Rotulo("Codigo", caso.codigo) + "   Nome do Beneficiario: BENEFICIARIO\r\n"
