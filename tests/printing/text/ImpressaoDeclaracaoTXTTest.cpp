@@ -417,7 +417,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, BemNoExteriorMostraOPaisETotaisComecamNaColu
         bem->SetValorAnoAtual(2500.75);
         fachada->Lista<CadastroBens>(id).Incluir(std::move(bem));
 
-        const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirBens);
+        const std::string obtido = Imprimir(ImpressaoDeclaracaoTXT::ImprimirBens);
         const std::string pais = caso.linhaPais.empty() ? "" : caso.linhaPais + "\r\n    \r\n";
         EXPECT_NE(obtido.find(Rotulo("Codigo", "11") + "   Discriminacao: CASA\r\n    \r\n" + pais
                               + Rotulo("Situacao em 31/12/2005", "1.000,00")
@@ -438,7 +438,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TotaisDasDividasComecamNaColuna56)
     divida->SetValorAnoAnterior(-0.0);
     divida->SetValorAnoAtual(1234567.891);
     fachada->Lista<CadastroDividas>(id).Incluir(std::move(divida));
-    const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirDividas);
+    const std::string obtido = Imprimir(ImpressaoDeclaracaoTXT::ImprimirDividas);
     EXPECT_NE(obtido.find(Rotulo("Codigo", "12") + "   Discriminacao: FINANCIAMENTO\r\n"
                           + Rotulo("Situacao em 31/12/2005", "0,00")
                           + Rotulo("Situacao em 31/12/2006", "1.234.567,89") + "   " + std::string(74, '-')
