@@ -175,13 +175,12 @@ std::shared_ptr<FachadaZirk> FabricaZirk::MontarFachada(const std::string &dirDa
     // The store hands every declaration object it returns the registries of its parts, and the
     // facade opens its doors on the same set; one registry serves the seven itemised income lists.
     auto cadastros = std::make_shared<const CadastrosDeclaracao>(
-        declaracoes, std::make_shared<ControladorResumos>(*declaracoes), contribuintes, std::move(tabelas),
-        conjuges, dependentes, alimentandos, rendPJ, inventariantes,
+        declaracoes, std::make_shared<ControladorResumos>(*declaracoes), std::move(tabelas), conjuges,
         std::make_shared<CadastroProcuradores>(std::make_shared<RepositorioProcuradorAusente>()),
-        rendaVariavel, rendaVariavelPlanilha, bens, eleicoes, pagamentos, dividas, ganhosCapital,
-        rendImpostoPago, rendIsentos, rendTribExclusiva, rendimentosPFExterior, identificacaoAR,
-        rendEspecificacoes, rendLucrosDividendos, bensAR, dividasAR, rebanhoAR, receitasDespesasAR,
-        receitasDespesasExteriorAR, resultadoAR, variacaoCambial);
+        alimentandos, ganhosCapital, rendEspecificacoes, variacaoCambial, identificacaoAR, receitasDespesasAR,
+        receitasDespesasExteriorAR, resultadoAR, rebanhoAR, bensAR, dividasAR, contribuintes, inventariantes,
+        bens, eleicoes, dividas, rendPJ, rendaVariavel, rendaVariavelPlanilha, rendImpostoPago,
+        rendimentosPFExterior, rendIsentos, rendLucrosDividendos, rendTribExclusiva, dependentes, pagamentos);
     // The one link made after: the store's declarations reach the set that holds, through the registry
     // of declarations, the store itself, so neither can be given the other when it is made.
     grafo.declaracoes->SetCadastros(*cadastros);

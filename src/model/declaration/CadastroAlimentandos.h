@@ -3,6 +3,7 @@
 #include "model/declaration/CadastroLista.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/FamiliaAlimentandos.h"
+#include "model/declaration/NaDeclaracao.h"
 
 #include <memory>
 
@@ -35,6 +36,12 @@ protected:
 
 private:
     std::shared_ptr<CadastroPagamentos> m_pagamentos;
+};
+
+// The alimony payees are written by their sheet at each change, and a payee has no check:
+// the payments made for them are checked with the payments.
+template<> struct NaDeclaracao<CadastroAlimentandos> : ForaDaDeclaracao
+{
 };
 
 } // namespace zirk

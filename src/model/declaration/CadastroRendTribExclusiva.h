@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/declaration/IRepositorioRendTribExclusiva.h"
+#include "model/declaration/NaDeclaracao.h"
+#include "model/declaration/RendTribExclusiva.h"
 
 namespace zirk {
 
@@ -22,6 +24,23 @@ public:
         const RendTribExclusiva &registro = *Recuperar(id);
         return registro.ObterMoedaEstrangeira() + registro.ObterMoedaEspecie()
             + registro.GetRendAplicacoesFinanceiras() + registro.GetOutros();
+    }
+};
+
+// The incomes taxed at source of the complete model.
+template<> struct NaDeclaracao<CadastroRendTribExclusiva>
+{
+    static constexpr Modelos Guardada = Modelos::Completa;
+    static constexpr Modelos Verificada = Modelos::Completa;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
+    static void Salvar(CadastroRendTribExclusiva &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroRendTribExclusiva &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id);
+    }
+    static void Verificar(CadastroRendTribExclusiva &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(RendTribExclusiva::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
     }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/declaration/NaDeclaracao.h"
 #include "model/rural/IRepositorioResultadoAR.h"
+#include "model/rural/ResultadoAR.h"
 
 #include <memory>
 
@@ -35,6 +37,28 @@ private:
     double Calcular(const IdDeclaracao &id, bool exterior, Linha linha);
 
     std::shared_ptr<IRepositorioResultadoAR> m_repositorio;
+};
+
+// The rural result of both sets.
+template<> struct NaDeclaracao<CadastroResultadoAR>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
+    static void Salvar(CadastroResultadoAR &cadastro, const IdDeclaracao &id)
+    {
+        for (bool exterior : {false, true})
+            cadastro.Salvar(id, exterior);
+    }
+    static void Recuperar(CadastroResultadoAR &cadastro, const IdDeclaracao &id)
+    {
+        for (bool exterior : {false, true})
+            cadastro.Recuperar(id, exterior);
+    }
+    static void Verificar(CadastroResultadoAR &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(ResultadoAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
+    }
 };
 
 } // namespace zirk
