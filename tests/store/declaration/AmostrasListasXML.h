@@ -63,19 +63,20 @@ template<> struct Amostra<ListaBensXML>
     }
 };
 
+// A free text keeps the punctuation the model strips from numbers; a large amount has no exponent.
 template<> struct Amostra<ListaDividasXML>
 {
     static void Preencher(Divida &divida)
     {
-        divida.SetDiscriminacao("Financiamento & <Caixa> \"Á\"");
+        divida.SetDiscriminacao("Banco X, CNPJ 11.222.333/0001-81 & <Caixa> \"Á\"");
         divida.SetCodigo("11");
-        divida.SetValorAnoAnterior(1234.5);
-        divida.SetValorAnoAtual(0.07);
+        divida.SetValorAnoAnterior(0.07);
+        divida.SetValorAnoAtual(1e10);
     }
     static std::string Gravado()
     {
-        return "<Divida Discriminacao=\"Financiamento &amp; &lt;Caixa> &quot;Á&quot;\" Codigo=\"11\" "
-               "ValorAnoAnterior=\"1234,5\" ValorAnoAtual=\"0,07\"/>";
+        return "<Divida Discriminacao=\"Banco X, CNPJ 11.222.333/0001-81 &amp; &lt;Caixa> &quot;Á&quot;\" "
+               "Codigo=\"11\" ValorAnoAnterior=\"0,07\" ValorAnoAtual=\"10000000000\"/>";
     }
 };
 
@@ -89,7 +90,8 @@ template<> struct Amostra<ListaEleicoesXML>
     }
     static std::string Gravado()
     {
-        return "<Eleicao Descricao=\"Comitê Financeiro Único\" NI=\"11222333000181\" ValorDoacao=\"150,75\"/>";
+        return "<Eleicao Descricao=\"Comitê Financeiro Único\" NI=\"11222333000181\" "
+               "ValorDoacao=\"150,75\"/>";
     }
 };
 
@@ -132,7 +134,8 @@ template<> struct Amostra<ListaPagamentosXML>
     // The numbers are kept without their punctuation.
     static std::string Gravado()
     {
-        return "<Pagamento Nome=\"Escola Á &amp; Cia\" ChaveDependente=\"2\" Codigo=\"03\" NIT=\"12345678919\" "
+        return "<Pagamento Nome=\"Escola Á &amp; Cia\" ChaveDependente=\"2\" Codigo=\"03\" "
+               "NIT=\"12345678919\" "
                "NIBeneficiario=\"11222333000181\" ValorPago=\"1234,5\" ValorDedutivel=\"0,1\"/>";
     }
 };
@@ -298,7 +301,8 @@ template<> struct Amostra<ListaIdentificacaoARXML>
     }
     static std::string Gravado()
     {
-        return "<IdsAR><IdAR Pais=\"Exterior\" Codigo=\"11\" NomeImovel=\"Fazenda &amp; &lt;Sítio> &quot;Á&quot;\" "
+        return "<IdsAR><IdAR Pais=\"Exterior\" Codigo=\"11\" NomeImovel=\"Fazenda &amp; &lt;Sítio> "
+               "&quot;Á&quot;\" "
                "LocalizacaoImovel=\"Estrada 7, km 3\" Area=\"1234,5\" Participacao=\"99,99\" "
                "CondicaoExploracao=\"2\" NumeroDVN=\"10000003\"/></IdsAR>";
     }
@@ -379,9 +383,9 @@ template<> struct Amostra<ListaRendaVariavelXML>
     static std::string Gravado()
     {
         static const char *const mercados[] = {
-            "MercVistaAcoes",     "MercVistaOuro",      "MercVistaOuroFora", "MercOpcoesAcoes",
-            "MercOpcoesOuro",     "MercOpcoesForaBolsa", "MercOpcoesOutros", "MercFuturoDolarEUA",
-            "MercFuturoIndices",  "MercFuturoJuros",    "MercFuturoOutros",  "MercTermoAcoesOuro",
+            "MercVistaAcoes",    "MercVistaOuro",       "MercVistaOuroFora", "MercOpcoesAcoes",
+            "MercOpcoesOuro",    "MercOpcoesForaBolsa", "MercOpcoesOutros",  "MercFuturoDolarEUA",
+            "MercFuturoIndices", "MercFuturoJuros",     "MercFuturoOutros",  "MercTermoAcoesOuro",
             "MercTermoOutros",
         };
         static_assert(std::size(mercados) == GanhosLiquidosPerdas::QuantidadeMercados);

@@ -1,7 +1,7 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
-#include "store/declaration/AmostrasListasXML.h"
 #include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/AmostrasListasXML.h"
 #include "store/declaration/BensXML.h"
 #include "store/declaration/DividasXML.h"
 #include "store/declaration/EleicoesXML.h"
@@ -33,7 +33,10 @@ template<class D> ListaXML<D> ListaDaAmostra()
     }
 }
 
-template<class D> constexpr bool DeLinhasFixas = requires { Amostra<D>::Indice; };
+template<class D> constexpr bool DeLinhasFixas = requires
+{
+    Amostra<D>::Indice;
+};
 
 // The sample item: a fixed row is the row of its index as the list makes it, then filled.
 template<class D> std::unique_ptr<typename D::Item> ItemDaAmostra(const IdDeclaracao &id)
@@ -169,7 +172,7 @@ TYPED_TEST(IdaEVoltaListaXMLTest, GravadaLidaCampoACampoEGravadaIgual)
     ASSERT_NO_FATAL_FAILURE(this->GravarAmostra());
     const auto gravados = this->Arquivos();
     EXPECT_NE(this->TodosOsArquivos().find(Amostra<D>::Gravado()), std::string::npos)
-        << Amostra<D>::Gravado() << "\n" << this->TodosOsArquivos();
+        << Amostra<D>::Gravado();
 
     auto outroStore = std::make_shared<RepositorioZirkXML>(this->ambiente.DirDados());
     ListaXML<D> relida = ListaDaAmostra<D>();
