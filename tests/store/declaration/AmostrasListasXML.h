@@ -2,6 +2,7 @@
 
 #include "common/FalhaEsperada.h"
 #include "model/common/DataHora.h"
+#include "store/capitalgains/GanhosCapitalXML.h"
 #include "store/declaration/AlimentandosXML.h"
 #include "store/declaration/BensXML.h"
 #include "store/declaration/DependentesXML.h"
@@ -421,6 +422,268 @@ template<> struct Amostra<ListaRendaVariavelPlanilhaXML>
                "BaseCalculoImposto=\"3,5\" PrejuizoCompensar=\"4,5\" AliquotaImposto=\"0,2\" "
                "ImpostoDevido=\"0,7\" ImpostoPago=\"0,1\"/><RendaVariavelPlanilha Mes=\"4\" "
                "ResutadoLiqMes=\"0\"";
+    }
+};
+
+// The parts the three kinds of capital-gain assets share, filled alike and written alike.
+struct PartesBemGanhoCapital
+{
+    static void PreencherOperacao(BemComumImovelMovelGanhoCapital &bem)
+    {
+        bem.SetDataAquisicao(DataHora::Codificar(1990, 3, 2));
+        bem.SetDescricaoOperacao("Permuta à vista");
+    }
+    static std::string Operacao() { return " DataAquisicao=\"02/03/1990\" DescricaoOperacao=\"Permuta à vista\""; }
+
+    static void PreencherIdentificacao(BemGanhoCapital &bem)
+    {
+        bem.SetCPFContribuinte("11144477735");
+        bem.SetCGCCPFAdquirente("22233344405");
+        bem.SetNomeAdquirente("Bia & Cia");
+        bem.SetIndFichaIdentif(true);
+        bem.SetIndFichaCalculo(true);
+        bem.SetIndFichaPrazo(true);
+        bem.SetIndFichaApuracao(true);
+        bem.SetIndConjuntoBensBaixoVlr(true);
+        bem.SetIndAlienacaoPrazo(true);
+    }
+    static std::string Identificacao()
+    {
+        return " CPFContribuinte=\"11144477735\" CGCCPFAdquirente=\"22233344405\" NomeAdquirente=\"Bia &amp; Cia\" "
+               "IndFichaIdentif=\"true\" IndFichaCalculo=\"true\" IndFichaPrazo=\"true\" IndFichaApuracao=\"true\" "
+               "IndConjuntoBensBaixoVlr=\"true\" IndAlienacaoPrazo=\"true\"";
+    }
+
+    static void PreencherApuracao(BemGanhoCapital &bem)
+    {
+        bem.SetIndBemIsentoPeqValor(true);
+        bem.SetDataAlienacao(DataHora::Codificar(2006, 6, 15));
+        bem.SetAlienacao(99999999999.99);
+        bem.SetCusto(2.02);
+        bem.SetResultado1(2.03);
+        bem.SetGanhoCapital(2.04);
+        bem.SetImpostoDevido(2.05);
+        bem.SetImpostoRendaFonte(2.06);
+        bem.SetImpostoAposComp(2.07);
+        bem.SetIsento(2.08);
+        bem.SetExclusivo(2.09);
+        bem.SetImpostoPago(2.1);
+        bem.SetTotalRecebidoPrazo(2.11);
+        bem.SetDescricaoBem("Casa à beira-mar & <terreno>");
+        bem.SetNumeroItem(3);
+        bem.SetResultado2(2.12);
+    }
+    static std::string Apuracao()
+    {
+        return " IndBemIsentoPeqValor=\"true\" DataAlienacao=\"15/06/2006\" Alienacao=\"99999999999,99\" "
+               "Custo=\"2,02\" Resultado1=\"2,03\" GanhoCapital=\"2,04\" ImpostoDevido=\"2,05\" "
+               "ImpostoRendaFonte=\"2,06\" ImpostoAposComp=\"2,07\" Isento=\"2,08\" Exclusivo=\"2,09\" "
+               "ImpostoPago=\"2,1\" TotalRecebidoPrazo=\"2,11\" DescricaoBem=\"Casa à beira-mar &amp; &lt;terreno>\" "
+               "NumeroItem=\"3\" Resultado2=\"2,12\"";
+    }
+
+    // Twelve monthly rows, every value of month m its own: m + i/100 for the i-th value.
+    static void PreencherMeses(BemGanhoCapital &bem)
+    {
+        ColecaoCalculoPrazoGanhoCapital::Linhas meses;
+        for (int m = 1; m <= 12; ++m) {
+            auto mes = std::make_unique<CalculoPrazoGanhoCapital>();
+            // From the text the file holds, so that the value is the one read back.
+            auto v = [m](int i) { return std::stod(std::to_string(m) + (i < 10 ? ".0" : ".") + std::to_string(i)); };
+            mes->SetMesRecebimento(m);
+            mes->SetRecebido(v(1));
+            mes->SetPercentDiferimento(v(2));
+            mes->SetGanhoCapital(v(3));
+            mes->SetImpostoDevido(v(4));
+            mes->SetImpostoRendaFonte(v(5));
+            mes->SetImpostoAposComp(v(6));
+            mes->SetImpostoPago(v(7));
+            mes->SetAplicado(v(8));
+            mes->SetPercentAplica(v(9));
+            mes->SetGanhoAposAplica(v(11));
+            mes->SetImpDevAplica(v(12));
+            meses.push_back(std::move(mes));
+        }
+        bem.SetColecaoCPGC(std::make_unique<ColecaoCalculoPrazoGanhoCapital>(std::move(meses)));
+    }
+    static std::string Meses()
+    {
+        std::string meses = "<ColecaoCPGC>";
+        for (int m = 1; m <= 12; ++m) {
+            auto v = [m](const char *centavos) { return "\"" + std::to_string(m) + "," + centavos + "\""; };
+            meses += "<CPGC MesRecebimento=\"" + std::to_string(m) + "\" Recebido=" + v("01")
+                + " PercentDiferimento=" + v("02") + " GanhoCapital=" + v("03") + " ImpostoDevido=" + v("04")
+                + " ImpostoRendaFonte=" + v("05") + " ImpostoAposComp=" + v("06") + " ImpostoPago=" + v("07")
+                + " Aplicado=" + v("08") + " PercentAplica=" + v("09") + " GanhoAposAplica=" + v("11")
+                + " ImpDevAplica=" + v("12") + "/>";
+        }
+        return meses + "</ColecaoCPGC>";
+    }
+};
+
+template<> struct Amostra<ListaBensImoveisGanhoCapitalXML>
+{
+    static void Preencher(BemImovelGanhoCapital &bem)
+    {
+        bem.SetCustoPermuta(1.01);
+        bem.SetFatorReducao60(1.02);
+        bem.SetValorReducao60(1.03);
+        bem.SetValorResultadoAposReduc60(1.04);
+        bem.SetFatorReducao35(1.05);
+        bem.SetValorReducao35(1.06);
+        bem.SetValorResultadoAposReduc35(1.07);
+        bem.SetValorAplicado(1.08);
+        bem.SetPercentualAplicado(1.09);
+        bem.SetValorGanhoAposValorAplicado(1.1);
+        bem.SetValorImpostoDevidoAposReAplicado(1.11);
+        bem.SetTotalReducaoDiferida(1.12);
+        bem.SetEnderecoLogradouro("Rua Á & B");
+        bem.SetEnderecoNumero("10");
+        bem.SetEnderecoComplemento("ap 1");
+        bem.SetEnderecoBairro("Centro");
+        bem.SetEnderecoCEP("70000000");
+        bem.SetEnderecoMunicipio("Brasília");
+        bem.SetEnderecoUF("DF");
+        bem.SetIndRedAmpliacaoReforma(true);
+        bem.SetIndRedAquisParcelada(true);
+        bem.SetIndPropriedadeOutroImov(true);
+        bem.SetIndOutraAlienacao(true);
+        bem.SetIndUnicoImovel(true);
+        bem.SetIndFichaReducao(true);
+        bem.SetIndReducaoUnica(true);
+        bem.SetResultado3(1.13);
+        PartesBemGanhoCapital::PreencherOperacao(bem);
+        PartesBemGanhoCapital::PreencherIdentificacao(bem);
+        bem.SetIndReforma("S");
+        bem.SetIndMP252("P");
+        PartesBemGanhoCapital::PreencherApuracao(bem);
+
+        std::vector<std::unique_ptr<ReformaImovelGanhoCapital>> reformas;
+        auto reforma = [&reformas](const char *ano, const char *mes, double parcela, double coeficiente,
+                                   double reducaoParcela, double reducaoFinal) {
+            auto r = std::make_unique<ReformaImovelGanhoCapital>();
+            r->SetAno(ano);
+            r->SetMes(mes);
+            r->SetParcela(parcela);
+            r->SetCoeficienteCusto(coeficiente);
+            r->SetPercentualReducaoParcela(reducaoParcela);
+            r->SetPercentualReducaoFinal(reducaoFinal);
+            reformas.push_back(std::move(r));
+        };
+        reforma("1997", "5", 3.01, 3.02, 3.03, 3.04);
+        reforma("1998", "6", 3.11, 3.12, 3.13, 3.14);
+        bem.SetColecaoReforma(std::make_unique<ColecaoReformaImovelGanhoCapital>(std::move(reformas)));
+        std::vector<std::unique_ptr<ReducaoImovelGanhoCapital>> reducoes;
+        auto reducao = std::make_unique<ReducaoImovelGanhoCapital>();
+        reducao->SetPercentualReducao(4.01);
+        reducao->SetReducao(4.02);
+        reducao->SetAno("1985");
+        reducao->SetParcela(4.03);
+        reducao->SetCoeficienteCusto(4.04);
+        reducao->SetPassivelReducao(4.05);
+        reducoes.push_back(std::move(reducao));
+        bem.SetColecaoReducao(std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
+        PartesBemGanhoCapital::PreencherMeses(bem);
+    }
+    static std::string Gravado()
+    {
+        return "<Bem CustoPermuta=\"1,01\" FatorReducao60=\"1,02\" ValorReducao60=\"1,03\" "
+               "ValorResultadoAposReduc60=\"1,04\" FatorReducao35=\"1,05\" ValorReducao35=\"1,06\" "
+               "ValorResultadoAposReduc35=\"1,07\" ValorAplicado=\"1,08\" PercentualAplicado=\"1,09\" "
+               "ValorGanhoAposValorAplicado=\"1,1\" ValorImpostoDevidoAposReAplicado=\"1,11\" "
+               "TotalReducaoDiferida=\"1,12\" EnderecoLogradouro=\"Rua Á &amp; B\" EnderecoNumero=\"10\" "
+               "EnderecoComplemento=\"ap 1\" EnderecoBairro=\"Centro\" EnderecoCEP=\"70000000\" "
+               "EnderecoMunicipio=\"Brasília\" EnderecoUF=\"DF\" IndRedAmpliacaoReforma=\"true\" "
+               "IndRedAquisParcelada=\"true\" IndPropriedadeOutroImov=\"true\" IndOutraAlienacao=\"true\" "
+               "IndUnicoImovel=\"true\" IndFichaReducao=\"true\" IndReducaoUnica=\"true\" Resultado3=\"1,13\""
+            + PartesBemGanhoCapital::Operacao() + PartesBemGanhoCapital::Identificacao()
+            + " IndReforma=\"S\" IndMP252=\"P\"" + PartesBemGanhoCapital::Apuracao()
+            + "><ColecaoReforma>"
+              "<Reforma Ano=\"1997\" Mes=\"5\" Parcela=\"3,01\" CoeficienteCusto=\"3,02\" "
+              "PercentualReducaoParcela=\"3,03\" PercentualReducaoFinal=\"3,04\"/>"
+              "<Reforma Ano=\"1998\" Mes=\"6\" Parcela=\"3,11\" CoeficienteCusto=\"3,12\" "
+              "PercentualReducaoParcela=\"3,13\" PercentualReducaoFinal=\"3,14\"/>"
+              "</ColecaoReforma><ColecaoReducao>"
+              "<Reducao PercentualReducao=\"4,01\" Reducao=\"4,02\" Ano=\"1985\" Parcela=\"4,03\" "
+              "CoeficienteCusto=\"4,04\" PassivelReducao=\"4,05\"/>"
+              "</ColecaoReducao>"
+            + PartesBemGanhoCapital::Meses() + "</Bem>";
+    }
+};
+
+template<> struct Amostra<ListaBensMoveisGanhoCapitalXML>
+{
+    static void Preencher(BemMovelGanhoCapital &bem)
+    {
+        PartesBemGanhoCapital::PreencherOperacao(bem);
+        PartesBemGanhoCapital::PreencherIdentificacao(bem);
+        PartesBemGanhoCapital::PreencherApuracao(bem);
+        PartesBemGanhoCapital::PreencherMeses(bem);
+    }
+    static std::string Gravado()
+    {
+        return "<Bem" + PartesBemGanhoCapital::Operacao() + PartesBemGanhoCapital::Identificacao()
+            + PartesBemGanhoCapital::Apuracao() + ">" + PartesBemGanhoCapital::Meses() + "</Bem>";
+    }
+};
+
+template<> struct Amostra<ListaParticipacoesGanhoCapitalXML>
+{
+    static void Preencher(BemParticipacaoSocietariaGanhoCapital &bem)
+    {
+        bem.SetCNPJSociedade("33000167000101");
+        bem.SetNomeSociedade("Petróleo S.A. & Cia");
+        bem.SetCidadeSociedade("Rio de Janeiro");
+        bem.SetSiglaUF("RJ");
+        bem.SetIndFichaCusto(true);
+        bem.SetEspecie("A");
+        PartesBemGanhoCapital::PreencherIdentificacao(bem);
+        PartesBemGanhoCapital::PreencherApuracao(bem);
+
+        std::vector<std::unique_ptr<PlanilhaApuracaoCusto>> planilha;
+        auto linha = std::make_unique<PlanilhaApuracaoCusto>();
+        linha->SetNumeroItem(1);
+        linha->SetCodigoEspecie(2);
+        linha->SetDataAquisicao(DataHora::Codificar(2000, 5, 5));
+        linha->SetCodigoHistorico(3);
+        linha->SetQuantidadeEntrada(5.01);
+        linha->SetCustoEntrada(5.02);
+        linha->SetCoeficienteCusto(5.03);
+        linha->SetCustoAtualizado(5.04);
+        linha->SetQuantidadeSaida(5.05);
+        linha->SetCustoSaida(5.06);
+        linha->SetQuantidadeSaldo(5.07);
+        linha->SetSaldo(5.08);
+        linha->SetSaldoCustoMedioPonderado(5.09);
+        planilha.push_back(std::move(linha));
+        bem.SetColecaoPACGC(std::make_unique<ColecaoPlanilhaApuracaoCustoGanhoCapital>(std::move(planilha)));
+
+        std::vector<std::unique_ptr<CustoAquisicaoParticipacaoSocietaria>> custos;
+        auto custo = std::make_unique<CustoAquisicaoParticipacaoSocietaria>();
+        custo->SetCodigoEspecie(4);
+        custo->SetDescricaoEspecie("ON & PN");
+        custo->SetQuantidadeAlienada(150);
+        custo->SetValorPonderado(6.01);
+        custo->SetValorCusto(1234.5);
+        custos.push_back(std::move(custo));
+        bem.SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(std::move(custos)));
+        PartesBemGanhoCapital::PreencherMeses(bem);
+    }
+    static std::string Gravado()
+    {
+        return "<PS CNPJSociedade=\"33000167000101\" NomeSociedade=\"Petróleo S.A. &amp; Cia\" "
+               "CidadeSociedade=\"Rio de Janeiro\" SiglaUF=\"RJ\" IndFichaCusto=\"true\" Especie=\"A\""
+            + PartesBemGanhoCapital::Identificacao() + PartesBemGanhoCapital::Apuracao()
+            + "><ColecaoPACGC>"
+              "<PAC NumeroItem=\"1\" CodigoEspecie=\"2\" DataAquisicao=\"05/05/2000\" CodigoHistorico=\"3\" "
+              "QuantidadeEntrada=\"5,01\" CustoEntrada=\"5,02\" CoeficienteCusto=\"5,03\" CustoAtualizado=\"5,04\" "
+              "QuantidadeSaida=\"5,05\" CustoSaida=\"5,06\" QuantidadeSaldo=\"5,07\" Saldo=\"5,08\" "
+              "SaldoCustoMedioPonderado=\"5,09\"/>"
+              "</ColecaoPACGC><ColecaoCAGC>"
+              "<CAPS CodigoEspecie=\"4\" DescricaoEspecie=\"ON &amp; PN\" QuantidadeAlienada=\"150\" "
+              "ValorPonderado=\"6,01\" ValorCusto=\"1234,5\"/>"
+              "</ColecaoCAGC>"
+            + PartesBemGanhoCapital::Meses() + "</PS>";
     }
 };
 

@@ -152,7 +152,8 @@ using TodasAsFamilias = ::testing::Types<
     ListaAlimentandosXML, ListaRendEspecificacoesXML, ListaRendLucrosDividendosXML, ListaRendPJXML,
     ListaRendimentosPFXML, ListaRendimentosPFDependenteXML, ListaReceitasDespesasARXML,
     ListaReceitasDespesasExteriorARXML, ListaIdentificacaoARXML, ListaBensARXML, ListaDividasARXML,
-    ListaRebanhoARXML, ListaRendaVariavelXML, ListaRendaVariavelPlanilhaXML>;
+    ListaRebanhoARXML, ListaRendaVariavelXML, ListaRendaVariavelPlanilhaXML, ListaBensImoveisGanhoCapitalXML,
+    ListaBensMoveisGanhoCapitalXML, ListaParticipacoesGanhoCapitalXML>;
 TYPED_TEST_SUITE(IdaEVoltaListaXMLTest, TodasAsFamilias);
 
 // A sample that leaves a field at its default would let a forgotten field pass.
