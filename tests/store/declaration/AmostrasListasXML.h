@@ -103,14 +103,16 @@ template<> struct Amostra<ListaDependentesXML>
         dependente.SetCodigo("21");
         dependente.SetChaveBeneficiario(1);
         dependente.SetCPF("11144477735");
-        dependente.SetNome("Ana Souza");
+        dependente.SetNome(
+            "Ângela Maria da Conceição Gonçalves de Albuquerque Araújo Sá"); // the longest the sheet takes
         dependente.SetDataNascimento(DataHora::Codificar(2000, 2, 29));
     }
     // The running key's counter covers the key in use.
     static std::string Gravado()
     {
         return "<Dependentes ultimoNroOrdem=\"1\"><Dependente Codigo=\"21\" ChaveBeneficiario=\"1\" "
-               "CPF=\"11144477735\" Nome=\"Ana Souza\" DataNascimento=\"29/02/2000\"/></Dependentes>";
+               "CPF=\"11144477735\" Nome=\"Ângela Maria da Conceição Gonçalves de Albuquerque Araújo Sá\" "
+               "DataNascimento=\"29/02/2000\"/></Dependentes>";
     }
     static void ConferirLido(const Dependente &lido, const IdDeclaracao &)
     {
@@ -196,7 +198,8 @@ template<> struct Amostra<ListaRendPJXML>
     static void Preencher(RendPJ &rendimento)
     {
         rendimento.SetCGCCPF("11.222.333/0001-81");
-        rendimento.SetNomeFontePagadora("Indústria Á & Cia <Ltda>");
+        rendimento.SetNomeFontePagadora(
+            "Indústria Á & Cia <Ltda> Comércio de Peças e Serviços Gerais"); // the longest the sheet takes
         rendimento.SetRendimentos(99999999999.99);
         rendimento.SetImpostoRetidoFonte(1234.5);
         rendimento.SetDecimoTerceiro(0.01);
@@ -207,7 +210,8 @@ template<> struct Amostra<ListaRendPJXML>
     static std::string Gravado()
     {
         return "<Dependente><RendPJ CGCCPF=\"11222333000181\" NomeFontePagadora=\"Indústria Á &amp; Cia "
-               "&lt;Ltda>\" RedimentoPJ=\"99999999999,99\" ImpostoRetidoFonte=\"1234,5\" "
+               "&lt;Ltda> Comércio de Peças e Serviços Gerais\" RedimentoPJ=\"99999999999,99\" "
+               "ImpostoRetidoFonte=\"1234,5\" "
                "DecimoTerceiro=\"0,01\" PrevidenciaOficial=\"7,25\" EhDependente=\"true\" "
                "CpfBeneficiario=\"11144477735\"/></Dependente>";
     }
@@ -433,7 +437,10 @@ struct PartesBemGanhoCapital
         bem.SetDataAquisicao(DataHora::Codificar(1990, 3, 2));
         bem.SetDescricaoOperacao("Permuta à vista");
     }
-    static std::string Operacao() { return " DataAquisicao=\"02/03/1990\" DescricaoOperacao=\"Permuta à vista\""; }
+    static std::string Operacao()
+    {
+        return " DataAquisicao=\"02/03/1990\" DescricaoOperacao=\"Permuta à vista\"";
+    }
 
     static void PreencherIdentificacao(BemGanhoCapital &bem)
     {
@@ -449,9 +456,10 @@ struct PartesBemGanhoCapital
     }
     static std::string Identificacao()
     {
-        return " CPFContribuinte=\"11144477735\" CGCCPFAdquirente=\"22233344405\" NomeAdquirente=\"Bia &amp; Cia\" "
-               "IndFichaIdentif=\"true\" IndFichaCalculo=\"true\" IndFichaPrazo=\"true\" IndFichaApuracao=\"true\" "
-               "IndConjuntoBensBaixoVlr=\"true\" IndAlienacaoPrazo=\"true\"";
+        return " CPFContribuinte=\"11144477735\" CGCCPFAdquirente=\"22233344405\" "
+               "NomeAdquirente=\"Bia &amp; Cia\" IndFichaIdentif=\"true\" IndFichaCalculo=\"true\" "
+               "IndFichaPrazo=\"true\" IndFichaApuracao=\"true\" IndConjuntoBensBaixoVlr=\"true\" "
+               "IndAlienacaoPrazo=\"true\"";
     }
 
     static void PreencherApuracao(BemGanhoCapital &bem)
@@ -478,8 +486,8 @@ struct PartesBemGanhoCapital
         return " IndBemIsentoPeqValor=\"true\" DataAlienacao=\"15/06/2006\" Alienacao=\"99999999999,99\" "
                "Custo=\"2,02\" Resultado1=\"2,03\" GanhoCapital=\"2,04\" ImpostoDevido=\"2,05\" "
                "ImpostoRendaFonte=\"2,06\" ImpostoAposComp=\"2,07\" Isento=\"2,08\" Exclusivo=\"2,09\" "
-               "ImpostoPago=\"2,1\" TotalRecebidoPrazo=\"2,11\" DescricaoBem=\"Casa à beira-mar &amp; &lt;terreno>\" "
-               "NumeroItem=\"3\" Resultado2=\"2,12\"";
+               "ImpostoPago=\"2,1\" TotalRecebidoPrazo=\"2,11\" "
+               "DescricaoBem=\"Casa à beira-mar &amp; &lt;terreno>\" NumeroItem=\"3\" Resultado2=\"2,12\"";
     }
 
     // Twelve monthly rows, every value of month m its own: m + i/100 for the i-th value.
@@ -488,8 +496,10 @@ struct PartesBemGanhoCapital
         ColecaoCalculoPrazoGanhoCapital::Linhas meses;
         for (int m = 1; m <= 12; ++m) {
             auto mes = std::make_unique<CalculoPrazoGanhoCapital>();
-            // From the text the file holds, so that the value is the one read back.
-            auto v = [m](int i) { return std::stod(std::to_string(m) + (i < 10 ? ".0" : ".") + std::to_string(i)); };
+            // Cents over 100: the double nearest the decimal, as the reader makes it of the text.
+            auto v = [m](int i) {
+                return (m * 100 + i) / 100.0;
+            };
             mes->SetMesRecebimento(m);
             mes->SetRecebido(v(1));
             mes->SetPercentDiferimento(v(2));
@@ -510,7 +520,9 @@ struct PartesBemGanhoCapital
     {
         std::string meses = "<ColecaoCPGC>";
         for (int m = 1; m <= 12; ++m) {
-            auto v = [m](const char *centavos) { return "\"" + std::to_string(m) + "," + centavos + "\""; };
+            auto v = [m](const char *centavos) {
+                return "\"" + std::to_string(m) + "," + centavos + "\"";
+            };
             meses += "<CPGC MesRecebimento=\"" + std::to_string(m) + "\" Recebido=" + v("01")
                 + " PercentDiferimento=" + v("02") + " GanhoCapital=" + v("03") + " ImpostoDevido=" + v("04")
                 + " ImpostoRendaFonte=" + v("05") + " ImpostoAposComp=" + v("06") + " ImpostoPago=" + v("07")
@@ -676,7 +688,8 @@ template<> struct Amostra<ListaParticipacoesGanhoCapitalXML>
             + PartesBemGanhoCapital::Identificacao() + PartesBemGanhoCapital::Apuracao()
             + "><ColecaoPACGC>"
               "<PAC NumeroItem=\"1\" CodigoEspecie=\"2\" DataAquisicao=\"05/05/2000\" CodigoHistorico=\"3\" "
-              "QuantidadeEntrada=\"5,01\" CustoEntrada=\"5,02\" CoeficienteCusto=\"5,03\" CustoAtualizado=\"5,04\" "
+              "QuantidadeEntrada=\"5,01\" CustoEntrada=\"5,02\" CoeficienteCusto=\"5,03\" "
+              "CustoAtualizado=\"5,04\" "
               "QuantidadeSaida=\"5,05\" CustoSaida=\"5,06\" QuantidadeSaldo=\"5,07\" Saldo=\"5,08\" "
               "SaldoCustoMedioPonderado=\"5,09\"/>"
               "</ColecaoPACGC><ColecaoCAGC>"
