@@ -1,6 +1,5 @@
 #include "gui/sheets/incomes/TfmRendPF.h"
 
-#include "gui/calculator/TfrmCalculadora.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/imports/FMImportacaoCarneLeao.h"
 #include "model/common/TMsgErro.h"
@@ -88,10 +87,10 @@ TfmRendPF::TfmRendPF(const ContextoFicha &contexto, bool dependentes, QWidget *p
 
 QWidget *TfmRendPF::MontarPaineisGrupos()
 {
-    m_faixaGrupos = new QWidget;
-    m_faixaGrupos->setFixedHeight(AlturaLinha);
+    auto *faixa = new QWidget;
+    faixa->setFixedHeight(AlturaLinha);
     for (const char *titulo : {"", "Rendimentos", "Deduções", "Carnê-Leão "}) {
-        auto *painel = new QLabel(QString::fromUtf8(titulo), m_faixaGrupos);
+        auto *painel = new QLabel(QString::fromUtf8(titulo), faixa);
         painel->setAlignment(Qt::AlignCenter);
         painel->setAutoFillBackground(true);
         painel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -101,7 +100,7 @@ QWidget *TfmRendPF::MontarPaineisGrupos()
         painel->setPalette(cores);
         PaineisGrupos.push_back(painel);
     }
-    return m_faixaGrupos;
+    return faixa;
 }
 
 // Each panel spans its columns as the grid draws them: the months' column, 1 and 2, 3 to 6, 7. The

@@ -60,7 +60,6 @@ private:
     bool m_dependentes;
     IdDeclaracao m_id;
     ColecaoRendimentosPF *m_colecao = nullptr;
-    QWidget *m_faixaGrupos = nullptr;
 };
 
 } // namespace zirk

@@ -97,12 +97,13 @@ protected:
     }
 
     // The text stored in the month's cell of the typed column as leaving the cell stores it; whether it
-    // was taken.
+    // was taken. `edicoes` counts the edits of that store alone (moving to the cell stored the one left).
     bool Digitar(int mes, const QString &texto)
     {
         ficha->Selecionar(1, mes);
         if (!ficha->Editor()->Editando())
             return false;
+        edicoes = 0;
         ficha->Editor()->Linha()->setText(texto);
         return ficha->Concluir();
     }
@@ -128,15 +129,15 @@ TEST_F(GradeDosMesesTest, ValorDigitadoChegaAoMesEAoTotal)
     EXPECT_TRUE(Digitar(2, "1.234,5"));
     EXPECT_DOUBLE_EQ(meses[1].rendimento, 1234.5);
     EXPECT_EQ(Texto(1, 2), "1.234,50");
+    EXPECT_EQ(edicoes, 1);
     EXPECT_TRUE(Digitar(4, "100"));
     EXPECT_EQ(Texto(1, 13), "1.334,50");
-    EXPECT_EQ(edicoes, 2);
 
     EXPECT_FALSE(Digitar(4, "12x"));
     EXPECT_DOUBLE_EQ(meses[3].rendimento, 100);
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
-    EXPECT_EQ(edicoes, 2);
+    EXPECT_EQ(edicoes, 0);
     EXPECT_EQ(grade->Row(), 4) << "the refused cell keeps the cursor";
 }
 
@@ -154,6 +155,7 @@ TEST_F(GradeDosMesesTest, ColunaSemSetterETotalSoMostram)
 TEST_F(GradeDosMesesTest, LinhaZeradaSoNoQueSeDigita)
 {
     meses[2].rendimento = 50;
+    edicoes = 0;
     ficha->ZerarLinha(3);
     EXPECT_DOUBLE_EQ(meses[2].rendimento, 0);
     EXPECT_DOUBLE_EQ(meses[2].imposto, 10);
