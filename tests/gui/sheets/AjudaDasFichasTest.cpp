@@ -2,8 +2,11 @@
 #include "TeclasNoControle.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/TPanelLink.h"
+#include "gui/controls/TEditorCelula.h"
+#include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/identification/TFMContribuinte.h"
 #include "gui/sheets/incomes/TfmRendPF.h"
+#include "gui/sheets/kit/GradeFicha.h"
 #include "model/declaration/RendimentoPFExterior.h"
 
 #include <QRadioButton>
@@ -183,16 +186,13 @@ TEST_F(AjudaDasFichasTest, GradeDeMesesAtualizaAsPendencias)
     auto *ficha = dynamic_cast<TfmRendPF *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
     const auto digitar = [&](int coluna, const QString &texto) {
-        const QModelIndex celula = ficha->Modelo()->index(0, coluna);
         ficha->SGRendimentos->setFocus();
-        ficha->SGRendimentos->setCurrentIndex(celula);
-        ficha->SGRendimentos->edit(celula);
-        QWidget *editor = QApplication::focusWidget();
-        if (auto *linha = qobject_cast<QLineEdit *>(editor))
-            linha->selectAll();
+        ficha->Grade().Selecionar(ficha->Grade().ColunaDoValor(coluna), 1);
+        QLineEdit *linha = ficha->Grade().Editor()->Linha();
+        linha->selectAll();
         // The cell's own typing: the keys are handed to its editor.
-        Digitar(editor, texto);
-        Tecla(editor, Qt::Key_Return);
+        Digitar(linha, texto);
+        Tecla(linha, Qt::Key_Return);
         QApplication::processEvents();
     };
     const auto fichaPendente = [&] {
@@ -211,7 +211,7 @@ TEST_F(AjudaDasFichasTest, GradeDeMesesAtualizaAsPendencias)
     QApplication::processEvents();
     // A value that arrives without any change of focus (as one dropped from the calculator).
     const TPanelLink *antes = janela->ListaDoPainel();
-    ASSERT_TRUE(ficha->Modelo()->setData(ficha->Modelo()->index(0, 0), "500", Qt::EditRole));
+    ficha->SGRendimentos->SoltarNaCelula(ficha->Grade().ColunaDoValor(0), 1, "500");
     EXPECT_NE(janela->ListaDoPainel(), antes) << "checked again";
     EXPECT_FALSE(fichaPendente());
 }

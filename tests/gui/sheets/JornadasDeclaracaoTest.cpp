@@ -723,14 +723,14 @@ const std::vector<OrdemDaFicha> &Ordens()
          {},
          1,
          true},
-        // The months' grid (its model holds no heading row or month column): Tab walks each month's values
-        // left to right, then the next month; Shift+Tab out of January's first value reaches the tree.
+        // The months' grid (row 0 the titles, column 0 the months): Tab walks each month's values left to
+        // right, then the next month; Shift+Tab out of January's first value reaches the tree.
         {"RendPF",
          nullptr,
          ClasseFicha::TfmRendPF,
          {},
-         {"SGRendimentos[0,1]", "SGRendimentos[0,2]", "SGRendimentos[0,3]", "SGRendimentos[0,4]",
-          "SGRendimentos[0,5]", "SGRendimentos[0,6]", "SGRendimentos[1,0]"},
+         {"SGRendimentos[1,2]", "SGRendimentos[1,3]", "SGRendimentos[1,4]", "SGRendimentos[1,5]",
+          "SGRendimentos[1,6]", "SGRendimentos[1,7]", "SGRendimentos[2,1]"},
          {"tvTreeView"}},
         // The dependants' grid is the holder's; Tab out of December's last cell (Ctrl+End) leaves the
         // grid for the dependants' CPFs, the sheet's last stop before the tree.

@@ -130,24 +130,10 @@ void TfmRendimentoIsento::Ligar()
     new FiltroEntrada(ceIsentoGanhos, [this] { AbrirGanhos(); });
     new FiltroEntrada(ceIsentoLucros, [this] { TransportarLucros(); });
     connect(BtQuadroAuxiliarLucros, &QToolButton::clicked, this, [this] { TransportarLucros(); });
-    auto fachada = [this]() -> IFachadaZirk & {
-        return Fachada();
-    };
-    auto id = [this] {
-        return Id();
-    };
-    const auto conferir = [this](TCurrencyEdit *campo) {
-        return [this, campo] {
-            campos.Conferir(campo);
-        };
-    };
     using Quadro = TfmAuxiliarRendimentosTribExclusiva;
-    Quadro::Ligar(BtQuadroAuxiliarPoupanca, ceIsentoPoupanca, "RendIsenPoupan", fachada, id, Mensagens(),
-                  conferir(ceIsentoPoupanca));
-    Quadro::Ligar(BtQuadroAuxiliarOutros, ceIsentoOutros, "RendIsenOutros", fachada, id, Mensagens(),
-                  conferir(ceIsentoOutros), eIsentoDescricao);
-    Quadro::Ligar(BtQuadroAuxiliarDepend, ceIsentosLucrosDependentes, "RendIsenDepend", fachada, id,
-                  Mensagens(), conferir(ceIsentosLucrosDependentes));
+    LigarQuadro<Quadro>(BtQuadroAuxiliarPoupanca, ceIsentoPoupanca, "RendIsenPoupan");
+    LigarQuadro<Quadro>(BtQuadroAuxiliarOutros, ceIsentoOutros, "RendIsenOutros", eIsentoDescricao);
+    LigarQuadro<Quadro>(BtQuadroAuxiliarDepend, ceIsentosLucrosDependentes, "RendIsenDepend");
 }
 
 void TfmRendimentoIsento::Dispor()

@@ -72,24 +72,10 @@ void TfmTribExcl::Ligar()
             C::Moeda(eRendDependentes, CampoDependentes, &R::ObterTotalDependentes, &R::SetRendDependentes))
         .Depois(total);
 
-    auto fachada = [this]() -> IFachadaZirk & {
-        return Fachada();
-    };
-    auto id = [this] {
-        return Id();
-    };
-    const auto conferir = [this](TCurrencyEdit *campo) {
-        return [this, campo] {
-            campos.Conferir(campo);
-        };
-    };
     using Quadro = TfmAuxiliarRendimentosTribExclusiva;
-    Quadro::Ligar(BtQuadroAuxiliarAplicacoes, eAplicacoesFinanc, "RendAplicFin", fachada, id, Mensagens(),
-                  conferir(eAplicacoesFinanc));
-    Quadro::Ligar(BtQuadroAuxiliarOutros, eValorOutros, "RendOutros", fachada, id, Mensagens(),
-                  conferir(eValorOutros), eDescOutros);
-    Quadro::Ligar(BtQuadroAuxiliarRendTribExc, eRendDependentes, "RendDependentes", fachada, id, Mensagens(),
-                  conferir(eRendDependentes));
+    LigarQuadro<Quadro>(BtQuadroAuxiliarAplicacoes, eAplicacoesFinanc, "RendAplicFin");
+    LigarQuadro<Quadro>(BtQuadroAuxiliarOutros, eValorOutros, "RendOutros", eDescOutros);
+    LigarQuadro<Quadro>(BtQuadroAuxiliarRendTribExc, eRendDependentes, "RendDependentes");
 }
 
 void TfmTribExcl::Dispor()

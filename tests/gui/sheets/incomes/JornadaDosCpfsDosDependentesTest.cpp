@@ -20,7 +20,7 @@ class JornadaDosCpfsDosDependentes : public JornadaDasRegras
 TEST_F(JornadaDosCpfsDosDependentes, TabDaGradeChegaAoBotao)
 {
     AbrirClasse(ClasseFicha::TfmRendPFDependente);
-    ASSERT_EQ(NomeDoFoco(), "SGRendimentos");
+    ASSERT_EQ(NomeDoFoco(), "SGRendimentosEditorLinha") << "the first cell typed into";
     jornada::PercorrerAdiante({Teclas({QKeySequence("Ctrl+End")}, 0), Digitado("45")});
     EXPECT_EQ(NomeDoFoco(), "btCpfDependente") << "Tab out of December's last cell";
     jornada::PercorrerAdiante(
