@@ -440,9 +440,10 @@ void TFMPrincipal::AtualizarTela()
         m_barras.menuFichas->menuAction()->setVisible(false);
         return;
     }
+    // The caption names the model converted to, and keeps the item's letter.
     AcaoDe("miConverter")
-        ->setText(QString::fromUtf8(completa ? "Converter Declaração para Simplificada"
-                                             : "Converter Declaração  para Completa"));
+        ->setText(QString::fromUtf8(completa ? "Con&verter Declaração para Simplificada"
+                                             : "Con&verter Declaração  para Completa"));
     AcaoDe("miCompleta")->setVisible(completa);
     AcaoDe("miSimplificada")->setVisible(!completa);
     Habilitar("miCarneLeao", completa);
