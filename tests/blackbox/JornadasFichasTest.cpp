@@ -932,6 +932,29 @@ TEST_F(Jornada, ConversaoDepoisDasPerguntasSemResposta)
     ConferirNoDisco(digitado);
 }
 
+// The taxpayer's questions left unanswered, the conversion typed at once as a person who knows its boxes
+// types it: Enter for its question, Enter for its notice. Closing the declaration comes first to the box
+// that says the questions must be answered, which takes neither Enter, both typed before it could be
+// read: the person reads it and answers it (by Space on its button, told apart from the Enters), and the
+// Enters typed ahead then answer the question, which the closing still comes to, and the notice.
+TEST_F(Jornada, ConversaoDeUmaVezPassaPeloErroDasPerguntas)
+{
+    NovaCompleta();
+    DigitarIdentificacaoSemRespostas();
+    Menu({"Alt+T", "V"}, "conversao sem as respostas");
+    CaixaLidaAntes(
+        "devem ser respondidas",
+        [&] {
+            Caixa("Na conversão da declaração");
+            Etapa("conversao feita");
+            Caixa("transferidos para a Declaração Simplificada");
+        },
+        "Space");
+    std::vector<Esperado> digitado = IdentificacaoNoDisco(" ");
+    digitado.push_back({"IdDeclaracao", "Completa", "false"});
+    ConferirNoDisco(digitado);
+}
+
 // The declaration printed from the print dialog, its preview and Qt's print dialog, to a PDF file.
 TEST_F(Jornada, ImpressaoEmPdf)
 {
