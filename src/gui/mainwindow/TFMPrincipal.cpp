@@ -4,6 +4,7 @@
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
+#include "gui/common/TeclasDuranteTrabalho.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "gui/notices/TfmAvisoTeste.h"
@@ -180,7 +181,10 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 }
 
 // The store must hold nothing of the old model while converting: the declaration is closed and
-// opened again in its new model.
+// opened again in its new model. The keys a person types on meanwhile are for the conversion's question,
+// which comes once the declaration has closed, and for the notice that ends the conversion: they wait
+// for them, past a box the closing comes to first (the taxpayer's questions unanswered), which takes
+// only the keys typed once it has been read.
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)
@@ -190,8 +194,15 @@ void TFMPrincipal::miConverterClick()
         return;
     CursorEspera espera;
     const Reabertura reabertura(*this, id);
-    AtivarDeclaracao(std::nullopt);
-    Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
+    {
+        const TeclasDuranteTrabalho teclasAdiante(
+            *this,
+            {Conversao::PerguntaConverter,
+             id.GetCompleta() ? Conversao::ParaSimplificada : Conversao::ParaCompleta},
+            TeclasDuranteTrabalho::DaJanela::Nenhuma);
+        AtivarDeclaracao(std::nullopt);
+        Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
+    }
     AtivarDeclaracao(id);
 }
 
