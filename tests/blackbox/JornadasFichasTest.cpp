@@ -955,6 +955,22 @@ TEST_F(Jornada, ConversaoDeUmaVezPassaPeloErroDasPerguntas)
     ConferirNoDisco(digitado);
 }
 
+// A command that closes the open declaration first (Ctrl+A, "Abrir declaração"), typed at once with its
+// answers: "&Sim" to closing the declaration, Enter in the list of declarations. The taxpayer's questions
+// unanswered, the closing comes first to the box that says they must be answered, which takes not the
+// Enter typed ahead: the person reads it and answers it, and the Enter then opens the declaration chosen.
+TEST_F(Jornada, ComandoQueFechaPassaPeloErroDasPerguntas)
+{
+    NovaCompleta();
+    DigitarIdentificacaoSemRespostas();
+    Etapa("abrir com as perguntas sem resposta");
+    Teclas("Ctrl+A");
+    Caixa("fechar a atual", "Alt+S");
+    CaixaLidaAntes(
+        "devem ser respondidas", [&] { Caixa("Abrir declaração"); }, "Space");
+    ConferirNoDisco(IdentificacaoNoDisco(" "));
+}
+
 // The declaration printed from the print dialog, its preview and Qt's print dialog, to a PDF file.
 TEST_F(Jornada, ImpressaoEmPdf)
 {

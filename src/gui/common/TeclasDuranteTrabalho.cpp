@@ -28,6 +28,11 @@ TeclasDuranteTrabalho::TeclasDuranteTrabalho(QWidget &janela, std::initializer_l
 // The keys still held were typed for a box that never came: they go nowhere.
 TeclasDuranteTrabalho::~TeclasDuranteTrabalho()
 {
+    Terminar();
+}
+
+void TeclasDuranteTrabalho::Terminar()
+{
     qApp->removeEventFilter(this);
     MarcarJanela(m_janela, PropriedadeEmTrabalho, QVariant());
 }
@@ -60,12 +65,14 @@ bool TeclasDuranteTrabalho::eventFilter(QObject *objeto, QEvent *evento)
 void TeclasDuranteTrabalho::Mostrada(QWidget &caixa)
 {
     const auto *mensagem = qobject_cast<const QMessageBox *>(&caixa);
-    const bool fim = mensagem && m_fins.contains(mensagem->text());
+    const bool fim = m_fimNaProximaJanela || (mensagem && m_fins.contains(mensagem->text()));
     MarcarJanela(caixa, PropriedadeCaixa, QString::fromUtf8(fim ? CaixaDoFim : CaixaLida));
     if (!fim)
         return;
     m_caixaDoFim = &caixa;
     Entregar(caixa);
+    if (m_fimNaProximaJanela)
+        Terminar();
 }
 
 // Posted, so that they come after the box has shown and taken its focus, in their order.

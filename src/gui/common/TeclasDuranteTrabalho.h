@@ -53,6 +53,11 @@ public:
                                    DaJanela daJanela = DaJanela::EscEMnemonicos);
     ~TeclasDuranteTrabalho() override;
 
+    // The work has gone well, with no box of its own to end with: the keys typed during it are for the
+    // next box or dialog that shows (the one a command goes on to once it has closed the declaration),
+    // which ends the work as it shows.
+    void SeguirParaAProximaJanela() { m_fimNaProximaJanela = true; }
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
@@ -60,10 +65,12 @@ private:
     bool NaJanela(const QObject &objeto) const;
     void Mostrada(QWidget &caixa);
     void Entregar(QObject &destino);
+    void Terminar();
 
     QWidget &m_janela;
     QStringList m_fins;
     DaJanela m_daJanela;
+    bool m_fimNaProximaJanela = false;
     // The last box the work came to on its way, once it shows: the keys the window gets meanwhile go to it.
     QPointer<QWidget> m_caixaDoFim;
     std::vector<std::unique_ptr<QKeyEvent>> m_retidas;

@@ -107,7 +107,8 @@ void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
-    if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro))
+    std::optional<TeclasDuranteTrabalho> teclasAdiante;
+    if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
         return;
     comando.executar(*this);
 }
@@ -474,13 +475,20 @@ void TFMPrincipal::AjustarMenusExercicio()
     m_comandos.AjustarMenusExercicio();
 }
 
-bool TFMPrincipal::FecharPrimeiro(const std::string &acao)
+// The keys a person types on after "&Sim" are for the window the command opens once the declaration has
+// closed: they wait for it, past a box the closing comes to first (the taxpayer's questions unanswered),
+// which takes only the keys typed once it has been read.
+bool TFMPrincipal::FecharPrimeiro(const std::string &acao,
+                                  std::optional<TeclasDuranteTrabalho> &teclasAdiante)
 {
     if (!m_declaracao)
         return true;
     if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
+    teclasAdiante.emplace(*this, std::initializer_list<const char *> {},
+                          TeclasDuranteTrabalho::DaJanela::Nenhuma);
     AtivarDeclaracao(std::nullopt);
+    teclasAdiante->SeguirParaAProximaJanela();
     return true;
 }
 

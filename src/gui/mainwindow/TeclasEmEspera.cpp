@@ -213,11 +213,14 @@ void TeclasEmEspera::EntregarDoTrabalho()
 void TeclasEmEspera::Liberar()
 {
     m_ocupado = false;
-    // A work that ended without its box: what was typed for that box goes nowhere.
+    // A work that ended without its box: what was typed for that box goes nowhere. A work that ended
+    // as its box showed leaves the keys to that box.
     if (!m_doTrabalho.empty()) {
         const QWindowList janelas = QGuiApplication::allWindows();
-        if (std::none_of(janelas.begin(), janelas.end(),
-                         [](const QWindow *janela) { return !EmTrabalho(janela).isEmpty(); }))
+        if (std::none_of(janelas.begin(), janelas.end(), [](const QWindow *janela) {
+                return !EmTrabalho(janela).isEmpty()
+                    || (janela->isVisible() && CaixaDoTrabalho(janela) == TeclasDuranteTrabalho::CaixaDoFim);
+            }))
             m_doTrabalho.clear();
     }
     // A window that never gets the keyboard, or that went meanwhile, is waited for no more.
