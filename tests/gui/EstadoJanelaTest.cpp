@@ -54,8 +54,8 @@ TEST_F(EstadoJanelaTest, SemDeclaracaoEComCadaModelo)
         bool completa;
         const char *conversao;
     };
-    for (const Caso caso : {Caso {true, "Converter Declaração para Simplificada"},
-                            Caso {false, "Converter Declaração  para Completa"}}) {
+    for (const Caso caso : {Caso {true, "Con&verter Declaração para Simplificada"},
+                            Caso {false, "Con&verter Declaração  para Completa"}}) {
         janela->AtivarDeclaracao(Declaracao(caso.completa));
         EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 123.456.789-09 - CONTRIBUINTE DE TESTE");
         EXPECT_FALSE(janela->EmFundoImagem());

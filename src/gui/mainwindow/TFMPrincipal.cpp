@@ -4,6 +4,7 @@
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
+#include "gui/common/TeclasDuranteTrabalho.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "gui/notices/TfmAvisoTeste.h"
@@ -106,7 +107,8 @@ void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
-    if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro))
+    std::optional<TeclasDuranteTrabalho> teclasAdiante;
+    if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
         return;
     comando.executar(*this);
 }
@@ -180,7 +182,10 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 }
 
 // The store must hold nothing of the old model while converting: the declaration is closed and
-// opened again in its new model.
+// opened again in its new model. The keys a person types on meanwhile are for the conversion's question,
+// which comes once the declaration has closed, and for the notice that ends the conversion: they wait
+// for them, past a box the closing comes to first (the taxpayer's questions unanswered), which takes
+// only the keys typed once it has been read.
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)
@@ -190,8 +195,15 @@ void TFMPrincipal::miConverterClick()
         return;
     CursorEspera espera;
     const Reabertura reabertura(*this, id);
-    AtivarDeclaracao(std::nullopt);
-    Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
+    {
+        const TeclasDuranteTrabalho teclasAdiante(
+            *this,
+            {Conversao::PerguntaConverter,
+             id.GetCompleta() ? Conversao::ParaSimplificada : Conversao::ParaCompleta},
+            TeclasDuranteTrabalho::DaJanela::Nenhuma);
+        AtivarDeclaracao(std::nullopt);
+        Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
+    }
     AtivarDeclaracao(id);
 }
 
@@ -440,8 +452,9 @@ void TFMPrincipal::AtualizarTela()
         m_barras.menuFichas->menuAction()->setVisible(false);
         return;
     }
-    m_barras.miConverter->setText(QString::fromUtf8(completa ? "Converter Declaração para Simplificada"
-                                                             : "Converter Declaração  para Completa"));
+    // The caption names the model converted to, and keeps the item's letter.
+    m_barras.miConverter->setText(QString::fromUtf8(completa ? "Con&verter Declaração para Simplificada"
+                                                             : "Con&verter Declaração  para Completa"));
     m_barras.miCompleta->setVisible(completa);
     m_barras.miSimplificada->setVisible(!completa);
     Habilitar(m_barras.miCarneLeao, completa);
@@ -461,13 +474,20 @@ void TFMPrincipal::AjustarMenusExercicio()
     m_comandos.AjustarMenusExercicio();
 }
 
-bool TFMPrincipal::FecharPrimeiro(const std::string &acao)
+// The keys a person types on after "&Sim" are for the window the command opens once the declaration has
+// closed: they wait for it, past a box the closing comes to first (the taxpayer's questions unanswered),
+// which takes only the keys typed once it has been read.
+bool TFMPrincipal::FecharPrimeiro(const std::string &acao,
+                                  std::optional<TeclasDuranteTrabalho> &teclasAdiante)
 {
     if (!m_declaracao)
         return true;
     if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
+    teclasAdiante.emplace(*this, std::initializer_list<const char *> {},
+                          TeclasDuranteTrabalho::DaJanela::Nenhuma);
     AtivarDeclaracao(std::nullopt);
+    teclasAdiante->SeguirParaAProximaJanela();
     return true;
 }
 
