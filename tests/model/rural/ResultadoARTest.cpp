@@ -178,7 +178,8 @@ TEST_F(ResultadoARTest, ResultadoDoExteriorSemConjuntoNaoDaZero)
     ResultadoAR *lido = repositorioResultado->Recuperar(id, true);
     EXPECT_EQ(lido->GetPais(), "");
     EXPECT_EQ(resultados.CalcularResultadoI(id, true), 2638.50);
-    EXPECT_EQ(lido->GetPais(), "Exterior");
+    EXPECT_EQ(resultados.Recuperar(id, true), lido);
+    EXPECT_EQ(lido->GetPais(), "Exterior") << "handed out in its set";
 
     // Only the set Exterior has a result in dollars.
     EXPECT_EQ(resultados.CalcularResultadoIDolar(id, false), 0);

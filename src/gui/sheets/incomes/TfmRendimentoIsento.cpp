@@ -212,7 +212,7 @@ void TfmRendimentoIsento::Carregar(const IdDeclaracao &id)
     SetPrimeiroControle(ceIsentoBolsa);
     if (Registro()) {
         GuardaExcecoes::Executar([this] {
-            blIsentoRural->SetTexto(NumeroTexto::FormatarNumero(Isentos().CalcularIsentoRural(id), 2));
+            blIsentoRural->SetTexto(NumeroTexto::FormatarNumero(Isentos().CalcularIsentoRural(Id()), 2));
         });
         MostrarTotal();
     }
