@@ -86,12 +86,12 @@ std::shared_ptr<IFachadaZirk> TFMPrincipal::FachadaDoPrograma() const
 
 void TFMPrincipal::miMostrarQuadroAberturaFichaClick()
 {
-    TfmMostraQuadroAberturaFicha::Mostrar(Configuracao(), AcaoDe("miMostrarQuadroAberturaFicha"), this);
+    TfmMostraQuadroAberturaFicha::Mostrar(Configuracao(), m_barras.miMostrarQuadroAberturaFicha, this);
 }
 
 void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
 {
-    m_comandos.AlternarPreferencia(m_servicos.configuracao, "miMostrarInformaesdeAcessibilidade",
+    m_comandos.AlternarPreferencia(m_servicos.configuracao, *m_barras.miMostrarInformaesdeAcessibilidade,
                                    &TIni::SetMostraAcessibilidade, &TIni::GetMostraAcessibilidade);
     // "Voltar para o início" follows the preference at once.
     if (m_grupoAtual)
@@ -100,7 +100,7 @@ void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
 
 void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 {
-    m_comandos.AlternarPreferencia(m_servicos.configuracao, "miMostrarAnimacaoAbertura",
+    m_comandos.AlternarPreferencia(m_servicos.configuracao, *m_barras.miMostrarAnimacaoAbertura,
                                    &TIni::SetMostraAnimacaoAbertura, &TIni::GetMostraAnimacaoAbertura);
 }
 
@@ -116,8 +116,8 @@ void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilita
     for (const Comando &comando : Comandos()) {
         if (comando.quando != quando)
             continue;
-        for (const char *nome : comando.acoes)
-            Habilitar(nome, habilitado);
+        for (QAction *BarrasPrincipal::*acao : comando.acoes)
+            Habilitar(m_barras.*acao, habilitado);
     }
 }
 
@@ -130,8 +130,8 @@ void TFMPrincipal::LigarComandos()
     m_barras.miMostrarTreeView->setChecked(true);
     m_comandos.LigarIdasAFichas([this](const std::string &destino) { IrParaFicha(destino); });
     for (const Comando &comando : Comandos()) {
-        for (const char *nome : comando.acoes)
-            Ligar(AcaoDe(nome), [this, &comando] { ExecutarComando(comando); });
+        for (QAction *BarrasPrincipal::*acao : comando.acoes)
+            Ligar(m_barras.*acao, [this, &comando] { ExecutarComando(comando); });
     }
     HabilitarComandosQuando(Comando::Sempre, true);
     m_comandos.LigarMenuImpressao();
@@ -271,14 +271,14 @@ void TFMPrincipal::FormCreate()
     const bool pendenciaAberta = ini.GetPendenciaAberta();
     m_barras.miMostrarPendencias->setChecked(pendenciaAberta);
     m_barras.tbMostrarPendencia->setChecked(pendenciaAberta);
-    const std::pair<const char *, bool> marcas[] = {
-        {"miMostrarQuadroAberturaFicha", ini.GetMostraTelasMensagens()},
-        {"miMostrarAnimacaoAbertura", ini.GetMostraAnimacaoAbertura()},
-        {"miMostrarInformaesdeAcessibilidade", ini.GetMostraAcessibilidade()},
+    const std::pair<QAction *, bool> marcas[] = {
+        {m_barras.miMostrarQuadroAberturaFicha, ini.GetMostraTelasMensagens()},
+        {m_barras.miMostrarAnimacaoAbertura, ini.GetMostraAnimacaoAbertura()},
+        {m_barras.miMostrarInformaesdeAcessibilidade, ini.GetMostraAcessibilidade()},
     };
-    for (const auto &[nome, marcado] : marcas) {
-        AcaoDe(nome)->setCheckable(true);
-        AcaoDe(nome)->setChecked(marcado);
+    for (const auto &[item, marcado] : marcas) {
+        item->setCheckable(true);
+        item->setChecked(marcado);
     }
 }
 
@@ -440,12 +440,11 @@ void TFMPrincipal::AtualizarTela()
         m_barras.menuFichas->menuAction()->setVisible(false);
         return;
     }
-    AcaoDe("miConverter")
-        ->setText(QString::fromUtf8(completa ? "Converter Declaração para Simplificada"
-                                             : "Converter Declaração  para Completa"));
-    AcaoDe("miCompleta")->setVisible(completa);
-    AcaoDe("miSimplificada")->setVisible(!completa);
-    Habilitar("miCarneLeao", completa);
+    m_barras.miConverter->setText(QString::fromUtf8(completa ? "Converter Declaração para Simplificada"
+                                                             : "Converter Declaração  para Completa"));
+    m_barras.miCompleta->setVisible(completa);
+    m_barras.miSimplificada->setVisible(!completa);
+    Habilitar(m_barras.miCarneLeao, completa);
     MostrarDeclaracaoNoTitulo(*m_declaracao);
 }
 

@@ -156,7 +156,7 @@ public:
     }
     TFrameGenerico *FichaAtual() const { return m_fichaAtual; }
     TFrameGenerico *FichaDoNo(const QTreeWidgetItem *no) const { return m_arvore.FichaDoNo(no); }
-    std::string ClasseDoNo(const QTreeWidgetItem *no) const { return m_arvore.ClasseDoNo(no); }
+    std::optional<ClasseFicha> ClasseDoNo(const QTreeWidgetItem *no) const { return m_arvore.ClasseDoNo(no); }
     const BarrasPrincipal &Barras() const { return m_barras; }
     QString TituloMostrado() const { return m_regioes.DaDeclaracao().pTitulo->text(); }
     bool ArvoreVisivel() const { return !m_regioes.DaDeclaracao().pSelecaoFichas->isHidden(); }
@@ -178,7 +178,8 @@ private:
     struct Comando
     {
         enum Quando { Sempre, ComDeclaracoes, ComDeclaracaoAberta };
-        std::vector<const char *> acoes;
+        // The button and the items that run it.
+        std::vector<QAction * BarrasPrincipal::*> acoes;
         const char *fecharPrimeiro;
         Quando quando;
         std::function<void(TFMPrincipal &)> executar;
@@ -198,10 +199,8 @@ private:
     void FormCreate();
     // The store's words on operations that had been interrupted, told once at the start.
     void AvisarOperacoesInterrompidas();
-    QAction *AcaoDe(const char *nome) const { return m_comandos.AcaoDe(nome); }
     // Commands without a handler yet stay disabled whatever the state says.
     void Habilitar(QAction *acao, bool habilitado) { m_comandos.Habilitar(acao, habilitado); }
-    void Habilitar(const char *nome, bool habilitado) { m_comandos.Habilitar(nome, habilitado); }
     ContextoFicha ContextoDasFichas() const;
     // What the sheets tell the window.
     void LigarFicha(TFrameGenerico &ficha);

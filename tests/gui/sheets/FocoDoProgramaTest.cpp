@@ -222,7 +222,7 @@ TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
-    IrParaClasse("TfmRendPF");
+    IrParaClasse(ClasseFicha::TfmRendPF);
     Aguardar();
     ASSERT_EQ(NomeDoFoco(), "SGRendimentos");
     // Down to February; Enter walks right to the dependants' column.

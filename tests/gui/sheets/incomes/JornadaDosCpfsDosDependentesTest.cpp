@@ -19,7 +19,7 @@ class JornadaDosCpfsDosDependentes : public JornadaDasRegras
 // dialog's field is added by "&Ok", which Enter presses.
 TEST_F(JornadaDosCpfsDosDependentes, TabDaGradeChegaAoBotao)
 {
-    AbrirClasse("TfmRendPFDependente");
+    AbrirClasse(ClasseFicha::TfmRendPFDependente);
     ASSERT_EQ(NomeDoFoco(), "SGRendimentos");
     jornada::PercorrerAdiante({Teclas({QKeySequence("Ctrl+End")}, 0), Digitado("45")});
     EXPECT_EQ(NomeDoFoco(), "btCpfDependente") << "Tab out of December's last cell";

@@ -28,7 +28,7 @@ class TfmRendPFTest : public AmbienteFicha
 {
 protected:
     // The node of the class: the titles of the holder's and the dependants' sheets are the same.
-    template<class Ficha> Ficha *AbrirDaClasse(const char *classe)
+    template<class Ficha> Ficha *AbrirDaClasse(ClasseFicha classe)
     {
         AbrirGravada();
         janela->resize(1000, 700);
@@ -67,7 +67,7 @@ protected:
 // twelve months after the sheet is left; the grid drawn with them is kept as a PNG beside the tests.
 TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     EXPECT_EQ(ficha->Modelo()->rowCount(), 13);
     EXPECT_EQ(ficha->Modelo()->columnCount(), 7);
     DigitarCelula(1, ColunaRendPF, "1500,5");
@@ -93,7 +93,7 @@ TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
 // its value; letters never reach the cell.
 TEST_F(TfmRendPFTest, ValorInvalidoRecusado)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     DigitarCelula(2, ColunaRendPF, "10");
     for (const char *texto : {"1,2,3", "1#2"}) {
         mensagens->pedidos.clear();
@@ -113,7 +113,7 @@ TEST_F(TfmRendPFTest, ValorInvalidoRecusado)
 // January; a refused value keeps the cell.
 TEST_F(TfmRendPFTest, TeclasDaGrade)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     DigitarCelula(1, ColunaRendPF, "123456789012");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
@@ -135,7 +135,7 @@ TEST_F(TfmRendPFTest, TeclasDaGrade)
 // in January; another value is refused with the amount of its month.
 TEST_F(TfmRendPFTest, DeducaoMensalPorDependente)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente), nullptr);
     struct Caso
     {
         int mes;
@@ -172,7 +172,7 @@ TEST_F(TfmRendPFTest, DeducaoMensalPorDependente)
 // cell and the click moves nothing; an accepted one is stored and the click moves on.
 TEST_F(TfmRendPFTest, CliqueGuardaACelulaEARecusadaFica)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     QTableView *grade = ficha->SGRendimentos;
     const QModelIndex dependentes = ficha->Modelo()->index(2, ColunaDependentes);
     const QModelIndex outra = ficha->Modelo()->index(5, ColunaRendPF);
@@ -204,7 +204,7 @@ TEST_F(TfmRendPFTest, CliqueGuardaACelulaEARecusadaFica)
 // A pending issue opens on its month and column; a field the sheet has not is refused by name.
 TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     ficha->CarregarPendencia(id, Pendencia(true, RendimentoPFExterior::Ficha, "Dependentes", "", 5));
     EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(4, ColunaDependentes));
     EXPECT_EQ(ficha->GetPrimeiroControle(), ficha->SGRendimentos);
@@ -216,7 +216,7 @@ TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
 // Ctrl+End goes to the last cell, Ctrl+Up and Ctrl+Down to the first and last month of the column.
 TEST_F(TfmRendPFTest, ComandosDeLinha)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     DigitarCelula(4, ColunaRendPF, "300");
     DigitarCelula(4, ColunaCarneLeao, "20");
     ficha->SGRendimentos->setCurrentIndex(ficha->Modelo()->index(3, ColunaDependentes));
@@ -244,7 +244,7 @@ TEST_F(TfmRendPFTest, ComandosDeLinha)
 // The blue panels over the groups of columns span exactly their columns.
 TEST_F(TfmRendPFTest, PaineisDosGruposDeColunas)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     QApplication::processEvents();
     ASSERT_EQ(ficha->PaineisGrupos.size(), 4u);
     EXPECT_EQ(ficha->PaineisGrupos[1]->text(), "Rendimentos");
@@ -269,9 +269,9 @@ TEST_F(TfmRendPFTest, PaineisDosGruposDeColunas)
 TEST_F(TfmRendPFTest, InformacaoDosDependentes)
 {
     configuracao.SetMostraTelasMensagens(true);
-    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente), nullptr);
     SairDaFicha();
-    IrParaClasse("TfmRendPFDependente");
+    IrParaClasse(ClasseFicha::TfmRendPFDependente);
     std::size_t notas = 0;
     for (const auto &pedido : mensagens->pedidos)
         notas += pedido.texto == TfmRendPFDependente::InformacaoDependentes ? 1 : 0;
@@ -282,7 +282,7 @@ TEST_F(TfmRendPFTest, InformacaoDosDependentes)
 // is listed once, one left in the field is added by Ok, and the list reaches the file.
 TEST_F(TfmRendPFTest, CpfsDosDependentes)
 {
-    auto *dependentes = AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente");
+    auto *dependentes = AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente);
     ASSERT_NE(dependentes, nullptr);
     bool abertoAposInvalido = false;
     RespostasModais respostas;
