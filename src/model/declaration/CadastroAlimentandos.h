@@ -10,8 +10,9 @@
 namespace zirk {
 
 // The alimentandos' registry: the list in the order of entry, the lookup by running key, and a
-// removal that also unlinks the alimentando's education payments. No check and no total.
-class CadastroAlimentandos : public CadastroLista<FamiliaAlimentandos>
+// removal that also unlinks the alimentando's education payments. No check and no total. The list
+// keeps the order of entry: it is neither sorted nor handed out in another order.
+class CadastroAlimentandos : protected CadastroLista<FamiliaAlimentandos>
 {
 public:
     CadastroAlimentandos(std::shared_ptr<IRepositorioAlimentando> repositorio,
@@ -21,10 +22,15 @@ public:
     {
     }
 
-    using CadastroLista::Recuperar;
+    using CadastroLista::Atualizar;
+    using CadastroLista::BuscarPorChave;
+    using CadastroLista::Excluir;
+    using CadastroLista::Incluir;
+    using CadastroLista::Salvar;
+
     std::shared_ptr<IIteratorAlimentandos> Recuperar(const IdDeclaracao &id)
     {
-        return Recuperar(id, OrdemEntrada);
+        return CadastroLista::Recuperar(id, OrdemEntrada);
     }
 
 protected:

@@ -75,12 +75,12 @@ double DeclaracaoCompleta::CalcularTotalRendimentosTributaveis()
 
 double DeclaracaoCompleta::CalcularTotalRendimentosIsentos()
 {
-    return Cortar(Cadastro<CadastroRendIsentosNaoTributaveis>().Recuperar(*m_id)->CalcularTotal());
+    return Cortar(Cadastro<CadastroRendIsentosNaoTributaveis>().CalcularTotal(*m_id));
 }
 
 double DeclaracaoCompleta::CalcularTotalRendimentosExclusivos()
 {
-    return Cortar(Cadastro<CadastroRendTribExclusiva>().Recuperar(*m_id)->CalcularTotal());
+    return Cortar(Cadastro<CadastroRendTribExclusiva>().CalcularTotal(*m_id));
 }
 
 double DeclaracaoCompleta::CalcularRendimentosMenosDeducoes()

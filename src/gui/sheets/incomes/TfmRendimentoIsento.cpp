@@ -117,7 +117,7 @@ void TfmRendimentoIsento::Ligar()
     moeda(ceIsentoLucros, CampoLucros, &R::GetIsentoLucros, &R::SetIsentoLucros);
     C ganhos = C::Novo(ceIsentoGanhos, "");
     ganhos.mostrar = [this](const R &registro) {
-        ceIsentoGanhos->SetValue(registro.CalcularAvisoTotalTransporte());
+        ceIsentoGanhos->SetValue(Isentos().CalcularAvisoTotalTransporte(registro.GetIdDeclaracao()));
     };
     campos.Ligar(std::move(ganhos));
     C botaoLucros = C::Novo(BtQuadroAuxiliarLucros, RendLucrosDividendos::Campo);
@@ -198,7 +198,7 @@ void TfmRendimentoIsento::Carregar(const IdDeclaracao &id)
     SetPrimeiroControle(ceIsentoBolsa);
     if (Registro()) {
         GuardaExcecoes::Executar([this] {
-            blIsentoRural->SetTexto(NumeroTexto::FormatarNumero(Registro()->CalcularIsentoRural(), 2));
+            blIsentoRural->SetTexto(NumeroTexto::FormatarNumero(Isentos().CalcularIsentoRural(Id()), 2));
         });
         MostrarTotal();
     }
@@ -220,7 +220,12 @@ void TfmRendimentoIsento::CarregarPendencia(const IdDeclaracao &id, const Penden
 
 void TfmRendimentoIsento::MostrarTotal()
 {
-    blIsentoTotal->SetTexto(NumeroTexto::FormatarNumero(Registro()->CalcularTotal(), 2));
+    blIsentoTotal->SetTexto(NumeroTexto::FormatarNumero(Isentos().CalcularTotal(Id()), 2));
+}
+
+CadastroRendIsentosNaoTributaveis &TfmRendimentoIsento::Isentos()
+{
+    return Fachada().Cadastro<CadastroRendIsentosNaoTributaveis>();
 }
 
 void TfmRendimentoIsento::AbrirGanhos(const std::string &campoPendente)
@@ -231,7 +236,7 @@ void TfmRendimentoIsento::AbrirGanhos(const std::string &campoPendente)
         Salvar();
         SetModificado(true);
         ceIsentoGanhos->SetValue(
-            TfrAvisoIsentosGanhos::Executar(*Registro(), campoPendente, Mensagens(), window(),
+            TfrAvisoIsentosGanhos::Executar(*Registro(), Isentos(), campoPendente, Mensagens(), window(),
                                             [this](QWidget *dono) { emit CalculadoraPedida(dono); }));
         MostrarTotal();
     } catch (const std::exception &erro) {
