@@ -58,11 +58,8 @@ struct Grafo
     {
     }
 
-    // A repository over the store, given the registries it reads after it.
-    template<class R, class... Cadastros> std::shared_ptr<R> Repositorio(Cadastros &...cadastros) const
-    {
-        return std::make_shared<R>(store, cadastros...);
-    }
+    // A repository over the store.
+    template<class R> std::shared_ptr<R> Repositorio() const { return std::make_shared<R>(store); }
 
     std::shared_ptr<RepositorioZirkXML> zirk;
     // The store's interface of the repositories and its interface of whole declarations.
@@ -155,18 +152,17 @@ std::shared_ptr<FachadaZirk> FabricaZirk::MontarFachada(const std::string &dirDa
 
     // The registries that read others come after them, each handed its sources as it is made. The
     // rural result totals the monthly and per-country revenue and expenses of its declaration; the
-    // exempt-income record shows the amounts that come from the rural result, capital gains,
-    // foreign-currency gains and profits and dividends; the exclusive-taxation record those of company
-    // income, variable income, investment funds, capital gains and foreign-currency gains. The links do
-    // not own: the registries outlive every use through the facade that holds them.
-    auto resultadoAR = std::make_shared<CadastroResultadoAR>(
-        grafo.Repositorio<RepositorioResultadoARXML>(*receitasDespesasAR, *receitasDespesasExteriorAR));
+    // exempt incomes carry over the amounts that come from the rural result, capital gains,
+    // foreign-currency gains and profits and dividends; the exclusive taxation those of company
+    // income, variable income, investment funds, capital gains and foreign-currency gains.
+    auto resultadoAR = std::make_shared<CadastroResultadoAR>(grafo.Repositorio<RepositorioResultadoARXML>(),
+                                                             receitasDespesasAR, receitasDespesasExteriorAR);
     auto rendIsentos = std::make_shared<CadastroRendIsentosNaoTributaveis>(
-        grafo.Repositorio<RepositorioRendIsentosNaoTributaveisXML>(*resultadoAR, *ganhosCapital,
-                                                                   *variacaoCambial, *rendLucrosDividendos));
-    auto rendTribExclusiva
-        = std::make_shared<CadastroRendTribExclusiva>(grafo.Repositorio<RepositorioRendTribExclusivaXML>(
-            *rendPJ, *rendaVariavel, *rendaVariavelPlanilha, *ganhosCapital, *variacaoCambial));
+        grafo.Repositorio<RepositorioRendIsentosNaoTributaveisXML>(), resultadoAR, ganhosCapital,
+        variacaoCambial, rendLucrosDividendos);
+    auto rendTribExclusiva = std::make_shared<CadastroRendTribExclusiva>(
+        grafo.Repositorio<RepositorioRendTribExclusivaXML>(), rendPJ, rendaVariavel, rendaVariavelPlanilha,
+        ganhosCapital, variacaoCambial);
     // The check of the tax under Lei nº 11.033/2004 looks for its origin in these two demonstratives.
     auto rendImpostoPago = std::make_shared<CadastroRendImpostoPago>(
         grafo.Repositorio<RepositorioRendImpostoPagoXML>(),
@@ -175,13 +171,12 @@ std::shared_ptr<FachadaZirk> FabricaZirk::MontarFachada(const std::string &dirDa
     // The store hands every declaration object it returns the registries of its parts, and the
     // facade opens its doors on the same set; one registry serves the seven itemised income lists.
     auto cadastros = std::make_shared<const CadastrosDeclaracao>(
-        declaracoes, std::make_shared<ControladorResumos>(*declaracoes), contribuintes, std::move(tabelas),
-        conjuges, dependentes, alimentandos, rendPJ, inventariantes,
+        declaracoes, std::make_shared<ControladorResumos>(*declaracoes), std::move(tabelas), conjuges,
         std::make_shared<CadastroProcuradores>(std::make_shared<RepositorioProcuradorAusente>()),
-        rendaVariavel, rendaVariavelPlanilha, bens, eleicoes, pagamentos, dividas, ganhosCapital,
-        rendImpostoPago, rendIsentos, rendTribExclusiva, rendimentosPFExterior, identificacaoAR,
-        rendEspecificacoes, rendLucrosDividendos, bensAR, dividasAR, rebanhoAR, receitasDespesasAR,
-        receitasDespesasExteriorAR, resultadoAR, variacaoCambial);
+        alimentandos, ganhosCapital, rendEspecificacoes, variacaoCambial, identificacaoAR, receitasDespesasAR,
+        receitasDespesasExteriorAR, resultadoAR, rebanhoAR, bensAR, dividasAR, contribuintes, inventariantes,
+        bens, eleicoes, dividas, rendPJ, rendaVariavel, rendaVariavelPlanilha, rendImpostoPago,
+        rendimentosPFExterior, rendIsentos, rendLucrosDividendos, rendTribExclusiva, dependentes, pagamentos);
     // The one link made after: the store's declarations reach the set that holds, through the registry
     // of declarations, the store itself, so neither can be given the other when it is made.
     grafo.declaracoes->SetCadastros(*cadastros);

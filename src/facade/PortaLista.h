@@ -26,25 +26,29 @@ public:
     {
     }
 
-    // The items in the order the registry hands them out by itself.
+    // Whether the registry hands the list out in an asked order: its Recuperar then takes an ordering
+    // after the list's key. A family kept in one order (the months, the herds, the countries abroad,
+    // the alimentandos) takes none.
+    static constexpr bool EmOrdemPedida
+        = requires(Cadastro & cadastro, const IdDeclaracao &id, Chave &...chave)
+    {
+        cadastro.Recuperar(id, chave..., 0);
+    };
+    // Whether the registry also sorts the list for good (the rural debts keep the order of entry).
+    static constexpr bool Ordenavel = requires(Cadastro & cadastro, const IdDeclaracao &id, Chave &...chave)
+    {
+        cadastro.MudarOrdenacao(id, chave..., 0);
+    };
+
+    // The items in the order they stand in.
     auto Recuperar() const
     {
-        return Chamar([&](auto &...chave) {
-            if constexpr (requires { m_cadastro.Recuperar(m_id, chave...); })
-                return m_cadastro.Recuperar(m_id, chave...);
-            else
-                return m_cadastro.Recuperar(m_id, chave..., OrdemAtual);
-        });
+        return Chamar([&](auto &...chave) { return m_cadastro.Recuperar(m_id, chave...); });
     }
-    // The items in the order asked (Ordenacao); a family that keeps one order ignores it.
-    auto Recuperar(int ordenacao) const
+    // The items in the order asked (Ordenacao).
+    auto Recuperar(int ordenacao) const requires EmOrdemPedida
     {
-        return Chamar([&](auto &...chave) {
-            if constexpr (requires { m_cadastro.Recuperar(m_id, chave..., ordenacao); })
-                return m_cadastro.Recuperar(m_id, chave..., ordenacao);
-            else
-                return m_cadastro.Recuperar(m_id, chave...);
-        });
+        return Chamar([&](auto &...chave) { return m_cadastro.Recuperar(m_id, chave..., ordenacao); });
     }
     template<class Item> void Incluir(std::unique_ptr<Item> item) const
     {
@@ -62,30 +66,14 @@ public:
     {
         Chamar([&](auto &...chave) { m_cadastro.Salvar(m_id, chave...); });
     }
-    // Whether the registry changes the order of the list (the rural debts keep the order of entry).
-    static constexpr bool Ordenavel = requires(Cadastro & cadastro, const IdDeclaracao &id, Chave &...chave)
-    {
-        cadastro.MudarOrdenacao(id, chave..., 0);
-    };
     void MudarOrdenacao(int ordenacao) const requires Ordenavel
     {
         Chamar([&](auto &...chave) { m_cadastro.MudarOrdenacao(m_id, chave..., ordenacao); });
     }
-    // Whether the registry names its search BuscarPorChave (the others call it LocalizarPorChave).
-    static constexpr bool BuscaPorNome
-        = requires(Cadastro & cadastro, const IdDeclaracao &id, Chave &...chave, int nroOrdem)
-    {
-        cadastro.BuscarPorChave(id, chave..., nroOrdem);
-    };
-    // The first item, in the order of entry, with the running key `nroOrdem`; nullptr when none.
+    // The first item with the running key `nroOrdem` (which first: see the registry); nullptr when none.
     auto BuscarPorChave(int nroOrdem) const
     {
-        return Chamar([&](auto &...chave) {
-            if constexpr (BuscaPorNome)
-                return m_cadastro.BuscarPorChave(m_id, chave..., nroOrdem);
-            else
-                return m_cadastro.LocalizarPorChave(m_id, chave..., nroOrdem);
-        });
+        return Chamar([&](auto &...chave) { return m_cadastro.BuscarPorChave(m_id, chave..., nroOrdem); });
     }
 
 private:

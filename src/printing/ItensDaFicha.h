@@ -2,7 +2,6 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/declaration/Ordenacao.h"
 
 namespace zirk {
 
@@ -15,7 +14,7 @@ template<class Cadastro, class... Chave>
 auto ItensDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, Chave... chave)
 {
     return [&fachada, id, chave...] {
-        return fachada.Lista<Cadastro>(id, chave...).Recuperar(OrdemAtual);
+        return fachada.Lista<Cadastro>(id, chave...).Recuperar();
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/common/IdDeclaracao.h"
+
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
@@ -97,6 +99,19 @@ struct LinhaDeValor
                 if (!registro)
                     throw std::runtime_error("Ficha da declaração indisponível.");
                 return (registro->*leitura)();
+            };
+        };
+    }
+    // The same for the lines of the sheet that its registry `cadastro` computes for the declaration
+    // `id`; they read as failed values too when the facade could not give the sheet.
+    template<class T, class C>
+    static auto LeitoresDoCadastro(T *registro, C &cadastro, const IdDeclaracao &id)
+    {
+        return [registro, &cadastro, id](double (C::*calculo)(const IdDeclaracao &)) {
+            return [registro, &cadastro, id, calculo] {
+                if (!registro)
+                    throw std::runtime_error("Ficha da declaração indisponível.");
+                return (cadastro.*calculo)(id);
             };
         };
     }

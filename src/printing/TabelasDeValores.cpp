@@ -3,7 +3,9 @@
 #include "facade/IFachadaZirk.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/CalculosTransporte.h"
@@ -14,6 +16,7 @@
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/ResultadoAR.h"
 
 #include <algorithm>
@@ -335,10 +338,13 @@ TabelaDeValores TabelasDeValores::DemaisRendimentos(const RendImpostoPago *rendi
     return tabela;
 }
 
-TabelaDeValores TabelasDeValores::Isentos(const RendIsentosNaoTributaveis *isentos)
+TabelaDeValores TabelasDeValores::Isentos(const RendIsentosNaoTributaveis *isentos, IFachadaZirk &fachada,
+                                          const IdDeclaracao &id)
 {
     using R = RendIsentosNaoTributaveis;
+    using K = CadastroRendIsentosNaoTributaveis;
     const auto v = LinhaDeValor::LeitoresDe(isentos);
+    const auto c = LinhaDeValor::LeitoresDoCadastro(isentos, fachada.Cadastro<K>(), id);
     const std::string outros = isentos ? isentos->GetIsentoDescricao() : "";
     // clang-format off
     return {
@@ -362,7 +368,7 @@ TabelaDeValores TabelasDeValores::Isentos(const RendIsentosNaoTributaveis *isent
               "de\ntrabalho e FGTS"),
         Valor("Lucro na alienação de bens e/ou direitos de pequeno valor ou do único imóvel; lucro na venda de "
               "imóvel residencial\npara aquisição de outro imóvel residencial; redução do ganho de capital",
-              v(&R::CalcularAvisoTotalTransporte),
+              c(&K::CalcularAvisoTotalTransporte),
               "Lucro na alienação de bens e/ou direitos de pequeno\nvalor ou do único imóvel e redução do "
               "ganho de \ncapital"),
         Valor("Lucros e dividendos recebidos pelo titular e pelos dependentes", v(&R::GetIsentoLucros),
@@ -390,12 +396,12 @@ TabelaDeValores TabelasDeValores::Isentos(const RendIsentosNaoTributaveis *isent
               v(&R::GetIsentoPatrimonio),
               "Transferências patrimoniais - doações, heranças,\nmeações e dissolução da sociedade conjugal "
               "ou unidade\nfamiliar"),
-        Valor("Parcela isenta correspondente à atividade rural", v(&R::CalcularIsentoRural)),
+        Valor("Parcela isenta correspondente à atividade rural", c(&K::CalcularIsentoRural)),
         Valor(outros.empty() ? "Outros" : outros, v(&R::GetIsentoOutros)),
         Valor("Demais rendimentos isentos e não-tributáveis dos dependentes", v(&R::ObterTotalDependentes),
               "Rendimentos isentos e não-tributáveis dos dependentes"),
         Branco(SoTexto),
-        Total("TOTAL", v(&R::CalcularTotal)),
+        Total("TOTAL", c(&K::CalcularTotal)),
     };
     // clang-format on
 }
@@ -404,34 +410,36 @@ TabelaDeValores TabelasDeValores::Exclusivos(const RendTribExclusiva *exclusivos
                                              const IdDeclaracao &id)
 {
     using R = RendTribExclusiva;
+    using K = CadastroRendTribExclusiva;
     const auto v = LinhaDeValor::LeitoresDe(exclusivos);
+    const auto c = LinhaDeValor::LeitoresDoCadastro(exclusivos, fachada.Cadastro<K>(), id);
     const std::string outros = exclusivos ? exclusivos->GetDescricaoOutros() : "";
     IFachadaZirk &f = fachada;
     // clang-format off
     return {
         Titulo("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA"),
         Valor("13º salário", [&f, &id] { return f.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiro(id, false); }),
-        Valor("Ganhos de capital na alienação de bens e/ou direitos", v(&R::ObterGanhosCapital)),
+        Valor("Ganhos de capital na alienação de bens e/ou direitos", c(&K::ObterGanhosCapital)),
         Valor("Ganhos de capital na alienação de bens, direitos e aplicações financeiras adquiridos em moeda "
               "estrangeira",
-              v(&R::ObterMoedaEstrangeira),
+              c(&K::ObterMoedaEstrangeira),
               "Ganhos de capital na alienação de bens, direitos e\naplicações financeiras adquiridos em moeda "
               "estrangeira"),
-        Valor("Ganhos de capital na alienação de moeda estrangeira em espécie", v(&R::ObterMoedaEspecie),
+        Valor("Ganhos de capital na alienação de moeda estrangeira em espécie", c(&K::ObterMoedaEspecie),
               "Ganhos de capital na alienação de moeda\nestrangeira em espécie"),
         Valor("Ganhos líquidos em renda variável (bolsas de valores, de mercadorias, de futuros e "
               "assemelhadas)",
-              v(&R::CalcularRendaVariavel),
+              c(&K::CalcularRendaVariavel),
               "Ganhos líquidos em renda variável (bolsas de valores,\nde mercadorias, de futuros e "
               "assemelhadas)"),
         Valor("Rendimentos de aplicações financeiras", v(&R::GetRendAplicacoesFinanceiras)),
         // The text mode's caption of an undescribed value ends in a colon.
         Valor(outros.empty() ? "Outros" : outros, v(&R::GetOutros), outros.empty() ? "Outros:" : ""),
-        Valor("13º salário recebido pelos dependentes", v(&R::ObterDecimoTerceiroDependentes)),
+        Valor("13º salário recebido pelos dependentes", c(&K::ObterDecimoTerceiroDependentes)),
         Valor("Rendimentos sujeitos à tributação exclusiva/definitiva dos dependentes, exceto 13º salário",
               v(&R::ObterTotalDependentes),
               "Rendimentos sujeitos à tributação exclusiva/definitiva\ndos dependentes, exceto 13º salário"),
-        Total("TOTAL", v(&R::CalcularTotal)),
+        Total("TOTAL", c(&K::CalcularTotal)),
     };
     // clang-format on
 }
@@ -451,20 +459,22 @@ TabelaDeValores TabelasDeValores::ImpostoPago(const DeclaracaoCompleta *declarac
     // clang-format on
 }
 
-TabelaDeValores TabelasDeValores::ResultadoRural(const ResultadoAR *resultado, const IdDeclaracao &id,
-                                                 bool exterior)
+TabelaDeValores TabelasDeValores::ResultadoRural(const ResultadoAR *resultado, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &id, bool exterior)
 {
     using R = ResultadoAR;
+    using K = CadastroResultadoAR;
     const auto v = LinhaDeValor::LeitoresDe(resultado);
     const auto indisponivel = [resultado] {
         if (!resultado)
             throw std::runtime_error("Resultado da atividade rural indisponível.");
     };
-    const auto calculo = [indisponivel, resultado, id,
-                          exterior](double (R::*calcular)(const IdDeclaracao &, bool) const) -> Leitura {
-        return [indisponivel, resultado, id, exterior, calcular] {
+    K &resultados = fachada.Cadastro<K>();
+    const auto calculo = [indisponivel, &resultados, id,
+                          exterior](double (K::*calcular)(const IdDeclaracao &, bool)) -> Leitura {
+        return [indisponivel, &resultados, id, exterior, calcular] {
             indisponivel();
-            return (resultado->*calcular)(id, exterior);
+            return (resultados.*calcular)(id, exterior);
         };
     };
     const auto regua = [] {
@@ -476,25 +486,22 @@ TabelaDeValores TabelasDeValores::ResultadoRural(const ResultadoAR *resultado, c
     };
     // clang-format off
     if (exterior) {
-        tabela.push_back(Valor("Resultado I - US$", [indisponivel, resultado, id] {
-            indisponivel();
-            return resultado->CalcularResultadoIDolar(id);
-        }));
-        tabela.push_back(Valor("Resultado I - R$", calculo(&R::CalcularResultadoI)));
+        tabela.push_back(Valor("Resultado I - US$", calculo(&K::CalcularResultadoIDolar)));
+        tabela.push_back(Valor("Resultado I - R$", calculo(&K::CalcularResultadoI)));
         tabela.push_back(Branco(SoTexto));
     } else {
-        tabela.push_back(Valor("Receita bruta total", calculo(&R::CalcularReceitaTotal)));
-        tabela.push_back(Valor("Despesas de custeio e investimento", calculo(&R::CalcularDespesaTotal)));
-        tabela.push_back(Valor("Resultado I", calculo(&R::CalcularResultadoI)));
+        tabela.push_back(Valor("Receita bruta total", calculo(&K::CalcularReceitaTotal)));
+        tabela.push_back(Valor("Despesas de custeio e investimento", calculo(&K::CalcularDespesaTotal)));
+        tabela.push_back(Valor("Resultado I", calculo(&K::CalcularResultadoI)));
     }
     const TabelaDeValores resto {
         Valor("Prejuízo de exercício anterior", v(&R::GetPrejuizoExercicioAnterior), "Prejuízo do exercício anterior"),
-        Valor("Resultado após compensação do prejuízo", calculo(&R::CalcularResultadoAposCompensacao)),
-        Valor("Opção pelo arbitramento sobre a receita bruta", calculo(&R::CalcularOpcaoArbitramento)),
-        Total("RESULTADO TRIBUTÁVEL", calculo(&R::CalcularResultadoTributavel)),
+        Valor("Resultado após compensação do prejuízo", calculo(&K::CalcularResultadoAposCompensacao)),
+        Valor("Opção pelo arbitramento sobre a receita bruta", calculo(&K::CalcularOpcaoArbitramento)),
+        Total("RESULTADO TRIBUTÁVEL", calculo(&K::CalcularResultadoTributavel)),
         regua(),
         Cabeca("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE"),
-        Valor("Prejuízo a compensar", calculo(&R::CalcularPrejuizoACompensar),
+        Valor("Prejuízo a compensar", calculo(&K::CalcularPrejuizoACompensar),
               exterior ? "" : "Prejuízo a Compensar"),
         Valor("Valor dos adiantamentos recebidos em 2006 por conta de venda para entrega futura.",
               v(&R::GetReceitaRecebidaAnoAtualVendaEntregaFutura),
@@ -507,7 +514,7 @@ TabelaDeValores TabelasDeValores::ResultadoRural(const ResultadoAR *resultado, c
               std::string(exterior ? "Valor do adiantamento até 2005" : "Valor dos adiantamentos até 2005")
                   + "\nreferente a produtos entregues em 2006",
               Preenchida),
-        Total("RESULTADO NÃO-TRIBUTÁVEL", calculo(&R::CalcularResultadoNaoTributavel)),
+        Total("RESULTADO NÃO-TRIBUTÁVEL", calculo(&K::CalcularResultadoNaoTributavel)),
         regua(),
     };
     // clang-format on

@@ -37,7 +37,8 @@ public:
     static TabelaDeValores DemaisRendimentos(const RendImpostoPago *rendimentos, bool dependentes);
     // The complete model's exempt incomes, with the place of the profits list, and its incomes taxed
     // exclusively; a record the facade could not give reads as failed values.
-    static TabelaDeValores Isentos(const RendIsentosNaoTributaveis *isentos);
+    static TabelaDeValores Isentos(const RendIsentosNaoTributaveis *isentos, IFachadaZirk &fachada,
+                                   const IdDeclaracao &id);
     static TabelaDeValores Exclusivos(const RendTribExclusiva *exclusivos, IFachadaZirk &fachada,
                                       const IdDeclaracao &id);
 
@@ -47,8 +48,8 @@ public:
 
     // The result of the rural activity in Brasil or abroad; a result the facade could not give reads as
     // failed values. The text mode prints it with a label width of its own (`LarguraNoTextoDoRural`).
-    static TabelaDeValores ResultadoRural(const ResultadoAR *resultado, const IdDeclaracao &id,
-                                          bool exterior);
+    static TabelaDeValores ResultadoRural(const ResultadoAR *resultado, IFachadaZirk &fachada,
+                                          const IdDeclaracao &id, bool exterior);
     static constexpr std::size_t LarguraNoTextoDoRural = 56;
 
     // The spouse's values in the layout of the model the spouse filed.

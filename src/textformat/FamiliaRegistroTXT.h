@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/common/IdDeclaracao.h"
 #include "model/declaration/IteradorItens.h"
 #include "model/rural/AtividadeRural.h"
 #include "textformat/CamposNoLayout.h"
@@ -100,12 +101,29 @@ void GravarItens(std::unique_ptr<TRegistroZirkTXT> &registro, const Declaracao &
 // What a part of which the declaration has one record declares (the exempt incomes, the estate's
 // executor): its code, its field table and `Objeto(declaracao)`, the record's object, or nullptr
 // for a part that writes no line. The reader fills the part's own object, which the caller takes
-// from the facade's door and saves.
+// from the facade's door and saves. A part whose registry carries lines over from other parts adds
+// `Calculados()`, a table over CalculoDoCadastro<Cadastro>: written after the typed fields, never
+// read.
 template<class T> struct RegistroUnicoTXT
 {
     using Item = T;
     static constexpr bool Opcional = true;
 };
+
+// What a table of computed lines reads: the part's registry and the declaration.
+template<class C> struct CalculoDoCadastro
+{
+    C &cadastro;
+    const IdDeclaracao &id;
+};
+
+// A line that the registry computes by `calculo` (a member of the registry taking the declaration).
+template<class C, class Calculo>
+CampoTXT<CalculoDoCadastro<C>> CalculadoPeloCadastro(const char *nome, Calculo calculo)
+{
+    return CampoTXT<CalculoDoCadastro<C>>::Calculado(
+        nome, [calculo](const CalculoDoCadastro<C> &c) { return (c.cadastro.*calculo)(c.id); });
+}
 
 template<class F, class D> std::unique_ptr<ListaRegistros> GerarRegistro(D &declaracao)
 {
@@ -113,6 +131,12 @@ template<class F, class D> std::unique_ptr<ListaRegistros> GerarRegistro(D &decl
     if (const typename F::Item *objeto = F::Objeto(declaracao)) {
         auto registro = RegistroDaDeclaracao(declaracao, F::Codigo, F::Opcional);
         GravarCampos(*registro, F::Campos(), *objeto);
+        if constexpr (requires { F::Calculados(); }) {
+            using Cadastro = typename F::Cadastro;
+            GravarCampos(*registro, F::Calculados(),
+                         CalculoDoCadastro<Cadastro> {declaracao.template Cadastro<Cadastro>(),
+                                                      declaracao.GetIdDeclaracao()});
+        }
         registros->Adicionar(std::move(registro));
     }
     return registros;

@@ -24,18 +24,20 @@ constexpr int UltimoMes = 12;
 constexpr int PrimeiraEspecie = 1;
 constexpr bool Lados[] = {false, true};
 
-// One side's result as its record sees it: the typed values and the computation of that side.
+// One side's result: the typed values of its record and the computation of that side, which its
+// registry makes (none when a record is only read).
 struct LadoResultado
 {
     ResultadoAR *resultado = nullptr;
     const IdDeclaracao *id = nullptr;
     bool exterior = false;
+    CadastroResultadoAR *cadastro = nullptr;
 };
 
 template<class Calculo> CampoTXT<LadoResultado> CalculadoNoLado(const char *nome, Calculo calculo)
 {
     return CampoTXT<LadoResultado>::Calculado(
-        nome, [calculo](const LadoResultado &l) { return (l.resultado->*calculo)(*l.id, l.exterior); });
+        nome, [calculo](const LadoResultado &l) { return (l.cadastro->*calculo)(*l.id, l.exterior); });
 }
 
 template<class G, class S> CampoTXT<LadoResultado> DigitadoNoLado(const char *nome, G get, S set)
@@ -49,34 +51,33 @@ template<class G, class S> CampoTXT<LadoResultado> DigitadoNoLado(const char *no
 template<class Calculo> CampoTXT<LadoResultado> SoNoBrasil(const char *nome, Calculo calculo)
 {
     return CampoTXT<LadoResultado>::Calculado(nome, [calculo](const LadoResultado &l) {
-        return l.exterior ? 0.0 : (l.resultado->*calculo)(*l.id, l.exterior);
+        return l.exterior ? 0.0 : (l.cadastro->*calculo)(*l.id, l.exterior);
     });
 }
 
 const CamposTXT<LadoResultado> &CamposResultado()
 {
     using R = ResultadoAR;
+    using K = CadastroResultadoAR;
     static const CamposTXT<LadoResultado> campos {
-        SoNoBrasil("VR_RECTOTAL", &R::CalcularReceitaTotal),
-        SoNoBrasil("VR_DESPTOTAL", &R::CalcularDespesaTotal),
-        CalculadoNoLado("VR_RES1REAL", &R::CalcularResultadoI),
+        SoNoBrasil("VR_RECTOTAL", &K::CalcularReceitaTotal),
+        SoNoBrasil("VR_DESPTOTAL", &K::CalcularDespesaTotal),
+        CalculadoNoLado("VR_RES1REAL", &K::CalcularResultadoI),
         DigitadoNoLado("VR_PREJEXERCANT", &R::GetPrejuizoExercicioAnterior, &R::SetPrejuizoExercicioAnterior),
-        CalculadoNoLado("VR_RESAPOS", &R::CalcularResultadoAposCompensacao),
+        CalculadoNoLado("VR_RESAPOS", &K::CalcularResultadoAposCompensacao),
         // Written as computed, read back as the value the set Exterior types.
         CampoTXT<LadoResultado>::Valor(
             "VR_OPCAO",
-            [](const LadoResultado &l) { return l.resultado->CalcularOpcaoArbitramento(*l.id, l.exterior); },
+            [](const LadoResultado &l) { return l.cadastro->CalcularOpcaoArbitramento(*l.id, l.exterior); },
             [](LadoResultado &l, double valor) { l.resultado->SetOpcaoArbitramento(valor); }),
-        CalculadoNoLado("VR_RESTRIB", &R::CalcularResultadoTributavel),
-        CalculadoNoLado("VR_PREJUIZO", &R::CalcularPrejuizoACompensar),
+        CalculadoNoLado("VR_RESTRIB", &K::CalcularResultadoTributavel),
+        CalculadoNoLado("VR_PREJUIZO", &K::CalcularPrejuizoACompensar),
         DigitadoNoLado("VR_RECVENDAFUTURA", &R::GetReceitaRecebidaAnoAtualVendaEntregaFutura,
                        &R::SetReceitaRecebidaAnoAtualVendaEntregaFutura),
         DigitadoNoLado("VR_ADIANT", &R::GetValorAdiantamentoAteAnoAnterior,
                        &R::SetValorAdiantamentoAteAnoAnterior),
-        CalculadoNoLado("VR_RESNAOTRIBAR", &R::CalcularResultadoNaoTributavel),
-        CampoTXT<LadoResultado>::Calculado(
-            "VR_RES1DOLAR",
-            [](const LadoResultado &l) { return l.resultado->CalcularResultadoIDolar(*l.id); }),
+        CalculadoNoLado("VR_RESNAOTRIBAR", &K::CalcularResultadoNaoTributavel),
+        CalculadoNoLado("VR_RES1DOLAR", &K::CalcularResultadoIDolar),
     };
     return campos;
 }
@@ -195,10 +196,9 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosResul
     for (const bool exterior : Lados) {
         auto registro = RegistroDaDeclaracao(declaracao, CodigoResultado, true);
         registro->ObterCampo("IN_EXTERIOR").SetConteudoInteiro(exterior ? 1 : 0);
+        CadastroResultadoAR &resultados = declaracao.Cadastro<CadastroResultadoAR>();
         GravarCampos(*registro, CamposResultado(),
-                     LadoResultado {declaracao.Cadastro<CadastroResultadoAR>().Recuperar(
-                                        declaracao.GetIdDeclaracao(), exterior),
-                                    &id, exterior});
+                     LadoResultado {resultados.Recuperar(id, exterior), &id, exterior, &resultados});
         registros->Adicionar(std::move(registro));
     }
     return registros;

@@ -83,18 +83,24 @@ const CamposTXT<RendTribExclusiva> &RegistroExclusivosTXT::Campos()
         C::Valor("VR_OUTROS", &R::GetOutros, &R::SetOutros),
         C::Texto("TX_OUTROS", &R::GetDescricaoOutros, &R::SetDescricaoOutros),
         C::Valor("VR_EXCLUSIVAEXCETO13SALDEP", &R::GetRendDependentes, &R::SetRendDependentes),
-        C::Calculado("VR_13SAL", &R::ObterDecimoTerceiroTitular),
-        C::Calculado("VR_GC", &R::ObterGanhosCapital),
-        C::Calculado("VR_RENDAVAR", &R::CalcularRendaVariavel),
-        C::Calculado("VR_GCBENSMOEDAEST", &R::ObterMoedaEstrangeira),
-        C::Calculado("VR_GCALIENMOEDAEST", &R::ObterMoedaEspecie),
-        C::Calculado("VR_13SALDEPENDENTES", &R::ObterDecimoTerceiroDependentes),
     };
     return campos;
 }
 
-// The capital-gain and rural values are carried over from their demonstratives, and the totals are
-// computed: written for the authority, never read back.
+const CamposTXT<CalculoDoCadastro<CadastroRendTribExclusiva>> &RegistroExclusivosTXT::Calculados()
+{
+    using K = CadastroRendTribExclusiva;
+    static const CamposTXT<CalculoDoCadastro<K>> campos {
+        CalculadoPeloCadastro<K>("VR_13SAL", &K::ObterDecimoTerceiroTitular),
+        CalculadoPeloCadastro<K>("VR_GC", &K::ObterGanhosCapital),
+        CalculadoPeloCadastro<K>("VR_RENDAVAR", &K::CalcularRendaVariavel),
+        CalculadoPeloCadastro<K>("VR_GCBENSMOEDAEST", &K::ObterMoedaEstrangeira),
+        CalculadoPeloCadastro<K>("VR_GCALIENMOEDAEST", &K::ObterMoedaEspecie),
+        CalculadoPeloCadastro<K>("VR_13SALDEPENDENTES", &K::ObterDecimoTerceiroDependentes),
+    };
+    return campos;
+}
+
 const CamposTXT<RendIsentosNaoTributaveis> &RegistroIsentosTXT::Campos()
 {
     using C = CampoTXT<RendIsentosNaoTributaveis>;
@@ -116,14 +122,24 @@ const CamposTXT<RendIsentosNaoTributaveis> &RegistroIsentosTXT::Campos()
         C::Valor("VR_REDUCAO", &R::GetAvisoOutros, &R::SetAvisoOutros),
         C::Valor("VR_GCMOEDAEST", &R::GetAvisoMoeda, &R::SetAvisoMoeda),
         C::Valor("VR_ISENTOSDEPENDENTES ", &R::GetRendDependentes, &R::SetRendDependentes),
-        C::Calculado("VR_GCISENTO", &R::CalcularAvisoTotalTransporte),
-        C::Calculado("VR_RURAL", &R::CalcularIsentoRural),
-        C::Calculado("VR_PEQTRANSP", &R::ObterTransportePequeno),
-        C::Calculado("VR_UNITRANSP", &R::ObterTransporteUnico),
-        C::Calculado("VR_REDTRANSP", &R::ObterTransporteReducao),
-        C::Calculado("VR_GCMOEDAESTTRANSP", &R::ObterTransporteMoeda),
         C::Calculado("VR_GCTOTALINFORMADO", &R::CalcularAvisoTotalInformado),
-        C::Calculado("VR_GCTOTALTRANSPORTADO ", &R::CalcularAvisoTotalTransportado),
+    };
+    return campos;
+}
+
+// The capital-gain and rural values are carried over from their demonstratives, and the totals are
+// computed: written for the authority, never read back.
+const CamposTXT<CalculoDoCadastro<CadastroRendIsentosNaoTributaveis>> &RegistroIsentosTXT::Calculados()
+{
+    using K = CadastroRendIsentosNaoTributaveis;
+    static const CamposTXT<CalculoDoCadastro<K>> campos {
+        CalculadoPeloCadastro<K>("VR_GCISENTO", &K::CalcularAvisoTotalTransporte),
+        CalculadoPeloCadastro<K>("VR_RURAL", &K::CalcularIsentoRural),
+        CalculadoPeloCadastro<K>("VR_PEQTRANSP", &K::ObterTransportePequeno),
+        CalculadoPeloCadastro<K>("VR_UNITRANSP", &K::ObterTransporteUnico),
+        CalculadoPeloCadastro<K>("VR_REDTRANSP", &K::ObterTransporteReducao),
+        CalculadoPeloCadastro<K>("VR_GCMOEDAESTTRANSP", &K::ObterTransporteMoeda),
+        CalculadoPeloCadastro<K>("VR_GCTOTALTRANSPORTADO ", &K::CalcularAvisoTotalTransportado),
     };
     return campos;
 }

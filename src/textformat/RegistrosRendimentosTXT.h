@@ -79,6 +79,7 @@ struct RegistroIsentosTXT : RegistroUnicoTXT<RendIsentosNaoTributaveis>
     using Cadastro = CadastroRendIsentosNaoTributaveis;
     static inline const std::string Codigo = "23";
     static const CamposTXT<RendIsentosNaoTributaveis> &Campos();
+    static const CamposTXT<CalculoDoCadastro<CadastroRendIsentosNaoTributaveis>> &Calculados();
     static auto *Objeto(DeclaracaoCompleta &declaracao)
     {
         return declaracao.Cadastro<CadastroRendIsentosNaoTributaveis>().Recuperar(
@@ -91,6 +92,7 @@ struct RegistroExclusivosTXT : RegistroUnicoTXT<RendTribExclusiva>
     using Cadastro = CadastroRendTribExclusiva;
     static inline const std::string Codigo = "24";
     static const CamposTXT<RendTribExclusiva> &Campos();
+    static const CamposTXT<CalculoDoCadastro<CadastroRendTribExclusiva>> &Calculados();
     static auto *Objeto(DeclaracaoCompleta &declaracao)
     {
         return declaracao.Cadastro<CadastroRendTribExclusiva>().Recuperar(declaracao.GetIdDeclaracao());

@@ -135,10 +135,9 @@ void PreencherImpostoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d, const Calc
 
 void PreencherPatrimonioETransportesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
 {
-    const RendIsentosNaoTributaveis &isentos
-        = *d.Cadastro<CadastroRendIsentosNaoTributaveis>().Recuperar(d.GetIdDeclaracao());
-    const RendTribExclusiva &exclusivos
-        = *d.Cadastro<CadastroRendTribExclusiva>().Recuperar(d.GetIdDeclaracao());
+    const IdDeclaracao &id = d.GetIdDeclaracao();
+    CadastroRendIsentosNaoTributaveis &isentos = d.Cadastro<CadastroRendIsentosNaoTributaveis>();
+    CadastroRendTribExclusiva &exclusivos = d.Cadastro<CadastroRendTribExclusiva>();
     ValoresRegistroTXT::Escrever(
         r,
         {Valor("VR_BENSANT",
@@ -176,14 +175,17 @@ void PreencherPatrimonioETransportesCompleta(TRegistroTXT &r, DeclaracaoCompleta
                        .RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao())
                        .GetImpostoEspecie();
                }),
-         Valor("VR_ISENTOTITULAR", [&] { return isentos.CalcularTotalTitular(); }),
-         Valor(
-             "VR_ISENTODEPENDENTE",
-             [&] { return isentos.CalcularLucrosDividendosDependentes() + isentos.ObterTotalDependentes(); }),
-         Valor("VR_TOTRENDEXCLTITULAR", [&] { return exclusivos.CalcularTotalTitular(); }),
+         Valor("VR_ISENTOTITULAR", [&] { return isentos.CalcularTotalTitular(id); }),
+         Valor("VR_ISENTODEPENDENTE",
+               [&] {
+                   return isentos.CalcularLucrosDividendosDependentes(id)
+                       + isentos.Recuperar(id)->ObterTotalDependentes();
+               }),
+         Valor("VR_TOTRENDEXCLTITULAR", [&] { return exclusivos.CalcularTotalTitular(id); }),
          Valor("VR_TOTRENDEXCLDEPENDENTE",
                [&] {
-                   return exclusivos.ObterDecimoTerceiroDependentes() + exclusivos.ObterTotalDependentes();
+                   return exclusivos.ObterDecimoTerceiroDependentes(id)
+                       + exclusivos.Recuperar(id)->ObterTotalDependentes();
                }),
          Valor("VR_TOTDOACOESCAMPANHA",
                [&] { return d.Cadastro<CadastroEleicoes>().CalcularTotalDoacoes(d.GetIdDeclaracao()); })});

@@ -53,6 +53,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <type_traits>
 
 namespace zirk {
 
@@ -113,7 +114,8 @@ template<class F, class... Lado> void RepositorioDeclaracaoCentralTXT::LerLista(
 {
     const auto lista = PortaDaFamilia<F>(Fachada(), *m_chave, lado...);
     const auto tomar = [&] {
-        if constexpr (F::NaOrdemDeEntrada)
+        // A list kept in one order (the countries abroad, the alimentandos) is in the order of entry.
+        if constexpr (F::NaOrdemDeEntrada && std::remove_cvref_t<decltype(lista)>::EmOrdemPedida)
             return lista.Recuperar(OrdemEntrada);
         else
             return lista.Recuperar();

@@ -17,6 +17,8 @@ namespace {
 constexpr auto LimiteDisco = std::chrono::seconds(15);
 constexpr auto LimiteInicio = std::chrono::seconds(30);
 constexpr const char *TituloPrincipal = "ZIRK 2007";
+// About the time a person takes to read a short box.
+constexpr auto Leitura = std::chrono::seconds(1);
 
 std::chrono::milliseconds Ms(std::chrono::seconds segundos)
 {
@@ -115,10 +117,29 @@ void CaixaPreta::Caixa(const std::string &trecho, const std::function<void()> &r
 
 void CaixaPreta::CaixaLida(const std::string &trecho, const std::string &resposta)
 {
-    // About the time a person takes to read a short question.
-    constexpr auto Leitura = std::chrono::seconds(1);
     Caixa(trecho, [&] {
         ConferirCaixas();
+        std::this_thread::sleep_for(Leitura);
+        Teclas(resposta);
+    });
+}
+
+void CaixaPreta::CaixaLidaAntes(const std::string &trecho, const std::function<void()> &adiante,
+                                const std::string &resposta)
+{
+    m_datilografo->CaixaAntes(trecho, m_etapa, adiante, [&] {
+        // The boxes typed for come after it: only this one is waited for.
+        const bool mostrada = EsperarAte(
+            [&] {
+                const std::vector<CaixaMostrada> mostradas = CaixasMostradas();
+                return std::any_of(
+                    mostradas.begin()
+                        + static_cast<std::ptrdiff_t>(std::min(m_caixasConferidas, mostradas.size())),
+                    mostradas.end(), [&](const CaixaMostrada &caixa) { return caixa.Diz(trecho); });
+            },
+            Ms(LimiteDisco));
+        if (!mostrada)
+            Falhar("the box saying '" + trecho + "' never showed");
         std::this_thread::sleep_for(Leitura);
         Teclas(resposta);
     });

@@ -85,6 +85,12 @@ protected:
     // text holds `trecho`: the person sees it come, reads it, and answers it by `resposta`. Keys typed
     // before it was read are not its own.
     void CaixaLida(const std::string &trecho, const std::string &resposta = "Return");
+    // Keys typed ahead for boxes (`adiante`, which types them and names their boxes) that a box the person
+    // did not type for comes before (an error the work comes to on its way), whose title or text holds
+    // `trecho`: the person sees it come, reads it, and answers it by `resposta`. The keys typed ahead are
+    // not its own: they wait for the boxes they were typed for.
+    void CaixaLidaAntes(const std::string &trecho, const std::function<void()> &adiante,
+                        const std::string &resposta = "Return");
     // Keys typed ahead for a box that then never comes: neither a box nor a window takes them.
     void SemCaixa(const std::function<void()> &teclas) { m_datilografo->SemCaixa(teclas); }
 

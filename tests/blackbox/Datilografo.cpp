@@ -52,6 +52,18 @@ void Datilografo::Caixa(const std::string &trecho, const std::string &etapa,
     m_respondendo.pop_back();
 }
 
+void Datilografo::CaixaAntes(const std::string &trecho, const std::string &etapa,
+                             const std::function<void()> &adiante, const std::function<void()> &resposta)
+{
+    const size_t posicao = m_esperadas.size();
+    adiante();
+    m_esperadas.insert(m_esperadas.begin() + static_cast<std::ptrdiff_t>(posicao), {trecho, etapa, {}, true});
+    m_respondendo.push_back(posicao);
+    resposta();
+    m_esperadas[posicao].respondendo = false;
+    m_respondendo.pop_back();
+}
+
 std::string Datilografo::Nome(const TeclaDigitada &tecla) const
 {
     const KeySym simbolo = XkbKeycodeToKeysym(m_conexao, static_cast<KeyCode>(tecla.codigo), 0, 0);

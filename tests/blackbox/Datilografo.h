@@ -47,6 +47,12 @@ public:
     // boxes of its own (a dialog's fields, a box over it) included.
     void Caixa(const std::string &trecho, const std::string &etapa, const std::function<void()> &resposta);
 
+    // Keys typed ahead for boxes (`adiante`, which expects them as it types them) that a box the person
+    // did not type for comes before: that box is expected first, and `resposta` types its answer once
+    // `adiante` has typed.
+    void CaixaAntes(const std::string &trecho, const std::string &etapa, const std::function<void()> &adiante,
+                    const std::function<void()> &resposta);
+
     // Keys typed for a box that never comes (the work they were typed ahead for came to a question
     // instead): the program holds them, and no box nor window takes them.
     void SemCaixa(const std::function<void()> &teclas);

@@ -27,6 +27,14 @@ protected:
     // written for delivery.
     void DigitarIdentificacao()
     {
+        DigitarIdentificacaoSemRespostas();
+        ResponderPerguntas();
+    }
+
+    // The taxpayer's sheet from its first field to "Ocupação principal", the Tab out of it landing on the
+    // first of the two questions, left unanswered.
+    void DigitarIdentificacaoSemRespostas()
+    {
         Etapa("identificacao");
         Tab();
         Campo("01021970");
@@ -47,7 +55,13 @@ protected:
         Campo("32251234");
         Campo("11");
         Campo("101");
-        // Both questions answered "Não", the right-hand button, reached by the arrow and marked by Space.
+    }
+
+    // From the first of the taxpayer's two questions: both answered "Não", the right-hand button, reached
+    // by the arrow and marked by Space.
+    void ResponderPerguntas()
+    {
+        Etapa("perguntas da identificacao");
         Teclas("Right", 2);
         Teclas("Space");
         Tab();
@@ -57,12 +71,12 @@ protected:
 
     // A company's income on its sheet: with the taxpayer's sheet typed, a declaration that the program
     // writes for delivery.
-    void DigitarRendimentoPJ()
+    void DigitarRendimentoPJ(const char *decimoTerceiro = "0")
     {
         Ficha(RendPJ, "rendimento");
         for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
             Campo(texto);
-        Digitar("0");
+        Digitar(decimoTerceiro);
     }
 
     // Ctrl+G: the declaration of the taxpayer typed (and its income) written for delivery from the write
@@ -161,6 +175,70 @@ protected:
         });
     }
 
+    // The taxpayer's sheet as DigitarIdentificacao types it, as the file holds it; `respostas` is what
+    // both questions hold ("N", or "" while unanswered).
+    static std::vector<Esperado> IdentificacaoNoDisco(const std::string &respostas)
+    {
+        return {{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
+                {"Contribuinte", "DataNascimento", "01/02/1970"},
+                {"Contribuinte", "TituloEleitoral", "0123456782194"},
+                {"Contribuinte/Endereco", "TipoEndereco", "0"},
+                {"Contribuinte/Endereco", "TipoLogradouro", "RUA"},
+                {"Contribuinte/Endereco", "Logradouro", "DAS FLORES"},
+                {"Contribuinte/Endereco", "Numero", "100"},
+                {"Contribuinte/Endereco", "Complemento", "APTO 12"},
+                {"Contribuinte/Endereco", "Bairro", "CENTRO"},
+                {"Contribuinte/Endereco/UF", "Codigo", "SP"},
+                {"Contribuinte/Endereco/Municipio", "Descricao", "Jaborandi"},
+                {"Contribuinte/Endereco", "CEP", "13010100"},
+                {"Contribuinte/Endereco", "DDDFone", "19"},
+                {"Contribuinte/Endereco", "NumeroFone", "32251234"},
+                {"Contribuinte/NaturezaOcupacao", "Codigo", "11"},
+                {"Contribuinte/OcupacaoPrincipal", "Codigo", "101"},
+                {"DadosDeclaracao", "MudancaEndereco", respostas},
+                {"IdDeclaracao", "Retificadora", respostas}};
+    }
+
+    // Ferramentas > "Con&verter Declaração" on a complete declaration, each box of the conversion
+    // answered by the Enter typed at once, as a person who knows them types: the question, which shows
+    // once the declaration has closed, and the notice that ends the conversion, which shows once the data
+    // have moved.
+    void ConverterParaSimplificada()
+    {
+        Menu({"Alt+T", "V"}, "conversao");
+        Caixa("Na conversão da declaração");
+        Etapa("conversao feita");
+        Caixa("transferidos para a Declaração Simplificada");
+    }
+
+    // The declaration's files, read before a conversion to the simplified model, against the files now:
+    // the conversion changes the model and fills the simplified model's record of the values it moves
+    // (RendImpostoPago), and nothing else of what was stored.
+    void ConferirSoOModeloMudou(const std::map<std::string, std::string> &antes) const
+    {
+        // What else the records the conversion stores write, with why.
+        static const std::map<std::string, std::string> gravadosAoConverter {
+            {"Declaracao/ATIVIDADERURAL_BRASIL/ResultadoAR@Pais",
+             "the rural results, their loss of earlier years cleared, are written named by their set"},
+            {"Declaracao/ATIVIDADERURAL_EXTERIOR/ResultadoAR@Pais",
+             "the rural results, their loss of earlier years cleared, are written named by their set"},
+            {"Declaracao/RendsPFDependente (a mais)",
+             "the dependants' months, read for their total, are written as twelve blank months"},
+        };
+        const std::map<std::string, std::string> depois = ArquivosDaDeclaracao();
+        for (const auto &[nome, texto] : antes) {
+            if (!depois.count(nome)) {
+                ADD_FAILURE() << "the conversion took away " << nome;
+                continue;
+            }
+            for (const auto &[campo, exemplo] : DiferencasEntre(texto, depois.at(nome)))
+                if (campo != "Declaracao/IdDeclaracao@Completa"
+                    && campo.rfind("Declaracao/RendImpostoPago@", 0) != 0
+                    && !gravadosAoConverter.count(campo))
+                    ADD_FAILURE() << nome << ": the conversion changed " << campo << " " << exemplo;
+        }
+    }
+
     // The taxpayer's sheet as DigitarIdentificacao types it, as the printed declaration shows it.
     static std::vector<std::string> IdentificacaoImpressa()
     {
@@ -247,24 +325,7 @@ TEST_F(Jornada, IdentificacaoEEndereco)
     NovaCompleta();
     DigitarIdentificacao();
     SairDaFicha();
-    ConferirNoDisco({{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
-                     {"Contribuinte", "DataNascimento", "01/02/1970"},
-                     {"Contribuinte", "TituloEleitoral", "0123456782194"},
-                     {"Contribuinte/Endereco", "TipoEndereco", "0"},
-                     {"Contribuinte/Endereco", "TipoLogradouro", "RUA"},
-                     {"Contribuinte/Endereco", "Logradouro", "DAS FLORES"},
-                     {"Contribuinte/Endereco", "Numero", "100"},
-                     {"Contribuinte/Endereco", "Complemento", "APTO 12"},
-                     {"Contribuinte/Endereco", "Bairro", "CENTRO"},
-                     {"Contribuinte/Endereco/UF", "Codigo", "SP"},
-                     {"Contribuinte/Endereco/Municipio", "Descricao", "Jaborandi"},
-                     {"Contribuinte/Endereco", "CEP", "13010100"},
-                     {"Contribuinte/Endereco", "DDDFone", "19"},
-                     {"Contribuinte/Endereco", "NumeroFone", "32251234"},
-                     {"Contribuinte/NaturezaOcupacao", "Codigo", "11"},
-                     {"Contribuinte/OcupacaoPrincipal", "Codigo", "101"},
-                     {"DadosDeclaracao", "MudancaEndereco", "N"},
-                     {"IdDeclaracao", "Retificadora", "N"}});
+    ConferirNoDisco(IdentificacaoNoDisco("N"));
 }
 
 // Two dependants; payments: an education payment whose dependant is chosen in the chooser that opens,
@@ -813,6 +874,101 @@ TEST_F(Jornada, ErroDaCopiaNaoFechadoPorTeclaAdiantada)
         Teclas("Escape");
     });
     ConferirCaixas();
+}
+
+// A complete declaration typed whole (the taxpayer, and a company's income with its 13th salary) converted
+// to the simplified model by a person who types on without waiting: the Enter typed at once after the
+// command reaches the conversion's question, and the Enter typed at once after that one the notice that
+// ends the conversion, however long closing the declaration and moving its data take. The files then hold
+// the simplified declaration with everything typed, the 13th salary moved to the simplified model's
+// record.
+TEST_F(Jornada, ConversaoRespondidaDeUmaVez)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    DigitarRendimentoPJ("2500");
+    SairDaFicha();
+    const std::string fonte = "RendsPJ/Titular/RendPJ[1]";
+    std::vector<Esperado> digitado = IdentificacaoNoDisco("N");
+    digitado.insert(digitado.end(),
+                    {{fonte, "NomeFontePagadora", "EMPRESA UM"},
+                     {fonte, "CGCCPF", "11222333000181"},
+                     {fonte, "RedimentoPJ", "30000"},
+                     {fonte, "PrevidenciaOficial", "1500"},
+                     {fonte, "ImpostoRetidoFonte", "5000"},
+                     {fonte, "DecimoTerceiro", "2500"}});
+    std::vector<Esperado> completa = digitado;
+    completa.push_back({"IdDeclaracao", "Completa", "true"});
+    ConferirNoDisco(completa);
+    const std::map<std::string, std::string> antes = ArquivosDaDeclaracao();
+    ConverterParaSimplificada();
+    digitado.insert(
+        digitado.end(),
+        {{"IdDeclaracao", "Completa", "false"}, {"RendImpostoPago", "RendTribExcl13Titular", "2500"}});
+    ConferirNoDisco(digitado);
+    ConferirSoOModeloMudou(antes);
+}
+
+// The taxpayer's questions left unanswered: closing the declaration for the conversion comes to the box
+// that says they must be answered, which the person reads and answers; the conversion's question, which
+// shows once the declaration has closed, takes the Escape typed at once after that answer, and nothing is
+// converted. The questions answered on the declaration opened again (its first sheet, the taxpayer's),
+// the conversion typed again takes the Enters typed at once.
+TEST_F(Jornada, ConversaoDepoisDasPerguntasSemResposta)
+{
+    NovaCompleta();
+    DigitarIdentificacaoSemRespostas();
+    Menu({"Alt+T", "V"}, "conversao sem as respostas");
+    CaixaLida("devem ser respondidas");
+    Etapa("conversao desistida");
+    Caixa("Na conversão da declaração", "Escape");
+    // From the name, the first field, to the first question.
+    Etapa("respostas depois da desistencia");
+    Tab(16);
+    ResponderPerguntas();
+    ConverterParaSimplificada();
+    std::vector<Esperado> digitado = IdentificacaoNoDisco("N");
+    digitado.push_back({"IdDeclaracao", "Completa", "false"});
+    ConferirNoDisco(digitado);
+}
+
+// The taxpayer's questions left unanswered, the conversion typed at once as a person who knows its boxes
+// types it: Enter for its question, Enter for its notice. Closing the declaration comes first to the box
+// that says the questions must be answered, which takes neither Enter, both typed before it could be
+// read: the person reads it and answers it (by Space on its button, told apart from the Enters), and the
+// Enters typed ahead then answer the question, which the closing still comes to, and the notice.
+TEST_F(Jornada, ConversaoDeUmaVezPassaPeloErroDasPerguntas)
+{
+    NovaCompleta();
+    DigitarIdentificacaoSemRespostas();
+    Menu({"Alt+T", "V"}, "conversao sem as respostas");
+    CaixaLidaAntes(
+        "devem ser respondidas",
+        [&] {
+            Caixa("Na conversão da declaração");
+            Etapa("conversao feita");
+            Caixa("transferidos para a Declaração Simplificada");
+        },
+        "Space");
+    std::vector<Esperado> digitado = IdentificacaoNoDisco(" ");
+    digitado.push_back({"IdDeclaracao", "Completa", "false"});
+    ConferirNoDisco(digitado);
+}
+
+// A command that closes the open declaration first (Ctrl+A, "Abrir declaração"), typed at once with its
+// answers: "&Sim" to closing the declaration, Enter in the list of declarations. The taxpayer's questions
+// unanswered, the closing comes first to the box that says they must be answered, which takes not the
+// Enter typed ahead: the person reads it and answers it, and the Enter then opens the declaration chosen.
+TEST_F(Jornada, ComandoQueFechaPassaPeloErroDasPerguntas)
+{
+    NovaCompleta();
+    DigitarIdentificacaoSemRespostas();
+    Etapa("abrir com as perguntas sem resposta");
+    Teclas("Ctrl+A");
+    Caixa("fechar a atual", "Alt+S");
+    CaixaLidaAntes(
+        "devem ser respondidas", [&] { Caixa("Abrir declaração"); }, "Space");
+    ConferirNoDisco(IdentificacaoNoDisco(" "));
 }
 
 // The declaration printed from the print dialog, its preview and Qt's print dialog, to a PDF file.

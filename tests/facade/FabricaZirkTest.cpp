@@ -123,9 +123,9 @@ TEST_F(FabricaZirkTest, OTotalDoConjugeLeORegistroQueARecuperacaoEntrega)
     EXPECT_EQ(Montar()->Registro<CadastroConjuges>(a).Recuperar()->CalcularResultado(), 920);
 }
 
-// The exempt-income and exclusive-taxation records handed out reach the registries of the parts
-// they show amounts from.
-TEST_F(FabricaZirkTest, OsRegistrosDeRendimentosAlcancamOsCadastrosQueMostram)
+// The exempt-income and exclusive-taxation registries reach the registries of the parts they show
+// amounts from.
+TEST_F(FabricaZirkTest, OsCadastrosDeRendimentosAlcancamOsCadastrosQueMostram)
 {
     TransportesGanhoCapital ganho;
     ganho.SetTotalPequenoValor(7);
@@ -147,22 +147,21 @@ TEST_F(FabricaZirkTest, OsRegistrosDeRendimentosAlcancamOsCadastrosQueMostram)
     fachada->Lista<CadastroRendaVariavel>(a).Recuperar()->BuscarPorMes(5)->GetGCComuns().SetMercVistaAcoes(
         400);
 
-    const RendIsentosNaoTributaveis &isentos
-        = *fachada->Registro<CadastroRendIsentosNaoTributaveis>(a).Recuperar();
-    EXPECT_EQ(isentos.ObterTransportePequeno(), 7);
-    EXPECT_EQ(isentos.ObterTransporteMoeda(), 3);
-    EXPECT_EQ(isentos.CalcularLucrosDividendosDependentes(), 11);
-    EXPECT_GT(isentos.CalcularIsentoRural(), 0);
-    EXPECT_EQ(isentos.CalcularIsentoRural(),
+    CadastroRendIsentosNaoTributaveis &isentos = fachada->Cadastro<CadastroRendIsentosNaoTributaveis>();
+    EXPECT_EQ(isentos.ObterTransportePequeno(a), 7);
+    EXPECT_EQ(isentos.ObterTransporteMoeda(a), 3);
+    EXPECT_EQ(isentos.CalcularLucrosDividendosDependentes(a), 11);
+    EXPECT_GT(isentos.CalcularIsentoRural(a), 0);
+    EXPECT_EQ(isentos.CalcularIsentoRural(a),
               fachada->Cadastro<CadastroResultadoAR>().CalcularResultadoNaoTributavel(a, false));
 
-    RendTribExclusiva &exclusivos = *fachada->Registro<CadastroRendTribExclusiva>(a).Recuperar();
-    EXPECT_EQ(exclusivos.ObterDecimoTerceiroTitular(), 120);
-    EXPECT_EQ(exclusivos.ObterGanhosCapital(), 9);
-    EXPECT_EQ(exclusivos.ObterMoedaEstrangeira(), 4);
-    EXPECT_EQ(exclusivos.CalcularRendaVariavel(),
+    CadastroRendTribExclusiva &exclusivos = fachada->Cadastro<CadastroRendTribExclusiva>();
+    EXPECT_EQ(exclusivos.ObterDecimoTerceiroTitular(a), 120);
+    EXPECT_EQ(exclusivos.ObterGanhosCapital(a), 9);
+    EXPECT_EQ(exclusivos.ObterMoedaEstrangeira(a), 4);
+    EXPECT_EQ(exclusivos.CalcularRendaVariavel(a),
               fachada->Cadastro<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(a));
-    exclusivos.SetRendAplicacoesFinanceiras(10);
+    exclusivos.Recuperar(a)->SetRendAplicacoesFinanceiras(10);
     EXPECT_EQ(fachada->Cadastro<CadastroRendTribExclusiva>().CalcularTotalRendTribExclusiva(a), 14);
 }
 

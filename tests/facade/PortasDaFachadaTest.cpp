@@ -1,6 +1,7 @@
 #include "TesteComFachada.h"
 
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Ordenacao.h"
@@ -8,6 +9,8 @@
 #include "model/rural/BemAR.h"
 #include "model/rural/CadastroBensAR.h"
 #include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 
 namespace zirk::teste {
 
@@ -70,6 +73,11 @@ TEST_F(PortasDaFachadaTest, OTotalDoCadastroSomaOQueAPortaIncluiu)
 
     EXPECT_TRUE((PortaLista<CadastroBensAR, bool>::Ordenavel));
     EXPECT_FALSE((PortaLista<CadastroDividasAR, bool>::Ordenavel));
+    // The debts are handed out in an order asked all the same; the lists kept in one order are not.
+    EXPECT_TRUE((PortaLista<CadastroDividasAR, bool>::EmOrdemPedida));
+    EXPECT_FALSE((PortaLista<CadastroAlimentandos>::EmOrdemPedida));
+    EXPECT_FALSE((PortaLista<CadastroReceitasDespesasExteriorAR>::EmOrdemPedida));
+    EXPECT_FALSE((PortaLista<CadastroRebanhoAR, bool>::EmOrdemPedida));
 }
 
 } // namespace zirk::teste

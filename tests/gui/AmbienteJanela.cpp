@@ -91,7 +91,7 @@ std::vector<std::string> AmbienteJanela::LinhasDoLog() const
     return linhas;
 }
 
-void JanelaAberta::IrParaClasse(const std::string &classe) const
+void JanelaAberta::IrParaClasse(ClasseFicha classe) const
 {
     for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
         if (janela->ClasseDoNo(*no) == classe) {

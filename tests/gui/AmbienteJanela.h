@@ -103,7 +103,7 @@ protected:
     // The node of that text under the group of that text.
     QTreeWidgetItem *NoDoGrupo(const std::string &grupo, const std::string &texto) const;
     // Shows the first node of the tree that holds a sheet of that class.
-    void IrParaClasse(const std::string &classe) const;
+    void IrParaClasse(ClasseFicha classe) const;
     std::string Selecionado() const { return janela->Arvore()->currentItem()->text(0).toStdString(); }
     std::vector<std::string> Itens(const QMenu *menu) const;
 

@@ -74,7 +74,7 @@ TEST_F(ComandosGravarConverterTest, ConverterReabreNoOutroModelo)
     const auto caixas = std::make_shared<TituloNasCaixas>(janela);
     mensagensDaJanela = TMsgErro(caixas);
     AbrirGravada(true);
-    EXPECT_EQ(Acao("miConverter")->text().toStdString(), "Converter Declaração para Simplificada");
+    EXPECT_EQ(Acao("miConverter")->text().toStdString(), "Con&verter Declaração para Simplificada");
     Acao("miConverter")->trigger();
     ASSERT_TRUE(janela->DeclaracaoAberta());
     EXPECT_FALSE(janela->DeclaracaoAtual()->GetCompleta());
@@ -84,7 +84,7 @@ TEST_F(ComandosGravarConverterTest, ConverterReabreNoOutroModelo)
     EXPECT_EQ(caixas->pedidos[0].texto, Conversao::PerguntaConverter);
     EXPECT_EQ(caixas->pedidos[1].texto, Conversao::ParaSimplificada);
     EXPECT_EQ(caixas->titulos, std::vector<std::string>(2, "ZIRK 2007 - 111.444.777-35 - ANA DE SOUZA"));
-    EXPECT_EQ(Acao("miConverter")->text().toStdString(), "Converter Declaração  para Completa");
+    EXPECT_EQ(Acao("miConverter")->text().toStdString(), "Con&verter Declaração  para Completa");
 
     caixas->respostas = {ResultadoModal::Cancelar};
     Acao("miConverter")->trigger();

@@ -291,7 +291,8 @@ const std::vector<Linha> &Linhas()
          .respostas = {ResultadoModal::Cancelar},
          .mensagem = Conversao::PerguntaConverter,
          .ficha = {"Identificação do Contribuinte"},
-         .legendaAberta = {"Converter Declaração para Simplificada", "Converter Declaração  para Completa"}},
+         .legendaAberta
+         = {"Con&verter Declaração para Simplificada", "Con&verter Declaração  para Completa"}},
         {.nome = "miCalculadora", .legenda = "&Calculadora", .contexto = 16090, .janela = "TfrmCalculadora"},
         {.nome = "miCopiaSeguranca", .legenda = "Có&pia de Segurança ", .tipo = Tipo::Submenu},
         {.nome = "miGravar",

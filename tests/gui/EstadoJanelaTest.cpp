@@ -54,8 +54,8 @@ TEST_F(EstadoJanelaTest, SemDeclaracaoEComCadaModelo)
         bool completa;
         const char *conversao;
     };
-    for (const Caso caso : {Caso {true, "Converter Declaração para Simplificada"},
-                            Caso {false, "Converter Declaração  para Completa"}}) {
+    for (const Caso caso : {Caso {true, "Con&verter Declaração para Simplificada"},
+                            Caso {false, "Con&verter Declaração  para Completa"}}) {
         janela->AtivarDeclaracao(Declaracao(caso.completa));
         EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 123.456.789-09 - CONTRIBUINTE DE TESTE");
         EXPECT_FALSE(janela->EmFundoImagem());
@@ -124,13 +124,13 @@ public:
 // A failure while the first sheet loads reaches the caller with the normal cursor back.
 TEST_F(EstadoJanelaTest, FalhaAoAbrirDevolveOCursor)
 {
-    catalogo->Registrar("TFMContribuinte", [](const ContextoFicha &contexto) {
+    catalogo->Registrar(ClasseFicha::TFMContribuinte, [](const ContextoFicha &contexto) {
         return std::make_shared<FichaQueFalha>(contexto);
     });
     janela = std::make_unique<TFMPrincipal>(Servicos());
     EXPECT_THROW(janela->AtivarDeclaracao(Declaracao(true)), Exception);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    catalogo->Registrar("TFMContribuinte", nullptr);
+    catalogo->Registrar(ClasseFicha::TFMContribuinte, nullptr);
     janela->AtivarDeclaracao(std::nullopt);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -156,13 +156,13 @@ TEST_F(EstadoJanelaTest, AtivacaoAtualizaESairFechaSemPerguntar)
         using FichaDeTeste::FichaDeTeste;
         void Atualizar() override { chamadas.push_back("Atualizar"); }
     };
-    catalogo->Registrar("TfmBens", [](const ContextoFicha &contexto) {
+    catalogo->Registrar(ClasseFicha::TfmBens, [](const ContextoFicha &contexto) {
         return std::make_shared<FichaQueAtualiza>(contexto);
     });
     struct Desfazer
     {
         CatalogoFichas &catalogo;
-        ~Desfazer() { catalogo.Registrar("TfmBens", nullptr); }
+        ~Desfazer() { catalogo.Registrar(ClasseFicha::TfmBens, nullptr); }
     } desfazer {*catalogo};
     janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(Guardar("11144477735", "ANA DE SOUZA"));

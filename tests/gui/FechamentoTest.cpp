@@ -82,18 +82,19 @@ TEST_F(FechamentoTest, DeducoesAcimaDosRendimentosComErrosFecha)
 TEST_F(FechamentoTest, FecharPrimeiro)
 {
     janela = std::make_unique<TFMPrincipal>(Servicos());
-    EXPECT_TRUE(janela->FecharPrimeiro("abrir uma declaração"));
+    std::optional<TeclasDuranteTrabalho> teclasAdiante;
+    EXPECT_TRUE(janela->FecharPrimeiro("abrir uma declaração", teclasAdiante));
     EXPECT_TRUE(mensagens->pedidos.empty()) << "nothing open, nothing asked";
 
     AbrirGravada(true);
     mensagens->respostas = {ResultadoModal::Nao, ResultadoModal::Sim};
-    EXPECT_FALSE(janela->FecharPrimeiro("abrir uma declaração"));
+    EXPECT_FALSE(janela->FecharPrimeiro("abrir uma declaração", teclasAdiante));
     EXPECT_TRUE(janela->DeclaracaoAberta());
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto,
               "Para abrir uma declaração, é necessário fechar a atual. Deseja fechar?");
     EXPECT_EQ(mensagens->pedidos[0].botoes, BotaoSim | BotaoNao);
-    EXPECT_TRUE(janela->FecharPrimeiro("abrir uma declaração"));
+    EXPECT_TRUE(janela->FecharPrimeiro("abrir uma declaração", teclasAdiante));
     EXPECT_FALSE(janela->DeclaracaoAberta());
 }
 

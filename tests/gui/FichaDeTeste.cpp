@@ -34,9 +34,9 @@ void FichaDeTeste::Salvar()
     salvos.push_back(nome->text().toStdString());
 }
 
-FichaRegistrada::FichaRegistrada(CatalogoFichas &catalogo, std::string classe)
+FichaRegistrada::FichaRegistrada(CatalogoFichas &catalogo, ClasseFicha classe)
     : m_catalogo(catalogo)
-    , m_classe(std::move(classe))
+    , m_classe(classe)
 {
     m_catalogo.Registrar(
         m_classe, [](const ContextoFicha &contexto) { return std::make_shared<FichaDeTeste>(contexto); });

@@ -33,12 +33,12 @@ public:
 class FichaRegistrada
 {
 public:
-    FichaRegistrada(CatalogoFichas &catalogo, std::string classe);
+    FichaRegistrada(CatalogoFichas &catalogo, ClasseFicha classe);
     ~FichaRegistrada() { m_catalogo.Registrar(m_classe, nullptr); }
 
 private:
     CatalogoFichas &m_catalogo;
-    std::string m_classe;
+    ClasseFicha m_classe;
 };
 
 } // namespace zirk::teste

@@ -42,14 +42,14 @@ void JornadaDasRegras::Abrir(const char *titulo, bool completa)
     teclado::Esperar();
 }
 
-void JornadaDasRegras::AbrirClasse(const char *classe, bool completa)
+void JornadaDasRegras::AbrirClasse(ClasseFicha classe, bool completa)
 {
     const OfertasDeImportacao::Suspensao semOferta(*ofertas);
     AbrirGravada(completa);
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     IrParaClasse(classe);
-    ASSERT_NE(janela->FichaAtual(), nullptr) << classe;
+    ASSERT_NE(janela->FichaAtual(), nullptr) << "ClasseFicha " << static_cast<int>(classe);
     teclado::Esperar();
 }
 

@@ -34,7 +34,7 @@ protected:
     // The sheet of that title (a class name when `classe`) of a new declaration of that model, shown
     // on its first field; an offer to import is not made.
     void Abrir(const char *titulo, bool completa = true);
-    void AbrirClasse(const char *classe, bool completa = true);
+    void AbrirClasse(ClasseFicha classe, bool completa = true);
     // Another sheet of the same declaration, reached from the tree.
     void Ir(const char *titulo);
     // Out of the sheet by the tree; up to `caixas` boxes that leaving it shows are read and answered

@@ -90,7 +90,7 @@ TEST_F(NavegacaoTest, MenuFichasRefeitoPorGrupo)
     EscolherNoMenu(janela->Barras().menuFichas, "pelos Dependentes");
     EXPECT_EQ(janela->Arvore()->currentItem(),
               NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
-    EXPECT_EQ(janela->ClasseDoNo(janela->Arvore()->currentItem()), "TfmRendPFDependente");
+    EXPECT_EQ(janela->ClasseDoNo(janela->Arvore()->currentItem()), ClasseFicha::TfmRendPFDependente);
 
     janela->TreeViewChange(No("Dívidas Vinculadas à Atividade Rural - Exterior"));
     EXPECT_EQ(MenuFichas().size(), 6u);

@@ -39,11 +39,11 @@ public:
     explicit FichaComLinhasRegistrada(CatalogoFichas &catalogo)
         : m_catalogo(catalogo)
     {
-        m_catalogo.Registrar("TfmBens", [](const ContextoFicha &contexto) {
+        m_catalogo.Registrar(ClasseFicha::TfmBens, [](const ContextoFicha &contexto) {
             return std::make_shared<FichaComLinhas>(contexto);
         });
     }
-    ~FichaComLinhasRegistrada() { m_catalogo.Registrar("TfmBens", nullptr); }
+    ~FichaComLinhasRegistrada() { m_catalogo.Registrar(ClasseFicha::TfmBens, nullptr); }
 
 private:
     CatalogoFichas &m_catalogo;

@@ -28,7 +28,7 @@ protected:
         MostrarAtiva(*janela);
         std::set<std::string> titulos;
         for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no) {
-            if (janela->ClasseDoNo(*no).empty())
+            if (!janela->ClasseDoNo(*no))
                 continue;
             // The rural sheets of an empty declaration offer their import: here it goes nowhere.
             DesviarImportacoes(*janela->FichaDoNo(*no), [](const PassoImportacao &) {});

@@ -45,16 +45,15 @@ TEST_F(TotaisDaAtividadeRuralTest, TotaisDasReceitasRuraisSaoOsDoResultadoDeCada
         fachada->Lista<CadastroReceitasDespesasExteriorAR>(a).Incluir(std::move(pais));
     }
 
-    const ResultadoAR &brasil = *fachada->Cadastro<CadastroResultadoAR>().Recuperar(a, false);
-    EXPECT_EQ(
-        Totais(TabelasDaAtividadeRural::ReceitasDespesas(*fachada, a).rodape),
-        (std::vector<double> {brasil.CalcularReceitaTotal(a, false), brasil.CalcularDespesaTotal(a, false)}));
-    EXPECT_DOUBLE_EQ(brasil.CalcularReceitaTotal(a, false), 3500.35);
+    CadastroResultadoAR &resultado = fachada->Cadastro<CadastroResultadoAR>();
+    EXPECT_EQ(Totais(TabelasDaAtividadeRural::ReceitasDespesas(*fachada, a).rodape),
+              (std::vector<double> {resultado.CalcularReceitaTotal(a, false),
+                                    resultado.CalcularDespesaTotal(a, false)}));
+    EXPECT_DOUBLE_EQ(resultado.CalcularReceitaTotal(a, false), 3500.35);
 
-    const ResultadoAR &exterior = *fachada->Cadastro<CadastroResultadoAR>().Recuperar(a, true);
     EXPECT_EQ(Totais(TabelasDaAtividadeRural::ReceitasDespesasExterior(*fachada, a).rodape),
-              std::vector<double> {exterior.CalcularResultadoIDolar(a)});
-    EXPECT_DOUBLE_EQ(exterior.CalcularResultadoIDolar(a), 456799.51);
+              std::vector<double> {resultado.CalcularResultadoIDolar(a, true)});
+    EXPECT_DOUBLE_EQ(resultado.CalcularResultadoIDolar(a, true), 456799.51);
 }
 
 } // namespace

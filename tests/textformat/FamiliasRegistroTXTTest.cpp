@@ -51,6 +51,11 @@ TYPED_TEST(FamiliasRegistroTXTTest, CadaCampoDaTabelaEstaNoLayout)
         for (const auto &campo : F::Campos())
             EXPECT_NE(registro.BuscarCampo(campo.campo), nullptr)
                 << F::Codigo << " " << campo.campo << " " << tipo;
+        if constexpr (requires { F::Calculados(); }) {
+            for (const auto &campo : F::Calculados())
+                EXPECT_NE(registro.BuscarCampo(campo.campo), nullptr)
+                    << F::Codigo << " " << campo.campo << " " << tipo;
+        }
         if constexpr (requires { F::PorLado; }) {
             EXPECT_NE(registro.BuscarCampo("IN_EXTERIOR"), nullptr) << F::Codigo;
         }

@@ -12,23 +12,32 @@
 
 namespace zirk {
 
-TeclasDuranteTrabalho::TeclasDuranteTrabalho(QWidget &janela, const char *fim)
+TeclasDuranteTrabalho::TeclasDuranteTrabalho(QWidget &janela, std::initializer_list<const char *> fins,
+                                             DaJanela daJanela)
     : m_janela(janela)
-    // As a box shows it: its text formatted as every box's is.
-    , m_fim(fim ? QString::fromStdString(TMsgErro::FmtMsgErr(fim)) : QString())
+    , m_daJanela(daJanela)
 {
-    MarcarJanela(m_janela, PropriedadeEmTrabalho, true);
+    // As a box shows them: their texts formatted as every box's is.
+    for (const char *fim : fins)
+        m_fins.append(QString::fromStdString(TMsgErro::FmtMsgErr(fim)));
+    MarcarJanela(m_janela, PropriedadeEmTrabalho,
+                 QString::fromUtf8(daJanela == DaJanela::Nenhuma ? JanelaSemTeclas : JanelaComEsc));
     qApp->installEventFilter(this);
 }
 
 // The keys still held were typed for a box that never came: they go nowhere.
 TeclasDuranteTrabalho::~TeclasDuranteTrabalho()
 {
+    Terminar();
+}
+
+void TeclasDuranteTrabalho::Terminar()
+{
     qApp->removeEventFilter(this);
     MarcarJanela(m_janela, PropriedadeEmTrabalho, QVariant());
 }
 
-bool TeclasDuranteTrabalho::DaJanela(const QObject &objeto) const
+bool TeclasDuranteTrabalho::NaJanela(const QObject &objeto) const
 {
     return objeto.isWidgetType() && static_cast<const QWidget &>(objeto).window() == &m_janela;
 }
@@ -41,10 +50,10 @@ bool TeclasDuranteTrabalho::eventFilter(QObject *objeto, QEvent *evento)
         Mostrada(static_cast<QWidget &>(*objeto));
         return false;
     }
-    if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || !DaJanela(*objeto))
+    if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || !NaJanela(*objeto))
         return false;
     const auto &tecla = *static_cast<QKeyEvent *>(evento);
-    if (tecla.key() == Qt::Key_Escape)
+    if (tecla.key() == Qt::Key_Escape && m_daJanela == DaJanela::EscEMnemonicos)
         return false;
     m_retidas.push_back(std::unique_ptr<QKeyEvent>(tecla.clone()));
     // Typed after the box that ends the work showed, before it had the keyboard.
@@ -56,12 +65,14 @@ bool TeclasDuranteTrabalho::eventFilter(QObject *objeto, QEvent *evento)
 void TeclasDuranteTrabalho::Mostrada(QWidget &caixa)
 {
     const auto *mensagem = qobject_cast<const QMessageBox *>(&caixa);
-    const bool fim = mensagem && !m_fim.isEmpty() && mensagem->text() == m_fim;
+    const bool fim = m_fimNaProximaJanela || (mensagem && m_fins.contains(mensagem->text()));
     MarcarJanela(caixa, PropriedadeCaixa, QString::fromUtf8(fim ? CaixaDoFim : CaixaLida));
     if (!fim)
         return;
     m_caixaDoFim = &caixa;
     Entregar(caixa);
+    if (m_fimNaProximaJanela)
+        Terminar();
 }
 
 // Posted, so that they come after the box has shown and taken its focus, in their order.

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -15,9 +17,12 @@ namespace zirk {
 // A window that works for a while and lets its events through meanwhile (to paint its progress and to
 // hear its "Cancelar") would also take the keys a person types ahead: a Return meant for "concluída com
 // sucesso" would reach the window's own field, or a question the work comes to. While this object lives
-// the window works, and the keys typed meanwhile go only to the box the work ends with when it ends
-// well (the one whose text is `fim`), in the order they were typed; when the work ends otherwise they
-// go nowhere. Esc (it asks to cancel) and the window's mnemonics still act.
+// the window works, and the keys typed meanwhile go only to the box the work comes to when it goes well
+// (one of those whose texts are `fins`: the box that ends it, or each box that ends a stretch of it, as
+// the question a command asks once it has closed the declaration), in the order they were typed; when
+// the work ends otherwise they go nowhere. A window with a work of its own to cancel still takes Esc (it
+// asks to cancel) and its mnemonics; a window that only waits for the work (the main window while a
+// command of its menu runs) takes none of the keys.
 //
 // Any other box or dialog that shows while the work runs (a question that replaces or deletes
 // something, an error, a notice) was not what the person typed for: it takes only the keys typed once
@@ -28,8 +33,13 @@ namespace zirk {
 class TeclasDuranteTrabalho : public QObject
 {
 public:
-    // On the work window while the work runs: true.
+    // What the window at work takes of the keys typed while it works.
+    enum class DaJanela { EscEMnemonicos, Nenhuma };
+
+    // On the work window while the work runs: JanelaComEsc or JanelaSemTeclas, as DaJanela says.
     static constexpr const char *PropriedadeEmTrabalho = "zirkEmTrabalho";
+    static constexpr const char *JanelaComEsc = "esc";
+    static constexpr const char *JanelaSemTeclas = "nenhuma";
     // On a box shown while the work runs: CaixaDoFim, or CaixaLida.
     static constexpr const char *PropriedadeCaixa = "zirkCaixaDoTrabalho";
     static constexpr const char *CaixaDoFim = "fim";
@@ -38,21 +48,30 @@ public:
     // a key typed sooner was typed before the person could have read it.
     static constexpr int TempoDeLeituraMs = 500;
 
-    // `fim`: the text of the box that ends the work well; none when the work ends with no box.
-    explicit TeclasDuranteTrabalho(QWidget &janela, const char *fim = nullptr);
+    // `fins`: the texts of the boxes the work comes to when it goes well; none when it ends with no box.
+    explicit TeclasDuranteTrabalho(QWidget &janela, std::initializer_list<const char *> fins = {},
+                                   DaJanela daJanela = DaJanela::EscEMnemonicos);
     ~TeclasDuranteTrabalho() override;
+
+    // The work has gone well, with no box of its own to end with: the keys typed during it are for the
+    // next box or dialog that shows (the one a command goes on to once it has closed the declaration),
+    // which ends the work as it shows.
+    void SeguirParaAProximaJanela() { m_fimNaProximaJanela = true; }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    bool DaJanela(const QObject &objeto) const;
+    bool NaJanela(const QObject &objeto) const;
     void Mostrada(QWidget &caixa);
     void Entregar(QObject &destino);
+    void Terminar();
 
     QWidget &m_janela;
-    QString m_fim;
-    // The box the work ended well with, once it shows: the keys the window gets meanwhile go to it.
+    QStringList m_fins;
+    DaJanela m_daJanela;
+    bool m_fimNaProximaJanela = false;
+    // The last box the work came to on its way, once it shows: the keys the window gets meanwhile go to it.
     QPointer<QWidget> m_caixaDoFim;
     std::vector<std::unique_ptr<QKeyEvent>> m_retidas;
 };

@@ -73,7 +73,8 @@ void ArvoreDaJanela::Montar(bool completa, CatalogoFichas &catalogo, const Conte
         QTreeWidgetItem *no = NovoNo(pai, linha.texto);
         ultimoPorNivel[linha.nivel] = no;
         if (!linha.Grupo()) {
-            m_fichas[no] = {catalogo.Criar(linha.classe, linha.titulo, contexto), linha.classe, linha.titulo};
+            m_fichas[no]
+                = {catalogo.Criar(*linha.classe, linha.titulo, contexto), *linha.classe, linha.titulo};
             ligar(*m_fichas[no].ficha);
         }
         if (linha.expandido)
@@ -120,10 +121,12 @@ TFrameGenerico *ArvoreDaJanela::FichaDoNo(const QTreeWidgetItem *no) const
     return dados == m_fichas.end() ? nullptr : dados->second.ficha.get();
 }
 
-std::string ArvoreDaJanela::ClasseDoNo(const QTreeWidgetItem *no) const
+std::optional<ClasseFicha> ArvoreDaJanela::ClasseDoNo(const QTreeWidgetItem *no) const
 {
     auto dados = m_fichas.find(no);
-    return dados == m_fichas.end() ? std::string() : dados->second.classe;
+    if (dados == m_fichas.end())
+        return std::nullopt;
+    return dados->second.classe;
 }
 
 QTreeWidgetItem *ArvoreDaJanela::LocalizarNo(const std::string &texto) const

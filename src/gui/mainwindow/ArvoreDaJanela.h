@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
     // The node's place in tree order; -1 for none.
     int Indice(const QTreeWidgetItem *no) const;
     TFrameGenerico *FichaDoNo(const QTreeWidgetItem *no) const;
-    std::string ClasseDoNo(const QTreeWidgetItem *no) const;
+    // The class of the node's sheet; none for a group node.
+    std::optional<ClasseFicha> ClasseDoNo(const QTreeWidgetItem *no) const;
     QTreeWidgetItem *LocalizarNo(const std::string &texto) const;
     // The first sheet node in tree order with that title, or none.
     QTreeWidgetItem *LocalizarFicha(const std::string &titulo) const;
@@ -63,7 +65,7 @@ private:
     struct NoComFicha
     {
         std::shared_ptr<TFrameGenerico> ficha;
-        std::string classe;
+        ClasseFicha classe;
         // As the tree gave it; the sheet may retitle itself.
         std::string titulo;
     };

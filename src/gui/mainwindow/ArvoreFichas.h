@@ -1,21 +1,24 @@
 #pragma once
 
+#include "gui/mainwindow/ClasseFicha.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zirk {
 
 // One node of the tree of sheets, in tree order: its depth (0 at the top level), its text, and for a
-// sheet node the class and the title of its sheet (both empty for a group node).
+// sheet node the class and the title of its sheet (none for a group node).
 struct NoArvore
 {
     int nivel = 0;
     std::string texto;
-    std::string classe;
+    std::optional<ClasseFicha> classe;
     std::string titulo;
     bool expandido = false;
 
-    bool Grupo() const { return classe.empty(); }
+    bool Grupo() const { return !classe; }
 };
 
 // The sheets of a declaration of either model, in the order the main window shows them. The rural

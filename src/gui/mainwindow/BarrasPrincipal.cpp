@@ -80,24 +80,12 @@ QIcon BarrasPrincipal::Icone(const char *nome, int icone) const
     }));
 }
 
-QAction *BarrasPrincipal::Acao(const char *nome) const
-{
-    auto achada = m_acoes.find(nome);
-    return achada == m_acoes.end() ? nullptr : achada->second;
-}
-
-QAction *BarrasPrincipal::Nomear(QAction *acao, const char *nome)
-{
-    acao->setObjectName(nome);
-    m_acoes.emplace(nome, acao);
-    return acao;
-}
-
 // An action is given its state before it joins its bar or menu, which would otherwise be told of
 // each change.
 QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *dica, int icone)
 {
-    QAction *acao = Nomear(new QAction(Icone(nome, icone), QString::fromUtf8(dica), barra), nome);
+    auto *acao = new QAction(Icone(nome, icone), QString::fromUtf8(dica), barra);
+    acao->setObjectName(nome);
     acao->setToolTip(QString::fromUtf8(dica));
     acao->setEnabled(false);
     barra->addAction(acao);
@@ -111,7 +99,8 @@ QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *d
 QAction *BarrasPrincipal::Item(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda,
                                const char *atalho)
 {
-    QAction *acao = Nomear(new QAction(QString::fromUtf8(legenda), menu), nome);
+    auto *acao = new QAction(QString::fromUtf8(legenda), menu);
+    acao->setObjectName(nome);
     acao->setEnabled(false);
     if (contextoAjuda != 0)
         AjudaZirk::DefinirContexto(acao, contextoAjuda);
@@ -124,7 +113,7 @@ QAction *BarrasPrincipal::Item(QMenu *menu, const char *nome, const char *legend
 QMenu *BarrasPrincipal::Submenu(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda)
 {
     QMenu *submenu = menu->addMenu(QString::fromUtf8(legenda));
-    Nomear(submenu->menuAction(), nome);
+    submenu->menuAction()->setObjectName(nome);
     if (contextoAjuda != 0)
         AjudaZirk::DefinirContexto(submenu->menuAction(), contextoAjuda);
     return submenu;
@@ -141,10 +130,10 @@ void BarrasPrincipal::MontarBarras()
     tbProximo = Botao(tbNavegacao, "tbProximo", "Próxima ficha", QStyle::SP_ArrowForward);
     tbTreeView = Botao(tbNavegacao, "tbTreeView", "Mostrar relação de fichas", QStyle::SP_FileDialogListView);
     tbTreeView->setCheckable(true);
-    QToolBar *imprimir = NovaBarra("tbImprimirPendencias");
-    tbtImprimir = Botao(imprimir, "tbtImprimir", "Imprimir", QStyle::SP_FileDialogDetailedView);
-    tbtPendencias
-        = Botao(imprimir, "tbtPendencias", "Verificar pendências (F5)", QStyle::SP_MessageBoxWarning);
+    tbImprimirPendencias = NovaBarra("tbImprimirPendencias");
+    tbtImprimir = Botao(tbImprimirPendencias, "tbtImprimir", "Imprimir", QStyle::SP_FileDialogDetailedView);
+    tbtPendencias = Botao(tbImprimirPendencias, "tbtPendencias", "Verificar pendências (F5)",
+                          QStyle::SP_MessageBoxWarning);
     tbtCalculadora
         = Botao(NovaBarra("tbCalculadora"), "tbtCalculadora", "Calculadora", QStyle::SP_ComputerIcon);
     QToolBar *utilitarios = NovaBarra("tbUtilitarios");
@@ -154,7 +143,8 @@ void BarrasPrincipal::MontarBarras()
     tbtHelp = Botao(NovaBarra("tbHelp"), "tbtHelp", "Ajuda", QStyle::SP_DialogHelpButton);
     // The help key: the help of the focused control, as the button.
     tbtHelp->setShortcut(QKeySequence(Qt::Key_F1));
-    QToolBar *sites = NovaBarra("tbSites");
+    tbSites = NovaBarra("tbSites");
+    QToolBar *sites = tbSites;
     tbTutorial = Botao(sites, "tbTutorial", "Tutorial", QStyle::SP_MediaPlay);
     tb80Anos = Botao(sites, "tb80Anos", "80 anos Imposto de Renda", QStyle::SP_FileDialogInfoView);
     tbMurbinho = Botao(sites, "tbMurbinho", "Murbinho", QStyle::SP_DesktopIcon);
@@ -183,7 +173,7 @@ void BarrasPrincipal::MontarMenus()
     MontarMenuImpressaoSuspenso(menuImpressao);
     // The print button opens the print menu.
     tbtImprimir->setMenu(menuImpressao);
-    if (auto *botao = qobject_cast<QToolButton *>(m_janela.findChild<QWidget *>("tbtImprimir"))) {
+    if (auto *botao = qobject_cast<QToolButton *>(tbImprimirPendencias->widgetForAction(tbtImprimir))) {
         botao->setPopupMode(QToolButton::InstantPopup);
         // The print menu is also the button's context menu.
         botao->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -198,15 +188,18 @@ void BarrasPrincipal::MontarMenus()
 void BarrasPrincipal::MontarMenuDeclaracao()
 {
     QMenu *m = menuDeclaracao;
-    Item(m, "miNova", "&Nova...", 16020, "Ctrl+N");
-    Item(m, "miAbrir", "&Abrir...", 16010, "Ctrl+A");
-    Item(m, "miFechar", "&Fechar...");
-    Item(m, "miExcluir", "&Excluir...", 16060);
-    MontarMenuImpressao(Submenu(m, "miImprimir", "&Imprimir ...", 16070));
-    Item(m, "miImportarExercAnterior", "Importar Dados da Declaração de 2006", 16080, "Ctrl+M");
-    Item(m, "miPendencias", "&Verificar Pendências ...", 16100, "F5");
-    Item(m, "miPreparar", "&Gravar Declaração para Entrega à DVN...", 16050, "Ctrl+G");
-    Item(m, "MiInternet", "&Transmitir via Internet", 17010, "Ctrl+I");
+    miNova = Item(m, "miNova", "&Nova...", 16020, "Ctrl+N");
+    miAbrir = Item(m, "miAbrir", "&Abrir...", 16010, "Ctrl+A");
+    miFechar = Item(m, "miFechar", "&Fechar...");
+    miExcluir = Item(m, "miExcluir", "&Excluir...", 16060);
+    QMenu *imprimir = Submenu(m, "miImprimir", "&Imprimir ...", 16070);
+    miImprimir = imprimir->menuAction();
+    MontarMenuImpressao(imprimir);
+    miImportarExercAnterior
+        = Item(m, "miImportarExercAnterior", "Importar Dados da Declaração de 2006", 16080, "Ctrl+M");
+    miPendencias = Item(m, "miPendencias", "&Verificar Pendências ...", 16100, "F5");
+    miPreparar = Item(m, "miPreparar", "&Gravar Declaração para Entrega à DVN...", 16050, "Ctrl+G");
+    MiInternet = Item(m, "MiInternet", "&Transmitir via Internet", 17010, "Ctrl+I");
     m->addSeparator();
     Sairdoprograma1 = Item(m, "Sairdoprograma1", "&Sair do Programa", 16040, "Alt+F4");
     Sairdoprograma1->setEnabled(true);
@@ -214,53 +207,57 @@ void BarrasPrincipal::MontarMenuDeclaracao()
 
 void BarrasPrincipal::MontarMenuImpressao(QMenu *menu)
 {
-    Item(menu, "miPrintDeclaracao", "&Declaração", 0, "Ctrl+P");
-    Item(menu, "miPrintRecibo", "Reci&bo");
-    Item(menu, "miPrintDarf", "Dar&f");
-    Item(menu, "miPrintDarfBarras", "Darf com Código de Barras");
-    Item(menu, "miDarfdemultaporentregaematraso", "Darf de Multa por Entrega em Atraso");
+    miPrintDeclaracao = Item(menu, "miPrintDeclaracao", "&Declaração", 0, "Ctrl+P");
+    miPrintRecibo = Item(menu, "miPrintRecibo", "Reci&bo");
+    miPrintDarf = Item(menu, "miPrintDarf", "Dar&f");
+    miPrintDarfBarras = Item(menu, "miPrintDarfBarras", "Darf com Código de Barras");
+    miDarfdemultaporentregaematraso
+        = Item(menu, "miDarfdemultaporentregaematraso", "Darf de Multa por Entrega em Atraso");
 }
 
 // The print pop-up menu of the print button: the items of the print submenu, captioned as a list.
 void BarrasPrincipal::MontarMenuImpressaoSuspenso(QMenu *menu)
 {
-    Item(menu, "popDeclaracao", "&Declaração");
-    Item(menu, "popRecibo", "Reci&bo");
-    Item(menu, "popDarf", "Dar&f");
-    Item(menu, "popDarfBarras", "Darf com código de barras");
-    Item(menu, "popDarfdeMultaporAtrasonaEntrega", "Darf de multa por atraso na entrega");
+    popDeclaracao = Item(menu, "popDeclaracao", "&Declaração");
+    popRecibo = Item(menu, "popRecibo", "Reci&bo");
+    popDarf = Item(menu, "popDarf", "Dar&f");
+    popDarfBarras = Item(menu, "popDarfBarras", "Darf com código de barras");
+    popDarfdeMultaporAtrasonaEntrega
+        = Item(menu, "popDarfdeMultaporAtrasonaEntrega", "Darf de multa por atraso na entrega");
 }
 
 void BarrasPrincipal::MontarMenuPreenchimento()
 {
     QMenu *m = menuPreenchimento;
-    Item(m, "miCompleta", "Declaração &Completa");
-    Item(m, "miSimplificada", "Declaração &Simplificada");
-    Item(m, "miResumo", "Resumo da &Declaração");
-    Item(m, "miComprovante", "&Preencher via Assistente Comprovante de Rendimentos");
-    Item(m, "miCarneLeao", "Importar Dados de Carnê-&Leão 2006");
+    miCompleta = Item(m, "miCompleta", "Declaração &Completa");
+    miSimplificada = Item(m, "miSimplificada", "Declaração &Simplificada");
+    miResumo = Item(m, "miResumo", "Resumo da &Declaração");
+    miComprovante = Item(m, "miComprovante", "&Preencher via Assistente Comprovante de Rendimentos");
+    miCarneLeao = Item(m, "miCarneLeao", "Importar Dados de Carnê-&Leão 2006");
     QMenu *rural = Submenu(m, "miRural", "Atividade &Rural");
-    Item(rural, "miRuralBrasil", "Propriedades no &Brasil");
-    Item(rural, "miRuralExterior", "Propriedades no &Exterior");
-    Item(m, "miImportarGC", "&Importar Dados de Ganhos de Capital 2006", 17000);
-    Item(m, "miGC", "&Ganhos de Capital");
-    Item(m, "miImportarME", "Importar Dados de Ganhos de Capital &Quenvix 2006");
-    Item(m, "miTALV", "Ganhos de Capital - Moeda &Estrangeira");
-    Item(m, "MiRendaVar", "Renda &Variável");
+    miRuralBrasil = Item(rural, "miRuralBrasil", "Propriedades no &Brasil");
+    miRuralExterior = Item(rural, "miRuralExterior", "Propriedades no &Exterior");
+    miImportarGC = Item(m, "miImportarGC", "&Importar Dados de Ganhos de Capital 2006", 17000);
+    miGC = Item(m, "miGC", "&Ganhos de Capital");
+    miImportarME = Item(m, "miImportarME", "Importar Dados de Ganhos de Capital &Quenvix 2006");
+    miTALV = Item(m, "miTALV", "Ganhos de Capital - Moeda &Estrangeira");
+    MiRendaVar = Item(m, "MiRendaVar", "Renda &Variável");
 }
 
 void BarrasPrincipal::MontarMenuFerramentas()
 {
     QMenu *m = menuFerramentas;
-    Item(m, "miConverter", "Con&verter Declaração");
-    Item(m, "miCalculadora", "&Calculadora", 16090);
+    miConverter = Item(m, "miConverter", "Con&verter Declaração");
+    miCalculadora = Item(m, "miCalculadora", "&Calculadora", 16090);
     QMenu *copia = Submenu(m, "miCopiaSeguranca", "Có&pia de Segurança ");
-    Item(copia, "miGravar", "&Gravar ...", 16110, "Ctrl+B");
-    Item(copia, "miRestaurar", "&Restaurar...", 16110, "Ctrl+T");
+    miGravar = Item(copia, "miGravar", "&Gravar ...", 16110, "Ctrl+B");
+    miRestaurar = Item(copia, "miRestaurar", "&Restaurar...", 16110, "Ctrl+T");
     m->addSeparator();
-    Item(m, "miMostrarInformaesdeAcessibilidade", "Mostrar Informações de Acessibilidade");
-    Item(m, "miMostrarAnimacaoAbertura", "Mostrar Animação de Abertura");
-    Item(m, "miMostrarQuadroAberturaFicha", "Mostrar Quadro de Abertura de Ficha");
+    miMostrarInformaesdeAcessibilidade
+        = Item(m, "miMostrarInformaesdeAcessibilidade", "Mostrar Informações de Acessibilidade");
+    miMostrarAnimacaoAbertura = Item(m, "miMostrarAnimacaoAbertura", "Mostrar Animação de Abertura");
+    miMostrarQuadroAberturaFicha
+        = Item(m, "miMostrarQuadroAberturaFicha", "Mostrar Quadro de Abertura de Ficha");
     miMostrarTreeView = Item(m, "miMostrarTreeView", "Mostrar Relação de Fichas");
     miMostrarTreeView->setCheckable(true);
     // Chooses between the pending-issue panel under the sheet and the pending-issue window; this
@@ -273,19 +270,21 @@ void BarrasPrincipal::MontarMenuFerramentas()
 void BarrasPrincipal::MontarMenuAjuda()
 {
     QMenu *m = menuAjuda;
-    Item(m, "miHelpConteudo", "&Conteúdo", 10000);
-    Item(m, "miTutorial", "&Tutorial");
-    Item(m, "miHelpInstrucoes", "&Instruções de Preenchimento", 10010);
-    Item(m, "Comofazerpara2", "Como &Fazer para", 15501);
-    Item(m, "miErrosFrequentes", "Erros mais Freqüentes no Preenchimento da Declaração");
-    Item(m, "miFaq", "Perguntas mais &Freqüentes", 16503);
-    Item(m, "InformaessobreAcessibilidade1", "Informações sobre &Acessibilidade");
-    Item(m, "miOutros", "&Programas de ZIRK Disponibilizados pela DVN", 503);
-    Item(m, "mi80Anos", "&80 Anos de Imposto de Renda")->setVisible(false);
-    Item(m, "miMurbinho", "Murbinho");
-    Item(m, "MemriadaReceitaFederaldoBrasil1", "Memória da Dravona");
+    miHelpConteudo = Item(m, "miHelpConteudo", "&Conteúdo", 10000);
+    miTutorial = Item(m, "miTutorial", "&Tutorial");
+    miHelpInstrucoes = Item(m, "miHelpInstrucoes", "&Instruções de Preenchimento", 10010);
+    Comofazerpara2 = Item(m, "Comofazerpara2", "Como &Fazer para", 15501);
+    miErrosFrequentes = Item(m, "miErrosFrequentes", "Erros mais Freqüentes no Preenchimento da Declaração");
+    miFaq = Item(m, "miFaq", "Perguntas mais &Freqüentes", 16503);
+    InformaessobreAcessibilidade1
+        = Item(m, "InformaessobreAcessibilidade1", "Informações sobre &Acessibilidade");
+    miOutros = Item(m, "miOutros", "&Programas de ZIRK Disponibilizados pela DVN", 503);
+    mi80Anos = Item(m, "mi80Anos", "&80 Anos de Imposto de Renda");
+    mi80Anos->setVisible(false);
+    miMurbinho = Item(m, "miMurbinho", "Murbinho");
+    MemriadaReceitaFederaldoBrasil1 = Item(m, "MemriadaReceitaFederaldoBrasil1", "Memória da Dravona");
     m->addSeparator();
-    Item(m, "miSobre", "Sobre o ZIRK 2007");
+    miSobre = Item(m, "miSobre", "Sobre o ZIRK 2007");
 }
 
 } // namespace zirk

@@ -5,18 +5,18 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include <string>
-#include <unordered_map>
-
 namespace zirk {
 
 // The tool bars and the menu skeleton of the main window, with their captions and hints. The window
-// connects the commands it has; the others stay disabled until their commands exist.
+// connects the commands it has; the others stay disabled until their commands exist. Each button and
+// item is a member named as its object name (which the accessibility texts and the tests read), so
+// that the commands reach their actions through the compiler, never by a name looked up at run time.
 class BarrasPrincipal
 {
 public:
     explicit BarrasPrincipal(QMainWindow &janela);
 
+    QToolBar *tbNavegacao, *tbImprimirPendencias, *tbSites;
     QAction *tbtNova, *tbtAbrir, *tbtFechar;
     QAction *tbAnterior, *tbProximo, *tbTreeView;
     QAction *tbtImprimir, *tbtPendencias, *tbtCalculadora;
@@ -25,16 +25,27 @@ public:
 
     QMenu *menuDeclaracao, *menuPreenchimento, *menuFichas, *menuFerramentas, *menuAjuda;
     QMenu *menuImpressao, *menuNavegacao;
-    QAction *miMostrarTreeView, *miMostrarPendencias, *Sairdoprograma1;
-    QToolBar *tbNavegacao;
-
-    // The button, item or submenu of that object name; nullptr when the bars made none.
-    QAction *Acao(const char *nome) const;
+    // "&Declaração", with the print submenu (miImprimir) and its items.
+    QAction *miNova, *miAbrir, *miFechar, *miExcluir, *miImprimir, *miImportarExercAnterior, *miPendencias;
+    QAction *miPreparar, *MiInternet, *Sairdoprograma1;
+    QAction *miPrintDeclaracao, *miPrintRecibo, *miPrintDarf, *miPrintDarfBarras,
+        *miDarfdemultaporentregaematraso;
+    // The print button's menu.
+    QAction *popDeclaracao, *popRecibo, *popDarf, *popDarfBarras, *popDarfdeMultaporAtrasonaEntrega;
+    // "&Preenchimento".
+    QAction *miCompleta, *miSimplificada, *miResumo, *miComprovante, *miCarneLeao, *miRuralBrasil;
+    QAction *miRuralExterior, *miImportarGC, *miGC, *miImportarME, *miTALV, *MiRendaVar;
+    // "Ferramen&tas".
+    QAction *miConverter, *miCalculadora, *miGravar, *miRestaurar, *miMostrarInformaesdeAcessibilidade;
+    QAction *miMostrarAnimacaoAbertura, *miMostrarQuadroAberturaFicha, *miMostrarTreeView,
+        *miMostrarPendencias;
+    // "&Ajuda".
+    QAction *miHelpConteudo, *miTutorial, *miHelpInstrucoes, *Comofazerpara2, *miErrosFrequentes, *miFaq;
+    QAction *InformaessobreAcessibilidade1, *miOutros, *mi80Anos, *miMurbinho,
+        *MemriadaReceitaFederaldoBrasil1;
+    QAction *miSobre;
 
 private:
-    // Gives the action its object name and keeps it under that name, so that the commands find
-    // their actions without a search through the whole window.
-    QAction *Nomear(QAction *acao, const char *nome);
     QToolBar *NovaBarra(const char *nome);
     static QPixmap Figura(const char *nome, int icone, const QStyle &estilo);
     QIcon Icone(const char *nome, int icone) const;
@@ -53,7 +64,6 @@ private:
     void MontarMenuImpressaoSuspenso(QMenu *menu);
 
     QMainWindow &m_janela;
-    std::unordered_map<std::string, QAction *> m_acoes;
 };
 
 } // namespace zirk

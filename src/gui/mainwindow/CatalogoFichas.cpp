@@ -41,109 +41,33 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <stdexcept>
-#include <string_view>
 
 namespace zirk {
 
 namespace {
 
 // Classes made anew with every tree.
-constexpr std::array<std::string_view, 5> ClassesOrdinarias
-    = {"TFMRendPJ", "TFMRendPjDependentes", "TfmRendPF", "TfmRendPFDependente", "TfmRendaVariavelPlanilha"};
-
-// Each sheet made gets its context and `partes`.
-template<class Ficha, class... Partes> CatalogoFichas::Criador Criador(Partes... partes)
-{
-    return [partes...](const ContextoFicha &contexto) {
-        return std::make_shared<Ficha>(contexto, partes...);
-    };
-}
-
-// The sheets of this version, by class; every other class of the tree is a placeholder. The
-// holder's and the dependants' incomes from legal entities share the answer about tax withheld
-// without income.
-std::map<std::string, CatalogoFichas::Criador>
-FichasDoPrograma(const std::shared_ptr<bool> &impostoSemRendimentoConfirmado)
-{
-    return {{"TFMContribuinte", Criador<TFMContribuinte>()},
-            {"TFMRendPJ", Criador<TFMRendPJ>(impostoSemRendimentoConfirmado)},
-            {"TFMRendPjDependentes", Criador<TFMRendPjDependentes>(impostoSemRendimentoConfirmado)},
-            {"TfmBens", Criador<TfmBens>()},
-            {"TfmRendPF", Criador<TfmRendPF>()},
-            {"TfmRendPFDependente", Criador<TfmRendPFDependente>()},
-            {"TfmDividas", Criador<TfmDividas>()},
-            {"TfmEleicoes", Criador<TfmEleicoes>()},
-            {"TfmInventariante", Criador<TfmInventariante>()},
-            {"TfmRebanhoAR", Criador<TfmRebanhoAR>()},
-            {"TfmReceitasDespesasAR", Criador<TfmReceitasDespesasAR>()},
-            {"TFMReceitasDespesasExteriorAR", Criador<TFMReceitasDespesasExteriorAR>()},
-            {"TfmRendimentoIsento", Criador<TfmRendimentoIsento>()},
-            {"TfmTribExcl", Criador<TfmTribExcl>()},
-            {"TfmImpPago", Criador<TfmImpPago>()},
-            {"TfmRendImpPago", Criador<TfmRendImpPago>()},
-            {"TfmRendImpPagoDependente", Criador<TfmRendImpPagoDependente>()},
-            {"TfmTransportes", Criador<TfmTransportes>()},
-            {"TfmResumoCompleta", Criador<TfmResumoCompleta>()},
-            {"TfmResumoCalculo", Criador<TfmResumoCalculo>()},
-            {"TfmResumoOutras", Criador<TfmResumoOutras>()},
-            {"TfmResumoSimples", Criador<TfmResumoSimples>()},
-            {"TfmConjuge", Criador<TfmConjuge>()},
-            {"TFMRendaVariavel", Criador<TFMRendaVariavel>()},
-            {"TfmRendaVariavelPlanilha", Criador<TfmRendaVariavelPlanilha>()},
-            {"TfmBensImoveis", Criador<TfmBensImoveis>()},
-            {"TfmBensMoveis", Criador<TfmBensMoveis>()},
-            {"TfmBensParticipacoes", Criador<TfmBensParticipacoes>()},
-            {"TfmVarCambialAlienacaoReais", Criador<TfmVarCambialAlienacaoReais>()},
-            {"TfmVarCambialAlienacaoMoedaEstrangeira", Criador<TfmVarCambialAlienacaoMoedaEstrangeira>()},
-            {"TfmVarCambialAmbasMoedas", Criador<TfmVarCambialAmbasMoedas>()},
-            {"TfmVarCambialAlienacaoEspecie", Criador<TfmVarCambialAlienacaoEspecie>()},
-            {"TfmIdentificacaoAR", Criador<TfmIdentificacaoAR>()},
-            {"TfmResultadoAR", Criador<TfmResultadoAR>()},
-            {"TfmBensAR", Criador<TfmBensAR>()},
-            {"TfmDividasAR", Criador<TfmDividasAR>()},
-            {"TFMDependentes", Criador<TFMDependentes>()},
-            {"TfmPagtos", Criador<TfmPagtos>()}};
-}
-
-bool Contem(const auto &lista, const std::string &classe)
-{
-    return std::find(lista.begin(), lista.end(), classe) != lista.end();
-}
+constexpr std::array ClassesOrdinarias
+    = {ClasseFicha::TFMRendPJ, ClasseFicha::TFMRendPjDependentes, ClasseFicha::TfmRendPF,
+       ClasseFicha::TfmRendPFDependente, ClasseFicha::TfmRendaVariavelPlanilha};
 
 } // namespace
 
-CatalogoFichas::CatalogoFichas()
-    : m_criadores(FichasDoPrograma(m_impostoSemRendimentoConfirmado))
+void CatalogoFichas::Registrar(ClasseFicha classe, Criador criador)
 {
-}
-
-void CatalogoFichas::Registrar(const std::string &classe, Criador criador)
-{
-    if (criador) {
-        m_criadores[classe] = std::move(criador);
-        return;
-    }
-    // Back to the program's own sheet, or to the placeholder.
-    auto doPrograma = FichasDoPrograma(m_impostoSemRendimentoConfirmado);
-    if (auto propria = doPrograma.find(classe); propria != doPrograma.end())
-        m_criadores[classe] = propria->second;
+    if (criador)
+        m_substitutas[classe] = std::move(criador);
     else
-        m_criadores.erase(classe);
+        m_substitutas.erase(classe);
 }
 
-bool CatalogoFichas::InstanciaUnica(const std::string &classe)
+bool CatalogoFichas::InstanciaUnica(ClasseFicha classe)
 {
-    return !Contem(ClassesOrdinarias, classe);
+    return std::find(ClassesOrdinarias.begin(), ClassesOrdinarias.end(), classe) == ClassesOrdinarias.end();
 }
 
-bool CatalogoFichas::Registrada(const std::string &classe) const
-{
-    return m_criadores.contains(classe);
-}
-
-std::shared_ptr<TFrameGenerico> CatalogoFichas::Criar(const std::string &classe, const std::string &titulo,
+std::shared_ptr<TFrameGenerico> CatalogoFichas::Criar(ClasseFicha classe, const std::string &titulo,
                                                       const ContextoFicha &contexto)
 {
     if (!InstanciaUnica(classe))
@@ -156,16 +80,100 @@ std::shared_ptr<TFrameGenerico> CatalogoFichas::Criar(const std::string &classe,
     return nova;
 }
 
-std::shared_ptr<TFrameGenerico> CatalogoFichas::Fabricar(const std::string &classe, const std::string &titulo,
+std::shared_ptr<TFrameGenerico> CatalogoFichas::Fabricar(ClasseFicha classe, const std::string &titulo,
                                                          const ContextoFicha &contexto) const
 {
-    auto criador = m_criadores.find(classe);
-    // Every node of the trees names a sheet the program has: a missing one is a fault of the build.
-    if (criador == m_criadores.end())
-        throw std::logic_error("Ficha não registrada: " + classe);
-    auto ficha = criador->second(contexto);
+    auto substituta = m_substitutas.find(classe);
+    auto ficha = substituta != m_substitutas.end() ? substituta->second(contexto)
+                                                   : FichaDoPrograma(classe, contexto);
     ficha->SetNomeFicha(titulo);
     return ficha;
+}
+
+// Every class has its case: a class added to ClasseFicha without one does not build. The holder's and
+// the dependants' incomes from legal entities share the answer about tax withheld without income.
+std::shared_ptr<TFrameGenerico> CatalogoFichas::FichaDoPrograma(ClasseFicha classe,
+                                                                const ContextoFicha &contexto) const
+{
+    switch (classe) {
+    case ClasseFicha::TFMContribuinte:
+        return std::make_shared<TFMContribuinte>(contexto);
+    case ClasseFicha::TFMRendPJ:
+        return std::make_shared<TFMRendPJ>(contexto, m_impostoSemRendimentoConfirmado);
+    case ClasseFicha::TFMRendPjDependentes:
+        return std::make_shared<TFMRendPjDependentes>(contexto, m_impostoSemRendimentoConfirmado);
+    case ClasseFicha::TfmBens:
+        return std::make_shared<TfmBens>(contexto);
+    case ClasseFicha::TfmRendPF:
+        return std::make_shared<TfmRendPF>(contexto);
+    case ClasseFicha::TfmRendPFDependente:
+        return std::make_shared<TfmRendPFDependente>(contexto);
+    case ClasseFicha::TfmDividas:
+        return std::make_shared<TfmDividas>(contexto);
+    case ClasseFicha::TfmEleicoes:
+        return std::make_shared<TfmEleicoes>(contexto);
+    case ClasseFicha::TfmInventariante:
+        return std::make_shared<TfmInventariante>(contexto);
+    case ClasseFicha::TfmRebanhoAR:
+        return std::make_shared<TfmRebanhoAR>(contexto);
+    case ClasseFicha::TfmReceitasDespesasAR:
+        return std::make_shared<TfmReceitasDespesasAR>(contexto);
+    case ClasseFicha::TFMReceitasDespesasExteriorAR:
+        return std::make_shared<TFMReceitasDespesasExteriorAR>(contexto);
+    case ClasseFicha::TfmRendimentoIsento:
+        return std::make_shared<TfmRendimentoIsento>(contexto);
+    case ClasseFicha::TfmTribExcl:
+        return std::make_shared<TfmTribExcl>(contexto);
+    case ClasseFicha::TfmImpPago:
+        return std::make_shared<TfmImpPago>(contexto);
+    case ClasseFicha::TfmRendImpPago:
+        return std::make_shared<TfmRendImpPago>(contexto);
+    case ClasseFicha::TfmRendImpPagoDependente:
+        return std::make_shared<TfmRendImpPagoDependente>(contexto);
+    case ClasseFicha::TfmTransportes:
+        return std::make_shared<TfmTransportes>(contexto);
+    case ClasseFicha::TfmResumoCompleta:
+        return std::make_shared<TfmResumoCompleta>(contexto);
+    case ClasseFicha::TfmResumoCalculo:
+        return std::make_shared<TfmResumoCalculo>(contexto);
+    case ClasseFicha::TfmResumoOutras:
+        return std::make_shared<TfmResumoOutras>(contexto);
+    case ClasseFicha::TfmResumoSimples:
+        return std::make_shared<TfmResumoSimples>(contexto);
+    case ClasseFicha::TfmConjuge:
+        return std::make_shared<TfmConjuge>(contexto);
+    case ClasseFicha::TFMRendaVariavel:
+        return std::make_shared<TFMRendaVariavel>(contexto);
+    case ClasseFicha::TfmRendaVariavelPlanilha:
+        return std::make_shared<TfmRendaVariavelPlanilha>(contexto);
+    case ClasseFicha::TfmBensImoveis:
+        return std::make_shared<TfmBensImoveis>(contexto);
+    case ClasseFicha::TfmBensMoveis:
+        return std::make_shared<TfmBensMoveis>(contexto);
+    case ClasseFicha::TfmBensParticipacoes:
+        return std::make_shared<TfmBensParticipacoes>(contexto);
+    case ClasseFicha::TfmVarCambialAlienacaoReais:
+        return std::make_shared<TfmVarCambialAlienacaoReais>(contexto);
+    case ClasseFicha::TfmVarCambialAlienacaoMoedaEstrangeira:
+        return std::make_shared<TfmVarCambialAlienacaoMoedaEstrangeira>(contexto);
+    case ClasseFicha::TfmVarCambialAmbasMoedas:
+        return std::make_shared<TfmVarCambialAmbasMoedas>(contexto);
+    case ClasseFicha::TfmVarCambialAlienacaoEspecie:
+        return std::make_shared<TfmVarCambialAlienacaoEspecie>(contexto);
+    case ClasseFicha::TfmIdentificacaoAR:
+        return std::make_shared<TfmIdentificacaoAR>(contexto);
+    case ClasseFicha::TfmResultadoAR:
+        return std::make_shared<TfmResultadoAR>(contexto);
+    case ClasseFicha::TfmBensAR:
+        return std::make_shared<TfmBensAR>(contexto);
+    case ClasseFicha::TfmDividasAR:
+        return std::make_shared<TfmDividasAR>(contexto);
+    case ClasseFicha::TFMDependentes:
+        return std::make_shared<TFMDependentes>(contexto);
+    case ClasseFicha::TfmPagtos:
+        return std::make_shared<TfmPagtos>(contexto);
+    }
+    throw std::logic_error("Ficha desconhecida");
 }
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/mainwindow/ClasseFicha.h"
 #include "gui/sheets/kit/ContextoFicha.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
 
@@ -10,38 +11,35 @@
 
 namespace zirk {
 
-// Makes the sheets of the tree by class name, each with the context it is asked with; the composition
-// root hands the program's catalogue to the main window. Most sheet classes keep one instance while any
-// holder keeps it: asking again for such a class gives the same sheet, and the sheet is freed with its last
-// holder. The income sheets and the variable-income spreadsheet are made anew at every request. A class that
-// no sheet has registered yet is made as a placeholder that says so.
+// Makes the sheets of the tree, each of the class the tree names and with the context it is asked with;
+// the composition root hands the program's catalogue to the main window. Most sheet classes keep one
+// instance while any holder keeps it: asking again for such a class gives the same sheet, and the sheet is
+// freed with its last holder. The income sheets and the variable-income spreadsheet are made anew at every
+// request.
 class CatalogoFichas
 {
 public:
     using Criador = std::function<std::shared_ptr<TFrameGenerico>(const ContextoFicha &contexto)>;
 
-    // With the sheets of this version.
-    CatalogoFichas();
-
-    // Puts another creator in place of a class's (a test's sheet); an empty creator takes the class
-    // back to the program's sheet or its placeholder.
-    void Registrar(const std::string &classe, Criador criador);
+    // Puts another creator in place of a class's sheet (a test's sheet); an empty creator takes the
+    // class back to the program's sheet.
+    void Registrar(ClasseFicha classe, Criador criador);
     // The sheet of a class; a sheet made now gets the title and the context, a live one is given as it
     // was made.
-    std::shared_ptr<TFrameGenerico> Criar(const std::string &classe, const std::string &titulo,
+    std::shared_ptr<TFrameGenerico> Criar(ClasseFicha classe, const std::string &titulo,
                                           const ContextoFicha &contexto);
 
-    static bool InstanciaUnica(const std::string &classe);
-    bool Registrada(const std::string &classe) const;
+    static bool InstanciaUnica(ClasseFicha classe);
 
 private:
-    std::shared_ptr<TFrameGenerico> Fabricar(const std::string &classe, const std::string &titulo,
+    std::shared_ptr<TFrameGenerico> Fabricar(ClasseFicha classe, const std::string &titulo,
                                              const ContextoFicha &contexto) const;
+    std::shared_ptr<TFrameGenerico> FichaDoPrograma(ClasseFicha classe, const ContextoFicha &contexto) const;
 
-    // What the income sheets it makes share (TFMRendPJ); before the creators, which take it.
+    // What the income sheets it makes share (TFMRendPJ).
     std::shared_ptr<bool> m_impostoSemRendimentoConfirmado = std::make_shared<bool>(false);
-    std::map<std::string, Criador> m_criadores;
-    std::map<std::string, std::weak_ptr<TFrameGenerico>> m_instancias;
+    std::map<ClasseFicha, Criador> m_substitutas;
+    std::map<ClasseFicha, std::weak_ptr<TFrameGenerico>> m_instancias;
 };
 
 } // namespace zirk

@@ -17,13 +17,6 @@ ComandosPrincipal::ComandosPrincipal(QWidget &janela, BarrasPrincipal &barras)
 {
 }
 
-QAction *ComandosPrincipal::AcaoDe(const char *nome) const
-{
-    QAction *acao = m_barras.Acao(nome);
-    Q_ASSERT_X(acao, "ComandosPrincipal::AcaoDe", nome);
-    return acao;
-}
-
 void ComandosPrincipal::Habilitar(QAction *acao, bool habilitado)
 {
     acao->setEnabled(habilitado && m_ligadas.count(acao) > 0);
@@ -31,7 +24,7 @@ void ComandosPrincipal::Habilitar(QAction *acao, bool habilitado)
 
 void ComandosPrincipal::LigarMenuImpressao()
 {
-    for (QAction *abre : {AcaoDe("miImprimir"), m_barras.tbtImprimir}) {
+    for (QAction *abre : {m_barras.miImprimir, m_barras.tbtImprimir}) {
         m_ligadas.insert(abre);
         Habilitar(abre, true);
     }
@@ -39,14 +32,17 @@ void ComandosPrincipal::LigarMenuImpressao()
 
 void ComandosPrincipal::LigarIdasAFichas(const std::function<void(const std::string &)> &irPara)
 {
-    const std::pair<const char *, const char *> idas[] = {
-        {"miCompleta", ArvoreFichas::Identificacao}, {"miSimplificada", ArvoreFichas::Identificacao},
-        {"miResumo", ArvoreFichas::Resumo},          {"miRuralBrasil", ArvoreFichas::Brasil},
-        {"miRuralExterior", ArvoreFichas::Exterior}, {"miGC", ArvoreFichas::GanhosCapital},
-        {"miTALV", ArvoreFichas::MoedaEstrangeira},  {"MiRendaVar", ArvoreFichas::RendaVariavelComum},
+    const std::pair<QAction *, const char *> idas[] = {
+        {m_barras.miCompleta, ArvoreFichas::Identificacao},
+        {m_barras.miSimplificada, ArvoreFichas::Identificacao},
+        {m_barras.miResumo, ArvoreFichas::Resumo},
+        {m_barras.miRuralBrasil, ArvoreFichas::Brasil},
+        {m_barras.miRuralExterior, ArvoreFichas::Exterior},
+        {m_barras.miGC, ArvoreFichas::GanhosCapital},
+        {m_barras.miTALV, ArvoreFichas::MoedaEstrangeira},
+        {m_barras.MiRendaVar, ArvoreFichas::RendaVariavelComum},
     };
-    for (const auto &[nome, no] : idas) {
-        QAction *ida = AcaoDe(nome);
+    for (const auto &[ida, no] : idas) {
         Ligar(ida, [irPara, destino = std::string(no)] { irPara(destino); });
         ida->setEnabled(true);
     }
@@ -56,48 +52,49 @@ void ComandosPrincipal::LigarAjuda()
 {
     Ligar(m_barras.tbtHelp, [] { AjudaZirk::AbrirDe(QApplication::focusWidget()); });
     Habilitar(m_barras.tbtHelp, true);
-    const std::pair<const char *, int> fixas[] = {
-        {"miHelpConteudo", AjudaZirk::Conteudo},
-        {"miHelpInstrucoes", AjudaZirk::Instrucoes},
-        {"Comofazerpara2", AjudaZirk::ComoFazer},
-        {"miErrosFrequentes", AjudaZirk::ErrosFrequentes},
-        {"miFaq", AjudaZirk::PerguntasFrequentes},
-        {"InformaessobreAcessibilidade1", AjudaZirk::Acessibilidade},
-        {"miOutros", AjudaZirk::OutrosProgramas},
+    const std::pair<QAction *, int> fixas[] = {
+        {m_barras.miHelpConteudo, AjudaZirk::Conteudo},
+        {m_barras.miHelpInstrucoes, AjudaZirk::Instrucoes},
+        {m_barras.Comofazerpara2, AjudaZirk::ComoFazer},
+        {m_barras.miErrosFrequentes, AjudaZirk::ErrosFrequentes},
+        {m_barras.miFaq, AjudaZirk::PerguntasFrequentes},
+        {m_barras.InformaessobreAcessibilidade1, AjudaZirk::Acessibilidade},
+        {m_barras.miOutros, AjudaZirk::OutrosProgramas},
     };
-    for (const auto &[nome, contexto] : fixas) {
-        Ligar(AcaoDe(nome), [contexto = contexto] { AjudaZirk::Abrir(contexto); });
-        Habilitar(nome, true);
+    for (const auto &[item, contexto] : fixas) {
+        Ligar(item, [contexto = contexto] { AjudaZirk::Abrir(contexto); });
+        Habilitar(item, true);
     }
 }
 
 void ComandosPrincipal::AjustarMenusExercicio()
 {
-    const std::pair<const char *, const char *> legendas[] = {
-        {"miImportarExercAnterior", "Importar Dados da Declaração de 2006"},
-        {"miCarneLeao", "Importar Dados de Carnê-&Leão 2006"},
-        {"miImportarGC", "&Importar Dados de Ganhos de Capital 2006"},
-        {"miImportarME", "Importar Dados de Ganhos de Capital &Quenvix 2006"},
-        {"miSobre", "Sobre o ZIRK 2007"},
-        {"miCompleta", "Declaração &Completa"},
+    const std::pair<QAction *, const char *> legendas[] = {
+        {m_barras.miImportarExercAnterior, "Importar Dados da Declaração de 2006"},
+        {m_barras.miCarneLeao, "Importar Dados de Carnê-&Leão 2006"},
+        {m_barras.miImportarGC, "&Importar Dados de Ganhos de Capital 2006"},
+        {m_barras.miImportarME, "Importar Dados de Ganhos de Capital &Quenvix 2006"},
+        {m_barras.miSobre, "Sobre o ZIRK 2007"},
+        {m_barras.miCompleta, "Declaração &Completa"},
     };
-    for (const auto &[nome, legenda] : legendas)
-        AcaoDe(nome)->setText(QString::fromUtf8(legenda));
-    for (const char *nome :
-         {"miConverter", "miMurbinho", "miFaq", "miPrintDarfBarras", "miDarfdemultaporentregaematraso",
-          "miComprovante", "popDarfBarras", "popDarfdeMultaporAtrasonaEntrega", "miErrosFrequentes"})
-        AcaoDe(nome)->setVisible(true);
-    m_janela.findChild<QToolBar *>("tbSites")->setVisible(true);
+    for (const auto &[item, legenda] : legendas)
+        item->setText(QString::fromUtf8(legenda));
+    for (QAction *item :
+         {m_barras.miConverter, m_barras.miMurbinho, m_barras.miFaq, m_barras.miPrintDarfBarras,
+          m_barras.miDarfdemultaporentregaematraso, m_barras.miComprovante, m_barras.popDarfBarras,
+          m_barras.popDarfdeMultaporAtrasonaEntrega, m_barras.miErrosFrequentes})
+        item->setVisible(true);
+    m_barras.tbSites->setVisible(true);
     m_barras.tbTutorial->setVisible(true);
     m_barras.tbMurbinho->setVisible(true);
-    AcaoDe("mi80Anos")->setVisible(false);
+    m_barras.mi80Anos->setVisible(false);
     m_barras.tb80Anos->setVisible(false);
 }
 
-void ComandosPrincipal::AlternarPreferencia(TIni &ini, const char *item, void (TIni::*gravar)(bool),
+void ComandosPrincipal::AlternarPreferencia(TIni &ini, QAction &item, void (TIni::*gravar)(bool),
                                             bool (TIni::*ler)() const)
 {
-    QAction *acao = AcaoDe(item);
+    QAction *acao = &item;
     // A checkable item has already turned its mark when its command runs; the mark it had is the
     // opposite, so the stored value is the mark as it is now. The mark is set again from the file
     // even when writing failed.

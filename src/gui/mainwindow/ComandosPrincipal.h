@@ -23,8 +23,6 @@ class ComandosPrincipal
 public:
     ComandosPrincipal(QWidget &janela, BarrasPrincipal &barras);
 
-    // The window's action of that object name.
-    QAction *AcaoDe(const char *nome) const;
     template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida)
     {
         m_ligadas.insert(acao);
@@ -32,7 +30,6 @@ public:
                          [acaoProtegida] { GuardaExcecoes::Executar(acaoProtegida); });
     }
     void Habilitar(QAction *acao, bool habilitado);
-    void Habilitar(const char *nome, bool habilitado) { Habilitar(AcaoDe(nome), habilitado); }
 
     // The print submenu and the print button open the print menu, whose receipt and fine DARF need no
     // stored declaration: both stay enabled.
@@ -44,8 +41,8 @@ public:
     void AjustarMenusExercicio();
     // Stores the opposite of the item's mark in the settings through `gravar`, then marks the item
     // from `ler`, so that the mark always says what is stored.
-    void AlternarPreferencia(TIni &ini, const char *item, void (TIni::*gravar)(bool),
-                             bool (TIni::*ler)() const);
+    static void AlternarPreferencia(TIni &ini, QAction &item, void (TIni::*gravar)(bool),
+                                    bool (TIni::*ler)() const);
 
     // The commands' keys belong to the window everywhere in it: Ctrl+A opens a declaration, also in a
     // text field, which would otherwise take the key to select its text. True when the field is kept

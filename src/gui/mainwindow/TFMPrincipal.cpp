@@ -4,6 +4,7 @@
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
+#include "gui/common/TeclasDuranteTrabalho.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "gui/notices/TfmAvisoTeste.h"
@@ -86,12 +87,12 @@ std::shared_ptr<IFachadaZirk> TFMPrincipal::FachadaDoPrograma() const
 
 void TFMPrincipal::miMostrarQuadroAberturaFichaClick()
 {
-    TfmMostraQuadroAberturaFicha::Mostrar(Configuracao(), AcaoDe("miMostrarQuadroAberturaFicha"), this);
+    TfmMostraQuadroAberturaFicha::Mostrar(Configuracao(), m_barras.miMostrarQuadroAberturaFicha, this);
 }
 
 void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
 {
-    m_comandos.AlternarPreferencia(m_servicos.configuracao, "miMostrarInformaesdeAcessibilidade",
+    m_comandos.AlternarPreferencia(m_servicos.configuracao, *m_barras.miMostrarInformaesdeAcessibilidade,
                                    &TIni::SetMostraAcessibilidade, &TIni::GetMostraAcessibilidade);
     // "Voltar para o início" follows the preference at once.
     if (m_grupoAtual)
@@ -100,13 +101,14 @@ void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
 
 void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 {
-    m_comandos.AlternarPreferencia(m_servicos.configuracao, "miMostrarAnimacaoAbertura",
+    m_comandos.AlternarPreferencia(m_servicos.configuracao, *m_barras.miMostrarAnimacaoAbertura,
                                    &TIni::SetMostraAnimacaoAbertura, &TIni::GetMostraAnimacaoAbertura);
 }
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
-    if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro))
+    std::optional<TeclasDuranteTrabalho> teclasAdiante;
+    if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
         return;
     comando.executar(*this);
 }
@@ -116,8 +118,8 @@ void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilita
     for (const Comando &comando : Comandos()) {
         if (comando.quando != quando)
             continue;
-        for (const char *nome : comando.acoes)
-            Habilitar(nome, habilitado);
+        for (QAction *BarrasPrincipal::*acao : comando.acoes)
+            Habilitar(m_barras.*acao, habilitado);
     }
 }
 
@@ -130,8 +132,8 @@ void TFMPrincipal::LigarComandos()
     m_barras.miMostrarTreeView->setChecked(true);
     m_comandos.LigarIdasAFichas([this](const std::string &destino) { IrParaFicha(destino); });
     for (const Comando &comando : Comandos()) {
-        for (const char *nome : comando.acoes)
-            Ligar(AcaoDe(nome), [this, &comando] { ExecutarComando(comando); });
+        for (QAction *BarrasPrincipal::*acao : comando.acoes)
+            Ligar(m_barras.*acao, [this, &comando] { ExecutarComando(comando); });
     }
     HabilitarComandosQuando(Comando::Sempre, true);
     m_comandos.LigarMenuImpressao();
@@ -180,7 +182,10 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 }
 
 // The store must hold nothing of the old model while converting: the declaration is closed and
-// opened again in its new model.
+// opened again in its new model. The keys a person types on meanwhile are for the conversion's question,
+// which comes once the declaration has closed, and for the notice that ends the conversion: they wait
+// for them, past a box the closing comes to first (the taxpayer's questions unanswered), which takes
+// only the keys typed once it has been read.
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)
@@ -190,8 +195,15 @@ void TFMPrincipal::miConverterClick()
         return;
     CursorEspera espera;
     const Reabertura reabertura(*this, id);
-    AtivarDeclaracao(std::nullopt);
-    Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
+    {
+        const TeclasDuranteTrabalho teclasAdiante(
+            *this,
+            {Conversao::PerguntaConverter,
+             id.GetCompleta() ? Conversao::ParaSimplificada : Conversao::ParaCompleta},
+            TeclasDuranteTrabalho::DaJanela::Nenhuma);
+        AtivarDeclaracao(std::nullopt);
+        Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
+    }
     AtivarDeclaracao(id);
 }
 
@@ -271,14 +283,14 @@ void TFMPrincipal::FormCreate()
     const bool pendenciaAberta = ini.GetPendenciaAberta();
     m_barras.miMostrarPendencias->setChecked(pendenciaAberta);
     m_barras.tbMostrarPendencia->setChecked(pendenciaAberta);
-    const std::pair<const char *, bool> marcas[] = {
-        {"miMostrarQuadroAberturaFicha", ini.GetMostraTelasMensagens()},
-        {"miMostrarAnimacaoAbertura", ini.GetMostraAnimacaoAbertura()},
-        {"miMostrarInformaesdeAcessibilidade", ini.GetMostraAcessibilidade()},
+    const std::pair<QAction *, bool> marcas[] = {
+        {m_barras.miMostrarQuadroAberturaFicha, ini.GetMostraTelasMensagens()},
+        {m_barras.miMostrarAnimacaoAbertura, ini.GetMostraAnimacaoAbertura()},
+        {m_barras.miMostrarInformaesdeAcessibilidade, ini.GetMostraAcessibilidade()},
     };
-    for (const auto &[nome, marcado] : marcas) {
-        AcaoDe(nome)->setCheckable(true);
-        AcaoDe(nome)->setChecked(marcado);
+    for (const auto &[item, marcado] : marcas) {
+        item->setCheckable(true);
+        item->setChecked(marcado);
     }
 }
 
@@ -440,12 +452,12 @@ void TFMPrincipal::AtualizarTela()
         m_barras.menuFichas->menuAction()->setVisible(false);
         return;
     }
-    AcaoDe("miConverter")
-        ->setText(QString::fromUtf8(completa ? "Converter Declaração para Simplificada"
-                                             : "Converter Declaração  para Completa"));
-    AcaoDe("miCompleta")->setVisible(completa);
-    AcaoDe("miSimplificada")->setVisible(!completa);
-    Habilitar("miCarneLeao", completa);
+    // The caption names the model converted to, and keeps the item's letter.
+    m_barras.miConverter->setText(QString::fromUtf8(completa ? "Con&verter Declaração para Simplificada"
+                                                             : "Con&verter Declaração  para Completa"));
+    m_barras.miCompleta->setVisible(completa);
+    m_barras.miSimplificada->setVisible(!completa);
+    Habilitar(m_barras.miCarneLeao, completa);
     MostrarDeclaracaoNoTitulo(*m_declaracao);
 }
 
@@ -462,13 +474,20 @@ void TFMPrincipal::AjustarMenusExercicio()
     m_comandos.AjustarMenusExercicio();
 }
 
-bool TFMPrincipal::FecharPrimeiro(const std::string &acao)
+// The keys a person types on after "&Sim" are for the window the command opens once the declaration has
+// closed: they wait for it, past a box the closing comes to first (the taxpayer's questions unanswered),
+// which takes only the keys typed once it has been read.
+bool TFMPrincipal::FecharPrimeiro(const std::string &acao,
+                                  std::optional<TeclasDuranteTrabalho> &teclasAdiante)
 {
     if (!m_declaracao)
         return true;
     if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
+    teclasAdiante.emplace(*this, std::initializer_list<const char *> {},
+                          TeclasDuranteTrabalho::DaJanela::Nenhuma);
     AtivarDeclaracao(std::nullopt);
+    teclasAdiante->SeguirParaAProximaJanela();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "gui/calculator/TfrmCalculadora.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/TPanelLink.h"
+#include "gui/common/TeclasDuranteTrabalho.h"
 #include "gui/mainwindow/ArvoreDaJanela.h"
 #include "gui/mainwindow/BarrasPrincipal.h"
 #include "gui/mainwindow/ComandosPrincipal.h"
@@ -79,8 +80,9 @@ public:
     // The size and font resolution of the screen decide the tree panel and the window's state.
     void AjustarATela(const QSize &tela, double pontosPorPolegada);
     // A command that works on stored declarations closes the open one first, when the user agrees:
-    // returns whether the command goes on.
-    bool FecharPrimeiro(const std::string &acao);
+    // returns whether the command goes on. From the closing on, `teclasAdiante` holds the keys typed on
+    // for the first window the command opens.
+    bool FecharPrimeiro(const std::string &acao, std::optional<TeclasDuranteTrabalho> &teclasAdiante);
 
     // The window's own commands run after the table's question has closed the open declaration;
     // the others live beside their dialogs.
@@ -156,7 +158,7 @@ public:
     }
     TFrameGenerico *FichaAtual() const { return m_fichaAtual; }
     TFrameGenerico *FichaDoNo(const QTreeWidgetItem *no) const { return m_arvore.FichaDoNo(no); }
-    std::string ClasseDoNo(const QTreeWidgetItem *no) const { return m_arvore.ClasseDoNo(no); }
+    std::optional<ClasseFicha> ClasseDoNo(const QTreeWidgetItem *no) const { return m_arvore.ClasseDoNo(no); }
     const BarrasPrincipal &Barras() const { return m_barras; }
     QString TituloMostrado() const { return m_regioes.DaDeclaracao().pTitulo->text(); }
     bool ArvoreVisivel() const { return !m_regioes.DaDeclaracao().pSelecaoFichas->isHidden(); }
@@ -178,7 +180,8 @@ private:
     struct Comando
     {
         enum Quando { Sempre, ComDeclaracoes, ComDeclaracaoAberta };
-        std::vector<const char *> acoes;
+        // The button and the items that run it.
+        std::vector<QAction * BarrasPrincipal::*> acoes;
         const char *fecharPrimeiro;
         Quando quando;
         std::function<void(TFMPrincipal &)> executar;
@@ -198,10 +201,8 @@ private:
     void FormCreate();
     // The store's words on operations that had been interrupted, told once at the start.
     void AvisarOperacoesInterrompidas();
-    QAction *AcaoDe(const char *nome) const { return m_comandos.AcaoDe(nome); }
     // Commands without a handler yet stay disabled whatever the state says.
     void Habilitar(QAction *acao, bool habilitado) { m_comandos.Habilitar(acao, habilitado); }
-    void Habilitar(const char *nome, bool habilitado) { m_comandos.Habilitar(nome, habilitado); }
     ContextoFicha ContextoDasFichas() const;
     // What the sheets tell the window.
     void LigarFicha(TFrameGenerico &ficha);

@@ -47,9 +47,11 @@ QString CaixaDoTrabalho(const QWindow *janela)
     return janela ? janela->property(TeclasDuranteTrabalho::PropriedadeCaixa).toString() : QString();
 }
 
-bool EmTrabalho(const QWindow *janela)
+// What the window at work takes of the keys, as TeclasDuranteTrabalho marked it (JanelaComEsc,
+// JanelaSemTeclas); empty for a window that does not work.
+QString EmTrabalho(const QWindow *janela)
 {
-    return janela && janela->property(TeclasDuranteTrabalho::PropriedadeEmTrabalho).toBool();
+    return janela ? janela->property(TeclasDuranteTrabalho::PropriedadeEmTrabalho).toString() : QString();
 }
 
 // Esc's key codes and the modifiers' (Alt's among them), as the server maps them.
@@ -178,7 +180,10 @@ bool TeclasEmEspera::DoTrabalho(const Tecla &tecla)
     xcb_key_press_event_t evento;
     std::memcpy(&evento, tecla.data(), sizeof evento);
     const QWindow *janela = JanelaVisivel(evento.event);
-    if (EmTrabalho(janela)) {
+    const QString trabalho = EmTrabalho(janela);
+    if (trabalho == TeclasDuranteTrabalho::JanelaSemTeclas)
+        return true;
+    if (!trabalho.isEmpty()) {
         if (!m_teclasDaJanela)
             m_teclasDaJanela = TeclasDaJanela(m_conexao);
         return !(evento.state & XCB_MOD_MASK_1) && !m_teclasDaJanela->count(evento.detail);
@@ -208,11 +213,14 @@ void TeclasEmEspera::EntregarDoTrabalho()
 void TeclasEmEspera::Liberar()
 {
     m_ocupado = false;
-    // A work that ended without its box: what was typed for that box goes nowhere.
+    // A work that ended without its box: what was typed for that box goes nowhere. A work that ended
+    // as its box showed leaves the keys to that box.
     if (!m_doTrabalho.empty()) {
         const QWindowList janelas = QGuiApplication::allWindows();
-        if (std::none_of(janelas.begin(), janelas.end(),
-                         [](const QWindow *janela) { return EmTrabalho(janela); }))
+        if (std::none_of(janelas.begin(), janelas.end(), [](const QWindow *janela) {
+                return !EmTrabalho(janela).isEmpty()
+                    || (janela->isVisible() && CaixaDoTrabalho(janela) == TeclasDuranteTrabalho::CaixaDoFim);
+            }))
             m_doTrabalho.clear();
     }
     // A window that never gets the keyboard, or that went meanwhile, is waited for no more.

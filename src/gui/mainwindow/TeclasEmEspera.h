@@ -39,10 +39,10 @@ namespace zirk {
 // While a control's entering opens a window of its own (TeclasAteAJanela marks the window the control is
 // in), the keys wait for the window it opens, and go to it once it has the keyboard.
 //
-// While a window works (TeclasDuranteTrabalho marks it), the keys typed into it wait too, Esc and its
-// mnemonics aside, and so do the keys typed into a box the work came to until that box has had the
-// keyboard for TeclasDuranteTrabalho::TempoDeLeituraMs: they go to the box the work ends with when it
-// ends well, once it has the keyboard, and nowhere when the work ends otherwise.
+// While a window works (TeclasDuranteTrabalho marks it), the keys typed into it wait too (Esc and its
+// mnemonics aside, where the window takes them), and so do the keys typed into a box the work came to until
+// that box has had the keyboard for TeclasDuranteTrabalho::TempoDeLeituraMs: they go to the box the work ends
+// with when it ends well, once it has the keyboard, and nowhere when the work ends otherwise.
 class TeclasEmEspera : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT

@@ -190,7 +190,7 @@ void TfmGravarCopia::bGravarClick()
     {
         // The keys typed while the copy runs go only to "Gravação concluída com sucesso": never to the
         // question that would replace a copy, nor to the box of an error, which the work comes to too.
-        TeclasDuranteTrabalho teclasAdiante(*this, GravacaoCopia::Concluida);
+        TeclasDuranteTrabalho teclasAdiante(*this, {GravacaoCopia::Concluida});
         try {
             CursorEspera espera;
             concluida

@@ -29,6 +29,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace zirk {
@@ -65,22 +66,18 @@ CaixasDasPartes(bool completa, ParteDaDeclaracao::Grupo grupo, const char *todos
     return caixas;
 }
 
-// The demonstratives: their boxes, their flags in text mode and their reports in report mode.
+// The demonstratives in print order: their flags in text mode and their reports in report mode.
 struct Anexo
 {
-    const char *caixa;
-    void (SrVisible::*bandeira)(bool);
     TfrImpressao::Demonstrativo demonstrativo;
+    void (SrVisible::*bandeira)(bool);
 };
 
 const Anexo Anexos[] {
-    {"cbAtividadeRuralBrasil", &SrVisible::SetAtividadeRuralBrasil,
-     TfrImpressao::Demonstrativo::AtividadeRuralBrasil},
-    {"cbAtividadeRuralExterior", &SrVisible::SetAtividadeRuralExterior,
-     TfrImpressao::Demonstrativo::AtividadeRuralExterior},
-    {"cbRendaVariavel", &SrVisible::SetRendaVariavel, TfrImpressao::Demonstrativo::RendaVariavel},
-    {"cbRendaVariavelPlanilha", &SrVisible::SetRendaVariavelPlanilha,
-     TfrImpressao::Demonstrativo::RendaVariavelPlanilha},
+    {TfrImpressao::Demonstrativo::AtividadeRuralBrasil, &SrVisible::SetAtividadeRuralBrasil},
+    {TfrImpressao::Demonstrativo::AtividadeRuralExterior, &SrVisible::SetAtividadeRuralExterior},
+    {TfrImpressao::Demonstrativo::RendaVariavel, &SrVisible::SetRendaVariavel},
+    {TfrImpressao::Demonstrativo::RendaVariavelPlanilha, &SrVisible::SetRendaVariavelPlanilha},
 };
 
 void Informar(const TMsgErro &mensagens, const std::string &texto)
@@ -117,9 +114,9 @@ TfrImpressao::TfrImpressao(std::shared_ptr<IFachadaZirk> fachada, TIni configura
     m_paginas->addWidget(MontarTodaOuPartes());
     m_paginas->addWidget(MontarPartes());
     m_paginas->addWidget(MontarQuotas());
-    auto *gauge = new QLabel(QString::fromUtf8("Imprimindo..."));
-    gauge->setObjectName("tsGauge");
-    m_paginas->addWidget(gauge);
+    m_tsGauge = new QLabel(QString::fromUtf8("Imprimindo..."));
+    m_tsGauge->setObjectName("tsGauge");
+    m_paginas->addWidget(m_tsGauge);
 
     auto *layout = new QVBoxLayout(this);
     auto *cpf = new QHBoxLayout;
@@ -160,21 +157,21 @@ QWidget *TfrImpressao::MontarLista(TIni configuracao)
 
 QWidget *TfrImpressao::MontarTodaOuPartes()
 {
-    auto *pagina = new QWidget;
-    pagina->setObjectName("tsTodaOuPartes");
-    auto *layout = new QVBoxLayout(pagina);
-    auto *selecao = new QGroupBox(QString::fromUtf8("SELEÇÃO DE IMPRESSÃO"), pagina);
+    m_tsTodaOuPartes = new QWidget;
+    m_tsTodaOuPartes->setObjectName("tsTodaOuPartes");
+    auto *layout = new QVBoxLayout(m_tsTodaOuPartes);
+    auto *selecao = new QGroupBox(QString::fromUtf8("SELEÇÃO DE IMPRESSÃO"), m_tsTodaOuPartes);
     selecao->setObjectName("gbSelecao");
     auto *escolhas = new QVBoxLayout(selecao);
     escolhas->addWidget(new QLabel(QString::fromUtf8("Selecione o que você deseja imprimir:")));
     auto *toda = new QRadioButton(QString::fromUtf8("Toda a declaração"));
     toda->setObjectName("rbToda");
     toda->setChecked(true);
-    auto *partes = new QRadioButton(QString::fromUtf8("Partes da declaração"));
-    partes->setObjectName("rbPartes");
-    connect(partes, &QRadioButton::clicked, this, [this] { rbPartesClick(); });
+    m_rbPartes = new QRadioButton(QString::fromUtf8("Partes da declaração"));
+    m_rbPartes->setObjectName("rbPartes");
+    connect(m_rbPartes, &QRadioButton::clicked, this, [this] { rbPartesClick(); });
     escolhas->addWidget(toda);
-    escolhas->addWidget(partes);
+    escolhas->addWidget(m_rbPartes);
     auto *nota
         = new QLabel(QString::fromUtf8("Atenção: A impressão dos Demonstrativos de Ganho de Capital e "
                                        "de Moeda Estrangeira pode ser obtida nos respectivos programas"));
@@ -183,12 +180,12 @@ QWidget *TfrImpressao::MontarTodaOuPartes()
     escolhas->addWidget(nota);
     layout->addWidget(selecao);
     layout->addStretch();
-    return pagina;
+    return m_tsTodaOuPartes;
 }
 
 QGroupBox *TfrImpressao::Grupo(const char *nome, const char *titulo,
                                const std::vector<std::pair<const char *, const char *>> &caixas,
-                               const char *todos)
+                               std::vector<QCheckBox *> &feitas)
 {
     auto *grupo = new QGroupBox(QString::fromUtf8(titulo));
     grupo->setObjectName(nome);
@@ -197,57 +194,75 @@ QGroupBox *TfrImpressao::Grupo(const char *nome, const char *titulo,
         auto *marca = new QCheckBox(QString::fromUtf8(texto), grupo);
         marca->setObjectName(caixa);
         layout->addWidget(marca);
-    }
-    if (todos) {
-        // Ticking it ticks every enabled box of its group; unticking it unticks them all.
-        QCheckBox *marcaTodos = grupo->findChild<QCheckBox *>(todos);
-        connect(marcaTodos, &QCheckBox::clicked, this, [grupo, marcaTodos](bool marcado) {
-            for (QCheckBox *caixa : grupo->findChildren<QCheckBox *>())
-                if (caixa != marcaTodos && (!marcado || caixa->isEnabled()))
-                    caixa->setChecked(marcado);
-        });
+        feitas.push_back(marca);
     }
     return grupo;
 }
 
+void TfrImpressao::MarcarTodos(QCheckBox *todos, std::vector<QCheckBox *> outras)
+{
+    std::erase(outras, todos);
+    connect(todos, &QCheckBox::clicked, this, [outras = std::move(outras)](bool marcado) {
+        for (QCheckBox *caixa : outras)
+            if (!marcado || caixa->isEnabled())
+                caixa->setChecked(marcado);
+    });
+}
+
+QGroupBox *TfrImpressao::GrupoDasPartes(const char *nome, const char *titulo, bool completa,
+                                        ParteDaDeclaracao::Grupo grupo, const char *todos)
+{
+    const std::vector<std::pair<const char *, const char *>> caixas = CaixasDasPartes(completa, grupo, todos);
+    std::vector<QCheckBox *> feitas;
+    QGroupBox *quadro = Grupo(nome, titulo, caixas, feitas);
+    for (std::size_t i = 0; i < caixas.size(); ++i)
+        m_caixasDasPartes[caixas[i].first] = feitas[i];
+    if (todos) {
+        m_caixasDasPartes.erase(todos);
+        MarcarTodos(feitas.back(), feitas);
+    }
+    return quadro;
+}
+
 QWidget *TfrImpressao::MontarPartes()
 {
-    auto *pagina = new QWidget;
-    pagina->setObjectName("tsPartes");
-    auto *layout = new QGridLayout(pagina);
-    QGroupBox *completa
-        = Grupo("gbQuadrosBox", "DECLARAÇÃO",
-                CaixasDasPartes(true, ParteDaDeclaracao::Grupo::Quadros, "cbTodosQuadros"), "cbTodosQuadros");
-    QGroupBox *simplificada
-        = Grupo("gbQuadrosBoxSimpl", "DECLARAÇÃO",
-                CaixasDasPartes(false, ParteDaDeclaracao::Grupo::Quadros, "cbTodosQuadrosSimpl"),
-                "cbTodosQuadrosSimpl");
-    simplificada->hide();
+    m_tsPartes = new QWidget;
+    m_tsPartes->setObjectName("tsPartes");
+    auto *layout = new QGridLayout(m_tsPartes);
+    m_gbQuadrosBox = GrupoDasPartes("gbQuadrosBox", "DECLARAÇÃO", true, ParteDaDeclaracao::Grupo::Quadros,
+                                    "cbTodosQuadros");
+    m_gbQuadrosBoxSimpl = GrupoDasPartes("gbQuadrosBoxSimpl", "DECLARAÇÃO", false,
+                                         ParteDaDeclaracao::Grupo::Quadros, "cbTodosQuadrosSimpl");
+    m_gbQuadrosBoxSimpl->hide();
     // Both models share the summary's box.
-    QGroupBox *resumo
-        = Grupo("ResumoBox", "", CaixasDasPartes(true, ParteDaDeclaracao::Grupo::Resumo, nullptr), nullptr);
+    QGroupBox *resumo = GrupoDasPartes("ResumoBox", "", true, ParteDaDeclaracao::Grupo::Resumo, nullptr);
+    std::vector<QCheckBox *> caixas;
     QGroupBox *anexos = Grupo("gbAnexosBox", "DEMONSTRATIVOS",
                               {{"cbRendaVariavel", "Operações Comuns /"},
                                {"cbRendaVariavelPlanilha", "Operações Fundos"},
                                {"cbAtividadeRuralBrasil", "Atividade rural (Brasil)"},
                                {"cbAtividadeRuralExterior", "Atividade rural (Exterior)"},
                                {"cbTodosAnexos", "Marcar/desmarcar todos"}},
-                              "cbTodosAnexos");
-    DisporRendaVariavel(*anexos);
-    layout->addWidget(completa, 0, 0, 3, 1);
-    layout->addWidget(simplificada, 0, 0, 3, 1);
+                              caixas);
+    m_anexos = {{Demonstrativo::RendaVariavel, caixas[0]},
+                {Demonstrativo::RendaVariavelPlanilha, caixas[1]},
+                {Demonstrativo::AtividadeRuralBrasil, caixas[2]},
+                {Demonstrativo::AtividadeRuralExterior, caixas[3]}};
+    MarcarTodos(caixas[4], caixas);
+    DisporRendaVariavel(*anexos, *caixas[0], *caixas[1]);
+    layout->addWidget(m_gbQuadrosBox, 0, 0, 3, 1);
+    layout->addWidget(m_gbQuadrosBoxSimpl, 0, 0, 3, 1);
     layout->addWidget(resumo, 0, 1);
     layout->addWidget(anexos, 1, 1);
-    return pagina;
+    return m_tsPartes;
 }
 
 // The two variable-income boxes under their heading "Renda Variável", each with the rest of its
 // caption written beside it.
-void TfrImpressao::DisporRendaVariavel(QGroupBox &anexos)
+void TfrImpressao::DisporRendaVariavel(QGroupBox &anexos, QCheckBox &comuns, QCheckBox &fundos)
 {
     auto *layout = static_cast<QVBoxLayout *>(anexos.layout());
-    const auto aoLado = [&](const char *caixa, const char *nome, const char *texto) {
-        auto *marca = anexos.findChild<QCheckBox *>(caixa);
+    const auto aoLado = [&](QCheckBox *marca, const char *nome, const char *texto) {
         const int posicao = layout->indexOf(marca);
         layout->removeWidget(marca);
         auto *rotulo = new QLabel(QString::fromUtf8(texto), &anexos);
@@ -259,8 +274,8 @@ void TfrImpressao::DisporRendaVariavel(QGroupBox &anexos)
         linha->addStretch();
         layout->insertLayout(posicao, linha);
     };
-    aoLado("cbRendaVariavel", "lDayTrade", "Day-Trade");
-    aoLado("cbRendaVariavelPlanilha", "lInvestimentoImobiliario", "Investimento Imobiliário");
+    aoLado(&comuns, "lDayTrade", "Day-Trade");
+    aoLado(&fundos, "lInvestimentoImobiliario", "Investimento Imobiliário");
     auto *titulo = new QLabel(QString::fromUtf8("Renda Variável"), &anexos);
     titulo->setObjectName("lRendaVariavel");
     layout->insertWidget(0, titulo);
@@ -268,9 +283,9 @@ void TfrImpressao::DisporRendaVariavel(QGroupBox &anexos)
 
 QWidget *TfrImpressao::MontarQuotas()
 {
-    auto *pagina = new QWidget;
-    pagina->setObjectName("tsQuotasDarf");
-    auto *layout = new QVBoxLayout(pagina);
+    m_tsQuotasDarf = new QWidget;
+    m_tsQuotasDarf->setObjectName("tsQuotasDarf");
+    auto *layout = new QVBoxLayout(m_tsQuotasDarf);
     layout->addWidget(new QLabel(QString::fromUtf8("Selecione as quotas a serem impressas:")));
     std::vector<std::pair<const char *, const char *>> caixas {{"cbTodasQuotas", "Todas as quotas"}};
     const char *const textos[] {"Primeira quota ou quota única",
@@ -281,26 +296,30 @@ QWidget *TfrImpressao::MontarQuotas()
                                 "Sexta quota",
                                 "Sétima quota",
                                 "Oitava quota"};
-    for (int k = 0; k < 8; ++k)
+    for (std::size_t k = 0; k < m_cbQuotas.size(); ++k)
         caixas.push_back({Quotas[k], textos[k]});
-    layout->addWidget(Grupo("gbQuotasDarf", "IMPRESSÃO DE DARF", caixas, "cbTodasQuotas"));
-    return pagina;
+    std::vector<QCheckBox *> feitas;
+    layout->addWidget(Grupo("gbQuotasDarf", "IMPRESSÃO DE DARF", caixas, feitas));
+    m_cbTodasQuotas = feitas.front();
+    std::copy(feitas.begin() + 1, feitas.end(), m_cbQuotas.begin());
+    MarcarTodos(m_cbTodasQuotas, feitas);
+    return m_tsQuotasDarf;
 }
 
 QWidget *TfrImpressao::MontarRodape()
 {
     auto *rodape = new QWidget;
     auto *layout = new QHBoxLayout(rodape);
-    auto *papel = new QGroupBox(QString::fromUtf8("Impressão"));
-    papel->setObjectName("gbTipoImpressao");
-    auto *papeis = new QVBoxLayout(papel);
-    auto *a4 = new QRadioButton("A4");
-    a4->setObjectName("rbA4");
-    a4->setChecked(true);
-    auto *carta = new QRadioButton("Carta");
-    carta->setObjectName("rbLetter");
-    papeis->addWidget(a4);
-    papeis->addWidget(carta);
+    m_gbTipoImpressao = new QGroupBox(QString::fromUtf8("Impressão"));
+    m_gbTipoImpressao->setObjectName("gbTipoImpressao");
+    auto *papeis = new QVBoxLayout(m_gbTipoImpressao);
+    m_rbA4 = new QRadioButton("A4");
+    m_rbA4->setObjectName("rbA4");
+    m_rbA4->setChecked(true);
+    m_rbLetter = new QRadioButton("Carta");
+    m_rbLetter->setObjectName("rbLetter");
+    papeis->addWidget(m_rbA4);
+    papeis->addWidget(m_rbLetter);
 
     m_gbModo = new QGroupBox("Modo");
     m_gbModo->setObjectName("gbModoImpressao");
@@ -308,10 +327,10 @@ QWidget *TfrImpressao::MontarRodape()
     auto *normal = new QRadioButton("Normal");
     normal->setObjectName("rbNormal");
     normal->setChecked(true);
-    auto *texto = new QRadioButton("Texto");
-    texto->setObjectName("rbTexto");
+    m_rbTexto = new QRadioButton("Texto");
+    m_rbTexto->setObjectName("rbTexto");
     connect(normal, &QRadioButton::clicked, this, [this] { rbNormalClick(); });
-    connect(texto, &QRadioButton::clicked, this, [this] { rbTextoClick(); });
+    connect(m_rbTexto, &QRadioButton::clicked, this, [this] { rbTextoClick(); });
     m_cbPorta = new QComboBox;
     m_cbPorta->addItems({"LPT1", "LPT2", "COM1", "COM2"});
     m_cbPorta->hide();
@@ -321,28 +340,30 @@ QWidget *TfrImpressao::MontarRodape()
     m_cbAcentos->addItems({"S/ACENTO", "C/ACENTO"});
     m_cbAcentos->setEnabled(false);
     modos->addWidget(normal);
-    modos->addWidget(texto);
+    modos->addWidget(m_rbTexto);
     modos->addWidget(m_cbPorta);
     modos->addWidget(m_cbAcentos);
 
     auto *botoes = new QVBoxLayout;
-    const std::pair<const char *, const char *> nomes[] {
-        {"bOk", "&OK"}, {"bImprimir", "&Imprimir"}, {"bCancelar", "&Cancelar"}, {"bAjuda", "&Ajuda"}};
-    for (const auto &[nome, legenda] : nomes) {
-        auto *botao = new QPushButton(QString::fromUtf8(legenda));
-        botao->setObjectName(nome);
-        botoes->addWidget(botao);
-    }
-    layout->addWidget(papel);
+    const auto botao = [botoes](const char *nome, const char *legenda) {
+        auto *novo = new QPushButton(QString::fromUtf8(legenda));
+        novo->setObjectName(nome);
+        botoes->addWidget(novo);
+        return novo;
+    };
+    m_bOk = botao("bOk", "&OK");
+    m_bImprimir = botao("bImprimir", "&Imprimir");
+    QPushButton *cancelar = botao("bCancelar", "&Cancelar");
+    m_bAjuda = botao("bAjuda", "&Ajuda");
+    layout->addWidget(m_gbTipoImpressao);
     layout->addWidget(m_gbModo);
     layout->addStretch();
     layout->addLayout(botoes);
-    connect(rodape->findChild<QPushButton *>("bOk"), &QPushButton::clicked, this, [this] { bOkClick(); });
-    AjudaZirk::LigarBotao(rodape->findChild<QPushButton *>("bAjuda"), m_contextoAjuda);
-    connect(rodape->findChild<QPushButton *>("bImprimir"), &QPushButton::clicked, this,
-            [this] { bImprimirClick(); });
-    connect(rodape->findChild<QPushButton *>("bCancelar"), &QPushButton::clicked, this, &QDialog::reject);
-    rodape->findChild<QPushButton *>("bImprimir")->hide();
+    connect(m_bOk, &QPushButton::clicked, this, [this] { bOkClick(); });
+    AjudaZirk::LigarBotao(m_bAjuda, m_contextoAjuda);
+    connect(m_bImprimir, &QPushButton::clicked, this, [this] { bImprimirClick(); });
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    m_bImprimir->hide();
     return rodape;
 }
 
@@ -366,9 +387,14 @@ QWidget *TfrImpressao::PaginaAtual() const
     return m_paginas->currentWidget();
 }
 
-bool TfrImpressao::Marcada(const char *nome) const
+bool TfrImpressao::Marcada(const ParteDaDeclaracao &parte) const
 {
-    return Caixa(nome)->isChecked();
+    return m_caixasDasPartes.at(parte.caixa)->isChecked();
+}
+
+bool TfrImpressao::Marcado(Demonstrativo demonstrativo) const
+{
+    return m_anexos.at(demonstrativo)->isChecked();
 }
 
 TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada,
@@ -457,7 +483,7 @@ void TfrImpressao::Entrar(Modo modo, const std::optional<IdDeclaracao> &id)
     m_modo = modo;
     m_gbModo->setVisible(modo == Modo::Declaracao);
     m_contextoAjuda = modo == Modo::Declaracao ? AjudaDeclaracao : AjudaDarf;
-    AjudaZirk::DefinirContexto({this, findChild<QPushButton *>("bAjuda")}, m_contextoAjuda);
+    AjudaZirk::DefinirContexto({this, m_bAjuda}, m_contextoAjuda);
     if (modo == Modo::DarfCodigoBarras)
         Avisar(
             m_mensagens,
@@ -491,9 +517,9 @@ int TfrImpressao::CalcularQuantidadeQuotas(const IdDeclaracao &id)
 void TfrImpressao::HabilitarQuotas(int quotas)
 {
     const int oferecidas = quotas > 0 && m_modo == Modo::DarfCodigoBarras ? 1 : quotas;
-    Caixa("cbTodasQuotas")->setEnabled(oferecidas > 0);
+    m_cbTodasQuotas->setEnabled(oferecidas > 0);
     for (int k = 0; k < 8; ++k)
-        Caixa(Quotas[k])->setEnabled(k < oferecidas);
+        m_cbQuotas[k]->setEnabled(k < oferecidas);
 }
 
 void TfrImpressao::AvisarSelic()
@@ -505,23 +531,23 @@ void TfrImpressao::AvisarSelic()
 bool TfrImpressao::PrepararPagina()
 {
     if (m_modo == Modo::Declaracao) {
-        m_paginas->setCurrentWidget(findChild<QWidget *>("tsTodaOuPartes"));
+        m_paginas->setCurrentWidget(m_tsTodaOuPartes);
     } else {
         m_quotas = CalcularQuantidadeQuotas(*m_atual);
         HabilitarQuotas(m_quotas);
         if (m_quotas > 1 && m_modo == Modo::Darf)
             AvisarSelic();
         if (m_quotas == 0) {
-            Botao("bImprimir")->setEnabled(false);
+            m_bImprimir->setEnabled(false);
             Informar(m_mensagens, MensagemSemDarf);
             reject();
             return false;
         }
-        m_paginas->setCurrentWidget(findChild<QWidget *>("tsQuotasDarf"));
+        m_paginas->setCurrentWidget(m_tsQuotasDarf);
     }
-    Botao("bOk")->hide();
+    m_bOk->hide();
     m_lSelecione->hide();
-    Botao("bImprimir")->show();
+    m_bImprimir->show();
     m_lCpf->show();
     m_eCpf->show();
     return true;
@@ -585,39 +611,38 @@ void TfrImpressao::ImprimirLote(const std::vector<IdDeclaracao> &ids)
 
 void TfrImpressao::rbPartesClick()
 {
-    m_paginas->setCurrentWidget(findChild<QWidget *>("tsPartes"));
-    Caixa("cbEspolioSaida")->setText("Espolio");
+    m_paginas->setCurrentWidget(m_tsPartes);
+    // The part's box, by the name the table of parts gives it.
+    m_caixasDasPartes.at("cbEspolioSaida")->setText("Espolio");
     const bool completa = m_atual && m_atual->GetCompleta();
-    QGroupBox *grupoCompleta = findChild<QGroupBox *>("gbQuadrosBox");
-    QGroupBox *grupoSimplificada = findChild<QGroupBox *>("gbQuadrosBoxSimpl");
-    grupoCompleta->setVisible(completa);
-    grupoCompleta->setEnabled(completa);
-    grupoSimplificada->setVisible(!completa);
-    grupoSimplificada->setEnabled(!completa);
+    m_gbQuadrosBox->setVisible(completa);
+    m_gbQuadrosBox->setEnabled(completa);
+    m_gbQuadrosBoxSimpl->setVisible(!completa);
+    m_gbQuadrosBoxSimpl->setEnabled(!completa);
 }
 
 void TfrImpressao::rbTextoClick()
 {
     m_cbPorta->setEnabled(true);
     m_cbAcentos->setEnabled(true);
-    Opcao("rbA4")->setChecked(true);
-    Opcao("rbLetter")->setEnabled(false);
-    findChild<QGroupBox *>("gbTipoImpressao")->setEnabled(false);
+    m_rbA4->setChecked(true);
+    m_rbLetter->setEnabled(false);
+    m_gbTipoImpressao->setEnabled(false);
 }
 
 void TfrImpressao::rbNormalClick()
 {
     m_cbPorta->setEnabled(false);
     m_cbAcentos->setEnabled(false);
-    Opcao("rbLetter")->setEnabled(true);
-    findChild<QGroupBox *>("gbTipoImpressao")->setEnabled(true);
+    m_rbLetter->setEnabled(true);
+    m_gbTipoImpressao->setEnabled(true);
 }
 
 SrVisible TfrImpressao::SelecaoDasPartes(bool completa) const
 {
     SrVisible selecao;
     for (const ParteDaDeclaracao &parte : ParteDaDeclaracao::Partes(completa))
-        if (!Marcada(parte.caixa))
+        if (!Marcada(parte))
             parte.Deixar(selecao);
     return selecao;
 }
@@ -626,13 +651,13 @@ int TfrImpressao::PartesMarcadas(bool completa) const
 {
     int marcadas = 0;
     for (const ParteDaDeclaracao &parte : ParteDaDeclaracao::Partes(completa))
-        marcadas += Marcada(parte.caixa) ? 1 : 0;
+        marcadas += Marcada(parte) ? 1 : 0;
     return marcadas;
 }
 
 void TfrImpressao::bImprimirClick()
 {
-    if (Opcao("rbTexto")->isChecked() && m_modo == Modo::Declaracao
+    if (m_rbTexto->isChecked() && m_modo == Modo::Declaracao
         && m_mensagens.MostrarMensagem(
                "O programa ZIRK2007 permite também a impressão em modo texto (com acento ou sem acento), "
                "mais "
@@ -646,18 +671,18 @@ void TfrImpressao::bImprimirClick()
     QWidget *pagina = PaginaAtual();
     bool impresso = false;
     try {
-        if (pagina->objectName() == "tsTodaOuPartes") {
-            if (Opcao("rbPartes")->isChecked()) {
+        if (pagina == m_tsTodaOuPartes) {
+            if (m_rbPartes->isChecked()) {
                 rbPartesClick();
                 return;
             }
             impresso = ImprimirSelecao(*m_atual, nullptr);
-        } else if (pagina->objectName() == "tsPartes") {
+        } else if (pagina == m_tsPartes) {
             const std::optional<bool> partes = ImprimirPartes();
             if (!partes)
                 return;
             impresso = *partes;
-        } else if (pagina->objectName() == "tsQuotasDarf") {
+        } else if (pagina == m_tsQuotasDarf) {
             const double valor = m_fachada->Cadastro<CadastroDeclaracoes>()
                                      .RecuperarDeclaracao(*m_atual)
                                      ->CalcularValorQuota();
@@ -686,7 +711,7 @@ std::optional<bool> TfrImpressao::ImprimirPartes()
     const bool completa = m_atual->GetCompleta();
     bool anexos = false;
     for (const Anexo &anexo : Anexos)
-        anexos = anexos || Marcada(anexo.caixa);
+        anexos = anexos || Marcado(anexo.demonstrativo);
     if (PartesMarcadas(completa) == 0 && !anexos) {
         Avisar(m_mensagens, MensagemSelecione);
         return std::nullopt;
@@ -699,13 +724,13 @@ std::optional<bool> TfrImpressao::ImprimirQuotas()
 {
     std::vector<int> escolhidas;
     for (int k = 1; k <= m_quotas && k <= 8; ++k)
-        if (Marcada(Quotas[k - 1]) && Caixa(Quotas[k - 1])->isEnabled())
+        if (m_cbQuotas[k - 1]->isChecked() && m_cbQuotas[k - 1]->isEnabled())
             escolhidas.push_back(k);
     if (escolhidas.empty()) {
         Avisar(m_mensagens, MensagemSelecione);
         return std::nullopt;
     }
-    m_paginas->setCurrentWidget(findChild<QWidget *>("tsGauge"));
+    m_paginas->setCurrentWidget(m_tsGauge);
     return ImprimirQuotasDe(*m_atual, m_quotas, escolhidas);
 }
 
@@ -733,20 +758,20 @@ bool TfrImpressao::ImprimirQuotasDe(const IdDeclaracao &id, int quotas, const st
 bool TfrImpressao::ImprimirSelecao(const IdDeclaracao &id, const SrVisible *selecao)
 {
     Selecionar(id);
-    m_paginas->setCurrentWidget(findChild<QWidget *>("tsGauge"));
+    m_paginas->setCurrentWidget(m_tsGauge);
     const bool toda = selecao == nullptr;
-    if (Opcao("rbTexto")->isChecked()) {
+    if (m_rbTexto->isChecked()) {
         std::optional<SrVisible> comAnexos;
         if (selecao) {
             comAnexos = *selecao;
             for (const Anexo &anexo : Anexos)
-                if (!Marcada(anexo.caixa))
+                if (!Marcado(anexo.demonstrativo))
                     ((*comAnexos).*anexo.bandeira)(false);
         }
         return m_impressoras.texto(id, comAnexos ? &*comAnexos : nullptr,
                                    m_cbAcentos->currentText().toStdString());
     }
-    const bool carta = Opcao("rbLetter")->isChecked();
+    const bool carta = m_rbLetter->isChecked();
     // Whether anything reached the printer: the person may close a preview without printing.
     bool impresso = false;
     if (toda || PartesMarcadas(id.GetCompleta()) > 0) {
@@ -755,7 +780,7 @@ bool TfrImpressao::ImprimirSelecao(const IdDeclaracao &id, const SrVisible *sele
         impresso = impressao.Imprimir(id, selecao, m_visualizacao);
     }
     for (const Anexo &anexo : Anexos) {
-        if (!toda && !Marcada(anexo.caixa))
+        if (!toda && !Marcado(anexo.demonstrativo))
             continue;
         if (!m_impressoras.demonstrativo) {
             // The whole declaration prints what exists today; a demonstrative asked for by name is not

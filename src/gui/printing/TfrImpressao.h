@@ -5,12 +5,15 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "printing/SrVisible.h"
+#include "printing/declaration/ParteDaDeclaracao.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 #include "printing/text/ExecucaoImpTexto.h"
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,7 +106,8 @@ public:
     void rbTextoClick();
     void rbNormalClick();
 
-    // The controls, by the names the dialog gives them.
+    // The controls by the names the dialog gives them, for the tests to find them as a person does: by
+    // what they are, not by how the dialog keeps them.
     QCheckBox *Caixa(const char *nome) const;
     QRadioButton *Opcao(const char *nome) const;
     QPushButton *Botao(const char *nome) const;
@@ -115,11 +119,18 @@ private:
     QWidget *MontarLista(TIni configuracao);
     QWidget *MontarTodaOuPartes();
     QWidget *MontarPartes();
-    static void DisporRendaVariavel(QGroupBox &anexos);
+    static void DisporRendaVariavel(QGroupBox &anexos, QCheckBox &comuns, QCheckBox &fundos);
     QWidget *MontarQuotas();
     QWidget *MontarRodape();
-    QGroupBox *Grupo(const char *nome, const char *titulo,
-                     const std::vector<std::pair<const char *, const char *>> &caixas, const char *todos);
+    // A group with boxes of those names and captions, in order; the boxes are added to `feitas`.
+    static QGroupBox *Grupo(const char *nome, const char *titulo,
+                            const std::vector<std::pair<const char *, const char *>> &caixas,
+                            std::vector<QCheckBox *> &feitas);
+    // Ticking `todos` ticks every enabled box of the others; unticking it unticks them all.
+    void MarcarTodos(QCheckBox *todos, std::vector<QCheckBox *> outras);
+    // The boxes of the model's parts of one group, with the tick-all box last when `todos` names one.
+    QGroupBox *GrupoDasPartes(const char *nome, const char *titulo, bool completa,
+                              ParteDaDeclaracao::Grupo grupo, const char *todos);
 
     void Selecionar(const IdDeclaracao &id);
     void HabilitarQuotas(int quotas);
@@ -132,7 +143,8 @@ private:
     void ImprimirLote(const std::vector<IdDeclaracao> &ids);
     bool ImprimirQuotasDe(const IdDeclaracao &id, int quotas, const std::vector<int> &escolhidas);
     void AvisarSelic();
-    bool Marcada(const char *nome) const;
+    bool Marcada(const ParteDaDeclaracao &parte) const;
+    bool Marcado(Demonstrativo demonstrativo) const;
     SrVisible SelecaoDasPartes(bool completa) const;
     int PartesMarcadas(bool completa) const;
 
@@ -145,6 +157,10 @@ private:
     int m_quotas = 0;
 
     QStackedWidget *m_paginas = nullptr;
+    QWidget *m_tsTodaOuPartes = nullptr;
+    QWidget *m_tsPartes = nullptr;
+    QWidget *m_tsQuotasDarf = nullptr;
+    QWidget *m_tsGauge = nullptr;
     QWidget *m_pFundo = nullptr;
     TfrListaIdDeclaracoes *m_lista = nullptr;
     QLabel *m_lSelecione = nullptr;
@@ -153,6 +169,21 @@ private:
     QGroupBox *m_gbModo = nullptr;
     QComboBox *m_cbPorta = nullptr;
     QComboBox *m_cbAcentos = nullptr;
+    QRadioButton *m_rbPartes = nullptr;
+    QGroupBox *m_gbTipoImpressao = nullptr;
+    QRadioButton *m_rbA4 = nullptr;
+    QRadioButton *m_rbLetter = nullptr;
+    QRadioButton *m_rbTexto = nullptr;
+    QPushButton *m_bOk = nullptr;
+    QPushButton *m_bImprimir = nullptr;
+    QPushButton *m_bAjuda = nullptr;
+    QGroupBox *m_gbQuadrosBox = nullptr;
+    QGroupBox *m_gbQuadrosBoxSimpl = nullptr;
+    // The parts' boxes by the box names of the table of parts; the summary's box serves both models.
+    std::map<std::string, QCheckBox *, std::less<>> m_caixasDasPartes;
+    std::map<Demonstrativo, QCheckBox *> m_anexos;
+    QCheckBox *m_cbTodasQuotas = nullptr;
+    std::array<QCheckBox *, 8> m_cbQuotas {};
     int m_contextoAjuda = AjudaDeclaracao;
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/capitalgains/IRepositorioGanhosCapital.h"
 #include "model/declaration/IGanhosCapitalDoContribuinte.h"
+#include "model/declaration/NaDeclaracao.h"
 
 #include <memory>
 
@@ -89,6 +90,22 @@ public:
 
 private:
     std::shared_ptr<IRepositorioGanhosCapital> m_repositorio;
+};
+
+// The capital gains live in a file of their own, saved and loaded with every declaration; no issue
+// of the declaration's pending list is theirs.
+template<> struct NaDeclaracao<CadastroGanhosCapital>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Nenhum;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
+    static void Salvar(CadastroGanhosCapital &cadastro, const IdDeclaracao &id) { cadastro.SalvarBens(id); }
+    static void Recuperar(CadastroGanhosCapital &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.RecuperarBensImoveis(id);
+        cadastro.RecuperarBensMoveis(id);
+        cadastro.RecuperarParticipacoes(id);
+    }
 };
 
 } // namespace zirk

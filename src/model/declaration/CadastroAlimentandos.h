@@ -3,14 +3,16 @@
 #include "model/declaration/CadastroLista.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/FamiliaAlimentandos.h"
+#include "model/declaration/NaDeclaracao.h"
 
 #include <memory>
 
 namespace zirk {
 
 // The alimentandos' registry: the list in the order of entry, the lookup by running key, and a
-// removal that also unlinks the alimentando's education payments. No check and no total.
-class CadastroAlimentandos : public CadastroLista<FamiliaAlimentandos>
+// removal that also unlinks the alimentando's education payments. No check and no total. The list
+// keeps the order of entry: it is neither sorted nor handed out in another order.
+class CadastroAlimentandos : protected CadastroLista<FamiliaAlimentandos>
 {
 public:
     CadastroAlimentandos(std::shared_ptr<IRepositorioAlimentando> repositorio,
@@ -20,10 +22,15 @@ public:
     {
     }
 
-    using CadastroLista::Recuperar;
+    using CadastroLista::Atualizar;
+    using CadastroLista::BuscarPorChave;
+    using CadastroLista::Excluir;
+    using CadastroLista::Incluir;
+    using CadastroLista::Salvar;
+
     std::shared_ptr<IIteratorAlimentandos> Recuperar(const IdDeclaracao &id)
     {
-        return Recuperar(id, OrdemEntrada);
+        return CadastroLista::Recuperar(id, OrdemEntrada);
     }
 
 protected:
@@ -35,6 +42,12 @@ protected:
 
 private:
     std::shared_ptr<CadastroPagamentos> m_pagamentos;
+};
+
+// The alimony payees are written by their sheet at each change, and a payee has no check:
+// the payments made for them are checked with the payments.
+template<> struct NaDeclaracao<CadastroAlimentandos> : ForaDaDeclaracao
+{
 };
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include "model/declaration/CadastroLista.h"
 #include "model/declaration/FamiliaBens.h"
+#include "model/declaration/NaDeclaracao.h"
 
 namespace zirk {
 
@@ -17,6 +18,23 @@ public:
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const CadastroTabelas &tabelas)
     {
         ValidarItens(id, pendencias, tabelas);
+    }
+};
+
+// The assets, the first sheet after the bank data.
+template<> struct NaDeclaracao<CadastroBens>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
+    static void Salvar(CadastroBens &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroBens &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id, OrdemEntrada);
+    }
+    static void Verificar(CadastroBens &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(Bem::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
     }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/IRepositorioContribuinte.h"
+#include "model/declaration/NaDeclaracao.h"
 
 namespace zirk {
 
@@ -18,6 +20,20 @@ public:
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const CadastroTabelas &tabelas)
     {
         Recuperar(id)->Validar(pendencias, tabelas);
+    }
+};
+
+// The taxpayer is checked between the CPF and name and the questions of the identification sheet.
+template<> struct NaDeclaracao<CadastroContribuintes>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Identificacao;
+    static void Salvar(CadastroContribuintes &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroContribuintes &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id); }
+    static void Verificar(CadastroContribuintes &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(Contribuinte::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/declaration/IRepositorioDeclaracao.h"
+#include "model/declaration/NaDeclaracao.h"
 
 #include <memory>
 #include <string>
@@ -53,6 +54,12 @@ private:
     DeclaracaoCompleta *RecuperarCompleta(const IdDeclaracao &id);
 
     std::shared_ptr<IRepositorioDeclaracao> m_repositorio;
+};
+
+// The registry of the declarations themselves: a declaration's own data are written by
+// SalvarDeclaracao, and its parts by their own contracts.
+template<> struct NaDeclaracao<CadastroDeclaracoes> : ForaDaDeclaracao
+{
 };
 
 } // namespace zirk

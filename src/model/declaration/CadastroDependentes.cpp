@@ -1,6 +1,8 @@
 #include "model/declaration/CadastroDependentes.h"
 
 #include "model/common/Texto.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/Declaracao.h"
 
 namespace zirk {
 
@@ -26,6 +28,15 @@ void CadastroDependentes::AoExcluir(const IdDeclaracao &id, Dependente &dependen
     m_pagamentos->DesvincularBeneficiario(id, dependente.GetChaveBeneficiario(), "04");
     m_ganhosCapital->ExcluirBensDoContribuinte(id, Texto::Copiar(dependente.GetCPF(), 0, 8));
     m_ganhosCapital->SalvarBens(id);
+}
+
+void NaDeclaracao<CadastroDependentes>::Verificar(CadastroDependentes &cadastro, const VerificacaoDaParte &v)
+{
+    v.NaFicha(Dependente::Ficha, [&] {
+        const Contribuinte *contribuinte = v.declaracao.GetContribuinte();
+        cadastro.Validar(v.id, v.pendencias, contribuinte ? contribuinte->GetDataNascimento() : DataVazia,
+                         v.tabelas);
+    });
 }
 
 } // namespace zirk

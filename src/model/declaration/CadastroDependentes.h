@@ -4,6 +4,7 @@
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/FamiliaDependentes.h"
 #include "model/declaration/IGanhosCapitalDoContribuinte.h"
+#include "model/declaration/NaDeclaracao.h"
 
 #include <memory>
 
@@ -36,6 +37,21 @@ protected:
 private:
     std::shared_ptr<CadastroPagamentos> m_pagamentos;
     std::shared_ptr<IGanhosCapitalDoContribuinte> m_ganhosCapital;
+};
+
+// The dependants of the complete model, the last of its incomes checked, against the taxpayer's
+// birth date (none when the taxpayer cannot be read).
+template<> struct NaDeclaracao<CadastroDependentes>
+{
+    static constexpr Modelos Guardada = Modelos::Completa;
+    static constexpr Modelos Verificada = Modelos::Completa;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
+    static void Salvar(CadastroDependentes &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroDependentes &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id, OrdemEntrada);
+    }
+    static void Verificar(CadastroDependentes &cadastro, const VerificacaoDaParte &v);
 };
 
 } // namespace zirk

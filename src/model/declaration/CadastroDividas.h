@@ -2,6 +2,7 @@
 
 #include "model/declaration/CadastroLista.h"
 #include "model/declaration/FamiliaDividas.h"
+#include "model/declaration/NaDeclaracao.h"
 
 namespace zirk {
 
@@ -20,6 +21,23 @@ public:
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const CadastroTabelas &tabelas)
     {
         ValidarItens(id, pendencias, tabelas);
+    }
+};
+
+// The debts, after the donations.
+template<> struct NaDeclaracao<CadastroDividas>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
+    static void Salvar(CadastroDividas &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroDividas &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id, OrdemEntrada);
+    }
+    static void Verificar(CadastroDividas &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(Divida::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
     }
 };
 

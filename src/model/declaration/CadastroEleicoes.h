@@ -2,6 +2,7 @@
 
 #include "model/declaration/CadastroLista.h"
 #include "model/declaration/FamiliaEleicoes.h"
+#include "model/declaration/NaDeclaracao.h"
 
 namespace zirk {
 
@@ -12,6 +13,23 @@ public:
 
     double CalcularTotalDoacoes(const IdDeclaracao &id) { return Somar(id, &Eleicao::GetValorDoacao); }
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { ValidarItens(id, pendencias); }
+};
+
+// The donations to campaigns, after the assets.
+template<> struct NaDeclaracao<CadastroEleicoes>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
+    static void Salvar(CadastroEleicoes &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroEleicoes &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id, OrdemEntrada);
+    }
+    static void Verificar(CadastroEleicoes &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(Eleicao::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
+    }
 };
 
 } // namespace zirk

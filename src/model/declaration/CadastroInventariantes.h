@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/declaration/FamiliaInventariante.h"
+#include "model/declaration/NaDeclaracao.h"
 
 namespace zirk {
 
@@ -10,6 +11,23 @@ public:
     using CadastroRegistro::CadastroRegistro;
 
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { Recuperar(id)->Validar(pendencias); }
+};
+
+// The executor of an estate, checked before the rule that his CPF is not the taxpayer's.
+template<> struct NaDeclaracao<CadastroInventariantes>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Espolio;
+    static void Salvar(CadastroInventariantes &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroInventariantes &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id);
+    }
+    static void Verificar(CadastroInventariantes &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(Inventariante::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
+    }
 };
 
 } // namespace zirk

@@ -34,7 +34,9 @@ public:
     }
     virtual ~CadastroLista() = default;
 
-    std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, int ordenacao)
+    // The items in the asked ordering (Ordenacao); by default as they stand. A family that keeps one
+    // order hides it and offers Recuperar(id) alone.
+    std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, int ordenacao = OrdemAtual)
     {
         return m_repositorio->Recuperar(id, ordenacao);
     }

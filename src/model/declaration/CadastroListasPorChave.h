@@ -28,6 +28,7 @@ public:
     }
     virtual ~CadastroListasPorChave() = default;
 
+    // The items of one list in the asked ordering (Ordenacao); by default as they stand.
     std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista,
                                         int ordenacao = OrdemAtual)
     {
@@ -54,10 +55,10 @@ public:
     }
 
     // The first row of the list, in list order, with the running key `chave`; nullptr when none.
-    T *LocalizarPorChave(const IdDeclaracao &id, const Chave &lista,
-                         int chave) requires std::derived_from<Iterador, IIteradorPorChave<T>>
+    T *BuscarPorChave(const IdDeclaracao &id, const Chave &lista,
+                      int chave) requires std::derived_from<Iterador, IIteradorPorChave<T>>
     {
-        return Recuperar(id, lista)->LocalizarPorChave(chave);
+        return Recuperar(id, lista)->BuscarPorChave(chave);
     }
 
 protected:

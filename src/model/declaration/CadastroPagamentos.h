@@ -2,6 +2,7 @@
 
 #include "model/declaration/CadastroLista.h"
 #include "model/declaration/FamiliaPagamentos.h"
+#include "model/declaration/NaDeclaracao.h"
 
 #include <initializer_list>
 #include <string>
@@ -109,6 +110,23 @@ private:
     double SomarDaPessoa(const IdDeclaracao &id, int chave, const char *codigoBrasil,
                          const char *codigoExterior);
     static double Deducao(double total) { return total < 0 ? 0 : total; }
+};
+
+// The payments of the complete model, after its tax paid.
+template<> struct NaDeclaracao<CadastroPagamentos>
+{
+    static constexpr Modelos Guardada = Modelos::Completa;
+    static constexpr Modelos Verificada = Modelos::Completa;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Pagamentos;
+    static void Salvar(CadastroPagamentos &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroPagamentos &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id, OrdemEntrada);
+    }
+    static void Verificar(CadastroPagamentos &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(Pagamento::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
+    }
 };
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include "model/declaration/CadastroListasPorChave.h"
 #include "model/declaration/FamiliaRendEspecificacoes.h"
+#include "model/declaration/NaDeclaracao.h"
 
 namespace zirk {
 
@@ -10,6 +11,12 @@ class CadastroRendEspecificacoes : public CadastroListasPorChave<FamiliaRendEspe
 {
 public:
     using CadastroListasPorChave::CadastroListasPorChave;
+};
+
+// The itemised lines of the exempt and exclusive incomes are written by their dialog at each
+// change and have no check: the line they add up to is checked with its record.
+template<> struct NaDeclaracao<CadastroRendEspecificacoes> : ForaDaDeclaracao
+{
 };
 
 } // namespace zirk

@@ -2,6 +2,8 @@
 
 #include "model/declaration/FamiliaRendImpostoPago.h"
 #include "model/declaration/IDemonstrativosLei11033.h"
+#include "model/declaration/NaDeclaracao.h"
+#include "model/declaration/RendImpostoPago.h"
 
 #include <memory>
 
@@ -26,6 +28,23 @@ public:
 
 private:
     std::shared_ptr<IDemonstrativosLei11033> m_demonstrativos;
+};
+
+// The other incomes and the tax paid of the simplified model, the first of its incomes.
+template<> struct NaDeclaracao<CadastroRendImpostoPago>
+{
+    static constexpr Modelos Guardada = Modelos::Simplificada;
+    static constexpr Modelos Verificada = Modelos::Simplificada;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
+    static void Salvar(CadastroRendImpostoPago &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroRendImpostoPago &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id);
+    }
+    static void Verificar(CadastroRendImpostoPago &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(RendImpostoPago::FichaTitular, [&] { cadastro.Validar(v.id, v.pendencias); });
+    }
 };
 
 } // namespace zirk

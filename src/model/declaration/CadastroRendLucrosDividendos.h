@@ -2,6 +2,9 @@
 
 #include "model/declaration/CadastroListasPorChave.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
+#include "model/declaration/NaDeclaracao.h"
+#include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
 
 namespace zirk {
 
@@ -15,6 +18,22 @@ public:
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, bool isento)
     {
         ValidarCadaItem(*Recuperar(id, FamiliaRendLucrosDividendos::Lista), pendencias, isento);
+    }
+};
+
+// The lines of profits and dividends are written by their dialog at each change. They are checked in
+// both models, among the incomes: on the exempt-income sheet of the complete model, on the holder's
+// other incomes of the simplified one.
+template<> struct NaDeclaracao<CadastroRendLucrosDividendos>
+{
+    static constexpr Modelos Guardada = Modelos::Nenhum;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
+    static void Verificar(CadastroRendLucrosDividendos &cadastro, const VerificacaoDaParte &v)
+    {
+        const bool isento = v.modelo != Modelo::Simplificada;
+        v.NaFicha(isento ? RendIsentosNaoTributaveis::Ficha : RendImpostoPago::FichaTitular,
+                  [&] { cadastro.Validar(v.id, v.pendencias, isento); });
     }
 };
 

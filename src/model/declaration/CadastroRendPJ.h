@@ -3,6 +3,7 @@
 #include "model/common/Pendencia.h"
 #include "model/declaration/CadastroListasPorChave.h"
 #include "model/declaration/FamiliaRendPJ.h"
+#include "model/declaration/NaDeclaracao.h"
 #include "model/declaration/TFonte.h"
 
 #include <array>
@@ -79,6 +80,21 @@ public:
 
     // The holder's rows numbered from 1, then the dependants' rows numbered again from 1.
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias);
+};
+
+// The incomes from legal entities are checked in every model; the complete declaration writes
+// the holder's list, which shares its slot with the dependants'.
+template<> struct NaDeclaracao<CadastroRendPJ>
+{
+    static constexpr Modelos Guardada = Modelos::Completa;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
+    static void Salvar(CadastroRendPJ &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id, false); }
+    static void Recuperar(CadastroRendPJ &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id, false); }
+    static void Verificar(CadastroRendPJ &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(RendPJ::FichaTitular, [&] { cadastro.Validar(v.id, v.pendencias); });
+    }
 };
 
 } // namespace zirk

@@ -12,7 +12,7 @@ public:
     using Base = ColecaoDe<F>;
     using Base::Base;
 
-    typename F::Item *LocalizarPorChave(int chave) const override
+    typename F::Item *BuscarPorChave(int chave) const override
     {
         for (auto *item : this->Lista())
             if (F::NroOrdem(*item) == chave)

@@ -4,6 +4,7 @@
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/CalculosTransporte.h"
+#include "model/declaration/NaDeclaracao.h"
 
 namespace zirk {
 
@@ -34,6 +35,11 @@ private:
     static void PreencherPatrimonio(DeclaracaoCompleta &declaracao, CalculosResumoCompleta &resumo);
 
     CadastroDeclaracoes &m_cadastro;
+};
+
+// The summaries are computed from the other parts and hold nothing of their own.
+template<> struct NaDeclaracao<ControladorResumos> : ForaDaDeclaracao
+{
 };
 
 } // namespace zirk

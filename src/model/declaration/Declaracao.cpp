@@ -356,60 +356,21 @@ bool Declaracao::ObrigadaPelaReceitaRural()
         > LimiteReceitaRural;
 }
 
-// ---- saving and loading every part
+// ---- saving and loading the parts of the model
 
 void Declaracao::Salvar()
 {
-    const IdDeclaracao &id = *m_id;
-    Cadastro<CadastroInventariantes>().Salvar(id);
-    Cadastro<CadastroContribuintes>().Salvar(id);
-    Cadastro<CadastroConjuges>().Salvar(id);
-    Cadastro<CadastroBens>().Salvar(id);
-    Cadastro<CadastroEleicoes>().Salvar(id);
-    Cadastro<CadastroDividas>().Salvar(id);
-    Cadastro<CadastroRendaVariavel>().Salvar(id);
-    Cadastro<CadastroRendaVariavelPlanilha>().Salvar(id);
-    Cadastro<CadastroGanhosCapital>().SalvarBens(id);
-    for (bool exterior : {false, true})
-        Cadastro<CadastroIdentificacaoAR>().Salvar(id, exterior);
-    Cadastro<CadastroReceitasDespesasAR>().Salvar(id);
-    Cadastro<CadastroReceitasDespesasExteriorAR>().Salvar(id);
-    for (bool exterior : {false, true})
-        Cadastro<CadastroBensAR>().Salvar(id, exterior);
-    for (bool exterior : {false, true})
-        Cadastro<CadastroDividasAR>().Salvar(id, exterior);
-    for (bool exterior : {false, true})
-        Cadastro<CadastroRebanhoAR>().Salvar(id, exterior);
-    for (bool exterior : {false, true})
-        Cadastro<CadastroResultadoAR>().Salvar(id, exterior);
+    for (const CadastrosDeclaracao::Parte &parte : Cadastros().PartesDaDeclaracao())
+        if (Inclui(parte.guardada, ModeloDaDeclaracao()))
+            parte.salvar(Cadastros(), *m_id);
 }
 
 // What is fetched stays in its repository's cache; the walks handed out are let go at once.
 void Declaracao::Recuperar()
 {
-    const IdDeclaracao &id = *m_id;
-    Cadastro<CadastroInventariantes>().Recuperar(id);
-    Cadastro<CadastroContribuintes>().Recuperar(id);
-    Cadastro<CadastroConjuges>().Recuperar(id);
-    Cadastro<CadastroBens>().Recuperar(*m_id, OrdemEntrada);
-    Cadastro<CadastroEleicoes>().Recuperar(*m_id, OrdemEntrada);
-    Cadastro<CadastroDividas>().Recuperar(*m_id, OrdemEntrada);
-    Cadastro<CadastroRendaVariavel>().Recuperar(*m_id);
-    Cadastro<CadastroRendaVariavelPlanilha>().Recuperar(*m_id);
-    for (bool exterior : {false, true}) {
-        Cadastro<CadastroIdentificacaoAR>().Recuperar(*m_id, exterior);
-        if (exterior)
-            Cadastro<CadastroReceitasDespesasExteriorAR>().Recuperar(*m_id);
-        else
-            Cadastro<CadastroReceitasDespesasAR>().Recuperar(*m_id);
-        Cadastro<CadastroBensAR>().Recuperar(*m_id, exterior);
-        Cadastro<CadastroDividasAR>().Recuperar(*m_id, exterior);
-        Cadastro<CadastroRebanhoAR>().Recuperar(*m_id, exterior);
-        Cadastro<CadastroResultadoAR>().Recuperar(*m_id, exterior);
-    }
-    Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
-    Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(id);
-    Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(id);
+    for (const CadastrosDeclaracao::Parte &parte : Cadastros().PartesDaDeclaracao())
+        if (Inclui(parte.guardada, ModeloDaDeclaracao()))
+            parte.recuperar(Cadastros(), *m_id);
 }
 
 // ---- the checks of the identification sheet
@@ -502,27 +463,23 @@ void Declaracao::VerificarPendencias(ListaPendencias &lista)
     VerificarAtividadeRural(lista);
     VerificarIdentificacao(lista);
     VerificarEspolioEBanco(lista);
-    VerificarDemaisFichas(lista);
+    VerificarPartes(lista, EtapaVerificacao::Fichas);
+}
+
+void Declaracao::VerificarPartes(ListaPendencias &lista, EtapaVerificacao etapa)
+{
+    const Modelo modelo = ModeloDaDeclaracao();
+    const VerificacaoDaParte verificacao {*this, *m_id, modelo, Cadastro<CadastroTabelas>(), lista};
+    for (const CadastrosDeclaracao::Parte &parte : Cadastros().PartesDaDeclaracao())
+        if (parte.etapa == etapa && Inclui(parte.verificada, modelo))
+            parte.verificar(Cadastros(), verificacao);
 }
 
 void Declaracao::VerificarAtividadeRural(ListaPendencias &lista)
 {
-    const IdDeclaracao &id = *m_id;
     VerificarPasso(lista, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade",
                    [&] { ValidarIdentificacaoAR(); });
-    VerificarCadastro(lista, IdentificacaoAR::Ficha, [&] {
-        Cadastro<CadastroIdentificacaoAR>().Validar(id, lista, Cadastro<CadastroTabelas>());
-    });
-    VerificarCadastro(lista, ReceitaDespesaAR::Ficha,
-                      [&] { Cadastro<CadastroReceitasDespesasAR>().Validar(id, lista); });
-    VerificarCadastro(lista, ReceitaDespesaExteriorAR::Ficha, [&] {
-        Cadastro<CadastroReceitasDespesasExteriorAR>().Validar(id, lista, Cadastro<CadastroTabelas>());
-    });
-    VerificarCadastro(lista, ResultadoAR::Ficha, [&] { Cadastro<CadastroResultadoAR>().Validar(id, lista); });
-    VerificarCadastro(lista, RebanhoAR::Ficha, [&] { Cadastro<CadastroRebanhoAR>().Validar(id, lista); });
-    VerificarCadastro(lista, BemAR::Ficha,
-                      [&] { Cadastro<CadastroBensAR>().Validar(id, lista, Cadastro<CadastroTabelas>()); });
-    VerificarCadastro(lista, DividaAR::Ficha, [&] { Cadastro<CadastroDividasAR>().Validar(id, lista); });
+    VerificarPartes(lista, EtapaVerificacao::AtividadeRural);
 }
 
 // The receipts are tested only once the rectifying question is answered: the previous one of a
@@ -533,9 +490,7 @@ void Declaracao::VerificarIdentificacao(ListaPendencias &lista)
                    [&] { IdDeclaracao::ValidarCPF(GetCPF()); });
     VerificarPasso(lista, FichaIdentificacao, "Nome do Contribuinte",
                    [&] { IdDeclaracao::ValidarNome(GetNome()); });
-    VerificarCadastro(lista, Contribuinte::Ficha, [&] {
-        Cadastro<CadastroContribuintes>().Validar(*m_id, lista, Cadastro<CadastroTabelas>());
-    });
+    VerificarPartes(lista, EtapaVerificacao::Identificacao);
     VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é em conjunto\"",
                    [&] { ValidarRespostaDeclaracaoConjunta(m_declaracaoConjunta); });
     VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é retificadora\"",
@@ -555,28 +510,12 @@ void Declaracao::VerificarIdentificacao(ListaPendencias &lista)
 
 void Declaracao::VerificarEspolioEBanco(ListaPendencias &lista)
 {
-    VerificarCadastro(lista, Inventariante::Ficha,
-                      [&] { Cadastro<CadastroInventariantes>().Validar(*m_id, lista); });
+    VerificarPartes(lista, EtapaVerificacao::Espolio);
     VerificarPasso(lista, Inventariante::Ficha, "O CPF do Inventariante não pode ser o mesmo do Contribuinte",
                    [&] { ValidarCPFInventariante(); });
     // The bank data sit on the sheet that closes each model.
     VerificarPasso(lista, GetCompleta() ? "Cálculo do Imposto" : "Resumo da Declaração", "Código do Banco",
                    [&] { ValidarInformacoesBancarias(); });
-}
-
-void Declaracao::VerificarDemaisFichas(ListaPendencias &lista)
-{
-    const IdDeclaracao &id = *m_id;
-    VerificarCadastro(lista, Bem::Ficha,
-                      [&] { Cadastro<CadastroBens>().Validar(id, lista, Cadastro<CadastroTabelas>()); });
-    VerificarCadastro(lista, Eleicao::Ficha, [&] { Cadastro<CadastroEleicoes>().Validar(id, lista); });
-    VerificarCadastro(lista, Divida::Ficha,
-                      [&] { Cadastro<CadastroDividas>().Validar(id, lista, Cadastro<CadastroTabelas>()); });
-    VerificarCadastro(lista, RendPJ::FichaTitular, [&] { Cadastro<CadastroRendPJ>().Validar(id, lista); });
-    VerificarCadastro(lista, RendaVariavel::Ficha,
-                      [&] { Cadastro<CadastroRendaVariavel>().Validar(id, lista); });
-    VerificarCadastro(lista, RendaVariavel::Ficha,
-                      [&] { Cadastro<CadastroRendaVariavelPlanilha>().Validar(id, lista); });
 }
 
 } // namespace zirk

@@ -39,8 +39,9 @@ public:
     // ---- what the model decides (in the order of the original slots)
     virtual bool VerificarObrigatoriedade();
     virtual void VerificarPendencias(ListaPendencias &pendencias);
-    virtual void Salvar();
-    virtual void Recuperar();
+    // The parts of this declaration's model, each through its registry's contract (NaDeclaracao.h).
+    void Salvar();
+    void Recuperar();
     virtual double CalcularTotalRendimentosTributaveis();
     virtual double CalcularImpostoRetidoFonte();
     virtual double CalcularTotalIRFonteLei11033();
@@ -167,13 +168,13 @@ protected:
         ColetorPendencias(pendencias, ficha, item).VerificarComConversoes(campo, passo);
     }
 
-    // A registry's check appends its own issues; a field value of its part that does not convert
-    // becomes one issue on its sheet.
-    template<class Validar>
-    static void VerificarCadastro(ListaPendencias &pendencias, const char *ficha, Validar &&validar)
+    // The model whose parts this declaration saves, loads and checks.
+    virtual Modelo ModeloDaDeclaracao() const
     {
-        VerificarPasso(pendencias, ficha, "", validar);
+        return GetCompleta() ? Modelo::Completa : Modelo::Simplificada;
     }
+    // The checks of the parts of one stage, in the order of the set (NaDeclaracao.h).
+    void VerificarPartes(ListaPendencias &pendencias, EtapaVerificacao etapa);
 
     IdDeclaracao *m_id;
 
@@ -186,7 +187,6 @@ private:
     void VerificarAtividadeRural(ListaPendencias &lista);
     void VerificarIdentificacao(ListaPendencias &lista);
     void VerificarEspolioEBanco(ListaPendencias &lista);
-    void VerificarDemaisFichas(ListaPendencias &lista);
 
     bool OutraFichaRuralBrasilPreenchida();
     bool TemImpostoVariacaoCambial(const VariacaoCambial &item, TipoVariacaoCambial tipo) const;

@@ -75,12 +75,12 @@ double DeclaracaoCompleta::CalcularTotalRendimentosTributaveis()
 
 double DeclaracaoCompleta::CalcularTotalRendimentosIsentos()
 {
-    return Cortar(Cadastro<CadastroRendIsentosNaoTributaveis>().Recuperar(*m_id)->CalcularTotal());
+    return Cortar(Cadastro<CadastroRendIsentosNaoTributaveis>().CalcularTotal(*m_id));
 }
 
 double DeclaracaoCompleta::CalcularTotalRendimentosExclusivos()
 {
-    return Cortar(Cadastro<CadastroRendTribExclusiva>().Recuperar(*m_id)->CalcularTotal());
+    return Cortar(Cadastro<CadastroRendTribExclusiva>().CalcularTotal(*m_id));
 }
 
 double DeclaracaoCompleta::CalcularRendimentosMenosDeducoes()
@@ -367,31 +367,10 @@ void DeclaracaoCompleta::ValidarLivroCaixa()
 void DeclaracaoCompleta::VerificarPendencias(ListaPendencias &lista)
 {
     Declaracao::VerificarPendencias(lista);
-    VerificarRendimentos(lista);
+    VerificarPartes(lista, EtapaVerificacao::Rendimentos);
     VerificarImpostoPago(lista);
-    VerificarCadastro(lista, Pagamento::Ficha, [&] {
-        Cadastro<CadastroPagamentos>().Validar(*m_id, lista, Cadastro<CadastroTabelas>());
-    });
+    VerificarPartes(lista, EtapaVerificacao::Pagamentos);
     TotaisDaEntrega::Verificar(*this, "Cálculo do Imposto", lista);
-}
-
-void DeclaracaoCompleta::VerificarRendimentos(ListaPendencias &lista)
-{
-    const IdDeclaracao &id = *m_id;
-    VerificarCadastro(lista, RendimentoPFExterior::Ficha,
-                      [&] { Cadastro<CadastroRendimentosPFExterior>().Validar(id, lista); });
-    VerificarCadastro(lista, RendIsentosNaoTributaveis::Ficha,
-                      [&] { Cadastro<CadastroRendIsentosNaoTributaveis>().Validar(id, lista); });
-    VerificarCadastro(lista, RendIsentosNaoTributaveis::Ficha,
-                      [&] { Cadastro<CadastroRendLucrosDividendos>().Validar(id, lista, true); });
-    VerificarCadastro(lista, RendTribExclusiva::Ficha,
-                      [&] { Cadastro<CadastroRendTribExclusiva>().Validar(id, lista); });
-    VerificarCadastro(lista, Dependente::Ficha, [&] {
-        const Contribuinte *contribuinte = GetContribuinte();
-        Cadastro<CadastroDependentes>().Validar(id, lista,
-                                                contribuinte ? contribuinte->GetDataNascimento() : DataVazia,
-                                                Cadastro<CadastroTabelas>());
-    });
 }
 
 void DeclaracaoCompleta::VerificarImpostoPago(ListaPendencias &lista)
@@ -404,33 +383,6 @@ void DeclaracaoCompleta::VerificarImpostoPago(ListaPendencias &lista)
                    [&] { ValidarImpRendaFonteLei(); });
     VerificarPasso(
         lista, RendimentoPFExterior::Ficha, "LivroCaixa", [&] { ValidarLivroCaixa(); }, 1);
-}
-
-// ---- saving and loading
-
-void DeclaracaoCompleta::Salvar()
-{
-    Declaracao::Salvar();
-    const IdDeclaracao &id = *m_id;
-    Cadastro<CadastroDependentes>().Salvar(id);
-    Cadastro<CadastroRendPJ>().Salvar(id, false);
-    Cadastro<CadastroRendimentosPFExterior>().Salvar(id, false);
-    Cadastro<CadastroRendimentosPFExterior>().Salvar(id, true);
-    Cadastro<CadastroPagamentos>().Salvar(id);
-    Cadastro<CadastroRendIsentosNaoTributaveis>().Salvar(id);
-    Cadastro<CadastroRendTribExclusiva>().Salvar(id);
-}
-
-void DeclaracaoCompleta::Recuperar()
-{
-    Declaracao::Recuperar();
-    Cadastro<CadastroDependentes>().Recuperar(*m_id, OrdemEntrada);
-    Cadastro<CadastroRendPJ>().Recuperar(*m_id, false);
-    Cadastro<CadastroRendimentosPFExterior>().Recuperar(*m_id, false);
-    Cadastro<CadastroRendimentosPFExterior>().Recuperar(*m_id, true);
-    Cadastro<CadastroRendIsentosNaoTributaveis>().Recuperar(*m_id);
-    Cadastro<CadastroRendTribExclusiva>().Recuperar(*m_id);
-    Cadastro<CadastroPagamentos>().Recuperar(*m_id, OrdemEntrada);
 }
 
 } // namespace zirk

@@ -28,8 +28,6 @@ public:
     // ---- what the model decides
     bool VerificarObrigatoriedade() override;
     void VerificarPendencias(ListaPendencias &pendencias) override;
-    void Salvar() override;
-    void Recuperar() override;
     double CalcularTotalRendimentosTributaveis() override;
     double CalcularImpostoRetidoFonte() override;
     double CalcularTotalIRFonteLei11033() override;
@@ -107,6 +105,7 @@ public:
     static void ValidarValorImposto(double valor);
 
 protected:
+    Modelo ModeloDaDeclaracao() const override { return Modelo::Completa; }
     // The cap of the domestic employer's contribution; the departure model takes it by months.
     double LimitarContribuicaoPrevidenciaria(double limite);
 
@@ -120,7 +119,6 @@ private:
     // The validator's message under the field's own prefix.
     static void RelancarComPrefixo(const char *prefixo, double valor);
     bool TemOrigemLei11033();
-    void VerificarRendimentos(ListaPendencias &lista);
     void VerificarImpostoPago(ListaPendencias &lista);
 
     int m_numeroOrdem = 0;

@@ -178,18 +178,4 @@ void DeclaracaoSaida::VerificarDatas(ListaPendencias &lista)
                       [&] { ValidarDataResidente(DataHora::DataParaTexto(m_dataResidente)); });
 }
 
-// ---- saving and loading
-
-void DeclaracaoSaida::Salvar()
-{
-    DeclaracaoCompleta::Salvar();
-    Cadastro<CadastroProcuradores>().Salvar(*m_id);
-}
-
-void DeclaracaoSaida::Recuperar()
-{
-    DeclaracaoCompleta::Recuperar();
-    Cadastro<CadastroProcuradores>().Recuperar(*m_id);
-}
-
 } // namespace zirk

@@ -22,8 +22,6 @@ public:
     explicit DeclaracaoSaida(IdDeclaracao *id);
 
     void VerificarPendencias(ListaPendencias &pendencias) override;
-    void Salvar() override;
-    void Recuperar() override;
     // The annual table spread over the months of residence.
     double CalcularImpostoTabela(double base) override;
     // Capped by the monthly limits of the months of residence.
@@ -48,6 +46,9 @@ public:
     void ValidarDataResidente(const std::string &data) const;
     static void ValidarProcurador(const std::string &cpf, const std::string &nome,
                                   const std::string &endereco);
+
+protected:
+    Modelo ModeloDaDeclaracao() const override { return Modelo::Saida; }
 
 private:
     // The first and the last month of residence in the year.

@@ -157,20 +157,13 @@ bool DeclaracaoSimplificada::VerificarObrigatoriedade()
     return ObrigadaPelosValores() || ObrigadaPelaReceitaRural();
 }
 
+// The simplified model has no tax paid of its own: its payments' stage follows its incomes.
 void DeclaracaoSimplificada::VerificarPendencias(ListaPendencias &lista)
 {
     Declaracao::VerificarPendencias(lista);
-    VerificarCadastro(lista, RendImpostoPago::FichaTitular,
-                      [&] { Cadastro<CadastroRendImpostoPago>().Validar(*m_id, lista); });
-    VerificarCadastro(lista, RendImpostoPago::FichaTitular,
-                      [&] { Cadastro<CadastroRendLucrosDividendos>().Validar(*m_id, lista, false); });
+    VerificarPartes(lista, EtapaVerificacao::Rendimentos);
+    VerificarPartes(lista, EtapaVerificacao::Pagamentos);
     TotaisDaEntrega::Verificar(*this, "Resumo da Declaração", lista);
-}
-
-void DeclaracaoSimplificada::Salvar()
-{
-    Declaracao::Salvar();
-    Cadastro<CadastroRendImpostoPago>().Salvar(*m_id);
 }
 
 } // namespace zirk

@@ -19,7 +19,6 @@ public:
     // ---- what the model decides
     bool VerificarObrigatoriedade() override;
     void VerificarPendencias(ListaPendencias &pendencias) override;
-    void Salvar() override;
     double CalcularTotalRendimentosTributaveis() override;
     double CalcularImpostoRetidoFonte() override;
     double CalcularTotalIRFonteLei11033() override;
@@ -58,6 +57,9 @@ public:
     double ObterExclusivoGanhosCapital();
     double CalcularTotalIsentosTransporte();
     double CalcularTotalExclusivosTransporte();
+
+protected:
+    Modelo ModeloDaDeclaracao() const override { return Modelo::Simplificada; }
 
 private:
     const RendImpostoPago &Registro();

@@ -3,9 +3,21 @@
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/IRepositorioRegistro.h"
+#include "model/declaration/NaDeclaracao.h"
 
 namespace zirk {
 
 using IRepositorioConjuge = IRepositorioRegistro<Conjuge>;
+
+// The spouse's values are saved and loaded with every declaration; the check has no step of theirs
+// (the spouse's CPF that the taxpayer's record holds is checked with the taxpayer).
+template<> struct NaDeclaracao<CadastroConjuges>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Nenhum;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
+    static void Salvar(CadastroConjuges &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroConjuges &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id); }
+};
 
 } // namespace zirk

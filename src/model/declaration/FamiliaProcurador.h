@@ -2,10 +2,21 @@
 
 #include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/IRepositorioRegistro.h"
+#include "model/declaration/NaDeclaracao.h"
 #include "model/declaration/Procurador.h"
 
 namespace zirk {
 
 using IRepositorioProcurador = IRepositorioRegistro<Procurador>;
+
+// The attorney belongs to the departure alone, whose own sheet checks it with the departure's rules.
+template<> struct NaDeclaracao<CadastroProcuradores>
+{
+    static constexpr Modelos Guardada = Modelos::Saida;
+    static constexpr Modelos Verificada = Modelos::Nenhum;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
+    static void Salvar(CadastroProcuradores &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroProcuradores &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id); }
+};
 
 } // namespace zirk

@@ -5,8 +5,7 @@
 
 namespace zirk {
 
-// The repository of the exempt incomes: it hands every record it loads the registries whose results
-// the sheet shows, which an implementation is given when it is made.
+// The repository of the exempt incomes' record.
 class IRepositorioRendIsentosNaoTributaveis : public IRepositorioRegistro<RendIsentosNaoTributaveis>
 {
 public:

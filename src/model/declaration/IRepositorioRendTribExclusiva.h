@@ -5,8 +5,7 @@
 
 namespace zirk {
 
-// The repository of the exclusively taxed incomes: it hands every record it loads the registries
-// whose results the sheet shows, which an implementation is given when it is made.
+// The repository of the exclusively taxed incomes' record.
 using IRepositorioRendTribExclusiva = IRepositorioRegistro<RendTribExclusiva>;
 
 } // namespace zirk

@@ -63,7 +63,7 @@ template<class T> class IIteradorPorChave : public IIteradorNroOrdem<T>
 public:
     // The first row, from position 0, whose key equals `chave`; nullptr when none. Nothing keeps
     // keys unique, so the first one wins.
-    virtual T *LocalizarPorChave(int chave) const = 0;
+    virtual T *BuscarPorChave(int chave) const = 0;
 };
 
 // The iterator of a fixed set of rows (the twelve months): the row of an index, or nullptr outside

@@ -1,13 +1,9 @@
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
-#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/common/ColetorPendencias.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
-#include "model/declaration/CadastroRendLucrosDividendos.h"
-#include "model/foreigncurrency/CadastroVariacaoCambial.h"
-#include "model/rural/CadastroResultadoAR.h"
 
 namespace zirk {
 
@@ -99,104 +95,9 @@ void RendIsentosNaoTributaveis::SetAvisoOutros(double valor)
     m_avisoOutros = Centavos(valor);
 }
 
-CadastroResultadoAR &RendIsentosNaoTributaveis::ResultadoAR() const
-{
-    if (!m_resultadoAR)
-        throw Exception("Rendimentos isentos sem o cadastro do resultado da atividade rural.");
-    return *m_resultadoAR;
-}
-
-CadastroGanhosCapital &RendIsentosNaoTributaveis::GanhosCapital() const
-{
-    if (!m_ganhosCapital)
-        throw Exception("Rendimentos isentos sem o cadastro de ganhos de capital.");
-    return *m_ganhosCapital;
-}
-
-CadastroVariacaoCambial &RendIsentosNaoTributaveis::VariacaoCambial() const
-{
-    if (!m_variacaoCambial)
-        throw Exception("Rendimentos isentos sem o cadastro de moeda estrangeira.");
-    return *m_variacaoCambial;
-}
-
-CadastroRendLucrosDividendos &RendIsentosNaoTributaveis::LucrosDividendos() const
-{
-    if (!m_lucrosDividendos)
-        throw Exception("Rendimentos isentos sem o cadastro de lucros e dividendos.");
-    return *m_lucrosDividendos;
-}
-
-double RendIsentosNaoTributaveis::CalcularIsentoRural() const
-{
-    return ResultadoAR().CalcularResultadoNaoTributavelTotal(m_id);
-}
-
-double RendIsentosNaoTributaveis::ObterTransportePequeno() const
-{
-    return GanhosCapital().RecuperarTransportes(m_id)->GetTotalPequenoValor();
-}
-
-double RendIsentosNaoTributaveis::ObterTransporteUnico() const
-{
-    return GanhosCapital().RecuperarTransportes(m_id)->GetTotalUnicoImovel();
-}
-
-double RendIsentosNaoTributaveis::ObterTransporteOutros() const
-{
-    return GanhosCapital().RecuperarTransportes(m_id)->GetTotalReducao();
-}
-
-double RendIsentosNaoTributaveis::ObterTransporteMoeda() const
-{
-    return VariacaoCambial().RecuperarTransportesVariacaoCambial(m_id).GetIsentoBens();
-}
-
-double RendIsentosNaoTributaveis::ObterTransporteReducao() const
-{
-    return ObterTransporteOutros() + ObterTransporteMoeda();
-}
-
 double RendIsentosNaoTributaveis::CalcularAvisoTotalInformado() const
 {
     return m_avisoUnico + m_avisoMoeda + m_avisoPequeno + m_avisoOutros;
-}
-
-double RendIsentosNaoTributaveis::CalcularAvisoTotalTransportado() const
-{
-    // The capital gains' lines are read once for the three of them.
-    auto transportes = GanhosCapital().RecuperarTransportes(m_id);
-    return transportes->GetTotalUnicoImovel() + ObterTransporteMoeda() + transportes->GetTotalPequenoValor()
-        + transportes->GetTotalReducao();
-}
-
-double RendIsentosNaoTributaveis::CalcularAvisoTotalTransporte() const
-{
-    return CalcularAvisoTotalInformado() + CalcularAvisoTotalTransportado();
-}
-
-double RendIsentosNaoTributaveis::CalcularLucrosDividendosDependentes() const
-{
-    auto linhas = LucrosDividendos().Recuperar(m_id, FamiliaRendLucrosDividendos::Lista);
-    double total = 0;
-    for (int i = 0; i < linhas->Quantidade(); ++i)
-        if (linhas->GetItem(i)->GetTipo() != RendLucrosDividendos::Titular)
-            total += linhas->GetItem(i)->GetValor();
-    return total;
-}
-
-double RendIsentosNaoTributaveis::CalcularTotal() const
-{
-    return CalcularIsentoRural() + m_isentoLucros + m_isentoIndenizacao + m_isentoPeculio
-        + m_isentoAposentadoria + m_isentoPoupanca + m_isentoPensao + m_isentoSocio + m_isentoBolsa
-        + m_isentoPatrimonio + m_isentoOutros + CalcularAvisoTotalTransporte() + ObterTotalDependentes();
-}
-
-double RendIsentosNaoTributaveis::CalcularTotalTitular() const
-{
-    // The profits line holds the holder's and the dependants' together.
-    double titular = CalcularTotal() - (ObterTotalDependentes() + CalcularLucrosDividendosDependentes());
-    return titular < 0 ? 0 : titular;
 }
 
 void RendIsentosNaoTributaveis::Validar(ListaPendencias &pendencias) const

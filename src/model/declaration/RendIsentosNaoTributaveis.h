@@ -7,15 +7,10 @@
 
 namespace zirk {
 
-class CadastroResultadoAR;
-class CadastroGanhosCapital;
-class CadastroVariacaoCambial;
-class CadastroRendLucrosDividendos;
-
-// The sheet of exempt and non-taxable incomes of a declaration: what the declarant types, and the
-// lines carried over from the rural result, the capital-gains and the foreign-currency
-// demonstratives and the profits and dividends, worked out afresh on every call through the
-// registries the repository hands over.
+// The sheet of exempt and non-taxable incomes of a declaration: what the declarant types. The lines
+// carried over from the rural result, the capital-gains and the foreign-currency demonstratives and
+// the profits and dividends, and the totals that add them, are its registry's
+// (CadastroRendIsentosNaoTributaveis).
 class RendIsentosNaoTributaveis
 {
 public:
@@ -68,42 +63,13 @@ public:
     double GetRendDependentes() const { return m_rendDependentes; }
     void SetRendDependentes(double valor) { m_rendDependentes = valor; }
 
-    // Where the carried-over lines are read; not owned.
-    void SetCadastroResultadoAR(CadastroResultadoAR *cadastro) { m_resultadoAR = cadastro; }
-    void SetCadastroGanhosCapital(CadastroGanhosCapital *cadastro) { m_ganhosCapital = cadastro; }
-    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *cadastro) { m_variacaoCambial = cadastro; }
-    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *cadastro)
-    {
-        m_lucrosDividendos = cadastro;
-    }
-
-    // The exempt part of the rural results of Brasil and Exterior.
-    double CalcularIsentoRural() const;
-    double ObterTransportePequeno() const;
-    double ObterTransporteUnico() const;
-    double ObterTransporteOutros() const;
-    double ObterTransporteMoeda() const;
-    // The reduction the delivery file carries: other real estate and foreign currency.
-    double ObterTransporteReducao() const;
+    // The capital-gain exemptions the declarant typed.
     double CalcularAvisoTotalInformado() const;
-    double CalcularAvisoTotalTransportado() const;
-    // Line 04: the capital-gain exemptions, informed and transported.
-    double CalcularAvisoTotalTransporte() const;
     double ObterTotalDependentes() const { return m_rendDependentes; }
-    // The profits and dividends lines of the dependants.
-    double CalcularLucrosDividendosDependentes() const;
-    double CalcularTotal() const;
-    // The total less what the dependants received; never below 0.
-    double CalcularTotalTitular() const;
 
     void Validar(ListaPendencias &pendencias) const;
 
 private:
-    CadastroResultadoAR &ResultadoAR() const;
-    CadastroGanhosCapital &GanhosCapital() const;
-    CadastroVariacaoCambial &VariacaoCambial() const;
-    CadastroRendLucrosDividendos &LucrosDividendos() const;
-
     IdDeclaracao m_id;
     std::string m_isentoDescricao;
     double m_isentoLucros = 0;
@@ -121,10 +87,6 @@ private:
     double m_avisoPequeno = 0;
     double m_avisoOutros = 0;
     double m_rendDependentes = 0;
-    CadastroResultadoAR *m_resultadoAR = nullptr;
-    CadastroGanhosCapital *m_ganhosCapital = nullptr;
-    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
-    CadastroRendLucrosDividendos *m_lucrosDividendos = nullptr;
 };
 
 } // namespace zirk

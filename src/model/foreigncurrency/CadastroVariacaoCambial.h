@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/declaration/NaDeclaracao.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IRepositorioVariacaoCambial.h"
 #include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"
@@ -43,6 +44,13 @@ public:
 
 private:
     std::shared_ptr<IRepositorioVariacaoCambial> m_repositorio;
+};
+
+// The foreign-currency items live in a file of their own, written by the operations that change
+// them (SalvarVariacaoCambial) and by the store with the declaration's files; none has a check
+// of the declaration.
+template<> struct NaDeclaracao<CadastroVariacaoCambial> : ForaDaDeclaracao
+{
 };
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/declaration/NaDeclaracao.h"
 #include "model/rural/CadastroConjuntosAR.h"
 #include "model/rural/FamiliaBensAR.h"
 
@@ -11,6 +12,28 @@ class CadastroBensAR : public CadastroConjuntosAR<FamiliaBensAR>
 {
 public:
     using CadastroConjuntosAR::CadastroConjuntosAR;
+};
+
+// The assets of the activity of both sets.
+template<> struct NaDeclaracao<CadastroBensAR>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
+    static void Salvar(CadastroBensAR &cadastro, const IdDeclaracao &id)
+    {
+        for (bool exterior : {false, true})
+            cadastro.Salvar(id, exterior);
+    }
+    static void Recuperar(CadastroBensAR &cadastro, const IdDeclaracao &id)
+    {
+        for (bool exterior : {false, true})
+            cadastro.Recuperar(id, exterior);
+    }
+    static void Verificar(CadastroBensAR &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(BemAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
+    }
 };
 
 } // namespace zirk

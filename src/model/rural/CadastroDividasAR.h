@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/declaration/NaDeclaracao.h"
 #include "model/rural/CadastroConjuntosAR.h"
 #include "model/rural/FamiliaDividasAR.h"
 
@@ -13,6 +14,28 @@ public:
 
     // Debts are kept in the order of entry.
     void MudarOrdenacao(const IdDeclaracao &, const bool &, int) = delete;
+};
+
+// The debts of the activity of both sets, the last rural sheet checked.
+template<> struct NaDeclaracao<CadastroDividasAR>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
+    static void Salvar(CadastroDividasAR &cadastro, const IdDeclaracao &id)
+    {
+        for (bool exterior : {false, true})
+            cadastro.Salvar(id, exterior);
+    }
+    static void Recuperar(CadastroDividasAR &cadastro, const IdDeclaracao &id)
+    {
+        for (bool exterior : {false, true})
+            cadastro.Recuperar(id, exterior);
+    }
+    static void Verificar(CadastroDividasAR &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(DividaAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
+    }
 };
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/declaration/NaDeclaracao.h"
 #include "model/rural/CadastroConjuntosAR.h"
 #include "model/rural/FamiliaIdentificacaoAR.h"
 
@@ -10,6 +11,28 @@ class CadastroIdentificacaoAR : public CadastroConjuntosAR<FamiliaIdentificacaoA
 {
 public:
     using CadastroConjuntosAR::CadastroConjuntosAR;
+};
+
+// The rural properties of both sets, the first rural sheet checked.
+template<> struct NaDeclaracao<CadastroIdentificacaoAR>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
+    static void Salvar(CadastroIdentificacaoAR &cadastro, const IdDeclaracao &id)
+    {
+        for (bool exterior : {false, true})
+            cadastro.Salvar(id, exterior);
+    }
+    static void Recuperar(CadastroIdentificacaoAR &cadastro, const IdDeclaracao &id)
+    {
+        for (bool exterior : {false, true})
+            cadastro.Recuperar(id, exterior);
+    }
+    static void Verificar(CadastroIdentificacaoAR &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(IdentificacaoAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
+    }
 };
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/declaration/NaDeclaracao.h"
 #include "model/rural/CadastroConjuntosAR.h"
 #include "model/rural/FamiliaRebanhoAR.h"
 
@@ -42,6 +43,28 @@ public:
     double CalcularTotalVendas(const IdDeclaracao &id, bool exterior)
     {
         return Somar(id, exterior, &RebanhoAR::GetVendas);
+    }
+};
+
+// The herds of both sets.
+template<> struct NaDeclaracao<CadastroRebanhoAR>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
+    static void Salvar(CadastroRebanhoAR &cadastro, const IdDeclaracao &id)
+    {
+        for (bool exterior : {false, true})
+            cadastro.Salvar(id, exterior);
+    }
+    static void Recuperar(CadastroRebanhoAR &cadastro, const IdDeclaracao &id)
+    {
+        for (bool exterior : {false, true})
+            cadastro.Recuperar(id, exterior);
+    }
+    static void Verificar(CadastroRebanhoAR &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(RebanhoAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
     }
 };
 

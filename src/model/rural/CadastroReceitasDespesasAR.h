@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/declaration/CadastroLista.h"
+#include "model/declaration/NaDeclaracao.h"
 #include "model/rural/FamiliaReceitasDespesasAR.h"
 
 namespace zirk {
@@ -31,6 +32,23 @@ public:
         return Somar(id, &ReceitaDespesaAR::GetDespesaCusteioInvestimento);
     }
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { ValidarItens(id, pendencias); }
+};
+
+// The rural months of Brasil.
+template<> struct NaDeclaracao<CadastroReceitasDespesasAR>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
+    static void Salvar(CadastroReceitasDespesasAR &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroReceitasDespesasAR &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id);
+    }
+    static void Verificar(CadastroReceitasDespesasAR &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(ReceitaDespesaAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
+    }
 };
 
 } // namespace zirk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/declaration/CadastroLista.h"
+#include "model/declaration/NaDeclaracao.h"
 #include "model/rural/FamiliaReceitasDespesasExteriorAR.h"
 
 namespace zirk {
@@ -38,6 +39,26 @@ public:
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const CadastroTabelas &tabelas)
     {
         ValidarItens(id, pendencias, tabelas);
+    }
+};
+
+// The rural revenue abroad, by country.
+template<> struct NaDeclaracao<CadastroReceitasDespesasExteriorAR>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
+    static void Salvar(CadastroReceitasDespesasExteriorAR &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Salvar(id);
+    }
+    static void Recuperar(CadastroReceitasDespesasExteriorAR &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id);
+    }
+    static void Verificar(CadastroReceitasDespesasExteriorAR &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(ReceitaDespesaExteriorAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
     }
 };
 

@@ -7,11 +7,9 @@
 
 namespace zirk {
 
-class CadastroReceitasDespesasAR;
-class CadastroReceitasDespesasExteriorAR;
-
-// The result of the rural activity of one set (`Pais`): what the declarant types on the result sheet,
-// and the lines of the computation, each worked out afresh on every call from the revenue registries.
+// The result of the rural activity of one set (`Pais`): what the declarant types on the result sheet.
+// The lines of the computation, which read the revenue of the set, are its registry's
+// (CadastroResultadoAR).
 class ResultadoAR
 {
 public:
@@ -39,40 +37,16 @@ public:
     const std::string &GetPais() const { return m_pais; }
     void SetPais(const std::string &valor) { m_pais = valor; }
 
-    // Where the computations read the months (Brasil) and the countries (Exterior); not owned.
-    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) { m_receitasBrasil = cadastro; }
-    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro)
-    {
-        m_receitasExterior = cadastro;
-    }
-
-    // The lines of the result, in the order of the sheet. Only Resultado I of the set Exterior and the
-    // arbitration of the set Brasil are cut to cents.
-    double CalcularReceitaTotal(const IdDeclaracao &id, bool exterior) const;
-    double CalcularDespesaTotal(const IdDeclaracao &id, bool exterior) const;
-    double CalcularResultadoIDolar(const IdDeclaracao &id) const;
-    double CalcularResultadoI(const IdDeclaracao &id, bool exterior) const;
-    double CalcularResultadoAposCompensacao(const IdDeclaracao &id, bool exterior) const;
-    double CalcularOpcaoArbitramento(const IdDeclaracao &id, bool exterior) const;
-    double CalcularResultadoTributavel(const IdDeclaracao &id, bool exterior) const;
-    double CalcularPrejuizoACompensar(const IdDeclaracao &id, bool exterior) const;
-    double CalcularResultadoNaoTributavel(const IdDeclaracao &id, bool exterior) const;
-
     void ValidarValor(double valor) const;
 
     // Appends the pending issues of the typed values, as item 0 of the sheet.
     void Validar(ListaPendencias &pendencias) const;
 
 private:
-    CadastroReceitasDespesasAR &ReceitasBrasil() const;
-    CadastroReceitasDespesasExteriorAR &ReceitasExterior() const;
-
     double m_prejuizoExercicioAnterior = 0;
     double m_receitaRecebidaAnoAtualVendaEntregaFutura = 0;
     double m_valorAdiantamentoAteAnoAnterior = 0;
     double m_opcaoArbitramento = 0;
-    CadastroReceitasDespesasAR *m_receitasBrasil = nullptr;
-    CadastroReceitasDespesasExteriorAR *m_receitasExterior = nullptr;
     std::string m_pais;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/declaration/NaDeclaracao.h"
 #include "model/tables/IRepositorioTabelas.h"
 
 #include <memory>
@@ -49,6 +50,11 @@ public:
 
 private:
     std::shared_ptr<IRepositorioTabelas> m_repositorio;
+};
+
+// The reference tables are the same for every declaration, which never writes them.
+template<> struct NaDeclaracao<CadastroTabelas> : ForaDaDeclaracao
+{
 };
 
 } // namespace zirk

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/declaration/CadastroIndiceFixo.h"
+#include "model/declaration/NaDeclaracao.h"
 #include "model/variableincome/CalculoRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
+#include "model/variableincome/RendaVariavel.h"
 
 namespace zirk {
 
@@ -63,6 +65,20 @@ private:
     static constexpr int Dezembro = 12;
 
     CalculoRendaVariavel Calculo(const IdDeclaracao &id) { return CalculoRendaVariavel(Recuperar(id)); }
+};
+
+// The months of variable income, after the incomes from legal entities.
+template<> struct NaDeclaracao<CadastroRendaVariavel>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
+    static void Salvar(CadastroRendaVariavel &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(CadastroRendaVariavel &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id); }
+    static void Verificar(CadastroRendaVariavel &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(RendaVariavel::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
+    }
 };
 
 } // namespace zirk

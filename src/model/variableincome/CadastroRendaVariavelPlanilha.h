@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/declaration/CadastroIndiceFixo.h"
+#include "model/declaration/NaDeclaracao.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
+#include "model/variableincome/RendaVariavel.h"
 
 namespace zirk {
 
@@ -42,6 +44,26 @@ public:
 
     // The sum of each month's base less its tax paid; never below 0.
     double CalcularGanhosLiquidosPlanilha(const IdDeclaracao &id);
+};
+
+// The computed months of variable income, on the sheet of the months.
+template<> struct NaDeclaracao<CadastroRendaVariavelPlanilha>
+{
+    static constexpr Modelos Guardada = Modelos::Qualquer;
+    static constexpr Modelos Verificada = Modelos::Qualquer;
+    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
+    static void Salvar(CadastroRendaVariavelPlanilha &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Salvar(id);
+    }
+    static void Recuperar(CadastroRendaVariavelPlanilha &cadastro, const IdDeclaracao &id)
+    {
+        cadastro.Recuperar(id);
+    }
+    static void Verificar(CadastroRendaVariavelPlanilha &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(RendaVariavel::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
+    }
 };
 
 } // namespace zirk

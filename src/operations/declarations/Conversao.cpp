@@ -171,7 +171,8 @@ void Conversao::TransferirTributacaoExclusiva(IFachadaZirk &fachada, const IdDec
 {
     const RendTribExclusiva &exclusivos = *fachada.Registro<CadastroRendTribExclusiva>(id).Recuperar();
     const double titular = exclusivos.GetOutros() + exclusivos.GetRendAplicacoesFinanceiras();
-    const double decimoTerceiro = exclusivos.ObterDecimoTerceiroTitular();
+    const double decimoTerceiro
+        = fachada.Cadastro<CadastroRendTribExclusiva>().ObterDecimoTerceiroTitular(id);
     const double dependentes = exclusivos.ObterTotalDependentes();
     const double decimoTerceiroDependentes
         = fachada.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiro(id, Dependentes);

@@ -178,8 +178,8 @@ Lista SecoesDeRendimentos::LucrosEDividendos(const std::string &nome, std::optio
 
 Secao SecoesDeRendimentos::Isentos() const
 {
-    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
-        TabelasDeValores::Isentos(m_fachada.Registro<CadastroRendIsentosNaoTributaveis>(m_id).Recuperar()));
+    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(TabelasDeValores::Isentos(
+        m_fachada.Registro<CadastroRendIsentosNaoTributaveis>(m_id).Recuperar(), m_fachada, m_id));
     Banda inicio = QuadroDeValores::Titulo(antes);
     const Banda primeiros = QuadroDeValores().Acrescentar(antes).Linhas();
     inicio.insert(inicio.end(), primeiros.begin(), primeiros.end());

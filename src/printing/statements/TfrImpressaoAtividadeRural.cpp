@@ -200,7 +200,7 @@ Secao TfrImpressaoAtividadeRural::Apuracao(const IdDeclaracao &id, bool exterior
     // Each value is read when the box is described; a result the facade could not give prints empty
     // values.
     const TabelaDeValores tabela = TabelasDeValores::ResultadoRural(
-        m_fachada.Cadastro<CadastroResultadoAR>().Recuperar(id, exterior), id, exterior);
+        m_fachada.Cadastro<CadastroResultadoAR>().Recuperar(id, exterior), m_fachada, id, exterior);
     const QuadroDeValores quadro = QuadroDeValores().Acrescentar(tabela);
     Banda linhas = QuadroDeValores::Titulo(tabela);
     linhas.insert(linhas.end(), quadro.Linhas().begin(), quadro.Linhas().end());

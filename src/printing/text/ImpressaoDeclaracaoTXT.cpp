@@ -427,7 +427,7 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZ
                                                         const IdDeclaracao &declaracao)
 {
     const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(TabelasDeValores::Isentos(
-        fachada.Registro<CadastroRendIsentosNaoTributaveis>(declaracao).Recuperar()));
+        fachada.Registro<CadastroRendIsentosNaoTributaveis>(declaracao).Recuperar(), fachada, declaracao));
     ImprimirTabela(imp, antes);
     const TabelaDaLista<RendLucrosDividendos> lucros
         = TabelasDasListas::LucrosEDividendos(fachada, declaracao);
@@ -818,11 +818,11 @@ void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fa
         imp, exterior ? TabelasDaAtividadeRural::Local(true) : TabelasDaAtividadeRural::Local(false) + " ");
     if (exterior)
         imp.ImprimirTraco();
-    ImprimirTabela(
-        imp,
-        TabelasDeValores::ResultadoRural(
-            fachada.Cadastro<CadastroResultadoAR>().Recuperar(declaracao, exterior), declaracao, exterior),
-        TabelasDeValores::LarguraNoTextoDoRural);
+    ImprimirTabela(imp,
+                   TabelasDeValores::ResultadoRural(
+                       fachada.Cadastro<CadastroResultadoAR>().Recuperar(declaracao, exterior), fachada,
+                       declaracao, exterior),
+                   TabelasDeValores::LarguraNoTextoDoRural);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fachada,

@@ -26,8 +26,6 @@ namespace zirk {
 //   static std::unique_ptr<Item> Novo(const IdDeclaracao &);     a blank record, also what stays
 //                                                                after a failed load
 //   static void AposCarregar(Item &);                             runs on every record it keeps
-// A repository whose records need what it was given (the registries a record reads its computed
-// lines from) derives from it and overrides the member AposCarregar instead.
 template<class R>
 concept DescricaoRegistroXML = requires(const typename R::Item &item, pugi::xml_node no,
                                         const IdDeclaracao &id, pugi::xml_document *rascunho)
@@ -100,16 +98,15 @@ public:
 
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) override { return m_store->PodeAbrirDeclaracao(id); }
 
-protected:
+private:
     // Runs on each record read and on the one kept after a failed load, so that whatever the
     // repository hands out is complete.
-    virtual void AposCarregar(Item &registro)
+    static void AposCarregar(Item &registro)
     {
         if constexpr (requires { R::AposCarregar(registro); })
             R::AposCarregar(registro);
     }
 
-private:
     static LocalXML Local()
     {
         if constexpr (requires { R::Local(); })

@@ -58,37 +58,10 @@ class RepositorioRendIsentosNaoTributaveisXML final
                                     IRepositorioRendIsentosNaoTributaveis>
 {
 public:
-    // The registries are not owned: they outlive the repository.
-    RepositorioRendIsentosNaoTributaveisXML(std::shared_ptr<IRepositorioZirkXML> store,
-                                            CadastroResultadoAR &resultadoAR,
-                                            CadastroGanhosCapital &ganhosCapital,
-                                            CadastroVariacaoCambial &variacaoCambial,
-                                            CadastroRendLucrosDividendos &lucrosDividendos)
-        : RepositorioRegistroXML(std::move(store))
-        , m_resultadoAR(resultadoAR)
-        , m_ganhosCapital(ganhosCapital)
-        , m_variacaoCambial(variacaoCambial)
-        , m_lucrosDividendos(lucrosDividendos)
-    {
-    }
+    using RepositorioRegistroXML::RepositorioRegistroXML;
 
     void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
-
-protected:
-    void AposCarregar(RendIsentosNaoTributaveis &registro) override
-    {
-        registro.SetCadastroResultadoAR(&m_resultadoAR);
-        registro.SetCadastroGanhosCapital(&m_ganhosCapital);
-        registro.SetCadastroVariacaoCambial(&m_variacaoCambial);
-        registro.SetCadastroRendLucrosDividendos(&m_lucrosDividendos);
-    }
-
-private:
-    CadastroResultadoAR &m_resultadoAR;
-    CadastroGanhosCapital &m_ganhosCapital;
-    CadastroVariacaoCambial &m_variacaoCambial;
-    CadastroRendLucrosDividendos &m_lucrosDividendos;
 };
 
 // Instantiated once, in RepositorioRendIsentosNaoTributaveisXML.cpp: the files that use the repository only

@@ -41,42 +41,8 @@ struct RegistroRendTribExclusivaXML
 
 using FabricaRendTribExclusiva = FabricaPorCampos<RegistroRendTribExclusivaXML>;
 
-class RepositorioRendTribExclusivaXML final
-    : public RepositorioRegistroXML<RegistroRendTribExclusivaXML, IRepositorioRendTribExclusiva>
-{
-public:
-    // The registries are not owned: they outlive the repository.
-    RepositorioRendTribExclusivaXML(std::shared_ptr<IRepositorioZirkXML> store, CadastroRendPJ &rendPJ,
-                                    CadastroRendaVariavel &rendaVariavel,
-                                    CadastroRendaVariavelPlanilha &planilha,
-                                    CadastroGanhosCapital &ganhosCapital,
-                                    CadastroVariacaoCambial &variacaoCambial)
-        : RepositorioRegistroXML(std::move(store))
-        , m_rendPJ(rendPJ)
-        , m_rendaVariavel(rendaVariavel)
-        , m_planilha(planilha)
-        , m_ganhosCapital(ganhosCapital)
-        , m_variacaoCambial(variacaoCambial)
-    {
-    }
-
-protected:
-    void AposCarregar(RendTribExclusiva &registro) override
-    {
-        registro.SetCadastroRendPJ(&m_rendPJ);
-        registro.SetCadastroRendaVariavel(&m_rendaVariavel);
-        registro.SetCadastroRendaVariavelPlanilha(&m_planilha);
-        registro.SetCadastroGanhosCapital(&m_ganhosCapital);
-        registro.SetCadastroVariacaoCambial(&m_variacaoCambial);
-    }
-
-private:
-    CadastroRendPJ &m_rendPJ;
-    CadastroRendaVariavel &m_rendaVariavel;
-    CadastroRendaVariavelPlanilha &m_planilha;
-    CadastroGanhosCapital &m_ganhosCapital;
-    CadastroVariacaoCambial &m_variacaoCambial;
-};
+using RepositorioRendTribExclusivaXML
+    = RepositorioRegistroXML<RegistroRendTribExclusivaXML, IRepositorioRendTribExclusiva>;
 
 // Instantiated once, in RepositorioRendTribExclusivaXML.cpp: the files that use the repository only link to
 // it.

@@ -14,10 +14,7 @@ namespace zirk {
 class RepositorioResultadoARXML final : public IRepositorioResultadoAR
 {
 public:
-    // The revenue registries are not owned: they outlive the repository.
-    RepositorioResultadoARXML(std::shared_ptr<IRepositorioZirkXML> store,
-                              CadastroReceitasDespesasAR &receitasBrasil,
-                              CadastroReceitasDespesasExteriorAR &receitasExterior);
+    explicit RepositorioResultadoARXML(std::shared_ptr<IRepositorioZirkXML> store);
 
     ResultadoAR *Recuperar(const IdDeclaracao &id, bool exterior) override;
     void Salvar(const IdDeclaracao &id, bool exterior) override;
@@ -25,8 +22,6 @@ public:
 private:
     RepositorioRegistroXML<RegistroResultadoARXML<false>> m_brasil;
     RepositorioRegistroXML<RegistroResultadoARXML<true>> m_exterior;
-    CadastroReceitasDespesasAR &m_receitasBrasil;
-    CadastroReceitasDespesasExteriorAR &m_receitasExterior;
 };
 
 } // namespace zirk

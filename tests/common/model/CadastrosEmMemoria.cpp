@@ -29,14 +29,15 @@ CadastrosEmMemoria::CadastrosEmMemoria()
 CadastrosDeclaracao::Todos CadastrosEmMemoria::Emprestados()
 {
     return std::make_tuple(
-        Emprestado(declaracoes), Emprestado(resumos), Emprestado(contribuintes), tabelas.Compartilhado(),
-        Emprestado(conjuges), Emprestado(dependentes), Emprestado(alimentandos), Emprestado(rendPJ),
-        Emprestado(inventariantes), Emprestado(procuradores), Emprestado(rendaVariavel), Emprestado(planilha),
-        Emprestado(bens), Emprestado(eleicoes), pagamentos, Emprestado(dividas), Emprestado(ganhosCapital),
-        Emprestado(rendImpostoPago), Emprestado(isentos), Emprestado(exclusivos), Emprestado(rendimentosPF),
-        Emprestado(identificacaoAR), Emprestado(especificacoes), Emprestado(lucrosDividendos),
-        Emprestado(bensAR), Emprestado(dividasAR), Emprestado(rebanhoAR), Emprestado(receitasAR),
-        Emprestado(receitasExteriorAR), Emprestado(resultadoAR), Emprestado(variacaoCambial));
+        Emprestado(declaracoes), Emprestado(resumos), tabelas.Compartilhado(), Emprestado(conjuges),
+        Emprestado(procuradores), Emprestado(alimentandos), Emprestado(ganhosCapital),
+        Emprestado(especificacoes), Emprestado(variacaoCambial), Emprestado(identificacaoAR),
+        Emprestado(receitasAR), Emprestado(receitasExteriorAR), Emprestado(resultadoAR),
+        Emprestado(rebanhoAR), Emprestado(bensAR), Emprestado(dividasAR), Emprestado(contribuintes),
+        Emprestado(inventariantes), Emprestado(bens), Emprestado(eleicoes), Emprestado(dividas),
+        Emprestado(rendPJ), Emprestado(rendaVariavel), Emprestado(planilha), Emprestado(rendImpostoPago),
+        Emprestado(rendimentosPF), Emprestado(isentos), Emprestado(lucrosDividendos), Emprestado(exclusivos),
+        Emprestado(dependentes), pagamentos);
 }
 
 } // namespace zirk::teste

@@ -53,44 +53,20 @@
 #include <memory>
 #include <optional>
 #include <tuple>
-#include <type_traits>
 
 namespace zirk::teste {
 
-// Hands a record of the exempt incomes, or of the exclusive ones, the registries of `d` whose results
-// it shows.
-template<class T> void LigarAosDemonstrativos(T &registro, DemonstrativosDeTeste &d)
-{
-    registro.SetCadastroGanhosCapital(&d.ganhosCapital);
-    registro.SetCadastroVariacaoCambial(&d.variacaoCambial);
-    if constexpr (std::is_same_v<T, RendIsentosNaoTributaveis>) {
-        registro.SetCadastroResultadoAR(&d.resultadoAR);
-        registro.SetCadastroRendLucrosDividendos(&d.lucrosDividendos);
-    } else {
-        registro.SetCadastroRendPJ(&d.rendPJ);
-        registro.SetCadastroRendaVariavel(&d.rendaVariavel);
-        registro.SetCadastroRendaVariavelPlanilha(&d.planilha);
-    }
-}
-
-// The single record of the exempt incomes, or of the exclusive ones, kept in memory and handed the
-// registries of `d` (not owned) whose results it shows, as the store does on every load.
-// The record is built on its first load with the key it is asked for, as the store builds it with
-// the declaration's own key: a record of another model would read the wrong totals (the thirteenth
-// salaries count only in the complete model).
-template<class Interface, class T> class RegistroComCadastrosMemoria : public Interface
+// The single record of the exempt incomes, or of the exclusive ones, kept in memory. The record is
+// built on its first load with the key it is asked for, as the store builds it with the declaration's
+// own key: a record of another model would read the wrong totals (the thirteenth salaries count only
+// in the complete model).
+template<class Interface, class T> class RegistroNaChaveMemoria : public Interface
 {
 public:
-    explicit RegistroComCadastrosMemoria(DemonstrativosDeTeste &d)
-        : m_demonstrativos(d)
-    {
-    }
-
     T *Recuperar(const IdDeclaracao &id) override
     {
         if (!registro)
             registro.emplace(id);
-        LigarAosDemonstrativos(*registro, m_demonstrativos);
         return &*registro;
     }
     void Salvar(const IdDeclaracao &) override { ++salvamentos; }
@@ -98,22 +74,37 @@ public:
 
     std::optional<T> registro;
     int salvamentos = 0;
-
-private:
-    DemonstrativosDeTeste &m_demonstrativos;
 };
 
 class IsentosMemoria
-    : public RegistroComCadastrosMemoria<IRepositorioRendIsentosNaoTributaveis, RendIsentosNaoTributaveis>
+    : public RegistroNaChaveMemoria<IRepositorioRendIsentosNaoTributaveis, RendIsentosNaoTributaveis>
 {
 public:
-    using RegistroComCadastrosMemoria::RegistroComCadastrosMemoria;
-
     void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
 };
 
-using ExclusivosMemoria = RegistroComCadastrosMemoria<IRepositorioRendTribExclusiva, RendTribExclusiva>;
+using ExclusivosMemoria = RegistroNaChaveMemoria<IRepositorioRendTribExclusiva, RendTribExclusiva>;
+
+// The registries of the exempt and of the exclusive incomes over the repositories given, reading the
+// registries of `d` (not owned), as the composition root wires them.
+inline CadastroRendIsentosNaoTributaveis
+IsentosSobre(std::shared_ptr<IRepositorioRendIsentosNaoTributaveis> repositorio, DemonstrativosDeTeste &d)
+{
+    using D = DemonstrativosDeTeste;
+    return CadastroRendIsentosNaoTributaveis(std::move(repositorio), D::Emprestado(d.resultadoAR),
+                                             D::Emprestado(d.ganhosCapital), D::Emprestado(d.variacaoCambial),
+                                             D::Emprestado(d.lucrosDividendos));
+}
+
+inline CadastroRendTribExclusiva ExclusivosSobre(std::shared_ptr<IRepositorioRendTribExclusiva> repositorio,
+                                                 DemonstrativosDeTeste &d)
+{
+    using D = DemonstrativosDeTeste;
+    return CadastroRendTribExclusiva(std::move(repositorio), D::Emprestado(d.rendPJ),
+                                     D::Emprestado(d.rendaVariavel), D::Emprestado(d.planilha),
+                                     D::Emprestado(d.ganhosCapital), D::Emprestado(d.variacaoCambial));
+}
 
 // Every registry a declaration borrows, over repositories in memory, as the composition root wires
 // them over the store: a declaration handed to Montar works on an empty declaration (the twelve
@@ -197,10 +188,10 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
     std::shared_ptr<MesesMemoria> mesesTitular = std::make_shared<MesesMemoria>();
     std::shared_ptr<MesesMemoria> mesesDependentes = std::make_shared<MesesMemoria>();
     CadastroRendimentosPFExterior rendimentosPF {mesesTitular, mesesDependentes};
-    std::shared_ptr<IsentosMemoria> repositorioIsentos = std::make_shared<IsentosMemoria>(*this);
-    CadastroRendIsentosNaoTributaveis isentos {repositorioIsentos};
-    std::shared_ptr<ExclusivosMemoria> repositorioExclusivos = std::make_shared<ExclusivosMemoria>(*this);
-    CadastroRendTribExclusiva exclusivos {repositorioExclusivos};
+    std::shared_ptr<IsentosMemoria> repositorioIsentos = std::make_shared<IsentosMemoria>();
+    CadastroRendIsentosNaoTributaveis isentos = IsentosSobre(repositorioIsentos, *this);
+    std::shared_ptr<ExclusivosMemoria> repositorioExclusivos = std::make_shared<ExclusivosMemoria>();
+    CadastroRendTribExclusiva exclusivos = ExclusivosSobre(repositorioExclusivos, *this);
 
     // ---- the simplified model's own
     std::shared_ptr<RegistroMemoria<IRepositorioRendImpostoPago, RendImpostoPago>> repositorioRendImpostoPago
@@ -228,10 +219,6 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
 private:
     // Every registry above, in the order of the set.
     CadastrosDeclaracao::Todos Emprestados();
-    template<class C> static std::shared_ptr<C> Emprestado(C &cadastro)
-    {
-        return std::shared_ptr<C>(std::shared_ptr<void>(), &cadastro);
-    }
 };
 
 } // namespace zirk::teste

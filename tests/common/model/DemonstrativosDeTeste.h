@@ -22,24 +22,15 @@
 
 namespace zirk::teste {
 
-// The rural results of both sets in memory, each handed the revenue registries as the store does.
+// The rural results of both sets in memory.
 class RepositorioResultadoARMemoria : public IRepositorioResultadoAR
 {
 public:
-    RepositorioResultadoARMemoria(CadastroReceitasDespesasAR &brasil,
-                                  CadastroReceitasDespesasExteriorAR &exterior)
-        : m_brasil(brasil)
-        , m_exterior(exterior)
-    {
-    }
-
     ResultadoAR *Recuperar(const IdDeclaracao &, bool exterior) override
     {
         auto &resultado = m_resultados[exterior];
         if (!resultado)
             resultado = std::make_unique<ResultadoAR>();
-        resultado->SetCadastroReceitasDespesasAR(&m_brasil);
-        resultado->SetCadastroReceitasDespesasExteriorAR(&m_exterior);
         return resultado.get();
     }
     void Salvar(const IdDeclaracao &, bool exterior) override { ++salvamentos[exterior]; }
@@ -48,8 +39,6 @@ public:
 
 private:
     std::map<bool, std::unique_ptr<ResultadoAR>> m_resultados;
-    CadastroReceitasDespesasAR &m_brasil;
-    CadastroReceitasDespesasExteriorAR &m_exterior;
 };
 
 // Every registry whose results the exempt and exclusively taxed sheets show, over repositories in
@@ -78,8 +67,9 @@ struct DemonstrativosDeTeste
         = std::make_shared<RepositorioListaMemoria<FamiliaReceitasDespesasExteriorAR>>();
     CadastroReceitasDespesasExteriorAR receitasExteriorAR {repositorioReceitasExteriorAR};
     std::shared_ptr<RepositorioResultadoARMemoria> repositorioResultadoAR
-        = std::make_shared<RepositorioResultadoARMemoria>(receitasAR, receitasExteriorAR);
-    CadastroResultadoAR resultadoAR {repositorioResultadoAR};
+        = std::make_shared<RepositorioResultadoARMemoria>();
+    CadastroResultadoAR resultadoAR {repositorioResultadoAR, Emprestado(receitasAR),
+                                     Emprestado(receitasExteriorAR)};
 
     std::shared_ptr<RepositorioListasMemoria<FamiliaRendLucrosDividendos, std::string>>
         repositorioLucrosDividendos
@@ -97,6 +87,12 @@ struct DemonstrativosDeTeste
     std::shared_ptr<RepositorioIndiceFixoMemoria<FamiliaRendaVariavelPlanilha>> repositorioPlanilha
         = std::make_shared<RepositorioIndiceFixoMemoria<FamiliaRendaVariavelPlanilha>>();
     CadastroRendaVariavelPlanilha planilha {repositorioPlanilha};
+
+    // A registry member of the test's, lent to another as the composition root shares one: not owned.
+    template<class C> static std::shared_ptr<C> Emprestado(C &cadastro)
+    {
+        return std::shared_ptr<C>(std::shared_ptr<void>(), &cadastro);
+    }
 };
 
 } // namespace zirk::teste

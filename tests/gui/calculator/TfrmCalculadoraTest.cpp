@@ -188,27 +188,29 @@ TEST_F(TfrmCalculadoraTest, TransporteParaCelulaDaGrade)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
-        if (janela->ClasseDoNo(*no) == "TfmRendPF") {
+        if (janela->ClasseDoNo(*no) == ClasseFicha::TfmRendPF) {
             janela->TreeViewChange(*no);
             break;
         }
     auto *ficha = dynamic_cast<TfmRendPF *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
-    QTableView *grade = ficha->SGRendimentos;
+    TXStringGrid *grade = ficha->SGRendimentos;
     TfrmCalculadora *calculadora = AbrirCalculadora();
     Apertar(calculadora, {"Bt1", "Bt2", "Bt5", "Bt0", "BtMul", "Bt2", "BtRes"});
     EXPECT_EQ(calculadora->LlDisplay->Value(), "      2.500,00");
 
     bool aceito = false;
-    const QPoint fevereiro = grade->visualRect(ficha->Modelo()->index(1, 0)).center();
+    // The months are the grid's rows 1 to 12 under the titles, the totals row 13; the values start at
+    // column 1.
+    const QPoint fevereiro = grade->visualRect(grade->model()->index(2, 1)).center();
     ArrastarPara(calculadora, grade->viewport(), fevereiro, &aceito);
     Clicar(calculadora->LlDisplay);
     EXPECT_TRUE(aceito);
-    EXPECT_EQ(grade->currentIndex(), ficha->Modelo()->index(1, 0));
-    EXPECT_EQ(ficha->Modelo()->index(1, 0).data().toString(), "2.500,00");
-    EXPECT_EQ(ficha->Modelo()->index(12, 0).data().toString(), "2.500,00") << "the total row";
+    EXPECT_EQ(std::make_pair(grade->Col(), grade->Row()), std::make_pair(1, 2));
+    EXPECT_EQ(grade->Cells(1, 2), "2.500,00");
+    EXPECT_EQ(grade->Cells(1, 13), "2.500,00") << "the total row";
 
-    const QPoint total = grade->visualRect(ficha->Modelo()->index(12, 0)).center();
+    const QPoint total = grade->visualRect(grade->model()->index(13, 1)).center();
     ArrastarPara(calculadora, grade->viewport(), total, &aceito);
     Clicar(calculadora->PaDisplay);
     EXPECT_FALSE(aceito);

@@ -6,17 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace zirk::teste {
 namespace {
 
-// One expected node: depth, text, sheet class ("" for a group), title ("=" for the node's own text).
+// One expected node: depth, text, sheet class (none for a group), title ("=" for the node's own text).
 struct Esperado
 {
     int nivel;
     const char *texto;
-    const char *classe;
+    std::optional<ClasseFicha> classe;
     const char *titulo;
 };
 
@@ -26,92 +27,93 @@ const char *const Eleicoes
     = "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos";
 
 const std::vector<Esperado> Demonstrativos = {
-    {0, "Atividade Rural", "", ""},
-    {1, "Brasil", "", ""},
-    {2, "Dados e Identificação do Imóvel Explorado - Brasil", "TfmIdentificacaoAR", "="},
-    {2, "Receitas e Despesas - Brasil", "TfmReceitasDespesasAR", "="},
-    {2, "Apuração do Resultado - Brasil", "TfmResultadoAR", "="},
-    {2, "Movimentação do Rebanho - Brasil", "TfmRebanhoAR", "="},
-    {2, "Bens da Atividade Rural - Brasil", "TfmBensAR", "="},
-    {2, "Dívidas Vinculadas à Atividade Rural - Brasil", "TfmDividasAR", "="},
-    {1, "Exterior", "", ""},
-    {2, "Dados e Identificação do Imóvel Explorado - Exterior", "TfmIdentificacaoAR", "="},
-    {2, "Receitas e Despesas - Exterior", "TFMReceitasDespesasExteriorAR", "="},
-    {2, "Apuração do Resultado - Exterior", "TfmResultadoAR", "="},
-    {2, "Movimentação do Rebanho - Exterior", "TfmRebanhoAR", "="},
-    {2, "Bens da Atividade Rural - Exterior", "TfmBensAR", "="},
-    {2, "Dívidas Vinculadas à Atividade Rural - Exterior", "TfmDividasAR", "="},
-    {0, "Ganhos de Capital", "", ""},
-    {1, "Ganhos de Capital - Bens Imóveis", "TfmBensImoveis", "="},
-    {1, "Ganhos de Capital - Bens Móveis", "TfmBensMoveis", "="},
-    {1, "Ganhos de Capital - Participações Societárias", "TfmBensParticipacoes", "="},
-    {0, "Moeda Estrangeira", "", ""},
-    {1, "Bens, Direitos ou Aplicações Financeiras", "", ""},
-    {2, "Rend. Auferidos em Reais", "TfmVarCambialAlienacaoReais", MoedaBens},
-    {2, "Rend. Auferidos em Moeda Estrangeira", "TfmVarCambialAlienacaoMoedaEstrangeira", MoedaBens},
-    {2, "Rend. Auferidos em Reais e em Moeda Estrangeira", "TfmVarCambialAmbasMoedas", MoedaBens},
-    {1, "Espécie", "TfmVarCambialAlienacaoEspecie", "Moeda Estrangeira - Espécie"},
-    {0, "Renda Variável", "", ""},
-    {1, "Operações Comuns/Day-trade", "TFMRendaVariavel", "Renda Variável"},
-    {1, "Operações Fundos Invest. Imob.", "TfmRendaVariavelPlanilha",
+    {0, "Atividade Rural", std::nullopt, ""},
+    {1, "Brasil", std::nullopt, ""},
+    {2, "Dados e Identificação do Imóvel Explorado - Brasil", ClasseFicha::TfmIdentificacaoAR, "="},
+    {2, "Receitas e Despesas - Brasil", ClasseFicha::TfmReceitasDespesasAR, "="},
+    {2, "Apuração do Resultado - Brasil", ClasseFicha::TfmResultadoAR, "="},
+    {2, "Movimentação do Rebanho - Brasil", ClasseFicha::TfmRebanhoAR, "="},
+    {2, "Bens da Atividade Rural - Brasil", ClasseFicha::TfmBensAR, "="},
+    {2, "Dívidas Vinculadas à Atividade Rural - Brasil", ClasseFicha::TfmDividasAR, "="},
+    {1, "Exterior", std::nullopt, ""},
+    {2, "Dados e Identificação do Imóvel Explorado - Exterior", ClasseFicha::TfmIdentificacaoAR, "="},
+    {2, "Receitas e Despesas - Exterior", ClasseFicha::TFMReceitasDespesasExteriorAR, "="},
+    {2, "Apuração do Resultado - Exterior", ClasseFicha::TfmResultadoAR, "="},
+    {2, "Movimentação do Rebanho - Exterior", ClasseFicha::TfmRebanhoAR, "="},
+    {2, "Bens da Atividade Rural - Exterior", ClasseFicha::TfmBensAR, "="},
+    {2, "Dívidas Vinculadas à Atividade Rural - Exterior", ClasseFicha::TfmDividasAR, "="},
+    {0, "Ganhos de Capital", std::nullopt, ""},
+    {1, "Ganhos de Capital - Bens Imóveis", ClasseFicha::TfmBensImoveis, "="},
+    {1, "Ganhos de Capital - Bens Móveis", ClasseFicha::TfmBensMoveis, "="},
+    {1, "Ganhos de Capital - Participações Societárias", ClasseFicha::TfmBensParticipacoes, "="},
+    {0, "Moeda Estrangeira", std::nullopt, ""},
+    {1, "Bens, Direitos ou Aplicações Financeiras", std::nullopt, ""},
+    {2, "Rend. Auferidos em Reais", ClasseFicha::TfmVarCambialAlienacaoReais, MoedaBens},
+    {2, "Rend. Auferidos em Moeda Estrangeira", ClasseFicha::TfmVarCambialAlienacaoMoedaEstrangeira,
+     MoedaBens},
+    {2, "Rend. Auferidos em Reais e em Moeda Estrangeira", ClasseFicha::TfmVarCambialAmbasMoedas, MoedaBens},
+    {1, "Espécie", ClasseFicha::TfmVarCambialAlienacaoEspecie, "Moeda Estrangeira - Espécie"},
+    {0, "Renda Variável", std::nullopt, ""},
+    {1, "Operações Comuns/Day-trade", ClasseFicha::TFMRendaVariavel, "Renda Variável"},
+    {1, "Operações Fundos Invest. Imob.", ClasseFicha::TfmRendaVariavelPlanilha,
      "Operações Fundos Investimento Imobiliário"},
 };
 
 std::vector<Esperado> Completa()
 {
     std::vector<Esperado> nos = {
-        {0, "Declaração Completa", "", ""},
-        {1, "Identificação do Contribuinte", "TFMContribuinte", "="},
-        {1, "Rend. Trib. Receb. de PJ", "", ""},
-        {2, "pelo Titular", "TFMRendPJ", "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
-        {2, "pelos Dependentes", "TFMRendPjDependentes",
+        {0, "Declaração Completa", std::nullopt, ""},
+        {1, "Identificação do Contribuinte", ClasseFicha::TFMContribuinte, "="},
+        {1, "Rend. Trib. Receb. de PJ", std::nullopt, ""},
+        {2, "pelo Titular", ClasseFicha::TFMRendPJ, "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
+        {2, "pelos Dependentes", ClasseFicha::TFMRendPjDependentes,
          "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes"},
-        {1, "Rend. Trib. Receb. de PF/Exterior", "", ""},
-        {2, "pelo Titular", "TfmRendPF", RendPF},
-        {2, "pelos Dependentes", "TfmRendPFDependente", RendPF},
-        {1, "Rend. Isentos e Não-tributáveis", "TfmRendimentoIsento",
+        {1, "Rend. Trib. Receb. de PF/Exterior", std::nullopt, ""},
+        {2, "pelo Titular", ClasseFicha::TfmRendPF, RendPF},
+        {2, "pelos Dependentes", ClasseFicha::TfmRendPFDependente, RendPF},
+        {1, "Rend. Isentos e Não-tributáveis", ClasseFicha::TfmRendimentoIsento,
          "Rendimentos Isentos e Não-tributáveis"},
-        {1, "Rend. Sujeitos à Trib. Exclusiva/Definitiva", "TfmTribExcl",
+        {1, "Rend. Sujeitos à Trib. Exclusiva/Definitiva", ClasseFicha::TfmTribExcl,
          "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva"},
-        {1, "Imposto Pago", "TfmImpPago", "="},
-        {1, "Dependentes", "TFMDependentes", "="},
-        {1, "Pagamentos e Doações Efetuados", "TfmPagtos", "="},
-        {1, "Bens e Direitos", "TfmBens", "="},
-        {1, "Dívidas e Ônus Reais", "TfmDividas", "="},
-        {1, "Informações do Cônjuge", "TfmConjuge", "="},
-        {1, "Espólio", "TfmInventariante", "="},
-        {1, "Doações a Part. Políticos, Comitês Financ. e Candidatos", "TfmEleicoes", Eleicoes},
+        {1, "Imposto Pago", ClasseFicha::TfmImpPago, "="},
+        {1, "Dependentes", ClasseFicha::TFMDependentes, "="},
+        {1, "Pagamentos e Doações Efetuados", ClasseFicha::TfmPagtos, "="},
+        {1, "Bens e Direitos", ClasseFicha::TfmBens, "="},
+        {1, "Dívidas e Ônus Reais", ClasseFicha::TfmDividas, "="},
+        {1, "Informações do Cônjuge", ClasseFicha::TfmConjuge, "="},
+        {1, "Espólio", ClasseFicha::TfmInventariante, "="},
+        {1, "Doações a Part. Políticos, Comitês Financ. e Candidatos", ClasseFicha::TfmEleicoes, Eleicoes},
     };
     nos.insert(nos.end(), Demonstrativos.begin(), Demonstrativos.end());
-    nos.push_back({0, "Resumo da Declaração", "", ""});
-    nos.push_back({1, "Rendimentos Tributáveis e Deduções", "TfmResumoCompleta", "="});
-    nos.push_back({1, "Cálculo do Imposto", "TfmResumoCalculo", "="});
-    nos.push_back({1, "Outras Informações", "TfmResumoOutras", "="});
+    nos.push_back({0, "Resumo da Declaração", std::nullopt, ""});
+    nos.push_back({1, "Rendimentos Tributáveis e Deduções", ClasseFicha::TfmResumoCompleta, "="});
+    nos.push_back({1, "Cálculo do Imposto", ClasseFicha::TfmResumoCalculo, "="});
+    nos.push_back({1, "Outras Informações", ClasseFicha::TfmResumoOutras, "="});
     return nos;
 }
 
 std::vector<Esperado> Simplificada()
 {
     std::vector<Esperado> nos = {
-        {0, "Declaração Simplificada", "", ""},
-        {1, "Identificação do Contribuinte", "TFMContribuinte", "="},
-        {1, "Rend. Trib. Receb. de PJ", "", ""},
-        {2, "pelo Titular", "TFMRendPJ", "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
-        {2, "pelos Dependentes", "TFMRendPjDependentes",
+        {0, "Declaração Simplificada", std::nullopt, ""},
+        {1, "Identificação do Contribuinte", ClasseFicha::TFMContribuinte, "="},
+        {1, "Rend. Trib. Receb. de PJ", std::nullopt, ""},
+        {2, "pelo Titular", ClasseFicha::TFMRendPJ, "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
+        {2, "pelos Dependentes", ClasseFicha::TFMRendPjDependentes,
          "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes"},
-        {1, "Demais Rendimentos e Imposto Pago", "", ""},
-        {2, "do Titular", "TfmRendImpPago", "Demais Rendimentos e Imposto Pago do Titular"},
-        {2, "dos Dependentes", "TfmRendImpPagoDependente",
+        {1, "Demais Rendimentos e Imposto Pago", std::nullopt, ""},
+        {2, "do Titular", ClasseFicha::TfmRendImpPago, "Demais Rendimentos e Imposto Pago do Titular"},
+        {2, "dos Dependentes", ClasseFicha::TfmRendImpPagoDependente,
          "Demais Rendimentos e Imposto Pago dos Dependentes"},
-        {1, "Transportes", "TfmTransportes", "="},
-        {1, "Bens e Direitos", "TfmBens", "="},
-        {1, "Dívidas e Ônus Reais", "TfmDividas", "="},
-        {1, "Informações do Cônjuge", "TfmConjuge", "="},
-        {1, "Espólio", "TfmInventariante", "="},
-        {1, Eleicoes, "TfmEleicoes", "="},
+        {1, "Transportes", ClasseFicha::TfmTransportes, "="},
+        {1, "Bens e Direitos", ClasseFicha::TfmBens, "="},
+        {1, "Dívidas e Ônus Reais", ClasseFicha::TfmDividas, "="},
+        {1, "Informações do Cônjuge", ClasseFicha::TfmConjuge, "="},
+        {1, "Espólio", ClasseFicha::TfmInventariante, "="},
+        {1, Eleicoes, ClasseFicha::TfmEleicoes, "="},
     };
     nos.insert(nos.end(), Demonstrativos.begin(), Demonstrativos.end());
-    nos.push_back({0, "Resumo da Declaração", "TfmResumoSimples", "="});
+    nos.push_back({0, "Resumo da Declaração", ClasseFicha::TfmResumoSimples, "="});
     return nos;
 }
 
@@ -150,7 +152,7 @@ TEST_P(ArvoreFichasTest, CadaNoComSeuTextoClasseETitulo)
         EXPECT_EQ(Profundidade(nos[i]), e.nivel);
         EXPECT_EQ(nos[i]->text(0).toStdString(), e.texto);
         EXPECT_EQ(janela->ClasseDoNo(nos[i]), e.classe);
-        if (std::string(e.classe).empty()) {
+        if (!e.classe) {
             EXPECT_EQ(janela->FichaDoNo(nos[i]), nullptr);
             continue;
         }
@@ -160,7 +162,6 @@ TEST_P(ArvoreFichasTest, CadaNoComSeuTextoClasseETitulo)
         EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), titulo);
         EXPECT_EQ(janela->TituloMostrado().toStdString(), titulo);
         EXPECT_FALSE(janela->FichaAtual()->isHidden());
-        EXPECT_TRUE(catalogo->Registrada(e.classe)) << e.classe;
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(TfmPendenciaTest, CliqueNaPendenciaMostraSuaFicha)
 // A sheet that does not know the field says so through the window's handler.
 TEST_F(TfmPendenciaTest, CampoQueAFichaNaoTrataChegaAoTratador)
 {
-    FichaRegistrada contribuinte(*catalogo, "TFMContribuinte");
+    FichaRegistrada contribuinte(*catalogo, ClasseFicha::TFMContribuinte);
     Iniciar(false, true);
     AbrirGravada();
     janela->Pendencias().VerificarPendencias(id);

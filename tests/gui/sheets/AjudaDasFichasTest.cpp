@@ -2,8 +2,11 @@
 #include "TeclasNoControle.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/TPanelLink.h"
+#include "gui/controls/TEditorCelula.h"
+#include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/identification/TFMContribuinte.h"
 #include "gui/sheets/incomes/TfmRendPF.h"
+#include "gui/sheets/kit/GradeFicha.h"
 #include "model/declaration/RendimentoPFExterior.h"
 
 #include <QRadioButton>
@@ -52,35 +55,37 @@ TEST_F(AjudaDasFichasTest, F1NosControlesDasFichas)
 {
     struct Caso
     {
-        const char *classe;
+        ClasseFicha classe;
         const char *controle;
         const char *topico;
         const char *arvore;
     };
     const Caso casos[] = {
-        {"TFMContribuinte", "LBLEDTContribuinte", "3002", "3001"},
-        {"TFMContribuinte", "LBLEDTDataNascimento", "3005", "3001"},
-        {"TFMContribuinte", "CBCodigoNaturezaOcupacao", "3004", "3001"},
-        {"TFMContribuinte", "LBLEDTEndereco", "3003", "3001"},
-        {"TFMContribuinte", "LBLEDTCEP", "3003", "3001"},
-        {"TfmBens", "gbTipobem", "7501", "7501"},
-        {"TFMRendPJ", "eRendimentos", "3902", "3902"},
-        {"TFMRendPjDependentes", "eRendimentos", "3901", "3901"},
-        {"TFMDependentes", "gbTipoDep", "6501", "6501"},
-        {"TfmRendimentoIsento", "ceIsentoPeculio", "5502", "5501"},
-        {"TfmRendimentoIsento", "ceIsentoOutros", "5511", "5501"},
-        {"TfmRendPF", "SGRendimentos", "4001", "4001"},
-        {"TfmImpPago", "ceImpPagoExt", "4501", "4501"},
-        {"TfmResultadoAR", "cePrejuizoExercicioAnterior", "9015", "9504"},
+        {ClasseFicha::TFMContribuinte, "LBLEDTContribuinte", "3002", "3001"},
+        {ClasseFicha::TFMContribuinte, "LBLEDTDataNascimento", "3005", "3001"},
+        {ClasseFicha::TFMContribuinte, "CBCodigoNaturezaOcupacao", "3004", "3001"},
+        {ClasseFicha::TFMContribuinte, "LBLEDTEndereco", "3003", "3001"},
+        {ClasseFicha::TFMContribuinte, "LBLEDTCEP", "3003", "3001"},
+        {ClasseFicha::TfmBens, "gbTipobem", "7501", "7501"},
+        {ClasseFicha::TFMRendPJ, "eRendimentos", "3902", "3902"},
+        {ClasseFicha::TFMRendPjDependentes, "eRendimentos", "3901", "3901"},
+        {ClasseFicha::TFMDependentes, "gbTipoDep", "6501", "6501"},
+        {ClasseFicha::TfmRendimentoIsento, "ceIsentoPeculio", "5502", "5501"},
+        {ClasseFicha::TfmRendimentoIsento, "ceIsentoOutros", "5511", "5501"},
+        {ClasseFicha::TfmRendPF, "SGRendimentos", "4001", "4001"},
+        {ClasseFicha::TfmImpPago, "ceImpPagoExt", "4501", "4501"},
+        {ClasseFicha::TfmResultadoAR, "cePrejuizoExercicioAnterior", "9015", "9504"},
     };
     Abrir();
     for (const Caso &caso : casos) {
         IrParaClasse(caso.classe);
-        EXPECT_EQ(TopicoDoF1(caso.controle), caso.topico) << caso.classe << " " << caso.controle;
-        EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), std::stoi(caso.arvore)) << caso.classe;
+        EXPECT_EQ(TopicoDoF1(caso.controle), caso.topico)
+            << janela->FichaAtual()->GetNomeFicha() << " " << caso.controle;
+        EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), std::stoi(caso.arvore))
+            << janela->FichaAtual()->GetNomeFicha();
     }
     // The itemising buttons take no focus; their topic is asked from them all the same.
-    IrParaClasse("TfmRendimentoIsento");
+    IrParaClasse(ClasseFicha::TfmRendimentoIsento);
     EXPECT_EQ(AjudaZirk::ContextoDe(janela->FichaAtual()->findChild<QWidget *>("BtQuadroAuxiliarLucros")),
               3003);
 }
@@ -91,10 +96,11 @@ TEST_F(AjudaDasFichasTest, SimplificadaTemTopicosProprios)
     janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(id);
     MostrarAtiva(*janela);
-    for (const auto &[classe, topico] :
-         {std::pair {"TFMRendPJ", 10502}, {"TFMRendPjDependentes", 10504}, {"TfmTransportes", 13501}}) {
+    for (const auto &[classe, topico] : {std::pair {ClasseFicha::TFMRendPJ, 10502},
+                                         {ClasseFicha::TFMRendPjDependentes, 10504},
+                                         {ClasseFicha::TfmTransportes, 13501}}) {
         IrParaClasse(classe);
-        EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), topico) << classe;
+        EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), topico) << janela->FichaAtual()->GetNomeFicha();
     }
     janela->AtivarDeclaracao(std::nullopt);
     EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), AjudaZirk::Conteudo) << "no sheet, no topic";
@@ -104,7 +110,7 @@ TEST_F(AjudaDasFichasTest, SimplificadaTemTopicosProprios)
 TEST_F(AjudaDasFichasTest, EnderecoNoExteriorMudaOTopico)
 {
     Abrir();
-    IrParaClasse("TFMContribuinte");
+    IrParaClasse(ClasseFicha::TFMContribuinte);
     TFMContribuinte *ficha = Contribuinte();
     ASSERT_NE(ficha, nullptr);
     const std::vector<QWidget *> seguem = {ficha->LBLEDTCEP,         ficha->gbPaises, ficha->LBLEDTEndereco,
@@ -124,7 +130,7 @@ TEST_F(AjudaDasFichasTest, EnderecoNoExteriorMudaOTopico)
 TEST_F(AjudaDasFichasTest, InicialDigitadaEscolheALinha)
 {
     Abrir();
-    IrParaClasse("TFMContribuinte");
+    IrParaClasse(ClasseFicha::TFMContribuinte);
     TFMContribuinte *ficha = Contribuinte();
     ASSERT_NE(ficha, nullptr);
     const auto primeiraCom = [](const TGridBox *caixa, char letra) {
@@ -176,20 +182,17 @@ TEST_F(AjudaDasFichasTest, GradeDeMesesAtualizaAsPendencias)
 {
     Iniciar(false, false, true);
     Abrir();
-    IrParaClasse("TfmRendPF");
+    IrParaClasse(ClasseFicha::TfmRendPF);
     auto *ficha = dynamic_cast<TfmRendPF *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
     const auto digitar = [&](int coluna, const QString &texto) {
-        const QModelIndex celula = ficha->Modelo()->index(0, coluna);
         ficha->SGRendimentos->setFocus();
-        ficha->SGRendimentos->setCurrentIndex(celula);
-        ficha->SGRendimentos->edit(celula);
-        QWidget *editor = QApplication::focusWidget();
-        if (auto *linha = qobject_cast<QLineEdit *>(editor))
-            linha->selectAll();
+        ficha->Grade().Selecionar(ficha->Grade().ColunaDoValor(coluna), 1);
+        QLineEdit *linha = ficha->Grade().Editor()->Linha();
+        linha->selectAll();
         // The cell's own typing: the keys are handed to its editor.
-        Digitar(editor, texto);
-        Tecla(editor, Qt::Key_Return);
+        Digitar(linha, texto);
+        Tecla(linha, Qt::Key_Return);
         QApplication::processEvents();
     };
     const auto fichaPendente = [&] {
@@ -208,7 +211,7 @@ TEST_F(AjudaDasFichasTest, GradeDeMesesAtualizaAsPendencias)
     QApplication::processEvents();
     // A value that arrives without any change of focus (as one dropped from the calculator).
     const TPanelLink *antes = janela->ListaDoPainel();
-    ASSERT_TRUE(ficha->Modelo()->setData(ficha->Modelo()->index(0, 0), "500", Qt::EditRole));
+    ficha->SGRendimentos->SoltarNaCelula(ficha->Grade().ColunaDoValor(0), 1, "500");
     EXPECT_NE(janela->ListaDoPainel(), antes) << "checked again";
     EXPECT_FALSE(fichaPendente());
 }

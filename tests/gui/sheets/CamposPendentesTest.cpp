@@ -94,58 +94,57 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
     }
     struct Caso
     {
-        const char *classe;
+        ClasseFicha classe;
         ListaPendencias pendencias;
         std::function<QWidget *(TFrameGenerico &, const std::string &)> controle;
     };
     const std::vector<Caso> casos
-        = {{"TfmBens", PendenciasDe(bem, tabelas.Cadastro()),
+        = {{ClasseFicha::TfmBens, PendenciasDe(bem, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmBens &>(f).ControleDe(r);
             }},
-           {"TfmDividas", PendenciasDe(divida, tabelas.Cadastro()),
+           {ClasseFicha::TfmDividas, PendenciasDe(divida, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmDividas &>(f).ControleDe(r);
             }},
-           {"TfmEleicoes", PendenciasDe(eleicao),
+           {ClasseFicha::TfmEleicoes, PendenciasDe(eleicao),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
             }},
-           {"TFMReceitasDespesasExteriorAR", PendenciasDe(pais, tabelas.Cadastro()),
+           {ClasseFicha::TFMReceitasDespesasExteriorAR, PendenciasDe(pais, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMReceitasDespesasExteriorAR &>(f).ControleDe(r);
             }},
-           {"TFMRendPjDependentes", pendenciasRendPJ,
+           {ClasseFicha::TFMRendPjDependentes, pendenciasRendPJ,
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);
             }},
-           {"TfmBensAR", PendenciasDe(bemAR, tabelas.Cadastro()),
+           {ClasseFicha::TfmBensAR, PendenciasDe(bemAR, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmBensAR &>(f).ControleDe(r);
             }},
-           {"TfmDividasAR", PendenciasDe(dividaAR),
+           {ClasseFicha::TfmDividasAR, PendenciasDe(dividaAR),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmDividasAR &>(f).ControleDe(r);
             }},
-           {"TfmIdentificacaoAR", PendenciasDe(imovel, tabelas.Cadastro()),
+           {ClasseFicha::TfmIdentificacaoAR, PendenciasDe(imovel, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmIdentificacaoAR &>(f).ControleDe(r);
             }},
-           {"TfmResultadoAR", pendenciasResultado,
+           {ClasseFicha::TfmResultadoAR, pendenciasResultado,
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmResultadoAR &>(f).ControleDe(r);
             }},
-           {"TFMDependentes", pendenciasDependente,
+           {ClasseFicha::TFMDependentes, pendenciasDependente,
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMDependentes &>(f).ControleDe(r);
             }},
-           {"TfmPagtos", pendenciasPagamento, [](TFrameGenerico &f, const std::string &r) {
+           {ClasseFicha::TfmPagtos, pendenciasPagamento, [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmPagtos &>(f).ControleDe(r);
             }}};
     for (const Caso &caso : casos) {
-        SCOPED_TRACE(caso.classe);
-        ASSERT_TRUE(catalogo.Registrada(caso.classe));
-        auto ficha = catalogo.Criar(caso.classe, caso.classe, {});
+        SCOPED_TRACE(testing::Message() << "caso " << &caso - casos.data());
+        auto ficha = catalogo.Criar(caso.classe, "", {});
         EXPECT_GE(caso.pendencias.size(), 3u);
         for (const Pendencia &pendencia : caso.pendencias)
             EXPECT_NE(caso.controle(*ficha, pendencia.Campo), nullptr) << pendencia.Campo;

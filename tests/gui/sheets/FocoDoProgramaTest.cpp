@@ -222,9 +222,9 @@ TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
-    IrParaClasse("TfmRendPF");
+    IrParaClasse(ClasseFicha::TfmRendPF);
     Aguardar();
-    ASSERT_EQ(NomeDoFoco(), "SGRendimentos");
+    ASSERT_EQ(NomeDoFoco(), "SGRendimentosEditorLinha") << "the first cell typed into";
     // Down to February; Enter walks right to the dependants' column.
     teclado::Seta(Qt::Key_Down);
     for (int coluna = 0; coluna < 3; ++coluna)

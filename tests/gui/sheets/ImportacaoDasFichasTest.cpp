@@ -61,15 +61,15 @@ TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoACadaCarga)
 {
     struct Caso
     {
-        const char *classe;
+        ClasseFicha classe;
         const char *titulo;
         std::string legenda;
     };
     const Caso casos[] = {
-        {"TfmRendPF", TituloRendPF, FMImportacaoCarneLeao::TextosInicio().caption},
-        {"TfmReceitasDespesasAR", TfmReceitasDespesasAR::Titulo,
+        {ClasseFicha::TfmRendPF, TituloRendPF, FMImportacaoCarneLeao::TextosInicio().caption},
+        {ClasseFicha::TfmReceitasDespesasAR, TfmReceitasDespesasAR::Titulo,
          FMImportacaoAtividadeRural::TextosInicio().caption},
-        {"TFMReceitasDespesasExteriorAR", "Receitas e Despesas - Exterior",
+        {ClasseFicha::TFMReceitasDespesasExteriorAR, "Receitas e Despesas - Exterior",
          FMImportacaoAtividadeRural::TextosInicio().caption},
     };
     configuracao.SetMostraTelasMensagens(true);
@@ -113,7 +113,7 @@ TEST_F(ImportacaoDasFichasTest, CarneLeaoSemAPreferenciaNaoEOferecido)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     configuracao.SetMostraTelasMensagens(false);
-    IrParaClasse("TfmRendPF");
+    IrParaClasse(ClasseFicha::TfmRendPF);
     TFrameGenerico *ficha = janela->FichaAtual();
     ASSERT_NE(dynamic_cast<TfmRendPF *>(ficha), nullptr);
     Esperar();

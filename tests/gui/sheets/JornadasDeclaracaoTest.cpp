@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct Roteiro
 {
     const char *nome;
     const char *titulo;
-    const char *classe;
+    std::optional<ClasseFicha> classe;
     std::vector<Passo> passos;
     std::vector<Esperado> esperados;
 };
@@ -68,7 +69,7 @@ const std::vector<Roteiro> &Roteiros()
     static const std::vector<Roteiro> roteiros = {
         {"Contribuinte",
          "Identificação do Contribuinte",
-         nullptr,
+         std::nullopt,
          // The name stored when the declaration was made is selected first and typed over.
          {{QString::fromUtf8("MARIA   DA  SILVA"),
            1,
@@ -110,7 +111,7 @@ const std::vector<Roteiro> &Roteiros()
           {"IdDeclaracao", "Retificadora", "N"}}},
         {"Inventariante",
          "Espólio",
-         nullptr,
+         std::nullopt,
          {Digitado("52998224725"), Digitado("JOSE   DOS SANTOS"), Digitado("RUA DO INVENTARIO 10")},
          {{"Inventariante", "CPFInventariante", "52998224725"},
           {"Inventariante", "NomeInventariante", "JOSE DOS SANTOS"},
@@ -119,7 +120,7 @@ const std::vector<Roteiro> &Roteiros()
         // written.
         {"Dependentes",
          "Dependentes",
-         nullptr,
+         std::nullopt,
          {Digitado("21"), Digitado("MARIA DA SILVA"), Digitado("52998224725"), Digitado("10052000"),
           Digitado("21"), Digitado("JOAO DA SILVA"), Digitado("39053344705"), Digitado("03032003")},
          {{"Dependentes/Dependente[1]", "Codigo", "21"},
@@ -133,7 +134,7 @@ const std::vector<Roteiro> &Roteiros()
           {"Dependentes/Dependente[3]", "", ""}}},
         {"RendPJTitular",
          "pelo Titular",
-         nullptr,
+         std::nullopt,
          {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("1000"), Digitado("100"),
           Digitado("50"), Digitado("5000"), Digitado("EMPRESA DOIS"), Digitado("12345678000195"),
           Digitado("2500,5"), Digitado("0"), Digitado("0"), Digitado("0")},
@@ -149,7 +150,7 @@ const std::vector<Roteiro> &Roteiros()
           {"RendsPJ/Titular/RendPJ[3]", "", ""}}},
         {"RendPJDependentes",
          "pelos Dependentes",
-         nullptr,
+         std::nullopt,
          {Digitado("52998224725"), Digitado("EMPRESA TRES"), Digitado("11222333000181"), Digitado("800"),
           Digitado("80"), Digitado("40"), Digitado("0"), Digitado("39053344705"), Digitado("EMPRESA QUATRO"),
           Digitado("12345678000195"), Digitado("300"), Digitado("0"), Digitado("0"), Digitado("0")},
@@ -165,7 +166,7 @@ const std::vector<Roteiro> &Roteiros()
           {"RendsPJ/Dependente/RendPJ[3]", "", ""}}},
         {"RendPF",
          nullptr,
-         "TfmRendPF",
+         ClasseFicha::TfmRendPF,
          {Digitado("1500,5"), Digitado("200"), Digitado("0"), Digitado("0"), Digitado("0"), Digitado("0"),
           Digitado("35,2")},
          {{"RendsPF/RendimentoPFExterior[1]", "RendPF", "1500,5"},
@@ -173,14 +174,14 @@ const std::vector<Roteiro> &Roteiros()
           {"RendsPF/RendimentoPFExterior[1]", "CarneLeao", "35,2"}}},
         {"ImpostoPago",
          "Imposto Pago",
-         nullptr,
+         std::nullopt,
          {Digitado("150,25"), Digitado("0"), Teclas({Enter}, 0), Digitado("80")},
          {{"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"},
           {"DadosDeclaracao/Completa", "ImpostoRendaFontaLei", "80"}}},
         // The model question opens while the CPF is typed, so the Tab out of the CPF reaches it.
         {"Conjuge",
          "Informações do Cônjuge",
-         nullptr,
+         std::nullopt,
          {Digitado("52998224725"), Teclas({Espaco}), Digitado("30000"), Digitado("2500,5"), Digitado("300"),
           Digitado("1200"), Digitado("5000")},
          {{"Contribuinte/Conjuge", "CPF", "52998224725"},
@@ -195,7 +196,7 @@ const std::vector<Roteiro> &Roteiros()
         // carnê-leão field then, the tax field holds all paid.
         {"ConjugeCompleto",
          "Informações do Cônjuge",
-         nullptr,
+         std::nullopt,
          {Digitado("52998224725"), Teclas({Direita, Espaco}), Digitado("48000"), Digitado("6100"),
           Digitado("900"), Digitado("2500")},
          {{"Contribuinte/Conjuge", "CPF", "52998224725"},
@@ -208,7 +209,7 @@ const std::vector<Roteiro> &Roteiros()
         // Tab out of the dollar result (not into it) walks to a new country.
         {"ReceitasDespesasExterior",
          "Receitas e Despesas - Exterior",
-         nullptr,
+         std::nullopt,
          {Digitado("249"), Digitado("1000"), Digitado("400"), Digitado("120,5"), Digitado("005"),
           Digitado("2000"), Digitado("500"), Digitado("-30")},
          {{"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "CodigoPais", "249"},
@@ -222,7 +223,7 @@ const std::vector<Roteiro> &Roteiros()
           {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[3]", "", ""}}},
         {"BensAR",
          "Bens da Atividade Rural - Brasil",
-         nullptr,
+         std::nullopt,
          {Digitado("01"), Digitado("FAZENDA SANTA RITA, 120 HA, MATRICULA 4512"), Digitado("150000"),
           Digitado("03"), Digitado("TRATOR AGRICOLA ANO 2004"), Digitado("80000,5")},
          {{"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Codigo", "01"},
@@ -235,7 +236,7 @@ const std::vector<Roteiro> &Roteiros()
           {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[3]", "", ""}}},
         {"DividasAR",
          "Dívidas Vinculadas à Atividade Rural - Brasil",
-         nullptr,
+         std::nullopt,
          {Digitado("BANCO RURAL SA, CNPJ 11222333000181, CUSTEIO"), Digitado("10000"), Digitado("5000"),
           Digitado("3000"), Digitado("COOPERATIVA AGRO, CNPJ 12345678000195, INSUMOS"), Digitado("0"),
           Digitado("2000"), Digitado("500")},
@@ -251,7 +252,7 @@ const std::vector<Roteiro> &Roteiros()
           {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[3]", "", ""}}},
         {"ResultadoAR",
          "Apuração do Resultado - Brasil",
-         nullptr,
+         std::nullopt,
          {Digitado("5000"), Digitado("1000"), Digitado("300")},
          {{"ATIVIDADERURAL_BRASIL/ResultadoAR", "PrejuizoExercicioAnterior", "5000"},
           {"ATIVIDADERURAL_BRASIL/ResultadoAR", "ReceitaRecebidaAnoAtualVendaEntregaFutura", "1000"},
@@ -259,7 +260,7 @@ const std::vector<Roteiro> &Roteiros()
         // Abroad the arbitration is typed too, right after the loss.
         {"ResultadoARExterior",
          "Apuração do Resultado - Exterior",
-         nullptr,
+         std::nullopt,
          {Digitado("2000"), Digitado("700"), Digitado("400"), Digitado("100")},
          {{"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "PrejuizoExercicioAnterior", "2000"},
           {"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "OpcaoArbitramento", "700"},
@@ -267,7 +268,7 @@ const std::vector<Roteiro> &Roteiros()
           {"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "ValorAdiantamentoAteAnoAnterior", "100"}}},
         {"BensARExterior",
          "Bens da Atividade Rural - Exterior",
-         nullptr,
+         std::nullopt,
          {Digitado("249"), Digitado("02"), Digitado("GALPAO EM FAZENDA NO TEXAS"), Digitado("90000"),
           Digitado("005"), Digitado("03"), Digitado("COLHEITADEIRA"), Digitado("45000")},
          {{"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "PaisBem", "249"},
@@ -293,14 +294,14 @@ protected:
     void AbrirPorTitulo(const char *titulo) { ASSERT_NE(AbrirFicha<TFrameGenerico>(titulo), nullptr); }
 
     // A sheet that offers an import is shown as after one: the offer has its own tests.
-    void AbrirRoteiro(const char *titulo, const char *classe, bool completa = true)
+    void AbrirRoteiro(const char *titulo, std::optional<ClasseFicha> classe, bool completa = true)
     {
         const OfertasDeImportacao::Suspensao semOferta(*ofertas);
         if (classe) {
             AbrirGravada(completa);
             janela->resize(1000, 700);
             MostrarAtiva(*janela);
-            IrParaClasse(classe);
+            IrParaClasse(*classe);
         } else {
             AbrirPorTitulo(titulo);
         }
@@ -513,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(Resumos, JornadaDoResumo, ::testing::ValuesIn(JornadasR
 // Space on its first button goes back to the first country.
 TEST_F(JornadasDeclaracaoTest, NavegadorDosPaisesPeloTeclado)
 {
-    AbrirRoteiro("Receitas e Despesas - Exterior", nullptr);
+    AbrirRoteiro("Receitas e Despesas - Exterior", std::nullopt);
     jornada::Percorrer({Digitado("249"), Digitado("1000"), Digitado("400"), Digitado("120,5"),
                         Teclas({QKeySequence("Shift+Tab")}, 0)});
     ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
@@ -532,7 +533,7 @@ struct OrdemDaFicha
 {
     const char *nome;
     const char *titulo;
-    const char *classe;
+    std::optional<ClasseFicha> classe;
     std::vector<Passo> preparo;
     std::vector<std::string> ordem;
     // The controls Shift+Tab visits from there, before the first control (the navigator, the list's
@@ -554,7 +555,7 @@ const std::vector<OrdemDaFicha> &Ordens()
     static const std::vector<OrdemDaFicha> ordens = {
         {"Contribuinte",
          "Identificação do Contribuinte",
-         nullptr,
+         std::nullopt,
          {},
          {"LBLEDTDataNascimento", "LBLEDTTituloEleitoral", "RGTipoEndereco", "gbTipoLogradouros",
           "LBLEDTEndereco", "LBLEDTNumero", "LBLEDTComplemento", "LBLEDTBairro", "GBuf", "LBLEDTCEP",
@@ -563,36 +564,36 @@ const std::vector<OrdemDaFicha> &Ordens()
          {},
          // The blank voter number is told as it is left, and the receipt field tells what it holds.
          2},
-        {"Inventariante", "Espólio", nullptr, {}, {"eNomeInventariante", "eEnderecoInventariante"}},
+        {"Inventariante", "Espólio", std::nullopt, {}, {"eNomeInventariante", "eEnderecoInventariante"}},
         {"Dependentes",
          "Dependentes",
-         nullptr,
+         std::nullopt,
          {},
          {"edNome", "meCPF", "meData", "gbTipoDep"},
          {"ZirkNavigator1"}},
         // Tab out of the last amount walks on to the next source, whose first field has the focus.
         {"RendPJTitular",
          "pelo Titular",
-         nullptr,
+         std::nullopt,
          {},
          {"leNIFonte", "eRendimentos", "ePrevidenciaOficial", "eImpostoFonte", "eDecimoTerceiro",
           "leNomeFonte"}},
         {"RendPJDependentes",
          "pelos Dependentes",
-         nullptr,
+         std::nullopt,
          {},
          {"leNomeFonte", "leNIFonte", "eRendimentos", "ePrevidenciaOficial", "eImpostoFonte",
           "eDecimoTerceiro", "leCpfDependente"}},
         {"PagamentoMedico",
          Pagamento::Ficha,
-         nullptr,
+         std::nullopt,
          {Digitado("07"), Digitado("DR JOSE DA SILVA"), Digitado("52998224725"), Digitado("1250"),
           Digitado("250", 0), Voltar(4)},
          {"leNomebenef", "eCnpjcpf", "ceValorPago", "ceValorDedutivel", "gbTipopagto"},
          {"rbCodigo", "ZirkNavigator1"}},
         {"PagamentoEmpregadoDomestico",
          Pagamento::Ficha,
-         nullptr,
+         std::nullopt,
          {Digitado("18"), Digitado("12045678905"), Digitado("MARIA DAS DORES"), Digitado("4800", 0),
           Voltar(3)},
          {"eNIT", "leNomebenef", "ceValorPago", "gbTipopagto"},
@@ -600,7 +601,7 @@ const std::vector<OrdemDaFicha> &Ordens()
         // Listed by kind: the kind search follows the kind.
         {"Bem",
          Bem::Ficha,
-         nullptr,
+         std::nullopt,
          {Digitado("11"), Digitado(""), Teclas({Espaco}), Digitado("APARTAMENTO NA RUA DAS FLORES"),
           Digitado("150000"), Digitado("180000", 0), Voltar(5)},
          {"gbPesquisa", "rbLocalizacao", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir",
@@ -608,56 +609,56 @@ const std::vector<OrdemDaFicha> &Ordens()
          {"rbCodigo", "ZirkNavigator1"}},
         {"BemDeLocalFixo",
          Bem::Ficha,
-         nullptr,
+         std::nullopt,
          {Digitado("61"), Digitado(""), Digitado("CONTA CORRENTE BANCO X"), Digitado("2500,75"),
           Digitado("3100,2", 0), Voltar(4)},
          {"gbPesquisa", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"},
          {"rbCodigo", "ZirkNavigator1"}},
         {"Divida",
          Divida::Ficha,
-         nullptr,
+         std::nullopt,
          {Digitado("11"), Digitado("FINANCIAMENTO IMOBILIARIO"), Digitado("50000"), Digitado("45000", 0),
           Voltar(3)},
          {"meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "gbTipoDivida"},
          {"ZirkNavigator1", "rbCodigo"}},
         {"Doacao",
          TituloDoacoes,
-         nullptr,
+         std::nullopt,
          {Digitado("11222333000181"), Digitado("PARTIDO DO TESTE"), Digitado("500,5", 0), Voltar(2)},
          {"meDescricao", "ceValorDoacao"},
          {"ZirkNavigator1"}},
         // Entering line 03 tells what the line is for.
-        {"ImpostoPago", "Imposto Pago", nullptr, {}, {"ceImpPagoExt", "ceImpRendaFonteLei"}, {}, 1},
+        {"ImpostoPago", "Imposto Pago", std::nullopt, {}, {"ceImpPagoExt", "ceImpRendaFonteLei"}, {}, 1},
         {"Conjuge",
          "Informações do Cônjuge",
-         nullptr,
+         std::nullopt,
          {Digitado("52998224725"), Teclas({Espaco, QKeySequence("Shift+Tab")}, 0)},
          {"rgPerguntaModelo", "ceSimpBaseCalculo", "ceSimpImpostoRetido", "ceSimpCarneLeao",
           "ceSimpRendIsento", "ceSimpRendExclusiva"}},
         // Tab out of the dollar result walks to a new country, on its code.
         {"ReceitasDespesasExterior",
          "Receitas e Despesas - Exterior",
-         nullptr,
+         std::nullopt,
          {},
          {"eReceitaBruta", "eDespesasCusteio", "eResultadoDolar", "gbPaisesExt"}},
         {"BensAR",
          "Bens da Atividade Rural - Brasil",
-         nullptr,
+         std::nullopt,
          {},
          {"meDiscriminacao", "ceValor", "gbTipobemAR"}},
         {"DividasAR",
          "Dívidas Vinculadas à Atividade Rural - Brasil",
-         nullptr,
+         std::nullopt,
          {},
          {"ceContraidasAnoAnt", "ceContraidasAnoBase", "CEPagasAnoBase", "meDiscriminacao"}},
         {"ResultadoAR",
          "Apuração do Resultado - Brasil",
-         nullptr,
+         std::nullopt,
          {},
          {"ceReceitaRecebidaAnoExercicioVenda", "ceAdiantamentoAnoBase"}},
         {"ResultadoARExterior",
          "Apuração do Resultado - Exterior",
-         nullptr,
+         std::nullopt,
          {},
          {"ceOpcaoPeloArbitramentoReceitaBruta", "ceReceitaRecebidaAnoExercicioVenda",
           "ceAdiantamentoAnoBase"}},
@@ -665,33 +666,33 @@ const std::vector<OrdemDaFicha> &Ordens()
         // the ordering.
         {"IdentificacaoARExterior",
          "Dados e Identificação do Imóvel Explorado - Exterior",
-         nullptr,
+         std::nullopt,
          {},
          {"eNomeImovel", "eLocalizacao", "meArea", "meParticipacao", "gbCondExploracao", "gbCodImovel"},
          {"ZirkNavigator1", "rbCodigo", "tvTreeView"}},
         // Shift+Tab from the first field goes straight to the tree of sheets.
         {"DividasARExterior",
          "Dívidas Vinculadas à Atividade Rural - Exterior",
-         nullptr,
+         std::nullopt,
          {},
          {"ceContraidasAnoAnt", "ceContraidasAnoBase", "CEPagasAnoBase", "meDiscriminacao"},
          {"tvTreeView"}},
         {"RebanhoExterior",
          "Movimentação do Rebanho - Exterior",
-         nullptr,
+         std::nullopt,
          {},
          {"sgARRebanho[1,3]", "sgARRebanho[1,4]", "sgARRebanho[1,5]", "sgARRebanho[1,6]",
           "sgARRebanho[2,2]"}},
         {"BensARExterior",
          "Bens da Atividade Rural - Exterior",
-         nullptr,
+         std::nullopt,
          {},
          {"gbTipobemAR", "meDiscriminacao", "ceValor", "gbPaises"}},
         // Lines 01 to 10, then line 12's description and value, then line 13; Tab into line 04 opens the
         // capital-gains notice and into line 05 the profits' itemising.
         {"Isentos",
          "Rend. Isentos e Não-tributáveis",
-         nullptr,
+         std::nullopt,
          {},
          {"ceIsentoPeculio", "ceIsentoIndenizacao", "ceIsentoGanhos", "ceIsentoLucros",
           "ceIsentoAposentadoria", "ceIsentoPensao", "ceIsentoPoupanca", "ceIsentoSocio",
@@ -700,13 +701,13 @@ const std::vector<OrdemDaFicha> &Ordens()
          2},
         {"Exclusivos",
          "Rend. Sujeitos à Trib. Exclusiva/Definitiva",
-         nullptr,
+         std::nullopt,
          {},
          {"eDescOutros", "eValorOutros", "eRendDependentes"}},
         // Lines 01, 02, 03.2, 04, 05 and 06, then the profits of line 03.1, which only its button fills.
         {"DemaisRendimentosTitular",
          nullptr,
-         "TfmRendImpPago",
+         ClasseFicha::TfmRendImpPago,
          {},
          {"ceCarneLeaoPFImpPago", "ceRendIsentoPFImpPagoTitular", "ce13Titular",
           "ceRendTribExclusPFImpPagoTitular", "ceImpRedFonte", "ceLucros"},
@@ -715,46 +716,46 @@ const std::vector<OrdemDaFicha> &Ordens()
          true},
         {"DemaisRendimentosDependentes",
          nullptr,
-         "TfmRendImpPagoDependente",
+         ClasseFicha::TfmRendImpPagoDependente,
          {},
          {"ceCarneLeaoPFImpPago", "ceIsentoDependente", "ceRend13Dependentes", "ceRendExc", "ceImpRedFonte",
           "ceLucros"},
          {},
          1,
          true},
-        // The months' grid (its model holds no heading row or month column): Tab walks each month's values
-        // left to right, then the next month; Shift+Tab out of January's first value reaches the tree.
+        // The months' grid (row 0 the titles, column 0 the months): Tab walks each month's values left to
+        // right, then the next month; Shift+Tab out of January's first value reaches the tree.
         {"RendPF",
          nullptr,
-         "TfmRendPF",
+         ClasseFicha::TfmRendPF,
          {},
-         {"SGRendimentos[0,1]", "SGRendimentos[0,2]", "SGRendimentos[0,3]", "SGRendimentos[0,4]",
-          "SGRendimentos[0,5]", "SGRendimentos[0,6]", "SGRendimentos[1,0]"},
+         {"SGRendimentos[1,2]", "SGRendimentos[1,3]", "SGRendimentos[1,4]", "SGRendimentos[1,5]",
+          "SGRendimentos[1,6]", "SGRendimentos[1,7]", "SGRendimentos[2,1]"},
          {"tvTreeView"}},
         // The dependants' grid is the holder's; Tab out of December's last cell (Ctrl+End) leaves the
         // grid for the dependants' CPFs, the sheet's last stop before the tree.
         {"RendPFDependentes",
          nullptr,
-         "TfmRendPFDependente",
+         ClasseFicha::TfmRendPFDependente,
          {Teclas({QKeySequence("Ctrl+End")}, 0)},
          {"btCpfDependente", "tvTreeView"}},
         // The herd's value columns, from the opening stock to the sales, then the next kind.
         {"Rebanho",
          "Movimentação do Rebanho - Brasil",
-         nullptr,
+         std::nullopt,
          {},
          {"sgARRebanho[1,3]", "sgARRebanho[1,4]", "sgARRebanho[1,5]", "sgARRebanho[1,6]",
           "sgARRebanho[2,2]"}},
         {"ReceitasDespesas",
          "Receitas e Despesas - Brasil",
-         nullptr,
+         std::nullopt,
          {},
          {"sgARRecDesp[1,2]", "sgARRecDesp[2,1]", "sgARRecDesp[2,2]"}},
         // The market rows, common before day-trade in each, then the two carried negative results and the
         // month's typed consolidation (the Lei 11.033 tax is locked while no tax is due).
         {"RendaVariavel",
          nullptr,
-         "TFMRendaVariavel",
+         ClasseFicha::TFMRendaVariavel,
          {},
          {"sgMercados[1,2]",           "sgMercados[2,1]",    "sgMercados[2,2]",      "sgMercados[3,1]",
           "sgMercados[3,2]",           "sgMercados[4,1]",    "sgMercados[4,2]",      "sgMercados[5,1]",
@@ -767,7 +768,7 @@ const std::vector<OrdemDaFicha> &Ordens()
         // The months across: Tab from January's result goes to February's.
         {"FundosImobiliarios",
          nullptr,
-         "TfmRendaVariavelPlanilha",
+         ClasseFicha::TfmRendaVariavelPlanilha,
          {},
          {"sgRendimentos[1,2]", "sgRendimentos[1,3]"}},
     };

@@ -17,7 +17,7 @@ protected:
         return dynamic_cast<FichaDeTeste *>(janela->FichaDoNo(No("Bens e Direitos")));
     }
 
-    FichaRegistrada bens {*catalogo, "TfmBens"};
+    FichaRegistrada bens {*catalogo, ClasseFicha::TfmBens};
 };
 
 // With no declaration open, the declaration is opened first, then its sheet is shown with

@@ -597,7 +597,9 @@ private:
 TEST_F(DeclaracaoTest, ValorQueNaoConverteViraPendenciaEAVerificacaoContinua)
 {
     const std::string mensagem = "'1x' não é um valor inteiro válido";
-    CadastroResultadoAR ilegivel(std::make_shared<ResultadoQueFalha<EConvertError>>(mensagem));
+    CadastroResultadoAR ilegivel(std::make_shared<ResultadoQueFalha<EConvertError>>(mensagem),
+                                 cadastros.Emprestado(cadastros.receitasAR),
+                                 cadastros.Emprestado(cadastros.receitasExteriorAR));
     const auto comIlegivel = cadastros.Conjunto(ilegivel);
     declaracao.SetCadastros(*comIlegivel);
     declaracao.SetMudancaEndereco(255);
@@ -616,7 +618,9 @@ TEST_F(DeclaracaoTest, ValorQueNaoConverteViraPendenciaEAVerificacaoContinua)
 TEST_F(DeclaracaoTest, ErroDoRepositorioInterrompeAVerificacao)
 {
     const std::string mensagem = "Repositório XML - resultado ilegível";
-    CadastroResultadoAR ilegivel(std::make_shared<ResultadoQueFalha<Exception>>(mensagem));
+    CadastroResultadoAR ilegivel(std::make_shared<ResultadoQueFalha<Exception>>(mensagem),
+                                 cadastros.Emprestado(cadastros.receitasAR),
+                                 cadastros.Emprestado(cadastros.receitasExteriorAR));
     const auto comIlegivel = cadastros.Conjunto(ilegivel);
     declaracao.SetCadastros(*comIlegivel);
     declaracao.SetMudancaEndereco(255);

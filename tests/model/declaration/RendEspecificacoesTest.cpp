@@ -54,18 +54,18 @@ protected:
     IdDeclaracao id {"A"};
 };
 
-TEST_F(CadastroRendEspecificacoesTest, LocalizarPorChave)
+TEST_F(CadastroRendEspecificacoesTest, BuscarPorChave)
 {
     RendEspecificacao *primeira = repositorio->Adicionar(id, "RendOutros", Linha(4, "primeira"));
     repositorio->Adicionar(id, "RendOutros", Linha(4, "mesma chave"));
     RendEspecificacao *outra = repositorio->Adicionar(id, "RendOutros", Linha(9, "outra"));
     repositorio->Adicionar(id, "RendAplicFin", Linha(5, "em outra lista"));
 
-    EXPECT_EQ(cadastro.LocalizarPorChave(id, "RendOutros", 4), primeira) << "the first in list order";
-    EXPECT_EQ(cadastro.LocalizarPorChave(id, "RendOutros", 9), outra);
-    EXPECT_EQ(cadastro.LocalizarPorChave(id, "RendOutros", 5), nullptr) << "each list apart";
-    EXPECT_EQ(cadastro.LocalizarPorChave(id, "RendOutros", 0), nullptr);
-    EXPECT_EQ(cadastro.LocalizarPorChave(IdDeclaracao("B"), "RendOutros", 4), nullptr);
+    EXPECT_EQ(cadastro.BuscarPorChave(id, "RendOutros", 4), primeira) << "the first in list order";
+    EXPECT_EQ(cadastro.BuscarPorChave(id, "RendOutros", 9), outra);
+    EXPECT_EQ(cadastro.BuscarPorChave(id, "RendOutros", 5), nullptr) << "each list apart";
+    EXPECT_EQ(cadastro.BuscarPorChave(id, "RendOutros", 0), nullptr);
+    EXPECT_EQ(cadastro.BuscarPorChave(IdDeclaracao("B"), "RendOutros", 4), nullptr);
 }
 
 TEST_F(CadastroRendEspecificacoesTest, RepassaAoRepositorioComONomeDaLista)

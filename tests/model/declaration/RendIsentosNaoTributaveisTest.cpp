@@ -1,5 +1,5 @@
 #include "model/declaration/RendIsentosNaoTributaveis.h"
-#include "common/model/DemonstrativosDeTeste.h"
+#include "common/model/CadastrosEmMemoria.h"
 #include "common/model/PendenciasDeTeste.h"
 
 #include <gtest/gtest.h>
@@ -69,18 +69,10 @@ TEST(RendIsentosNaoTributaveis, SettersCortamEmCentavosMenosOsDosDependentes)
     EXPECT_EQ(registro.GetIdDeclaracao().GetIDDeclaracao(), "A");
 }
 
-// The record as the repository hands it out, with the registries of the demonstratives.
+// The record as the repository hands it out, and its registry, which reads the demonstratives.
 class RendIsentosLinhasTest : public ::testing::Test
 {
 protected:
-    RendIsentosLinhasTest()
-    {
-        registro.SetCadastroResultadoAR(&d.resultadoAR);
-        registro.SetCadastroGanhosCapital(&d.ganhosCapital);
-        registro.SetCadastroVariacaoCambial(&d.variacaoCambial);
-        registro.SetCadastroRendLucrosDividendos(&d.lucrosDividendos);
-    }
-
     void LinhaLucros(const std::string &tipo, double valor)
     {
         auto linha = std::make_unique<RendLucrosDividendos>();
@@ -91,7 +83,9 @@ protected:
 
     IdDeclaracao id {"A"};
     teste::DemonstrativosDeTeste d;
-    RendIsentosNaoTributaveis registro {id};
+    CadastroRendIsentosNaoTributaveis isentos
+        = teste::IsentosSobre(std::make_shared<teste::IsentosMemoria>(), d);
+    RendIsentosNaoTributaveis &registro = *isentos.Recuperar(id);
 };
 
 TEST_F(RendIsentosLinhasTest, LinhasTransportadasEInformadas)
@@ -116,19 +110,24 @@ TEST_F(RendIsentosLinhasTest, LinhasTransportadasEInformadas)
         std::function<double()> calcular;
         double esperado;
     };
-    const RendIsentosNaoTributaveis &r = registro;
+    using K = CadastroRendIsentosNaoTributaveis;
+    const auto doCadastro = [&](double (K::*calculo)(const IdDeclaracao &)) {
+        return [&, calculo] {
+            return (isentos.*calculo)(id);
+        };
+    };
     const std::vector<Caso> casos = {
-        {"CalcularIsentoRural", [&] { return r.CalcularIsentoRural(); }, 600},
-        {"ObterTransportePequeno", [&] { return r.ObterTransportePequeno(); }, 50.10},
-        {"ObterTransporteUnico", [&] { return r.ObterTransporteUnico(); }, 20.20},
-        {"ObterTransporteOutros", [&] { return r.ObterTransporteOutros(); }, 30.30},
-        {"ObterTransporteMoeda", [&] { return r.ObterTransporteMoeda(); }, 7.07},
-        {"ObterTransporteReducao", [&] { return r.ObterTransporteReducao(); }, 37.37},
-        {"CalcularAvisoTotalInformado", [&] { return r.CalcularAvisoTotalInformado(); }, 107},
-        {"CalcularAvisoTotalTransportado", [&] { return r.CalcularAvisoTotalTransportado(); }, 107.67},
-        {"CalcularAvisoTotalTransporte", [&] { return r.CalcularAvisoTotalTransporte(); }, 214.67},
-        {"CalcularTotal", [&] { return r.CalcularTotal(); }, 814.67},
-        {"CalcularTotalTitular", [&] { return r.CalcularTotalTitular(); }, 814.67},
+        {"CalcularIsentoRural", doCadastro(&K::CalcularIsentoRural), 600},
+        {"ObterTransportePequeno", doCadastro(&K::ObterTransportePequeno), 50.10},
+        {"ObterTransporteUnico", doCadastro(&K::ObterTransporteUnico), 20.20},
+        {"ObterTransporteOutros", doCadastro(&K::ObterTransporteOutros), 30.30},
+        {"ObterTransporteMoeda", doCadastro(&K::ObterTransporteMoeda), 7.07},
+        {"ObterTransporteReducao", doCadastro(&K::ObterTransporteReducao), 37.37},
+        {"CalcularAvisoTotalInformado", [&] { return registro.CalcularAvisoTotalInformado(); }, 107},
+        {"CalcularAvisoTotalTransportado", doCadastro(&K::CalcularAvisoTotalTransportado), 107.67},
+        {"CalcularAvisoTotalTransporte", doCadastro(&K::CalcularAvisoTotalTransporte), 214.67},
+        {"CalcularTotal", doCadastro(&K::CalcularTotal), 814.67},
+        {"CalcularTotalTitular", doCadastro(&K::CalcularTotalTitular), 814.67},
     };
     for (const auto &caso : casos)
         EXPECT_NEAR(caso.calcular(), caso.esperado, 1e-9) << caso.linha;
@@ -138,7 +137,7 @@ TEST_F(RendIsentosLinhasTest, AvisoTotalSomaInformadoETransportado)
 {
     registro.SetAvisoUnico(100);
     d.transportesGanhosCapital.SetTotalPequenoValor(50);
-    EXPECT_EQ(registro.CalcularAvisoTotalTransporte(), 150);
+    EXPECT_EQ(isentos.CalcularAvisoTotalTransporte(id), 150);
 }
 
 TEST_F(RendIsentosLinhasTest, TotalDoTitularSemOsDependentes)
@@ -159,11 +158,9 @@ TEST_F(RendIsentosLinhasTest, TotalDoTitularSemOsDependentes)
     };
     for (const auto &caso : casos) {
         teste::DemonstrativosDeTeste demonstrativos;
-        RendIsentosNaoTributaveis r(id);
-        r.SetCadastroResultadoAR(&demonstrativos.resultadoAR);
-        r.SetCadastroGanhosCapital(&demonstrativos.ganhosCapital);
-        r.SetCadastroVariacaoCambial(&demonstrativos.variacaoCambial);
-        r.SetCadastroRendLucrosDividendos(&demonstrativos.lucrosDividendos);
+        CadastroRendIsentosNaoTributaveis cadastro
+            = teste::IsentosSobre(std::make_shared<teste::IsentosMemoria>(), demonstrativos);
+        RendIsentosNaoTributaveis &r = *cadastro.Recuperar(id);
         r.SetIsentoLucros(caso.lucros);
         r.SetRendDependentes(caso.rendDependentes);
         for (const auto &[tipo, valor] : caso.linhas) {
@@ -174,20 +171,10 @@ TEST_F(RendIsentosLinhasTest, TotalDoTitularSemOsDependentes)
                                                                   std::move(linha));
         }
         EXPECT_EQ(r.ObterTotalDependentes(), caso.rendDependentes) << caso.nome;
-        EXPECT_EQ(r.CalcularLucrosDividendosDependentes(), caso.lucrosDependentes) << caso.nome;
-        EXPECT_EQ(r.CalcularTotal(), caso.total) << caso.nome;
-        EXPECT_EQ(r.CalcularTotalTitular(), caso.titular) << caso.nome;
+        EXPECT_EQ(cadastro.CalcularLucrosDividendosDependentes(id), caso.lucrosDependentes) << caso.nome;
+        EXPECT_EQ(cadastro.CalcularTotal(id), caso.total) << caso.nome;
+        EXPECT_EQ(cadastro.CalcularTotalTitular(id), caso.titular) << caso.nome;
     }
-}
-
-TEST(RendIsentosNaoTributaveis, LinhaSemSeuCadastroFalhaComClareza)
-{
-    RendIsentosNaoTributaveis registro(IdDeclaracao("A"));
-    EXPECT_THROW(registro.CalcularIsentoRural(), Exception);
-    EXPECT_THROW(registro.ObterTransportePequeno(), Exception);
-    EXPECT_THROW(registro.ObterTransporteMoeda(), Exception);
-    EXPECT_THROW(registro.CalcularLucrosDividendosDependentes(), Exception);
-    EXPECT_EQ(registro.CalcularAvisoTotalInformado(), 0) << "the typed lines need no registry";
 }
 
 TEST(RendIsentosNaoTributaveis, Validar)

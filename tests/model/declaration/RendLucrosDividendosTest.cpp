@@ -153,7 +153,7 @@ TEST_F(CadastroRendLucrosDividendosTest, ValidarNumeraAsLinhasDaLista)
     EXPECT_EQ(lista[1].Mensagem, NomeAusente);
 }
 
-TEST_F(CadastroRendLucrosDividendosTest, LocalizarPorChave)
+TEST_F(CadastroRendLucrosDividendosTest, BuscarPorChave)
 {
     auto primeira = Linha("Titular", "", "a", 1);
     primeira->SetChave(2);
@@ -161,8 +161,8 @@ TEST_F(CadastroRendLucrosDividendosTest, LocalizarPorChave)
     auto repetida = Linha("Titular", "", "b", 1);
     repetida->SetChave(2);
     repositorio->Adicionar(id, "RendLucrosDividendos", std::move(repetida));
-    EXPECT_EQ(cadastro.LocalizarPorChave(id, "RendLucrosDividendos", 2), achada);
-    EXPECT_EQ(cadastro.LocalizarPorChave(id, "RendLucrosDividendos", 3), nullptr);
+    EXPECT_EQ(cadastro.BuscarPorChave(id, "RendLucrosDividendos", 2), achada);
+    EXPECT_EQ(cadastro.BuscarPorChave(id, "RendLucrosDividendos", 3), nullptr);
 }
 
 } // namespace

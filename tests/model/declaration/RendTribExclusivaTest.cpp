@@ -1,6 +1,6 @@
 #include "model/declaration/RendTribExclusiva.h"
 #include "common/FalhaEsperada.h"
-#include "common/model/DemonstrativosDeTeste.h"
+#include "common/model/CadastrosEmMemoria.h"
 #include "common/model/PendenciasDeTeste.h"
 
 #include <gtest/gtest.h>
@@ -51,18 +51,12 @@ protected:
         d.repositorioPlanilha->Linha(id, 5).SetImpostoPago(20);
     }
 
-    // The record of a complete or simplified declaration as the repository hands it out.
-    RendTribExclusiva Registro(bool completa)
+    // The key of a complete or simplified declaration.
+    IdDeclaracao Chave(bool completa) const
     {
         IdDeclaracao chave = id;
         chave.SetCompleta(completa);
-        RendTribExclusiva r(chave);
-        r.SetCadastroRendPJ(&d.rendPJ);
-        r.SetCadastroRendaVariavel(&d.rendaVariavel);
-        r.SetCadastroRendaVariavelPlanilha(&d.planilha);
-        r.SetCadastroGanhosCapital(&d.ganhosCapital);
-        r.SetCadastroVariacaoCambial(&d.variacaoCambial);
-        return r;
+        return chave;
     }
 
     void DecimoTerceiro(bool dependente, double valor)
@@ -77,20 +71,22 @@ protected:
         double decimoTitular, decimoDependentes, ganhosCapital, moedaEstrangeira, moedaEspecie, rendaVariavel,
             total, titular;
     };
-    static Linhas Calcular(const RendTribExclusiva &r)
+    Linhas Calcular(const IdDeclaracao &chave)
     {
-        return {r.ObterDecimoTerceiroTitular(),
-                r.ObterDecimoTerceiroDependentes(),
-                r.ObterGanhosCapital(),
-                r.ObterMoedaEstrangeira(),
-                r.ObterMoedaEspecie(),
-                r.CalcularRendaVariavel(),
-                r.CalcularTotal(),
-                r.CalcularTotalTitular()};
+        return {exclusivos.ObterDecimoTerceiroTitular(chave),
+                exclusivos.ObterDecimoTerceiroDependentes(chave),
+                exclusivos.ObterGanhosCapital(chave),
+                exclusivos.ObterMoedaEstrangeira(chave),
+                exclusivos.ObterMoedaEspecie(chave),
+                exclusivos.CalcularRendaVariavel(chave),
+                exclusivos.CalcularTotal(chave),
+                exclusivos.CalcularTotalTitular(chave)};
     }
 
     IdDeclaracao id {"A"};
     teste::DemonstrativosDeTeste d;
+    CadastroRendTribExclusiva exclusivos
+        = teste::ExclusivosSobre(std::make_shared<teste::ExclusivosMemoria>(), d);
 };
 
 TEST_F(RendTribExclusivaLinhasTest, LinhasNosDoisModelos)
@@ -106,11 +102,12 @@ TEST_F(RendTribExclusivaLinhasTest, LinhasNosDoisModelos)
         {false, {0, 0, 40.04, 5.05, 6.06, 1280, 1571.39, 1481.30}},
     };
     for (const auto &caso : casos) {
-        RendTribExclusiva r = Registro(caso.completa);
+        const IdDeclaracao chave = Chave(caso.completa);
+        RendTribExclusiva &r = *exclusivos.Recuperar(chave);
         r.SetRendAplicacoesFinanceiras(70.07);
         r.SetOutros(80.08);
         r.SetRendDependentes(90.09);
-        Linhas l = Calcular(r);
+        Linhas l = Calcular(chave);
         const Linhas &e = caso.esperado;
         SCOPED_TRACE(caso.completa ? "completa" : "simplificada");
         EXPECT_NEAR(l.decimoTitular, e.decimoTitular, 1e-9);
@@ -126,19 +123,10 @@ TEST_F(RendTribExclusivaLinhasTest, LinhasNosDoisModelos)
 
 TEST_F(RendTribExclusivaLinhasTest, TitularNuncaAbaixoDeZero)
 {
-    RendTribExclusiva r = Registro(true);
-    r.SetOutros(-100000);
-    EXPECT_LT(r.CalcularTotal(), 0);
-    EXPECT_EQ(r.CalcularTotalTitular(), 0);
-}
-
-TEST(RendTribExclusiva, LinhaSemSeuCadastroFalhaComClareza)
-{
-    RendTribExclusiva registro(IdDeclaracao("A"));
-    EXPECT_THROW(registro.ObterDecimoTerceiroTitular(), Exception);
-    EXPECT_THROW(registro.ObterGanhosCapital(), Exception);
-    EXPECT_THROW(registro.ObterMoedaEspecie(), Exception);
-    EXPECT_THROW(registro.CalcularRendaVariavel(), Exception);
+    const IdDeclaracao chave = Chave(true);
+    exclusivos.Recuperar(chave)->SetOutros(-100000);
+    EXPECT_LT(exclusivos.CalcularTotal(chave), 0);
+    EXPECT_EQ(exclusivos.CalcularTotalTitular(chave), 0);
 }
 
 TEST(RendTribExclusiva, ChecagensAoSairDoCampo)

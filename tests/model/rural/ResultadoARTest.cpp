@@ -82,8 +82,9 @@ protected:
     CadastroReceitasDespesasAR meses {repositorioMeses};
     CadastroReceitasDespesasExteriorAR paises {repositorioPaises};
     std::shared_ptr<RepositorioResultadoMemoria> repositorioResultado
-        = std::make_shared<RepositorioResultadoMemoria>(meses, paises);
-    CadastroResultadoAR resultados {repositorioResultado};
+        = std::make_shared<RepositorioResultadoMemoria>();
+    CadastroResultadoAR resultados {repositorioResultado, teste::DemonstrativosDeTeste::Emprestado(meses),
+                                    teste::DemonstrativosDeTeste::Emprestado(paises)};
 };
 
 TEST_F(ResultadoARTest, LinhasDoBrasil)
@@ -177,22 +178,12 @@ TEST_F(ResultadoARTest, ResultadoDoExteriorSemConjuntoNaoDaZero)
     ResultadoAR *lido = repositorioResultado->Recuperar(id, true);
     EXPECT_EQ(lido->GetPais(), "");
     EXPECT_EQ(resultados.CalcularResultadoI(id, true), 2638.50);
-    EXPECT_EQ(lido->GetPais(), "Exterior");
+    EXPECT_EQ(resultados.Recuperar(id, true), lido);
+    EXPECT_EQ(lido->GetPais(), "Exterior") << "handed out in its set";
 
-    // The record itself still needs its set to know it is abroad.
-    ResultadoAR doBrasil = *lido;
-    doBrasil.SetPais("Brasil");
-    EXPECT_EQ(doBrasil.CalcularResultadoIDolar(id), 0);
-    EXPECT_EQ(doBrasil.CalcularResultadoI(id, true), 0);
-    EXPECT_EQ(lido->CalcularResultadoIDolar(id), 1234.56);
-}
-
-TEST_F(ResultadoARTest, ResultadoSemCadastrosFalhaComClareza)
-{
-    ResultadoAR solto;
-    EXPECT_THROW(solto.CalcularResultadoI(id, false), Exception);
-    solto.SetPais("Exterior");
-    EXPECT_THROW(solto.CalcularResultadoI(id, true), Exception);
+    // Only the set Exterior has a result in dollars.
+    EXPECT_EQ(resultados.CalcularResultadoIDolar(id, false), 0);
+    EXPECT_EQ(resultados.CalcularResultadoIDolar(id, true), 1234.56);
 }
 
 TEST_F(ResultadoARTest, ChecagemDosDoisConjuntos)

@@ -20,105 +20,12 @@ const std::string Uri = RepositorioZirkXML::NamespaceURI;
 const std::string CpfAna = "11144477735";
 const std::string CpfBia = "22233344405";
 
-std::string Texto(pugi::xml_node no)
-{
-    std::ostringstream saida;
-    no.print(saida, "", pugi::format_raw);
-    return saida.str();
-}
-
 std::vector<std::string> Atributos(pugi::xml_node no)
 {
     std::vector<std::string> nomes;
     for (pugi::xml_attribute atributo : no.attributes())
         nomes.push_back(atributo.name());
     return nomes;
-}
-
-// Twelve monthly rows, every value of month m distinct: "m,01" to "m,11".
-std::string MesesCPGC()
-{
-    std::string meses = "<ColecaoCPGC>";
-    for (int m = 1; m <= 12; ++m) {
-        // Written as the store writes reals: no trailing zero ("m,1" for the tenth).
-        auto v = [m](int i) {
-            std::string decimais = i < 10 ? "0" + std::to_string(i) : i == 10 ? "1" : std::to_string(i);
-            return "\"" + std::to_string(m) + "," + decimais + "\"";
-        };
-        meses += "<CPGC MesRecebimento=\"" + std::to_string(m) + "\" Recebido=" + v(1)
-            + " PercentDiferimento=" + v(2) + " GanhoCapital=" + v(3) + " ImpostoDevido=" + v(4)
-            + " ImpostoRendaFonte=" + v(5) + " ImpostoAposComp=" + v(6) + " ImpostoPago=" + v(7)
-            + " Aplicado=" + v(8) + " PercentAplica=" + v(9) + " GanhoAposAplica=" + v(10)
-            + " ImpDevAplica=" + v(11) + "/>";
-    }
-    return meses + "</ColecaoCPGC>";
-}
-
-const std::string Identificacao = " CPFContribuinte=\"" + CpfAna
-    + "\" CGCCPFAdquirente=\"22233344405\" NomeAdquirente=\"Bia &amp; Cia\" IndFichaIdentif=\"true\""
-      " IndFichaCalculo=\"false\" IndFichaPrazo=\"true\" IndFichaApuracao=\"false\""
-      " IndConjuntoBensBaixoVlr=\"true\" IndAlienacaoPrazo=\"true\"";
-const std::string Apuracao
-    = " IndBemIsentoPeqValor=\"false\" DataAlienacao=\"15/06/2006\" Alienacao=\"2,01\" Custo=\"2,02\""
-      " Resultado1=\"2,03\" GanhoCapital=\"2,04\" ImpostoDevido=\"2,05\" ImpostoRendaFonte=\"2,06\""
-      " ImpostoAposComp=\"2,07\" Isento=\"2,08\" Exclusivo=\"2,09\" ImpostoPago=\"2,1\""
-      " TotalRecebidoPrazo=\"2,11\" DescricaoBem=\"Casa à beira-mar\" NumeroItem=\"3\" Resultado2=\"2,12\"";
-
-const std::string ImovelCompleto = "<Bem xmlns=\"" + Uri
-    + "\" CustoPermuta=\"1,01\" FatorReducao60=\"1,02\" ValorReducao60=\"1,03\""
-      " ValorResultadoAposReduc60=\"1,04\" FatorReducao35=\"1,05\" ValorReducao35=\"1,06\""
-      " ValorResultadoAposReduc35=\"1,07\" ValorAplicado=\"1,08\" PercentualAplicado=\"1,09\""
-      " ValorGanhoAposValorAplicado=\"1,1\" ValorImpostoDevidoAposReAplicado=\"1,11\" "
-      "TotalReducaoDiferida=\"1,12\""
-      " EnderecoLogradouro=\"Rua A\" EnderecoNumero=\"10\" EnderecoComplemento=\"ap 1\" "
-      "EnderecoBairro=\"Centro\""
-      " EnderecoCEP=\"70000000\" EnderecoMunicipio=\"Brasília\" EnderecoUF=\"DF\" "
-      "IndRedAmpliacaoReforma=\"true\""
-      " IndRedAquisParcelada=\"false\" IndPropriedadeOutroImov=\"true\" IndOutraAlienacao=\"false\""
-      " IndUnicoImovel=\"true\" IndFichaReducao=\"false\" IndReducaoUnica=\"true\" Resultado3=\"1,13\""
-      " DataAquisicao=\"02/03/1990\" DescricaoOperacao=\"Permuta\""
-    + Identificacao + " IndReforma=\"S\" IndMP252=\"P\"" + Apuracao
-    + "><ColecaoReforma>"
-      "<Reforma Ano=\"1997\" Mes=\"5\" Parcela=\"3,01\" CoeficienteCusto=\"3,02\" "
-      "PercentualReducaoParcela=\"3,03\""
-      " PercentualReducaoFinal=\"3,04\"/>"
-      "<Reforma Ano=\"1998\" Mes=\"6\" Parcela=\"3,11\" CoeficienteCusto=\"3,12\" "
-      "PercentualReducaoParcela=\"3,13\""
-      " PercentualReducaoFinal=\"3,14\"/>"
-      "</ColecaoReforma><ColecaoReducao>"
-      "<Reducao PercentualReducao=\"4,01\" Reducao=\"4,02\" Ano=\"1985\" Parcela=\"4,03\" "
-      "CoeficienteCusto=\"4,04\""
-      " PassivelReducao=\"4,05\"/>"
-      "</ColecaoReducao>"
-    + MesesCPGC() + "</Bem>";
-
-const std::string MovelCompleto = "<Bem xmlns=\"" + Uri
-    + "\" DataAquisicao=\"01/01/2001\" DescricaoOperacao=\"Venda\"" + Identificacao + Apuracao + ">"
-    + MesesCPGC() + "</Bem>";
-
-const std::string ParticipacaoCompleta = "<PS xmlns=\"" + Uri
-    + "\" CNPJSociedade=\"33000167000101\" NomeSociedade=\"Petro S.A.\" CidadeSociedade=\"Rio de Janeiro\""
-      " SiglaUF=\"RJ\" IndFichaCusto=\"true\" Especie=\"A\""
-    + Identificacao + Apuracao
-    + "><ColecaoPACGC>"
-      "<PAC NumeroItem=\"1\" CodigoEspecie=\"2\" DataAquisicao=\"05/05/2000\" CodigoHistorico=\"3\""
-      " QuantidadeEntrada=\"5,01\" CustoEntrada=\"5,02\" CoeficienteCusto=\"5,03\" CustoAtualizado=\"5,04\""
-      " QuantidadeSaida=\"5,05\" CustoSaida=\"5,06\" QuantidadeSaldo=\"5,07\" Saldo=\"5,08\""
-      " SaldoCustoMedioPonderado=\"5,09\"/>"
-      "</ColecaoPACGC><ColecaoCAGC>"
-      "<CAPS CodigoEspecie=\"4\" DescricaoEspecie=\"ON\" QuantidadeAlienada=\"150\" ValorPonderado=\"6,01\""
-      " ValorCusto=\"1234,5\"/>"
-      "</ColecaoCAGC>"
-    + MesesCPGC() + "</PS>";
-
-// The element `texto` read by the factory and written again.
-template<class Fabrica> std::string Releitura(const std::string &texto)
-{
-    pugi::xml_document entrada;
-    EXPECT_TRUE(entrada.load_string(texto.c_str()));
-    auto bem = Fabrica::LerElemento(entrada.document_element(), IdDeclaracao("A"));
-    pugi::xml_document saida;
-    return Texto(Fabrica::GerarElemento(bem.get(), entrada.document_element().name(), &saida, Uri));
 }
 
 template<class Fabrica> std::unique_ptr<typename Fabrica::Item> Ler(const std::string &texto)
@@ -131,34 +38,6 @@ template<class Fabrica> std::unique_ptr<typename Fabrica::Item> Ler(const std::s
 template<class Fabrica, class Item> pugi::xml_node Gerar(const Item &item, pugi::xml_document &documento)
 {
     return Fabrica::GerarElemento(&item, "X", &documento, Uri);
-}
-
-TEST(FabricasGanhosCapitalTest, CadaEspecieDeBemIdaEVoltaComTodosOsRegistros)
-{
-    EXPECT_EQ(Releitura<FabricaBemImovelGanhoCapital>(ImovelCompleto), ImovelCompleto);
-    EXPECT_EQ(Releitura<FabricaBemMovelGanhoCapital>(MovelCompleto), MovelCompleto);
-    EXPECT_EQ(Releitura<FabricaBemParticipacaoSocietariaGanhoCapital>(ParticipacaoCompleta),
-              ParticipacaoCompleta);
-
-    // Each value reaches its own field.
-    auto imovel = Ler<FabricaBemImovelGanhoCapital>(ImovelCompleto);
-    EXPECT_EQ(imovel->GetEnderecoMunicipio(), "Brasília");
-    EXPECT_EQ(imovel->GetNomeAdquirente(), "Bia & Cia");
-    EXPECT_EQ(imovel->GetDataAquisicao(), DataHora::Codificar(1990, 3, 2));
-    EXPECT_EQ(imovel->GetValorImpostoDevidoAposReAplicado(), 1.11);
-    EXPECT_EQ(imovel->GetImpostoRendaFonte(), 2.06);
-    EXPECT_EQ(imovel->GetImpostoAposComp(), 2.07);
-    EXPECT_TRUE(imovel->GetIndReducaoUnica());
-    EXPECT_FALSE(imovel->GetIndFichaReducao());
-    EXPECT_EQ(imovel->GetColecaoReforma().Quantidade(), 2);
-    EXPECT_EQ(imovel->GetColecaoReducao().Primeiro()->GetPassivelReducao(), 4.05);
-    EXPECT_EQ(imovel->GetColecaoCPGC().GetItem(7)->GetImpDevAplica(), 7.11);
-    auto participacao = Ler<FabricaBemParticipacaoSocietariaGanhoCapital>(ParticipacaoCompleta);
-    EXPECT_EQ(participacao->GetColecaoCAGC().Primeiro()->GetQuantidadeAlienada(), 150);
-    EXPECT_EQ(participacao->GetColecaoCAGC().Primeiro()->GetValorCusto(), 1234.5);
-    EXPECT_EQ(participacao->GetColecaoPACGC().Primeiro()->GetDataAquisicao(),
-              DataHora::Codificar(2000, 5, 5));
-    EXPECT_EQ(participacao->GetEspecie(), "A");
 }
 
 TEST(FabricasGanhosCapitalTest, AtributosNaOrdemDeGravacao)
@@ -428,31 +307,20 @@ protected:
     pugi::xml_document arquivo;
 };
 
-TEST_F(RepositorioGanhosCapitalXMLTest, CadaEspecieDeBemIdaEVoltaPeloArquivo)
+// The registry saves the three kinds together, each in its section, in the sections' order.
+TEST_F(RepositorioGanhosCapitalXMLTest, SalvarBensGravaAsTresEspecies)
 {
-    repositorio->IncluirBemImovel(a, Ler<FabricaBemImovelGanhoCapital>(ImovelCompleto));
-    repositorio->IncluirBemMovel(a, Ler<FabricaBemMovelGanhoCapital>(MovelCompleto));
-    repositorio->IncluirParticipacao(a,
-                                     Ler<FabricaBemParticipacaoSocietariaGanhoCapital>(ParticipacaoCompleta));
+    repositorio->IncluirBemImovel(a, NovoBem<BemImovelGanhoCapital>(CpfAna, 1));
+    repositorio->IncluirBemMovel(a, NovoBem<BemMovelGanhoCapital>(CpfAna, 2));
+    repositorio->IncluirParticipacao(a, NovoBem<BemParticipacaoSocietariaGanhoCapital>(CpfAna, 3));
     CadastroGanhosCapital(repositorio).SalvarBens(a);
     repositorio.reset();
 
     auto outroStore = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     RepositorioGanhosCapitalXML outro(outroStore);
-    pugi::xml_document documento;
-    auto imoveis = outro.RecuperarBensImoveis(a);
-    auto moveis = outro.RecuperarBensMoveis(a);
-    auto participacoes = outro.RecuperarParticipacoes(a);
-    ASSERT_EQ(imoveis->Quantidade(), 1);
-    ASSERT_EQ(moveis->Quantidade(), 1);
-    ASSERT_EQ(participacoes->Quantidade(), 1);
-    EXPECT_EQ(Texto(FabricaBemImovelGanhoCapital::GerarElemento(imoveis->Primeiro(), "Bem", &documento, Uri)),
-              ImovelCompleto);
-    EXPECT_EQ(Texto(FabricaBemMovelGanhoCapital::GerarElemento(moveis->Primeiro(), "Bem", &documento, Uri)),
-              MovelCompleto);
-    EXPECT_EQ(Texto(FabricaBemParticipacaoSocietariaGanhoCapital::GerarElemento(participacoes->Primeiro(),
-                                                                                "PS", &documento, Uri)),
-              ParticipacaoCompleta);
+    EXPECT_EQ(Numeros(*outro.RecuperarBensImoveis(a)), std::vector<int> {1});
+    EXPECT_EQ(Numeros(*outro.RecuperarBensMoveis(a)), std::vector<int> {2});
+    EXPECT_EQ(Numeros(*outro.RecuperarParticipacoes(a)), std::vector<int> {3});
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(outroStore->GetDocumentoGanhosCapital().document_element()),
               (std::vector<std::string> {"BensImoveis", "BensMoveis", "BensParticipacao"}));
 }

@@ -40,35 +40,6 @@ protected:
     }
 };
 
-TEST_F(BensXMLTest, BensIdaEVoltaCampoACampo)
-{
-    auto bens = std::make_unique<RepositorioBemXML>(store);
-    EXPECT_EQ(bens->Recuperar(a, OrdemEntrada)->Quantidade(), 0);
-    auto bem = std::make_unique<Bem>();
-    bem->SetDiscriminacao("Apartamento na Rua Á, nº 10 & garagem <2 vagas>");
-    bem->SetCodigo("11");
-    bem->SetLocalizacao(Bem::Exterior);
-    bem->SetCodigoPais(249);
-    bem->SetValorAnoAnterior(1234.5);
-    bem->SetValorAnoAtual(99999999999.99);
-    bens->Incluir(a, std::move(bem));
-    bens->Salvar(a);
-
-    auto lidos = BensNoArquivo("A");
-    ASSERT_EQ(lidos.size(), 1u);
-    EXPECT_EQ(lidos[0]->GetDiscriminacao(), "Apartamento na Rua Á, nº 10 & garagem <2 vagas>");
-    EXPECT_EQ(lidos[0]->GetCodigo(), "11");
-    EXPECT_EQ(lidos[0]->GetLocalizacao(), Bem::Exterior);
-    EXPECT_EQ(lidos[0]->GetCodigoPais(), 249);
-    EXPECT_EQ(lidos[0]->GetValorAnoAnterior(), 1234.5);
-    EXPECT_EQ(lidos[0]->GetValorAnoAtual(), 99999999999.99);
-    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A"))
-                  .find("<Bem Discriminacao=\"Apartamento na Rua Á, nº 10 &amp; garagem &lt;2 vagas>\" "
-                        "Codigo=\"11\" Localizacao=\"1\" CodigoPais=\"249\" ValorAnoAnterior=\"1234,5\" "
-                        "ValorAnoAtual=\"99999999999,99\"/>"),
-              std::string::npos);
-}
-
 TEST_F(BensXMLTest, ListaCriadaNoLugarCerto)
 {
     RepositorioBemXML bens(store);

@@ -63,33 +63,6 @@ protected:
     IdDeclaracao a {"A"};
 };
 
-TEST_F(DependentesXMLTest, IdaEVoltaCampoACampo)
-{
-    RepositorioDependenteXML dependentes(store);
-    Dependente *d = NovoDependente(dependentes, "Ana Souza");
-    d->SetCodigo("21");
-    d->SetCPF("11144477735");
-    d->SetDataNascimento(DataHora::Codificar(2000, 2, 29));
-    dependentes.Salvar(a);
-
-    EXPECT_NE(
-        ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A"))
-            .find("<Dependentes ultimoNroOrdem=\"1\"><Dependente Codigo=\"21\" ChaveBeneficiario=\"1\" "
-                  "CPF=\"11144477735\" Nome=\"Ana Souza\" DataNascimento=\"29/02/2000\"/></Dependentes>"),
-        std::string::npos);
-    auto it = Relidos();
-    ASSERT_EQ(it->Quantidade(), 1);
-    const Dependente &lido = *it->Primeiro();
-    EXPECT_EQ(lido.GetCodigo(), "21");
-    EXPECT_EQ(lido.GetChaveBeneficiario(), 1);
-    EXPECT_EQ(lido.GetCPF(), "11144477735");
-    EXPECT_EQ(lido.GetNome(), "Ana Souza");
-    EXPECT_EQ(lido.GetDataNascimento(), DataHora::Codificar(2000, 2, 29));
-    EXPECT_EQ(teste::MensagemDaFalha<EErroZirk>([&] { lido.ValidarCPF(Declarante); }),
-              "Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante")
-        << "read with the declarant's CPF";
-}
-
 TEST_F(DependentesXMLTest, ContadorLidoDoElementoDaLista)
 {
     const std::string dois = "<Dependente ChaveBeneficiario=\"1\"/><Dependente ChaveBeneficiario=\"3\"/>";

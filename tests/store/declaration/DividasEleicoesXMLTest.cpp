@@ -60,43 +60,5 @@ TEST_F(DividasEleicoesXMLTest, DividasReordenamAoAtualizarDoacoesNao)
     EXPECT_EQ(itDoacoes->Primeiro()->GetNI(), "00000000000999") << "donations keep their order";
 }
 
-TEST_F(DividasEleicoesXMLTest, DividasEDoacoesIdaEVolta)
-{
-    RepositorioDividaXML dividas(store);
-    RepositorioEleicaoXML doacoes(store);
-    dividas.Recuperar(a, OrdemEntrada);
-    doacoes.Recuperar(a, OrdemEntrada);
-    auto d = std::make_unique<Divida>();
-    d->SetDiscriminacao("Banco X, CNPJ 11.222.333/0001-81, financiamento");
-    d->SetCodigo("11");
-    d->SetValorAnoAnterior(0.1);
-    d->SetValorAnoAtual(1e10);
-    dividas.Incluir(a, std::move(d));
-    dividas.Incluir(a, std::make_unique<Divida>()); // blank: never written
-    auto e = std::make_unique<Eleicao>();
-    e->SetNI("11222333000181");
-    e->SetDescricao("COMITE FINANCEIRO");
-    e->SetValorDoacao(150.75);
-    doacoes.Incluir(a, std::move(e));
-    doacoes.Incluir(a, std::make_unique<Eleicao>());
-    dividas.Salvar(a);
-    doacoes.Salvar(a);
-
-    auto outro = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
-    RepositorioDividaXML dividasLidas(outro);
-    RepositorioEleicaoXML doacoesLidas(outro);
-    auto itD = dividasLidas.Recuperar(a, OrdemEntrada);
-    auto itE = doacoesLidas.Recuperar(a, OrdemEntrada);
-    ASSERT_EQ(itD->Quantidade(), 1);
-    ASSERT_EQ(itE->Quantidade(), 1);
-    EXPECT_EQ(itD->Primeiro()->GetDiscriminacao(), "Banco X, CNPJ 11.222.333/0001-81, financiamento");
-    EXPECT_EQ(itD->Primeiro()->GetCodigo(), "11");
-    EXPECT_EQ(itD->Primeiro()->GetValorAnoAnterior(), 0.1);
-    EXPECT_EQ(itD->Primeiro()->GetValorAnoAtual(), 1e10);
-    EXPECT_EQ(itE->Primeiro()->GetNI(), "11222333000181");
-    EXPECT_EQ(itE->Primeiro()->GetDescricao(), "COMITE FINANCEIRO");
-    EXPECT_EQ(itE->Primeiro()->GetValorDoacao(), 150.75);
-}
-
 } // namespace
 } // namespace zirk

@@ -1,5 +1,5 @@
 #include "common/FalhaEsperada.h"
-#include "common/model/DemonstrativosDeTeste.h"
+#include "common/model/CadastrosEmMemoria.h"
 #include "common/store/TesteComStore.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "store/declaration/RepositorioRendIsentosNaoTributaveisXML.h"
@@ -12,7 +12,7 @@ namespace {
 using teste::AmbienteDeclaracoes;
 using teste::MensagemDaFalha;
 
-// The repository wired as the program wires it: made with the registries of the demonstratives.
+// The repository under the registry, wired as the program wires it: the registry reads the demonstratives.
 class RendIsentosNaoTributaveisXMLTest : public teste::TesteComStore
 {
 protected:
@@ -25,16 +25,15 @@ protected:
 
     teste::DemonstrativosDeTeste d;
     std::shared_ptr<RepositorioRendIsentosNaoTributaveisXML> repositorio
-        = std::make_shared<RepositorioRendIsentosNaoTributaveisXML>(store, d.resultadoAR, d.ganhosCapital,
-                                                                    d.variacaoCambial, d.lucrosDividendos);
-    CadastroRendIsentosNaoTributaveis isentos {repositorio};
+        = std::make_shared<RepositorioRendIsentosNaoTributaveisXML>(store);
+    CadastroRendIsentosNaoTributaveis isentos = teste::IsentosSobre(repositorio, d);
 };
 
 TEST_F(RendIsentosNaoTributaveisXMLTest, IdaEVoltaNaOrdemDosAtributos)
 {
     RendIsentosNaoTributaveis *r = isentos.Recuperar(a);
     EXPECT_EQ(r->GetIsentoDescricao(), "");
-    EXPECT_EQ(r->CalcularTotal(), 0) << "the skeleton's bare element";
+    EXPECT_EQ(isentos.CalcularTotal(a), 0) << "the skeleton's bare element";
     r->SetIsentoDescricao("Prêmio");
     r->SetIsentoLucros(1);
     r->SetIsentoIndenizacao(2);
@@ -60,9 +59,7 @@ TEST_F(RendIsentosNaoTributaveisXMLTest, IdaEVoltaNaOrdemDosAtributos)
               std::string::npos)
         << DEC();
 
-    RepositorioRendIsentosNaoTributaveisXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()),
-                                                   d.resultadoAR, d.ganhosCapital, d.variacaoCambial,
-                                                   d.lucrosDividendos);
+    RepositorioRendIsentosNaoTributaveisXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     RendIsentosNaoTributaveis *lido = relido.Recuperar(a);
     EXPECT_EQ(lido->GetIsentoDescricao(), "Prêmio");
     EXPECT_EQ(lido->GetIsentoLucros(), 1);
@@ -86,19 +83,19 @@ TEST_F(RendIsentosNaoTributaveisXMLTest, LeituraPelosSetters)
     EXPECT_EQ(r->GetIsentoDescricao(), std::string(60, 'd'));
 }
 
-TEST_F(RendIsentosNaoTributaveisXMLTest, RegistroRecebeOsCadastrosACadaCarga)
+TEST_F(RendIsentosNaoTributaveisXMLTest, CadastroCalculaSobreORegistroDeCadaCarga)
 {
     d.transportesGanhosCapital.SetTotalPequenoValor(50);
     RendIsentosNaoTributaveis *r = isentos.Recuperar(a);
     r->SetAvisoUnico(100);
-    EXPECT_EQ(r->CalcularAvisoTotalTransporte(), 150);
+    EXPECT_EQ(isentos.CalcularAvisoTotalTransporte(a), 150);
     EXPECT_EQ(isentos.Recuperar(a), r) << "the same record while cached";
 
-    // After the store switches declarations the record of A is read anew, with the registries.
+    // After the store switches declarations the record of A is read anew.
     isentos.Recuperar(b);
     RendIsentosNaoTributaveis *relido = isentos.Recuperar(a);
     EXPECT_EQ(relido->GetAvisoUnico(), 0) << "unsaved changes are dropped";
-    EXPECT_EQ(relido->CalcularAvisoTotalTransporte(), 50);
+    EXPECT_EQ(isentos.CalcularAvisoTotalTransporte(a), 50);
 }
 
 TEST_F(RendIsentosNaoTributaveisXMLTest, ValidarDoCadastroNoRegistroDaDeclaracao)

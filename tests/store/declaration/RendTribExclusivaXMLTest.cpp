@@ -1,5 +1,5 @@
 #include "common/FalhaEsperada.h"
-#include "common/model/DemonstrativosDeTeste.h"
+#include "common/model/CadastrosEmMemoria.h"
 #include "common/store/TesteComStore.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
 #include "store/declaration/RepositorioRendTribExclusivaXML.h"
@@ -12,7 +12,7 @@ namespace {
 using teste::AmbienteDeclaracoes;
 using teste::MensagemDaFalha;
 
-// The repository wired as the program wires it: made with the registries of the demonstratives.
+// The repository under the registry, wired as the program wires it: the registry reads the demonstratives.
 class RendTribExclusivaXMLTest : public teste::TesteComStore
 {
 protected:
@@ -25,9 +25,8 @@ protected:
 
     teste::DemonstrativosDeTeste d;
     std::shared_ptr<RepositorioRendTribExclusivaXML> repositorio
-        = std::make_shared<RepositorioRendTribExclusivaXML>(store, d.rendPJ, d.rendaVariavel, d.planilha,
-                                                            d.ganhosCapital, d.variacaoCambial);
-    CadastroRendTribExclusiva exclusivos {repositorio};
+        = std::make_shared<RepositorioRendTribExclusivaXML>(store);
+    CadastroRendTribExclusiva exclusivos = teste::ExclusivosSobre(repositorio, d);
 };
 
 TEST_F(RendTribExclusivaXMLTest, IdaEVoltaNaOrdemDosAtributos)
@@ -45,9 +44,7 @@ TEST_F(RendTribExclusivaXMLTest, IdaEVoltaNaOrdemDosAtributos)
         std::string::npos)
         << DEC();
 
-    RepositorioRendTribExclusivaXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()),
-                                           d.rendPJ, d.rendaVariavel, d.planilha, d.ganhosCapital,
-                                           d.variacaoCambial);
+    RepositorioRendTribExclusivaXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     RendTribExclusiva *lido = relido.Recuperar(a);
     EXPECT_EQ(lido->GetRendAplicacoesFinanceiras(), 0.01);
     EXPECT_EQ(lido->GetOutros(), 10.005) << "read as stored, not cut";
@@ -73,7 +70,7 @@ TEST_F(RendTribExclusivaXMLTest, TotalDoCadastroSoComOsValoresQueLheCabem)
     r->SetRendDependentes(90.09);
 
     EXPECT_NEAR(exclusivos.CalcularTotalRendTribExclusiva(completa), 161.26, 1e-9);
-    EXPECT_NEAR(r->CalcularTotal(), 1951.35, 1e-9) << "the record's own total takes every line";
+    EXPECT_NEAR(exclusivos.CalcularTotal(completa), 1951.35, 1e-9) << "the sheet's total takes every line";
 }
 
 TEST_F(RendTribExclusivaXMLTest, ValidarEPodeAbrir)

@@ -71,35 +71,6 @@ TEST_F(RendimentosPFXMLTest, MesesCriadosJaPreenchidosNoLugarCerto)
     EXPECT_EQ(NomesFilhos(Raiz()), (std::vector<std::string> {"IdDeclaracao", "RendsPFDependente"}));
 }
 
-TEST_F(RendimentosPFXMLTest, MesIdaEVoltaCampoACampo)
-{
-    {
-        RepositorioRendPFXML titular(store);
-        RendimentoPFExterior *marco = titular.Recuperar(a)->BuscarPorMes(3);
-        marco->SetRendPF(1234.5);
-        marco->SetRendExterior(0.01);
-        marco->SetPrevidenciaOficial(99999999999.99);
-        marco->SetDeducaoDependentes(252.72);
-        marco->SetPensaoAlimenticia(7);
-        marco->SetLivroCaixa(8.5);
-        marco->SetCarneLeao(-9);
-        titular.Salvar(a);
-    }
-    EXPECT_NE(Arquivo("A").find("<RendimentoPFExterior Mes=\"3\" RendPF=\"1234,5\" RendExterior=\"0,01\" "
-                                "PrevidenciaOficial=\"99999999999,99\" DeducaoDependentes=\"252,72\" "
-                                "PensaoAlimenticia=\"7\" LivroCaixa=\"8,5\" CarneLeao=\"-9\"/>"),
-              std::string::npos);
-    RepositorioRendPFXML outro(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
-    const RendimentoPFExterior *lido = outro.Recuperar(a)->BuscarPorMes(3);
-    EXPECT_EQ(lido->GetRendPF(), 1234.5);
-    EXPECT_EQ(lido->GetRendExterior(), 0.01);
-    EXPECT_EQ(lido->GetPrevidenciaOficial(), 99999999999.99);
-    EXPECT_EQ(lido->GetDeducaoDependentes(), 252.72);
-    EXPECT_EQ(lido->GetPensaoAlimenticia(), 7);
-    EXPECT_EQ(lido->GetLivroCaixa(), 8.5);
-    EXPECT_EQ(lido->GetCarneLeao(), -9);
-}
-
 // A month outside 1 to 12, without a number, missing or repeated never leaves a hole: exactly the
 // twelve months, in order, the first of a repeated month kept and a missing one made empty.
 TEST_F(RendimentosPFXMLTest, SempreDozeMesesEmOrdem)

@@ -1,4 +1,5 @@
 #include "common/FalhaEsperada.h"
+#include "common/model/DemonstrativosDeTeste.h"
 #include "common/store/TesteComStore.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
@@ -31,8 +32,9 @@ protected:
     CadastroReceitasDespesasExteriorAR paises {
         std::make_shared<RepositorioReceitasDespesasExteriorARXML>(store)};
     std::shared_ptr<RepositorioResultadoARXML> repositorio
-        = std::make_shared<RepositorioResultadoARXML>(store, meses, paises);
-    CadastroResultadoAR resultados {repositorio};
+        = std::make_shared<RepositorioResultadoARXML>(store);
+    CadastroResultadoAR resultados {repositorio, teste::DemonstrativosDeTeste::Emprestado(meses),
+                                    teste::DemonstrativosDeTeste::Emprestado(paises)};
 };
 
 TEST_F(ResultadoARXMLTest, IdaEVoltaDosDoisConjuntos)
@@ -55,8 +57,7 @@ TEST_F(ResultadoARXMLTest, IdaEVoltaDosDoisConjuntos)
                    "Pais=\"Exterior\"/>"),
         std::string::npos);
 
-    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()), meses,
-                                     paises);
+    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     ResultadoAR *lido = relido.Recuperar(a, false);
     EXPECT_EQ(lido->GetPrejuizoExercicioAnterior(), 10000);
     EXPECT_EQ(lido->GetReceitaRecebidaAnoAtualVendaEntregaFutura(), 300.5);
@@ -98,8 +99,7 @@ TEST_F(ResultadoARXMLTest, EdicoesSobrevivemAoCalculoDoOutroConjunto)
     EXPECT_EQ(resultados.Recuperar(a, true)->GetOpcaoArbitramento(), 500);
 
     resultados.Salvar(a, false);
-    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()), meses,
-                                     paises);
+    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     EXPECT_EQ(relido.Recuperar(a, false)->GetPrejuizoExercicioAnterior(), 10000);
     EXPECT_EQ(relido.Recuperar(a, true)->GetOpcaoArbitramento(), 0) << "each set is saved apart";
 }
@@ -118,7 +118,7 @@ TEST_F(ResultadoARXMLTest, TextosENadaSalvoNaDestruicao)
               "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 18");
 
     {
-        RepositorioResultadoARXML outro(store, meses, paises);
+        RepositorioResultadoARXML outro(store);
         outro.Recuperar(a, false)->SetPrejuizoExercicioAnterior(2);
     }
     store->SalvarArquivoDeclaracao();

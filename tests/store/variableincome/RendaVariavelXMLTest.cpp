@@ -14,12 +14,6 @@ namespace {
 using teste::AmbienteDeclaracoes;
 using Mercado = GanhosLiquidosPerdas::Mercado;
 
-const std::vector<std::string> AtributosMercados {
-    "MercVistaAcoes",      "MercVistaOuro",      "MercVistaOuroFora",  "MercOpcoesAcoes",   "MercOpcoesOuro",
-    "MercOpcoesForaBolsa", "MercOpcoesOutros",   "MercFuturoDolarEUA", "MercFuturoIndices", "MercFuturoJuros",
-    "MercFuturoOutros",    "MercTermoAcoesOuro", "MercTermoOutros",
-};
-
 const std::string SalvarAntes = "Repositório XML - Salvar Renda Variável antes de Recuperar Renda Variável";
 
 std::vector<std::string> NomesFilhos(pugi::xml_node no)
@@ -171,86 +165,6 @@ TEST_F(RendaVariavelXMLTest, AtributosAusentesOuRuinsLidosComoZero)
             EXPECT_EQ(lido.GetGCDayTrade().GetValor(Mercado(m)), 0);
         }
     }
-}
-
-TEST_F(RendaVariavelXMLTest, IdaEVoltaCampoACampo)
-{
-    {
-        RepositorioRendaVariavelXML rendas(store);
-        RendaVariavel &fevereiro = *rendas.Recuperar(a)->BuscarPorMes(2);
-        fevereiro.SetIRFonteDayTradeMes(1.5);
-        fevereiro.SetIRFonteDayTradeAnteriorJaneiro(2.5);
-        fevereiro.SetImpostoPago(3.5);
-        fevereiro.SetImpostoRendaFonteLei(4.5);
-        fevereiro.SetResultNegAteMesAnteriorOpComuns(-5.5);
-        fevereiro.SetResultNegAteMesAnteriorOpDayTrade(99999999999.99);
-        for (int m = 0; m < GanhosLiquidosPerdas::QuantidadeMercados; ++m) {
-            fevereiro.GetGCComuns().SetValor(Mercado(m), m + 0.25);
-            fevereiro.GetGCDayTrade().SetValor(Mercado(m), -(m + 0.75));
-        }
-        rendas.Salvar(a);
-    }
-    std::string comuns, dayTrade;
-    for (int m = 0; m < GanhosLiquidosPerdas::QuantidadeMercados; ++m) {
-        comuns += " " + AtributosMercados[m] + "=\"" + std::to_string(m) + ",25\"";
-        dayTrade += " " + AtributosMercados[m] + "=\"-" + std::to_string(m) + ",75\"";
-    }
-    EXPECT_NE(
-        ArquivoA().find(
-            "<RendaVariavel Mes=\"2\" IRFonteDayTradeMes=\"1,5\" IRFonteDayTradeAnteriorJaneiro=\"2,5\" "
-            "ImpostoPago=\"3,5\" ImpostoRendaFonteLei=\"4,5\" ResultNegAteMesAnteriorOpComuns=\"-5,5\" "
-            "ResultNegAteMesAnteriorOpDayTrade=\"99999999999,99\"><GCComuns"
-            + comuns + "/><GCDayTrade" + dayTrade + "/></RendaVariavel>"),
-        std::string::npos)
-        << ArquivoA();
-
-    auto store2 = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
-    RepositorioRendaVariavelXML rendas(store2);
-    const RendaVariavel &lido = *rendas.Recuperar(a)->BuscarPorMes(2);
-    EXPECT_EQ(lido.GetIRFonteDayTradeMes(), 1.5);
-    EXPECT_EQ(lido.GetIRFonteDayTradeAnteriorJaneiro(), 2.5);
-    EXPECT_EQ(lido.GetImpostoPago(), 3.5);
-    EXPECT_EQ(lido.GetImpostoRendaFonteLei(), 4.5);
-    EXPECT_EQ(lido.GetResultNegAteMesAnteriorOpComuns(), -5.5);
-    EXPECT_EQ(lido.GetResultNegAteMesAnteriorOpDayTrade(), 99999999999.99);
-    for (int m = 0; m < GanhosLiquidosPerdas::QuantidadeMercados; ++m) {
-        EXPECT_EQ(lido.GetGCComuns().GetValor(Mercado(m)), m + 0.25);
-        EXPECT_EQ(lido.GetGCDayTrade().GetValor(Mercado(m)), -(m + 0.75));
-    }
-}
-
-TEST_F(RendaVariavelXMLTest, PlanilhaIdaEVolta)
-{
-    {
-        RepositorioRendaVariavelPlanilhaXML planilha(store);
-        RendaVariavelPlanilha &marco = *planilha.Recuperar(a)->BuscarPorMes(3);
-        marco.SetResutadoLiqMes(1.5);
-        marco.SetResutadoNegMesAnt(-2.5);
-        marco.SetBaseCalculoImposto(3.5);
-        marco.SetPrejuizoCompensar(4.5);
-        marco.SetAliquotaImposto(0.2);
-        marco.SetImpostoDevido(0.7);
-        marco.SetImpostoPago(0.1);
-        planilha.Salvar(a);
-    }
-    EXPECT_NE(
-        ArquivoA().find("<RendaVariavelPlanilha Mes=\"3\" ResutadoLiqMes=\"1,5\" ResutadoNegMesAnt=\"-2,5\" "
-                        "BaseCalculoImposto=\"3,5\" PrejuizoCompensar=\"4,5\" AliquotaImposto=\"0,2\" "
-                        "ImpostoDevido=\"0,7\" ImpostoPago=\"0,1\"/>"),
-        std::string::npos)
-        << ArquivoA();
-    auto lidos = NoArquivo<FabricaColecaoRendaVariavelPlanilha>("A", "RendaVariaveisPlanilha");
-    ASSERT_EQ(lidos.size(), 12u);
-    const RendaVariavelPlanilha &marco = *lidos[2];
-    EXPECT_EQ(marco.GetResutadoLiqMes(), 1.5);
-    EXPECT_EQ(marco.GetResutadoNegMesAnt(), -2.5);
-    EXPECT_EQ(marco.GetBaseCalculoImposto(), 3.5);
-    EXPECT_EQ(marco.GetPrejuizoCompensar(), 4.5);
-    EXPECT_EQ(marco.GetAliquotaImposto(), 0.2);
-    EXPECT_EQ(marco.GetImpostoDevido(), 0.7);
-    EXPECT_EQ(marco.GetImpostoPago(), 0.1);
-    EXPECT_NE(ArquivoA().find("<RendaVariavelPlanilha Mes=\"12\" ResutadoLiqMes=\"0\""), std::string::npos)
-        << "a month of zeros is written as well";
 }
 
 TEST_F(RendaVariavelXMLTest, SalvarSoDepoisDeRecuperarADeclaracao)

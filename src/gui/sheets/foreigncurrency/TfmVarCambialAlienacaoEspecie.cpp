@@ -76,6 +76,7 @@ void TfmVarCambialAlienacaoEspecie::AoMostrarItem(int)
     consulta->setObjectName(QStringLiteral("grupo:") + GrupoConsulta);
     auto *navegador = new TZirkNavigator(consulta);
     navegador->setObjectName("ZIRKNavigator");
+    m_navegador = navegador;
     navegador->SetVisibleButtons(
         {TZirkNavigator::nbFirst, TZirkNavigator::nbPrior, TZirkNavigator::nbNext, TZirkNavigator::nbLast});
     navegador->SetHints({QStringLiteral("primeiro"), QStringLiteral("anterior"), QStringLiteral("posterior"),
@@ -116,8 +117,7 @@ void TfmVarCambialAlienacaoEspecie::MostrarRegistro(std::size_t indice)
 
 TZirkNavigator *TfmVarCambialAlienacaoEspecie::Navegador() const
 {
-    QWidget *pagina = pgItem->widget(0);
-    return pagina ? pagina->findChild<TZirkNavigator *>("ZIRKNavigator") : nullptr;
+    return m_navegador;
 }
 
 } // namespace zirk

@@ -3,6 +3,8 @@
 #include "gui/sheets/foreigncurrency/VisorVariacaoCambial.h"
 #include "model/foreigncurrency/Especie.h"
 
+#include <QPointer>
+
 #include <vector>
 
 namespace zirk {
@@ -36,6 +38,8 @@ private:
     // The records of the item shown, owned by the item.
     std::vector<const CustoAlienacaoEspecie *> m_registros;
     std::size_t m_atual = 0;
+    // Made with the item's page, and gone with it.
+    QPointer<TZirkNavigator> m_navegador;
 };
 
 } // namespace zirk

@@ -3,8 +3,8 @@
 #include "gui/common/TfrSelecaoACB.h"
 
 #include "gui/common/AjudaZirk.h"
-#include "gui/common/CursorEspera.h"
 #include "gui/controls/TGUITools.h"
+#include "gui/controls/TextoDaLinha.h"
 #include "gui/sheets/identification/TfrEnderecoExterior.h"
 #include "gui/sheets/identification/TfrOcupacaoPrincipal.h"
 #include "gui/sheets/kit/FocoDeOutraJanela.h"
@@ -42,7 +42,6 @@ constexpr int Exterior = 1;
 constexpr int ContextoEndereco = 3003;
 constexpr int ContextoEnderecoExterior = 83;
 constexpr const char *CodigoInvalido = "Código Inválido";
-constexpr const char *UFInvalida = "UF em branco ou sigla inválida";
 // The postal service's page for finding a CEP.
 constexpr const char *PaginaBuscaCep = "https://buscacepinter.correios.com.br/app/endereco/index.php";
 constexpr const char *ComoPreencherReciboUltima
@@ -57,17 +56,6 @@ constexpr const char *ComoPreencherReciboUltima
       "segurança.%lEsse campo deve ser deixado em branco se não foi entregue declaração de ajuste anual do "
       "ZIRK, exercício de 2006, ano-calendário de 2005.";
 
-std::string TextoDe(const QLineEdit *edit)
-{
-    return edit->text().toStdString();
-}
-
-void MostrarTexto(QLineEdit *edit, const std::string &texto)
-{
-    QSignalBlocker bloqueio(edit);
-    edit->setText(QString::fromStdString(texto));
-}
-
 // A check whose failure is only told: the value stays and the user moves on.
 void SoAvisar(const TMsgErro &mensagens, const std::function<void()> &verificar)
 {
@@ -76,16 +64,6 @@ void SoAvisar(const TMsgErro &mensagens, const std::function<void()> &verificar)
     } catch (const Ezirk &erro) {
         mensagens.MostrarErro("%s", {std::string(erro.what())});
     }
-}
-
-// The street type as the table's row names it.
-std::string NomeDoTipo(const TGridBox &caixa, int linha)
-{
-    if (linha < 0)
-        return "";
-    const std::string descricao = caixa.GetCell(linha, 1);
-    return Texto::Aparar(descricao.empty() ? Formatador::NormalizarTexto(caixa.GetCell(linha, 0))
-                                           : descricao);
 }
 
 Endereco &EnderecoDe(const Contribuinte &contribuinte)
@@ -170,6 +148,9 @@ C DataNascimento(QLineEdit *edit)
 TFMContribuinte::TFMContribuinte(const ContextoFicha &contexto, QWidget *pai)
     : FichaRegistro(contexto, OperacoesRegistro<Contribuinte>::Da<CadastroContribuintes>(), pai)
     , m_camposDeclaracao([this] { return m_declaracao; }, [this] { SetModificado(true); }, Mensagens())
+    , m_localidade(
+          {gbTipoLogradouros, GBuf, gbMunicipio, gbCEP, LBLEDTCEP},
+          [this]() -> IFachadaZirk & { return Fachada(); }, Mensagens())
 {
     RGTipoEndereco->setObjectName("RGTipoEndereco");
     RGEnderecoDiferente->setObjectName("RGEnderecoDiferente");
@@ -342,175 +323,8 @@ void TFMContribuinte::BtOcupacaoClick()
 
 void TFMContribuinte::LigarLocalidade()
 {
-    auto endereco = [this](CE campo) {
+    for (CE &campo : m_localidade.Campos())
         campos.Ligar(C::De<Endereco>(std::move(campo), EnderecoDe));
-    };
-    CE tipo = CE::Novo(gbTipoLogradouros, "Tipo do Logradouro");
-    tipo.mostrar = [this](const Endereco &item) {
-        const std::string guardado = Texto::Aparar(Formatador::NormalizarTexto(item.GetTipoLogradouro()));
-        int linha = -1;
-        for (int i = 0; !guardado.empty() && i < gbTipoLogradouros->Count() && linha < 0; ++i)
-            if (NomeDoTipo(*gbTipoLogradouros, i) == guardado)
-                linha = i;
-        MostrarTexto(gbTipoLogradouros, linha >= 0 ? gbTipoLogradouros->GetCell(linha, 0) : "");
-        gbTipoLogradouros->SelecionarCodigo(TextoDe(gbTipoLogradouros));
-    };
-    tipo.sair = [this](Endereco &item) {
-        const std::string texto = Formatador::NormalizarTexto(Texto::Aparar(TextoDe(gbTipoLogradouros)));
-        const int linha = gbTipoLogradouros->IndexOfCell(0, texto);
-        MostrarTexto(gbTipoLogradouros, linha >= 0 ? gbTipoLogradouros->GetCell(linha, 0) : "");
-        const std::string nome = NomeDoTipo(*gbTipoLogradouros, linha);
-        if (nome == item.GetTipoLogradouro())
-            return false;
-        item.SetTipoLogradouro(nome);
-        return true;
-    };
-    tipo.ligar = [this](QObject *contexto, const CE::Executor &executar) {
-        connect(gbTipoLogradouros, &TGridBox::ItemClicado, contexto, [this, executar](int linha) {
-            executar([this, linha](Endereco &item) {
-                item.SetTipoLogradouro(NomeDoTipo(*gbTipoLogradouros, linha));
-                return true;
-            });
-        });
-    };
-    endereco(std::move(tipo));
-
-    CE uf = CE::Novo(GBuf, "UF");
-    uf.mostrar = [this](const Endereco &item) {
-        const std::string codigo = item.GetUF().GetCodigo();
-        const bool doBrasil = !codigo.empty() && codigo != "EX";
-        MostrarTexto(GBuf, doBrasil ? codigo : "");
-        GBuf->SelecionarCodigo(doBrasil ? codigo : "");
-        MostrarMunicipios(doBrasil ? codigo : "");
-    };
-    // Typing a state looks it up at once; a state of the table opens its municipalities.
-    auto digitada = [this](Endereco &item) {
-        std::string texto = TextoDe(GBuf);
-        if (texto.size() == 2) {
-            texto = QString::fromStdString(texto).toUpper().toStdString();
-            MostrarTexto(GBuf, texto);
-        }
-        GBuf->SelecionarCodigo(texto);
-        const int linha = GBuf->IndexOfCell(0, texto);
-        const std::string codigo = linha >= 0 ? texto : "";
-        if (codigo == item.GetUF().GetCodigo())
-            return false;
-        // A municipality belongs to its state: another state lets it go.
-        item.SetUF(linha >= 0 ? ElementoTabela(codigo, GBuf->GetCell(linha, 1)) : ElementoTabela());
-        item.SetMunicipio(ElementoTabela());
-        MostrarMunicipios(codigo);
-        return true;
-    };
-    uf.ligar = [this, digitada](QObject *contexto, const CE::Executor &executar) {
-        connect(GBuf, &QLineEdit::textEdited, contexto, [executar, digitada] { executar(digitada); });
-        connect(GBuf, &TGridBox::ItemClicado, contexto, [this, executar](int linha) {
-            executar([this, linha](Endereco &item) {
-                const std::string codigo = GBuf->GetCell(linha, 0);
-                item.SetUF(ElementoTabela(codigo, GBuf->GetCell(linha, 1)));
-                item.SetMunicipio(ElementoTabela());
-                MostrarMunicipios(codigo);
-                return true;
-            });
-        });
-    };
-    uf.sair = [this](Endereco &item) {
-        const std::string texto = QString::fromStdString(TextoDe(GBuf)).toUpper().toStdString();
-        MostrarTexto(GBuf, texto);
-        const int linha = GBuf->IndexOfCell(0, texto);
-        if (linha == GBuf->ItemIndex())
-            return false;
-        GBuf->SelecionarCodigo(texto);
-        item.SetMunicipio(ElementoTabela());
-        if (linha < 0) {
-            item.SetUF(ElementoTabela());
-            MostrarMunicipios("");
-            Mensagens().MostrarErro(UFInvalida);
-            return true;
-        }
-        item.SetUF(ElementoTabela(texto, GBuf->GetCell(linha, 1)));
-        MostrarMunicipios(texto);
-        return true;
-    };
-    endereco(std::move(uf));
-
-    CE municipio = CE::Novo(gbMunicipio, "Município");
-    municipio.mostrar = [this](const Endereco &item) {
-        const int linha = gbMunicipio->IndexOfCell(1, item.GetMunicipio().GetCodigo());
-        MostrarTexto(gbMunicipio, linha >= 0 ? gbMunicipio->GetCell(linha, 0) : "");
-        gbMunicipio->SelecionarCodigo(TextoDe(gbMunicipio));
-        gbCEP->Limpar();
-        if (linha >= 0)
-            TGUITools::PreencherCeps(*gbCEP, item.GetMunicipio().GetCodigo(), 30, 100, 100, Fachada());
-    };
-    municipio.ligar = [this](QObject *contexto, const CE::Executor &executar) {
-        connect(gbMunicipio, &TGridBox::ItemClicado, contexto, [this, executar](int linha) {
-            executar([this, linha](Endereco &item) {
-                const std::string codigo = gbMunicipio->GetCell(linha, 1);
-                if (codigo == item.GetMunicipio().GetCodigo())
-                    return false;
-                EsquecerCep(item);
-                item.SetMunicipio(ElementoTabela(codigo, gbMunicipio->GetCell(linha, 0)));
-                PreencherCep(item, codigo);
-                return true;
-            });
-        });
-    };
-    municipio.sair = [this](Endereco &item) {
-        const int linha = gbMunicipio->IndexOfCell(0, TextoDe(gbMunicipio));
-        const std::string codigo = linha >= 0 ? gbMunicipio->GetCell(linha, 1) : "";
-        if (codigo == item.GetMunicipio().GetCodigo())
-            return false;
-        EsquecerCep(item);
-        if (linha < 0) {
-            item.SetMunicipio(ElementoTabela());
-            return true;
-        }
-        gbMunicipio->SelecionarCodigo(gbMunicipio->GetCell(linha, 0));
-        item.SetMunicipio(ElementoTabela(codigo, gbMunicipio->GetCell(linha, 0)));
-        PreencherCep(item, codigo);
-        if (!item.GetCEP().empty())
-            ConferirCepDoMunicipio(item);
-        return true;
-    };
-    endereco(std::move(municipio));
-}
-
-void TFMContribuinte::MostrarMunicipios(const std::string &uf)
-{
-    gbMunicipio->setEnabled(!uf.empty());
-    if (uf.empty()) {
-        MostrarTexto(gbMunicipio, "");
-        gbMunicipio->Limpar();
-        gbCEP->Limpar();
-        return;
-    }
-    CursorEspera espera;
-    TGUITools::PreencherMunicipios(*gbMunicipio, uf, 420, 0, Fachada());
-}
-
-void TFMContribuinte::PreencherCep(Endereco &endereco, const std::string &municipio)
-{
-    TGUITools::PreencherCeps(*gbCEP, municipio, 30, 100, 100, Fachada());
-    if (gbCEP->Count() != 1 || gbCEP->GetCell(0, 1) != gbCEP->GetCell(0, 2))
-        return;
-    LBLEDTCEP->setText(QString::fromStdString(gbCEP->GetCell(0, 1)));
-    endereco.SetCEP(gbCEP->GetCell(0, 1));
-}
-
-void TFMContribuinte::EsquecerCep(Endereco &endereco)
-{
-    LBLEDTCEP->clear();
-    endereco.SetCEP("");
-}
-
-// The CEP outside the municipality's ranges is only told: it stays stored.
-void TFMContribuinte::ConferirCepDoMunicipio(const Endereco &endereco)
-{
-    try {
-        endereco.ValidarCEPMunicipio(endereco.GetCEP(), endereco.GetMunicipio().GetCodigo(), Tabelas());
-    } catch (const Exception &) {
-        Mensagens().MostrarAviso(CepForaDoMunicipio);
-    }
 }
 
 void TFMContribuinte::LigarExterior()
@@ -629,7 +443,7 @@ void TFMContribuinte::LigarContribuinte()
             return false;
         item.ValidarCEP(texto);
         if (texto.size() == 8 && !gbMunicipio->text().isEmpty())
-            ConferirCepDoMunicipio(item);
+            m_localidade.ConferirCepDoMunicipio(item);
         return false;
     };
     endereco(std::move(cep));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/controls/NovosControles.h"
+#include "gui/sheets/identification/LocalidadeEndereco.h"
 #include "gui/sheets/kit/FichaRegistro.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
@@ -72,7 +73,7 @@ public:
     static constexpr const char *AvisoRetificadora
         = "Após o prazo previsto para a entrega, não é admitida retificação da declaração de ajuste anual "
           "que tenha por objeto a troca de modelo.";
-    static constexpr const char *CepForaDoMunicipio = "O CEP não pertence ao município.";
+    static constexpr const char *CepForaDoMunicipio = LocalidadeEndereco::CepForaDoMunicipio;
     static constexpr const char *SemOcupacao = "Códigos 13, 61, 62, 71 e 72 não exigem ocupação principal";
 
 private:
@@ -92,12 +93,6 @@ private:
     void DefinirSelecaoAcessivel();
     void BtOcupacaoClick();
     void BtCodigoExteriorClick();
-    // The municipality box for a state: enabled and filled, or emptied and disabled.
-    void MostrarMunicipios(const std::string &uf);
-    // The CEP ranges of a municipality; a municipality of one CEP gives it to the field.
-    void PreencherCep(Endereco &endereco, const std::string &municipio);
-    void EsquecerCep(Endereco &endereco);
-    void ConferirCepDoMunicipio(const Endereco &endereco);
     void LimparDadosBancarios();
     void LigarDeclaracao();
     void Dispor();
@@ -120,6 +115,8 @@ private:
         = new QLabel("Nº do recibo da última declaração entregue do exercício de 2006 ");
     Declaracao *m_declaracao = nullptr;
     LigacaoCampos<Declaracao> m_camposDeclaracao;
+    // The street type, the state and the municipality of the address in Brazil.
+    LocalidadeEndereco m_localidade;
 };
 
 } // namespace zirk

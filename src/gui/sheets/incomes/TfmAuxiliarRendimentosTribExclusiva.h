@@ -34,7 +34,8 @@ public:
     // Ties a sheet's button to the list behind its money field: the value carried back goes into the
     // field as if the user had typed it, the lines' texts into `descricao` when given; then
     // `conferir` runs the field's own check, as leaving the field would; Alt+Down in the field
-    // presses the button. The dialog shows its boxes through `mensagens`, the sheet's.
+    // presses the button. The dialog shows its boxes through `mensagens`, the sheet's. A sheet of one
+    // record ties its buttons with FichaRegistro::LigarQuadro, which gives all but the first three.
     static void Ligar(QAbstractButton *botao, TCurrencyEdit *campo, std::string lista,
                       std::function<IFachadaZirk &()> fachada, std::function<IdDeclaracao()> id,
                       TMsgErro mensagens, std::function<void()> conferir, QLineEdit *descricao = nullptr);

@@ -123,12 +123,6 @@ void TfmRendImpPago::Ligar()
     QuadroAuxiliar::AbrirPeloCampo(ceLucros, btLucros);
     new FiltroEntrada(ceImpRedFonte, [this] { Mensagens().MostrarInformacao(TfmImpPago::AvisoLei11033); });
 
-    auto fachada = [this]() -> IFachadaZirk & {
-        return Fachada();
-    };
-    auto id = [this] {
-        return Id();
-    };
     using Quadro = TfmAuxiliarRendimentosTribExclusiva;
     const std::pair<const Linhas::Linha *, TCurrencyEdit *> itemizadas[]
         = {{&linhas.rendimentos, ceTotRendTribPFImpPago},
@@ -141,14 +135,11 @@ void TfmRendImpPago::Ligar()
     for (int i = 0; i < 5; ++i) {
         auto *botao = NovosControles::Quadro(botoes[i]);
         m_botoes.push_back(botao);
-        TCurrencyEdit *campo = itemizadas[i].second;
-        Quadro::Ligar(botao, campo, itemizadas[i].first->lista, fachada, id, Mensagens(),
-                      [this, campo] { campos.Conferir(campo); });
+        LigarQuadro<Quadro>(botao, itemizadas[i].second, itemizadas[i].first->lista);
     }
     auto *botaoCarne = NovosControles::Quadro("BtCarneLeaoPFImpPago");
     m_botoes.insert(m_botoes.begin() + 1, botaoCarne);
-    Quadro::Ligar(botaoCarne, ceCarneLeaoPFImpPago, linhas.carneLeao.lista, fachada, id, Mensagens(),
-                  [this] { campos.Conferir(ceCarneLeaoPFImpPago); });
+    LigarQuadro<Quadro>(botaoCarne, ceCarneLeaoPFImpPago, linhas.carneLeao.lista);
 }
 
 C TfmRendImpPago::CarneLeao()

@@ -1,14 +1,12 @@
 #include "gui/sheets/incomes/TfmRendPF.h"
 
-#include "gui/calculator/TfrmCalculadora.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/imports/FMImportacaoCarneLeao.h"
-#include "gui/sheets/kit/DelegadoMeses.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 
-#include <QHeaderView>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,6 +23,21 @@ constexpr const char *InformacaoTitular
       "\"Dependentes\".\r\nPara que o valor da pensão alimentícia seja considerado como dedução dos "
       "rendimentos na declaração, deve ter o respectivo valor e seus beneficiários relacionados na ficha "
       "\"Pagamentos e Doações Efetuados\".";
+
+constexpr int AlturaLinha = 19;
+constexpr int LarguraMes = 40;
+constexpr int LarguraValor = 76;
+// The length a cell's text grows to with digits and ','.
+constexpr int TamanhoCelula = 14;
+
+// '.' and '#' pass at any length ('#' is refused when the cell is left), digits and ',' while the
+// text stays within its length; every other printable character is discarded.
+bool CaractereAceito(const QString &produzido, QChar caractere)
+{
+    if (caractere == '\b' || caractere == '.' || caractere == '#')
+        return true;
+    return (caractere.isDigit() || caractere == ',') && produzido.size() <= TamanhoCelula;
+}
 
 // The deduction per dependant is smaller in January.
 void ConferirDeducaoDependentes(int mes, double valor)
@@ -43,49 +56,39 @@ TfmRendPF::TfmRendPF(const ContextoFicha &contexto, QWidget *pai)
 }
 
 TfmRendPF::TfmRendPF(const ContextoFicha &contexto, bool dependentes, QWidget *pai)
-    : TFrameGenerico(contexto, pai)
-    , SGRendimentos(new QTableView)
+    : FichaGradeBase(contexto, "SGRendimentos", pai)
     , lInformacao(new QLabel(InformacaoTitular))
     , m_dependentes(dependentes)
-    , m_modelo(new ModeloMeses(
-          ColunasDaGrade(),
-          [this] {
-              SetModificado(true);
-              AvisarAlteracao();
-          },
-          true, Mensagens(), this))
 {
     AjudaZirk::DefinirContexto(this, 4001);
-    SGRendimentos->setObjectName("SGRendimentos");
-    SGRendimentos->setModel(m_modelo);
-    m_delegado = new DelegadoMeses(SGRendimentos, Mensagens());
-    SGRendimentos->setItemDelegate(m_delegado);
-    SGRendimentos->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    SGRendimentos->setSelectionMode(QAbstractItemView::SingleSelection);
-    SGRendimentos->verticalHeader()->setDefaultSectionSize(19);
-    SGRendimentos->horizontalHeader()->setDefaultSectionSize(76);
-    SGRendimentos->horizontalHeader()->setFixedHeight(2 * 19 + 6);
+    DescricaoGrade descricao = DescricaoDaGrade();
     // No title is cut where the font is wider than the columns were made for.
-    for (int coluna = 0; coluna < m_modelo->columnCount(); ++coluna)
-        SGRendimentos->setColumnWidth(
-            coluna, std::max(76, SGRendimentos->horizontalHeader()->sectionSizeHint(coluna)));
-    TfrmCalculadora::AceitarArrasto(SGRendimentos);
+    const QFontMetrics medidas = SGRendimentos->fontMetrics();
+    QString tituloMaisLargo;
+    for (const ColunaGrade &coluna : descricao.colunas)
+        for (const QString &linha : coluna.titulo.split('\n'))
+            if (medidas.horizontalAdvance(linha) > medidas.horizontalAdvance(tituloMaisLargo))
+                tituloMaisLargo = linha;
+    MontarGrade(std::move(descricao),
+                {.largurasRotulos = {LarguraMes},
+                 .larguraValor = LarguraValor,
+                 .alturaLinha = AlturaLinha,
+                 .linhasTitulo = 2,
+                 .valorMaisLargo = tituloMaisLargo});
     lInformacao->setWordWrap(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lInformacao);
-    auto *grupos = MontarPaineisGrupos();
-    layout->addWidget(grupos);
-    layout->addWidget(SGRendimentos, 1);
-    layout->setSpacing(0);
-    connect(SGRendimentos->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this] { PosicionarPaineisGrupos(); });
-    SetPrimeiroControle(SGRendimentos);
+    auto *acima = new QWidget;
+    auto *coluna = new QVBoxLayout(acima);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(lInformacao);
+    coluna->addWidget(MontarPaineisGrupos());
+    Dispor(this, acima);
 }
 
 QWidget *TfmRendPF::MontarPaineisGrupos()
 {
     auto *faixa = new QWidget;
-    faixa->setFixedHeight(19);
+    faixa->setFixedHeight(AlturaLinha);
     for (const char *titulo : {"", "Rendimentos", "Deduções", "Carnê-Leão "}) {
         auto *painel = new QLabel(QString::fromUtf8(titulo), faixa);
         painel->setAlignment(Qt::AlignCenter);
@@ -100,46 +103,50 @@ QWidget *TfmRendPF::MontarPaineisGrupos()
     return faixa;
 }
 
-// Each panel spans its columns as the grid draws them: the months' column, 1 and 2, 3 to 6, 7.
+// Each panel spans its columns as the grid draws them: the months' column, 1 and 2, 3 to 6, 7. The
+// strip of panels and the grid start at the same left edge.
 void TfmRendPF::PosicionarPaineisGrupos()
 {
-    QHeaderView *cabecalho = SGRendimentos->horizontalHeader();
-    const int inicio = SGRendimentos->frameWidth() + SGRendimentos->verticalHeader()->width();
+    const int inicio = SGRendimentos->frameWidth();
     auto x = [&](int coluna) {
-        return inicio + cabecalho->sectionViewportPosition(coluna);
+        return inicio + SGRendimentos->columnViewportPosition(coluna);
     };
-    const int primeira[] = {0, 0, 2, 6};
-    const int ultima[] = {-1, 1, 5, 6};
-    PaineisGrupos[0]->setGeometry(0, 0, inicio, 19);
-    for (int grupo = 1; grupo < 4; ++grupo) {
-        const int esquerda = x(primeira[grupo]);
-        const int direita = x(ultima[grupo]) + cabecalho->sectionSize(ultima[grupo]);
-        PaineisGrupos[grupo]->setGeometry(esquerda, 0, direita - esquerda, 19);
+    const int primeira[] = {0, 1, 3, 7};
+    const int ultima[] = {0, 2, 6, 7};
+    for (int grupo = 0; grupo < 4; ++grupo) {
+        const int esquerda = grupo == 0 ? 0 : x(primeira[grupo]);
+        const int direita = x(ultima[grupo]) + SGRendimentos->columnWidth(ultima[grupo]);
+        PaineisGrupos[grupo]->setGeometry(esquerda, 0, direita - esquerda, AlturaLinha);
     }
 }
 
 void TfmRendPF::resizeEvent(QResizeEvent *evento)
 {
-    TFrameGenerico::resizeEvent(evento);
+    FichaGradeBase::resizeEvent(evento);
     PosicionarPaineisGrupos();
 }
 
-std::vector<ColunaMeses> TfmRendPF::ColunasDaGrade()
+DescricaoGrade TfmRendPF::DescricaoDaGrade()
 {
     std::function<RendimentoPFExterior *(int)> mes = [this](int numero) {
         return m_colecao->BuscarPorMes(numero);
     };
     using R = RendimentoPFExterior;
-    std::vector<ColunaMeses> colunas = {
-        ColunaMeses::De<R>("Pessoa\nFísica", mes, &R::GetRendPF, &R::SetRendPF),
-        ColunaMeses::De<R>("Exterior", mes, &R::GetRendExterior, &R::SetRendExterior),
-        ColunaMeses::De<R>("Previdência\noficial", mes, &R::GetPrevidenciaOficial, &R::SetPrevidenciaOficial),
-        ColunaMeses::De<R>("Dependentes", mes, &R::GetDeducaoDependentes, &R::SetDeducaoDependentes),
-        ColunaMeses::De<R>("Pensão\nalimentícia", mes, &R::GetPensaoAlimenticia, &R::SetPensaoAlimenticia),
-        ColunaMeses::De<R>("Livro\nCaixa", mes, &R::GetLivroCaixa, &R::SetLivroCaixa),
-        ColunaMeses::De<R>("Darf pago\ncód. 0190", mes, &R::GetCarneLeao, &R::SetCarneLeao)};
-    colunas[3].conferir = ConferirDeducaoDependentes;
-    return colunas;
+    DescricaoGrade descricao {
+        {ColunaRotulos::Meses(QString())},
+        {ColunaGrade::De<R>("Pessoa\nFísica", mes, &R::GetRendPF, &R::SetRendPF),
+         ColunaGrade::De<R>("Exterior", mes, &R::GetRendExterior, &R::SetRendExterior),
+         ColunaGrade::De<R>("Previdência\noficial", mes, &R::GetPrevidenciaOficial,
+                            &R::SetPrevidenciaOficial),
+         ColunaGrade::De<R>("Dependentes", mes, &R::GetDeducaoDependentes, &R::SetDeducaoDependentes),
+         ColunaGrade::De<R>("Pensão\nalimentícia", mes, &R::GetPensaoAlimenticia, &R::SetPensaoAlimenticia),
+         ColunaGrade::De<R>("Livro\nCaixa", mes, &R::GetLivroCaixa, &R::SetLivroCaixa),
+         ColunaGrade::De<R>("Darf pago\ncód. 0190", mes, &R::GetCarneLeao, &R::SetCarneLeao)},
+        QStringLiteral("Total")};
+    descricao.colunas[3].conferir = ConferirDeducaoDependentes;
+    descricao.aceitaCaractere = CaractereAceito;
+    descricao.tabSaiDaGrade = true;
+    return descricao;
 }
 
 void TfmRendPF::Carregar(const IdDeclaracao &id)
@@ -149,8 +156,9 @@ void TfmRendPF::Carregar(const IdDeclaracao &id)
         && !Fachada().Cadastro<CadastroRendimentosPFExterior>().TemValores(id, false))
         OferecerImportacao(id, FMImportacaoCarneLeao::OfertaDaFicha(Escolhas().pasta, Mensagens()));
     m_colecao = Fachada().Lista<CadastroRendimentosPFExterior>(id, m_dependentes).Recuperar();
-    m_modelo->Recarregar();
-    SGRendimentos->setCurrentIndex(m_modelo->index(0, 0));
+    // An editing under way shows the month read now, never the one of the months shown before.
+    Grade().Mostrar();
+    Grade().Selecionar(Grade().ColunaDoValor(0), 1);
     PosicionarPaineisGrupos();
     // Leaving the sheet always writes the months.
     SetModificado(true);
@@ -167,46 +175,51 @@ void TfmRendPF::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pende
     FocarCampoPendente(pendencia, campos);
     const int coluna = static_cast<int>(std::find(std::begin(Colunas), std::end(Colunas), pendencia.Campo)
                                         - std::begin(Colunas));
-    const int mes = std::clamp(pendencia.Item, 1, static_cast<int>(ModeloMeses::Meses));
-    SGRendimentos->setCurrentIndex(m_modelo->index(mes - 1, coluna));
+    Grade().Selecionar(Grade().ColunaDoValor(coluna), std::clamp(pendencia.Item, 1, Meses));
+}
+
+int TfmRendPF::ColunaAtual() const
+{
+    return std::max(0, SGRendimentos->Col() - Grade().ColunaDoValor(0));
 }
 
 void TfmRendPF::IrPara(int mes, int coluna)
 {
     // The cell being typed is stored first; a refused one keeps the cursor.
-    if (!m_delegado->Concluir())
+    if (!Grade().Concluir())
         return;
     SGRendimentos->setFocus();
-    SGRendimentos->setCurrentIndex(m_modelo->index(mes - 1, coluna));
+    Grade().Selecionar(Grade().ColunaDoValor(coluna), mes);
 }
 
 void TfmRendPF::ExcluirLinha()
 {
-    const QModelIndex atual = SGRendimentos->currentIndex();
-    if (!m_colecao || !atual.isValid() || atual.row() >= ModeloMeses::Meses)
+    const int mes = SGRendimentos->Row();
+    if (!m_colecao || mes < 1 || mes > Meses || !Grade().Concluir())
         return;
     if (Mensagens().Confirmar(PerguntaExcluirLinha) != ResultadoModal::Sim)
         return;
-    m_modelo->ZerarMes(atual.row() + 1);
+    Grade().ZerarLinha(mes);
 }
 
 void TfmRendPF::IrParaFim()
 {
-    IrPara(ModeloMeses::Meses, m_modelo->columnCount() - 1);
+    IrPara(Meses, static_cast<int>(std::size(Colunas)) - 1);
 }
 
 void TfmRendPF::IrParaPrimeiraLinha()
 {
-    IrPara(1, std::max(0, SGRendimentos->currentIndex().column()));
+    IrPara(1, ColunaAtual());
 }
 
 void TfmRendPF::IrParaUltimaLinha()
 {
-    IrPara(ModeloMeses::Meses, std::max(0, SGRendimentos->currentIndex().column()));
+    IrPara(Meses, ColunaAtual());
 }
 
 void TfmRendPF::Salvar()
 {
+    Grade().Concluir();
     if (m_colecao)
         Fachada().Lista<CadastroRendimentosPFExterior>(m_id, m_dependentes).Salvar();
     SetModificado(false);

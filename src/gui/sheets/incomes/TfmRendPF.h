@@ -1,21 +1,17 @@
 #pragma once
 
-#include "gui/sheets/kit/ModeloMeses.h"
-#include "gui/sheets/kit/TFrameGenerico.h"
+#include "gui/sheets/kit/FichaGradeBase.h"
 
 #include <QLabel>
-#include <QTableView>
 
 namespace zirk {
-
-class DelegadoMeses;
 
 class ColecaoRendimentosPF;
 
 // The twelve months of the taxable incomes the holder received from individuals and from abroad,
 // with the monthly deductions and the carnê-leão paid; every cell typed is stored in its month and
 // the months are written when the sheet is left. A new object is made with every tree.
-class TfmRendPF : public TFrameGenerico
+class TfmRendPF : public FichaGradeBase
 {
     Q_OBJECT
 
@@ -38,10 +34,11 @@ public:
 
     static constexpr const char *PerguntaExcluirLinha = "Confirma a exclusão da linha?";
 
-    QTableView *SGRendimentos;
+    static constexpr int Meses = 12;
+
+    TXStringGrid *SGRendimentos = Tabela();
     // The blue panels over the groups of columns: the months, "Rendimentos", "Deduções", "Carnê-Leão ".
     std::vector<QLabel *> PaineisGrupos;
-    ModeloMeses *Modelo() const { return m_modelo; }
 
 protected:
     // The dependants' sheet: the same grid over the sum of all dependants.
@@ -53,16 +50,16 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
-    std::vector<ColunaMeses> ColunasDaGrade();
+    DescricaoGrade DescricaoDaGrade();
     QWidget *MontarPaineisGrupos();
     void PosicionarPaineisGrupos();
+    // The value column (from 0) of the current cell.
+    int ColunaAtual() const;
     void IrPara(int mes, int coluna);
 
     bool m_dependentes;
     IdDeclaracao m_id;
     ColecaoRendimentosPF *m_colecao = nullptr;
-    ModeloMeses *m_modelo;
-    DelegadoMeses *m_delegado;
 };
 
 } // namespace zirk

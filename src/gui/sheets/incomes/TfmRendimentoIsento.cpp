@@ -117,7 +117,7 @@ void TfmRendimentoIsento::Ligar()
     moeda(ceIsentoLucros, CampoLucros, &R::GetIsentoLucros, &R::SetIsentoLucros);
     C ganhos = C::Novo(ceIsentoGanhos, "");
     ganhos.mostrar = [this](const R &registro) {
-        ceIsentoGanhos->SetValue(registro.CalcularAvisoTotalTransporte());
+        ceIsentoGanhos->SetValue(Isentos().CalcularAvisoTotalTransporte(registro.GetIdDeclaracao()));
     };
     campos.Ligar(std::move(ganhos));
     C botaoLucros = C::Novo(BtQuadroAuxiliarLucros, RendLucrosDividendos::Campo);
@@ -130,24 +130,10 @@ void TfmRendimentoIsento::Ligar()
     new FiltroEntrada(ceIsentoGanhos, [this] { AbrirGanhos(); });
     new FiltroEntrada(ceIsentoLucros, [this] { TransportarLucros(); });
     connect(BtQuadroAuxiliarLucros, &QToolButton::clicked, this, [this] { TransportarLucros(); });
-    auto fachada = [this]() -> IFachadaZirk & {
-        return Fachada();
-    };
-    auto id = [this] {
-        return Id();
-    };
-    const auto conferir = [this](TCurrencyEdit *campo) {
-        return [this, campo] {
-            campos.Conferir(campo);
-        };
-    };
     using Quadro = TfmAuxiliarRendimentosTribExclusiva;
-    Quadro::Ligar(BtQuadroAuxiliarPoupanca, ceIsentoPoupanca, "RendIsenPoupan", fachada, id, Mensagens(),
-                  conferir(ceIsentoPoupanca));
-    Quadro::Ligar(BtQuadroAuxiliarOutros, ceIsentoOutros, "RendIsenOutros", fachada, id, Mensagens(),
-                  conferir(ceIsentoOutros), eIsentoDescricao);
-    Quadro::Ligar(BtQuadroAuxiliarDepend, ceIsentosLucrosDependentes, "RendIsenDepend", fachada, id,
-                  Mensagens(), conferir(ceIsentosLucrosDependentes));
+    LigarQuadro<Quadro>(BtQuadroAuxiliarPoupanca, ceIsentoPoupanca, "RendIsenPoupan");
+    LigarQuadro<Quadro>(BtQuadroAuxiliarOutros, ceIsentoOutros, "RendIsenOutros", eIsentoDescricao);
+    LigarQuadro<Quadro>(BtQuadroAuxiliarDepend, ceIsentosLucrosDependentes, "RendIsenDepend");
 }
 
 void TfmRendimentoIsento::Dispor()
@@ -212,7 +198,7 @@ void TfmRendimentoIsento::Carregar(const IdDeclaracao &id)
     SetPrimeiroControle(ceIsentoBolsa);
     if (Registro()) {
         GuardaExcecoes::Executar([this] {
-            blIsentoRural->SetTexto(NumeroTexto::FormatarNumero(Registro()->CalcularIsentoRural(), 2));
+            blIsentoRural->SetTexto(NumeroTexto::FormatarNumero(Isentos().CalcularIsentoRural(Id()), 2));
         });
         MostrarTotal();
     }
@@ -234,7 +220,12 @@ void TfmRendimentoIsento::CarregarPendencia(const IdDeclaracao &id, const Penden
 
 void TfmRendimentoIsento::MostrarTotal()
 {
-    blIsentoTotal->SetTexto(NumeroTexto::FormatarNumero(Registro()->CalcularTotal(), 2));
+    blIsentoTotal->SetTexto(NumeroTexto::FormatarNumero(Isentos().CalcularTotal(Id()), 2));
+}
+
+CadastroRendIsentosNaoTributaveis &TfmRendimentoIsento::Isentos()
+{
+    return Fachada().Cadastro<CadastroRendIsentosNaoTributaveis>();
 }
 
 void TfmRendimentoIsento::AbrirGanhos(const std::string &campoPendente)
@@ -245,7 +236,7 @@ void TfmRendimentoIsento::AbrirGanhos(const std::string &campoPendente)
         Salvar();
         SetModificado(true);
         ceIsentoGanhos->SetValue(
-            TfrAvisoIsentosGanhos::Executar(*Registro(), campoPendente, Mensagens(), window(),
+            TfrAvisoIsentosGanhos::Executar(*Registro(), Isentos(), campoPendente, Mensagens(), window(),
                                             [this](QWidget *dono) { emit CalculadoraPedida(dono); }));
         MostrarTotal();
     } catch (const std::exception &erro) {

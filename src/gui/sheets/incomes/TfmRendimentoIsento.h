@@ -2,6 +2,7 @@
 
 #include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/FichaRegistro.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
 #include <QToolButton>
@@ -52,6 +53,8 @@ private:
     void Ligar();
     void Dispor();
     void MostrarTotal();
+    // Where the carried-over lines and the total are worked out.
+    CadastroRendIsentosNaoTributaveis &Isentos();
     // Line 04: the sheet is saved, then the capital-gains dialog edits the record.
     void AbrirGanhos(const std::string &campoPendente = "");
     // Line 05: the profits and dividends of the holder and the dependants.

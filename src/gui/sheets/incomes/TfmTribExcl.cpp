@@ -7,19 +7,24 @@
 #include "model/common/NumeroTexto.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
 
+#include <functional>
+
 namespace zirk {
 
 namespace {
 
 using R = RendTribExclusiva;
+using K = CadastroRendTribExclusiva;
 using C = CampoFicha<R>;
+using Fonte = std::function<IFachadaZirk &()>;
 
-// A line carried from elsewhere, only shown.
-C Transportado(TBevelLabel *rotulo, double (R::*calcular)() const)
+// A line carried from elsewhere, which the registry works out; only shown.
+C Transportado(TBevelLabel *rotulo, Fonte fachada, double (K::*calcular)(const IdDeclaracao &))
 {
     C campo = C::Novo(rotulo, "");
-    campo.mostrar = [rotulo, calcular](const R &registro) {
-        rotulo->SetTexto(NumeroTexto::FormatarNumero((registro.*calcular)(), 2));
+    campo.mostrar = [rotulo, fachada, calcular](const R &registro) {
+        const double valor = (fachada().Cadastro<K>().*calcular)(registro.GetIdDeclaracao());
+        rotulo->SetTexto(NumeroTexto::FormatarNumero(valor, 2));
     };
     return campo;
 }
@@ -54,12 +59,15 @@ void TfmTribExcl::Ligar()
     const auto total = [this](R &) {
         MostrarTotal();
     };
-    campos.Ligar(Transportado(bl13Salario, &R::ObterDecimoTerceiroTitular));
-    campos.Ligar(Transportado(blGanhosCapital, &R::ObterGanhosCapital));
-    campos.Ligar(Transportado(blMoedaEstrangeira, &R::ObterMoedaEstrangeira));
-    campos.Ligar(Transportado(blMoedaEspecie, &R::ObterMoedaEspecie));
-    campos.Ligar(Transportado(blRendaVariavel, &R::CalcularRendaVariavel));
-    campos.Ligar(Transportado(bl13salarioDep, &R::ObterDecimoTerceiroDependentes));
+    auto fachada = [this]() -> IFachadaZirk & {
+        return Fachada();
+    };
+    campos.Ligar(Transportado(bl13Salario, fachada, &K::ObterDecimoTerceiroTitular));
+    campos.Ligar(Transportado(blGanhosCapital, fachada, &K::ObterGanhosCapital));
+    campos.Ligar(Transportado(blMoedaEstrangeira, fachada, &K::ObterMoedaEstrangeira));
+    campos.Ligar(Transportado(blMoedaEspecie, fachada, &K::ObterMoedaEspecie));
+    campos.Ligar(Transportado(blRendaVariavel, fachada, &K::CalcularRendaVariavel));
+    campos.Ligar(Transportado(bl13salarioDep, fachada, &K::ObterDecimoTerceiroDependentes));
     campos
         .Ligar(Conferido(eAplicacoesFinanc, R::CampoAplicacoesFinanceiras, &R::GetRendAplicacoesFinanceiras,
                          &R::SetRendAplicacoesFinanceiras, &R::ValidarAplicacoesFinanceiras))
@@ -72,24 +80,10 @@ void TfmTribExcl::Ligar()
             C::Moeda(eRendDependentes, CampoDependentes, &R::ObterTotalDependentes, &R::SetRendDependentes))
         .Depois(total);
 
-    auto fachada = [this]() -> IFachadaZirk & {
-        return Fachada();
-    };
-    auto id = [this] {
-        return Id();
-    };
-    const auto conferir = [this](TCurrencyEdit *campo) {
-        return [this, campo] {
-            campos.Conferir(campo);
-        };
-    };
     using Quadro = TfmAuxiliarRendimentosTribExclusiva;
-    Quadro::Ligar(BtQuadroAuxiliarAplicacoes, eAplicacoesFinanc, "RendAplicFin", fachada, id, Mensagens(),
-                  conferir(eAplicacoesFinanc));
-    Quadro::Ligar(BtQuadroAuxiliarOutros, eValorOutros, "RendOutros", fachada, id, Mensagens(),
-                  conferir(eValorOutros), eDescOutros);
-    Quadro::Ligar(BtQuadroAuxiliarRendTribExc, eRendDependentes, "RendDependentes", fachada, id, Mensagens(),
-                  conferir(eRendDependentes));
+    LigarQuadro<Quadro>(BtQuadroAuxiliarAplicacoes, eAplicacoesFinanc, "RendAplicFin");
+    LigarQuadro<Quadro>(BtQuadroAuxiliarOutros, eValorOutros, "RendOutros", eDescOutros);
+    LigarQuadro<Quadro>(BtQuadroAuxiliarRendTribExc, eRendDependentes, "RendDependentes");
 }
 
 void TfmTribExcl::Dispor()
@@ -138,7 +132,7 @@ void TfmTribExcl::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pen
 
 void TfmTribExcl::MostrarTotal()
 {
-    blTotal->SetTexto(NumeroTexto::FormatarNumero(Registro()->CalcularTotal(), 2));
+    blTotal->SetTexto(NumeroTexto::FormatarNumero(Fachada().Cadastro<K>().CalcularTotal(Id()), 2));
 }
 
 } // namespace zirk

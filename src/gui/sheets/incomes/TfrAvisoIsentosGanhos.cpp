@@ -34,6 +34,7 @@ void Mostrar(TBevelLabel *rotulo, double valor)
 } // namespace
 
 TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro,
+                                             CadastroRendIsentosNaoTributaveis &cadastro,
                                              const std::string &campoPendente, TMsgErro mensagens,
                                              QWidget *pai, AbrirCalculadora abrirCalculadora)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -49,6 +50,7 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
     , blAvisoTotalTransporte(NovosControles::Valor("blAvisoTotalTransporte"))
     , sbCalculadora(new QToolButton)
     , m_registro(registro)
+    , m_cadastro(cadastro)
     , m_mensagens(std::move(mensagens))
     , m_campos(std::make_unique<LigacaoCampos<R>>([this] { return &m_registro; }, [] {}, m_mensagens))
 {
@@ -63,9 +65,10 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
         .Depois(totais);
     m_campos->Ligar(C::Moeda(ceAvisoMoeda, CampoMoeda, &R::GetAvisoMoeda, &R::SetAvisoMoeda)).Depois(totais);
     m_campos->Mostrar(registro);
-    Mostrar(blAvisoPequenoTransportado, registro.ObterTransportePequeno());
-    Mostrar(blAvisoUnicoTransportado, registro.ObterTransporteUnico());
-    Mostrar(blAvisoOutrosTransportado, registro.ObterTransporteReducao());
+    const IdDeclaracao &id = registro.GetIdDeclaracao();
+    Mostrar(blAvisoPequenoTransportado, cadastro.ObterTransportePequeno(id));
+    Mostrar(blAvisoUnicoTransportado, cadastro.ObterTransporteUnico(id));
+    Mostrar(blAvisoOutrosTransportado, cadastro.ObterTransporteReducao(id));
     MostrarTotais();
 
     auto *texto = new QLabel(Texto);
@@ -117,20 +120,23 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
 
 TfrAvisoIsentosGanhos::~TfrAvisoIsentosGanhos() = default;
 
-double TfrAvisoIsentosGanhos::Executar(RendIsentosNaoTributaveis &registro, const std::string &campoPendente,
-                                       const TMsgErro &mensagens, QWidget *pai,
-                                       AbrirCalculadora abrirCalculadora)
+double TfrAvisoIsentosGanhos::Executar(RendIsentosNaoTributaveis &registro,
+                                       CadastroRendIsentosNaoTributaveis &cadastro,
+                                       const std::string &campoPendente, const TMsgErro &mensagens,
+                                       QWidget *pai, AbrirCalculadora abrirCalculadora)
 {
-    TfrAvisoIsentosGanhos dialogo(registro, campoPendente, mensagens, pai, std::move(abrirCalculadora));
+    TfrAvisoIsentosGanhos dialogo(registro, cadastro, campoPendente, mensagens, pai,
+                                  std::move(abrirCalculadora));
     dialogo.exec();
-    return registro.CalcularAvisoTotalTransporte();
+    return cadastro.CalcularAvisoTotalTransporte(registro.GetIdDeclaracao());
 }
 
 void TfrAvisoIsentosGanhos::MostrarTotais()
 {
+    const IdDeclaracao &id = m_registro.GetIdDeclaracao();
     Mostrar(blAvisoTotalInformado, m_registro.CalcularAvisoTotalInformado());
-    Mostrar(blAvisoTotalTransportado, m_registro.CalcularAvisoTotalTransportado());
-    Mostrar(blAvisoTotalTransporte, m_registro.CalcularAvisoTotalTransporte());
+    Mostrar(blAvisoTotalTransportado, m_cadastro.CalcularAvisoTotalTransportado(id));
+    Mostrar(blAvisoTotalTransporte, m_cadastro.CalcularAvisoTotalTransporte(id));
 }
 
 } // namespace zirk

@@ -4,6 +4,7 @@
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TCurrencyEdit.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
 #include <QDialog>
@@ -18,8 +19,8 @@ namespace zirk {
 template<class T> class LigacaoCampos;
 
 // The exempt capital gains of line 04: what the declarant informs beside what the capital-gains
-// and foreign-currency demonstratives carry, and their total for the line. It edits the record the
-// sheet shows; the sheet saves it.
+// and foreign-currency demonstratives carry (which the record's registry works out), and their total
+// for the line. It edits the record the sheet shows; the sheet saves it.
 class TfrAvisoIsentosGanhos : public QDialog
 {
     Q_OBJECT
@@ -34,15 +35,16 @@ public:
     // Opens the program's calculator over the dialog, which it then belongs to.
     using AbrirCalculadora = std::function<void(QWidget *dono)>;
 
-    TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro, const std::string &campoPendente,
-                          TMsgErro mensagens, QWidget *pai = nullptr, AbrirCalculadora abrirCalculadora = {});
+    TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro, CadastroRendIsentosNaoTributaveis &cadastro,
+                          const std::string &campoPendente, TMsgErro mensagens, QWidget *pai = nullptr,
+                          AbrirCalculadora abrirCalculadora = {});
     ~TfrAvisoIsentosGanhos() override;
 
     // Shows the dialog on the record, focused on the row of the pending field (when given), and gives
     // the total for line 04.
-    static double Executar(RendIsentosNaoTributaveis &registro, const std::string &campoPendente,
-                           const TMsgErro &mensagens, QWidget *pai = nullptr,
-                           AbrirCalculadora abrirCalculadora = {});
+    static double Executar(RendIsentosNaoTributaveis &registro, CadastroRendIsentosNaoTributaveis &cadastro,
+                           const std::string &campoPendente, const TMsgErro &mensagens,
+                           QWidget *pai = nullptr, AbrirCalculadora abrirCalculadora = {});
 
     TCurrencyEdit *ceAvisoPequeno;
     TCurrencyEdit *ceAvisoUnico;
@@ -61,6 +63,7 @@ private:
     void MostrarTotais();
 
     RendIsentosNaoTributaveis &m_registro;
+    CadastroRendIsentosNaoTributaveis &m_cadastro;
     TMsgErro m_mensagens;
     std::unique_ptr<LigacaoCampos<RendIsentosNaoTributaveis>> m_campos;
 };

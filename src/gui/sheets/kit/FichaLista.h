@@ -41,9 +41,15 @@ template<class T> struct OperacoesLista
     // set shown at that moment); the ordering where the registry offers one.
     template<class Porta> static OperacoesLista Pela(Porta porta)
     {
+        using PortaAberta
+            = decltype(porta(std::declval<IFachadaZirk &>(), std::declval<const IdDeclaracao &>()));
         OperacoesLista operacoes;
+        // A list in one fixed order (the countries abroad) is shown in it whatever the sheet asks.
         operacoes.recuperar = [porta](IFachadaZirk &f, const IdDeclaracao &id, int ordem) {
-            return std::shared_ptr<Iterador>(porta(f, id).Recuperar(ordem));
+            if constexpr (PortaAberta::EmOrdemPedida)
+                return std::shared_ptr<Iterador>(porta(f, id).Recuperar(ordem));
+            else
+                return std::shared_ptr<Iterador>(porta(f, id).Recuperar());
         };
         operacoes.incluir = [porta](IFachadaZirk &f, const IdDeclaracao &id, std::unique_ptr<T> item) {
             porta(f, id).Incluir(std::move(item));
@@ -57,8 +63,6 @@ template<class T> struct OperacoesLista
         operacoes.excluir = [porta](IFachadaZirk &f, const IdDeclaracao &id, T *item) {
             porta(f, id).Excluir(item);
         };
-        using PortaAberta
-            = decltype(porta(std::declval<IFachadaZirk &>(), std::declval<const IdDeclaracao &>()));
         if constexpr (PortaAberta::Ordenavel)
             operacoes.mudarOrdenacao = [porta](IFachadaZirk &f, const IdDeclaracao &id, int ordem) {
                 porta(f, id).MudarOrdenacao(ordem);

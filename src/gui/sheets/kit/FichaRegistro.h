@@ -3,7 +3,9 @@
 #include "gui/sheets/kit/LigacaoCampos.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -74,6 +76,18 @@ protected:
     // declaration open, the record read before is gone.
     void Reler() { m_registro = m_operacoes.recuperar(Fachada(), m_id); }
     const IdDeclaracao &Id() const { return m_id; }
+
+    // Ties a button to the dialog that itemises the list behind one of the money fields (`Quadro::Ligar`,
+    // TfmAuxiliarRendimentosTribExclusiva's): pressed, the dialog reads the declaration loaded then and
+    // shows its boxes through the sheet's, and the value carried back is checked as leaving the field is.
+    template<class Quadro>
+    void LigarQuadro(QAbstractButton *botao, TCurrencyEdit *campo, std::string lista,
+                     QLineEdit *descricao = nullptr)
+    {
+        Quadro::Ligar(
+            botao, campo, std::move(lista), [this]() -> IFachadaZirk & { return Fachada(); },
+            [this] { return m_id; }, Mensagens(), [this, campo] { campos.Conferir(campo); }, descricao);
+    }
 
     LigacaoCampos<T> campos;
 

@@ -43,6 +43,16 @@ QString Formatar(double valor)
 
 } // namespace
 
+bool GradeFicha::CabeNaCelula(const QString &texto)
+{
+    const std::string numero = TClasseStr::RetirarMascara(texto.trimmed().toStdString());
+    try {
+        return numero.empty() || TClasseStr::VerificarTamanhoValor(numero);
+    } catch (const EConvertError &) {
+        return true;
+    }
+}
+
 ColunaRotulos ColunaRotulos::Meses(QString titulo)
 {
     QStringList meses;
@@ -94,9 +104,11 @@ void GradeFicha::Montar()
     const bool negativos = std::any_of(m_descricao.colunas.begin(), m_descricao.colunas.end(),
                                        [](const ColunaGrade &coluna) { return coluna.negativos; });
     QLineEdit *linha = m_editor->Linha();
-    linha->setMaxLength(TamanhoMaximo);
-    linha->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(negativos ? CaracteresMoedaComSinal : CaracteresMoeda), linha));
+    if (!m_descricao.aceitaCaractere) {
+        linha->setMaxLength(TamanhoMaximo);
+        linha->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(negativos ? CaracteresMoedaComSinal : CaracteresMoeda), linha));
+    }
     linha->installEventFilter(this);
     m_grade->viewport()->installEventFilter(this);
     if (m_descricao.tabSaiDaGrade)
@@ -225,7 +237,7 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
         = valor->negativos ? Formatador::LimparValorComSinal(digitado) : TClasseStr::RetirarMascara(digitado);
     const std::string limpo = semMascara.empty() ? std::string("0") : semMascara;
     const auto numero = NumeroTexto::TextoParaReal(limpo);
-    if (!numero || !ModeloMeses::CabeNaCelula(QString::fromStdString(limpo))) {
+    if (!numero || !CabeNaCelula(QString::fromStdString(limpo))) {
         m_recusado = true;
         Escrever(coluna, linha, Formatar(valor->ler(modelo)), true);
         m_mensagens.MostrarErro(ValorInvalido);
@@ -248,9 +260,21 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
         m_aoEditar();
 }
 
-void GradeFicha::Concluir()
+bool GradeFicha::Concluir()
 {
+    m_recusadoAoSair = false;
     m_editor->Concluir();
+    return !m_recusadoAoSair;
+}
+
+void GradeFicha::ZerarLinha(int linha)
+{
+    for (const ColunaGrade &coluna : m_descricao.colunas)
+        if (Digitavel(coluna, linha))
+            coluna.gravar(linha, 0);
+    Mostrar();
+    if (m_aoEditar)
+        m_aoEditar();
 }
 
 void GradeFicha::Selecionar(int coluna, int linha)
@@ -383,7 +407,7 @@ bool GradeFicha::AceitaTecla(const QKeyEvent &tecla) const
 void GradeFicha::ConferirDigitado()
 {
     QLineEdit *linha = m_editor->Linha();
-    if (!m_editor->Editando() || ModeloMeses::CabeNaCelula(linha->text()))
+    if (!m_editor->Editando() || CabeNaCelula(linha->text()))
         return;
     linha->setText(linha->text().chopped(1));
     m_mensagens.MostrarErro(ValorInvalido);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gui/sheets/kit/ColunaGrade.h"
-#include "gui/sheets/kit/ModeloMeses.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 
@@ -41,8 +40,9 @@ struct DescricaoGrade
     std::vector<ColunaGrade> colunas;
     QString rotuloTotal;
     // Whether a character typed (Backspace as '\b') may give the cell the text `produzido`, the one the
-    // key would leave in it (a selection replaced, Backspace done); when not given, any character a
-    // money value is written with.
+    // key would leave in it (a selection replaced, Backspace done). When given it is the cells' only rule
+    // on what is typed, a text of characters no money value is written with ('#', two commas) refused
+    // when the cell is left; when not given, any character a money value is written with, up to 14.
     std::function<bool(const QString &produzido, QChar caractere)> aceitaCaractere;
     // Tab on the last value cell and Shift+Tab on the first leave the grid for the sheet's next or
     // previous control, and the grid entered by them starts on its first or last value cell; otherwise
@@ -69,7 +69,11 @@ class GradeFicha : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char *ValorInvalido = ModeloMeses::ValorInvalido;
+    static constexpr const char *ValorInvalido = "Valor Inválido!";
+
+    // Whether a money text being typed keeps within 11 integer and 2 decimal digits, its thousands
+    // points and sign aside. A text that is no number yet passes: it is refused when the cell is left.
+    static bool CabeNaCelula(const QString &texto);
 
     // `aoEditar` follows every stored value (the sheet marks itself modified); the refusals are told
     // through `mensagens`, the sheet's.
@@ -80,8 +84,11 @@ public:
     void Mostrar();
     // Every cell written again from the same rows read anew; an editing under way keeps what was typed.
     void Atualizar();
-    // Ends an editing under way: its text is stored as leaving the cell would.
-    void Concluir();
+    // Ends an editing under way: its text is stored as leaving the cell would; false when the value was
+    // refused, the cursor staying on its cell.
+    bool Concluir();
+    // Every value of the model's row (from 1) that can be typed becomes 0, as if typed.
+    void ZerarLinha(int linha);
     // Makes the value cell of the row (from 1) and the column current, to be edited when the grid
     // takes the focus.
     void Selecionar(int coluna, int linha);

@@ -225,18 +225,24 @@ void TfmResultadoAR::Recalcular()
             edit->SetValue(valor);
     };
     if (m_exterior) {
-        mostrar(ceReceitaBrutaTotal, m_resultado->CalcularResultadoIDolar(m_id));
-        mostrar(ceDespesasCusteioInvestimento, Valor(&ResultadoAR::CalcularResultadoI));
+        mostrar(ceReceitaBrutaTotal, Valor(&CadastroResultadoAR::CalcularResultadoIDolar));
+        mostrar(ceDespesasCusteioInvestimento, Valor(&CadastroResultadoAR::CalcularResultadoI));
     } else {
-        mostrar(ceReceitaBrutaTotal, Valor(&ResultadoAR::CalcularReceitaTotal));
-        mostrar(ceDespesasCusteioInvestimento, Valor(&ResultadoAR::CalcularDespesaTotal));
-        mostrar(ceResultadoI, Valor(&ResultadoAR::CalcularResultadoI));
+        mostrar(ceReceitaBrutaTotal, Valor(&CadastroResultadoAR::CalcularReceitaTotal));
+        mostrar(ceDespesasCusteioInvestimento, Valor(&CadastroResultadoAR::CalcularDespesaTotal));
+        mostrar(ceResultadoI, Valor(&CadastroResultadoAR::CalcularResultadoI));
     }
-    mostrar(ceResultadoAposCompensacaoPrejuizo, Valor(&ResultadoAR::CalcularResultadoAposCompensacao));
-    mostrar(ceOpcaoPeloArbitramentoReceitaBruta, Valor(&ResultadoAR::CalcularOpcaoArbitramento));
-    mostrar(ceResultadoTributavel, Valor(&ResultadoAR::CalcularResultadoTributavel));
-    mostrar(cePrejuizoCompensar, Valor(&ResultadoAR::CalcularPrejuizoACompensar));
-    mostrar(ceResultadoNaoTributavel, Valor(&ResultadoAR::CalcularResultadoNaoTributavel));
+    mostrar(ceResultadoAposCompensacaoPrejuizo,
+            Valor(&CadastroResultadoAR::CalcularResultadoAposCompensacao));
+    mostrar(ceOpcaoPeloArbitramentoReceitaBruta, Valor(&CadastroResultadoAR::CalcularOpcaoArbitramento));
+    mostrar(ceResultadoTributavel, Valor(&CadastroResultadoAR::CalcularResultadoTributavel));
+    mostrar(cePrejuizoCompensar, Valor(&CadastroResultadoAR::CalcularPrejuizoACompensar));
+    mostrar(ceResultadoNaoTributavel, Valor(&CadastroResultadoAR::CalcularResultadoNaoTributavel));
+}
+
+double TfmResultadoAR::Valor(Calculo calculo)
+{
+    return (Fachada().Cadastro<CadastroResultadoAR>().*calculo)(m_id, m_exterior);
 }
 
 bool TfmResultadoAR::VerificarConversao()

@@ -3,6 +3,7 @@
 #include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/ResultadoAR.h"
 
 #include <QLabel>
@@ -79,12 +80,13 @@ public:
     const std::vector<Linha> &Linhas() const { return m_linhas; }
 
 private:
-    using Calculo = double (ResultadoAR::*)(const IdDeclaracao &, bool) const;
+    using Calculo = double (CadastroResultadoAR::*)(const IdDeclaracao &, bool);
 
     void LigarCampos();
     void MontarTela();
     void AjustarAoConjunto();
-    double Valor(Calculo calculo) const { return (m_resultado->*calculo)(m_id, m_exterior); }
+    // A line of the shown set's result, as its registry works it out.
+    double Valor(Calculo calculo);
 
     LigacaoCampos<ResultadoAR> campos;
     std::vector<Linha> m_linhas;

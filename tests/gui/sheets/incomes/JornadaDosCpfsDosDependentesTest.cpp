@@ -19,8 +19,8 @@ class JornadaDosCpfsDosDependentes : public JornadaDasRegras
 // dialog's field is added by "&Ok", which Enter presses.
 TEST_F(JornadaDosCpfsDosDependentes, TabDaGradeChegaAoBotao)
 {
-    AbrirClasse("TfmRendPFDependente");
-    ASSERT_EQ(NomeDoFoco(), "SGRendimentos");
+    AbrirClasse(ClasseFicha::TfmRendPFDependente);
+    ASSERT_EQ(NomeDoFoco(), "SGRendimentosEditorLinha") << "the first cell typed into";
     jornada::PercorrerAdiante({Teclas({QKeySequence("Ctrl+End")}, 0), Digitado("45")});
     EXPECT_EQ(NomeDoFoco(), "btCpfDependente") << "Tab out of December's last cell";
     jornada::PercorrerAdiante(

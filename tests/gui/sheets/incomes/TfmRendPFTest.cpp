@@ -1,8 +1,11 @@
 #include "AmbienteFicha.h"
 #include "RespostasModais.h"
 #include "TeclasNoControle.h"
+#include "gui/controls/TEditorCelula.h"
+#include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/incomes/TfmRendPFCpfDependentes.h"
 #include "gui/sheets/incomes/TfmRendPFDependente.h"
+#include "gui/sheets/kit/GradeFicha.h"
 #include "model/declaration/RendimentoPFExterior.h"
 
 #include <QImage>
@@ -28,7 +31,7 @@ class TfmRendPFTest : public AmbienteFicha
 {
 protected:
     // The node of the class: the titles of the holder's and the dependants' sheets are the same.
-    template<class Ficha> Ficha *AbrirDaClasse(const char *classe)
+    template<class Ficha> Ficha *AbrirDaClasse(ClasseFicha classe)
     {
         AbrirGravada();
         janela->resize(1000, 700);
@@ -41,23 +44,38 @@ protected:
     // Types into a cell as the user does: the cell's editor takes the text and Enter ends it.
     void DigitarCelula(int mes, int coluna, const QString &texto)
     {
-        const QModelIndex celula = ficha->Modelo()->index(mes - 1, coluna);
-        ficha->SGRendimentos->setFocus();
-        ficha->SGRendimentos->setCurrentIndex(celula);
-        ficha->SGRendimentos->edit(celula);
-        QWidget *editor = QApplication::focusWidget();
-        ASSERT_NE(editor, ficha->SGRendimentos) << "the cell opened no editor";
-        if (auto *linha = qobject_cast<QLineEdit *>(editor))
-            linha->selectAll();
+        QLineEdit *linha = Editar(mes, coluna);
+        ASSERT_NE(linha, nullptr) << "the cell opened no editor";
         // The cell's own typing: the keys are handed to its editor.
-        Digitar(editor, texto);
-        Tecla(editor, Qt::Key_Return);
+        Digitar(linha, texto);
+        Tecla(linha, Qt::Key_Return);
         QApplication::processEvents();
     }
 
+    // The line of the cell of the month (from 1) and value column made current, its text selected;
+    // nullptr when no editing began.
+    QLineEdit *Editar(int mes, int coluna)
+    {
+        ficha->SGRendimentos->setFocus();
+        ficha->Grade().Selecionar(ficha->Grade().ColunaDoValor(coluna), mes);
+        if (!ficha->Grade().Editor()->Editando())
+            return nullptr;
+        QLineEdit *linha = ficha->Grade().Editor()->Linha();
+        linha->selectAll();
+        return linha;
+    }
+
+    // The text of the month's row (from 0; 12 is the total) in the value column.
     std::string Celula(int linha, int coluna) const
     {
-        return ficha->Modelo()->index(linha, coluna).data().toString().toStdString();
+        return ficha->SGRendimentos->Cells(ficha->Grade().ColunaDoValor(coluna), linha + 1).toStdString();
+    }
+
+    // The current cell as the month's row (from 0) and the value column.
+    std::pair<int, int> Atual() const
+    {
+        return {ficha->SGRendimentos->Row() - 1,
+                ficha->SGRendimentos->Col() - ficha->Grade().ColunaDoValor(0)};
     }
 
     TfmRendPF *ficha = nullptr;
@@ -67,9 +85,9 @@ protected:
 // twelve months after the sheet is left; the grid drawn with them is kept as a PNG beside the tests.
 TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
-    EXPECT_EQ(ficha->Modelo()->rowCount(), 13);
-    EXPECT_EQ(ficha->Modelo()->columnCount(), 7);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    EXPECT_EQ(ficha->SGRendimentos->RowCount(), 1 + 13) << "the titles, the months and the total";
+    EXPECT_EQ(ficha->SGRendimentos->ColCount(), 1 + 7) << "the months and the values";
     DigitarCelula(1, ColunaRendPF, "1500,5");
     DigitarCelula(12, ColunaRendPF, "1000");
     DigitarCelula(3, ColunaCarneLeao, "35,2");
@@ -93,7 +111,7 @@ TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
 // its value; letters never reach the cell.
 TEST_F(TfmRendPFTest, ValorInvalidoRecusado)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     DigitarCelula(2, ColunaRendPF, "10");
     for (const char *texto : {"1,2,3", "1#2"}) {
         mensagens->pedidos.clear();
@@ -113,7 +131,7 @@ TEST_F(TfmRendPFTest, ValorInvalidoRecusado)
 // January; a refused value keeps the cell.
 TEST_F(TfmRendPFTest, TeclasDaGrade)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     DigitarCelula(1, ColunaRendPF, "123456789012");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
@@ -122,20 +140,20 @@ TEST_F(TfmRendPFTest, TeclasDaGrade)
     EXPECT_EQ(Celula(0, ColunaRendPF), "1,23");
 
     DigitarCelula(1, ColunaRendPF, "5");
-    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(0, ColunaRendPF + 1));
+    EXPECT_EQ(Atual(), std::make_pair(0, ColunaRendPF + 1));
     DigitarCelula(1, ColunaCarneLeao, "6");
-    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(1, ColunaRendPF));
+    EXPECT_EQ(Atual(), std::make_pair(1, ColunaRendPF));
     DigitarCelula(12, ColunaCarneLeao, "7");
-    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(0, ColunaRendPF));
+    EXPECT_EQ(Atual(), std::make_pair(0, ColunaRendPF));
     DigitarCelula(5, ColunaRendPF, "1#");
-    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(4, ColunaRendPF));
+    EXPECT_EQ(Atual(), std::make_pair(4, ColunaRendPF));
 }
 
 // The dependants' deduction is a multiple of the monthly amount per dependant: 126,36, and 117,00
 // in January; another value is refused with the amount of its month.
 TEST_F(TfmRendPFTest, DeducaoMensalPorDependente)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente), nullptr);
     struct Caso
     {
         int mes;
@@ -172,41 +190,37 @@ TEST_F(TfmRendPFTest, DeducaoMensalPorDependente)
 // cell and the click moves nothing; an accepted one is stored and the click moves on.
 TEST_F(TfmRendPFTest, CliqueGuardaACelulaEARecusadaFica)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
-    QTableView *grade = ficha->SGRendimentos;
-    const QModelIndex dependentes = ficha->Modelo()->index(2, ColunaDependentes);
-    const QModelIndex outra = ficha->Modelo()->index(5, ColunaRendPF);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    TXStringGrid *grade = ficha->SGRendimentos;
     const auto digitarSemSair = [&](const QString &texto) {
-        grade->setFocus();
-        grade->setCurrentIndex(dependentes);
-        grade->edit(dependentes);
-        auto *linha = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QLineEdit *linha = Editar(3, ColunaDependentes);
         ASSERT_NE(linha, nullptr) << "the cell opened no editor";
-        linha->selectAll();
         Digitar(linha, texto);
     };
     const auto clicar = [&] {
-        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(outra).center());
+        const QRect outra
+            = grade->visualRect(grade->model()->index(6, ficha->Grade().ColunaDoValor(ColunaRendPF)));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, outra.center());
         QApplication::processEvents();
     };
     digitarSemSair("250");
     clicar();
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_EQ(grade->currentIndex(), dependentes);
+    EXPECT_EQ(Atual(), std::make_pair(2, ColunaDependentes));
     EXPECT_EQ(Celula(2, ColunaDependentes), "0,00");
     digitarSemSair("252,72");
     clicar();
     EXPECT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_EQ(grade->currentIndex(), outra);
+    EXPECT_EQ(Atual(), std::make_pair(5, ColunaRendPF));
     EXPECT_EQ(Celula(2, ColunaDependentes), "252,72");
 }
 
 // A pending issue opens on its month and column; a field the sheet has not is refused by name.
 TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     ficha->CarregarPendencia(id, Pendencia(true, RendimentoPFExterior::Ficha, "Dependentes", "", 5));
-    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(4, ColunaDependentes));
+    EXPECT_EQ(Atual(), std::make_pair(4, ColunaDependentes));
     EXPECT_EQ(ficha->GetPrimeiroControle(), ficha->SGRendimentos);
     EXPECT_THROW(ficha->CarregarPendencia(id, Pendencia(true, RendimentoPFExterior::Ficha, "Outro", "", 1)),
                  std::exception);
@@ -216,10 +230,10 @@ TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
 // Ctrl+End goes to the last cell, Ctrl+Up and Ctrl+Down to the first and last month of the column.
 TEST_F(TfmRendPFTest, ComandosDeLinha)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     DigitarCelula(4, ColunaRendPF, "300");
     DigitarCelula(4, ColunaCarneLeao, "20");
-    ficha->SGRendimentos->setCurrentIndex(ficha->Modelo()->index(3, ColunaDependentes));
+    ficha->Grade().Selecionar(ficha->Grade().ColunaDoValor(ColunaDependentes), 4);
     mensagens->pedidos.clear();
     mensagens->respostas = {ResultadoModal::Nao, ResultadoModal::Sim};
     ficha->ExcluirLinha();
@@ -231,12 +245,12 @@ TEST_F(TfmRendPFTest, ComandosDeLinha)
     EXPECT_EQ(Celula(12, ColunaCarneLeao), "0,00");
 
     ficha->IrParaFim();
-    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(11, ColunaCarneLeao));
-    ficha->SGRendimentos->setCurrentIndex(ficha->Modelo()->index(5, ColunaDependentes));
+    EXPECT_EQ(Atual(), std::make_pair(11, ColunaCarneLeao));
+    ficha->Grade().Selecionar(ficha->Grade().ColunaDoValor(ColunaDependentes), 6);
     ficha->IrParaPrimeiraLinha();
-    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(0, ColunaDependentes));
+    EXPECT_EQ(Atual(), std::make_pair(0, ColunaDependentes));
     ficha->IrParaUltimaLinha();
-    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(11, ColunaDependentes));
+    EXPECT_EQ(Atual(), std::make_pair(11, ColunaDependentes));
     SairDaFicha();
     EXPECT_EQ(NoDisco("RendsPF")[3].at("RendPF"), "0");
 }
@@ -244,15 +258,16 @@ TEST_F(TfmRendPFTest, ComandosDeLinha)
 // The blue panels over the groups of columns span exactly their columns.
 TEST_F(TfmRendPFTest, PaineisDosGruposDeColunas)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     QApplication::processEvents();
     ASSERT_EQ(ficha->PaineisGrupos.size(), 4u);
     EXPECT_EQ(ficha->PaineisGrupos[1]->text(), "Rendimentos");
     EXPECT_EQ(ficha->PaineisGrupos[2]->text(), "Deduções");
     auto *grade = ficha->SGRendimentos;
     auto esquerdaDa = [&](int coluna) {
+        const int naGrade = ficha->Grade().ColunaDoValor(coluna);
         return grade->viewport()
-            ->mapTo(ficha, grade->visualRect(ficha->Modelo()->index(0, coluna)).topLeft())
+            ->mapTo(ficha, grade->visualRect(grade->model()->index(1, naGrade)).topLeft())
             .x();
     };
     auto noPainel = [&](int painel) {
@@ -261,17 +276,18 @@ TEST_F(TfmRendPFTest, PaineisDosGruposDeColunas)
     EXPECT_NEAR(noPainel(1), esquerdaDa(ColunaRendPF), 1);
     EXPECT_NEAR(noPainel(2), esquerdaDa(2), 1);
     EXPECT_NEAR(noPainel(3), esquerdaDa(ColunaCarneLeao), 1);
-    EXPECT_NEAR(noPainel(3) + ficha->PaineisGrupos[3]->width(),
-                esquerdaDa(ColunaCarneLeao) + grade->columnWidth(ColunaCarneLeao), 1);
+    EXPECT_NEAR(
+        noPainel(3) + ficha->PaineisGrupos[3]->width(),
+        esquerdaDa(ColunaCarneLeao) + grade->columnWidth(ficha->Grade().ColunaDoValor(ColunaCarneLeao)), 1);
 }
 
 // Each loading of the dependants' sheet tells how it is filled in, while the preference is on.
 TEST_F(TfmRendPFTest, InformacaoDosDependentes)
 {
     configuracao.SetMostraTelasMensagens(true);
-    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente"), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente), nullptr);
     SairDaFicha();
-    IrParaClasse("TfmRendPFDependente");
+    IrParaClasse(ClasseFicha::TfmRendPFDependente);
     std::size_t notas = 0;
     for (const auto &pedido : mensagens->pedidos)
         notas += pedido.texto == TfmRendPFDependente::InformacaoDependentes ? 1 : 0;
@@ -282,7 +298,7 @@ TEST_F(TfmRendPFTest, InformacaoDosDependentes)
 // is listed once, one left in the field is added by Ok, and the list reaches the file.
 TEST_F(TfmRendPFTest, CpfsDosDependentes)
 {
-    auto *dependentes = AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente");
+    auto *dependentes = AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente);
     ASSERT_NE(dependentes, nullptr);
     bool abertoAposInvalido = false;
     RespostasModais respostas;

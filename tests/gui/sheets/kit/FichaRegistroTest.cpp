@@ -37,11 +37,11 @@ class FichaRegistroTest : public AmbienteFicha
 protected:
     FichaRegistroTest()
     {
-        catalogo->Registrar("TfmRendimentoIsento", [](const ContextoFicha &contexto) {
+        catalogo->Registrar(ClasseFicha::TfmRendimentoIsento, [](const ContextoFicha &contexto) {
             return std::make_shared<FichaRegistroDeTeste>(contexto);
         });
     }
-    ~FichaRegistroTest() override { catalogo->Registrar("TfmRendimentoIsento", nullptr); }
+    ~FichaRegistroTest() override { catalogo->Registrar(ClasseFicha::TfmRendimentoIsento, nullptr); }
 };
 
 // The record is read on loading, every edit marks the sheet, leaving writes it; a pending issue

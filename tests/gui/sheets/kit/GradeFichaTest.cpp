@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace zirk::teste {
@@ -56,6 +57,122 @@ TEST(GradeFichaTest, GradeFechadaDuranteAEdicao)
     EXPECT_TRUE(gravados.empty());
     EXPECT_EQ(editados, 0);
     EXPECT_TRUE(caixas->pedidos.empty());
+}
+
+struct Mes
+{
+    double GetRendimento() const { return rendimento; }
+    void SetRendimento(double valor) { rendimento = valor; }
+    double GetImposto() const { return imposto; }
+
+    double rendimento = 0;
+    double imposto = 0;
+};
+
+// A month grid of a typed column and a computed one, with the totals, shown with the focus in it.
+class GradeDosMesesTest : public ::testing::Test
+{
+protected:
+    GradeDosMesesTest()
+    {
+        AplicacaoQt::Garantir();
+        meses[2].imposto = 10;
+        const std::function<Mes *(int)> mes = [this](int numero) {
+            return &meses[numero - 1];
+        };
+        DescricaoGrade descricao {
+            {ColunaRotulos::Meses()},
+            {ColunaGrade::De<Mes>("Rendimento", mes, &Mes::GetRendimento, &Mes::SetRendimento),
+             ColunaGrade::De<Mes>("Imposto", mes, &Mes::GetImposto)},
+            QStringLiteral("Total")};
+        grade = new TXStringGrid(&janela);
+        grade->setGeometry(0, 0, 300, 400);
+        ficha = new GradeFicha(
+            grade, descricao, [this] { ++edicoes; }, caixas);
+        ficha->Mostrar();
+        janela.resize(300, 420);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        grade->setFocus();
+    }
+
+    // The text stored in the month's cell of the typed column as leaving the cell stores it; whether it
+    // was taken. `edicoes` counts the edits of that store alone (moving to the cell stored the one left).
+    bool Digitar(int mes, const QString &texto)
+    {
+        ficha->Selecionar(1, mes);
+        if (!ficha->Editor()->Editando())
+            return false;
+        edicoes = 0;
+        ficha->Editor()->Linha()->setText(texto);
+        return ficha->Concluir();
+    }
+
+    std::string Texto(int coluna, int linha) const { return grade->Cells(coluna, linha).toStdString(); }
+
+    std::array<Mes, 12> meses {};
+    int edicoes = 0;
+    MensagensGravadas mensagens;
+    const TMsgErro caixas = mensagens;
+    QWidget janela;
+    TXStringGrid *grade = nullptr;
+    GradeFicha *ficha = nullptr;
+};
+
+// A typed value reaches its month through the setter and the total follows; text that is no number
+// is refused with one message and changes nothing.
+TEST_F(GradeDosMesesTest, ValorDigitadoChegaAoMesEAoTotal)
+{
+    ASSERT_EQ(grade->RowCount(), 1 + 12 + 1);
+    EXPECT_EQ(Texto(0, 1), "Jan");
+    EXPECT_EQ(Texto(0, 13), "Total");
+    EXPECT_TRUE(Digitar(2, "1.234,5"));
+    EXPECT_DOUBLE_EQ(meses[1].rendimento, 1234.5);
+    EXPECT_EQ(Texto(1, 2), "1.234,50");
+    EXPECT_EQ(edicoes, 1);
+    EXPECT_TRUE(Digitar(4, "100"));
+    EXPECT_EQ(Texto(1, 13), "1.334,50");
+
+    EXPECT_FALSE(Digitar(4, "12x"));
+    EXPECT_DOUBLE_EQ(meses[3].rendimento, 100);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
+    EXPECT_EQ(edicoes, 0);
+    EXPECT_EQ(grade->Row(), 4) << "the refused cell keeps the cursor";
+}
+
+// A column without a setter and the totals are shown only: the cursor never lands on them.
+TEST_F(GradeDosMesesTest, ColunaSemSetterETotalSoMostram)
+{
+    ficha->Selecionar(2, 3);
+    ficha->Selecionar(1, 13);
+    EXPECT_EQ(std::make_pair(grade->Col(), grade->Row()), std::make_pair(1, 1));
+    EXPECT_EQ(Texto(2, 3), "10,00");
+    EXPECT_EQ(Texto(2, 13), "10,00");
+}
+
+// Emptying a month zeroes what can be typed in it, as typed; the computed values stay.
+TEST_F(GradeDosMesesTest, LinhaZeradaSoNoQueSeDigita)
+{
+    meses[2].rendimento = 50;
+    edicoes = 0;
+    ficha->ZerarLinha(3);
+    EXPECT_DOUBLE_EQ(meses[2].rendimento, 0);
+    EXPECT_DOUBLE_EQ(meses[2].imposto, 10);
+    EXPECT_EQ(Texto(1, 3), "0,00");
+    EXPECT_EQ(edicoes, 1);
+}
+
+// What a money cell holds while typed: up to 11 integer and 2 decimal digits, the points aside; a text
+// that is no number yet is left to the leaving of the cell.
+TEST(GradeFichaTest, CabeNaCelula)
+{
+    const std::pair<const char *, bool> casos[] = {
+        {"", true},       {"12345678901", true},       {"123456789012", false}, {"1,23", true},
+        {"1,234", false}, {"12.345.678.901,99", true}, {"1#2", true},           {"1,2,3", true},
+    };
+    for (const auto &[texto, cabe] : casos)
+        EXPECT_EQ(GradeFicha::CabeNaCelula(texto), cabe) << texto;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "FichaDeTeste.h"
 #include "gui/controls/TCurrencyEdit.h"
 #include "gui/mainwindow/CatalogoFichas.h"
+#include "gui/sheets/deductions/TfmEleicoes.h"
 #include "model/common/Excecoes.h"
 
 #include <QCoreApplication>
@@ -103,8 +104,8 @@ TEST_F(TFrameGenericoTest, OperacoesDeTeclasNaoFazemNadaNaBase)
 // ordinary classes give a new sheet at every request.
 TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
 {
-    auto primeira = catalogo->Criar("TfmBens", "Bens e Direitos", {});
-    auto segunda = catalogo->Criar("TfmBens", "outro título", {});
+    auto primeira = catalogo->Criar(ClasseFicha::TfmBens, "Bens e Direitos", {});
+    auto segunda = catalogo->Criar(ClasseFicha::TfmBens, "outro título", {});
     EXPECT_EQ(primeira, segunda);
     EXPECT_EQ(segunda->GetNomeFicha(), "Bens e Direitos");
     QPointer<TFrameGenerico> viva = primeira.get();
@@ -112,22 +113,26 @@ TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
     EXPECT_FALSE(viva.isNull());
     segunda.reset();
     EXPECT_TRUE(viva.isNull());
-    EXPECT_EQ(catalogo->Criar("TfmBens", "Bens e Direitos", {})->GetNomeFicha(), "Bens e Direitos");
+    EXPECT_EQ(catalogo->Criar(ClasseFicha::TfmBens, "Bens e Direitos", {})->GetNomeFicha(),
+              "Bens e Direitos");
 
-    auto titular = catalogo->Criar("TFMRendPJ", "pelo Titular", {});
-    EXPECT_NE(titular, catalogo->Criar("TFMRendPJ", "pelo Titular", {}));
-    EXPECT_FALSE(CatalogoFichas::InstanciaUnica("TfmRendaVariavelPlanilha"));
-    EXPECT_TRUE(CatalogoFichas::InstanciaUnica("TFMRendaVariavel"));
+    auto titular = catalogo->Criar(ClasseFicha::TFMRendPJ, "pelo Titular", {});
+    EXPECT_NE(titular, catalogo->Criar(ClasseFicha::TFMRendPJ, "pelo Titular", {}));
+    EXPECT_FALSE(CatalogoFichas::InstanciaUnica(ClasseFicha::TfmRendaVariavelPlanilha));
+    EXPECT_TRUE(CatalogoFichas::InstanciaUnica(ClasseFicha::TFMRendaVariavel));
 }
 
-// A class the program does not have is no sheet at all; once registered, it is made.
-TEST_F(TFrameGenericoTest, SoFichaRegistradaEhCriada)
+// A test's sheet takes a class's place while it is registered; the program's sheet comes back after it.
+TEST_F(TFrameGenericoTest, FichaRegistradaTomaOLugarDaClasse)
 {
-    EXPECT_THROW(catalogo->Criar("TfmFichaFutura", "Futura", {}), std::logic_error);
-    FichaRegistrada registrada(*catalogo, "TfmFichaFutura");
-    auto real = catalogo->Criar("TfmFichaFutura", "Ficha Futura", {});
-    EXPECT_NE(dynamic_cast<FichaDeTeste *>(real.get()), nullptr);
-    EXPECT_EQ(real->GetNomeFicha(), "Ficha Futura");
+    {
+        FichaRegistrada registrada(*catalogo, ClasseFicha::TfmEleicoes);
+        auto substituta = catalogo->Criar(ClasseFicha::TfmEleicoes, "Ficha de teste", {});
+        EXPECT_NE(dynamic_cast<FichaDeTeste *>(substituta.get()), nullptr);
+        EXPECT_EQ(substituta->GetNomeFicha(), "Ficha de teste");
+    }
+    auto propria = catalogo->Criar(ClasseFicha::TfmEleicoes, "Doações", {});
+    EXPECT_NE(dynamic_cast<TfmEleicoes *>(propria.get()), nullptr);
 }
 
 // The sheets of the window's tree are made with the window's context: each money field of every sheet,

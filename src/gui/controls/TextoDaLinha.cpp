@@ -1,0 +1,19 @@
+#include "gui/controls/TextoDaLinha.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace zirk {
+
+std::string TextoDe(const QLineEdit *linha)
+{
+    return linha->text().toStdString();
+}
+
+void MostrarTexto(QLineEdit *linha, const std::string &texto)
+{
+    QSignalBlocker bloqueio(linha);
+    linha->setText(QString::fromStdString(texto));
+}
+
+} // namespace zirk
