@@ -77,21 +77,12 @@ private:
 
 // The months of incomes from persons and from abroad of the complete model, the holder's and the
 // dependants'; the holder's months are checked, the first of the model's incomes.
-template<> struct NaDeclaracao<CadastroRendimentosPFExterior>
+template<>
+struct NaDeclaracao<CadastroRendimentosPFExterior> : GuardadaEmDoisConjuntos<CadastroRendimentosPFExterior>
 {
     static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Completa;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
-    static void Salvar(CadastroRendimentosPFExterior &cadastro, const IdDeclaracao &id)
-    {
-        for (bool dependente : {false, true})
-            cadastro.Salvar(id, dependente);
-    }
-    static void Recuperar(CadastroRendimentosPFExterior &cadastro, const IdDeclaracao &id)
-    {
-        for (bool dependente : {false, true})
-            cadastro.Recuperar(id, dependente);
-    }
     static void Verificar(CadastroRendimentosPFExterior &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(RendimentoPFExterior::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });

@@ -81,16 +81,20 @@ struct VerificacaoDaParte
 //         static constexpr Modelos Guardada = Modelos::Qualquer;
 //         static constexpr Modelos Verificada = Modelos::Qualquer;
 //         static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-//         static void Salvar(CadastroBens &bens, const IdDeclaracao &id) { bens.Salvar(id); }
-//         static void Recuperar(CadastroBens &bens, const IdDeclaracao &id) { bens.Recuperar(id,
-//         OrdemEntrada); } static void Verificar(CadastroBens &bens, const VerificacaoDaParte &v)
+//         static void Salvar(CadastroBens &c, const IdDeclaracao &id) { c.Salvar(id); }
+//         static void Recuperar(CadastroBens &c, const IdDeclaracao &id)
 //         {
-//             v.NaFicha(Bem::Ficha, [&] { bens.Validar(v.id, v.pendencias, v.tabelas); });
+//             c.Recuperar(id, OrdemEntrada);
+//         }
+//         static void Verificar(CadastroBens &c, const VerificacaoDaParte &v)
+//         {
+//             v.NaFicha(Bem::Ficha, [&] { c.Validar(v.id, v.pendencias, v.tabelas); });
 //         }
 //     };
 //
 // A registry that is no part of a declaration's files nor of its check derives its contract from
-// ForaDaDeclaracao, saying why. The set refuses to be built while a registry of `Todos` has none.
+// ForaDaDeclaracao, saying why; one kept as two sets of each declaration takes its saving and loading
+// from GuardadaEmDoisConjuntos. The set refuses to be built while a registry of `Todos` has none.
 template<class Cadastro> struct NaDeclaracao;
 
 struct ForaDaDeclaracao
@@ -98,6 +102,23 @@ struct ForaDaDeclaracao
     static constexpr Modelos Guardada = Modelos::Nenhum;
     static constexpr Modelos Verificada = Modelos::Nenhum;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
+};
+
+// The saving and loading of a registry kept as two sets of each declaration (the properties of Brasil
+// and abroad, the holder's months and the dependants'): `Salvar(id, segundo)` and `Recuperar(id,
+// segundo)` over both sets, the first one first.
+template<class C> struct GuardadaEmDoisConjuntos
+{
+    static void Salvar(C &cadastro, const IdDeclaracao &id)
+    {
+        for (bool segundo : {false, true})
+            cadastro.Salvar(id, segundo);
+    }
+    static void Recuperar(C &cadastro, const IdDeclaracao &id)
+    {
+        for (bool segundo : {false, true})
+            cadastro.Recuperar(id, segundo);
+    }
 };
 
 template<class C>

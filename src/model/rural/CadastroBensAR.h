@@ -15,21 +15,11 @@ public:
 };
 
 // The assets of the activity of both sets.
-template<> struct NaDeclaracao<CadastroBensAR>
+template<> struct NaDeclaracao<CadastroBensAR> : GuardadaEmDoisConjuntos<CadastroBensAR>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Salvar(CadastroBensAR &cadastro, const IdDeclaracao &id)
-    {
-        for (bool exterior : {false, true})
-            cadastro.Salvar(id, exterior);
-    }
-    static void Recuperar(CadastroBensAR &cadastro, const IdDeclaracao &id)
-    {
-        for (bool exterior : {false, true})
-            cadastro.Recuperar(id, exterior);
-    }
     static void Verificar(CadastroBensAR &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(BemAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });

@@ -17,21 +17,11 @@ public:
 };
 
 // The debts of the activity of both sets, the last rural sheet checked.
-template<> struct NaDeclaracao<CadastroDividasAR>
+template<> struct NaDeclaracao<CadastroDividasAR> : GuardadaEmDoisConjuntos<CadastroDividasAR>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Salvar(CadastroDividasAR &cadastro, const IdDeclaracao &id)
-    {
-        for (bool exterior : {false, true})
-            cadastro.Salvar(id, exterior);
-    }
-    static void Recuperar(CadastroDividasAR &cadastro, const IdDeclaracao &id)
-    {
-        for (bool exterior : {false, true})
-            cadastro.Recuperar(id, exterior);
-    }
     static void Verificar(CadastroDividasAR &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(DividaAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });

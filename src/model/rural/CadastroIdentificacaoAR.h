@@ -14,21 +14,11 @@ public:
 };
 
 // The rural properties of both sets, the first rural sheet checked.
-template<> struct NaDeclaracao<CadastroIdentificacaoAR>
+template<> struct NaDeclaracao<CadastroIdentificacaoAR> : GuardadaEmDoisConjuntos<CadastroIdentificacaoAR>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Salvar(CadastroIdentificacaoAR &cadastro, const IdDeclaracao &id)
-    {
-        for (bool exterior : {false, true})
-            cadastro.Salvar(id, exterior);
-    }
-    static void Recuperar(CadastroIdentificacaoAR &cadastro, const IdDeclaracao &id)
-    {
-        for (bool exterior : {false, true})
-            cadastro.Recuperar(id, exterior);
-    }
     static void Verificar(CadastroIdentificacaoAR &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(IdentificacaoAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });

@@ -47,21 +47,11 @@ public:
 };
 
 // The herds of both sets.
-template<> struct NaDeclaracao<CadastroRebanhoAR>
+template<> struct NaDeclaracao<CadastroRebanhoAR> : GuardadaEmDoisConjuntos<CadastroRebanhoAR>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Salvar(CadastroRebanhoAR &cadastro, const IdDeclaracao &id)
-    {
-        for (bool exterior : {false, true})
-            cadastro.Salvar(id, exterior);
-    }
-    static void Recuperar(CadastroRebanhoAR &cadastro, const IdDeclaracao &id)
-    {
-        for (bool exterior : {false, true})
-            cadastro.Recuperar(id, exterior);
-    }
     static void Verificar(CadastroRebanhoAR &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(RebanhoAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });

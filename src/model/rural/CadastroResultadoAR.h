@@ -50,21 +50,11 @@ private:
 };
 
 // The rural result of both sets.
-template<> struct NaDeclaracao<CadastroResultadoAR>
+template<> struct NaDeclaracao<CadastroResultadoAR> : GuardadaEmDoisConjuntos<CadastroResultadoAR>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Salvar(CadastroResultadoAR &cadastro, const IdDeclaracao &id)
-    {
-        for (bool exterior : {false, true})
-            cadastro.Salvar(id, exterior);
-    }
-    static void Recuperar(CadastroResultadoAR &cadastro, const IdDeclaracao &id)
-    {
-        for (bool exterior : {false, true})
-            cadastro.Recuperar(id, exterior);
-    }
     static void Verificar(CadastroResultadoAR &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(ResultadoAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
