@@ -1,6 +1,7 @@
 #include "CaixaPreta.h"
 
 #include "common/SaidaDeTeste.h"
+#include "common/x11/TeclasX.h"
 
 #include <algorithm>
 #include <fstream>
@@ -17,8 +18,6 @@ namespace {
 constexpr auto LimiteDisco = std::chrono::seconds(15);
 constexpr auto LimiteInicio = std::chrono::seconds(30);
 constexpr const char *TituloPrincipal = "ZIRK 2007";
-// About the time a person takes to read a short box.
-constexpr auto Leitura = std::chrono::seconds(1);
 
 std::chrono::milliseconds Ms(std::chrono::seconds segundos)
 {
@@ -119,7 +118,7 @@ void CaixaPreta::CaixaLida(const std::string &trecho, const std::string &respost
 {
     Caixa(trecho, [&] {
         ConferirCaixas();
-        std::this_thread::sleep_for(Leitura);
+        std::this_thread::sleep_for(teste::TeclasX::LeituraDePessoa);
         Teclas(resposta);
     });
 }
@@ -140,7 +139,7 @@ void CaixaPreta::CaixaLidaAntes(const std::string &trecho, const std::function<v
             Ms(LimiteDisco));
         if (!mostrada)
             Falhar("the box saying '" + trecho + "' never showed");
-        std::this_thread::sleep_for(Leitura);
+        std::this_thread::sleep_for(teste::TeclasX::LeituraDePessoa);
         Teclas(resposta);
     });
 }

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -622,6 +623,13 @@ void Pressionar(const QKeySequence &sequencia)
 {
     for (int i = 0; i < sequencia.count(); ++i)
         Pressionar(sequencia[i].key(), sequencia[i].keyboardModifiers());
+}
+
+// The person watches the box while reading it: the program's events go on meanwhile.
+void PressionarDepoisDeLer(int tecla)
+{
+    QTest::qWait(static_cast<int>(TeclasX::LeituraDePessoa.count()));
+    Pressionar(tecla);
 }
 
 void Digitar(const QString &texto)

@@ -55,6 +55,9 @@ void Espaco();
 void Seta(Qt::Key seta, int vezes = 1);
 // Opens a drop-down list (Alt+Down).
 void AbrirLista();
+// The answer to a box the person did not type for (an error or a question a work comes to), pressed once
+// the person has read the box: such a box takes no key typed before it could be read.
+void PressionarDepoisDeLer(int tecla);
 // Selects what the focused field holds and types the text over it.
 void Substituir(const QString &texto);
 // Lets the events queued so far run (focus changes, timers of zero delay).

@@ -54,6 +54,8 @@ public:
 
     // A quick typist's pace: a key, with its modifiers, every 30 ms.
     static constexpr std::chrono::milliseconds RitmoDePessoa {30};
+    // About the time a person takes to read a short box that came without being typed for.
+    static constexpr std::chrono::milliseconds LeituraDePessoa {1000};
     // Each key from now on takes that long, from its press to the next key's (a key's own events stay a
     // couple of milliseconds apart); zero, as at the start, presses the keys as fast as the server takes
     // them.

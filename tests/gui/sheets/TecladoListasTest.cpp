@@ -4,7 +4,6 @@
 #include "CaixasDoPrograma.h"
 #include "Jornada.h"
 #include "Teclado.h"
-#include "gui/common/TeclasDuranteTrabalho.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
@@ -439,9 +438,7 @@ TEST_P(CtrlADeUmCampo, FechaADeclaracaoSemQuebrar)
     if (caso.recusa) {
         respostas.Quando<QMessageBox>([&](QMessageBox &caixa) {
             recusa = caixa.text().toStdString();
-            // A box the closing comes to, not one the person typed for: read before it is answered.
-            QTest::qWait(TeclasDuranteTrabalho::TempoDeLeituraMs + 100);
-            teclado::Pressionar(Qt::Key_Return);
+            teclado::PressionarDepoisDeLer(Qt::Key_Return);
         });
     }
     teclado::ResponderComTeclas<TfmAbrirDeclaracao>(respostas, {Qt::Key_Escape});
