@@ -886,7 +886,21 @@ TEST_F(Jornada, ConversaoRespondidaDeUmaVez)
 {
     NovaCompleta();
     DigitarIdentificacao();
-    DigitarRendimentoPJ("2500");
+    // The company's income typed with Enter between the fields, a mistyped CNPJ told as it is left and
+    // the right one typed at once over it.
+    Ficha(RendPJ, "rendimento");
+    Digitar("EMPRESA UM");
+    Teclas("Return");
+    Digitar("11222333000180");
+    Teclas("Return");
+    Caixa("CNPJ/CPF da fonte pagadora em branco ou inválido");
+    Digitar("11222333000181");
+    for (const char *texto : {"30000", "1500", "5000"}) {
+        Teclas("Return");
+        Digitar(texto);
+    }
+    Teclas("Return");
+    Digitar("2500");
     SairDaFicha();
     const std::string fonte = "RendsPJ/Titular/RendPJ[1]";
     std::vector<Esperado> digitado = IdentificacaoNoDisco("N");
