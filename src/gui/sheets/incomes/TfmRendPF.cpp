@@ -146,6 +146,7 @@ DescricaoGrade TfmRendPF::DescricaoDaGrade()
     descricao.colunas[3].conferir = ConferirDeducaoDependentes;
     descricao.aceitaCaractere = CaractereAceito;
     descricao.tabSaiDaGrade = true;
+    descricao.pintadaComoMeses = true;
     return descricao;
 }
 

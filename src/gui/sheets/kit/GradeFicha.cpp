@@ -158,13 +158,18 @@ CelulaGrade GradeFicha::Celula(int valor, int linha) const
 void GradeFicha::Pintar(QPainter &pintor, int coluna, int linha, const QRect &celula)
 {
     const QString texto = m_grade->Cells(coluna, linha);
+    const bool fixa = linha == 0 || !Editavel(coluna, linha);
+    const bool selecionada = !fixa && coluna == m_grade->Col() && linha == m_grade->Row();
+    if (m_descricao.pintadaComoMeses) {
+        TGUITools::DesenharCelulaMeses(pintor, celula, selecionada ? EstiloSelecao : EstiloDados, coluna,
+                                       linha, texto, true, m_grade->palette());
+        return;
+    }
     if (linha == 0) {
         PintorCelula::PintarCelula(pintor, celula, EstiloTitulo, Qt::AlignCenter | Qt::TextWordWrap, texto, 0,
                                    0, m_grade->palette());
         return;
     }
-    const bool fixa = !Editavel(coluna, linha);
-    const bool selecionada = !fixa && coluna == m_grade->Col() && linha == m_grade->Row();
     const int estilo = fixa ? EstiloFixo : selecionada ? EstiloSelecao : EstiloDados;
     const Qt::Alignment alinhamento = m_grade->Columns()[coluna].Alignment;
     const int flags

@@ -51,6 +51,9 @@ struct DescricaoGrade
     // The model's rows run across (the months as columns, under the title of the first label column)
     // and the value columns down, their titles in the first column.
     bool transposta = false;
+    // Painted as a grid of the twelve months (TGUITools::DesenharCelulaMeses): the months centred on
+    // button faces, the whole total row on button faces with its caption in bold.
+    bool pintadaComoMeses = false;
 };
 
 // The grid of a sheet whose rows are the model's fixed rows and whose cells are the rows' fields.

@@ -2,6 +2,7 @@
 #include "RespostasModais.h"
 #include "TeclasNoControle.h"
 #include "gui/controls/TEditorCelula.h"
+#include "gui/controls/TGUITools.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/incomes/TfmRendPFCpfDependentes.h"
 #include "gui/sheets/incomes/TfmRendPFDependente.h"
@@ -9,6 +10,7 @@
 #include "model/declaration/RendimentoPFExterior.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
@@ -105,6 +107,32 @@ TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
     EXPECT_EQ(meses[0].at("RendPF"), "1500,5");
     EXPECT_EQ(meses[11].at("RendPF"), "1000");
     EXPECT_EQ(meses[2].at("CarneLeao"), "35,2");
+}
+
+// The grid is painted as the grids of the months are: each cell as the month-grid painter paints it
+// alone (the header, a month, a value, and the total row with its caption in bold), the cells' frames
+// aside.
+TEST_F(TfmRendPFTest, PintadaComoGradeDosMeses)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    TXStringGrid &grade = *ficha->SGRendimentos;
+    const QImage pintada = grade.viewport()->grab().toImage();
+    const std::pair<int, int> celulas[] = {{1, 0}, {0, 1}, {0, 13}, {1, 13}, {2, 5}};
+    for (const auto &[coluna, linha] : celulas) {
+        const QRect celula = grade.visualItemRect(grade.item(linha, coluna));
+        QImage esperada(pintada.size(), pintada.format());
+        esperada.fill(Qt::black);
+        {
+            QPainter pintor(&esperada);
+            pintor.setFont(grade.font());
+            const int estilo = coluna == grade.Col() && linha == grade.Row() ? 2 : 3;
+            TGUITools::DesenharCelulaMeses(pintor, celula, estilo, coluna, linha, grade.Cells(coluna, linha),
+                                           true, grade.palette());
+        }
+        const QRect dentro = celula.adjusted(2, 2, -2, -2);
+        EXPECT_EQ(pintada.copy(dentro), esperada.copy(dentro))
+            << "cell " << coluna << "," << linha << " '" << grade.Cells(coluna, linha).toStdString() << "'";
+    }
 }
 
 // A text that is no number, '#' among them, is refused with "Valor Inválido!" and the month keeps
