@@ -82,7 +82,7 @@ TEST_F(FechamentoTest, DeducoesAcimaDosRendimentosComErrosFecha)
 TEST_F(FechamentoTest, FecharPrimeiro)
 {
     janela = std::make_unique<TFMPrincipal>(Servicos());
-    std::optional<TeclasDuranteTrabalho> teclasAdiante;
+    std::optional<TeclasAdiante> teclasAdiante;
     EXPECT_TRUE(janela->FecharPrimeiro("abrir uma declaração", teclasAdiante));
     EXPECT_TRUE(mensagens->pedidos.empty()) << "nothing open, nothing asked";
 

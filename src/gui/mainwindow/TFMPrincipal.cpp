@@ -4,7 +4,7 @@
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
-#include "gui/common/TeclasDuranteTrabalho.h"
+#include "gui/common/TeclasAdiante.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "gui/notices/TfmAvisoTeste.h"
@@ -107,7 +107,7 @@ void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
-    std::optional<TeclasDuranteTrabalho> teclasAdiante;
+    std::optional<TeclasAdiante> teclasAdiante;
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
         return;
     comando.executar(*this);
@@ -196,11 +196,11 @@ void TFMPrincipal::miConverterClick()
     CursorEspera espera;
     const Reabertura reabertura(*this, id);
     {
-        const TeclasDuranteTrabalho teclasAdiante(
+        const TeclasAdiante teclasAdiante(
             *this,
             {Conversao::PerguntaConverter,
              id.GetCompleta() ? Conversao::ParaSimplificada : Conversao::ParaCompleta},
-            TeclasDuranteTrabalho::DaJanela::Nenhuma);
+            TeclasAdiante::DaJanela::Nenhuma);
         AtivarDeclaracao(std::nullopt);
         Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
     }
@@ -477,15 +477,13 @@ void TFMPrincipal::AjustarMenusExercicio()
 // The keys a person types on after "&Sim" are for the window the command opens once the declaration has
 // closed: they wait for it, past a box the closing comes to first (the taxpayer's questions unanswered),
 // which takes only the keys typed once it has been read.
-bool TFMPrincipal::FecharPrimeiro(const std::string &acao,
-                                  std::optional<TeclasDuranteTrabalho> &teclasAdiante)
+bool TFMPrincipal::FecharPrimeiro(const std::string &acao, std::optional<TeclasAdiante> &teclasAdiante)
 {
     if (!m_declaracao)
         return true;
     if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
-    teclasAdiante.emplace(*this, std::initializer_list<const char *> {},
-                          TeclasDuranteTrabalho::DaJanela::Nenhuma);
+    teclasAdiante.emplace(*this, std::initializer_list<const char *> {}, TeclasAdiante::DaJanela::Nenhuma);
     AtivarDeclaracao(std::nullopt);
     teclasAdiante->SeguirParaAProximaJanela();
     return true;

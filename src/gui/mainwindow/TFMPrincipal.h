@@ -5,7 +5,7 @@
 #include "gui/calculator/TfrmCalculadora.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/TPanelLink.h"
-#include "gui/common/TeclasDuranteTrabalho.h"
+#include "gui/common/TeclasAdiante.h"
 #include "gui/mainwindow/ArvoreDaJanela.h"
 #include "gui/mainwindow/BarrasPrincipal.h"
 #include "gui/mainwindow/ComandosPrincipal.h"
@@ -82,7 +82,7 @@ public:
     // A command that works on stored declarations closes the open one first, when the user agrees:
     // returns whether the command goes on. From the closing on, `teclasAdiante` holds the keys typed on
     // for the first window the command opens.
-    bool FecharPrimeiro(const std::string &acao, std::optional<TeclasDuranteTrabalho> &teclasAdiante);
+    bool FecharPrimeiro(const std::string &acao, std::optional<TeclasAdiante> &teclasAdiante);
 
     // The window's own commands run after the table's question has closed the open declaration;
     // the others live beside their dialogs.

@@ -1,7 +1,6 @@
 #include "gui/mainwindow/TeclasEmEspera.h"
 
-#include "gui/common/TeclasAteAJanela.h"
-#include "gui/common/TeclasDuranteTrabalho.h"
+#include "gui/common/TeclasAdiante.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -40,18 +39,18 @@ const QWindow *JanelaVisivel(xcb_window_t id)
     return janela == janelas.end() ? nullptr : *janela;
 }
 
-// The box a work came to, as TeclasDuranteTrabalho marked it (CaixaDoFim, CaixaLida); empty for any
+// The box a work came to, as TeclasAdiante marked it (CaixaDoFim, CaixaLida); empty for any
 // other window.
 QString CaixaDoTrabalho(const QWindow *janela)
 {
-    return janela ? janela->property(TeclasDuranteTrabalho::PropriedadeCaixa).toString() : QString();
+    return janela ? janela->property(TeclasAdiante::PropriedadeCaixa).toString() : QString();
 }
 
-// What the window at work takes of the keys, as TeclasDuranteTrabalho marked it (JanelaComEsc,
-// JanelaSemTeclas); empty for a window that does not work.
+// What the window takes of the keys typed ahead, as TeclasAdiante marked it (JanelaComEsc,
+// JanelaSemTeclas, JanelaAteAProxima); empty for a window with no keys typed ahead.
 QString EmTrabalho(const QWindow *janela)
 {
-    return janela ? janela->property(TeclasDuranteTrabalho::PropriedadeEmTrabalho).toString() : QString();
+    return janela ? janela->property(TeclasAdiante::PropriedadeEmTrabalho).toString() : QString();
 }
 
 // Esc's key codes and the modifiers' (Alt's among them), as the server maps them.
@@ -127,8 +126,7 @@ bool TeclasEmEspera::nativeEventFilter(const QByteArray &tipo, void *mensagem, q
             // key read with it waits for the program to have done with the activation.
             m_ocupado = true;
         }
-        if (!m_doTrabalho.empty()
-            && CaixaDoTrabalho(JanelaVisivel(m_foco)) == TeclasDuranteTrabalho::CaixaDoFim)
+        if (!m_doTrabalho.empty() && CaixaDoTrabalho(JanelaVisivel(m_foco)) == TeclasAdiante::CaixaDoFim)
             EntregarDoTrabalho();
         return false;
     }
@@ -151,8 +149,7 @@ bool TeclasEmEspera::Chegou(const Tecla &tecla)
     // A key sent again comes back with the others of its keystroke, and is older than every key that
     // waits; one typed since waits behind those that wait and those on their way back, and behind the
     // keystroke before it while the program has not done with that.
-    if (!m_doTrabalho.empty()
-        && CaixaDoTrabalho(JanelaVisivel(evento.event)) == TeclasDuranteTrabalho::CaixaDoFim)
+    if (!m_doTrabalho.empty() && CaixaDoTrabalho(JanelaVisivel(evento.event)) == TeclasAdiante::CaixaDoFim)
         EntregarDoTrabalho();
     bool espera = Aguardando() || AguardaAJanelaDoFoco();
     if (Reenviada(evento))
@@ -181,24 +178,23 @@ bool TeclasEmEspera::DoTrabalho(const Tecla &tecla)
     std::memcpy(&evento, tecla.data(), sizeof evento);
     const QWindow *janela = JanelaVisivel(evento.event);
     const QString trabalho = EmTrabalho(janela);
-    if (trabalho == TeclasDuranteTrabalho::JanelaSemTeclas)
+    if (trabalho == TeclasAdiante::JanelaSemTeclas)
         return true;
-    if (!trabalho.isEmpty()) {
+    if (trabalho == TeclasAdiante::JanelaComEsc) {
         if (!m_teclasDaJanela)
             m_teclasDaJanela = TeclasDaJanela(m_conexao);
         return !(evento.state & XCB_MOD_MASK_1) && !m_teclasDaJanela->count(evento.detail);
     }
-    if (CaixaDoTrabalho(janela) != TeclasDuranteTrabalho::CaixaLida)
+    if (CaixaDoTrabalho(janela) != TeclasAdiante::CaixaLida)
         return false;
     const bool lida = m_foco == evento.event && m_desdeFoco.isValid()
-        && m_desdeFoco.hasExpired(TeclasDuranteTrabalho::TempoDeLeituraMs);
+        && m_desdeFoco.hasExpired(TeclasAdiante::TempoDeLeituraMs);
     return !lida;
 }
 
 bool TeclasEmEspera::AguardaAJanelaDoFoco() const
 {
-    const QWindow *janela = JanelaVisivel(m_foco);
-    return janela && janela->property(TeclasAteAJanela::Propriedade).toBool();
+    return EmTrabalho(JanelaVisivel(m_foco)) == TeclasAdiante::JanelaAteAProxima;
 }
 
 // Before the keys that wait for the box: the work's were typed first.
@@ -218,8 +214,9 @@ void TeclasEmEspera::Liberar()
     if (!m_doTrabalho.empty()) {
         const QWindowList janelas = QGuiApplication::allWindows();
         if (std::none_of(janelas.begin(), janelas.end(), [](const QWindow *janela) {
-                return !EmTrabalho(janela).isEmpty()
-                    || (janela->isVisible() && CaixaDoTrabalho(janela) == TeclasDuranteTrabalho::CaixaDoFim);
+                const QString trabalho = EmTrabalho(janela);
+                return trabalho == TeclasAdiante::JanelaSemTeclas || trabalho == TeclasAdiante::JanelaComEsc
+                    || (janela->isVisible() && CaixaDoTrabalho(janela) == TeclasAdiante::CaixaDoFim);
             }))
             m_doTrabalho.clear();
     }

@@ -36,13 +36,14 @@ namespace zirk {
 // server, as a key of the window that has the keyboard by then, once nothing keeps it; the keystrokes
 // that wait after it follow one by one.
 //
-// While a control's entering opens a window of its own (TeclasAteAJanela marks the window the control is
-// in), the keys wait for the window it opens, and go to it once it has the keyboard.
-//
-// While a window works (TeclasDuranteTrabalho marks it), the keys typed into it wait too (Esc and its
-// mnemonics aside, where the window takes them), and so do the keys typed into a box the work came to until
-// that box has had the keyboard for TeclasDuranteTrabalho::TempoDeLeituraMs: they go to the box the work ends
-// with when it ends well, once it has the keyboard, and nowhere when the work ends otherwise.
+// TeclasAdiante marks the windows whose keys are typed ahead. Up to the next window (a control's entering
+// opens a window of its own: JanelaAteAProxima on the window the control is in), the keys wait with the
+// others, for the window it opens, and go to it once it has the keyboard, or to the control's window when
+// the mark goes with none opened. While a window works (JanelaComEsc, JanelaSemTeclas), the keys typed
+// into it wait apart (Esc and its mnemonics aside, where the window takes them), and so do the keys typed
+// into a box the work came to until that box has had the keyboard for TeclasAdiante::TempoDeLeituraMs:
+// they go to the box the work ends with when it ends well, once it has the keyboard, and nowhere when the
+// work ends otherwise.
 class TeclasEmEspera : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -68,8 +69,8 @@ public:
 private:
     using Tecla = std::array<unsigned char, 32>;
 
-    // The window with the keyboard opens a window of its own (TeclasAteAJanela marks it): the keys typed
-    // into it are for that one.
+    // The window with the keyboard opens a window of its own (TeclasAdiante::JanelaAteAProxima): the keys
+    // typed into it are for that one.
     bool AguardaAJanelaDoFoco() const;
     // A key (a press or a release) read from the server; true when it waits.
     bool Chegou(const Tecla &tecla);

@@ -2,7 +2,7 @@
 
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
-#include "gui/common/TeclasDuranteTrabalho.h"
+#include "gui/common/TeclasAdiante.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "gui/operations/fmExcluir.h"
 #include "gui/pending/FmPendenciaU.h"
@@ -55,7 +55,7 @@ void TfrExcluir::bOkClick()
     // confirmation, which deletes too and takes only the keys typed once it has been read. The
     // confirmations before the first deletion are the ones the person's keys open, and take the keys
     // typed after them.
-    std::optional<TeclasDuranteTrabalho> teclasAdiante;
+    std::optional<TeclasAdiante> teclasAdiante;
     for (size_t i = 0; i < selecionados.size(); ++i) {
         QTreeWidgetItem *item = selecionados[i];
         if (resposta != TfmConfirmarExcluir::Todos) {

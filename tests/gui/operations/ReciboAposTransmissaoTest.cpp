@@ -167,7 +167,7 @@ TEST_F(ReciboAposTransmissaoTest, ReciboQueNaoEhDoArquivoDitoComoATransmissaoDiz
     GeradorTXT(fachada, configuracao, mensagens).GravarArquivoEntrega(id, pastaGravadas);
     const std::string recibo = ArquivosEntrega::Recibo(
         GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pastaGravadas));
-    for (const std::string cpfDoRecibo : {Cpf, std::string("11144477735")}) {
+    for (const std::string &cpfDoRecibo : {Cpf, std::string("11144477735")}) {
         SCOPED_TRACE(cpfDoRecibo);
         EscreverRecibo(recibo, cpfDoRecibo);
         mensagens->pedidos.clear();

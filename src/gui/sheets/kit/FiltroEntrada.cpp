@@ -1,6 +1,6 @@
 #include "gui/sheets/kit/FiltroEntrada.h"
 
-#include "gui/common/TeclasAteAJanela.h"
+#include "gui/common/TeclasAdiante.h"
 #include "gui/sheets/kit/FocoDeOutraJanela.h"
 
 #include <QFocusEvent>
@@ -40,7 +40,8 @@ bool FiltroEntrada::eventFilter(QObject *objeto, QEvent *evento)
     m_foiAOutraJanela = false;
     if (!deVolta) {
         // The keys typed from the entering on are for the window the action opens.
-        auto teclas = std::make_shared<TeclasAteAJanela>(*static_cast<QWidget *>(objeto)->window());
+        auto teclas = std::make_shared<TeclasAdiante>(*static_cast<QWidget *>(objeto)->window(),
+                                                      TeclasAdiante::AteAProximaJanela {});
         QTimer::singleShot(0, this, [this, teclas]() mutable {
             m_acao();
             teclas.reset();
