@@ -776,7 +776,8 @@ TEST_F(Jornada, GravacaoParaEntrega)
 // A backup copy written by keys into a folder of the test (reached in the tree of folders by "+" and
 // the folders' names, typed at once, and confirmed only once the test's own folder is highlighted, by
 // Enter: the focus coming into the tree chooses no folder), the birth date changed, and the copy
-// restored (F1 giving the backup copy's help): the change is gone.
+// restored (F1 giving the backup copy's help): the change is gone. The question that erases the stored
+// declaration is read before it is answered.
 TEST_F(Jornada, CopiaDeSegurancaERestauracao)
 {
     NovaCompleta();
@@ -796,12 +797,15 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
         if (entrada.path().extension() == ".DBK")
             copia = entrada.path();
     ASSERT_FALSE(copia.empty()) << "no backup copy in " << destino.Caminho();
+    // The copy closed the declaration.
+    AbrirDeclaracao();
     Ficha(Identificacao, "mudanca depois da copia");
     Tab();
     Digitar("02031971");
     Ficha(Espolio, "saida da mudanca");
     Etapa("restauracao");
     Teclas("Ctrl+T");
+    Caixa("fechar a atual", "Alt+S");
     Caixa("Restauração de cópia", [&] {
         // The help of the backup copy.
         Teclas("F1");
@@ -809,7 +813,7 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
         Digitar(copia.string());
         Teclas("Return");
     });
-    Caixa("Deseja continuar", "Alt+S");
+    CaixaLida("Deseja continuar", "Alt+S");
     Caixa("Restauração realizada com sucesso");
     AbrirDeclaracao();
     ConferirNoDisco({{"Contribuinte", "TituloEleitoral", "0123456782194"},
@@ -828,6 +832,55 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
             if (!DiferencasDaCopia().count(campo))
                 ADD_FAILURE() << nome << ": " << campo << " " << exemplo;
     }
+}
+
+// The declaration changed since its backup copy, and the copy then restored by a person who types on:
+// the Enter typed at once after "&Restaurar", meant for "Restauração realizada com sucesso", never
+// answers the question that would erase the stored declaration (its default answer is "Sim"). The person
+// reads the question and answers "Não"; the stored declaration stays whole, the change kept, and the Enter
+// typed ahead reaches no window.
+TEST_F(Jornada, RestauracaoNaoApagaPorTeclaAdiantada)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    teste::PastaTemporaria destino;
+    CopiaDeSeguranca(destino.Caminho(), [&] {
+        Teclas("Return");
+        Caixa("Gravação concluída com sucesso");
+    });
+    ConferirCaixas();
+    std::filesystem::path copia;
+    for (const auto &entrada : std::filesystem::directory_iterator(destino.Caminho()))
+        if (entrada.path().extension() == ".DBK")
+            copia = entrada.path();
+    ASSERT_FALSE(copia.empty()) << "no backup copy in " << destino.Caminho();
+    // The copy closed the declaration.
+    AbrirDeclaracao();
+    Ficha(Identificacao, "mudanca depois da copia");
+    Tab();
+    Digitar("02031971");
+    Ficha(Espolio, "saida da mudanca");
+    Etapa("restauracao");
+    Teclas("Ctrl+T");
+    Caixa("fechar a atual", "Alt+S");
+    std::map<std::string, std::string> guardados;
+    Caixa("Restauração de cópia", [&] {
+        // The declaration was closed, and stored, before the command's window showed.
+        guardados = ArquivosDaDeclaracao();
+        Digitar(copia.string());
+        Teclas("Return");
+        SemCaixa([&] { Teclas("Return"); });
+    });
+    Etapa("declaracao ja existe");
+    CaixaLida("Deseja continuar", "Alt+N");
+    ConferirCaixas();
+    ConferirNoDisco({{"Contribuinte", "DataNascimento", "02/03/1971"}});
+    const std::map<std::string, std::string> depois = ArquivosDaDeclaracao();
+    for (const auto &[nome, texto] : guardados)
+        if (!depois.count(nome) || depois.at(nome) != texto)
+            ADD_FAILURE() << "the answer \"Não\" changed " << nome;
+    EXPECT_EQ(depois.size(), guardados.size());
 }
 
 // The user's older backup copy lies in the destination folder. The Enter typed at once after "&Gravar",

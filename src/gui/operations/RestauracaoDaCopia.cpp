@@ -2,6 +2,7 @@
 
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/TOpenDialogZirk.h"
+#include "gui/common/TeclasAdiante.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "model/common/TIni.h"
 #include "operations/declarations/RecuperarCopia.h"
@@ -18,9 +19,14 @@ void RestauracaoDaCopia::Comando(IJanelaComandos &janela)
     // The help of the backup copy, which writes what is restored here.
     pedido.contextoAjuda = TfmGravarCopia::ContextoAjuda;
     const std::vector<std::string> arquivos = janela.Escolhas().arquivos.Executar(janela.Janela(), pedido);
-    if (!arquivos.empty())
+    if (!arquivos.empty()) {
+        // The keys typed while the files are restored go only to "Restauração realizada com sucesso":
+        // never to the question that would erase a stored declaration, nor to an error's box.
+        const TeclasAdiante teclasAdiante(*janela.Janela(), {RecuperarCopia::Sucesso},
+                                          TeclasAdiante::DaJanela::Nenhuma);
         RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), janela.Configuracao(),
                                                 janela.Mensagens(), arquivos);
+    }
     janela.FormActivate();
 }
 
