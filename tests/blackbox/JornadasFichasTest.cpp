@@ -175,6 +175,42 @@ protected:
         });
     }
 
+    // The declaration typed so far copied into `pasta` (Enter chose the folder, and Enter again writes the
+    // copy there), its files as copied kept in `copiados`; then, the declaration opened again (the copy
+    // closed it), the birth date changed. The copy's file.
+    std::filesystem::path CopiarEMudarANascimento(const std::filesystem::path &pasta,
+                                                  std::map<std::string, std::string> &copiados)
+    {
+        CopiaDeSeguranca(pasta, [&] {
+            Teclas("Return");
+            Caixa("Gravação concluída com sucesso");
+        });
+        // The copy is written once the box that ends it has been answered.
+        ConferirCaixas();
+        copiados = ArquivosDaDeclaracao();
+        std::filesystem::path copia;
+        for (const auto &entrada : std::filesystem::directory_iterator(pasta))
+            if (entrada.path().extension() == ".DBK")
+                copia = entrada.path();
+        if (copia.empty())
+            Falhar("no backup copy in " + pasta.string());
+        AbrirDeclaracao();
+        Ficha(Identificacao, "mudanca depois da copia");
+        Tab();
+        Digitar("02031971");
+        Ficha(Espolio, "saida da mudanca");
+        return copia;
+    }
+
+    // Ctrl+T from a sheet: the declaration closed, and `restaurar` types in the restore's dialog of files.
+    void Restauracao(const std::function<void()> &restaurar)
+    {
+        Etapa("restauracao");
+        Teclas("Ctrl+T");
+        Caixa("fechar a atual", "Alt+S");
+        Caixa("Restauração de cópia", restaurar);
+    }
+
     // The taxpayer's sheet as DigitarIdentificacao types it, as the file holds it; `respostas` is what
     // both questions hold ("N", or "" while unanswered).
     static std::vector<Esperado> IdentificacaoNoDisco(const std::string &respostas)
@@ -784,29 +820,9 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     DigitarIdentificacao();
     Ficha(Espolio, "saida da identificacao");
     teste::PastaTemporaria destino;
-    // Enter chose the folder, and Enter again writes the copy there.
-    CopiaDeSeguranca(destino.Caminho(), [&] {
-        Teclas("Return");
-        Caixa("Gravação concluída com sucesso");
-    });
-    // The copy is written once the box that ends it has been answered.
-    ConferirCaixas();
-    const std::map<std::string, std::string> copiados = ArquivosDaDeclaracao();
-    std::filesystem::path copia;
-    for (const auto &entrada : std::filesystem::directory_iterator(destino.Caminho()))
-        if (entrada.path().extension() == ".DBK")
-            copia = entrada.path();
-    ASSERT_FALSE(copia.empty()) << "no backup copy in " << destino.Caminho();
-    // The copy closed the declaration.
-    AbrirDeclaracao();
-    Ficha(Identificacao, "mudanca depois da copia");
-    Tab();
-    Digitar("02031971");
-    Ficha(Espolio, "saida da mudanca");
-    Etapa("restauracao");
-    Teclas("Ctrl+T");
-    Caixa("fechar a atual", "Alt+S");
-    Caixa("Restauração de cópia", [&] {
+    std::map<std::string, std::string> copiados;
+    const std::filesystem::path copia = CopiarEMudarANascimento(destino.Caminho(), copiados);
+    Restauracao([&] {
         // The help of the backup copy.
         Teclas("F1");
         Caixa("(tópico 11515)");
@@ -845,28 +861,12 @@ TEST_F(Jornada, RestauracaoNaoApagaPorTeclaAdiantada)
     DigitarIdentificacao();
     Ficha(Espolio, "saida da identificacao");
     teste::PastaTemporaria destino;
-    CopiaDeSeguranca(destino.Caminho(), [&] {
-        Teclas("Return");
-        Caixa("Gravação concluída com sucesso");
-    });
-    ConferirCaixas();
-    std::filesystem::path copia;
-    for (const auto &entrada : std::filesystem::directory_iterator(destino.Caminho()))
-        if (entrada.path().extension() == ".DBK")
-            copia = entrada.path();
-    ASSERT_FALSE(copia.empty()) << "no backup copy in " << destino.Caminho();
-    // The copy closed the declaration.
-    AbrirDeclaracao();
-    Ficha(Identificacao, "mudanca depois da copia");
-    Tab();
-    Digitar("02031971");
-    Ficha(Espolio, "saida da mudanca");
-    Etapa("restauracao");
-    Teclas("Ctrl+T");
-    Caixa("fechar a atual", "Alt+S");
+    std::map<std::string, std::string> copiados;
+    const std::filesystem::path copia = CopiarEMudarANascimento(destino.Caminho(), copiados);
     std::map<std::string, std::string> guardados;
-    Caixa("Restauração de cópia", [&] {
-        // The declaration was closed, and stored, before the command's window showed.
+    Restauracao([&] {
+        // The declaration was closed, and stored, before the command's window showed: once it is seen.
+        ConferirCaixas();
         guardados = ArquivosDaDeclaracao();
         Digitar(copia.string());
         Teclas("Return");
