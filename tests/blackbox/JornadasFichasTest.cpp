@@ -175,12 +175,15 @@ protected:
         });
     }
 
-    // The declaration typed so far copied into `pasta` (Enter chose the folder, and Enter again writes the
-    // copy there), its files as copied kept in `copiados`; then, the declaration opened again (the copy
-    // closed it), the birth date changed. The copy's file.
+    // A new complete declaration, its taxpayer typed, copied into `pasta` (Enter chose the folder, and
+    // Enter again writes the copy there), its files as copied kept in `copiados`; then, the declaration
+    // opened again (the copy closed it), the birth date changed. The copy's file.
     std::filesystem::path CopiarEMudarANascimento(const std::filesystem::path &pasta,
                                                   std::map<std::string, std::string> &copiados)
     {
+        NovaCompleta();
+        DigitarIdentificacao();
+        Ficha(Espolio, "saida da identificacao");
         CopiaDeSeguranca(pasta, [&] {
             Teclas("Return");
             Caixa("Gravação concluída com sucesso");
@@ -816,9 +819,6 @@ TEST_F(Jornada, GravacaoParaEntrega)
 // declaration is read before it is answered.
 TEST_F(Jornada, CopiaDeSegurancaERestauracao)
 {
-    NovaCompleta();
-    DigitarIdentificacao();
-    Ficha(Espolio, "saida da identificacao");
     teste::PastaTemporaria destino;
     std::map<std::string, std::string> copiados;
     const std::filesystem::path copia = CopiarEMudarANascimento(destino.Caminho(), copiados);
@@ -857,9 +857,6 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
 // typed ahead reaches no window.
 TEST_F(Jornada, RestauracaoNaoApagaPorTeclaAdiantada)
 {
-    NovaCompleta();
-    DigitarIdentificacao();
-    Ficha(Espolio, "saida da identificacao");
     teste::PastaTemporaria destino;
     std::map<std::string, std::string> copiados;
     const std::filesystem::path copia = CopiarEMudarANascimento(destino.Caminho(), copiados);
