@@ -19,7 +19,7 @@ enum {
     RendPJ,
     RendPF,
     Isentos_,
-    Exclusivos,
+    Exclusivos_,
     ImpostoPago_,
     Dependentes,
     Pagamentos_,
@@ -366,6 +366,28 @@ FichaDoTipista Isentos()
     return ficha;
 }
 
+// Lines 06, 07 (its description and its amount) and 09, the lines typed; Tab passes over the lines carried
+// from other sheets and over the itemising buttons.
+FichaDoTipista Exclusivos()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "Exclusivos";
+    ficha.forma = Forma::Registro;
+    ficha.abrir = Ficha(Exclusivos_);
+    ficha.sair = Ficha(Espolio);
+    ficha.caminho = "";
+    ficha.item = "RendTribExclusiva";
+    ficha.campos = {{"06", "RendAplicacoesFinanceiras", T::Moeda},
+                    {"07, descrição", "DescricaoOutros", T::Linha},
+                    {"07", "Outros", T::Moeda},
+                    {"09", "RendDependentes", T::Moeda}};
+    enum { Descricao = 1 };
+    ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
+        return campo == Descricao ? sorteio.Palavras(1, 4) : Montante(sorteio, 100000000);
+    };
+    return ficha;
+}
+
 // Lines 01 to 03: a tax paid abroad (no income from abroad: any tax is beyond its limit) is told as line
 // 02 is left, whatever key leaves it; line 03 explains itself as it is entered.
 FichaDoTipista ImpostoPago()
@@ -582,7 +604,7 @@ FichaDoTipista Rebanho()
 const std::vector<FichaDoTipista> &Todas()
 {
     static const std::vector<FichaDoTipista> fichas
-        = {Dividas(),     Pagamentos(),    RendimentosPJ(),  Isentos(),
+        = {Dividas(),     Pagamentos(),    RendimentosPJ(),  Isentos(), Exclusivos(),
            ImpostoPago(), RendimentosPF(), ReceitasRurais(), Rebanho()};
     return fichas;
 }

@@ -16,8 +16,9 @@ namespace FichasDoTipista {
 FichaDoTipista Dividas();
 FichaDoTipista Pagamentos();
 FichaDoTipista RendimentosPJ();
-// Records: the exempt incomes, the tax paid.
+// Records: the exempt incomes, the exclusively taxed incomes, the tax paid.
 FichaDoTipista Isentos();
+FichaDoTipista Exclusivos();
 FichaDoTipista ImpostoPago();
 // Month grids: the incomes from individuals, the rural receipts and expenses in Brazil.
 FichaDoTipista RendimentosPF();

@@ -460,6 +460,55 @@ TEST_F(Jornada, BensDividasEDoacoes)
                      {"Eleicoes/Eleicao[2]", "ValorDoacao", "250"}});
 }
 
+// Assets abroad typed as a person types them. A deposit abroad, whose kind fixes the location and opens
+// the list of countries at once: the Tab typed right after the kind leaves the country box, the list
+// closed with no country taken, and its box is answered by the country typed at once. Then an asset whose
+// location is chosen by the arrow to "Exterior", which opens the list of countries: a country that does
+// not exist typed into the box over the open list, Enter closing the list with no row taken over it and
+// Enter again leaving the box, its box answered by the right country, and Enter between the fields. The
+// file holds the two assets whole.
+TEST_F(Jornada, BensNoExterior)
+{
+    NovaCompleta();
+    Ficha(Bens, "bens");
+    Etapa("deposito no exterior");
+    Campo("62");
+    Caixa("Código de pais inválido");
+    Campo("249");
+    for (const char *texto : {"CONTA NO BANCO Y, NOVA YORK", "0", "12000"})
+        Campo(texto);
+    Etapa("segundo bem");
+    Tab(); // "Repetir", and on to a new asset
+    Campo("13");
+    Tab(); // the search by code
+    Teclas("Right"); // to "Exterior"
+    Teclas("Space");
+    Digitar("999");
+    Teclas("Return");
+    Teclas("Return");
+    Caixa("Código de pais inválido");
+    Digitar("063");
+    Teclas("Return");
+    Digitar("CASA EM BUENOS AIRES");
+    Teclas("Return");
+    Digitar("300000");
+    Teclas("Return");
+    Digitar("310000,5");
+    SairDaFicha();
+    ConferirNoDisco({{"Bens/Bem[1]", "Codigo", "62"},
+                     {"Bens/Bem[1]", "Localizacao", "1"},
+                     {"Bens/Bem[1]", "CodigoPais", "249"},
+                     {"Bens/Bem[1]", "Discriminacao", "CONTA NO BANCO Y, NOVA YORK"},
+                     {"Bens/Bem[1]", "ValorAnoAnterior", "0"},
+                     {"Bens/Bem[1]", "ValorAnoAtual", "12000"},
+                     {"Bens/Bem[2]", "Codigo", "13"},
+                     {"Bens/Bem[2]", "Localizacao", "1"},
+                     {"Bens/Bem[2]", "CodigoPais", "63"},
+                     {"Bens/Bem[2]", "Discriminacao", "CASA EM BUENOS AIRES"},
+                     {"Bens/Bem[2]", "ValorAnoAnterior", "300000"},
+                     {"Bens/Bem[2]", "ValorAnoAtual", "310000,5"}});
+}
+
 // The holder's incomes from legal entities (two sources), and the month grid of incomes from
 // individuals: January's row, then February's dependants refused with a box (not a multiple of the
 // monthly amount per dependant), typed again for two dependants.

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include <cctype>
+#include <memory>
+#include <utility>
 
 namespace zirk {
 
@@ -185,6 +187,13 @@ void TGridBox::AoDigitar()
 {
     emit Alterado();
     m_indice = -1;
+    // The open list shows the row of the code typed, which Enter then takes.
+    if (Aberto()) {
+        const int linha = IndexOfCell(0, text().toStdString());
+        m_digitadoSemLinha = linha < 0;
+        if (linha >= 0)
+            m_grade->setCurrentCell(linha, 0);
+    }
     if (text().isEmpty())
         return;
     for (int i = 0; i < Count(); ++i)
@@ -243,6 +252,8 @@ void TGridBox::Abrir()
     m_popup->setGeometry(QRect(canto, tamanho));
     m_grade->scrollToTop();
     m_grade->setCurrentCell(std::max(0, m_indice), 0);
+    m_digitadoSemLinha = false;
+    m_digitouNaLista = false;
     m_popup->show();
     m_grade->setFocus();
 }
@@ -315,19 +326,41 @@ bool TGridBox::BuscarPelaInicial(const QKeyEvent &tecla)
 
 bool TGridBox::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_grade && evento->type() == QEvent::KeyPress) {
-        auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            Fechar(true);
-            return true;
-        }
-        if (tecla->key() == Qt::Key_Escape
-            || (tecla->key() == Qt::Key_Down && (tecla->modifiers() & Qt::AltModifier))) {
-            Fechar(false);
-            return true;
-        }
-    }
+    if (objeto == m_grade && evento->type() == QEvent::KeyPress)
+        return TeclaNaLista(*static_cast<QKeyEvent *>(evento));
     return QLineEdit::eventFilter(objeto, evento);
+}
+
+// The list has the keyboard while it is open, but the box keeps the person's typing: the arrows and the
+// page keys move the list's row, Enter takes it, Escape and Alt+Down close the list; any other key is the
+// box's, as if the list were not there. Tab leaves the box as from the box itself, the list closed
+// without taking a row, so that what was typed is checked as the box is left.
+bool TGridBox::TeclaNaLista(const QKeyEvent &tecla)
+{
+    const int codigo = tecla.key();
+    const bool alt = tecla.modifiers() & Qt::AltModifier;
+    if (codigo == Qt::Key_Return || codigo == Qt::Key_Enter) {
+        Fechar(!m_digitadoSemLinha);
+        return true;
+    }
+    if (codigo == Qt::Key_Escape || (codigo == Qt::Key_Down && alt)) {
+        Fechar(false);
+        return true;
+    }
+    const bool daLista = codigo == Qt::Key_Up || codigo == Qt::Key_Down || codigo == Qt::Key_Left
+        || codigo == Qt::Key_Right || codigo == Qt::Key_PageUp || codigo == Qt::Key_PageDown;
+    if (daLista && !alt) {
+        m_digitadoSemLinha = false;
+        return false;
+    }
+    if (codigo == Qt::Key_Tab || codigo == Qt::Key_Backtab)
+        Fechar(false);
+    // The first character typed over the open list replaces the code shown, as in a field entered.
+    if (!tecla.text().isEmpty() && tecla.text().at(0).isPrint() && !std::exchange(m_digitouNaLista, true))
+        selectAll();
+    const std::unique_ptr<QKeyEvent> paraACaixa(tecla.clone());
+    QCoreApplication::sendEvent(this, paraACaixa.get());
+    return true;
 }
 
 void TGridBox::resizeEvent(QResizeEvent *evento)

@@ -88,6 +88,8 @@ private:
     void Tomar(int indice);
     void PreencherGrade();
     void ClicarCelula(int linha, int coluna);
+    // A key typed while the list is open, which the list's grid receives: true when it is handled.
+    bool TeclaNaLista(const QKeyEvent &tecla);
 
     std::vector<QStringList> m_linhas;
     int m_indice = -1;
@@ -100,6 +102,10 @@ private:
     QFrame *m_popup;
     QTableWidget *m_grade;
     bool m_gradeDesatualizada = true;
+    // A text typed while the list is open that no row has: Enter takes no row over it.
+    bool m_digitadoSemLinha = false;
+    // A character was typed over the list since it opened.
+    bool m_digitouNaLista = false;
 };
 
 } // namespace zirk

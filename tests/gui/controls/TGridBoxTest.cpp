@@ -7,6 +7,7 @@
 #include "model/common/Excecoes.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,43 @@ TEST_F(TGridBoxTest, GradeAbertaEscolheEFecha)
     EXPECT_FALSE(caixa.Aberto());
     EXPECT_EQ(caixa.text().toStdString(), "01");
     EXPECT_EQ(clicados, std::vector<int> {3});
+}
+
+// The open list leaves the typing to the box: a code typed there replaces the box's text and brings the
+// list to its row, which Enter takes; a code no row has is not replaced by the row the list shows; Tab
+// closes the list with no row taken and leaves the box as Tab does.
+TEST_F(TGridBoxTest, DigitadoComAGradeAbertaEhDaCaixa)
+{
+    QWidget janela;
+    auto *seguinte = new QLineEdit(&janela);
+    auto *box = new TGridBox(&janela);
+    box->SetDropDownCols(2);
+    for (const char *codigo : {"11", "12", "13"})
+        box->Adicionar(TGUITools::Linha({codigo, "bem"}));
+    QWidget::setTabOrder(box, seguinte);
+    MostrarAtiva(janela);
+    box->setFocus();
+
+    box->Abrir();
+    Digitar(box->Grade(), "13");
+    EXPECT_EQ(box->text().toStdString(), "13");
+    EXPECT_EQ(box->Grade()->currentRow(), 2);
+    Tecla(box->Grade(), Qt::Key_Return);
+    EXPECT_FALSE(box->Aberto());
+    EXPECT_EQ(box->ItemIndex(), 2);
+
+    box->Abrir();
+    Digitar(box->Grade(), "99");
+    Tecla(box->Grade(), Qt::Key_Return);
+    EXPECT_FALSE(box->Aberto());
+    EXPECT_EQ(box->text().toStdString(), "99") << "no row taken over the code typed";
+
+    box->Abrir();
+    Tecla(box->Grade(), Qt::Key_Down);
+    Tecla(box->Grade(), Qt::Key_Tab);
+    EXPECT_FALSE(box->Aberto());
+    EXPECT_EQ(box->text().toStdString(), "99");
+    EXPECT_TRUE(seguinte->hasFocus());
 }
 
 TEST_F(TGridBoxTest, PopupDeCincoLinhasComRolagem)
