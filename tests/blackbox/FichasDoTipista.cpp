@@ -23,7 +23,7 @@ enum {
     ImpostoPago_,
     Dependentes,
     Pagamentos_,
-    Bens,
+    Bens_,
     Dividas_,
     Conjuge,
     Espolio
@@ -163,6 +163,77 @@ FichaDoTipista Dividas()
         if (campo == 1 && item[1].find_first_not_of(' ') == std::string::npos)
             return Saida {{{"Preencha o campo de descrição com nome do credor"}}, true, false};
         return Saida {};
+    };
+    return ficha;
+}
+
+// Code, the search by code and the location passed over, description and the two balances, and
+// "Repetir" passed over; ordered by code. A deposit in Brazil (61) fixes the location, which Tab then
+// passes by; the location is never chosen here (the deposit abroad, whose country is asked at once, is
+// typed by a journey of its own). A code the table of assets does not have is refused, and so is a blank
+// description.
+FichaDoTipista Bens()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "Bens";
+    ficha.forma = Forma::Lista;
+    ficha.abrir = Ficha(Bens_);
+    ficha.sair = Ficha(Espolio);
+    ficha.caminho = "Bens";
+    ficha.item = "Bem";
+    ficha.campos = {{"Código", "Codigo", T::Codigo},
+                    {"Pesquisar por código", "", T::Janela},
+                    {"Localização", "", T::Janela},
+                    {"Discriminação", "Discriminacao", T::Memo},
+                    {"Situação em 31/12/2005", "ValorAnoAnterior", T::Moeda},
+                    {"Situação em 31/12/2006", "ValorAnoAtual", T::Moeda},
+                    {"Repetir", "", T::Janela}};
+    enum { Codigo, Localizacao = 2, Discriminacao };
+    ficha.porCodigo = true;
+    static const std::vector<std::string> tabela
+        = {"11", "12", "13", "14", "15", "16", "17", "18", "19", "21", "22", "29", "31", "32", "33", "34",
+           "35", "39", "41", "42", "49", "51", "52", "53", "54", "55", "56", "57", "58", "59", "61", "62",
+           "63", "64", "69", "71", "72", "73", "74", "79", "91", "92", "93", "94", "95", "96", "97", "99"};
+    static const std::string invalido = "Código de bem/direito em branco ou inválido";
+    ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
+        switch (campo) {
+        case Codigo: {
+            std::string codigo;
+            while (codigo.empty() || codigo == "62")
+                codigo = sorteio.Um(tabela);
+            return codigo;
+        }
+        case Discriminacao:
+            return sorteio.Palavras(2, 5);
+        case 4:
+        case 5:
+            return Montante(sorteio, 100000000);
+        default:
+            return std::string();
+        }
+    };
+    ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &) -> std::optional<std::string> {
+        if (campo == Codigo)
+            return CodigoErrado(sorteio, {"10", "20", "30", "60", "65", "98"});
+        if (campo == Discriminacao)
+            return std::string();
+        return std::nullopt;
+    };
+    ficha.aoDigitar = [](size_t campo, const std::string &texto) -> std::optional<CaixaPrevista> {
+        return campo == Codigo ? CodigoDigitado(texto, tabela, invalido) : std::nullopt;
+    };
+    ficha.aoSair = [](size_t campo, const Valores &item, const std::vector<Valores> &) {
+        if (campo == Codigo)
+            return SaidaDoCodigo(item[Codigo], tabela, invalido).value_or(Saida {});
+        if (campo == Discriminacao && item[Discriminacao].find_first_not_of(' ') == std::string::npos)
+            return Saida {{{"Discriminação do bem não pode ser omitida"}}, true, false};
+        return Saida {};
+    };
+    // The deposit in Brazil closes the location.
+    ficha.visitados = [](const Valores &item) -> std::vector<size_t> {
+        if (item[Codigo] == "61")
+            return {0, 1, 3, 4, 5, 6};
+        return {0, 1, 2, 3, 4, 5, 6};
     };
     return ficha;
 }
@@ -604,8 +675,8 @@ FichaDoTipista Rebanho()
 const std::vector<FichaDoTipista> &Todas()
 {
     static const std::vector<FichaDoTipista> fichas
-        = {Dividas(),     Pagamentos(),    RendimentosPJ(),  Isentos(), Exclusivos(),
-           ImpostoPago(), RendimentosPF(), ReceitasRurais(), Rebanho()};
+        = {Dividas(),    Bens(),        Pagamentos(),    RendimentosPJ(),  Isentos(),
+           Exclusivos(), ImpostoPago(), RendimentosPF(), ReceitasRurais(), Rebanho()};
     return fichas;
 }
 

@@ -139,6 +139,9 @@ const Semente Fixas[] = {
     // Line 02 above its limit left by Tab, and line 03 explaining itself as it is entered: the Return typed
     // at once for line 03's box reached line 03 before the box showed, and walked on.
     {"ImpostoPago", 116941899971427604},
+    // The assets: a code refused as typed, a blank description refused, a deposit in Brazil whose
+    // location Tab passes by.
+    {"Bens", 3},
     // The exclusive-taxation record: Tab passes over the carried lines and the buttons.
     {"Exclusivos", 1},
     // Month grids: values refused (not a value, a dependants' deduction no multiple of the month's).
