@@ -96,6 +96,8 @@ protected:
 
     // Ctrl+N, no import of last year's data, the CPF and name typed, and the model chosen.
     void CriarDeclaracao(const std::string &cpf, const std::string &nome, Modelo modelo);
+    // The declaration the checks on disk read from now on: the one of that CPF.
+    void DeclaracaoDoCPF(const std::string &cpf) { m_cpf = cpf; }
     // The sheet at that position of the "Fichas" menu, which lists the sheets of the group shown (a
     // group's entry shows its first sheet and makes the menu list its sheets); the step takes its name.
     void Ficha(int posicao, const std::string &nome);

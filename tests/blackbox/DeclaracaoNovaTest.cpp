@@ -25,5 +25,37 @@ TEST_F(DeclaracaoNova, Simplificada)
                      {"IdDeclaracao", "Completa", "false"}});
 }
 
+// A second declaration typed by a person who corrects at once: the CPF of the declaration already
+// stored, told as the CPF is left, typed over by the right one; a name with a digit, told by Enter,
+// typed over; Enter again, and the model. The new declaration holds what was typed last, and the one
+// stored before is left byte for byte.
+TEST_F(DeclaracaoNova, CorrecoesDigitadasDeUmaVez)
+{
+    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    ConferirNoDisco({{"IdDeclaracao", "Nome", "MARIA DA SILVA"}});
+    const std::string maria = Ler(ArquivoDaDeclaracao());
+    Etapa("segunda declaracao");
+    Teclas("Ctrl+N");
+    Caixa("fechar a atual", "Alt+S");
+    Caixa("Importação de dados", "Alt+N");
+    Caixa("Nova declaração", [&] {
+        Digitar("11144477735");
+        Caixa("Já existe Declaração para este CPF");
+        Digitar("52998224725");
+        Digitar("JOAO 2 SOUZA");
+        Teclas("Return");
+        Caixa("Nome não pode ter números");
+        Digitar("JOAO SOUZA");
+        Teclas("Return");
+        Caixa("OPÇÃO DE DECLARAÇÃO", "Alt+S");
+    });
+    DeclaracaoDoCPF("52998224725");
+    ConferirNoDisco({{"IdDeclaracao", "CPF", "52998224725"},
+                     {"IdDeclaracao", "Nome", "JOAO SOUZA"},
+                     {"IdDeclaracao", "Completa", "false"}});
+    DeclaracaoDoCPF("11144477735");
+    EXPECT_EQ(Ler(ArquivoDaDeclaracao()), maria);
+}
+
 } // namespace
 } // namespace zirk::caixapreta
