@@ -19,7 +19,8 @@ std::string DigitacaoDeCampos::Adiante()
 bool DigitacaoDeCampos::Substitui(size_t campo) const
 {
     const TipoDeCampo tipo = m_ficha.campos[campo].tipo;
-    return tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Moeda || tipo == TipoDeCampo::Numero;
+    return tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Moeda || tipo == TipoDeCampo::Numero
+        || tipo == TipoDeCampo::Data;
 }
 
 void DigitacaoDeCampos::Entrar(size_t campo)

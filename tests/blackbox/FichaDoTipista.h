@@ -24,6 +24,8 @@ enum class TipoDeCampo {
     Moeda,
     // A CPF or a CNPJ: its digits.
     Numero,
+    // A date typed as its eight digits (ddmmaaaa) into its mask: written dd/mm/aaaa.
+    Data,
     // A field filled in a window it opens as it is entered: nothing is typed into it.
     Janela
 };

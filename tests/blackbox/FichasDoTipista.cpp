@@ -21,7 +21,7 @@ enum {
     Isentos_,
     Exclusivos_,
     ImpostoPago_,
-    Dependentes,
+    Dependentes_,
     Pagamentos_,
     Bens_,
     Dividas_,
@@ -163,6 +163,125 @@ FichaDoTipista Dividas()
         if (campo == 1 && item[1].find_first_not_of(' ') == std::string::npos)
             return Saida {{{"Preencha o campo de descrição com nome do credor"}}, true, false};
         return Saida {};
+    };
+    return ficha;
+}
+
+// Relation, name, CPF and birth date, in the order typed. Each CPF is typed, right and the dependant's own;
+// the birth date is one the relation allows (the parents, whose age is measured against the taxpayer's
+// birth date, are left out). A relation the table does not have is refused; so are a CPF whose check
+// digit is wrong, the taxpayer's own CPF (also taken out), a date that is no date and a date the relation
+// does not allow, each told as it is left going forward.
+FichaDoTipista Dependentes()
+{
+    FichaDoTipista ficha;
+    ficha.nome = "Dependentes";
+    ficha.forma = Forma::Lista;
+    ficha.abrir = Ficha(Dependentes_);
+    ficha.sair = Ficha(Espolio);
+    ficha.caminho = "Dependentes";
+    ficha.item = "Dependente";
+    ficha.campos = {{"Código", "Codigo", T::Codigo},
+                    {"Nome", "Nome", T::Linha},
+                    {"CPF", "CPF", T::Numero},
+                    {"Data de nascimento", "DataNascimento", T::Data}};
+    enum { Codigo, Nome, Cpf, Nascimento };
+    static const std::vector<std::string> tabela
+        = {"11", "21", "22", "23", "24", "25", "26", "31", "41", "51"};
+    static const std::vector<std::string> digitados = {"11", "21", "22", "23", "24", "25", "26", "41", "51"};
+    static const std::string invalido = "Código de dependente em branco ou inválido";
+    constexpr const char *DoDeclarante = "11144477735";
+    // The years of birth the relation allows: children, siblings and minors born after 1983, students
+    // of 21 to 24 from 1981 to 1985.
+    const auto anos = [](const std::string &codigo) -> std::pair<int, int> {
+        if (codigo == "21" || codigo == "24" || codigo == "41")
+            return {1984, 2006};
+        if (codigo == "22" || codigo == "25")
+            return {1981, 1985};
+        return {1930, 2006};
+    };
+    const auto data = [](Sorteio &sorteio, int ano) {
+        const auto dois = [](long long n) {
+            return (n < 10 ? "0" : "") + std::to_string(n);
+        };
+        return dois(sorteio.Entre(1, 28)) + dois(sorteio.Entre(1, 12)) + std::to_string(ano);
+    };
+    ficha.valor
+        = [anos, data](Sorteio &sorteio, size_t campo, const Valores &item, const std::vector<Valores> &) {
+              switch (campo) {
+              case Codigo:
+                  return sorteio.Um(digitados);
+              case Nome:
+                  return sorteio.Palavras(2, 4);
+              case Cpf:
+                  return sorteio.Cpf();
+              default: {
+                  const auto [primeiro, ultimo] = anos(item[Codigo]);
+                  return data(sorteio, static_cast<int>(sorteio.Entre(primeiro, ultimo)));
+              }
+              }
+          };
+    ficha.erro
+        = [anos, data](Sorteio &sorteio, size_t campo, const Valores &item) -> std::optional<std::string> {
+        switch (campo) {
+        case Codigo:
+            return CodigoErrado(sorteio, {"10", "12", "20", "27", "30", "99"});
+        case Cpf:
+            return sorteio.Chance(1, 3) ? std::string(DoDeclarante) : sorteio.CpfErrado();
+        case Nascimento: {
+            const auto [primeiro, ultimo] = anos(item[Codigo]);
+            if (primeiro > 1930 && sorteio.Chance(1, 2))
+                return data(sorteio, static_cast<int>(sorteio.Entre(1940, primeiro - 3)));
+            return std::string("3102") + std::to_string(sorteio.Entre(1940, 2005));
+        }
+        default:
+            return std::nullopt;
+        }
+    };
+    ficha.aoDigitar = [](size_t campo, const std::string &texto) -> std::optional<CaixaPrevista> {
+        return campo == Codigo ? CodigoDigitado(texto, tabela, invalido) : std::nullopt;
+    };
+    // Students and siblings of 21 to 24 always; the other relations but the incapable once 21 in 2006,
+    // or with no date yet.
+    const auto PedeCpf = [](const Valores &item) {
+        const std::string &codigo = item[Codigo];
+        if (codigo == "22" || codigo == "25")
+            return true;
+        const bool maior = item[Nascimento].size() != 8 || std::stoi(item[Nascimento].substr(4)) <= 1985;
+        return maior && (codigo == "11" || codigo == "21" || codigo == "24" || codigo == "41");
+    };
+    ficha.aoSair = [anos, PedeCpf](size_t campo, const Valores &item, const std::vector<Valores> &) {
+        switch (campo) {
+        case Codigo:
+            return SaidaDoCodigo(item[Codigo], tabela, invalido).value_or(Saida {});
+        case Cpf:
+            // A CPF left empty is told, and not held, where the relation or the age asks for one: the
+            // date typed after it may still free the dependant from it.
+            if (item[Cpf].empty())
+                return PedeCpf(item) ? Saida {{{"CPF do dependente em branco ou inválido."}}} : Saida {};
+            if (item[Cpf] == DoDeclarante)
+                return Saida {
+                    {{"Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante"}},
+                    true,
+                    true};
+            if (!NumeroValido(item[Cpf]))
+                return Saida {{{"Número de inscrição no CPF inválido"}}, true, false};
+            return Saida {};
+        case Nascimento: {
+            const std::string &texto = item[Nascimento];
+            if (texto.empty())
+                return Saida {};
+            if (texto.rfind("3102", 0) == 0)
+                return Saida {{{"Data inválida"}}, true, false};
+            const int ano = std::stoi(texto.substr(4));
+            const auto [primeiro, ultimo] = anos(item[Codigo]);
+            if (ano < primeiro || ano > ultimo)
+                return Saida {{{"Data de nascimento incompatível."}}, true, false};
+            return Saida {};
+        }
+        default:
+            return Saida {};
+        }
     };
     return ficha;
 }
@@ -508,19 +627,19 @@ FichaDoTipista RendimentosPF()
                     {"Pensão alimentícia", "PensaoAlimenticia"},
                     {"Livro caixa", "LivroCaixa"},
                     {"Carnê-leão", "CarneLeao"}};
-    constexpr size_t Dependentes_ = 3;
+    constexpr size_t ColunaDependentes = 3;
     const auto porDependente = [](size_t linha) {
         return linha == 0 ? 11700LL : 12636LL;
     };
     ficha.valorDaCelula
         = [porDependente](Sorteio &sorteio, size_t linha, size_t coluna, const std::vector<Valores> &) {
-              if (coluna == Dependentes_)
+              if (coluna == ColunaDependentes)
                   return TextoDeCentavos(sorteio.Entre(0, 4) * porDependente(linha));
               return sorteio.Chance(1, 6) ? std::string("0") : sorteio.Valor(1, 100000000);
           };
     ficha.erroDaCelula = [porDependente](Sorteio &sorteio, size_t linha, size_t coluna,
                                          const std::vector<Valores> &) -> std::optional<std::string> {
-        if (coluna != Dependentes_ || sorteio.Chance(1, 3))
+        if (coluna != ColunaDependentes || sorteio.Chance(1, 3))
             return std::string(",");
         const long long base = porDependente(linha);
         return TextoDeCentavos(sorteio.Entre(0, 3) * base + sorteio.Entre(1, base - 1));
@@ -529,7 +648,7 @@ FichaDoTipista RendimentosPF()
                                            const std::vector<Valores> &) -> std::optional<CaixaPrevista> {
         if (SemNumero(texto))
             return CaixaPrevista {ValorInvalido};
-        if (coluna == Dependentes_ && Centavos(texto) % porDependente(linha) != 0)
+        if (coluna == ColunaDependentes && Centavos(texto) % porDependente(linha) != 0)
             return CaixaPrevista {"O valor mensal para cada dependente é R$"};
         return std::nullopt;
     };
@@ -675,7 +794,7 @@ FichaDoTipista Rebanho()
 const std::vector<FichaDoTipista> &Todas()
 {
     static const std::vector<FichaDoTipista> fichas
-        = {Dividas(),    Bens(),        Pagamentos(),    RendimentosPJ(),  Isentos(),
+        = {Dividas(),    Bens(),        Dependentes(),   Pagamentos(),     RendimentosPJ(), Isentos(),
            Exclusivos(), ImpostoPago(), RendimentosPF(), ReceitasRurais(), Rebanho()};
     return fichas;
 }

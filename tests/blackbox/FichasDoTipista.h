@@ -11,10 +11,11 @@ namespace zirk::caixapreta {
 // (lists, records, month grids and the herd), on a complete declaration just made.
 namespace FichasDoTipista {
 
-// Lists: the debts, the assets, the payments (ordered by code, as on a fresh install) and the holder's
-// incomes from legal entities.
+// Lists: the debts, the assets, the dependants, the payments (ordered by code, as on a fresh install) and the
+// holder's incomes from legal entities.
 FichaDoTipista Dividas();
 FichaDoTipista Bens();
+FichaDoTipista Dependentes();
 FichaDoTipista Pagamentos();
 FichaDoTipista RendimentosPJ();
 // Records: the exempt incomes, the exclusively taxed incomes, the tax paid.

@@ -63,27 +63,47 @@ std::string Sorteio::Palavras(int minimo, int maximo)
 // Twelve digits drawn, and the check digits the program's own rule takes.
 std::string Sorteio::Cnpj()
 {
+    return ComDigitos(12, &Validador::ValidarCNPJ);
+}
+
+std::string Sorteio::CnpjErrado()
+{
+    return Errado(Cnpj());
+}
+
+std::string Sorteio::Cpf()
+{
+    return ComDigitos(9, &Validador::ValidarCPF);
+}
+
+std::string Sorteio::CpfErrado()
+{
+    return Errado(Cpf());
+}
+
+std::string Sorteio::ComDigitos(int base, void (*validar)(const std::string &))
+{
     for (;;) {
-        std::string base;
-        for (int i = 0; i < 12; ++i)
-            base += static_cast<char>('0' + Entre(0, 9));
+        std::string inicio;
+        for (int i = 0; i < base; ++i)
+            inicio += static_cast<char>('0' + Entre(0, 9));
         for (int dv = 0; dv < 100; ++dv) {
-            const std::string cnpj
-                = base + static_cast<char>('0' + dv / 10) + static_cast<char>('0' + dv % 10);
+            const std::string numero
+                = inicio + static_cast<char>('0' + dv / 10) + static_cast<char>('0' + dv % 10);
             try {
-                Validador::ValidarCNPJ(cnpj);
-                return cnpj;
+                validar(numero);
+                return numero;
             } catch (const std::exception &) {
             }
         }
     }
 }
 
-std::string Sorteio::CnpjErrado()
+// Only one last digit is right.
+std::string Sorteio::Errado(std::string numero)
 {
-    std::string cnpj = Cnpj();
-    cnpj.back() = static_cast<char>('0' + (cnpj.back() - '0' + 1 + Entre(0, 8)) % 10);
-    return cnpj;
+    numero.back() = static_cast<char>('0' + (numero.back() - '0' + 1 + Entre(0, 8)) % 10);
+    return numero;
 }
 
 long long Centavos(const std::string &digitado)

@@ -36,11 +36,17 @@ public:
     std::string Valor(long long minimo, long long maximo);
     // A name or a description of a few words, in capitals.
     std::string Palavras(int minimo, int maximo);
-    // A CNPJ whose check digits are right, and one whose last digit is wrong.
+    // A CNPJ whose check digits are right, and one whose last digit is wrong; the same of a CPF.
     std::string Cnpj();
     std::string CnpjErrado();
+    std::string Cpf();
+    std::string CpfErrado();
 
 private:
+    // `base` digits drawn and the two check digits `validar` takes.
+    std::string ComDigitos(int base, void (*validar)(const std::string &));
+    std::string Errado(std::string numero);
+
     std::mt19937_64 m_gerador;
 };
 

@@ -37,6 +37,10 @@ std::string Tipista::Gravado(TipoDeCampo tipo, const std::string &digitado)
         std::erase_if(digitos, [](char c) { return c < '0' || c > '9'; });
         return digitos;
     }
+    case TipoDeCampo::Data:
+        return digitado.size() == 8
+            ? digitado.substr(0, 2) + "/" + digitado.substr(2, 2) + "/" + digitado.substr(4)
+            : digitado;
     default:
         return digitado;
     }

@@ -142,6 +142,8 @@ const Semente Fixas[] = {
     // The assets: a code refused as typed, a blank description refused, a deposit in Brazil whose
     // location Tab passes by.
     {"Bens", 3},
+    // The dependants: the taxpayer's own CPF refused and taken out, a date the relation does not allow.
+    {"Dependentes", 366380776},
     // The exclusive-taxation record: Tab passes over the carried lines and the buttons.
     {"Exclusivos", 1},
     // Month grids: values refused (not a value, a dependants' deduction no multiple of the month's).
