@@ -367,6 +367,54 @@ TEST_F(Jornada, IdentificacaoEEndereco)
     ConferirNoDisco(IdentificacaoNoDisco("N"));
 }
 
+// The address typed as a person who changes his mind: the state and its city typed, then Shift+Tab back
+// to the state and another one typed over it, which lets the city go; the new state's city found by its
+// initial and the arrows, and a CEP of the old state, told as it is left, typed over at once by Shift+Tab
+// and the right one; Enter between the fields. The file holds the new state, its city and the right CEP.
+TEST_F(Jornada, EnderecoComOutroEstado)
+{
+    NovaCompleta();
+    Etapa("identificacao");
+    Tab();
+    Campo("01021970");
+    Campo("123456782194");
+    Tab(); // in Brazil
+    Digitar("R");
+    Teclas("Down", 3);
+    Tab();
+    for (const char *texto : {"DAS FLORES", "100", "APTO 12", "CENTRO", "SP", "J"})
+        Campo(texto);
+    Etapa("outro estado");
+    Teclas("Shift+Tab", 2);
+    Digitar("RJ");
+    Teclas("Return");
+    Digitar("R");
+    Teclas("Down", 5); // Resende, Rio Bonito, Rio Claro, Rio das Flores, Rio das Ostras, Rio de Janeiro
+    Teclas("Return");
+    Digitar("13010100");
+    Teclas("Return");
+    Caixa("O CEP não pertence ao município.");
+    Etapa("cep corrigido");
+    Teclas("Shift+Tab");
+    Digitar("20040002");
+    Teclas("Return");
+    for (const char *texto : {"21", "25551234", "11", "101"}) {
+        Digitar(texto);
+        Teclas("Return");
+    }
+    ResponderPerguntas();
+    SairDaFicha();
+    ConferirNoDisco({{"Contribuinte/Endereco", "TipoLogradouro", "RUA"},
+                     {"Contribuinte/Endereco", "Logradouro", "DAS FLORES"},
+                     {"Contribuinte/Endereco", "Bairro", "CENTRO"},
+                     {"Contribuinte/Endereco/UF", "Codigo", "RJ"},
+                     {"Contribuinte/Endereco/Municipio", "Descricao", "Rio de Janeiro"},
+                     {"Contribuinte/Endereco", "CEP", "20040002"},
+                     {"Contribuinte/Endereco", "DDDFone", "21"},
+                     {"Contribuinte/Endereco", "NumeroFone", "25551234"},
+                     {"Contribuinte/OcupacaoPrincipal", "Codigo", "101"}});
+}
+
 // Two dependants; payments: an education payment whose dependant is chosen in the chooser that opens,
 // a private pension (the information its code's leaving shows, then its limit exceeded: each box
 // answered by Enter, the walk going on) and a hospital.
