@@ -334,7 +334,8 @@ bool TGridBox::eventFilter(QObject *objeto, QEvent *evento)
 // The list has the keyboard while it is open, but the box keeps the person's typing: the arrows and the
 // page keys move the list's row, Enter takes it, Escape and Alt+Down close the list; any other key is the
 // box's, as if the list were not there. Tab leaves the box as from the box itself, the list closed
-// without taking a row, so that what was typed is checked as the box is left.
+// without taking a row, so that what was typed is checked as the box is left; a key with Ctrl or Alt
+// closes the list the same way before it acts.
 bool TGridBox::TeclaNaLista(const QKeyEvent &tecla)
 {
     const int codigo = tecla.key();
@@ -353,7 +354,9 @@ bool TGridBox::TeclaNaLista(const QKeyEvent &tecla)
         m_digitadoSemLinha = false;
         return false;
     }
-    if (codigo == Qt::Key_Tab || codigo == Qt::Key_Backtab)
+    // Leaving the box, and a command's key (Ctrl or Alt held), close the list first.
+    const bool comando = tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (codigo == Qt::Key_Tab || codigo == Qt::Key_Backtab || comando)
         Fechar(false);
     // The first character typed over the open list replaces the code shown, as in a field entered.
     if (!tecla.text().isEmpty() && tecla.text().at(0).isPrint() && !std::exchange(m_digitouNaLista, true))

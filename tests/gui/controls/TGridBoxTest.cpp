@@ -98,7 +98,7 @@ TEST_F(TGridBoxTest, GradeAbertaEscolheEFecha)
 
 // The open list leaves the typing to the box: a code typed there replaces the box's text and brings the
 // list to its row, which Enter takes; a code no row has is not replaced by the row the list shows; Tab
-// closes the list with no row taken and leaves the box as Tab does.
+// closes the list with no row taken and leaves the box as Tab does, and a key with Ctrl closes it too.
 TEST_F(TGridBoxTest, DigitadoComAGradeAbertaEhDaCaixa)
 {
     QWidget janela;
@@ -131,6 +131,12 @@ TEST_F(TGridBoxTest, DigitadoComAGradeAbertaEhDaCaixa)
     EXPECT_FALSE(box->Aberto());
     EXPECT_EQ(box->text().toStdString(), "99");
     EXPECT_TRUE(seguinte->hasFocus());
+
+    box->setFocus();
+    box->Abrir();
+    Tecla(box->Grade(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(box->Aberto()) << "a command's key closes the list";
+    EXPECT_EQ(box->text().toStdString(), "99");
 }
 
 TEST_F(TGridBoxTest, PopupDeCincoLinhasComRolagem)
