@@ -557,6 +557,35 @@ TEST_F(Jornada, BensNoExterior)
                      {"Bens/Bem[2]", "ValorAnoAtual", "310000,5"}});
 }
 
+// The spouse's sheet typed with a slip: the taxpayer's own CPF, told and taken out as it is left by
+// Enter; the person comes back by Shift+Tab and types the spouse's CPF at once, then the values with Enter
+// between them. The file holds the spouse's CPF and every value.
+TEST_F(Jornada, ConjugeComOProprioCpf)
+{
+    NovaCompleta();
+    Ficha(Conjuge, "conjuge");
+    Digitar("11144477735");
+    Teclas("Return");
+    Caixa("não pode ser o mesmo do declarante");
+    Etapa("cpf do conjuge");
+    Teclas("Shift+Tab");
+    Digitar("52998224725");
+    Teclas("Return");
+    Teclas("Space"); // the model question's first answer
+    Teclas("Return");
+    for (const char *texto : {"30000", "2500,5", "300", "1200", "5000"}) {
+        Digitar(texto);
+        Teclas("Return");
+    }
+    Ficha(Identificacao, "saida do conjuge");
+    ConferirNoDisco({{"Contribuinte/Conjuge", "CPF", "52998224725"},
+                     {"Contribuinte/Conjuge", "BaseCalculo", "30000"},
+                     {"Contribuinte/Conjuge", "ImpostoRetidoFonte", "2500,5"},
+                     {"Contribuinte/Conjuge", "CarneLeao", "300"},
+                     {"Contribuinte/Conjuge", "RendIsentos", "1200"},
+                     {"Contribuinte/Conjuge", "RendTribExclusiva", "5000"}});
+}
+
 // The holder's incomes from legal entities (two sources), and the month grid of incomes from
 // individuals: January's row, then February's dependants refused with a box (not a multiple of the
 // monthly amount per dependant), typed again for two dependants.
