@@ -22,16 +22,11 @@ public:
 };
 
 // The assets, the first sheet after the bank data.
-template<> struct NaDeclaracao<CadastroBens>
+template<> struct NaDeclaracao<CadastroBens> : ListaGuardadaPelaChave<CadastroBens>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Salvar(CadastroBens &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroBens &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id, OrdemEntrada);
-    }
     static void Verificar(CadastroBens &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(Bem::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });

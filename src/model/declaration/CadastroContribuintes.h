@@ -24,13 +24,11 @@ public:
 };
 
 // The taxpayer is checked between the CPF and name and the questions of the identification sheet.
-template<> struct NaDeclaracao<CadastroContribuintes>
+template<> struct NaDeclaracao<CadastroContribuintes> : GuardadaPelaChave<CadastroContribuintes>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Identificacao;
-    static void Salvar(CadastroContribuintes &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroContribuintes &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id); }
     static void Verificar(CadastroContribuintes &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(Contribuinte::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });

@@ -41,16 +41,11 @@ private:
 
 // The dependants of the complete model, the last of its incomes checked, against the taxpayer's
 // birth date (none when the taxpayer cannot be read).
-template<> struct NaDeclaracao<CadastroDependentes>
+template<> struct NaDeclaracao<CadastroDependentes> : ListaGuardadaPelaChave<CadastroDependentes>
 {
     static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Completa;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
-    static void Salvar(CadastroDependentes &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroDependentes &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id, OrdemEntrada);
-    }
     static void Verificar(CadastroDependentes &cadastro, const VerificacaoDaParte &v);
 };
 

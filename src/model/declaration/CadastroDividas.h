@@ -25,16 +25,11 @@ public:
 };
 
 // The debts, after the donations.
-template<> struct NaDeclaracao<CadastroDividas>
+template<> struct NaDeclaracao<CadastroDividas> : ListaGuardadaPelaChave<CadastroDividas>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Salvar(CadastroDividas &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroDividas &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id, OrdemEntrada);
-    }
     static void Verificar(CadastroDividas &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(Divida::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });

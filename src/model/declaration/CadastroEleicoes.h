@@ -16,16 +16,11 @@ public:
 };
 
 // The donations to campaigns, after the assets.
-template<> struct NaDeclaracao<CadastroEleicoes>
+template<> struct NaDeclaracao<CadastroEleicoes> : ListaGuardadaPelaChave<CadastroEleicoes>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Salvar(CadastroEleicoes &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroEleicoes &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id, OrdemEntrada);
-    }
     static void Verificar(CadastroEleicoes &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(Eleicao::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });

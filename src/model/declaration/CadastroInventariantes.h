@@ -14,16 +14,11 @@ public:
 };
 
 // The executor of an estate, checked before the rule that his CPF is not the taxpayer's.
-template<> struct NaDeclaracao<CadastroInventariantes>
+template<> struct NaDeclaracao<CadastroInventariantes> : GuardadaPelaChave<CadastroInventariantes>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Espolio;
-    static void Salvar(CadastroInventariantes &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroInventariantes &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id);
-    }
     static void Verificar(CadastroInventariantes &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(Inventariante::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });

@@ -113,16 +113,11 @@ private:
 };
 
 // The payments of the complete model, after its tax paid.
-template<> struct NaDeclaracao<CadastroPagamentos>
+template<> struct NaDeclaracao<CadastroPagamentos> : ListaGuardadaPelaChave<CadastroPagamentos>
 {
     static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Completa;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Pagamentos;
-    static void Salvar(CadastroPagamentos &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroPagamentos &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id, OrdemEntrada);
-    }
     static void Verificar(CadastroPagamentos &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(Pagamento::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });

@@ -31,16 +31,11 @@ private:
 };
 
 // The other incomes and the tax paid of the simplified model, the first of its incomes.
-template<> struct NaDeclaracao<CadastroRendImpostoPago>
+template<> struct NaDeclaracao<CadastroRendImpostoPago> : GuardadaPelaChave<CadastroRendImpostoPago>
 {
     static constexpr Modelos Guardada = Modelos::Simplificada;
     static constexpr Modelos Verificada = Modelos::Simplificada;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
-    static void Salvar(CadastroRendImpostoPago &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroRendImpostoPago &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id);
-    }
     static void Verificar(CadastroRendImpostoPago &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(RendImpostoPago::FichaTitular, [&] { cadastro.Validar(v.id, v.pendencias); });

@@ -52,19 +52,12 @@ private:
 };
 
 // The exempt incomes of the complete model.
-template<> struct NaDeclaracao<CadastroRendIsentosNaoTributaveis>
+template<>
+struct NaDeclaracao<CadastroRendIsentosNaoTributaveis> : GuardadaPelaChave<CadastroRendIsentosNaoTributaveis>
 {
     static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Completa;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
-    static void Salvar(CadastroRendIsentosNaoTributaveis &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Salvar(id);
-    }
-    static void Recuperar(CadastroRendIsentosNaoTributaveis &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id);
-    }
     static void Verificar(CadastroRendIsentosNaoTributaveis &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(RendIsentosNaoTributaveis::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });

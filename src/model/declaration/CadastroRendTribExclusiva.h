@@ -56,16 +56,11 @@ private:
 };
 
 // The incomes taxed at source of the complete model.
-template<> struct NaDeclaracao<CadastroRendTribExclusiva>
+template<> struct NaDeclaracao<CadastroRendTribExclusiva> : GuardadaPelaChave<CadastroRendTribExclusiva>
 {
     static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Completa;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
-    static void Salvar(CadastroRendTribExclusiva &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroRendTribExclusiva &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id);
-    }
     static void Verificar(CadastroRendTribExclusiva &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(RendTribExclusiva::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });

@@ -11,13 +11,11 @@ using IRepositorioConjuge = IRepositorioRegistro<Conjuge>;
 
 // The spouse's values are saved and loaded with every declaration; the check has no step of theirs
 // (the spouse's CPF that the taxpayer's record holds is checked with the taxpayer).
-template<> struct NaDeclaracao<CadastroConjuges>
+template<> struct NaDeclaracao<CadastroConjuges> : GuardadaPelaChave<CadastroConjuges>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Nenhum;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
-    static void Salvar(CadastroConjuges &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroConjuges &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id); }
 };
 
 } // namespace zirk

@@ -10,13 +10,11 @@ namespace zirk {
 using IRepositorioProcurador = IRepositorioRegistro<Procurador>;
 
 // The attorney belongs to the departure alone, whose own sheet checks it with the departure's rules.
-template<> struct NaDeclaracao<CadastroProcuradores>
+template<> struct NaDeclaracao<CadastroProcuradores> : GuardadaPelaChave<CadastroProcuradores>
 {
     static constexpr Modelos Guardada = Modelos::Saida;
     static constexpr Modelos Verificada = Modelos::Nenhum;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
-    static void Salvar(CadastroProcuradores &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroProcuradores &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id); }
 };
 
 } // namespace zirk

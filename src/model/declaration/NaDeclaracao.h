@@ -4,6 +4,7 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
 #include "model/declaration/DeclaracaoFwd.h"
+#include "model/declaration/Ordenacao.h"
 
 #include <concepts>
 #include <string>
@@ -76,25 +77,22 @@ struct VerificacaoDaParte
 // (`Verificada`, `Etapa`, through `Verificar`). Each registry of `CadastrosDeclaracao::Todos`
 // declares its own in its header, after the class:
 //
-//     template<> struct NaDeclaracao<CadastroBens>
+//     template<> struct NaDeclaracao<CadastroBens> : ListaGuardadaPelaChave<CadastroBens>
 //     {
 //         static constexpr Modelos Guardada = Modelos::Qualquer;
 //         static constexpr Modelos Verificada = Modelos::Qualquer;
 //         static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-//         static void Salvar(CadastroBens &c, const IdDeclaracao &id) { c.Salvar(id); }
-//         static void Recuperar(CadastroBens &c, const IdDeclaracao &id)
-//         {
-//             c.Recuperar(id, OrdemEntrada);
-//         }
 //         static void Verificar(CadastroBens &c, const VerificacaoDaParte &v)
 //         {
 //             v.NaFicha(Bem::Ficha, [&] { c.Validar(v.id, v.pendencias, v.tabelas); });
 //         }
 //     };
 //
-// A registry that is no part of a declaration's files nor of its check derives its contract from
-// ForaDaDeclaracao, saying why; one kept as two sets of each declaration takes its saving and loading
-// from GuardadaEmDoisConjuntos. The set refuses to be built while a registry of `Todos` has none.
+// Its saving and loading come from GuardadaPelaChave (ListaGuardadaPelaChave for a list), or are written
+// in the registry's own shape. A registry that is no part of a declaration's files nor of its check
+// derives its contract from ForaDaDeclaracao, saying why; one kept as two sets of each declaration takes
+// its saving and loading from GuardadaEmDoisConjuntos. The set refuses to be built while a registry of
+// `Todos` has none.
 template<class Cadastro> struct NaDeclaracao;
 
 struct ForaDaDeclaracao
@@ -102,6 +100,19 @@ struct ForaDaDeclaracao
     static constexpr Modelos Guardada = Modelos::Nenhum;
     static constexpr Modelos Verificada = Modelos::Nenhum;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
+};
+
+// The saving and loading of most registries: `Salvar(id)` and `Recuperar(id)`.
+template<class C> struct GuardadaPelaChave
+{
+    static void Salvar(C &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
+    static void Recuperar(C &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id); }
+};
+
+// The same of a list, loaded in the order of the declaration's file.
+template<class C> struct ListaGuardadaPelaChave : GuardadaPelaChave<C>
+{
+    static void Recuperar(C &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id, OrdemEntrada); }
 };
 
 // The saving and loading of a registry kept as two sets of each declaration (the properties of Brasil

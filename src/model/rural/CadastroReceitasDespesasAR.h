@@ -35,16 +35,11 @@ public:
 };
 
 // The rural months of Brasil.
-template<> struct NaDeclaracao<CadastroReceitasDespesasAR>
+template<> struct NaDeclaracao<CadastroReceitasDespesasAR> : GuardadaPelaChave<CadastroReceitasDespesasAR>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Salvar(CadastroReceitasDespesasAR &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroReceitasDespesasAR &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id);
-    }
     static void Verificar(CadastroReceitasDespesasAR &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(ReceitaDespesaAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });

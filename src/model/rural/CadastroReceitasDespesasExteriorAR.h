@@ -43,19 +43,13 @@ public:
 };
 
 // The rural revenue abroad, by country.
-template<> struct NaDeclaracao<CadastroReceitasDespesasExteriorAR>
+template<>
+struct NaDeclaracao<CadastroReceitasDespesasExteriorAR>
+    : GuardadaPelaChave<CadastroReceitasDespesasExteriorAR>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Salvar(CadastroReceitasDespesasExteriorAR &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Salvar(id);
-    }
-    static void Recuperar(CadastroReceitasDespesasExteriorAR &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id);
-    }
     static void Verificar(CadastroReceitasDespesasExteriorAR &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(ReceitaDespesaExteriorAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });

@@ -68,13 +68,11 @@ private:
 };
 
 // The months of variable income, after the incomes from legal entities.
-template<> struct NaDeclaracao<CadastroRendaVariavel>
+template<> struct NaDeclaracao<CadastroRendaVariavel> : GuardadaPelaChave<CadastroRendaVariavel>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Salvar(CadastroRendaVariavel &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(CadastroRendaVariavel &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id); }
     static void Verificar(CadastroRendaVariavel &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(RendaVariavel::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });

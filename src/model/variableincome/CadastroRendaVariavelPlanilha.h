@@ -47,19 +47,12 @@ public:
 };
 
 // The computed months of variable income, on the sheet of the months.
-template<> struct NaDeclaracao<CadastroRendaVariavelPlanilha>
+template<>
+struct NaDeclaracao<CadastroRendaVariavelPlanilha> : GuardadaPelaChave<CadastroRendaVariavelPlanilha>
 {
     static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Salvar(CadastroRendaVariavelPlanilha &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Salvar(id);
-    }
-    static void Recuperar(CadastroRendaVariavelPlanilha &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.Recuperar(id);
-    }
     static void Verificar(CadastroRendaVariavelPlanilha &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(RendaVariavel::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
