@@ -1,5 +1,9 @@
 #include "CaixaPreta.h"
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 namespace zirk::caixapreta {
 namespace {
 
@@ -55,6 +59,12 @@ TEST_F(DeclaracaoNova, CorrecoesDigitadasDeUmaVez)
                      {"IdDeclaracao", "Completa", "false"}});
     DeclaracaoDoCPF("11144477735");
     EXPECT_EQ(Ler(ArquivoDaDeclaracao()), maria);
+    // The CPF refused made no declaration of its own: the data folder holds the two declarations alone.
+    std::set<std::string> pastas;
+    for (const auto &entrada : std::filesystem::directory_iterator(Pasta() / "Dados"))
+        if (entrada.is_directory())
+            pastas.insert(entrada.path().filename().string());
+    EXPECT_EQ(pastas, (std::set<std::string> {"11144477735", "52998224725"}));
 }
 
 } // namespace

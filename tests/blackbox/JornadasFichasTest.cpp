@@ -404,15 +404,19 @@ TEST_F(Jornada, EnderecoComOutroEstado)
     }
     ResponderPerguntas();
     SairDaFicha();
-    ConferirNoDisco({{"Contribuinte/Endereco", "TipoLogradouro", "RUA"},
-                     {"Contribuinte/Endereco", "Logradouro", "DAS FLORES"},
-                     {"Contribuinte/Endereco", "Bairro", "CENTRO"},
-                     {"Contribuinte/Endereco/UF", "Codigo", "RJ"},
-                     {"Contribuinte/Endereco/Municipio", "Descricao", "Rio de Janeiro"},
-                     {"Contribuinte/Endereco", "CEP", "20040002"},
-                     {"Contribuinte/Endereco", "DDDFone", "21"},
-                     {"Contribuinte/Endereco", "NumeroFone", "25551234"},
-                     {"Contribuinte/OcupacaoPrincipal", "Codigo", "101"}});
+    // The taxpayer's sheet whole: as the usual typing stores it, but for the new state's.
+    const std::map<std::string, std::string> doNovoEstado
+        = {{"Contribuinte/Endereco/UF@Codigo", "RJ"},
+           {"Contribuinte/Endereco/Municipio@Descricao", "Rio de Janeiro"},
+           {"Contribuinte/Endereco@CEP", "20040002"},
+           {"Contribuinte/Endereco@DDDFone", "21"},
+           {"Contribuinte/Endereco@NumeroFone", "25551234"}};
+    std::vector<Esperado> esperados = IdentificacaoNoDisco("N");
+    for (Esperado &esperado : esperados)
+        if (const auto novo = doNovoEstado.find(esperado.caminho + "@" + esperado.atributo);
+            novo != doNovoEstado.end())
+            esperado.valor = novo->second;
+    ConferirNoDisco(esperados);
 }
 
 // Two dependants; payments: an education payment whose dependant is chosen in the chooser that opens,
