@@ -26,6 +26,13 @@ QGroupBox *Quadro(const QString &titulo, QWidget *conteudo)
     return quadro;
 }
 
+// Each control after the one before it in the tab order.
+void Encadear(const std::vector<QWidget *> &ordem)
+{
+    for (size_t i = 1; i < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
 } // namespace
 
 FichaListaBase::FichaListaBase(const ContextoFicha &contexto, DescricaoLista descricao, QWidget *pai)
@@ -155,8 +162,8 @@ void FichaListaBase::OrdemDosCampos(std::initializer_list<QWidget *> campos,
             if (pesquisa && std::find(ordem.begin(), ordem.end(), pesquisa) == ordem.end())
                 seguintes.push_back(pesquisa);
     ordem.insert(ordem.end(), seguintes.begin(), seguintes.end());
-    for (size_t i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
+    Encadear(ordem);
+    m_ordem = ordem;
     m_origens.clear();
     for (QWidget *controle : ordem) {
         m_origens.insert(controle);
@@ -176,8 +183,10 @@ void FichaListaBase::NavegadorNaOrdem(LugarDoNavegador lugar, QWidget *primeiro)
     m_ordemDepoisDoNavegador = lugar == LugarDoNavegador::Primeiro && !ordem.empty();
     ordem.insert(m_ordemDepoisDoNavegador ? ordem.begin() : ordem.end(), m_navegador);
     ordem.push_back(primeiro);
-    for (size_t i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
+    Encadear(ordem);
+    // Qt moves only the control placed after another: the fields already in their order follow the first
+    // one again.
+    Encadear(m_ordem);
 }
 
 QWidget *FichaListaBase::DepoisDoNavegador() const

@@ -128,6 +128,8 @@ private:
 
     // The item's fields in their order, and every control a leaving of the item is counted from.
     std::vector<QWidget *> m_campos;
+    // The fields and the controls after them, in the tab order.
+    std::vector<QWidget *> m_ordem;
     QSet<const QWidget *> m_origens;
     // Where the focus went when it last left the item.
     QPointer<QWidget> m_saida;
