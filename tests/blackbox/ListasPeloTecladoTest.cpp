@@ -205,7 +205,9 @@ TEST_F(ListasPeloTeclado, ArvoreDeFichasPelasSetas)
     Etapa("arvore");
     // From the taxpayer's name, the first field of the first sheet, to the tree.
     Teclas("Shift+Tab");
-    // Over the group of the incomes from legal entities and back.
+    // Up on the first sheet stays there; then over the group of the incomes from legal entities and
+    // back.
+    Teclas("Up");
     Teclas("Down");
     Teclas("Up");
     // To the dependants, one node too far and back.

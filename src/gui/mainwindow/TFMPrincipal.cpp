@@ -377,6 +377,12 @@ void TFMPrincipal::PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterio
         ficha = m_arvore.FichaDesde(no);
     if (!ficha)
         return;
+    // Up from the first sheet reaches no other: the highlight goes back to it, shown as it is.
+    if (ficha == anterior) {
+        const QSignalBlocker semMudanca(Arvore());
+        Arvore()->setCurrentItem(ficha);
+        return;
+    }
     MostrarNo(ficha, Teclado::NaArvore);
     Arvore()->setFocus(Qt::OtherFocusReason);
 }
