@@ -153,24 +153,8 @@ Contribuinte *Declaracao::GetContribuinte()
         : nullptr;
 }
 
-// ---- totals of the registries
+// ---- the capital gains
 
-double Declaracao::CalcularTotalRendimentosPJTitular()
-{
-    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(*m_id, false));
-}
-double Declaracao::CalcularTotalRendimentosPJDependentes()
-{
-    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(*m_id, true));
-}
-double Declaracao::CalcularTotalImpostoRetidoFontePJTitular()
-{
-    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(*m_id, false));
-}
-double Declaracao::CalcularTotalImpostoRetidoFontePJDependentes()
-{
-    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(*m_id, true));
-}
 double Declaracao::ObterImpostoPagoGanhosCapital()
 {
     auto transportes = Cadastro<CadastroGanhosCapital>().RecuperarTransportes(*m_id);

@@ -341,8 +341,9 @@ void TfmPagtos::VerificarLimitePrevidencia()
         Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Id()));
     if (!declaracao)
         return;
-    const double previdencia = declaracao->ObterDeducaoPrevidenciaPrivada();
-    const double fapi = declaracao->ObterDeducaoFAPI();
+    const double previdencia
+        = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoPrevidenciaPrivada);
+    const double fapi = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoFAPI);
     const double permitido = declaracao->CalcularDeducaoPrevidenciaPrivadaFAPI();
     if (previdencia + fapi - permitido > Tolerancia)
         TfrLimiteDeducao::MostrarLimitePrevidenciaPrivada(declaracao->CalcularTotalRendimentosTributaveis(),
@@ -357,9 +358,10 @@ void TfmPagtos::VerificarLimiteIncentivo()
         Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Id()));
     if (!declaracao)
         return;
-    const double crianca = declaracao->ObterIncentivoEstatutoCrianca();
-    const double cultura = declaracao->ObterIncentivoCultura();
-    const double audiovisual = declaracao->ObterIncentivoAudiovisual();
+    const double crianca = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoEstatutoCrianca);
+    const double cultura = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoIncentivoCultura);
+    const double audiovisual
+        = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoIncentivoAudiovisual);
     const double permitido = declaracao->CalcularDeducaoIncentivo();
     if (crianca + cultura + audiovisual - permitido > Tolerancia)
         TfrLimiteDeducao::MostrarLimiteIncentivo(
