@@ -325,14 +325,15 @@ void DocumentoAjusteTXT::ConferirCabecalho(int tipo, const IdDeclaracao &id, boo
 {
     std::unique_ptr<TRegistroZirkTXT> cabecalho
         = FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, CodigoCabecalho);
-    cabecalho->LerLinha(LinhaExigida(0));
+    const std::string linha = LinhaExigida(0);
+    cabecalho->LerLinha(linha);
     if (id.GetCPF() != cabecalho->ObterCampo("NR_CPF").GetConteudo())
         throw EInvalido(NaoPertenceAoCpf("Declaração", id));
     // The name is compared as the delivery folder gives it back, in capitals; a header sealed under
-    // a name in small letters does not verify.
+    // a name in small letters does not verify. The number is the one of the line the file holds.
     const std::string prefixo = TRegistroZirkTXT::PrefixoNomeArquivo(Texto::Maiusculas(GetNomeArquivo()));
     if (verificarControle
-        && cabecalho->CalcularNumeroControle(prefixo)
+        && TRegistroZirkTXT::CalcularNumeroControle(prefixo, linha)
             != cabecalho->ObterCampo("NR_CONTROLE").GetConteudoFormatado())
         throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
     if (cabecalho->ObterCampo("SISTEMA").GetConteudo() != LayoutsZirk::NomeSistema)

@@ -124,8 +124,16 @@ void TRegistroZirkTXT::VerificarNumeroControle(TRegistroTXT &registro)
 
 std::string TRegistroZirkTXT::CalcularNumeroControle(const std::string &prefixo) const
 {
+    return CalcularNumeroControle(prefixo, GerarLinha());
+}
+
+std::string TRegistroZirkTXT::CalcularNumeroControle(const std::string &prefixo, const std::string &linha)
+{
+    const std::string normalizada = Formatador::NormalizarTexto(linha);
+    const size_t comprimento = Texto::Comprimento(normalizada);
+    const size_t corpo = comprimento > TamanhoControle ? comprimento - TamanhoControle : 0;
     return HashAdaptor::NumeroControle(
-        Texto::Copiar(prefixo + LinhaNormalizada(), 0, Texto::Comprimento(prefixo) + TamanhoSemControle()));
+        Texto::Copiar(prefixo + normalizada, 0, Texto::Comprimento(prefixo) + corpo));
 }
 
 void TRegistroZirkTXT::VerificarNumeroControle()

@@ -40,6 +40,10 @@ public:
     void Normalizar();
     // The control number of the line preceded by the prefix of the file's name.
     std::string CalcularNumeroControle(const std::string &prefixo) const;
+    // The same for a line as a file holds it. A header is checked on its own line: its fields give
+    // back no blanks in front, and a layout that reads columns it does not know as one filler (last
+    // year's header over the columns of the fields it lacks) would not make the sealed line again.
+    static std::string CalcularNumeroControle(const std::string &prefixo, const std::string &linha);
     // EInvalido "Número de controle inválido no registro <code>" when the stored number differs
     // from the one computed, which the field keeps.
     void VerificarNumeroControle();

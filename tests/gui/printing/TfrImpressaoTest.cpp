@@ -46,6 +46,10 @@ public:
     {
         throw std::runtime_error(relatorio::VisualizacaoImpressaoQt::MensagemSemImpressora);
     }
+    bool ImprimirExterno(QPrinter &, const ImpressaoExterna &) override
+    {
+        throw std::runtime_error(relatorio::VisualizacaoImpressaoQt::MensagemSemImpressora);
+    }
 };
 
 // The print dialog over stored declarations, printing the report to a PDF through the stand-in
