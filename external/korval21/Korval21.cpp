@@ -122,12 +122,14 @@ class Recibo
 public:
     // `impostoDevido` (in cents) is the one the declaration's receipt summary states, which a late
     // delivery's fine is a part of.
-    Recibo(std::string cpf, std::string hash, Momento momento, std::string pasta, long long impostoDevido)
+    Recibo(std::string cpf, std::string hash, Momento momento, std::string pasta, long long impostoDevido,
+           bool certificado)
         : m_cpf(std::move(cpf))
         , m_hash(std::move(hash))
         , m_momento(momento)
         , m_pasta(std::move(pasta))
         , m_impostoDevido(impostoDevido)
+        , m_certificado(certificado)
     {
     }
 
@@ -163,7 +165,9 @@ private:
         rc->ObterCampo("NR_REMESSA").SetConteudo("0001");
         rc->ObterCampo("ASSINATURA").SetConteudo(Assinatura());
         rc->ObterCampo("GATEWAY").SetConteudoInteiro(1);
-        rc->ObterCampo("NI_ASSINATURA_DECL").SetConteudo("000" + m_cpf);
+        // Only a declaration signed with a digital certificate names the certificate's holder.
+        if (m_certificado)
+            rc->ObterCampo("NI_ASSINATURA_DECL").SetConteudo(m_cpf);
         return rc;
     }
 
@@ -214,6 +218,7 @@ private:
     Momento m_momento;
     std::string m_pasta;
     long long m_impostoDevido;
+    bool m_certificado;
     std::string m_anterior = "0";
     std::string m_conteudo;
 };
@@ -240,7 +245,7 @@ void GravarRecibo(const std::string &caminho, const std::string &conteudo)
     std::filesystem::rename(temporario, caminho);
 }
 
-int32_t Enviar(const std::string &arquivo, std::string &mensagem, std::string &segundo)
+int32_t Enviar(const std::string &arquivo, bool certificado, std::string &mensagem, std::string &segundo)
 {
     const std::string pasta = PastaDaBiblioteca();
     zirk::ArquivoIni controle(pasta + ArquivoControle);
@@ -254,7 +259,8 @@ int32_t Enviar(const std::string &arquivo, std::string &mensagem, std::string &s
     declaracao.ValidarArquivo();
     const Momento momento = Relogio(controle);
     const bool comMulta = momento > Prazo;
-    Recibo recibo(id->GetCPF(), declaracao.ObterHash(), momento, pasta, ImpostoDevido(declaracao));
+    Recibo recibo(id->GetCPF(), declaracao.ObterHash(), momento, pasta, ImpostoDevido(declaracao),
+                  certificado);
     // Steered by the control file, the delivery is reported without its receipt, or with a receipt
     // cut inside its reception record, as a lost connection can leave it.
     const std::string estadoRecibo = controle.Ler(Secao, "Recibo").value_or("");
@@ -273,7 +279,7 @@ int32_t Enviar(const std::string &arquivo, std::string &mensagem, std::string &s
 
 extern "C" {
 
-int32_t EnviarDeclaracaoEx(void *, char *arquivo, int32_t, char *mensagem, char *segundo)
+int32_t EnviarDeclaracaoEx(void *, char *arquivo, int32_t certificado, char *mensagem, char *segundo)
 {
     std::string textoMensagem;
     std::string textoSegundo;
@@ -282,7 +288,7 @@ int32_t EnviarDeclaracaoEx(void *, char *arquivo, int32_t, char *mensagem, char 
         textoMensagem = "Nome de arquivo inválido.";
     } else {
         try {
-            resultado = Enviar(arquivo, textoMensagem, textoSegundo);
+            resultado = Enviar(arquivo, certificado == 1, textoMensagem, textoSegundo);
         } catch (const std::exception &erro) {
             textoMensagem = std::string("Declaração recusada: ") + erro.what();
             resultado = KORVAL21_RECUSADA;

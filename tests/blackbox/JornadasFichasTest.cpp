@@ -1356,6 +1356,8 @@ TEST_F(JornadaDaEntrega, QuotasNaEntregaEReciboImpressoDaGravacao)
     const std::string quota = Formatador::FormatarValor(static_cast<double>(saldo / 3) / 100);
     ConferirImpresso(pdf,
                      {"CPF do declarante 111.444.777-35", "NÚMERO DE QUOTAS 3", "VALOR DA QUOTA " + quota});
+    // Transmitted without a digital certificate: the receipt names no certificate.
+    EXPECT_EQ(teste::LeitorPdf::Texto(pdf.string()).find("CERTIFICADO DIGITAL"), std::string::npos);
 }
 
 // Written without transmitting, then transmitted from "Transmitir via Internet": the one file of
@@ -1369,15 +1371,15 @@ TEST_F(JornadaDaEntrega, ReciboImpressoDaTransmissao)
         Caixa("Para entregar a declaração no prazo");
     });
     const std::filesystem::path pdf = Pasta() / "recibo-transmitido.pdf";
+    // The write closed the declaration: nothing is open to close first.
     Etapa("transmitir via internet");
     Teclas("Ctrl+I");
-    Caixa("fechar a atual", "Alt+S");
     Caixa("Transmissão via Internet", [&] {
         // The program's GRAVADAS, the first button; its one file comes chosen, and Enter transmits it.
         Teclas("Space");
         Teclas("Return");
         Etapa("recibo");
-        Caixa("foi transmitida com sucesso", [&] {
+        Caixa("O recibo também pode ser impresso", [&] {
             Teclas("Alt+I");
             VisualizarEImprimirEmPdf(pdf);
             Caixa("Fim da impressão.");
@@ -1412,9 +1414,9 @@ TEST_F(JornadaDaEntregaAtrasada, DarfDaMultaImpressoComVencimentoEValor)
     // Declaração > Imprimir > the fifth item.
     Menu({"Alt+D", "I", "Down", "Down", "Down", "Down", "Return"}, "darf de multa");
     Caixa("Impressão de Darf de Multa por Atraso na Entrega", [&] {
-        // GRAVADAS, the first button; the list then has the keyboard, and Down chooses its one row.
+        // GRAVADAS, the first button; the list then has the keyboard, and Space chooses its one row.
         Teclas("Space");
-        Teclas("Down");
+        Teclas("Space");
         Teclas("Return");
         VisualizarEImprimirEmPdf(pdf);
         Caixa("Fim da impressão.");
@@ -1432,10 +1434,11 @@ TEST_F(JornadaDaEntregaAtrasada, DarfDaMultaImpressoComVencimentoEValor)
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
 }
 
-// Last year's delivery file of another person, written from last year's layouts with its receipt,
-// lies in the program's folder. After a transmission (which runs the transmission program in its own
-// folder), "Nova" imports it: the file dialog opens in the program's folder, where the person types the
-// file's bare name, and the new declaration holds what last year's file carried.
+// Last year's delivery file of another person, written from last year's layouts with its receipt (its
+// header's last columns as last year's program filled them), lies in the program's folder. After a
+// transmission (which runs the transmission program in its own folder), "Nova" imports it: the file dialog
+// opens in the program's folder, where the person types the file's bare name, and the new declaration holds
+// what last year's file carried.
 class JornadaDoAnoAnterior : public JornadaDaEntrega
 {
 protected:
@@ -1446,7 +1449,9 @@ protected:
     {
         JornadaDaEntrega::AntesDeIniciar(programa);
         teste::ArquivoDoAnoAnterior anoPassado(CpfAnterior, "JOSE DO ANO PASSADO");
-        anoPassado.Cabecalho({{"DT_NASCIM", "20061965"}})
+        // Last year's program wrote fields of its own in the columns this program reads as a filler:
+        // blanks, then its flags.
+        anoPassado.Cabecalho({{"DT_NASCIM", "20061965"}, {"FILLER2", std::string(45, ' ') + "101"}})
             .Registro("16",
                       {{"NM_NOME", "JOSE DO ANO PASSADO"},
                        {"TIP_LOGRA", "AVENIDA"},
@@ -1488,10 +1493,11 @@ TEST_F(JornadaDoAnoAnterior, ImportadoDepoisDeUmaTransmissao)
     });
     Etapa("nova com os dados do ano anterior");
     Teclas("Ctrl+N");
-    Caixa("fechar a atual", "Alt+S");
     Caixa("Importação de dados", "Alt+S");
+    // The dialog shows the files of the program's folder; its list has the keyboard, where the first
+    // digits of the name find the file.
     Caixa("Importação de dados da Declaração do ZIRK 2006", [&] {
-        Digitar(NomeAnterior);
+        Digitar("5299");
         Teclas("Return");
     });
     DeclaracaoDoCPF(CpfAnterior);

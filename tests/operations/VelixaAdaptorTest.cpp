@@ -162,6 +162,24 @@ TEST_F(VelixaAdaptorTest, PastasRelativasAoLadoDosArquivosQueAsNomeiam)
     EXPECT_NO_THROW(ConferirRecibo());
 }
 
+// The receipt names the holder of the digital certificate only when the declaration was transmitted
+// with one: the CPF then, nothing otherwise.
+TEST_F(VelixaAdaptorTest, TitularDoCertificadoSoNaEntregaComCertificado)
+{
+    for (const int certificado : {0, 1}) {
+        SCOPED_TRACE(certificado);
+        std::string mensagem;
+        ASSERT_EQ(
+            VelixaAdaptor::TransmitirDeclaracao(chave.configuracao, arquivo, mensagem, certificado, nullptr),
+            VelixaAdaptor::Entregue)
+            << mensagem;
+        RepositorioDeclaracaoCentralTXT recibo(DocumentoTXT::TipoRecibo, Recibo());
+        recibo.Abrir();
+        EXPECT_EQ(recibo.RegistroRecibo().ObterCampo("NI_ASSINATURA_DECL").GetConteudo(),
+                  certificado ? Cpf : "");
+    }
+}
+
 TEST_F(VelixaAdaptorTest, RecusaVoltaComAMensagemESemRecibo)
 {
     std::ofstream(arquivo, std::ios::binary | std::ios::app) << "LINHA ESTRANHA\r\n";

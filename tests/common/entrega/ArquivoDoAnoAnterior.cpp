@@ -340,8 +340,7 @@ void ArquivoDoAnoAnterior::GravarRecibo(const std::filesystem::path &caminho,
                             {"LOCALREC", "BRASILIA"},
                             {"NR_REMESSA", "0001"},
                             {"ASSINATURA", assinatura},
-                            {"IN_APLIC_TRANSM", "1"},
-                            {"NI_ASSINATURA_DECL", "000" + m_cpf}};
+                            {"IN_APLIC_TRANSM", "1"}};
     std::vector<std::string> linhas;
     std::string anterior = "0";
     for (const char *codigo : {"HC", "RC", "TC"}) {
