@@ -128,6 +128,19 @@ TEST_F(DarfImpressoTest, DarfComCodigoDeBarrasPelaBibliotecaDaPasta)
     EXPECT_EQ(LeitorPdf::CodigosDeBarras(pdf), std::vector<std::string> {codigo.data()});
 }
 
+// The print dialog left without a choice prints nothing, writes no file and is no failure.
+TEST_F(DarfImpressoTest, DialogoDeImpressaoSemEscolhaNaoImprimeNemFalha)
+{
+    const std::string pdf = Caminho("nao-escolhido.pdf");
+    VisualizacaoParaPdf semEscolha(pdf, false);
+    ImpressaoDarf impressao(*fachada, ZIRK_PASTA_TARVEL32);
+    EXPECT_FALSE(impressao.ImprimirDarfCodigoBarras(1, a, semEscolha));
+    EXPECT_TRUE(impressao.Cancelada());
+    EXPECT_EQ(impressao.GetErro(), "");
+    EXPECT_EQ(semEscolha.exibicoes, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 // Only the file of the given folder is loaded: a folder without it, a file that is no library and a
 // library without the function all answer false with the reason, and nothing is printed.
 TEST_F(DarfImpressoTest, SemBibliotecaOuSemFuncaoResponde0ComOMotivo)
