@@ -73,6 +73,9 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
 TFMPrincipal::~TFMPrincipal()
 {
     qApp->removeEventFilter(this);
+    // The application's focus watcher ends before the window it calls: what the window does as it goes
+    // (its sheets leaving, QWidget closing it) moves the focus, and no step of that may watch it again.
+    m_encerrando = true;
     ObservarFoco(false);
     // The pending-issue window follows its issues through this window.
     m_pendencias.Liberar();
@@ -520,7 +523,7 @@ void TFMPrincipal::IrParaFichaDoFechamento(const std::string &titulo)
 
 void TFMPrincipal::ObservarFoco(bool observar)
 {
-    if (observar == ObservandoFoco())
+    if (observar == ObservandoFoco() || (observar && m_encerrando))
         return;
     if (!observar) {
         disconnect(m_observacaoFoco);

@@ -272,6 +272,8 @@ private:
     TeclasPrincipal m_teclas;
     std::shared_ptr<IFachadaZirk> m_fachada;
     QMetaObject::Connection m_observacaoFoco;
+    // From the start of the window's destruction: nothing watches the focus for it any more.
+    bool m_encerrando = false;
 
     std::optional<IdDeclaracao> m_declaracao;
     // The declaration closed to be opened again (Reabertura).
