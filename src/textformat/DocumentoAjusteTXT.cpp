@@ -353,11 +353,13 @@ void DocumentoAjusteTXT::VerificarHeaderExercicioAnterior(const IdDeclaracao &id
 void DocumentoAjusteTXT::ConferirRecibo(const IdDeclaracao &id, const std::string &codigoMulta)
 {
     std::string anterior = "0";
+    // Each line is checked as the receipt holds it, not as its fields would write it again.
     const auto conferir = [&](size_t indice, const std::string &codigo) {
         std::unique_ptr<TRegistroZirkTXT> registro
             = FabricaDeclaracaoCentralTXT::CriarRegistro(TipoRecibo, codigo);
-        registro->LerLinha(LinhaExigida(indice));
-        registro->VerificarNumeroControleEncadeado(anterior);
+        const std::string linha = LinhaExigida(indice);
+        registro->LerLinha(linha);
+        registro->VerificarNumeroControleEncadeado(linha, anterior);
         if (registro->ObterCampo("NR_CPF").GetConteudo() != id.GetCPF())
             throw EInvalido(ReciboDeOutroCpf(id));
     };
@@ -374,7 +376,7 @@ void DocumentoAjusteTXT::ConferirRecibo(const IdDeclaracao &id, const std::strin
     std::unique_ptr<TRegistroZirkTXT> multa
         = FabricaDeclaracaoCentralTXT::CriarRegistro(TipoRecibo, semDistribuicao ? "NP" : codigoMulta);
     multa->LerLinha(terceira);
-    multa->VerificarNumeroControleEncadeadoLiteral(anterior);
+    multa->VerificarNumeroControleEncadeadoLiteral(terceira, anterior);
     conferir(3, "TC");
 }
 

@@ -151,6 +151,17 @@ void TRegistroZirkTXT::VerificarNumeroControleEncadeadoLiteral(std::string &ante
     ConferirEncadeado(GerarLinha(), anterior);
 }
 
+void TRegistroZirkTXT::VerificarNumeroControleEncadeado(const std::string &linha, std::string &anterior) const
+{
+    ConferirEncadeado(Formatador::NormalizarTexto(linha), anterior);
+}
+
+void TRegistroZirkTXT::VerificarNumeroControleEncadeadoLiteral(const std::string &linha,
+                                                               std::string &anterior) const
+{
+    ConferirEncadeado(linha, anterior);
+}
+
 void TRegistroZirkTXT::ConferirEncadeado(const std::string &linha, std::string &anterior) const
 {
     anterior = HashAdaptor::NumeroControleEncadeado(SemControle(linha), anterior);

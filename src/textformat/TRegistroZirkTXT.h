@@ -51,6 +51,10 @@ public:
     void VerificarNumeroControleEncadeado(std::string &anterior);
     // The same on the line as it stands, without normalising it.
     void VerificarNumeroControleEncadeadoLiteral(std::string &anterior);
+    // Both on the line the record was read from, as the file holds it: a field read back gives no
+    // blanks in front, so a line written by another program is not always made again from its fields.
+    void VerificarNumeroControleEncadeado(const std::string &linha, std::string &anterior) const;
+    void VerificarNumeroControleEncadeadoLiteral(const std::string &linha, std::string &anterior) const;
     // `valor` is the hash of the delivered declaration's header; the signature's key is read from
     // `pastaChave`, the application folder.
     void VerificarRecibo(const std::string &valor, const std::string &pastaChave);
