@@ -357,11 +357,33 @@ void TFMPrincipal::LigarArvore(QTreeWidget &arvore)
 {
     connect(&arvore, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *no) { GuardaExcecoes::Executar([&] { TreeViewChange(no); }); });
-    // The arrows of the tree, which has the focus, show the node they reach as a click does.
-    connect(&arvore, &QTreeWidget::currentItemChanged, this, [this, &arvore](QTreeWidgetItem *no) {
-        if (arvore.hasFocus())
-            GuardaExcecoes::Executar([&] { TreeViewChange(no); });
-    });
+    // The arrows of the tree, which has the focus, walk the sheets.
+    connect(&arvore, &QTreeWidget::currentItemChanged, this,
+            [this, &arvore](QTreeWidgetItem *no, QTreeWidgetItem *anterior) {
+                if (arvore.hasFocus())
+                    GuardaExcecoes::Executar([&] { PercorrerArvore(no, anterior); });
+            });
+}
+
+// The sheet of the node the arrows reach is shown, and the keyboard stays in the tree for the next
+// arrow (Tab goes on into the sheet). A group is passed over: going down to its first sheet, going up
+// to the sheet before it.
+void TFMPrincipal::PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior)
+{
+    QTreeWidgetItem *ficha
+        = m_arvore.Indice(no) < m_arvore.Indice(anterior) ? m_arvore.FichaAte(no) : nullptr;
+    if (!ficha)
+        ficha = m_arvore.FichaDesde(no);
+    if (!ficha)
+        return;
+    // Up from the first sheet reaches no other: the highlight goes back to it, shown as it is.
+    if (ficha == anterior) {
+        const QSignalBlocker semMudanca(Arvore());
+        Arvore()->setCurrentItem(ficha);
+        return;
+    }
+    MostrarNo(ficha, Teclado::NaArvore);
+    Arvore()->setFocus(Qt::OtherFocusReason);
 }
 
 // Opening another declaration always passes through the state without one.
@@ -661,7 +683,7 @@ void TFMPrincipal::TreeViewChange(QTreeWidgetItem *no)
         MostrarNo(ficha);
 }
 
-void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
+void TFMPrincipal::MostrarNo(QTreeWidgetItem *no, Teclado teclado)
 {
     {
         QSignalBlocker semMudanca(Arvore());
@@ -670,7 +692,7 @@ void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
     TrocarFichaAtual(FichaDoNo(no));
     AtualizarGrupo(no->parent());
     HabilitarAnteriorProximo(no);
-    AtivarFichaDoNo(no);
+    AtivarFichaDoNo(no, teclado);
 }
 
 void TFMPrincipal::TrocarFichaAtual(TFrameGenerico *ficha)
@@ -706,12 +728,15 @@ void TFMPrincipal::MostrarDeclaracaoNoTitulo(const IdDeclaracao &id)
         QString::fromStdString(std::string(Produto) + " - " + id.GetCPFFormatado() + " - " + id.GetNome()));
 }
 
-void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
+void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado)
 {
     TFrameGenerico *ficha = FichaDoNo(no);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
-    ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
+    if (teclado == Teclado::NaFicha)
+        ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
+    else
+        ficha->Exibir(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
     // Help asked from the tree tells about the sheet shown (whose topic may follow the model loaded).

@@ -247,8 +247,11 @@ private:
     void IrParaFichaDoFechamento(const std::string &titulo);
     void MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia);
     void LimparArvore();
-    void MostrarNo(QTreeWidgetItem *no);
-    void AtivarFichaDoNo(QTreeWidgetItem *no);
+    // Where the keyboard goes as a sheet is shown: to its first field, or it stays in the tree.
+    enum class Teclado { NaFicha, NaArvore };
+    void MostrarNo(QTreeWidgetItem *no, Teclado teclado = Teclado::NaFicha);
+    void AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado);
+    void PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior);
     void TrocarFichaAtual(TFrameGenerico *ficha);
     // Leaves the sheet, which stores what it holds.
     void DeixarFicha(TFrameGenerico &ficha);
