@@ -136,7 +136,7 @@ std::array<std::string, 4> DependentesDoCabecalho(const DadosCabecalho &dados)
 // What only the complete or the simplified model computes.
 void LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados)
 {
-    if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(&declaracao)) {
+    if (DeclaracaoCompleta *completa = declaracao.Completa()) {
         dados.carneLeaoTitular
             = completa->TotalCortado(&CadastroRendimentosPFExterior::CalcularTotalCarneLeao, false);
         dados.carneLeaoDependentes
@@ -153,7 +153,7 @@ void LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados)
         dados.beneficiarioPensao
             = completa->Cadastro<CadastroPagamentos>().ObterBeneficiarioPensaoAlimenticia(
                 completa->GetIdDeclaracao());
-    } else if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&declaracao)) {
+    } else if (DeclaracaoSimplificada *simplificada = declaracao.Simplificada()) {
         dados.carneLeaoTitular = simplificada->CalcularCarneLeao();
         dados.retidoFonteLei11033 = simplificada->ObterImpRendFonteLei();
     }

@@ -29,14 +29,9 @@ constexpr bool Titular = false;
 constexpr bool Dependentes = true;
 } // namespace
 
-template<class Modelo> Modelo *ControladorResumos::Declaracao(const IdDeclaracao &id)
-{
-    return dynamic_cast<Modelo *>(m_cadastro.RecuperarDeclaracao(id));
-}
-
 void ControladorResumos::CalcularResumoCompleta(CalculosResumoCompleta &resumo)
 {
-    auto *declaracao = Declaracao<DeclaracaoCompleta>(resumo.GetIdDeclaracao());
+    DeclaracaoCompleta *declaracao = m_cadastro.RecuperarCompleta(resumo.GetIdDeclaracao());
     if (!declaracao)
         return;
     PreencherRendimentos(*declaracao, resumo);
@@ -119,7 +114,7 @@ void ControladorResumos::PreencherPatrimonio(DeclaracaoCompleta &d, CalculosResu
 
 void ControladorResumos::CalcularResumoSimples(CalculosResumoSimples &resumo)
 {
-    auto *d = Declaracao<DeclaracaoSimplificada>(resumo.GetIdDeclaracao());
+    DeclaracaoSimplificada *d = m_cadastro.RecuperarSimplificada(resumo.GetIdDeclaracao());
     if (!d)
         return;
     resumo.SetRendPJTitular(d->TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular));
@@ -150,7 +145,7 @@ void ControladorResumos::CalcularResumoSimples(CalculosResumoSimples &resumo)
 
 void ControladorResumos::CalcularTransporte(CalculosTransporte &transporte)
 {
-    auto *d = Declaracao<DeclaracaoSimplificada>(transporte.GetIdDeclaracao());
+    DeclaracaoSimplificada *d = m_cadastro.RecuperarSimplificada(transporte.GetIdDeclaracao());
     if (!d)
         return;
     transporte.SetResultadoTributavelAR(d->ObterResultadoTributavelAR());

@@ -54,6 +54,13 @@ public:
     virtual double CalcularRendimentosMenosDeducoes();
     virtual double CalcularTotalImpostoPago();
 
+    // ---- the model's kind, asked of the object itself
+    // This declaration under the complete model (a departure's among it), or under the simplified
+    // one; nullptr under the other. Whoever holds only the key asks the registry of the declarations
+    // (CadastroDeclaracoes::RecuperarCompleta, RecuperarSimplificada).
+    virtual DeclaracaoCompleta *Completa() { return nullptr; }
+    virtual DeclaracaoSimplificada *Simplificada() { return nullptr; }
+
     // ---- wiring
     // The registries of the program, one of each, through which every part is reached; not owned.
     // The store hands them to each declaration object it returns.

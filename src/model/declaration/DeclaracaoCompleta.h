@@ -25,6 +25,8 @@ public:
 
     explicit DeclaracaoCompleta(IdDeclaracao *id);
 
+    DeclaracaoCompleta *Completa() override { return this; }
+
     // ---- what the model decides
     bool VerificarObrigatoriedade() override;
     void VerificarPendencias(ListaPendencias &pendencias) override;

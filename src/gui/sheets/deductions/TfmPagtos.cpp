@@ -337,8 +337,7 @@ void TfmPagtos::EscolherPessoa()
 // Private pension and Fapi together count up to 12% of the taxable income.
 void TfmPagtos::VerificarLimitePrevidencia()
 {
-    auto *declaracao = dynamic_cast<DeclaracaoCompleta *>(
-        Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Id()));
+    DeclaracaoCompleta *declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarCompleta(Id());
     if (!declaracao)
         return;
     const double previdencia
@@ -354,8 +353,7 @@ void TfmPagtos::VerificarLimitePrevidencia()
 // 6% of the table's tax.
 void TfmPagtos::VerificarLimiteIncentivo()
 {
-    auto *declaracao = dynamic_cast<DeclaracaoCompleta *>(
-        Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Id()));
+    DeclaracaoCompleta *declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarCompleta(Id());
     if (!declaracao)
         return;
     const double crianca = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoEstatutoCrianca);
