@@ -5,6 +5,7 @@
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
 #include "gui/common/TeclasAdiante.h"
+#include "gui/controls/DesfazerPeloAlt.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "gui/notices/TfmAvisoTeste.h"
@@ -842,7 +843,7 @@ bool TFMPrincipal::AjudaDoPrograma(QEvent *evento)
 
 bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (ExcecaoDoPrograma(evento) || AjudaDoPrograma(evento))
+    if (ExcecaoDoPrograma(evento) || AjudaDoPrograma(evento) || DesfazerPeloAlt(*objeto, *evento))
         return true;
     if (m_teclas.TeclaDaJanela(objeto, evento) || AjudaZirk::AjudaDoMenu(*this, evento)
         || m_comandos.AtalhoDaJanela(objeto, evento))
