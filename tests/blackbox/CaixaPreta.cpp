@@ -369,4 +369,30 @@ void CaixaPreta::ConferirNoDisco(const std::vector<Esperado> &esperados)
     ConferirCaixas();
 }
 
+void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
+{
+    std::vector<std::string> divergencias;
+    std::string xml;
+    const bool conferido = EsperarAte(
+        [&] {
+            xml = Ler(ArquivoDaDeclaracao());
+            divergencias = esperado.Divergencias(xml);
+            return divergencias.empty();
+        },
+        Ms(LimiteDisco));
+    if (!conferido) {
+        std::ostringstream mensagem;
+        mensagem << "step '" << m_etapa << "': " << ArquivoDaDeclaracao()
+                 << " does not hold what was typed:\n";
+        for (const std::string &divergencia : divergencias)
+            mensagem << "  " << divergencia << "\n";
+        const std::string caminho = esperado.caminho.empty() ? esperado.item : esperado.caminho;
+        mensagem << "The file holds " << caminho << " as:\n"
+                 << teste::ElementoComoTexto(xml, caminho) << "The boxes shown since the last check:\n"
+                 << CaixasComoTexto(m_caixasConferidas) << Situacao();
+        ADD_FAILURE() << mensagem.str();
+    }
+    ConferirCaixas();
+}
+
 } // namespace zirk::caixapreta

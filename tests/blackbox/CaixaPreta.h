@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaixasNaSaida.h"
+#include "ConteudoEsperado.h"
 #include "Datilografo.h"
 #include "ProgramaEmPasta.h"
 #include "TelaX.h"
@@ -121,6 +122,9 @@ protected:
     // the last check against those expected; a failure lists each value that differs and the elements
     // the file held.
     void ConferirNoDisco(const std::vector<Esperado> &esperados);
+    // The same for the items of a list or a grid, held whole (ConteudoEsperado): none missing, none
+    // stray.
+    void ConferirConteudo(const ConteudoEsperado &esperado);
     // Waits for every box expected so far to have shown, and for those answered to have closed (what a
     // box's answer started is then done: a print, a write), and holds them against the boxes shown.
     void ConferirCaixas();
