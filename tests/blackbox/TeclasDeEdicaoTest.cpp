@@ -22,6 +22,7 @@ enum class Controle {
     Codigo, // a debt's code, a box with a list
     Memo, // a debt's description
     Cpf, // a dependant's CPF, a masked line
+    Cnpj, // a legal-entity source's CNPJ, a line of digits
     Data, // a dependant's birth date, a masked line
     Celula, // a month's cell of the incomes from individuals
     Rebanho, // a count of the herd, a cell with a rule of its own
@@ -54,7 +55,8 @@ std::string Vezes(const std::string &tecla, int vezes)
 
 void PrintTo(Controle controle, std::ostream *saida)
 {
-    constexpr const char *nomes[] = {"Moeda", "Codigo", "Memo", "Cpf", "Data", "Celula", "Rebanho", "Quotas"};
+    constexpr const char *nomes[]
+        = {"Moeda", "Codigo", "Memo", "Cpf", "Cnpj", "Data", "Celula", "Rebanho", "Quotas"};
     *saida << nomes[static_cast<int>(controle)];
 }
 
@@ -137,6 +139,19 @@ const Caso Casos[] = {
     {C::Cpf, "colado com a mascara", "", "123.456.789-09", "<Ctrl+v>", CpfA},
     {C::Cpf, "colado sobre o guardado", CpfB, CpfG, "<Ctrl+v>", CpfG},
     {C::Cpf, "Esc depois de digitar", "", nullptr, std::string(CpfD) + "<Escape>", CpfD},
+
+    // A CNPJ typed without its mask: 14 digits, a number pasted with its punctuation taken as digits.
+    {C::Cnpj, "Tab seleciona tudo", "11222333000181", nullptr, "33444555000181", "33444555000181"},
+    {C::Cnpj, "Delete na selecao", "11222333000181", nullptr, "<Delete>60701190000104", "60701190000104"},
+    {C::Cnpj, "Backspace esvazia do fim", "11222333000181", nullptr,
+     "<End>" + Vezes("BackSpace", 14) + "12345678000195", "12345678000195"},
+    {C::Cnpj, "Delete num caractere", "", nullptr, "61122233300018<Home><Delete><End>1", "11222333000181"},
+    {C::Cnpj, "digitado num campo cheio", "11222333000181", nullptr, "<End>9", "11222333000181"},
+    {C::Cnpj, "Ctrl+Z", "11222333000181", nullptr, "33444555000181<Ctrl+z>", "11222333000181"},
+    {C::Cnpj, "colado com a pontuacao", "", "60.701.190/0001-04", "<Ctrl+v>", "60701190000104"},
+    {C::Cnpj, "colado com letras", "11222333000181", "11.222.333/0001-8X", "<Ctrl+v>", "11222333000181"},
+    {C::Cnpj, "colado longo demais", "11222333000181", "334445550001819", "<Ctrl+v>", "11222333000181"},
+    {C::Cnpj, "Esc depois de digitar", "", nullptr, "12345678000195<Escape>", "12345678000195"},
 
     // A birth date, in its mask.
     {C::Data, "Tab seleciona tudo", "01012000", nullptr, "02022002", "02/02/2002"},
@@ -323,6 +338,27 @@ protected:
         ConferirConteudo(esperado);
     }
 
+    // A source of the holder's incomes from legal entities for each row, the row typed into its CNPJ;
+    // Tab out of its last amount starts the next source.
+    void Fontes()
+    {
+        Ficha(RendPJ, "rendimentos de PJ");
+        ConteudoEsperado esperado {"RendsPJ/Titular", "RendPJ", false, {}};
+        const std::vector<const Caso *> linhas = Linhas(Controle::Cnpj);
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            const std::string nome = "EMPRESA " + std::string(Nomes[i]);
+            Campo(nome);
+            Corrigir(*linhas[i]);
+            Tab();
+            for (const char *valor : {"1000", "0", "0"})
+                Campo(valor);
+            Tab();
+            esperado.itens.push_back({{"NomeFontePagadora", nome}, {"CGCCPF", linhas[i]->esperado}});
+        }
+        Ficha(Espolio, "saida dos rendimentos");
+        ConferirConteudo(esperado);
+    }
+
     // A cell of a grid for each row, walked down its column and on to the next column's first row: the
     // months of the incomes from individuals, or the herd's species. A value stored is left by Tab to
     // the cell at its right and entered again by Shift+Tab.
@@ -380,6 +416,9 @@ TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
     case Controle::Data:
         Dependentes(controle);
         break;
+    case Controle::Cnpj:
+        Fontes();
+        break;
     case Controle::Celula: {
         Ficha(RendPF, "rendimentos de pessoas fisicas");
         const char *colunas[] = {"RendPF", "RendExterior"};
@@ -418,8 +457,8 @@ std::string NomeDoControle(const ::testing::TestParamInfo<Controle> &info)
 
 INSTANTIATE_TEST_SUITE_P(Controles, TeclasDeEdicao,
                          ::testing::Values(Controle::Moeda, Controle::Codigo, Controle::Memo, Controle::Cpf,
-                                           Controle::Data, Controle::Celula, Controle::Rebanho,
-                                           Controle::Quotas),
+                                           Controle::Cnpj, Controle::Data, Controle::Celula,
+                                           Controle::Rebanho, Controle::Quotas),
                          NomeDoControle);
 
 // The sheets' own rules on what is corrected or pasted, each where a person meets it.
