@@ -570,5 +570,25 @@ TEST_F(CorrecoesNasFichas, CtrlDelNaoApagaACelulaDasReceitasRurais)
                      {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[2]", "ReceitaBrutaMensal", "300"}});
 }
 
+// Ctrl+Del on the months of the incomes from individuals asks before it empties the month; answered
+// "Não", the month stays whole, the cell being typed too.
+TEST_F(CorrecoesNasFichas, CtrlDelRecusadoGuardaOMes)
+{
+    NovaCompleta();
+    Ficha(RendPF, "rendimentos de pessoas fisicas");
+    Digitar("1000");
+    Tab();
+    Digitar("200");
+    Teclas("Shift+Tab");
+    Teclas("Ctrl+Delete");
+    Caixa("Confirma a exclusão da linha?", "Alt+N");
+    Teclas("Down");
+    Digitar("300");
+    Menu({"Alt+P", "C"}, "saida da grade");
+    ConferirNoDisco({{"RendsPF/RendimentoPFExterior[1]", "RendPF", "1000"},
+                     {"RendsPF/RendimentoPFExterior[1]", "RendExterior", "200"},
+                     {"RendsPF/RendimentoPFExterior[2]", "RendPF", "300"}});
+}
+
 } // namespace
 } // namespace zirk::caixapreta
