@@ -107,6 +107,8 @@ void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
+    if (comando.ficha == Comando::Guardada)
+        GuardarFichaAtual();
     std::optional<TeclasAdiante> teclasAdiante;
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
         return;
@@ -186,24 +188,31 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 // which comes once the declaration has closed, and for the notice that ends the conversion: they wait
 // for them, past a box the closing comes to first (the taxpayer's questions unanswered), which takes
 // only the keys typed once it has been read.
+//
+// The conversion works on what the sheet shown stored (a loss typed on the rural result, the name typed
+// on the taxpayer's sheet): the sheet stores it first, and the declaration's key is taken afterwards.
+// The questions the conversion may ask before it closes the declaration (a rectifying declaration, a
+// rural loss) come only now and then: the person did not type for them, and they take only the keys
+// typed once they have been read.
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)
         return;
+    GuardarFichaAtual();
     IdDeclaracao id = *m_declaracao;
+    std::optional<TeclasAdiante> teclasAdiante(
+        std::in_place, *this,
+        std::initializer_list<const char *> {Conversao::PerguntaConverter,
+                                             id.GetCompleta() ? Conversao::ParaSimplificada
+                                                              : Conversao::ParaCompleta},
+        TeclasAdiante::DaJanela::Nenhuma);
     if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
         return;
     CursorEspera espera;
     const Reabertura reabertura(*this, id);
-    {
-        const TeclasAdiante teclasAdiante(
-            *this,
-            {Conversao::PerguntaConverter,
-             id.GetCompleta() ? Conversao::ParaSimplificada : Conversao::ParaCompleta},
-            TeclasAdiante::DaJanela::Nenhuma);
-        AtivarDeclaracao(std::nullopt);
-        Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
-    }
+    AtivarDeclaracao(std::nullopt);
+    Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
+    teclasAdiante.reset();
     AtivarDeclaracao(id);
 }
 
@@ -671,9 +680,11 @@ void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
     AtivarFichaDoNo(no);
 }
 
+// The sheet shown is left whatever node is shown next, its own too (or another node of the same sheet,
+// as a rural sheet's of the other place): what was typed is stored before the sheet loads again.
 void TFMPrincipal::TrocarFichaAtual(TFrameGenerico *ficha)
 {
-    if (m_fichaAtual && m_fichaAtual != ficha)
+    if (m_fichaAtual)
         DeixarFicha(*m_fichaAtual);
     m_fichaAtual = ficha;
 }
@@ -681,6 +692,14 @@ void TFMPrincipal::TrocarFichaAtual(TFrameGenerico *ficha)
 void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
 {
     ficha.Desativar();
+    SeguirNomeGuardado();
+}
+
+void TFMPrincipal::GuardarFichaAtual()
+{
+    if (!m_declaracao || !m_fichaAtual)
+        return;
+    m_fichaAtual->Guardar();
     SeguirNomeGuardado();
 }
 
