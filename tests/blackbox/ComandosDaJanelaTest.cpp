@@ -3,6 +3,9 @@
 // converts it, writes it, copies it, prints it, checks it), the value typed is in the declaration's file,
 // and what the command writes is what the sheet stored.
 #include "CaixaPreta.h"
+#include "common/store/DonoDaTrava.h"
+
+#include <fstream>
 
 #include <functional>
 #include <string>
@@ -21,6 +24,29 @@ public:
 protected:
     void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
 };
+
+// A declaration that another program holds open (its lock names a live process, the test's own) chosen in
+// "Abrir declaração": the refusal tells who holds it, and the window opens nothing. Nothing was open, so
+// nothing is told as closed, and the title bar never names the declaration held.
+TEST_F(ComandosDaJanela, DeclaracaoDeOutroProgramaNaoSeAbre)
+{
+    NovaCompleta();
+    FecharDeclaracao();
+    ConferirCaixas();
+    std::ofstream(ArquivoDaDeclaracao().parent_path() / ".bloqueio", std::ios::binary)
+        << teste::TravaDesteProcesso();
+    AbrirDeclaracao();
+    Etapa("recusa da trava");
+    Caixa("aberta em outro programa", [this] {
+        // Seen as the refusal shows, before it is answered.
+        ConferirCaixas();
+        for (const std::string &titulo : Tela().Titulos())
+            EXPECT_EQ(titulo.find("111.444.777-35"), std::string::npos)
+                << "while the refusal shows, a title bar names the declaration held: " << titulo;
+        Teclas("Return");
+    });
+    ConferirCaixas();
+}
 
 // What a command leaves of the open declaration.
 enum class Depois {

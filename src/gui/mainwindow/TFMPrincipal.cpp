@@ -191,21 +191,22 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 //
 // The conversion works on what the sheet shown stored (a loss typed on the rural result, the name typed
 // on the taxpayer's sheet): the sheet stores it first, and the declaration's key is taken afterwards.
-// The questions the conversion may ask before it closes the declaration (a rectifying declaration, a
-// rural loss) come only now and then: the person did not type for them, and they take only the keys
-// typed once they have been read.
+// The boxes storing the sheet comes to (the taxpayer's questions unanswered) and the questions the
+// conversion may ask before it closes the declaration (a rectifying declaration, a rural loss) come only
+// now and then: the person did not type for them, and they take only the keys typed once they have been
+// read.
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)
         return;
-    GuardarFichaAtual();
-    IdDeclaracao id = *m_declaracao;
     std::optional<TeclasAdiante> teclasAdiante(
         std::in_place, *this,
         std::initializer_list<const char *> {Conversao::PerguntaConverter,
-                                             id.GetCompleta() ? Conversao::ParaSimplificada
-                                                              : Conversao::ParaCompleta},
+                                             m_declaracao->GetCompleta() ? Conversao::ParaSimplificada
+                                                                         : Conversao::ParaCompleta},
         TeclasAdiante::DaJanela::Nenhuma);
+    GuardarFichaAtual();
+    IdDeclaracao id = *m_declaracao;
     if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
         return;
     CursorEspera espera;
@@ -382,8 +383,13 @@ void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
         FecharDeclaracao();
 }
 
+// The store opens the declaration, its lock taken, before the window shows it as open: a declaration
+// another program holds, or whose files cannot be read, is told as the store refuses it, and the window
+// stays as it was, its title naming nothing.
 void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 {
+    if (m_fachada)
+        m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     m_declaracao = id;
     TClasseStr::GravarLog(Configuracao(), "Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
@@ -942,9 +948,12 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
     if (dynamic_cast<const ERepositorio *>(&excecao)) {
+        // A declaration that was never opened (the store refused it) is not told as closed.
+        const bool aberta = DeclaracaoAberta() || m_reaberta;
         Mensagens().MostrarErro("%s", {mensagem});
         FecharAposErroDoRepositorio();
-        Mensagens().MostrarAviso("A declaração atual foi fechada.");
+        if (aberta)
+            Mensagens().MostrarAviso("A declaração atual foi fechada.");
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
         Mensagens().MostrarErro("Arquivo corrompido: %s", {mensagem});
         // The program ends once the message is closed: without the tables nothing can go on.
