@@ -176,32 +176,30 @@ protected:
     }
 
     // A new complete declaration, its taxpayer typed, copied into `pasta` (Enter chose the folder, and
-    // "&Gravar" writes the copy there), its files as copied kept in `copiados`; then, the declaration
-    // opened again (the copy closed it), the birth date changed. The copy's file.
+    // "&Gravar" writes the copy there), its files as copied kept in `copiados`; then, typed on at once as
+    // the copy's box is answered, the declaration opened again (the copy closed it) and the birth date
+    // changed. The copy's file.
     std::filesystem::path CopiarEMudarANascimento(const std::filesystem::path &pasta,
                                                   std::map<std::string, std::string> &copiados)
     {
         NovaCompleta();
         DigitarIdentificacao();
         Ficha(Espolio, "saida da identificacao");
+        // What the copy takes: the taxpayer's sheet as it was left.
+        ConferirNoDisco(IdentificacaoNoDisco("N"));
+        copiados = ArquivosDaDeclaracao();
         CopiaDeSeguranca(pasta, [&] {
             Teclas("Alt+G");
             Caixa("Gravação concluída com sucesso");
         });
-        // The copy is written once the box that ends it has been answered.
-        ConferirCaixas();
-        copiados = ArquivosDaDeclaracao();
-        std::filesystem::path copia;
-        for (const auto &entrada : std::filesystem::directory_iterator(pasta))
-            if (entrada.path().extension() == ".DBK")
-                copia = entrada.path();
-        if (copia.empty())
-            Falhar("no backup copy in " + pasta.string());
         AbrirDeclaracao();
         Ficha(Identificacao, "mudanca depois da copia");
         Tab();
         Digitar("02031971");
         Ficha(Espolio, "saida da mudanca");
+        const std::filesystem::path copia = pasta / "11144477735-ZIRK-2007-2006-ORIGI.DBK";
+        if (!std::filesystem::exists(copia))
+            Falhar("no backup copy " + copia.string());
         return copia;
     }
 
@@ -313,12 +311,13 @@ protected:
                 ADD_FAILURE() << pdf << " prints no line with '" << trecho << "'";
     }
 
-    // The declaration's files by name, each as the disk holds it now.
+    // The declaration's files by name, each as the disk holds it now; the lock the program holds while the
+    // declaration is open is none of them.
     std::map<std::string, std::string> ArquivosDaDeclaracao() const
     {
         std::map<std::string, std::string> arquivos;
         for (const auto &entrada : std::filesystem::directory_iterator(ArquivoDaDeclaracao().parent_path()))
-            if (entrada.is_regular_file())
+            if (entrada.is_regular_file() && entrada.path().filename() != ".bloqueio")
                 arquivos[entrada.path().filename().string()] = Ler(entrada.path());
         return arquivos;
     }
@@ -990,11 +989,10 @@ TEST_F(Jornada, RestauracaoNaoApagaPorTeclaAdiantada)
     teste::PastaTemporaria destino;
     std::map<std::string, std::string> copiados;
     const std::filesystem::path copia = CopiarEMudarANascimento(destino.Caminho(), copiados);
-    std::map<std::string, std::string> guardados;
+    // The declaration as changed, stored as its sheet was left: what the restore must leave whole.
+    ConferirNoDisco({{"Contribuinte", "DataNascimento", "02/03/1971"}});
+    const std::map<std::string, std::string> guardados = ArquivosDaDeclaracao();
     Restauracao([&] {
-        // The declaration was closed, and stored, before the command's window showed: once it is seen.
-        ConferirCaixas();
-        guardados = ArquivosDaDeclaracao();
         Digitar(copia.string());
         Teclas("Return");
         SemCaixa([&] { Teclas("Return"); });
