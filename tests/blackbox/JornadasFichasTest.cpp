@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace zirk::caixapreta {
 namespace {
@@ -848,6 +849,31 @@ TEST_F(Jornada, ResumoSimplificadoComQuotas)
                      {Bancarias, "CodigoAgencia", "1234"},
                      {Bancarias, "ContaCorrente", "56789"},
                      {Bancarias, "DVContaCorrente", "01"}});
+}
+
+// The quotas raised by a person who does not know the notice that the first change brings: the Ups typed
+// on while it shows, and the keys of the DARF's print typed after them, all reach the notice, which takes
+// none of them; answered once read, it leaves one change made, and no key typed for it reaches the main
+// window afterwards (no DARF dialog opens).
+TEST_F(Jornada, TeclasDuranteOAvisoDaSelicFicamNele)
+{
+    CriarDeclaracao("52998224725", "JOSE DOS SANTOS", Modelo::Simplificada);
+    Ficha(RendPJ, "rendimento");
+    for (const char *texto : {"EMPRESA UM", "11222333000181", "100000"})
+        Campo(texto);
+    Digitar("0");
+    Menu({"Alt+P", "D"}, "resumo");
+    Etapa("quotas");
+    Teclas("Up");
+    Caixa("juros SELIC", [this] {
+        for (const char *tecla : {"Up", "Up", "Alt+D", "I", "F"})
+            Teclas(tecla);
+        ConferirCaixas();
+        std::this_thread::sleep_for(teste::TeclasX::LeituraDePessoa);
+        Teclas("Return");
+    });
+    Menu({"Alt+P", "S"}, "saida do resumo");
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "2"}});
 }
 
 // F1 on a field gives the help of the field's sheet; on a menu item highlighted by the arrows, the
