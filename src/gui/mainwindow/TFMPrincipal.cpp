@@ -73,6 +73,9 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
 TFMPrincipal::~TFMPrincipal()
 {
     qApp->removeEventFilter(this);
+    // The application's focus watcher ends before the window it calls: what the window does as it goes
+    // (its sheets leaving, QWidget closing it) moves the focus, and no step of that may watch it again.
+    m_encerrando = true;
     ObservarFoco(false);
     // The pending-issue window follows its issues through this window.
     m_pendencias.Liberar();
@@ -365,11 +368,33 @@ void TFMPrincipal::LigarArvore(QTreeWidget &arvore)
 {
     connect(&arvore, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *no) { GuardaExcecoes::Executar([&] { TreeViewChange(no); }); });
-    // The arrows of the tree, which has the focus, show the node they reach as a click does.
-    connect(&arvore, &QTreeWidget::currentItemChanged, this, [this, &arvore](QTreeWidgetItem *no) {
-        if (arvore.hasFocus())
-            GuardaExcecoes::Executar([&] { TreeViewChange(no); });
-    });
+    // The arrows of the tree, which has the focus, walk the sheets.
+    connect(&arvore, &QTreeWidget::currentItemChanged, this,
+            [this, &arvore](QTreeWidgetItem *no, QTreeWidgetItem *anterior) {
+                if (arvore.hasFocus())
+                    GuardaExcecoes::Executar([&] { PercorrerArvore(no, anterior); });
+            });
+}
+
+// The sheet of the node the arrows reach is shown, and the keyboard stays in the tree for the next
+// arrow (Tab goes on into the sheet). A group is passed over: going down to its first sheet, going up
+// to the sheet before it.
+void TFMPrincipal::PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior)
+{
+    QTreeWidgetItem *ficha
+        = m_arvore.Indice(no) < m_arvore.Indice(anterior) ? m_arvore.FichaAte(no) : nullptr;
+    if (!ficha)
+        ficha = m_arvore.FichaDesde(no);
+    if (!ficha)
+        return;
+    // Up from the first sheet reaches no other: the highlight goes back to it, shown as it is.
+    if (ficha == anterior) {
+        const QSignalBlocker semMudanca(Arvore());
+        Arvore()->setCurrentItem(ficha);
+        return;
+    }
+    MostrarNo(ficha, Teclado::NaArvore);
+    Arvore()->setFocus(Qt::OtherFocusReason);
 }
 
 // Opening another declaration always passes through the state without one.
@@ -536,7 +561,7 @@ void TFMPrincipal::IrParaFichaDoFechamento(const std::string &titulo)
 
 void TFMPrincipal::ObservarFoco(bool observar)
 {
-    if (observar == ObservandoFoco())
+    if (observar == ObservandoFoco() || (observar && m_encerrando))
         return;
     if (!observar) {
         disconnect(m_observacaoFoco);
@@ -674,7 +699,7 @@ void TFMPrincipal::TreeViewChange(QTreeWidgetItem *no)
         MostrarNo(ficha);
 }
 
-void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
+void TFMPrincipal::MostrarNo(QTreeWidgetItem *no, Teclado teclado)
 {
     {
         QSignalBlocker semMudanca(Arvore());
@@ -683,7 +708,7 @@ void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
     TrocarFichaAtual(FichaDoNo(no));
     AtualizarGrupo(no->parent());
     HabilitarAnteriorProximo(no);
-    AtivarFichaDoNo(no);
+    AtivarFichaDoNo(no, teclado);
 }
 
 // The sheet shown is left whatever node is shown next, its own too (or another node of the same sheet,
@@ -729,12 +754,15 @@ void TFMPrincipal::MostrarDeclaracaoNoTitulo(const IdDeclaracao &id)
         QString::fromStdString(std::string(Produto) + " - " + id.GetCPFFormatado() + " - " + id.GetNome()));
 }
 
-void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
+void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado)
 {
     TFrameGenerico *ficha = FichaDoNo(no);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
-    ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
+    if (teclado == Teclado::NaFicha)
+        ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
+    else
+        ficha->Exibir(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
     // Help asked from the tree tells about the sheet shown (whose topic may follow the model loaded).

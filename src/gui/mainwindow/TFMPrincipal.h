@@ -252,8 +252,11 @@ private:
     void IrParaFichaDoFechamento(const std::string &titulo);
     void MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia);
     void LimparArvore();
-    void MostrarNo(QTreeWidgetItem *no);
-    void AtivarFichaDoNo(QTreeWidgetItem *no);
+    // Where the keyboard goes as a sheet is shown: to its first field, or it stays in the tree.
+    enum class Teclado { NaFicha, NaArvore };
+    void MostrarNo(QTreeWidgetItem *no, Teclado teclado = Teclado::NaFicha);
+    void AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado);
+    void PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior);
     void TrocarFichaAtual(TFrameGenerico *ficha);
     // Leaves the sheet, which stores what it holds.
     void DeixarFicha(TFrameGenerico &ficha);
@@ -280,6 +283,8 @@ private:
     TeclasPrincipal m_teclas;
     std::shared_ptr<IFachadaZirk> m_fachada;
     QMetaObject::Connection m_observacaoFoco;
+    // From the start of the window's destruction: nothing watches the focus for it any more.
+    bool m_encerrando = false;
 
     std::optional<IdDeclaracao> m_declaracao;
     // The declaration closed to be opened again (Reabertura).

@@ -74,12 +74,11 @@ TFMRendPJ::TFMRendPJ(const ContextoFicha &contexto, bool dependentes,
     LigarCampos();
     MontarDetalhe();
     SetPrimeiroControle(leNomeFonte);
-    // The navigator comes after the amounts in the order of the controls; Tab out of the last amount walks
-    // on to the next source, whose first field takes the keys typed next.
-    Navegador()->SetTabStop(true);
+    // The navigator stands just before the source's first field, where Shift+Tab reaches it; Tab out of
+    // the last amount walks on to the next source, whose first field takes the keys typed next.
+    NavegadorNaOrdem(LugarDoNavegador::Primeiro, leNomeFonte);
     OrdemDosCampos(
-        {leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro},
-        {Navegador()});
+        {leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro});
 }
 
 void TFMRendPJ::LigarCampos()

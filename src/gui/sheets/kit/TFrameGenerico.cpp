@@ -35,14 +35,19 @@ void TFrameGenerico::CarregarPendencia(const IdDeclaracao &id, const Pendencia &
 
 void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
 {
+    Exibir(pai, id);
+    // Typed into as a field reached by Tab: its whole text selected, what is typed at once replaces it.
+    if (PrimeiroControleFocavel())
+        DevolverFocoAoCampo(*m_primeiroControle);
+}
+
+void TFrameGenerico::Exibir(QWidget *pai, const IdDeclaracao &id)
+{
     TClasseStr::GravarLog(m_contexto.configuracao, "Ativando " + m_nomeFicha);
     ColocarEm(pai);
     SetModificado(false);
     show();
     Carregar(id);
-    // Typed into as a field reached by Tab: its whole text selected, what is typed at once replaces it.
-    if (PrimeiroControleFocavel())
-        DevolverFocoAoCampo(*m_primeiroControle);
 }
 
 void TFrameGenerico::AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const Pendencia &pendencia)

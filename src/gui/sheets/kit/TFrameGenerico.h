@@ -43,6 +43,8 @@ public:
     virtual void SetModificado(bool modificado) { m_modificado = modificado; }
     virtual void AoDesativar() { }
     virtual void Ativar(QWidget *pai, const IdDeclaracao &id);
+    // As Ativar, the keyboard left where it is (in the tree of sheets, walked by its arrows).
+    void Exibir(QWidget *pai, const IdDeclaracao &id);
     virtual void AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const Pendencia &pendencia);
     virtual void Atualizar() { }
     virtual void Salvar() = 0;
