@@ -48,6 +48,25 @@ TEST_F(ComandosDaJanela, DeclaracaoDeOutroProgramaNaoSeAbre)
     ConferirCaixas();
 }
 
+// A market's gain typed into the variable-income grid and not left, then the pending-issue check (F5): the
+// cell is stored before the check. Once the check's window is closed the keyboard is back in the grid, on
+// that cell, and the gain typed at once replaces the one stored.
+TEST_F(ComandosDaJanela, CelulaDigitadaGuardadaAntesDaVerificacao)
+{
+    NovaCompleta();
+    Menu({"Alt+P", "V"}, "renda variavel");
+    Digitar("1000");
+    Etapa("pendencias");
+    Teclas("F5");
+    Caixa("Verificação de Pendências", "Escape");
+    const std::string acoes = "RendaVariaveis/RendaVariavel[1]/GCComuns";
+    ConferirNoDisco({{acoes, "MercVistaAcoes", "1000"}});
+    Etapa("celula digitada de novo");
+    Digitar("2000");
+    Menu({"Alt+P", "C"}, "saida da renda variavel");
+    ConferirNoDisco({{acoes, "MercVistaAcoes", "2000"}});
+}
+
 // What a command leaves of the open declaration.
 enum class Depois {
     // The command stored the sheet (it showed another, or it works on what the sheet stored): the file
