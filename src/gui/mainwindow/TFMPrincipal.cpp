@@ -245,10 +245,9 @@ void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &imp
     reabrir();
 }
 
-void TFMPrincipal::ImprimirRecibo(const std::string &cpf, const std::string &arquivo)
+bool TFMPrincipal::ImprimirRecibo(const std::string &cpf, const std::string &arquivo)
 {
-    if (m_servicos.imprimirRecibo)
-        m_servicos.imprimirRecibo(cpf, arquivo, this);
+    return m_servicos.imprimirRecibo && m_servicos.imprimirRecibo(cpf, arquivo, this);
 }
 
 // The sheets' imports ("&Importar") run as the menu's do. The sheet that asks lies in the tree, which

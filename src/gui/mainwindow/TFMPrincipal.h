@@ -92,7 +92,7 @@ public:
     void Importar(const std::function<void(const IdDeclaracao &)> &importacao) override;
     void ComFichaRecarregada(const std::function<void()> &passo) override;
     FmPendenciaU &Pendencias() override { return m_pendencias; }
-    void ImprimirRecibo(const std::string &cpf, const std::string &arquivo) override;
+    bool ImprimirRecibo(const std::string &cpf, const std::string &arquivo) override;
     const Escolhedores &Escolhas() const override { return m_servicos.escolhedores; }
     std::shared_ptr<ExecucaoImpTexto> ImpressaoTexto() const override { return m_servicos.impressaoTexto; }
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
