@@ -139,6 +139,8 @@ private:
     std::string CaixasComoTexto(size_t primeira) const;
     // What is wrong with the boxes shown and expected since the last check; empty when nothing is.
     std::vector<std::string> DivergenciasDasCaixas(const std::vector<CaixaMostrada> &mostradas) const;
+    // The keys typed for a box that never came that a box or a window took, each told once.
+    std::vector<std::string> TeclasSemCaixaTomadas(const std::vector<CaixaMostrada> &mostradas);
     std::string NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const;
 
     std::unique_ptr<TelaX> m_tela;
@@ -151,6 +153,8 @@ private:
     // The boxes, shown and expected, that a check has held already.
     size_t m_caixasConferidas = 0;
     size_t m_esperadasConferidas = 0;
+    // The keys taken that were typed for no box, told already.
+    size_t m_teclasSemCaixaAvisadas = 0;
 };
 
 } // namespace zirk::caixapreta

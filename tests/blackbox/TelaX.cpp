@@ -236,6 +236,14 @@ Window TelaX::JanelaDeCima() const
     return pilha.empty() ? 0 : pilha.back();
 }
 
+std::vector<std::string> TelaX::Titulos() const
+{
+    std::vector<std::string> titulos;
+    for (const Window janela : Janelas(m_raiz, "_NET_CLIENT_LIST"))
+        titulos.push_back(Titulo(janela));
+    return titulos;
+}
+
 void TelaX::SalvarImagem(const std::filesystem::path &arquivo) const
 {
     XWindowAttributes atributos;

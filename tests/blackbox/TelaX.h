@@ -37,6 +37,8 @@ public:
     // The window the window manager stacks above every other it manages: the one a person sees whole
     // (0 when it manages none).
     Window JanelaDeCima() const;
+    // The titles of every window the window manager manages, the program's main window among them.
+    std::vector<std::string> Titulos() const;
 
     // A picture of the whole screen, as a PNG file.
     void SalvarImagem(const std::filesystem::path &arquivo) const;
