@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace zirk::caixapreta {
 namespace {
@@ -192,32 +193,30 @@ protected:
     }
 
     // A new complete declaration, its taxpayer typed, copied into `pasta` (Enter chose the folder, and
-    // Enter again writes the copy there), its files as copied kept in `copiados`; then, the declaration
-    // opened again (the copy closed it), the birth date changed. The copy's file.
+    // "&Gravar" writes the copy there), its files as copied kept in `copiados`; then, typed on at once as
+    // the copy's box is answered, the declaration opened again (the copy closed it) and the birth date
+    // changed. The copy's file.
     std::filesystem::path CopiarEMudarANascimento(const std::filesystem::path &pasta,
                                                   std::map<std::string, std::string> &copiados)
     {
         NovaCompleta();
         DigitarIdentificacao();
         Ficha(Espolio, "saida da identificacao");
+        // What the copy takes: the taxpayer's sheet as it was left.
+        ConferirNoDisco(IdentificacaoNoDisco("N"));
+        copiados = ArquivosDaDeclaracao();
         CopiaDeSeguranca(pasta, [&] {
-            Teclas("Return");
+            Teclas("Alt+G");
             Caixa("Gravação concluída com sucesso");
         });
-        // The copy is written once the box that ends it has been answered.
-        ConferirCaixas();
-        copiados = ArquivosDaDeclaracao();
-        std::filesystem::path copia;
-        for (const auto &entrada : std::filesystem::directory_iterator(pasta))
-            if (entrada.path().extension() == ".DBK")
-                copia = entrada.path();
-        if (copia.empty())
-            Falhar("no backup copy in " + pasta.string());
         AbrirDeclaracao();
         Ficha(Identificacao, "mudanca depois da copia");
         Tab();
         Digitar("02031971");
         Ficha(Espolio, "saida da mudanca");
+        const std::filesystem::path copia = pasta / "11144477735-ZIRK-2007-2006-ORIGI.DBK";
+        if (!std::filesystem::exists(copia))
+            Falhar("no backup copy " + copia.string());
         return copia;
     }
 
@@ -329,12 +328,13 @@ protected:
                 ADD_FAILURE() << pdf << " prints no line with '" << trecho << "'";
     }
 
-    // The declaration's files by name, each as the disk holds it now.
+    // The declaration's files by name, each as the disk holds it now; the lock the program holds while the
+    // declaration is open is none of them.
     std::map<std::string, std::string> ArquivosDaDeclaracao() const
     {
         std::map<std::string, std::string> arquivos;
         for (const auto &entrada : std::filesystem::directory_iterator(ArquivoDaDeclaracao().parent_path()))
-            if (entrada.is_regular_file())
+            if (entrada.is_regular_file() && entrada.path().filename() != ".bloqueio")
                 arquivos[entrada.path().filename().string()] = Ler(entrada.path());
         return arquivos;
     }
@@ -867,6 +867,31 @@ TEST_F(Jornada, ResumoSimplificadoComQuotas)
                      {Bancarias, "DVContaCorrente", "01"}});
 }
 
+// The quotas raised by a person who does not know the notice that the first change brings: the Ups typed
+// on while it shows, and the keys of the DARF's print typed after them, all reach the notice, which takes
+// none of them; answered once read, it leaves one change made, and no key typed for it reaches the main
+// window afterwards (no DARF dialog opens).
+TEST_F(Jornada, TeclasDuranteOAvisoDaSelicFicamNele)
+{
+    CriarDeclaracao("52998224725", "JOSE DOS SANTOS", Modelo::Simplificada);
+    Ficha(RendPJ, "rendimento");
+    for (const char *texto : {"EMPRESA UM", "11222333000181", "100000"})
+        Campo(texto);
+    Digitar("0");
+    Menu({"Alt+P", "D"}, "resumo");
+    Etapa("quotas");
+    Teclas("Up");
+    Caixa("juros SELIC", [this] {
+        for (const char *tecla : {"Up", "Up", "Alt+D", "I", "F"})
+            Teclas(tecla);
+        ConferirCaixas();
+        std::this_thread::sleep_for(teste::TeclasX::LeituraDePessoa);
+        Teclas("Return");
+    });
+    Menu({"Alt+P", "S"}, "saida do resumo");
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "2"}});
+}
+
 // F1 on a field gives the help of the field's sheet; on a menu item highlighted by the arrows, the
 // help of that item, and the menu closes.
 TEST_F(Jornada, AjudaDoCampoEDoMenu)
@@ -1006,11 +1031,10 @@ TEST_F(Jornada, RestauracaoNaoApagaPorTeclaAdiantada)
     teste::PastaTemporaria destino;
     std::map<std::string, std::string> copiados;
     const std::filesystem::path copia = CopiarEMudarANascimento(destino.Caminho(), copiados);
-    std::map<std::string, std::string> guardados;
+    // The declaration as changed, stored as its sheet was left: what the restore must leave whole.
+    ConferirNoDisco({{"Contribuinte", "DataNascimento", "02/03/1971"}});
+    const std::map<std::string, std::string> guardados = ArquivosDaDeclaracao();
     Restauracao([&] {
-        // The declaration was closed, and stored, before the command's window showed: once it is seen.
-        ConferirCaixas();
-        guardados = ArquivosDaDeclaracao();
         Digitar(copia.string());
         Teclas("Return");
         SemCaixa([&] { Teclas("Return"); });
@@ -1052,6 +1076,31 @@ TEST_F(Jornada, CopiaAntigaNaoSubstituidaPorTeclaAdiantada)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(destino.Caminho()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A copy cancelled at the question that would replace the user's older copy ("Não"): the Enter typed in
+// the tree of folders right after, as the person goes on, only chooses the folder again, and writes
+// nothing; the older copy stays byte for byte.
+TEST_F(Jornada, CopiaCanceladaNaoGravadaPeloEnterDaArvore)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    teste::PastaTemporaria destino;
+    const std::string antiga = "11144477735-ZIRK-2007-2006-ORIGI.DBK";
+    const std::string bytes = "Copia antiga do usuario\r\n";
+    destino.Escrever(antiga, bytes);
+    CopiaDeSeguranca(destino.Caminho(), [&] {
+        Teclas("Alt+G");
+        Etapa("copia ja existe");
+        CaixaLida("Já existe uma cópia de segurança", "Alt+N");
+        CaixaLida("Gravação cancelada pelo usuário");
+        Etapa("enter na arvore");
+        Teclas("Return");
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    EXPECT_EQ(Ler(destino / antiga), bytes);
 }
 
 // A destination the copy cannot be written to (the system's folder "/sys"): the Enter typed at once after
@@ -1119,6 +1168,73 @@ TEST_F(Jornada, ConversaoRespondidaDeUmaVez)
     ConferirSoOModeloMudou(antes);
 }
 
+// The sheet shown chosen again, its last field typed and not left, stores what was typed as leaving it
+// does: a company's income typed whole, its 13th salary not left, and the sheet chosen again from the
+// "Fichas" menu; a rural property typed in Brasil, its condition not left, and the same sheet shown for
+// the properties abroad; the taxpayer's name typed over, and "Declaração Completa" chosen on the
+// taxpayer's sheet itself. Each is in the file as soon as the sheet has loaded again.
+TEST_F(Jornada, FichaEscolhidaDeNovoGuardaOQueFoiDigitado)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(RendPJ, "rendimento");
+    for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
+        Campo(texto);
+    Digitar("2500");
+    Menu({"Alt+F", "Return"}, "rendimento escolhido de novo");
+    const std::string fonte = "RendsPJ/Titular/RendPJ[1]";
+    ConferirNoDisco({{fonte, "NomeFontePagadora", "EMPRESA UM"},
+                     {fonte, "CGCCPF", "11222333000181"},
+                     {fonte, "ImpostoRetidoFonte", "5000"},
+                     {fonte, "DecimoTerceiro", "2500"}});
+    Menu({"Alt+P", "R", "B"}, "imovel no brasil");
+    for (const char *texto : {"10", "FAZENDA UM", "ESTRADA UM", "12345679", "1250", "100"})
+        Campo(texto);
+    Digitar("1");
+    Menu({"Alt+P", "R", "E"}, "mesma ficha para o exterior");
+    const std::string imovel = "ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]";
+    ConferirNoDisco({{imovel, "Codigo", "10"},
+                     {imovel, "NomeImovel", "FAZENDA UM"},
+                     {imovel, "Participacao", "100"},
+                     {imovel, "CondicaoExploracao", "1"}});
+    Menu({"Alt+P", "C"}, "identificacao");
+    Digitar("MARIA SOUZA");
+    Menu({"Alt+P", "C"}, "identificacao escolhida de novo");
+    std::vector<Esperado> identificacao = IdentificacaoNoDisco("N");
+    identificacao.front() = {"IdDeclaracao", "Nome", "MARIA SOUZA"};
+    ConferirNoDisco(identificacao);
+}
+
+// The taxpayer's name typed over and, at once, the conversion to the simplified model typed as a person
+// who knows its boxes types it: the declaration converted holds the name typed, and so do the list of
+// declarations and the title bar.
+TEST_F(Jornada, NomeDigitadoLogoAntesDaConversao)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    SairDaFicha();
+    Ficha(Identificacao, "nome");
+    Digitar("MARIA SOUZA");
+    ConverterParaSimplificada();
+    std::vector<Esperado> convertida = IdentificacaoNoDisco("N");
+    convertida.front() = {"IdDeclaracao", "Nome", "MARIA SOUZA"};
+    convertida.push_back({"IdDeclaracao", "Completa", "false"});
+    ConferirNoDisco(convertida);
+    const std::filesystem::path indice = Pasta() / "Dados" / "declaracoes.xml";
+    EXPECT_TRUE(EsperarAte([&] { return Ler(indice).find("Nome=\"MARIA SOUZA\"") != std::string::npos; },
+                           std::chrono::seconds(5)))
+        << indice << " holds " << Ler(indice);
+    const std::string esperado = "ZIRK 2007 - 111.444.777-35 - MARIA SOUZA";
+    std::string titulo;
+    EXPECT_TRUE(EsperarAte(
+        [&] {
+            titulo = Tela().Titulo(Tela().JanelaAtiva());
+            return titulo == esperado;
+        },
+        std::chrono::seconds(5)))
+        << "the title bar shows '" << titulo << "'";
+}
+
 // The taxpayer's questions left unanswered: closing the declaration for the conversion comes to the box
 // that says they must be answered, which the person reads and answers; the conversion's question, which
 // shows once the declaration has closed, takes the Escape typed at once after that answer, and nothing is
@@ -1163,6 +1279,37 @@ TEST_F(Jornada, ConversaoDeUmaVezPassaPeloErroDasPerguntas)
     std::vector<Esperado> digitado = IdentificacaoNoDisco(" ");
     digitado.push_back({"IdDeclaracao", "Completa", "false"});
     ConferirNoDisco(digitado);
+}
+
+// A rural loss (January's expenses above its revenue), and the conversion to the simplified model typed at
+// once as a person who knows its boxes types it: Enter for its question, Enter for its notice. The loss
+// is asked about first ("Deseja compensar o prejuízo?", whose "Sim" would keep the complete model), a box
+// the person did not type for: it takes neither Enter, both typed before it could be read. The person
+// reads it and answers "Não", and the Enters typed ahead then answer the conversion's question and its
+// notice.
+TEST_F(Jornada, ConversaoComPrejuizoRuralPerguntaAntesDasTeclasAdiantadas)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
+    Ficha(1, "receitas e despesas");
+    Caixa("Importação de dados de Atividade Rural", "Escape");
+    Digitar("1000");
+    Teclas("Return");
+    Digitar("5000");
+    Teclas("Return");
+    Menu({"Alt+T", "V"}, "conversao com prejuizo");
+    CaixaLidaAntes(
+        "Deseja compensar o prejuízo",
+        [&] {
+            Caixa("Na conversão da declaração");
+            Etapa("conversao feita");
+            Caixa("transferidos para a Declaração Simplificada");
+        },
+        "Alt+N");
+    ConferirNoDisco({{"IdDeclaracao", "Completa", "false"},
+                     {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[1]", "ReceitaBrutaMensal", "1000"},
+                     {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[1]", "DespesaCusteioInvestimento", "5000"}});
 }
 
 // A command that closes the open declaration first (Ctrl+A, "Abrir declaração"), typed at once with its

@@ -5,6 +5,7 @@
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
 #include "gui/common/TeclasAdiante.h"
+#include "gui/controls/DesfazerPeloAlt.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "gui/notices/TfmAvisoTeste.h"
@@ -110,6 +111,8 @@ void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
+    if (comando.ficha == Comando::Guardada)
+        GuardarFichaAtual();
     std::optional<TeclasAdiante> teclasAdiante;
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
         return;
@@ -189,24 +192,32 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 // which comes once the declaration has closed, and for the notice that ends the conversion: they wait
 // for them, past a box the closing comes to first (the taxpayer's questions unanswered), which takes
 // only the keys typed once it has been read.
+//
+// The conversion works on what the sheet shown stored (a loss typed on the rural result, the name typed
+// on the taxpayer's sheet): the sheet stores it first, and the declaration's key is taken afterwards.
+// The boxes storing the sheet comes to (the taxpayer's questions unanswered) and the questions the
+// conversion may ask before it closes the declaration (a rectifying declaration, a rural loss) come only
+// now and then: the person did not type for them, and they take only the keys typed once they have been
+// read.
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)
         return;
+    std::optional<TeclasAdiante> teclasAdiante(
+        std::in_place, *this,
+        std::initializer_list<const char *> {Conversao::PerguntaConverter,
+                                             m_declaracao->GetCompleta() ? Conversao::ParaSimplificada
+                                                                         : Conversao::ParaCompleta},
+        TeclasAdiante::DaJanela::Nenhuma);
+    GuardarFichaAtual();
     IdDeclaracao id = *m_declaracao;
     if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
         return;
     CursorEspera espera;
     const Reabertura reabertura(*this, id);
-    {
-        const TeclasAdiante teclasAdiante(
-            *this,
-            {Conversao::PerguntaConverter,
-             id.GetCompleta() ? Conversao::ParaSimplificada : Conversao::ParaCompleta},
-            TeclasAdiante::DaJanela::Nenhuma);
-        AtivarDeclaracao(std::nullopt);
-        Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
-    }
+    AtivarDeclaracao(std::nullopt);
+    Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
+    teclasAdiante.reset();
     AtivarDeclaracao(id);
 }
 
@@ -397,8 +408,13 @@ void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
         FecharDeclaracao();
 }
 
+// The store opens the declaration, its lock taken, before the window shows it as open: a declaration
+// another program holds, or whose files cannot be read, is told as the store refuses it, and the window
+// stays as it was, its title naming nothing.
 void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 {
+    if (m_fachada)
+        m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     m_declaracao = id;
     TClasseStr::GravarLog(Configuracao(), "Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
@@ -695,9 +711,11 @@ void TFMPrincipal::MostrarNo(QTreeWidgetItem *no, Teclado teclado)
     AtivarFichaDoNo(no, teclado);
 }
 
+// The sheet shown is left whatever node is shown next, its own too (or another node of the same sheet,
+// as a rural sheet's of the other place): what was typed is stored before the sheet loads again.
 void TFMPrincipal::TrocarFichaAtual(TFrameGenerico *ficha)
 {
-    if (m_fichaAtual && m_fichaAtual != ficha)
+    if (m_fichaAtual)
         DeixarFicha(*m_fichaAtual);
     m_fichaAtual = ficha;
 }
@@ -705,6 +723,14 @@ void TFMPrincipal::TrocarFichaAtual(TFrameGenerico *ficha)
 void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
 {
     ficha.Desativar();
+    SeguirNomeGuardado();
+}
+
+void TFMPrincipal::GuardarFichaAtual()
+{
+    if (!m_declaracao || !m_fichaAtual)
+        return;
+    m_fichaAtual->Guardar();
     SeguirNomeGuardado();
 }
 
@@ -869,7 +895,7 @@ bool TFMPrincipal::AjudaDoPrograma(QEvent *evento)
 
 bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (ExcecaoDoPrograma(evento) || AjudaDoPrograma(evento))
+    if (ExcecaoDoPrograma(evento) || AjudaDoPrograma(evento) || DesfazerPeloAlt(*objeto, *evento))
         return true;
     if (m_teclas.TeclaDaJanela(objeto, evento) || AjudaZirk::AjudaDoMenu(*this, evento)
         || m_comandos.AtalhoDaJanela(objeto, evento))
@@ -950,9 +976,12 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
     if (dynamic_cast<const ERepositorio *>(&excecao)) {
+        // A declaration that was never opened (the store refused it) is not told as closed.
+        const bool aberta = DeclaracaoAberta() || m_reaberta;
         Mensagens().MostrarErro("%s", {mensagem});
         FecharAposErroDoRepositorio();
-        Mensagens().MostrarAviso("A declaração atual foi fechada.");
+        if (aberta)
+            Mensagens().MostrarAviso("A declaração atual foi fechada.");
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
         Mensagens().MostrarErro("Arquivo corrompido: %s", {mensagem});
         // The program ends once the message is closed: without the tables nothing can go on.

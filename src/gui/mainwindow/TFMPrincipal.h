@@ -180,11 +180,16 @@ private:
     struct Comando
     {
         enum Quando { Sempre, ComDeclaracoes, ComDeclaracaoAberta };
+        // What the command does with the open declaration's sheet before it runs: nothing, for a command
+        // that leaves the declaration alone or closes it first (the closing stores the sheet), or the
+        // sheet stores what it holds, for a command that works on the open declaration.
+        enum Ficha { Intocada, Guardada };
         // The button and the items that run it.
         std::vector<QAction * BarrasPrincipal::*> acoes;
         const char *fecharPrimeiro;
         Quando quando;
         std::function<void(TFMPrincipal &)> executar;
+        Ficha ficha = Intocada;
     };
     static const std::vector<Comando> &Comandos();
     void ExecutarComando(const Comando &comando);
@@ -255,6 +260,9 @@ private:
     void TrocarFichaAtual(TFrameGenerico *ficha);
     // Leaves the sheet, which stores what it holds.
     void DeixarFicha(TFrameGenerico &ficha);
+    // The sheet shown stores what it holds and stays shown; the key of the open declaration follows
+    // what it stored (the taxpayer's name).
+    void GuardarFichaAtual();
     void SeguirNomeGuardado();
     // "ZIRK 2007 - ", the CPF and the name of the declaration.
     void MostrarDeclaracaoNoTitulo(const IdDeclaracao &id);

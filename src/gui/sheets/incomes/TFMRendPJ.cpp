@@ -5,7 +5,7 @@
 #include "model/common/Formatador.h"
 #include "model/declaration/CadastroRendPJ.h"
 
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 
 namespace zirk {
 
@@ -69,8 +69,6 @@ TFMRendPJ::TFMRendPJ(const ContextoFicha &contexto, bool dependentes,
     leNomeFonte->setObjectName("leNomeFonte");
     leNomeFonte->setMaxLength(60);
     leNIFonte->setObjectName("leNIFonte");
-    // Shown with its separators, typed as 14 digits at most.
-    leNIFonte->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,14}"), leNIFonte));
     LigarCampos();
     MontarDetalhe();
     SetPrimeiroControle(leNomeFonte);
