@@ -13,7 +13,6 @@
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
-#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/FamiliaConjuge.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/TabelaProgressiva.h"

@@ -82,8 +82,9 @@ double DeclaracaoCompleta::CalcularRendimentosMenosDeducoes()
 
 double DeclaracaoCompleta::CalcularPrevidenciaOficial(bool dependentes)
 {
-    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(*m_id, dependentes)
-                  + Cadastro<RendPF>().CalcularTotalPrevidenciaOficial(*m_id, dependentes));
+    return Cortar(
+        Cadastro<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(*m_id, dependentes)
+        + Cadastro<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(*m_id, dependentes));
 }
 
 double DeclaracaoCompleta::CalcularDeducaoPrevidenciaOficial()
