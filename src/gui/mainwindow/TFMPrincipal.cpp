@@ -922,10 +922,14 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
 void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
-    if (dynamic_cast<const ERepositorio *>(&excecao)) {
+    if (const auto *repositorio = dynamic_cast<const ERepositorio *>(&excecao)) {
         Mensagens().MostrarErro("%s", {mensagem});
-        FecharAposErroDoRepositorio();
-        Mensagens().MostrarAviso("A declaração atual foi fechada.");
+        // A save refused for the files alone leaves the declaration open with what was typed, which the
+        // person may still read; a closing under way goes on.
+        if (!repositorio->MantemDeclaracao() || !DeclaracaoAberta()) {
+            FecharAposErroDoRepositorio();
+            Mensagens().MostrarAviso("A declaração atual foi fechada.");
+        }
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
         Mensagens().MostrarErro("Arquivo corrompido: %s", {mensagem});
         // The program ends once the message is closed: without the tables nothing can go on.

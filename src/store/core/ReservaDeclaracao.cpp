@@ -256,7 +256,7 @@ std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const Gravac
             continue;
         const std::string pasta = dirDados + chave;
         const bool pendente = Pendente(dirDados, chave);
-        bool travada = false;
+        std::optional<TravaDeclaracao::Posse> travada;
         try {
             // A live operation of another program holds it: its reserve is its own to settle.
             travada = TravaDeclaracao::Adquirir(disco, pasta);
@@ -272,7 +272,7 @@ std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const Gravac
             retomadas.push_back({chave, Retomada::Situacao::NaoDesfeita, falha.what()});
         }
         if (travada) {
-            TravaDeclaracao::Liberar(pasta);
+            TravaDeclaracao::Liberar(pasta, *travada);
             RemoverPastaVazia(dirDados, chave);
         }
     }

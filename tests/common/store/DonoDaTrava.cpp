@@ -1,5 +1,8 @@
 #include "common/store/DonoDaTrava.h"
 
+#include "common/FalhaEsperada.h"
+#include "store/core/ERepositorioXMLError.h"
+
 #include <climits>
 #include <fstream>
 #include <unistd.h>
@@ -25,6 +28,21 @@ std::string RecusaDaTrava(long pid, const std::string &computador)
 {
     return "Repositório XML - A declaração está aberta em outro programa (processo " + std::to_string(pid)
         + " no computador " + computador + "). Feche-a nesse programa e tente de novo.";
+}
+
+std::string GravacaoRecusada(const std::string &motivo)
+{
+    return motivo + " " + mensagens::xml::AlteracoesMantidas;
+}
+
+std::string RecusaQueMantem(const std::function<void()> &chamada)
+{
+    try {
+        chamada();
+    } catch (const ERepositorioXMLError &falha) {
+        return falha.MantemDeclaracao() ? falha.what() : std::string("<encerra: ") + falha.what() + ">";
+    }
+    return Aceito;
 }
 
 } // namespace zirk::teste

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zirk::teste {
@@ -12,5 +13,12 @@ std::string EsteComputador();
 std::string BootDesteComputador();
 // The refusal of a declaration whose lock a live program holds.
 std::string RecusaDaTrava(long pid, const std::string &computador);
+// A save refused for the declaration's files alone, as the store words it: the reason, then that what
+// was typed stays in the open declaration.
+std::string GravacaoRecusada(const std::string &motivo);
+// The message of the store's failure that the call raises when that failure leaves the open
+// declaration as it is (a save refused for its files alone); "<aceito>" when it raises nothing, and
+// "<encerra: ...>" for a failure that ends the declaration.
+std::string RecusaQueMantem(const std::function<void()> &chamada);
 
 } // namespace zirk::teste

@@ -29,11 +29,13 @@ using teste::EsteComputador;
 using teste::MensagemDaFalha;
 using teste::RecusaDaTrava;
 
-// The lock this process writes: its number, its computer, its start and the computer's boot.
+// The lock this process writes: its number, its computer, its start, the computer's boot and the
+// namespace of its number.
 std::string TravaDesteProcesso()
 {
     return std::to_string(::getpid()) + "\n" + EsteComputador() + "\n"
-        + TravaDeclaracao::InicioDoProcesso(::getpid()) + "\n" + BootDesteComputador() + "\n";
+        + TravaDeclaracao::InicioDoProcesso(::getpid()) + "\n" + BootDesteComputador() + "\n"
+        + TravaDeclaracao::EspacoDeProcessos() + "\n";
 }
 
 // A process number that no process has any more: a child that has ended.
