@@ -81,6 +81,19 @@ void Partida::Dar()
 
 OutroPrograma::OutroPrograma(const std::string &dirDados, const GravacaoSegura &disco, int partida,
                              Parte parte, Processos processos)
+    : OutroPrograma(
+        partida,
+        [dirDados, disco, parte](std::shared_ptr<void> &aberto) {
+            auto store
+                = std::make_shared<RepositorioZirkXML>(dirDados, RepositorioZirkXML::RegistroFalha(), disco);
+            aberto = store;
+            return parte(*store);
+        },
+        processos)
+{
+}
+
+OutroPrograma::OutroPrograma(int partida, Programa programa, Processos processos)
 {
     int resposta[2], fim[2];
     if (::pipe(resposta) != 0 || ::pipe(fim) != 0)
@@ -97,10 +110,10 @@ OutroPrograma::OutroPrograma(const std::string &dirDados, const GravacaoSegura &
         }
         Esperar(partida);
         {
-            RepositorioZirkXML store(dirDados, {}, disco);
+            std::shared_ptr<void> aberto;
             std::string texto;
             try {
-                texto = parte(store);
+                texto = programa(aberto);
             } catch (const std::exception &falha) {
                 texto = falha.what();
             }

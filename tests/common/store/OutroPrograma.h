@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace zirk::teste {
@@ -42,6 +43,10 @@ public:
 
     OutroPrograma(const std::string &dirDados, const GravacaoSegura &disco, int partida, Parte parte,
                   Processos processos = Processos::DesteComputador);
+    // A program made of other parts than a store (a facade): `programa` builds it, keeps in `aberto`
+    // what stays open until the program ends, does its part and gives its answer.
+    using Programa = std::function<std::string(std::shared_ptr<void> &aberto)>;
+    OutroPrograma(int partida, Programa programa, Processos processos = Processos::DesteComputador);
     OutroPrograma(const OutroPrograma &) = delete;
     OutroPrograma &operator=(const OutroPrograma &) = delete;
     ~OutroPrograma();
