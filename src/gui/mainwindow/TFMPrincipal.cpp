@@ -849,6 +849,9 @@ bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     if (m_arvore.EhOControle(objeto) && evento->type() == QEvent::FocusIn)
         tvTreeViewEnter();
+    if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseButtonPress)
+        && objeto->isWidgetType() && static_cast<QWidget *>(objeto)->window() == this)
+        m_gravacaoRecusada.clear();
     if (evento->type() != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(objeto, evento);
     auto *botao = qobject_cast<QWidget *>(objeto);
@@ -923,10 +926,13 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
     if (const auto *repositorio = dynamic_cast<const ERepositorio *>(&excecao)) {
-        Mensagens().MostrarErro("%s", {mensagem});
         // A save refused for the files alone leaves the declaration open with what was typed, which the
         // person may still read; a closing under way goes on.
-        if (!repositorio->MantemDeclaracao() || !DeclaracaoAberta()) {
+        const bool mantida = repositorio->MantemDeclaracao() && DeclaracaoAberta();
+        if (!mantida || mensagem != m_gravacaoRecusada)
+            Mensagens().MostrarErro("%s", {mensagem});
+        m_gravacaoRecusada = mantida ? mensagem : std::string();
+        if (!mantida) {
             FecharAposErroDoRepositorio();
             Mensagens().MostrarAviso("A declaração atual foi fechada.");
         }

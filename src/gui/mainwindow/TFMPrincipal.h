@@ -276,6 +276,10 @@ private:
     std::optional<IdDeclaracao> m_declaracao;
     // The declaration closed to be opened again (Reabertura).
     std::optional<IdDeclaracao> m_reaberta;
+    // A save refused for the declaration's files alone that the person has been told of, until the
+    // person types or clicks in the window again: the same refusal that the same action meets again
+    // (a field left, then its sheet) is not told twice.
+    std::string m_gravacaoRecusada;
     TFrameGenerico *m_fichaAtual = nullptr;
     std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;
