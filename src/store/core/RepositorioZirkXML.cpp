@@ -636,6 +636,12 @@ void RepositorioZirkXML::CarregarDeclaracao(const IdDeclaracao &id)
         m_declaracao = FabricaDadosDeclaracao::LerElemento(dados, FabricaDadosDeclaracao::TipoDe(*m_corrente),
                                                            &*m_corrente);
         SetCache(&*m_corrente, tipocache::Declaracao);
+    } catch (const ERepositorioXMLError &falha) {
+        // The declaration open before, whose save was refused for its files alone, is still the
+        // current one, whole, with what was typed in it.
+        if (!falha.MantemDeclaracao())
+            FecharDeclaracao();
+        throw;
     } catch (const std::exception &falha) {
         FecharDeclaracao();
         ERepositorioXMLError::Relancar(falha, mensagens::xml::ErroRecuperandoDeclaracao);
