@@ -69,9 +69,10 @@ public:
         explicit operator bool() const { return situacao == Situacao::Carregado; }
     };
     // The most a document of the store holds: the heaviest declaration the program is measured with
-    // (bench/) takes a few MB, and no real one comes near this. A larger file, or a sparse one that
-    // claims gigabytes, is refused before it is read (LeituraArquivo::GrandeDemais).
-    static constexpr size_t TamanhoMaximo = 256 * 1024 * 1024;
+    // (bench/, a thousand assets and every list full) takes less than 400 KB, a hundred and fifty times
+    // less, and no real one comes near it. A larger file, or a sparse one that claims gigabytes, is
+    // refused before it is read (LeituraArquivo::GrandeDemais).
+    static constexpr size_t TamanhoMaximo = 64 * 1024 * 1024;
     // Reads and parses the file into the document; on failure the document is left empty. A file
     // that another XML reader would refuse, or that the next save would change, is a syntax error
     // at its first fault: a second top-level element, an undefined entity, a character XML forbids.
