@@ -272,7 +272,7 @@ void TFMPrincipal::FormCreate()
     } catch (const std::exception &falha) {
         Mensagens().MostrarErro("%s", {std::string(falha.what())});
     }
-    AvisarOperacoesInterrompidas();
+    AvisarDoInicio();
     HabilitarComandos();
     AtualizarTela();
     AjustarMenusExercicio();
@@ -294,8 +294,11 @@ void TFMPrincipal::FormCreate()
     }
 }
 
-void TFMPrincipal::AvisarOperacoesInterrompidas()
+void TFMPrincipal::AvisarDoInicio()
 {
+    // The settings file refused: the program runs on the defaults, and the person knows why.
+    if (!Configuracao().AvisoDeLeitura().empty())
+        Mensagens().MostrarAviso("%s", {Configuracao().AvisoDeLeitura()});
     if (!m_fachada)
         return;
     // Told once, in one box: what the store's start put back, and what it had to hold back.
@@ -384,6 +387,12 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
     if (m_arvore.Ordem().size() > 1)
         TreeViewChange(m_arvore.Ordem()[1]);
     ObservarFoco(true);
+    // Opened without its lock, the declaration saves nothing: the person learns it now, not at the first
+    // save.
+    if (const std::string aviso
+        = m_fachada ? m_fachada->Cadastro<CadastroDeclaracoes>().AvisoDeAbertura(id) : "";
+        !aviso.empty())
+        Mensagens().MostrarAviso("%s", {aviso});
 }
 
 void TFMPrincipal::FecharDeclaracao()

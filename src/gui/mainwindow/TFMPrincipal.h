@@ -199,8 +199,9 @@ private:
         m_comandos.Ligar(acao, acaoProtegida);
     }
     void FormCreate();
-    // The store's words on operations that had been interrupted, told once at the start.
-    void AvisarOperacoesInterrompidas();
+    // What the start tells once: a settings file it refused, and the store's words on operations that
+    // had been interrupted.
+    void AvisarDoInicio();
     // Commands without a handler yet stay disabled whatever the state says.
     void Habilitar(QAction *acao, bool habilitado) { m_comandos.Habilitar(acao, habilitado); }
     ContextoFicha ContextoDasFichas() const;

@@ -137,10 +137,8 @@ void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const TIni &configu
     try {
         ConferirRecibo(configuracao, arquivo);
     } catch (const std::exception &erro) {
-        // The check's words end with what its printing would do next ("\r..."), which is not this.
-        const std::string motivo = erro.what();
         entrega.falhas.push_back(TMsgErro::FmtMsgErr(
-            ReciboNaoConfere, {ArquivosEntrega::Recibo(arquivo), motivo.substr(0, motivo.find('\r'))}));
+            ReciboNaoConfere, {ArquivosEntrega::Recibo(arquivo), ConferenciaRecibo::Motivo(erro)}));
         return;
     }
     std::string base;

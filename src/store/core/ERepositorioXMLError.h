@@ -109,7 +109,8 @@ inline constexpr const char *SalvarDeclaracaoAntes
 inline constexpr const char *ErroSalvandoDadosDeclaracao = "Repositório XML - Erro salvando Declaracao";
 inline constexpr const char *ErroRecuperandoDeclaracao
     = "Repositório XML - Erro recuperando cache local de Declaração";
-// The index is read only at start-up and rebuilt when it fails: these texts never reach the user.
+// The index is read only at start-up and rebuilt when it cannot be parsed: these texts reach the user
+// only for what stands in its place and is no file (IndiceNaoAbre, with the path and the reason).
 inline constexpr const char *IndiceCorrompido = "Repositório XML - Erro Fatal, arquivo de Identificação de "
                                                 "Declarações está corrompido. Linha : %d Coluna : %d";
 inline constexpr const char *IndiceNaoAbre

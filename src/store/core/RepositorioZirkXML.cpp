@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace zirk {
@@ -151,6 +152,14 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha regis
 void RepositorioZirkXML::LerIndice(const ListaStr &declaracoes)
 {
     m_indiceNoDisco.clear();
+    // What stands in the index's place and is no file (a folder, a link, a FIFO, a device) cannot be
+    // read, and is never replaced: the start says so, as a read.
+    size_t tamanho = 0;
+    const int arquivo = LeituraArquivo::Abrir(m_caminhoIndice, tamanho, LeituraArquivo::Ligacao::Recusar);
+    if (arquivo >= 0)
+        ::close(arquivo);
+    else if (LeituraArquivo::Recusado(errno) && errno != LeituraArquivo::GrandeDemais)
+        throw ERepositorioXMLError(CargaIndice.naoAbre + GravacaoSegura::Causa(m_caminhoIndice, errno));
     std::error_code erro;
     if (std::filesystem::is_regular_file(m_caminhoIndice, erro)) {
         try {
@@ -250,6 +259,7 @@ void RepositorioZirkXML::Travar(const IdDeclaracao &id)
     if (pasta == m_pastaTravada)
         return;
     const std::optional<TravaDeclaracao::Posse> posse = TomarTrava(pasta);
+    m_causaSemTrava = posse ? 0 : errno;
     Destravar();
     if (posse) {
         m_travas[pasta] = *posse;
@@ -416,6 +426,15 @@ std::vector<std::string> RepositorioZirkXML::AvisosDeInicio() const
     for (const std::string &pasta : m_pastasLigacao)
         avisos.push_back(FormatadorMensagem::Formatar(AvisoPastaLigacao, {pasta}));
     return avisos;
+}
+
+std::string RepositorioZirkXML::AvisoDeAbertura(const IdDeclaracao &id) const
+{
+    if (!EhDeclaracaoCorrente(id) || PastaDe(id) == m_pastaTravada)
+        return "";
+    return FormatadorMensagem::Formatar(
+        AvisoSemBloqueio,
+        {PastaDe(id) + "/" + TravaDeclaracao::NomeArquivo, GravacaoSegura::Causa("", m_causaSemTrava)});
 }
 
 void RepositorioZirkXML::RecusarRetida(const IdDeclaracao &id) const
@@ -820,6 +839,14 @@ void RepositorioZirkXML::ReservarDeclaracao(const IdDeclaracao &id)
             m_pastaReservada.clear();
         throw;
     }
+}
+
+void RepositorioZirkXML::VerificarSubstituicao(const IdDeclaracao &id)
+{
+    ValidarChave(id);
+    TravaDeclaracao::VerificarLivre(PastaDe(id));
+    RecusarRetida(id);
+    ReservaDeclaracao::ConferirGuardaveis(m_dirDados, id.GetIDDeclaracao());
 }
 
 void RepositorioZirkXML::ConfirmarReserva(const IdDeclaracao &id)

@@ -71,6 +71,11 @@ public:
     // What the list says after the name of a declaration another program is changing (an operation
     // of its holds the declaration's reserve and lock), whose files may be gone meanwhile.
     static constexpr const char *MarcaEmUso = " (em uso por outro programa)";
+    // A declaration opened where its lock could not be written (a full disk, a read-only folder).
+    static constexpr const char *AvisoSemBloqueio
+        = "A declaração foi aberta sem o bloqueio contra outros programas: o arquivo %s não pôde ser "
+          "gravado%s. Enquanto o bloqueio não puder ser gravado, nada do que for digitado nela será "
+          "gravado.";
     static constexpr const char *AvisoPastaLigacao
         = "A pasta %s, na pasta de dados, é uma ligação simbólica para outro lugar. O programa não lê nem "
           "grava através dela: ela foi deixada como está e não é listada entre as declarações.";
@@ -164,6 +169,7 @@ public:
     // program has the declaration open or the reserve cannot be made. The lock is held until the
     // reserve is gone.
     void ReservarDeclaracao(const IdDeclaracao &id) override;
+    void VerificarSubstituicao(const IdDeclaracao &id) override;
     // The operation's files stay; raises when it cannot be made final (it can then be undone).
     void ConfirmarReserva(const IdDeclaracao &id) override;
     // The key's files and the index as they were; the store forgets every cached part and reads the
@@ -173,6 +179,9 @@ public:
     // What the start did with the operations that had been interrupted, one message a declaration,
     // for the user; empty when there was nothing to tell.
     std::vector<std::string> AvisosDeInicio() const override;
+    // AvisoSemBloqueio, with the lock's file and the cause, while the current declaration `id` is open
+    // without its lock.
+    std::string AvisoDeAbertura(const IdDeclaracao &id) const override;
 
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
 
@@ -290,6 +299,7 @@ private:
     std::string m_caminhoVariacaoCambial;
     std::optional<IdDeclaracao> m_corrente;
     std::string m_pastaTravada; // the folder of the current declaration, while the store holds its lock
+    int m_causaSemTrava = 0; // why the lock of the folder last opened could not be written (errno)
     std::string m_pastaReservada; // the folder of the running operation's reserve; empty when none
     // The locks the store holds (the current declaration's, a running operation's), each as it was
     // taken: what tells it from a file someone else put under its name.

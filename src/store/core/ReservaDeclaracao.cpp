@@ -75,10 +75,23 @@ std::vector<std::pair<std::string, std::string>> ReservaDeclaracao::Guardaveis(c
     return arquivos;
 }
 
+void ReservaDeclaracao::ConferirGuardaveis(const std::string &dirDados, const std::string &chave)
+{
+    for (const auto &[arquivo, guardado] : Guardaveis(dirDados, chave)) {
+        struct stat dados
+        {
+        };
+        // Its second name would be the link: the undo would put a link in the file's place.
+        if (Entrada(arquivo, dados) && S_ISLNK(dados.st_mode))
+            Recusar(mensagens::xml::ErroGuardandoReserva, arquivo, ELOOP);
+    }
+}
+
 void ReservaDeclaracao::Abrir(const GravacaoSegura &disco, const std::string &dirDados,
                               const std::string &chave)
 {
     Resolver(disco, dirDados, chave);
+    ConferirGuardaveis(dirDados, chave);
     const std::string reserva = PastaReserva(dirDados, chave);
     std::error_code erro;
     if (!TArqTools::CriarPasta(dirDados, chave + "/" + NomePasta, erro)) {
@@ -96,7 +109,7 @@ void ReservaDeclaracao::Abrir(const GravacaoSegura &disco, const std::string &di
         if (!Entrada(arquivo, dados))
             continue;
         if (S_ISLNK(dados.st_mode)) {
-            // Its second name would be the link: the undo would put a link in the file's place.
+            // Planted since it was looked at.
             Descartar(dirDados, chave);
             Recusar(mensagens::xml::ErroGuardandoReserva, arquivo, ELOOP);
         }

@@ -51,7 +51,7 @@ TEST_F(ArquivoNaoComumNaPastaDeDadosTest, RecusadoEmMenosDeUmSegundoComONome)
              + ambiente.DirDados() + trava + "!",
          false},
         {"índice", "declaracoes.xml", [&] { RepositorioZirkXML outro(ambiente.DirDados()); },
-         "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!", true},
+         mensagens::xml::IndiceNaoAbre, true},
         {"declaração", AmbienteDeclaracoes::CaminhoDEC("B"), [&] { store->AbrirDeclaracao(b); },
          "Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!", true},
     };
