@@ -10,12 +10,15 @@ namespace zirk::caixapreta {
 
 namespace {
 
-// The attributes of the element that the expected item names, as the file holds them.
+// The attributes of the element that the expected item names, as the file holds them; an empty value
+// expected also accepts an attribute not written.
 Atributos Lidos(pugi::xml_node elemento, const Atributos &esperado)
 {
     Atributos lidos;
-    for (const auto &[nome, valor] : esperado)
-        lidos[nome] = elemento.attribute(nome.c_str()) ? elemento.attribute(nome.c_str()).value() : "(none)";
+    for (const auto &[nome, valor] : esperado) {
+        const pugi::xml_attribute atributo = elemento.attribute(nome.c_str());
+        lidos[nome] = atributo ? atributo.value() : valor.empty() ? "" : "(none)";
+    }
     return lidos;
 }
 

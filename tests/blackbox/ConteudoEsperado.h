@@ -13,7 +13,7 @@ using Atributos = std::map<std::string, std::string>;
 // named `item` under the element at `caminho` (a path below the root, "" for the root itself), each
 // with the attributes given. A list's items are a set, its order no point of the session; a grid's rows
 // and a record are in their places. No element is missing and none is stray; an attribute not given is
-// not looked at.
+// not looked at, and one given empty may be left out of the file.
 struct ConteudoEsperado
 {
     std::string caminho;

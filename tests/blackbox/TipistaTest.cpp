@@ -61,32 +61,6 @@ protected:
             }
         }
     }
-
-    // Waits for the declaration's file to hold what the session meant, then holds the boxes shown
-    // against those it expected.
-    void ConferirConteudo(const ConteudoEsperado &esperado)
-    {
-        std::vector<std::string> divergencias;
-        std::string xml;
-        const bool conferido = EsperarAte(
-            [&] {
-                xml = Ler(ArquivoDaDeclaracao());
-                divergencias = esperado.Divergencias(xml);
-                return divergencias.empty();
-            },
-            std::chrono::seconds(15));
-        if (!conferido) {
-            std::ostringstream mensagem;
-            mensagem << ArquivoDaDeclaracao() << " does not hold what the session typed:\n";
-            for (const std::string &divergencia : divergencias)
-                mensagem << "  " << divergencia << "\n";
-            const std::string caminho = esperado.caminho.empty() ? esperado.item : esperado.caminho;
-            mensagem << "The file holds " << caminho << " as:\n"
-                     << teste::ElementoComoTexto(xml, caminho) << Situacao();
-            ADD_FAILURE() << mensagem.str();
-        }
-        ConferirCaixas();
-    }
 };
 
 // The session is typed whole; the file must then hold what it meant, its boxes having shown as it

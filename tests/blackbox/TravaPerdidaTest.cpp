@@ -53,8 +53,9 @@ protected:
 
 // Each way in turn: the lock lost, the other program's asset saved, then a donation typed here and the
 // sheet left. The save is refused with the file the other program changed, and the sheet keeps the
-// donation; closing the declaration is refused the same way, and the declaration closes. Opened again,
-// it holds every asset of the other program and none of the donations.
+// donation; closing the declaration tells the same and asks whether to close it all the same, losing the
+// donation: "Não" keeps it open (the first time), "Sim" closes it. Opened again, it holds every asset of
+// the other program and none of the donations.
 TEST_F(TravaPerdida, OutroProgramaNaoPerdeOQueGravou)
 {
     CriarDeclaracao(Cpf, "MARIA DA SILVA", Modelo::Completa);
@@ -91,9 +92,15 @@ TEST_F(TravaPerdida, OutroProgramaNaoPerdeOQueGravou)
         ConferirNoDisco(doOutro);
         EXPECT_EQ(Ler(ArquivoDaDeclaracao()).find("PARTIDO DO TESTE"), std::string::npos) << perda;
 
+        if (doOutro.size() == 1) {
+            // "Não" the first time: the declaration stays open, the donation on its sheet.
+            FecharDeclaracao();
+            Caixa("Deseja fechar a declaração assim mesmo?", "Alt+N");
+            ConferirCaixas();
+            EXPECT_TRUE(fs::exists(Trava().parent_path() / ("DEC" + Cpf + ".xml")));
+        }
         FecharDeclaracao();
-        Caixa("foi alterado por outro programa");
-        Caixa("A declaração atual foi fechada.");
+        Caixa("Deseja fechar a declaração assim mesmo?", "Alt+S");
         AbrirDeclaracao();
         ConferirNoDisco(doOutro);
         EXPECT_EQ(Ler(ArquivoDaDeclaracao()).find("PARTIDO DO TESTE"), std::string::npos) << perda;

@@ -52,7 +52,7 @@ TEST_F(TratadorExcecoesTest, ErroDoRepositorioFechaADeclaracao)
 // A save refused for the declaration's files alone leaves the declaration open, with what was typed in
 // it. The same refusal met again before the person types or clicks in the window (a field left, then
 // its sheet, by one key) is told once; after a key in the window it is told again. A refusal met while
-// the declaration is being closed lets the closing go on.
+// the declaration is being closed is told, and the closing goes on.
 TEST_F(TratadorExcecoesTest, GravacaoRecusadaMantemADeclaracaoAberta)
 {
     const ERepositorioXMLError recusa("Gravação recusada.", ERepositorio::Efeito::Mantem);
@@ -71,9 +71,9 @@ TEST_F(TratadorExcecoesTest, GravacaoRecusadaMantemADeclaracaoAberta)
 
     janela->AtivarDeclaracao(std::nullopt);
     janela->ApplicationEventsException(recusa);
-    ASSERT_EQ(mensagens->pedidos.size(), 4u);
+    ASSERT_EQ(mensagens->pedidos.size(), 3u);
     EXPECT_EQ(mensagens->pedidos[2].texto, "Gravação recusada.");
-    EXPECT_EQ(mensagens->pedidos[3].texto, "A declaração atual foi fechada.");
+    EXPECT_FALSE(janela->DeclaracaoAberta());
 }
 
 TEST_F(TratadorExcecoesTest, TabelaCorrompidaEncerra)

@@ -2,6 +2,7 @@
 
 #include "common/FalhaEsperada.h"
 #include "store/core/ERepositorioXMLError.h"
+#include "store/core/TravaDeclaracao.h"
 
 #include <climits>
 #include <fstream>
@@ -22,6 +23,13 @@ std::string BootDesteComputador()
     std::string boot;
     std::getline(arquivo, boot);
     return boot;
+}
+
+std::string TravaDesteProcesso()
+{
+    return std::to_string(::getpid()) + "\n" + EsteComputador() + "\n"
+        + TravaDeclaracao::InicioDoProcesso(::getpid()) + "\n" + BootDesteComputador() + "\n"
+        + TravaDeclaracao::EspacoDeProcessos() + "\n";
 }
 
 std::string RecusaDaTrava(long pid, const std::string &computador)
