@@ -1,6 +1,7 @@
 #include "ApoioStore.h"
 
 #include "ApoioFuzz.h"
+#include "store/core/DocumentosDeclaracao.h"
 #include "store/core/RepositorioZirkXML.h"
 
 namespace zirk::fuzz {
@@ -15,8 +16,8 @@ void EscreverDeclaracao(const std::string &chave, const std::string &dec)
 {
     std::string pasta = DirDados() + chave + "/";
     EscreverArquivo(pasta + "DEC" + chave + ".xml", dec);
-    EscreverArquivo(pasta + "GC" + chave + ".xml", DocumentoVazio(RepositorioZirkXML::RaizGanhosCapital));
-    EscreverArquivo(pasta + "VC" + chave + ".xml", DocumentoVazio(RepositorioZirkXML::RaizVariacaoCambial));
+    EscreverArquivo(pasta + "GC" + chave + ".xml", DocumentoVazio(DocumentosDeclaracao::RaizGanhosCapital));
+    EscreverArquivo(pasta + "VC" + chave + ".xml", DocumentoVazio(DocumentosDeclaracao::RaizVariacaoCambial));
 }
 
 std::string DecComChave(const std::string &chave)

@@ -1,9 +1,9 @@
 #include "store/core/EsqueletoDeclaracao.h"
 
 #include "store/core/DocumentoXML.h"
+#include "store/core/DocumentosDeclaracao.h"
 #include "store/core/FabricaDadosDeclaracao.h"
 #include "store/core/FabricaIdDeclaracao.h"
-#include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/FabricaContribuinte.h"
 #include "store/declaration/RendPJXML.h"
 #include "store/declaration/RendimentosPFXML.h"
@@ -52,7 +52,7 @@ void EsqueletoDeclaracao::Criar(IRepositorioZirkXML &store, const Declaracao &de
 {
     const std::string &uri = store.GetNamespaceURI();
     pugi::xml_node raiz
-        = DocumentoXML::CriarRaiz(store.GetDocumentoDeclaracao(), RepositorioZirkXML::RaizDeclaracao, uri);
+        = DocumentoXML::CriarRaiz(store.GetDocumentoDeclaracao(), DocumentosDeclaracao::RaizDeclaracao, uri);
     pugi::xml_document rascunho;
     DocumentoXML::Anexar(raiz,
                          FabricaDadosDeclaracao::GerarElemento(
@@ -76,13 +76,13 @@ void EsqueletoDeclaracao::Criar(IRepositorioZirkXML &store, const Declaracao &de
 
 void EsqueletoDeclaracao::CriarGanhosCapital(IRepositorioZirkXML &store)
 {
-    DocumentoXML::CriarRaiz(store.GetDocumentoGanhosCapital(), RepositorioZirkXML::RaizGanhosCapital,
+    DocumentoXML::CriarRaiz(store.GetDocumentoGanhosCapital(), DocumentosDeclaracao::RaizGanhosCapital,
                             store.GetNamespaceURI());
 }
 
 void EsqueletoDeclaracao::CriarVariacaoCambial(IRepositorioZirkXML &store)
 {
-    DocumentoXML::CriarRaiz(store.GetDocumentoVariacaoCambial(), RepositorioZirkXML::RaizVariacaoCambial,
+    DocumentoXML::CriarRaiz(store.GetDocumentoVariacaoCambial(), DocumentosDeclaracao::RaizVariacaoCambial,
                             store.GetNamespaceURI());
 }
 

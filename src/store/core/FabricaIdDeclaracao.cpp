@@ -37,4 +37,24 @@ IdDeclaracaoPtr FabricaIdDeclaracao::LerElemento(pugi::xml_node no)
     return id;
 }
 
+std::optional<IdDeclaracao> FabricaIdDeclaracao::LerDoDocumento(const pugi::xml_document &documento,
+                                                                const std::string &pasta)
+{
+    IdDeclaracaoPtr lido = LerElemento(DocumentoXML::BuscarFilho(documento.document_element(), NomeElemento));
+    if (!lido)
+        return std::nullopt;
+    lido->SetIDDeclaracao(pasta);
+    return *lido;
+}
+
+void FabricaIdDeclaracao::GravarNaRaiz(pugi::xml_node raiz, const IdDeclaracao &id, const std::string &uri)
+{
+    pugi::xml_document rascunho;
+    pugi::xml_node novo = GerarElemento(&id, NomeElemento, &rascunho, uri);
+    if (pugi::xml_node antigo = DocumentoXML::BuscarFilho(raiz, NomeElemento))
+        DocumentoXML::Substituir(antigo, novo);
+    else
+        DocumentoXML::InserirNaPosicao(raiz, novo, 1);
+}
+
 } // namespace zirk

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <string>
 
 namespace zirk {
@@ -25,6 +26,14 @@ public:
                                         pugi::xml_document *documento, const std::string &uri);
     // nullptr for an empty node or an empty IDDeclaracao.
     static IdDeclaracaoPtr LerElemento(pugi::xml_node no);
+
+    // The key a declaration document holds, the IdDeclaracao child of its root, under the name of the
+    // declaration's folder (the name it opens under); nothing when the document has no key.
+    static std::optional<IdDeclaracao> LerDoDocumento(const pugi::xml_document &documento,
+                                                      const std::string &pasta);
+    // Puts the key element in a declaration document: in the place of the one there, or as the root's
+    // second child.
+    static void GravarNaRaiz(pugi::xml_node raiz, const IdDeclaracao &id, const std::string &uri);
 };
 
 } // namespace zirk

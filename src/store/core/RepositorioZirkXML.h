@@ -4,17 +4,19 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/declaration/CadastrosDeclaracao.h"
 #include "model/declaration/IRepositorioDeclaracao.h"
+#include "store/core/ArquivoIntegrado.h"
+#include "store/core/CacheRepositorios.h"
 #include "store/core/ColecaoIdDeclaracoes.h"
 #include "store/core/DecStatus.h"
-#include "store/core/EscritorXML.h"
+#include "store/core/DocumentosDeclaracao.h"
 #include "store/core/IRepositorioZirkXML.h"
+#include "store/core/IndiceDeclaracoes.h"
 #include "store/core/ReservaDeclaracao.h"
 #include "store/core/TravaDeclaracao.h"
+#include "store/core/TravasDoRepositorio.h"
 
 #include <pugixml.hpp>
 
-#include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,22 +24,13 @@
 
 namespace zirk {
 
-// The five documents of the store.
-struct TDataModuleRepositorio
-{
-    pugi::xml_document cacheDeclaracao; // DEC of the current declaration
-    pugi::xml_document cacheGanhoCapital; // GC
-    pugi::xml_document cacheVariacaoCambial; // VC
-    pugi::xml_document cacheIdDeclaracoes; // the index
-    pugi::xml_document cacheIntegrador; // the integrated export file while it is written or read
-};
-
 // The declaration store: one object for the whole run. It keeps in memory the documents of at most
-// one declaration (the current one) and the index of all declarations, and records for each cache
-// kind which declaration's data the repository of that kind holds. It keeps copies of the keys it
-// is given and compares keys by their IDDeclaracao text; the open declaration has one key object,
-// the store's, which its declaration object refers to and which a save of the declaration writes. Every
-// document is written whole and atomically: a failed write leaves the previous file as it was.
+// one declaration (the current one, DocumentosDeclaracao) and the index of all declarations
+// (IndiceDeclaracoes), and records for each cache kind which declaration's data the repository of that
+// kind holds (CacheRepositorios). It keeps copies of the keys it is given and compares keys by their
+// IDDeclaracao text; the open declaration has one key object, the store's, which its declaration
+// object refers to and which a save of the declaration writes. The declaration open, and the one a
+// running operation keeps aside, are locked against other programs (TravasDoRepositorio).
 //
 // It is also where whole declarations are kept (IRepositorioDeclaracao): it builds the declaration
 // object of the current declaration from its DadosDeclaracao element, creates the files of a new one,
@@ -47,13 +40,7 @@ class RepositorioZirkXML : public IRepositorioZirkXML, public IRepositorioDeclar
 {
 public:
     static constexpr const char *NamespaceURI = "urn:zirk2007:declaracao";
-    static constexpr const char *RaizDeclaracao = "Declaracao";
-    static constexpr const char *RaizGanhosCapital = "GanhosCapital";
-    static constexpr const char *RaizVariacaoCambial = "VariacaoCambial";
-    static constexpr const char *RaizIndice = "Declaracoes";
-    // The most the index file holds: a few hundred bytes a declaration, for tens of thousands of them.
-    // A larger file is no index of the program's and is never read whole: it is rebuilt.
-    static constexpr size_t TamanhoMaximoIndice = 32 * 1024 * 1024;
+    static constexpr size_t TamanhoMaximoIndice = IndiceDeclaracoes::TamanhoMaximo;
     // The start's words on an operation that had been interrupted (AvisosDeInicio): the declaration
     // as its index entry names it. A reserve is made by a restore, an import and a write for delivery
     // alike, and its record does not say which, so the words name the three.
@@ -68,9 +55,6 @@ public:
           "entrega) foi interrompida e não pôde ser desfeita (%s). Essa declaração não pode ser aberta, "
           "gravada nem excluída até que o programa, aberto novamente, consiga desfazê-la; as outras "
           "podem ser usadas.";
-    // What the list says after the name of a declaration another program is changing (an operation
-    // of its holds the declaration's reserve and lock), whose files may be gone meanwhile.
-    static constexpr const char *MarcaEmUso = " (em uso por outro programa)";
     // A declaration opened where its lock could not be written (a full disk, a read-only folder).
     static constexpr const char *AvisoSemBloqueio
         = "A declaração foi aberta sem o bloqueio contra outros programas: o arquivo %s não pôde ser "
@@ -117,9 +101,18 @@ public:
     // The current declaration is written and closed first: the imported content never reaches it.
     void ImportarArquivoIntegrado(const IdDeclaracao &id) override;
 
-    pugi::xml_document &GetDocumentoDeclaracao() override { return m_documentos->cacheDeclaracao; }
-    pugi::xml_document &GetDocumentoGanhosCapital() override { return m_documentos->cacheGanhoCapital; }
-    pugi::xml_document &GetDocumentoVariacaoCambial() override { return m_documentos->cacheVariacaoCambial; }
+    pugi::xml_document &GetDocumentoDeclaracao() override
+    {
+        return m_documentos.Documento(DocumentosDeclaracao::Parte::Declaracao);
+    }
+    pugi::xml_document &GetDocumentoGanhosCapital() override
+    {
+        return m_documentos.Documento(DocumentosDeclaracao::Parte::GanhosCapital);
+    }
+    pugi::xml_document &GetDocumentoVariacaoCambial() override
+    {
+        return m_documentos.Documento(DocumentosDeclaracao::Parte::VariacaoCambial);
+    }
     const std::string &GetNamespaceURI() const override { return m_namespaceURI; }
 
     // The pointers stay valid until the current declaration or the slot changes.
@@ -185,83 +178,27 @@ public:
 
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
 
-    // ---- the index
-    // Keeps the first entry of each declaration folder that holds its DEC file, drops everything
-    // else, then appends an entry for each folder left out, and writes the index. Every folder whose
-    // DEC file loads is listed under its folder's name: the other fields come from the IdDeclaracao
-    // of its DEC root (empty when it has none), whatever key that element names. A folder left out
-    // whose DEC file does not load is listed (never written to the index) under its folder's name as
-    // key and CPF, with the store's message as its name, so that the user sees it is there and damaged.
-    // `pastas` are the declaration folders, as TArqTools::ListarDeclaracoes gives them.
-    void CarregarIndice(const std::vector<std::string> &pastas);
+    // ---- the index (IndiceDeclaracoes)
+    void CarregarIndice(const std::vector<std::string> &pastas) { m_indice.Carregar(pastas); }
     // A new index from the DEC files of `pastas` (of every declaration folder when not given); one
     // report per file, in their order.
-    std::vector<DecStatus> ReconstruirIndice(const std::vector<std::string> &pastas);
+    std::vector<DecStatus> ReconstruirIndice(const std::vector<std::string> &pastas)
+    {
+        return m_indice.Reconstruir(pastas);
+    }
     std::vector<DecStatus> ReconstruirIndice();
-    // Writes the index file when the index document has content.
-    void SalvarIndice();
-    // Removes the first entry of the key and writes the index; false (nothing written) when none.
-    bool RemoverDoIndice(const IdDeclaracao &id);
-    // Appends an entry for the key and writes the index. Both raise ERepositorioXMLError for a key
-    // that cannot name a folder (ValidarChave), before anything changes.
-    void AdicionarAoIndice(const IdDeclaracao &id);
-    // Replaces the first entry of the key in its place, or appends one; writes the index.
-    void AtualizarNoIndice(const IdDeclaracao &id);
-    // New key objects read from the index, in its order (entries without a key are left out), then
-    // the damaged declarations and those another program's operation holds, which the index may have
-    // lost meanwhile (their names marked with MarcaEmUso).
-    std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() override;
-    // A new key object for the first entry with that key; nullptr when there is none.
-    IdDeclaracaoPtr BuscarIdDeclaracao(const std::string &chave) override;
-
-    // Raises ERepositorioXMLError when the key cannot name a folder of its own (TArqTools::ChaveValida).
-    static void ValidarChave(const IdDeclaracao &id);
+    void SalvarIndice() { m_indice.Salvar(); }
+    bool RemoverDoIndice(const IdDeclaracao &id) { return m_indice.Remover(id); }
+    void AdicionarAoIndice(const IdDeclaracao &id) { m_indice.Adicionar(id); }
+    void AtualizarNoIndice(const IdDeclaracao &id) { m_indice.Atualizar(id); }
+    std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() override { return m_indice.Listar(); }
+    IdDeclaracaoPtr BuscarIdDeclaracao(const std::string &chave) override { return m_indice.Buscar(chave); }
 
 private:
-    // The index file loaded (CarregarIndice), or rebuilt when it is missing or cannot be read.
-    void LerIndice(const std::vector<std::string> &declaracoes);
-    // The listing of a declaration folder whose DEC file cannot be read, with the store's message.
-    void AnotarDanificada(const std::string &pasta, const std::exception &falha);
-    void EsquecerDanificada(const IdDeclaracao &id);
-    // Lists, among those that cannot be opened, each declaration whose interrupted-looking operation the
-    // start left to the live program that holds it, when the index does not list it: its entry as the
-    // reserve keeps it, or its key alone, the name marked as in use.
-    void AnotarEmUso();
     // Writes the three documents of the current declaration (nothing when none is current).
     void GravarCorrente();
     // The folder of a declaration, without the final '/'.
     std::string PastaDe(const IdDeclaracao &id) const;
-    // The current declaration is locked against other programs (TravaDeclaracao): Travar takes the
-    // lock of the key's folder and then gives back the one held before; raises, changing nothing,
-    // when another program holds it.
-    void Travar(const IdDeclaracao &id);
-    void Destravar();
-    // The lock of the folder: the one this store holds, while its name still holds it, or a lock taken
-    // anew. Nothing (errno set) when the folder takes no file; raises when another program holds it.
-    std::optional<TravaDeclaracao::Posse> TomarTrava(const std::string &pasta);
-    // Gives back the lock of the folder unless the open declaration or a running operation's reserve
-    // still holds it.
-    void SoltarTrava(const std::string &pasta);
-    // Nothing of the current declaration is written without its lock, nor over files another program
-    // wrote: before every write the lock's name must still hold the lock this store took, and the
-    // declaration's files must be the ones it read or last wrote. One opened where the lock could not be
-    // written (a full or read-only folder), or whose lock was deleted, moved away or written over, takes
-    // it as at an opening before it writes. A save is refused, the declaration left open with what was
-    // typed (ERepositorio::Efeito::Mantem), while the lock cannot be written (BloqueioImpossivel), while
-    // another program holds it, and when a file of the declaration changed since it was read here
-    // (DeclaracaoAlteradaPorOutro).
-    void ExigirTrava();
-    // What the current declaration's files (`caminhos`) are on disk as they are read, for ExigirTrava;
-    // and what one of them is once this store has written it.
-    void AnotarLidos(const std::vector<std::string> &caminhos);
-    void AnotarGravado(const std::string &caminho);
-    // The first file of the current declaration that is not what this store read or wrote; empty when
-    // none.
-    std::string AlteradoPorOutro() const;
-    // The lock of an operation's reserve (m_pastaReservada): taken before the reserve is made, given
-    // back once it is gone.
-    void TravarReserva(const IdDeclaracao &id);
-    void DestravarReserva();
     // Raises DeclaracaoRetida when the key has a reserve left by an operation that is not this
     // store's own running one: the declaration is half-way between two states.
     void RecusarRetida(const IdDeclaracao &id) const;
@@ -276,45 +213,27 @@ private:
     std::string RenomearCopia(const std::string &dec, const IdDeclaracao &destino) const;
     // Deletes a file of a declaration (nothing for an empty path); raises naming it when it stays.
     void ExcluirArquivo(const std::string &caminho) const;
-    void SalvarDocumento(const pugi::xml_document &documento, const std::string &caminho,
-                         const char *mensagem);
-    pugi::xml_node RaizIndiceGarantida();
-    pugi::xml_node BuscarEntrada(const std::string &chave) const;
-    // An index entry is an element IdDeclaracao in the store's namespace (by URI, whatever its
-    // prefix); reading, listing and finding all go by this one test.
-    bool EhEntrada(pugi::xml_node no) const;
-    // The key of an entry; nullptr for a node that is not an entry or has no key.
-    IdDeclaracaoPtr LerEntrada(pugi::xml_node no) const;
-    void AnexarEntrada(const IdDeclaracao &id);
+    // Writes a document of the current declaration once its lock and its files are proven
+    // (TravasDoRepositorio::ExigirParaGravar); nothing when none is current or the document is not
+    // one to write.
+    void SalvarDocumento(DocumentosDeclaracao::Parte parte);
 
-    std::unique_ptr<TDataModuleRepositorio> m_documentos;
     std::string m_dirDados;
     RegistroFalha m_registrarFalha;
     GravacaoSegura m_disco;
-    EscritorXML m_escritor; // the text of the last save, whose memory the next one reuses
-    std::string m_caminhoIndice;
-    std::string m_indiceNoDisco; // the index file's bytes as last read or written
-    std::string m_caminhoDeclaracao;
-    std::string m_caminhoGanhosCapital;
-    std::string m_caminhoVariacaoCambial;
-    std::optional<IdDeclaracao> m_corrente;
-    std::string m_pastaTravada; // the folder of the current declaration, while the store holds its lock
-    int m_causaSemTrava = 0; // why the lock of the folder last opened could not be written (errno)
-    std::string m_pastaReservada; // the folder of the running operation's reserve; empty when none
-    // The locks the store holds (the current declaration's, a running operation's), each as it was
-    // taken: what tells it from a file someone else put under its name.
-    std::map<std::string, TravaDeclaracao::Posse> m_travas;
-    // Each file of the current declaration, with what it was on disk when this store read it or last
-    // wrote it (ExigirTrava).
-    std::vector<std::pair<std::string, std::string>> m_lidos;
+    std::string m_namespaceURI;
+    // Before the index, which lists the declarations another program's operation holds.
     std::vector<ReservaDeclaracao::Retomada> m_retomadas; // what the start did
     std::vector<std::string> m_pastasLigacao; // key folders that are links, left alone
-    std::array<std::optional<IdDeclaracao>, tipocache::Quantidade> m_cache;
-    std::string m_namespaceURI;
+    DocumentosDeclaracao m_documentos;
+    ArquivoIntegrado m_integrado;
+    IndiceDeclaracoes m_indice;
+    TravasDoRepositorio m_travas;
+    CacheRepositorios m_cache;
+    std::optional<IdDeclaracao> m_corrente;
     std::unique_ptr<Declaracao> m_declaracao;
     // Not owned: the set holds the registries, which hold this store.
     const CadastrosDeclaracao *m_cadastros = nullptr;
-    std::vector<IdDeclaracao> m_danificadas; // listed, never written to the index
 };
 
 } // namespace zirk

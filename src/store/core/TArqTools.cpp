@@ -196,6 +196,12 @@ bool TArqTools::ChaveValida(const std::string &chave)
         && std::all_of(chave.begin(), chave.end(), permitido);
 }
 
+void TArqTools::ExigirChaveValida(const IdDeclaracao &id)
+{
+    if (!ChaveValida(id.GetIDDeclaracao()))
+        throw ERepositorioXMLError(mensagens::xml::IdentificadorInvalido);
+}
+
 ListaStr TArqTools::RemoverRestosInterrompidos(const GravacaoSegura &disco, const std::string &dirDados)
 {
     const ConteudoDados conteudo = LerPastaDados(dirDados);

@@ -73,6 +73,8 @@ public:
     // plain path component that no shell or file system reads otherwise; and short enough that
     // every file the store makes for it, temporary names included, fits in a file name.
     static bool ChaveValida(const std::string &chave);
+    // Raises ERepositorioXMLError when the key cannot name a folder of its own (ChaveValida).
+    static void ExigirChaveValida(const IdDeclaracao &id);
     // NAME_MAX less the longest file of a key: "." + "DEC" + key + ".xml" + ".zirk-XXXXXX".
     static constexpr size_t TamanhoMaximoChave = 255 - 20;
 

@@ -1,8 +1,8 @@
 #include "store/foreigncurrency/RepositorioVariacaoCambialXML.h"
 
 #include "model/foreigncurrency/ColecaoVariacaoCambial.h"
+#include "store/core/DocumentosDeclaracao.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/LocalXML.h"
 #include "store/foreigncurrency/PartesVariacaoCambialXML.h"
 #include "store/foreigncurrency/VariacaoCambialXML.h"
@@ -138,7 +138,7 @@ void RepositorioVariacaoCambialXML::Salvar(const IdDeclaracao &id)
 void RepositorioVariacaoCambialXML::LimparRepositorio(const IdDeclaracao &id)
 {
     ExigirCorrente(id, mensagens::vc::ExcluirAntes);
-    DocumentoXML::CriarRaiz(m_store->GetDocumentoVariacaoCambial(), RepositorioZirkXML::RaizVariacaoCambial,
+    DocumentoXML::CriarRaiz(m_store->GetDocumentoVariacaoCambial(), DocumentosDeclaracao::RaizVariacaoCambial,
                             m_store->GetNamespaceURI());
 }
 

@@ -1,0 +1,30 @@
+#include "store/core/CargaDocumento.h"
+
+#include "model/common/ArgumentoMensagem.h"
+#include "model/common/GravacaoSegura.h"
+#include "model/common/LeituraArquivo.h"
+
+namespace zirk {
+
+void CargaDocumento::Carregar(pugi::xml_document &documento, const std::string &caminho) const
+{
+    Exigir(DocumentoXML::Carregar(documento, caminho), caminho);
+}
+
+void CargaDocumento::Exigir(const DocumentoXML::ResultadoCarga &resultado, const std::string &caminho) const
+{
+    switch (resultado.situacao) {
+    case DocumentoXML::ResultadoCarga::Situacao::Carregado:
+        return;
+    case DocumentoXML::ResultadoCarga::Situacao::ErroSintaxe:
+        throw ERepositorioXMLError(
+            FormatadorMensagem::Formatar(m_corrompido, {resultado.linha, resultado.coluna}));
+    case DocumentoXML::ResultadoCarga::Situacao::Ilegivel:
+        if (!caminho.empty() && LeituraArquivo::Recusado(resultado.erro))
+            throw ERepositorioXMLError(m_naoAbre + GravacaoSegura::Causa(caminho, resultado.erro));
+        break;
+    }
+    throw ERepositorioXMLError(m_naoAbre);
+}
+
+} // namespace zirk

@@ -1,0 +1,262 @@
+#include "store/core/IndiceDeclaracoes.h"
+
+#include "model/common/GravacaoSegura.h"
+#include "model/common/LeituraArquivo.h"
+#include "store/core/CargaDocumento.h"
+#include "store/core/ColecaoIdDeclaracoes.h"
+#include "store/core/DocumentoXML.h"
+#include "store/core/ERepositorioXMLError.h"
+#include "store/core/FabricaIdDeclaracao.h"
+#include "store/core/TArqTools.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+#include <utility>
+
+namespace zirk {
+
+namespace {
+constexpr const char *AtributoChave = "IDDeclaracao";
+} // namespace
+
+IndiceDeclaracoes::IndiceDeclaracoes(std::string dirDados, const GravacaoSegura &disco, std::string uri,
+                                     const std::vector<ReservaDeclaracao::Retomada> &retomadas)
+    : m_dirDados(std::move(dirDados))
+    , m_disco(disco)
+    , m_uri(std::move(uri))
+    , m_retomadas(retomadas)
+    , m_caminho(TArqTools::ObterNomeArquivoIndice(m_dirDados))
+{
+}
+
+void IndiceDeclaracoes::Ler(const std::vector<std::string> &declaracoes)
+{
+    m_noDisco.clear();
+    size_t tamanho = 0;
+    const int arquivo = LeituraArquivo::Abrir(m_caminho, tamanho, LeituraArquivo::Ligacao::Recusar);
+    if (arquivo >= 0)
+        ::close(arquivo);
+    else if (LeituraArquivo::Recusado(errno) && errno != LeituraArquivo::GrandeDemais)
+        throw ERepositorioXMLError(carga::Indice.NaoAbre() + GravacaoSegura::Causa(m_caminho, errno));
+    std::error_code erro;
+    if (std::filesystem::is_regular_file(m_caminho, erro)) {
+        try {
+            Carregar(declaracoes);
+            return;
+        } catch (const std::exception &) {
+            // A damaged index never stops the program: it is made again from the declaration files.
+        }
+    }
+    Reconstruir(declaracoes);
+}
+
+void IndiceDeclaracoes::Carregar(const std::vector<std::string> &pastas)
+{
+    const std::set<std::string> existentes(pastas.begin(), pastas.end());
+    // The bytes are kept: the file is written again only when they differ from the store's form.
+    std::string gravado;
+    if (!LeituraArquivo::LerTudo(m_caminho, gravado, LeituraArquivo::Ligacao::Recusar, TamanhoMaximo))
+        throw ERepositorioXMLError(carga::Indice.NaoAbre());
+    pugi::xml_document lido;
+    carga::Indice.Exigir(DocumentoXML::Analisar(lido, gravado));
+    m_noDisco = std::move(gravado);
+
+    // The index is written again in the store's own form, holding exactly what the listing reads:
+    // the first entry of each declaration folder, in the index's order, then one entry for each
+    // folder the index left out. Anything else in the file (elements that are not entries, entries
+    // of folders that are gone, repeated keys) is dropped.
+    m_danificadas.clear();
+    std::vector<IdDeclaracaoPtr> mantidas;
+    std::set<std::string> indexadas;
+    for (pugi::xml_node entrada : lido.document_element().children())
+        if (IdDeclaracaoPtr id = LerEntrada(entrada))
+            if (existentes.count(id->GetIDDeclaracao()) && indexadas.insert(id->GetIDDeclaracao()).second)
+                mantidas.push_back(std::move(id));
+
+    DocumentoXML::CriarRaiz(m_documento, Raiz, m_uri);
+    for (const IdDeclaracaoPtr &id : mantidas)
+        AnexarEntrada(*id);
+    for (const std::string &pasta : pastas) {
+        if (indexadas.count(pasta))
+            continue;
+        try {
+            AnexarEntrada(LerEntradaDaPasta(pasta));
+        } catch (const ERepositorioXMLError &falha) {
+            AnotarDanificada(pasta, falha);
+        }
+    }
+    Salvar();
+    AnotarEmUso();
+}
+
+std::vector<DecStatus> IndiceDeclaracoes::Reconstruir(const std::vector<std::string> &pastas)
+{
+    std::vector<DecStatus> relatorio;
+    m_danificadas.clear();
+    m_noDisco.clear(); // a rebuilt index is always written
+    DocumentoXML::CriarRaiz(m_documento, Raiz, m_uri);
+    for (const std::string &pasta : pastas) {
+        DecStatus situacao;
+        situacao.chave = pasta;
+        try {
+            AnexarEntrada(LerEntradaDaPasta(pasta));
+        } catch (const std::exception &falha) {
+            situacao.status = DecStatus::Falhou;
+            situacao.erro = std::current_exception();
+            AnotarDanificada(pasta, falha);
+        }
+        relatorio.push_back(std::move(situacao));
+    }
+    Salvar();
+    AnotarEmUso();
+    return relatorio;
+}
+
+IdDeclaracao IndiceDeclaracoes::LerEntradaDaPasta(const std::string &pasta) const
+{
+    pugi::xml_document documento;
+    carga::Declaracao.Carregar(documento,
+                               TArqTools::ObterNomeArquivoDeclaracao(IdDeclaracao(pasta), m_dirDados));
+    return FabricaIdDeclaracao::LerDoDocumento(documento, pasta).value_or(IdDeclaracao(pasta));
+}
+
+void IndiceDeclaracoes::AnotarDanificada(const std::string &pasta, const std::exception &falha)
+{
+    IdDeclaracao danificada(pasta);
+    danificada.SetCPF(pasta);
+    danificada.SetNome(falha.what());
+    m_danificadas.push_back(std::move(danificada));
+}
+
+void IndiceDeclaracoes::AnotarEmUso()
+{
+    for (const ReservaDeclaracao::Retomada &retomada : m_retomadas) {
+        if (retomada.situacao != ReservaDeclaracao::Retomada::Situacao::EmUso || BuscarEntrada(retomada.chave)
+            || std::any_of(m_danificadas.begin(), m_danificadas.end(), [&](const IdDeclaracao &listada) {
+                   return listada.GetIDDeclaracao() == retomada.chave;
+               }))
+            continue;
+        // The reserve keeps the declaration's document as it was before the operation; it is only read,
+        // and when it is gone meanwhile (or never was) the key alone says which declaration it is.
+        IdDeclaracao emUso(retomada.chave);
+        emUso.SetCPF(retomada.chave);
+        const IdDeclaracao chave(retomada.chave);
+        const std::string guardado = ReservaDeclaracao::PastaReserva(m_dirDados, retomada.chave) + "/"
+            + std::filesystem::path(TArqTools::ObterNomeArquivoDeclaracao(chave, m_dirDados))
+                  .filename()
+                  .string();
+        pugi::xml_document documento;
+        if (DocumentoXML::Carregar(documento, guardado))
+            emUso = FabricaIdDeclaracao::LerDoDocumento(documento, retomada.chave).value_or(emUso);
+        emUso.SetNome((emUso.GetNome().empty() ? retomada.chave : emUso.GetNome()) + MarcaEmUso);
+        m_danificadas.push_back(std::move(emUso));
+    }
+}
+
+void IndiceDeclaracoes::EsquecerDanificada(const IdDeclaracao &id)
+{
+    std::erase_if(m_danificadas,
+                  [&](const IdDeclaracao &danificada) { return danificada.MesmaDeclaracao(id); });
+}
+
+void IndiceDeclaracoes::Salvar()
+{
+    if (!DocumentoXML::Ativo(m_documento))
+        return;
+    std::string texto = DocumentoXML::Serializar(m_documento);
+    if (texto == m_noDisco)
+        return;
+    if (!m_disco.GravarArquivo(m_caminho, texto, GravacaoSegura::Ligacao::Recusar))
+        throw ERepositorioXMLError(mensagens::xml::ErroSalvandoIndice
+                                   + GravacaoSegura::Causa(m_caminho, errno));
+    m_noDisco = std::move(texto);
+}
+
+bool IndiceDeclaracoes::Remover(const IdDeclaracao &id)
+{
+    pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao());
+    if (!entrada)
+        return false;
+    entrada.parent().remove_child(entrada);
+    Salvar();
+    return true;
+}
+
+void IndiceDeclaracoes::Adicionar(const IdDeclaracao &id)
+{
+    TArqTools::ExigirChaveValida(id);
+    EsquecerDanificada(id);
+    AnexarEntrada(id);
+    Salvar();
+}
+
+void IndiceDeclaracoes::Atualizar(const IdDeclaracao &id)
+{
+    TArqTools::ExigirChaveValida(id);
+    EsquecerDanificada(id);
+    if (pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao())) {
+        pugi::xml_document rascunho;
+        DocumentoXML::Substituir(
+            entrada,
+            FabricaIdDeclaracao::GerarElemento(&id, FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri));
+    } else {
+        AnexarEntrada(id);
+    }
+    Salvar();
+}
+
+std::shared_ptr<IIteratorIdDeclaracao> IndiceDeclaracoes::Listar() const
+{
+    std::vector<IdDeclaracaoPtr> chaves;
+    for (pugi::xml_node entrada : m_documento.document_element().children())
+        if (IdDeclaracaoPtr id = LerEntrada(entrada))
+            chaves.push_back(std::move(id));
+    for (const IdDeclaracao &danificada : m_danificadas)
+        chaves.push_back(std::make_shared<IdDeclaracao>(danificada));
+    return std::make_shared<ColecaoIdDeclaracoes>(std::move(chaves));
+}
+
+IdDeclaracaoPtr IndiceDeclaracoes::Buscar(const std::string &chave) const
+{
+    return FabricaIdDeclaracao::LerElemento(BuscarEntrada(chave));
+}
+
+pugi::xml_node IndiceDeclaracoes::RaizGarantida()
+{
+    if (!DocumentoXML::Ativo(m_documento))
+        DocumentoXML::CriarRaiz(m_documento, Raiz, m_uri);
+    return m_documento.document_element();
+}
+
+pugi::xml_node IndiceDeclaracoes::BuscarEntrada(const std::string &chave) const
+{
+    if (chave.empty())
+        return {};
+    for (pugi::xml_node entrada : m_documento.document_element().children())
+        if (EhEntrada(entrada) && chave == entrada.attribute(AtributoChave).value())
+            return entrada;
+    return {};
+}
+
+bool IndiceDeclaracoes::EhEntrada(pugi::xml_node no) const
+{
+    return DocumentoXML::EhElemento(no, FabricaIdDeclaracao::NomeElemento, m_uri);
+}
+
+IdDeclaracaoPtr IndiceDeclaracoes::LerEntrada(pugi::xml_node no) const
+{
+    return EhEntrada(no) ? FabricaIdDeclaracao::LerElemento(no) : nullptr;
+}
+
+void IndiceDeclaracoes::AnexarEntrada(const IdDeclaracao &id)
+{
+    pugi::xml_document rascunho;
+    DocumentoXML::Anexar(
+        RaizGarantida(),
+        FabricaIdDeclaracao::GerarElemento(&id, FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri));
+}
+
+} // namespace zirk

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/common/IdDeclaracao.h"
+#include "model/declaration/IIteratorIdDeclaracao.h"
+#include "store/core/DecStatus.h"
+#include "store/core/ReservaDeclaracao.h"
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+class GravacaoSegura;
+
+// The index of the declarations: the file of the data folder that lists each declaration's key, CPF,
+// name and state, in the order they were made, so that the list of declarations is read without
+// opening every declaration. It also lists, never writing them to the file, the declarations whose
+// folder holds a DEC file that cannot be read (under their folder's name, with the store's message
+// as their name) and those another program's operation holds, which the index may have lost meanwhile.
+//
+// Its file is written whole and atomically, and only when its content changed: a data folder that
+// cannot be written still lists and opens, and a save that leaves the list as it was costs no second
+// safe write. Errors are ERepositorioXMLError.
+class IndiceDeclaracoes
+{
+public:
+    static constexpr const char *Raiz = "Declaracoes";
+    // The most the index file holds: a few hundred bytes a declaration, for tens of thousands of them.
+    // A larger file is no index of the program's and is never read whole: it is rebuilt.
+    static constexpr size_t TamanhoMaximo = 32 * 1024 * 1024;
+    // What the list says after the name of a declaration another program is changing (an operation
+    // of its holds the declaration's reserve and lock), whose files may be gone meanwhile.
+    static constexpr const char *MarcaEmUso = " (em uso por outro programa)";
+
+    // The index of the data folder `dirDados` (ends in '/'), written on `disco` with its entries in the
+    // namespace `uri`. `retomadas` are what the start did with the interrupted operations, which the
+    // list reads for those another program holds; both outlive the index.
+    IndiceDeclaracoes(std::string dirDados, const GravacaoSegura &disco, std::string uri,
+                      const std::vector<ReservaDeclaracao::Retomada> &retomadas);
+    IndiceDeclaracoes(const IndiceDeclaracoes &) = delete;
+    IndiceDeclaracoes &operator=(const IndiceDeclaracoes &) = delete;
+
+    // The index file loaded (Carregar), or rebuilt when it is missing or cannot be read. What stands
+    // in the file's place and is no file (a folder, a link, a FIFO, a device) raises, as a read, and
+    // is never replaced.
+    void Ler(const std::vector<std::string> &declaracoes);
+    // Keeps the first entry of each declaration folder that holds its DEC file, drops everything
+    // else, then appends an entry for each folder left out, and writes the index. Every folder whose
+    // DEC file loads is listed under its folder's name: the other fields come from the IdDeclaracao
+    // of its DEC root (empty when it has none), whatever key that element names. A folder left out
+    // whose DEC file does not load is listed (never written to the index) as damaged.
+    // `pastas` are the declaration folders, as TArqTools::ListarDeclaracoes gives them.
+    void Carregar(const std::vector<std::string> &pastas);
+    // A new index from the DEC files of `pastas`; one report per file, in their order.
+    std::vector<DecStatus> Reconstruir(const std::vector<std::string> &pastas);
+    // Writes the index file when the index document has content and it changed.
+    void Salvar();
+    // Removes the first entry of the key and writes the index; false (nothing written) when none.
+    bool Remover(const IdDeclaracao &id);
+    // Appends an entry for the key and writes the index. Both raise for a key that cannot name a
+    // folder (TArqTools::ExigirChaveValida), before anything changes.
+    void Adicionar(const IdDeclaracao &id);
+    // Replaces the first entry of the key in its place, or appends one; writes the index.
+    void Atualizar(const IdDeclaracao &id);
+    // The declaration is no longer listed as damaged (deleted, or written whole again).
+    void EsquecerDanificada(const IdDeclaracao &id);
+
+    // New key objects read from the index, in its order (entries without a key are left out), then
+    // the damaged declarations and those another program's operation holds (their names marked with
+    // MarcaEmUso).
+    std::shared_ptr<IIteratorIdDeclaracao> Listar() const;
+    // A new key object for the first entry with that key; nullptr when there is none.
+    IdDeclaracaoPtr Buscar(const std::string &chave) const;
+
+private:
+    // The listing of a declaration folder whose DEC file cannot be read, with the store's message.
+    void AnotarDanificada(const std::string &pasta, const std::exception &falha);
+    // Lists, among those that cannot be opened, each declaration whose interrupted-looking operation the
+    // start left to the live program that holds it, when the index does not list it: its entry as the
+    // reserve keeps it, or its key alone, the name marked as in use.
+    void AnotarEmUso();
+    // The index entry of the declaration in folder `pasta`: the key of its DEC file, or the folder's
+    // name alone. Raises the DEC messages when the file does not load.
+    IdDeclaracao LerEntradaDaPasta(const std::string &pasta) const;
+    pugi::xml_node RaizGarantida();
+    pugi::xml_node BuscarEntrada(const std::string &chave) const;
+    // An index entry is an element IdDeclaracao in the store's namespace (by URI, whatever its
+    // prefix); reading, listing and finding all go by this one test.
+    bool EhEntrada(pugi::xml_node no) const;
+    // The key of an entry; nullptr for a node that is not an entry or has no key.
+    IdDeclaracaoPtr LerEntrada(pugi::xml_node no) const;
+    void AnexarEntrada(const IdDeclaracao &id);
+
+    std::string m_dirDados;
+    const GravacaoSegura &m_disco;
+    std::string m_uri;
+    const std::vector<ReservaDeclaracao::Retomada> &m_retomadas;
+    std::string m_caminho;
+    pugi::xml_document m_documento;
+    std::string m_noDisco; // the index file's bytes as last read or written
+    std::vector<IdDeclaracao> m_danificadas; // listed, never written to the index
+};
+
+} // namespace zirk
