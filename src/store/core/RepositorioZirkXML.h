@@ -40,6 +40,7 @@ class RepositorioZirkXML : public IRepositorioZirkXML, public IRepositorioDeclar
 {
 public:
     static constexpr const char *NamespaceURI = "urn:zirk2007:declaracao";
+    // The most the index file holds (IndiceDeclaracoes::TamanhoMaximo).
     static constexpr size_t TamanhoMaximoIndice = IndiceDeclaracoes::TamanhoMaximo;
     // The start's words on an operation that had been interrupted (AvisosDeInicio): the declaration
     // as its index entry names it. A reserve is made by a restore, an import and a write for delivery
@@ -178,7 +179,7 @@ public:
 
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
 
-    // ---- the index (IndiceDeclaracoes)
+    // ---- the index: each as IndiceDeclaracoes says of its own
     void CarregarIndice(const std::vector<std::string> &pastas) { m_indice.Carregar(pastas); }
     // A new index from the DEC files of `pastas` (of every declaration folder when not given); one
     // report per file, in their order.
