@@ -157,9 +157,9 @@ TEST_F(FocoDoTeclado, TeclasDepoisDaCaixaDeUmValor)
 }
 
 // The warning of a number at the registry that fails its check keeps the number: the Enter typed at once
-// answers it, and the keys typed after it reach the area, the share and the condition, as the Tab that
-// left the number was going; the second property comes with Tab out of the first, whose number was
-// corrected by Shift+Tab, End and Backspace.
+// answers it, and the keys typed after it reach the area, the share and the condition, as the Tab (or the
+// Enter) that left the number was going; the second property comes with Tab out of the first, whose number
+// was corrected by Shift+Tab, End and Backspace.
 TEST_F(FocoDoTeclado, TeclasDepoisDoAvisoDoNumeroNaDvn)
 {
     NovaCompleta();
@@ -181,9 +181,11 @@ TEST_F(FocoDoTeclado, TeclasDepoisDoAvisoDoNumeroNaDvn)
     Campo("11");
     Campo("SITIO DOIS");
     Campo("ESTRADA DOIS");
-    Campo("87654321");
+    Digitar("87654321");
+    Teclas("Return");
     Caixa("Número do imóvel na DVN inválido.");
-    Campo("30");
+    Digitar("30");
+    Teclas("Return");
     Campo("50");
     Digitar("2");
     Menu({"Alt+P", "C"}, "saida da identificacao rural");
