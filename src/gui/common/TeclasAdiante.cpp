@@ -1,7 +1,7 @@
 #include "gui/common/TeclasAdiante.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/MarcaDeJanela.h"
-#include "model/common/TMsgErro.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "gui/mainwindow/AtivacaoAposCaixa.h"
 #include "gui/mainwindow/RegistroDeCaixas.h"
 #include "gui/mainwindow/TeclasDeJanelaFechada.h"
 #include "gui/mainwindow/TeclasEmEspera.h"
-#include "model/common/TIni.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "gui/common/ApresentadorMensagensQt.h"
+#include "base/messages/TMsgErro.h"
 #include "common/printing/AplicacaoQt.h"
-#include "model/common/TMsgErro.h"
 
 #include <QApplication>
 #include <QGuiApplication>
