@@ -1,6 +1,6 @@
 #include "store/core/DocumentosDeclaracao.h"
 
-#include "model/common/GravacaoSegura.h"
+#include "base/files/GravacaoSegura.h"
 #include "store/core/CargaDocumento.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"

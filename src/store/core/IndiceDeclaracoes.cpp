@@ -1,7 +1,7 @@
 #include "store/core/IndiceDeclaracoes.h"
 
-#include "model/common/GravacaoSegura.h"
-#include "model/common/LeituraArquivo.h"
+#include "base/files/GravacaoSegura.h"
+#include "base/files/LeituraArquivo.h"
 #include "store/core/CargaDocumento.h"
 #include "store/core/ColecaoIdDeclaracoes.h"
 #include "store/core/DocumentoXML.h"

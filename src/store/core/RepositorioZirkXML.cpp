@@ -1,7 +1,7 @@
 #include "store/core/RepositorioZirkXML.h"
 
-#include "model/common/ArgumentoMensagem.h"
-#include "model/common/GravacaoSegura.h"
+#include "base/files/GravacaoSegura.h"
+#include "base/messages/ArgumentoMensagem.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/EsqueletoDeclaracao.h"
