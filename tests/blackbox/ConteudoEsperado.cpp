@@ -10,12 +10,20 @@ namespace zirk::caixapreta {
 
 namespace {
 
-// The attributes of the element that the expected item names, as the file holds them.
+// The attributes of the element that the expected item names, as the file holds them; a name with a path
+// ("Endereco/Logradouro") is an attribute of the element at that path below it.
 Atributos Lidos(pugi::xml_node elemento, const Atributos &esperado)
 {
     Atributos lidos;
-    for (const auto &[nome, valor] : esperado)
-        lidos[nome] = elemento.attribute(nome.c_str()) ? elemento.attribute(nome.c_str()).value() : "(none)";
+    for (const auto &[nome, valor] : esperado) {
+        const auto barra = nome.rfind('/');
+        const pugi::xml_node dono = barra == std::string::npos
+            ? elemento
+            : teste::ElementoNoCaminho(elemento, nome.substr(0, barra));
+        const pugi::xml_attribute atributo
+            = dono.attribute(barra == std::string::npos ? nome.c_str() : nome.c_str() + barra + 1);
+        lidos[nome] = atributo ? atributo.value() : "(none)";
+    }
     return lidos;
 }
 
@@ -38,7 +46,10 @@ std::vector<std::string> ConteudoEsperado::Divergencias(const std::string &xml) 
     if (!pai)
         return {"no element " + caminho};
     std::vector<pugi::xml_node> elementos;
-    for (pugi::xml_node filho = pai.child(item.c_str()); filho; filho = filho.next_sibling(item.c_str()))
+    if (item.empty())
+        elementos.push_back(pai);
+    for (pugi::xml_node filho = pai.child(item.c_str()); !item.empty() && filho;
+         filho = filho.next_sibling(item.c_str()))
         elementos.push_back(filho);
     std::vector<std::string> divergencias;
     const std::string onde = (caminho.empty() ? "" : caminho + "/") + item;

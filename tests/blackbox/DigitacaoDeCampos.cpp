@@ -16,11 +16,11 @@ std::string DigitacaoDeCampos::Adiante()
     return m_sorteio.Chance(1, 3) ? "Return" : "Tab";
 }
 
+// Tab into any field that takes typing selects its whole text.
 bool DigitacaoDeCampos::Substitui(size_t campo) const
 {
     const TipoDeCampo tipo = m_ficha.campos[campo].tipo;
-    return tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Moeda || tipo == TipoDeCampo::Numero
-        || tipo == TipoDeCampo::Data;
+    return tipo != TipoDeCampo::Codigo && tipo != TipoDeCampo::Janela;
 }
 
 void DigitacaoDeCampos::Entrar(size_t campo)
@@ -69,6 +69,21 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
         m_roteiro.Tecla("Escape");
         corrigir = true;
     }
+    // A value held is corrected where it stands at times; the text a mistake left is typed over whole.
+    if (!corrigir && !item[campo].empty() && m_ficha.campos[campo].tipo != TipoDeCampo::Janela
+        && m_sorteio.Chance(1, 2)) {
+        Corrigir(campo, item, outros);
+        return;
+    }
+    if (const std::optional<std::string> copiado = Copiado(campo); copiado && m_sorteio.Chance(1, 5)) {
+        Valores colado = item;
+        colado[campo] = *copiado;
+        if (Aceito(campo, colado, outros)) {
+            m_roteiro.Tecla("Ctrl+V");
+            item = colado;
+            return;
+        }
+    }
     std::string valor = m_ficha.valor(m_sorteio, campo, item, outros);
     for (int tentativa = 0; corrigir && valor.empty(); ++tentativa) {
         if (tentativa == 20)
@@ -83,6 +98,69 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
     // The Page keys move nothing in a field.
     if (comErros && m_sorteio.Chance(1, 12))
         m_roteiro.Tecla(m_sorteio.Chance(1, 2) ? "PgUp" : "PgDown");
+}
+
+bool DigitacaoDeCampos::Aceito(size_t campo, const Valores &item, const std::vector<Valores> &outros) const
+{
+    if (m_ficha.aceito && !m_ficha.aceito(campo, item))
+        return false;
+    if (m_ficha.aoDigitar && m_ficha.aoDigitar(campo, item[campo]))
+        return false;
+    if (!m_ficha.aoSair)
+        return true;
+    const Saida saida = m_ficha.aoSair(campo, item, outros);
+    return !saida.recusada && !saida.apagada;
+}
+
+std::optional<std::string> DigitacaoDeCampos::Copiado(size_t campo) const
+{
+    if (!m_copia)
+        return std::nullopt;
+    const CampoDaFicha &destino = m_ficha.campos[campo];
+    const auto texto = [](TipoDeCampo tipo) {
+        return tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Memo;
+    };
+    const bool mesmoTipo = m_copia->campo.tipo == destino.tipo && m_copia->campo.mascara == destino.mascara;
+    if ((!mesmoTipo && !(texto(m_copia->campo.tipo) && texto(destino.tipo)))
+        || destino.tipo == TipoDeCampo::Codigo || destino.tipo == TipoDeCampo::Janela)
+        return std::nullopt;
+    if (!CorrecaoDeCampo(destino, m_sorteio).Plausivel(m_copia->texto))
+        return std::nullopt;
+    return m_copia->texto;
+}
+
+void DigitacaoDeCampos::TalvezCopiar(size_t campo, const Valores &item)
+{
+    const CampoDaFicha &origem = m_ficha.campos[campo];
+    if (origem.tipo == TipoDeCampo::Codigo || origem.tipo == TipoDeCampo::Janela || !m_sorteio.Chance(1, 8))
+        return;
+    const CorrecaoDeCampo correcao(origem, m_sorteio);
+    const std::string exibido = correcao.Exibido(item[campo]);
+    if (exibido.empty())
+        return;
+    m_roteiro.Tecla("Ctrl+C");
+    m_copia = Copia {origem, correcao.Guardado(exibido).value_or(item[campo])};
+}
+
+void DigitacaoDeCampos::Corrigir(size_t campo, Valores &item, const std::vector<Valores> &outros,
+                                 const std::function<bool(const Valores &)> &admissivel)
+{
+    if (m_ficha.corrigivel && !m_ficha.corrigivel(campo))
+        return;
+    CorrecaoDeCampo correcao(m_ficha.campos[campo], m_sorteio);
+    for (int tentativa = 0; tentativa < 12; ++tentativa) {
+        const std::string novo = m_ficha.valor(m_sorteio, campo, item, outros);
+        const Correcao feita = correcao.Sortear(item[campo], novo, Copiado(campo));
+        Valores depois = item;
+        depois[campo] = feita.texto;
+        if (!correcao.Plausivel(feita.texto) && !(feita.texto.empty() && item[campo].empty()))
+            continue;
+        if (!Aceito(campo, depois, outros) || (admissivel && !admissivel(depois)))
+            continue;
+        m_roteiro.Acrescentar(feita.teclas);
+        item = depois;
+        return;
+    }
 }
 
 std::optional<std::string> DigitacaoDeCampos::ErroNovo(size_t campo, const Valores &item)

@@ -33,10 +33,13 @@ void DigitacaoDeGrade::Abrir()
     m_coluna = 0;
 }
 
-ConteudoEsperado DigitacaoDeGrade::Digitar()
+ConteudoEsperado DigitacaoDeGrade::Conteudo() const
 {
-    if (m_sorteio.Chance(2, 3))
-        GuardarAntes();
+    return Tipista::Conteudo(m_ficha, m_grade, true);
+}
+
+void DigitacaoDeGrade::Visitar()
+{
     m_roteiro.Etapa("grade");
     Abrir();
     for (long long passos = m_sorteio.Entre(10, 30); passos > 0; --passos) {
@@ -50,7 +53,7 @@ ConteudoEsperado DigitacaoDeGrade::Digitar()
         const std::string valor = m_ficha.valorDaCelula(m_sorteio, m_linha, m_coluna, m_grade);
         if (m_ficha.recusaDaCelula && m_ficha.recusaDaCelula(m_linha, m_coluna, valor, m_grade))
             throw std::logic_error("the value drawn for a cell, '" + valor + "', is refused by the sheet");
-        m_roteiro.Digitar(valor);
+        DigitarValor(valor);
         m_grade[m_linha][m_coluna] = valor;
         const Movimento movimento = m_sorteio.Um(Movimentos(valor));
         m_roteiro.Teclas(movimento.teclas);
@@ -59,7 +62,23 @@ ConteudoEsperado DigitacaoDeGrade::Digitar()
     }
     m_roteiro.Etapa("saida da ficha");
     m_roteiro.Teclas(m_ficha.sair);
-    return Tipista::Conteudo(m_ficha, m_grade, true);
+}
+
+// A digit mistyped in the whole part now and then, taken back at once by Backspace: the whole part never
+// holds more digits than the value's own and one, which every cell takes.
+void DigitacaoDeGrade::DigitarValor(const std::string &valor)
+{
+    const size_t inteiros = valor.find(',') == std::string::npos ? valor.size() : valor.find(',');
+    const auto digitos = std::count_if(valor.begin(), valor.begin() + static_cast<std::ptrdiff_t>(inteiros),
+                                       [](char c) { return c >= '0' && c <= '9'; });
+    if (digitos == 0 || digitos >= 8 || !m_sorteio.Chance(1, 6)) {
+        m_roteiro.Digitar(valor);
+        return;
+    }
+    const auto antes = static_cast<size_t>(m_sorteio.Entre(1, static_cast<long long>(inteiros)));
+    m_roteiro.Digitar(valor.substr(0, antes) + std::to_string(m_sorteio.Entre(0, 9)));
+    m_roteiro.Tecla("BackSpace");
+    m_roteiro.Digitar(valor.substr(antes));
 }
 
 // From the first cell, a value typed into each cell one after the other.

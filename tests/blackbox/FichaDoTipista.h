@@ -15,18 +15,17 @@ class Sorteio;
 enum class TipoDeCampo {
     // A code box: the code as typed.
     Codigo,
-    // A line: the text as typed; Tab into it selects it whole.
+    // A line: the text as typed.
     Linha,
-    // A description of several lines: the text as typed; Tab into it selects nothing, so that it is
-    // typed only while empty.
+    // A description of several lines: the text as typed.
     Memo,
     // A money field: the amount, written plainly ("1.234,50" kept as "1234,5").
     Moeda,
-    // A CPF or a CNPJ: its digits.
+    // A CPF or a CNPJ: its digits, typed into its mask when the field has one.
     Numero,
     // A date typed as its eight digits (ddmmaaaa) into its mask: written dd/mm/aaaa.
     Data,
-    // A field filled in a window it opens as it is entered: nothing is typed into it.
+    // A field filled in a window it opens as it is entered, or a choice: nothing is typed into it.
     Janela
 };
 
@@ -34,13 +33,17 @@ enum class TipoDeCampo {
 struct CampoDaFicha
 {
     std::string nome;
-    // Where the file keeps it, an attribute of the item's element; none for a field only passed.
+    // Where the file keeps it: an attribute of the item's element, or of an element below it
+    // ("Endereco/Logradouro"); none for a field only passed.
     std::string atributo;
     TipoDeCampo tipo = TipoDeCampo::Moeda;
+    // The mask a number is typed into, '9' for each digit ("999.999.999-99"); none for a line that
+    // takes the digits alone. A date's is always "99/99/9999".
+    std::string mascara;
 };
 
 // The texts of one item's fields as they stand (a list's item, a record, a grid's row), by the fields'
-// order; an empty text is a field left empty.
+// order: what a person typed, a masked field's digits alone; an empty text is a field left empty.
 using Valores = std::vector<std::string>;
 
 // What leaving a field with the text it holds brings: the boxes it shows, in order, and whether its
@@ -67,6 +70,10 @@ struct FichaDoTipista
     // another one, which stores what it holds.
     std::vector<std::string> abrir;
     std::vector<std::string> sair;
+    // What the sheet needs typed elsewhere before it is typed (the dependants whose incomes it takes),
+    // typed once in each declaration, from the declaration's first sheet and back to it; what it types
+    // is no point of the session.
+    std::function<void(Sorteio &, Roteiro &)> preparar;
     // Where the file keeps the sheet: the element under which its items (rows, the record) are, and
     // their name.
     std::string caminho;
@@ -92,11 +99,26 @@ struct FichaDoTipista
     // The fields Tab walks in an item holding these values (its code decides some); all of them when not
     // given.
     std::function<std::vector<size_t>(const Valores &item)> visitados;
+    // Whether the session may leave the item so (a correction of a stored value that the sheet takes but
+    // the session would not mean, as an amount paid below the part of it not deducted); any item the
+    // sheet takes as it is left when not given.
+    std::function<bool(size_t campo, const Valores &item)> aceito;
+    // Fields whose stored value a person does not correct here (a code whose item would move in the
+    // list's order, a choice made in a window).
+    std::function<bool(size_t campo)> corrigivel;
+
     // Lists: the items are shown in the order of their code (the first field), not in the order typed.
     bool porCodigo = false;
-    // Lists: the keys from the first field of the item shown to the first field of a new item (the record
-    // navigator's "new"); the new items are then reached by Tab alone when none are given.
-    std::vector<std::string> novoItem;
+    // Lists: the record navigator, reached from the first field of the item shown (`aoNavegador`, which
+    // leaves its marker on its first button, "first"), and the keys from it to the first field of the
+    // item it shows (`doNavegador`); the box that asks before a deletion. No navigator is reached when
+    // none is given.
+    std::vector<std::string> aoNavegador;
+    std::vector<std::string> doNavegador;
+    std::string perguntaExcluir;
+    // Lists: new items come from the navigator only; Tab out of an item's last field leaves the sheet's
+    // fields.
+    bool novoSoPeloNavegador = false;
 
     // Grids.
     //

@@ -13,21 +13,40 @@ namespace {
 using Forma = FichaDoTipista::Forma;
 using T = TipoDeCampo;
 
-// The sheets of the complete declaration's group, by their place in the "Fichas" menu.
-enum {
+// The sheets of each model's group, by their place in the "Fichas" menu.
+enum class Folha {
     Identificacao,
     RendPJ,
     RendPF,
-    Isentos_,
-    Exclusivos_,
-    ImpostoPago_,
-    Dependentes_,
-    Pagamentos_,
-    Bens_,
-    Dividas_,
+    Isentos,
+    Exclusivos,
+    ImpostoPago,
+    Dependentes,
+    Pagamentos,
+    Bens,
+    Dividas,
     Conjuge,
-    Espolio
+    Espolio,
+    Doacoes,
+    DemaisRendimentos,
+    Transportes
 };
+
+int Posicao(Modelo modelo, Folha folha)
+{
+    static const std::vector<Folha> completa
+        = {Folha::Identificacao, Folha::RendPJ,      Folha::RendPF,     Folha::Isentos, Folha::Exclusivos,
+           Folha::ImpostoPago,   Folha::Dependentes, Folha::Pagamentos, Folha::Bens,    Folha::Dividas,
+           Folha::Conjuge,       Folha::Espolio,     Folha::Doacoes};
+    static const std::vector<Folha> simplificada
+        = {Folha::Identificacao, Folha::RendPJ,  Folha::DemaisRendimentos, Folha::Transportes, Folha::Bens,
+           Folha::Dividas,       Folha::Conjuge, Folha::Espolio,           Folha::Doacoes};
+    const std::vector<Folha> &grupo = modelo == Modelo::Completa ? completa : simplificada;
+    const auto achada = std::find(grupo.begin(), grupo.end(), folha);
+    if (achada == grupo.end())
+        throw std::invalid_argument("a sheet the model has not");
+    return static_cast<int>(achada - grupo.begin());
+}
 
 std::vector<std::string> Ficha(int posicao)
 {
@@ -37,10 +56,18 @@ std::vector<std::string> Ficha(int posicao)
     return teclas;
 }
 
+std::vector<std::string> Ficha(const Declarante &declarante, Folha folha)
+{
+    return Ficha(Posicao(declarante.modelo, folha));
+}
+
 // The incomes from legal entities and from individuals are groups of their own (the holder's sheet and
 // the dependants'), whose "Fichas" menu lists only them: the declaration's group is shown again from the
 // "Preenchimento" menu, its first sheet with it.
-const std::vector<std::string> VoltaAoGrupo = {"Alt+P", "C"};
+std::vector<std::string> VoltaAoGrupo(const Declarante &declarante)
+{
+    return {"Alt+P", declarante.modelo == Modelo::Completa ? "C" : "S"};
+}
 
 // The rural sheets in Brazil, from anywhere: the group by the menu, then the sheet of the group.
 std::vector<std::string> FichaRural(int posicao)
@@ -50,6 +77,18 @@ std::vector<std::string> FichaRural(int posicao)
         teclas.push_back(tecla);
     return teclas;
 }
+
+// The record navigator before the item's first field, `antes` Shift+Tabs away; its marker to its first
+// button whatever button it was left on. Tab from it reaches the first field `depois` Tabs away.
+void NavegadorAntes(FichaDoTipista &ficha, int antes, int depois, std::string pergunta)
+{
+    ficha.aoNavegador.assign(static_cast<size_t>(antes), "Shift+Tab");
+    ficha.aoNavegador.insert(ficha.aoNavegador.end(), 5, "Left");
+    ficha.doNavegador.assign(static_cast<size_t>(depois), "Tab");
+    ficha.perguntaExcluir = std::move(pergunta);
+}
+
+constexpr const char *MascaraCpf = "999.999.999-99";
 
 // A money field left empty now and then, else an amount up to `maximo` cents.
 std::string Montante(Sorteio &sorteio, long long maximo, long long minimo = 1)
@@ -117,13 +156,13 @@ std::vector<std::string> Codigos(int primeiro, int ultimo)
 
 // Code, description and the two balances; ordered by code. A code the table of debts does not have is
 // refused, and so is a blank description.
-FichaDoTipista Dividas()
+FichaDoTipista Dividas(const Declarante &declarante)
 {
     FichaDoTipista ficha;
     ficha.nome = "Dividas";
     ficha.forma = Forma::Lista;
-    ficha.abrir = Ficha(Dividas_);
-    ficha.sair = Ficha(Espolio);
+    ficha.abrir = Ficha(declarante, Folha::Dividas);
+    ficha.sair = Ficha(declarante, Folha::Espolio);
     ficha.caminho = "Dividas";
     ficha.item = "Divida";
     ficha.campos = {{"Código", "Codigo", T::Codigo},
@@ -131,10 +170,7 @@ FichaDoTipista Dividas()
                     {"Situação em 31/12/2005", "ValorAnoAnterior", T::Moeda},
                     {"Situação em 31/12/2006", "ValorAnoAtual", T::Moeda}};
     ficha.porCodigo = true;
-    // The navigator before the code; its marker to its first button whatever button it was left on, then
-    // to "new".
-    ficha.novoItem = {"Shift+Tab", "Left",  "Left",  "Left",  "Left",  "Left",
-                      "Right",     "Right", "Right", "Right", "Space", "Tab"};
+    NavegadorAntes(ficha, 1, 1, "Deseja excluir esta dívida?");
     static const std::vector<std::string> tabela = Codigos(11, 16);
     static const std::string invalido = "Código de dívida/obrigação em branco ou inválido";
     ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
@@ -172,25 +208,26 @@ FichaDoTipista Dividas()
 // birth date, are left out). A relation the table does not have is refused; so are a CPF whose check
 // digit is wrong, the taxpayer's own CPF (also taken out), a date that is no date and a date the relation
 // does not allow, each told as it is left going forward.
-FichaDoTipista Dependentes()
+FichaDoTipista Dependentes(const Declarante &declarante)
 {
     FichaDoTipista ficha;
     ficha.nome = "Dependentes";
     ficha.forma = Forma::Lista;
-    ficha.abrir = Ficha(Dependentes_);
-    ficha.sair = Ficha(Espolio);
+    ficha.abrir = Ficha(declarante, Folha::Dependentes);
+    ficha.sair = Ficha(declarante, Folha::Espolio);
     ficha.caminho = "Dependentes";
     ficha.item = "Dependente";
     ficha.campos = {{"Código", "Codigo", T::Codigo},
                     {"Nome", "Nome", T::Linha},
-                    {"CPF", "CPF", T::Numero},
+                    {"CPF", "CPF", T::Numero, MascaraCpf},
                     {"Data de nascimento", "DataNascimento", T::Data}};
     enum { Codigo, Nome, Cpf, Nascimento };
+    NavegadorAntes(ficha, 1, 1, "Deseja excluir este dependente?");
     static const std::vector<std::string> tabela
         = {"11", "21", "22", "23", "24", "25", "26", "31", "41", "51"};
     static const std::vector<std::string> digitados = {"11", "21", "22", "23", "24", "25", "26", "41", "51"};
     static const std::string invalido = "Código de dependente em branco ou inválido";
-    constexpr const char *DoDeclarante = "11144477735";
+    const std::string doDeclarante = declarante.cpf;
     // The years of birth the relation allows: children, siblings and minors born after 1983, students
     // of 21 to 24 from 1981 to 1985.
     const auto anos = [](const std::string &codigo) -> std::pair<int, int> {
@@ -221,13 +258,13 @@ FichaDoTipista Dependentes()
               }
               }
           };
-    ficha.erro
-        = [anos, data](Sorteio &sorteio, size_t campo, const Valores &item) -> std::optional<std::string> {
+    ficha.erro = [anos, data, doDeclarante](Sorteio &sorteio, size_t campo,
+                                            const Valores &item) -> std::optional<std::string> {
         switch (campo) {
         case Codigo:
             return CodigoErrado(sorteio, {"10", "12", "20", "27", "30", "99"});
         case Cpf:
-            return sorteio.Chance(1, 3) ? std::string(DoDeclarante) : sorteio.CpfErrado();
+            return sorteio.Chance(1, 3) ? doDeclarante : sorteio.CpfErrado();
         case Nascimento: {
             const auto [primeiro, ultimo] = anos(item[Codigo]);
             if (primeiro > 1930 && sorteio.Chance(1, 2))
@@ -250,7 +287,16 @@ FichaDoTipista Dependentes()
         const bool maior = item[Nascimento].size() != 8 || std::stoi(item[Nascimento].substr(4)) <= 1985;
         return maior && (codigo == "11" || codigo == "21" || codigo == "24" || codigo == "41");
     };
-    ficha.aoSair = [anos, PedeCpf](size_t campo, const Valores &item, const std::vector<Valores> &) {
+    // A relation corrected keeps the birth date stored one it allows.
+    ficha.aceito = [anos](size_t campo, const Valores &item) {
+        if (campo != Codigo || item[Nascimento].size() != 8)
+            return true;
+        const int ano = std::stoi(item[Nascimento].substr(4));
+        const auto [primeiro, ultimo] = anos(item[Codigo]);
+        return ano >= primeiro && ano <= ultimo;
+    };
+    ficha.aoSair = [anos, PedeCpf, doDeclarante](size_t campo, const Valores &item,
+                                                 const std::vector<Valores> &) {
         switch (campo) {
         case Codigo:
             return SaidaDoCodigo(item[Codigo], tabela, invalido).value_or(Saida {});
@@ -259,7 +305,7 @@ FichaDoTipista Dependentes()
             // date typed after it may still free the dependant from it.
             if (item[Cpf].empty())
                 return PedeCpf(item) ? Saida {{{"CPF do dependente em branco ou inválido."}}} : Saida {};
-            if (item[Cpf] == DoDeclarante)
+            if (item[Cpf] == doDeclarante)
                 return Saida {
                     {{"Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante"}},
                     true,
@@ -291,13 +337,13 @@ FichaDoTipista Dependentes()
 // passes by; the location is never chosen here (the deposit abroad, whose country is asked at once, is
 // typed by a journey of its own). A code the table of assets does not have is refused, and so is a blank
 // description.
-FichaDoTipista Bens()
+FichaDoTipista Bens(const Declarante &declarante)
 {
     FichaDoTipista ficha;
     ficha.nome = "Bens";
     ficha.forma = Forma::Lista;
-    ficha.abrir = Ficha(Bens_);
-    ficha.sair = Ficha(Espolio);
+    ficha.abrir = Ficha(declarante, Folha::Bens);
+    ficha.sair = Ficha(declarante, Folha::Espolio);
     ficha.caminho = "Bens";
     ficha.item = "Bem";
     ficha.campos = {{"Código", "Codigo", T::Codigo},
@@ -309,6 +355,7 @@ FichaDoTipista Bens()
                     {"Repetir", "", T::Janela}};
     enum { Codigo, Localizacao = 2, Discriminacao };
     ficha.porCodigo = true;
+    NavegadorAntes(ficha, 2, 2, "Deseja excluir este bem?");
     static const std::vector<std::string> tabela
         = {"11", "12", "13", "14", "15", "16", "17", "18", "19", "21", "22", "29", "31", "32", "33", "34",
            "35", "39", "41", "42", "49", "51", "52", "53", "54", "55", "56", "57", "58", "59", "61", "62",
@@ -362,13 +409,13 @@ FichaDoTipista Bens()
 // pension, which tells the law as its code is left and its limit (none without taxable income) as its
 // amount is left. A CNPJ the code checks is taken out with a warning; a part above the amount paid is
 // refused.
-FichaDoTipista Pagamentos()
+FichaDoTipista Pagamentos(const Declarante &declarante)
 {
     FichaDoTipista ficha;
     ficha.nome = "Pagamentos";
     ficha.forma = Forma::Lista;
-    ficha.abrir = Ficha(Pagamentos_);
-    ficha.sair = Ficha(Espolio);
+    ficha.abrir = Ficha(declarante, Folha::Pagamentos);
+    ficha.sair = Ficha(declarante, Folha::Espolio);
     ficha.caminho = "Pagamentos";
     ficha.item = "Pagamento";
     ficha.campos = {{"Código", "Codigo", T::Codigo},
@@ -377,6 +424,7 @@ FichaDoTipista Pagamentos()
                     {"Valor pago", "ValorPago", T::Moeda},
                     {"Parcela não dedutível / valor reembolsado", "ValorDedutivel", T::Moeda}};
     ficha.porCodigo = true;
+    NavegadorAntes(ficha, 2, 2, "Deseja excluir este pagamento?");
     enum { Codigo, Nome, Numero, Pago, Dedutivel };
     static const std::vector<std::string> tabela = Codigos(1, 18);
     static const std::vector<std::string> digitados = Codigos(7, 13);
@@ -462,19 +510,23 @@ FichaDoTipista Pagamentos()
                   return Saida {};
               }
           };
+    // An amount paid corrected stays above the part of it not deducted.
+    ficha.aceito = [](size_t campo, const Valores &item) {
+        return campo != Pago || Centavos(item[Pago]) >= Centavos(item[Dedutivel]);
+    };
     return ficha;
 }
 
 // The paying source's name and CNPJ, and its four amounts; in the order typed. A CNPJ whose check digits
 // are wrong is refused as the field is left. Every source has an income, so that no tax is withheld
 // without one (a question of its own).
-FichaDoTipista RendimentosPJ()
+FichaDoTipista RendimentosPJ(const Declarante &declarante)
 {
     FichaDoTipista ficha;
     ficha.nome = "RendimentosPJ";
     ficha.forma = Forma::Lista;
-    ficha.abrir = Ficha(RendPJ);
-    ficha.sair = VoltaAoGrupo;
+    ficha.abrir = Ficha(declarante, Folha::RendPJ);
+    ficha.sair = VoltaAoGrupo(declarante);
     ficha.caminho = "RendsPJ/Titular";
     ficha.item = "RendPJ";
     ficha.campos = {{"Nome da fonte pagadora", "NomeFontePagadora", T::Linha},
@@ -483,17 +535,27 @@ FichaDoTipista RendimentosPJ()
                     {"Contribuição previdenciária oficial", "PrevidenciaOficial", T::Moeda},
                     {"Imposto retido na fonte", "ImpostoRetidoFonte", T::Moeda},
                     {"13º salário", "DecimoTerceiro", T::Moeda}};
+    enum { Nome, Cnpj, Rendimentos, Previdencia, Imposto, DecimoTerceiro };
+    // The simplified model asks neither the social security nor the 13th salary.
+    if (declarante.modelo == Modelo::Simplificada)
+        ficha.visitados = [](const Valores &) -> std::vector<size_t> {
+            return {Nome, Cnpj, Rendimentos, Imposto};
+        };
     ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
         switch (campo) {
-        case 0:
+        case Nome:
             return sorteio.Palavras(1, 4);
-        case 1:
+        case Cnpj:
             return sorteio.Cnpj();
-        case 2:
+        case Rendimentos:
             return sorteio.Valor(100, 100000000);
         default:
             return Montante(sorteio, 50000000);
         }
+    };
+    // Every source keeps an income.
+    ficha.aceito = [](size_t campo, const Valores &item) {
+        return campo != Rendimentos || Centavos(item[Rendimentos]) > 0;
     };
     ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &) -> std::optional<std::string> {
         return campo == 1 ? std::optional(sorteio.CnpjErrado()) : std::nullopt;
@@ -509,13 +571,13 @@ FichaDoTipista RendimentosPJ()
 // Lines 01 to 13; line 04 opens the capital gains' values as it is entered (closed by "&OK": its money
 // fields take Escape for themselves) and line 05 the profits' list (closed by Escape); line 06 above its
 // limit is told, the focus back on it.
-FichaDoTipista Isentos()
+FichaDoTipista Isentos(const Declarante &declarante)
 {
     FichaDoTipista ficha;
     ficha.nome = "Isentos";
     ficha.forma = Forma::Registro;
-    ficha.abrir = Ficha(Isentos_);
-    ficha.sair = Ficha(Espolio);
+    ficha.abrir = Ficha(declarante, Folha::Isentos);
+    ficha.sair = Ficha(declarante, Folha::Espolio);
     ficha.caminho = "";
     ficha.item = "RendimentosIsento";
     ficha.campos = {{"01", "IsentoBolsa", T::Moeda},
@@ -558,13 +620,13 @@ FichaDoTipista Isentos()
 
 // Lines 06, 07 (its description and its amount) and 09, the lines typed; Tab passes over the lines carried
 // from other sheets and over the itemising buttons.
-FichaDoTipista Exclusivos()
+FichaDoTipista Exclusivos(const Declarante &declarante)
 {
     FichaDoTipista ficha;
     ficha.nome = "Exclusivos";
     ficha.forma = Forma::Registro;
-    ficha.abrir = Ficha(Exclusivos_);
-    ficha.sair = Ficha(Espolio);
+    ficha.abrir = Ficha(declarante, Folha::Exclusivos);
+    ficha.sair = Ficha(declarante, Folha::Espolio);
     ficha.caminho = "";
     ficha.item = "RendTribExclusiva";
     ficha.campos = {{"06", "RendAplicacoesFinanceiras", T::Moeda},
@@ -580,13 +642,13 @@ FichaDoTipista Exclusivos()
 
 // Lines 01 to 03: a tax paid abroad (no income from abroad: any tax is beyond its limit) is told as line
 // 02 is left, whatever key leaves it; line 03 explains itself as it is entered.
-FichaDoTipista ImpostoPago()
+FichaDoTipista ImpostoPago(const Declarante &declarante)
 {
     FichaDoTipista ficha;
     ficha.nome = "ImpostoPago";
     ficha.forma = Forma::Registro;
-    ficha.abrir = Ficha(ImpostoPago_);
-    ficha.sair = Ficha(Espolio);
+    ficha.abrir = Ficha(declarante, Folha::ImpostoPago);
+    ficha.sair = Ficha(declarante, Folha::Espolio);
     ficha.caminho = "DadosDeclaracao";
     ficha.item = "Completa";
     ficha.campos = {{"01", "ImpostoComplementar", T::Moeda},
@@ -610,13 +672,13 @@ FichaDoTipista ImpostoPago()
 
 // The twelve months of seven values; the dependants' deduction is a multiple of the month's amount per
 // dependant (lower in January), any other refused.
-FichaDoTipista RendimentosPF()
+FichaDoTipista RendimentosPF(const Declarante &declarante)
 {
     FichaDoTipista ficha;
     ficha.nome = "RendimentosPF";
     ficha.forma = Forma::Grade;
-    ficha.abrir = Ficha(RendPF);
-    ficha.sair = VoltaAoGrupo;
+    ficha.abrir = Ficha(declarante, Folha::RendPF);
+    ficha.sair = VoltaAoGrupo(declarante);
     ficha.caminho = "RendsPF";
     ficha.item = "RendimentoPFExterior";
     ficha.linhas = 12;
@@ -657,7 +719,7 @@ FichaDoTipista RendimentosPF()
 
 // The twelve months' receipts and expenses. The import of the rural cash book is offered as the sheet
 // opens while it holds no value, and turned down.
-FichaDoTipista ReceitasRurais()
+FichaDoTipista ReceitasRurais(const Declarante &)
 {
     FichaDoTipista ficha;
     ficha.nome = "ReceitasRurais";
@@ -741,7 +803,7 @@ long long CentesimosAte(Sorteio &sorteio, long long maximo)
 
 // Five species, each with its opening stock, purchases, births, losses and sales; the losses and the sales
 // never pass what the stock, the purchases and the births give, whichever count is typed last.
-FichaDoTipista Rebanho()
+FichaDoTipista Rebanho(const Declarante &)
 {
     FichaDoTipista ficha;
     ficha.nome = "Rebanho";
@@ -791,17 +853,28 @@ FichaDoTipista Rebanho()
     return ficha;
 }
 
-const std::vector<FichaDoTipista> &Todas()
+const std::vector<FichaConhecida> &Todas()
 {
-    static const std::vector<FichaDoTipista> fichas
-        = {Dividas(),    Bens(),        Dependentes(),   Pagamentos(),     RendimentosPJ(), Isentos(),
-           Exclusivos(), ImpostoPago(), RendimentosPF(), ReceitasRurais(), Rebanho()};
+    using enum Modelo;
+    static const std::vector<FichaConhecida> fichas = {
+        {"Dividas", {Completa, Simplificada}, Dividas},
+        {"Bens", {Completa, Simplificada}, Bens},
+        {"Dependentes", {Completa}, Dependentes},
+        {"Pagamentos", {Completa}, Pagamentos},
+        {"RendimentosPJ", {Completa, Simplificada}, RendimentosPJ},
+        {"Isentos", {Completa}, Isentos},
+        {"Exclusivos", {Completa}, Exclusivos},
+        {"ImpostoPago", {Completa}, ImpostoPago},
+        {"RendimentosPF", {Completa}, RendimentosPF},
+        {"ReceitasRurais", {Completa, Simplificada}, ReceitasRurais},
+        {"Rebanho", {Completa, Simplificada}, Rebanho},
+    };
     return fichas;
 }
 
-const FichaDoTipista &PorNome(const std::string &nome)
+const FichaConhecida &PorNome(const std::string &nome)
 {
-    for (const FichaDoTipista &ficha : Todas())
+    for (const FichaConhecida &ficha : Todas())
         if (ficha.nome == nome)
             return ficha;
     throw std::invalid_argument("the typist knows no sheet '" + nome + "'");

@@ -1,36 +1,37 @@
 #pragma once
 
 #include "FichaDoTipista.h"
+#include "Tipista.h"
 
 #include <string>
 #include <vector>
 
 namespace zirk::caixapreta {
 
-// The sheets the typist types, each described by the rules a person meets there: four kinds of sheet
-// (lists, records, month grids and the herd), on a complete declaration just made.
+// The sheets the typist types, each described by the rules a person meets there, in a declaration of
+// the taxpayer and model given: lists, records, month grids and the herd.
 namespace FichasDoTipista {
 
 // Lists: the debts, the assets, the dependants, the payments (ordered by code, as on a fresh install) and the
 // holder's incomes from legal entities.
-FichaDoTipista Dividas();
-FichaDoTipista Bens();
-FichaDoTipista Dependentes();
-FichaDoTipista Pagamentos();
-FichaDoTipista RendimentosPJ();
+FichaDoTipista Dividas(const Declarante &declarante);
+FichaDoTipista Bens(const Declarante &declarante);
+FichaDoTipista Dependentes(const Declarante &declarante);
+FichaDoTipista Pagamentos(const Declarante &declarante);
+FichaDoTipista RendimentosPJ(const Declarante &declarante);
 // Records: the exempt incomes, the exclusively taxed incomes, the tax paid.
-FichaDoTipista Isentos();
-FichaDoTipista Exclusivos();
-FichaDoTipista ImpostoPago();
+FichaDoTipista Isentos(const Declarante &declarante);
+FichaDoTipista Exclusivos(const Declarante &declarante);
+FichaDoTipista ImpostoPago(const Declarante &declarante);
 // Month grids: the incomes from individuals, the rural receipts and expenses in Brazil.
-FichaDoTipista RendimentosPF();
-FichaDoTipista ReceitasRurais();
+FichaDoTipista RendimentosPF(const Declarante &declarante);
+FichaDoTipista ReceitasRurais(const Declarante &declarante);
 // The herd.
-FichaDoTipista Rebanho();
+FichaDoTipista Rebanho(const Declarante &declarante);
 
-const std::vector<FichaDoTipista> &Todas();
+const std::vector<FichaConhecida> &Todas();
 // The sheet of that name; throws when there is none.
-const FichaDoTipista &PorNome(const std::string &nome);
+const FichaConhecida &PorNome(const std::string &nome);
 
 } // namespace FichasDoTipista
 

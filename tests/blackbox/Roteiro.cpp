@@ -31,6 +31,16 @@ void Roteiro::Caixas(const std::vector<CaixaPrevista> &caixas)
         Caixa(caixa);
 }
 
+void Roteiro::NovaDeclaracao(const Declarante &declarante)
+{
+    m_passos.push_back({PassoDoRoteiro::Tipo::NovaDeclaracao, declarante.cpf, {}, declarante});
+}
+
+void Roteiro::Acrescentar(const Roteiro &outro)
+{
+    m_passos.insert(m_passos.end(), outro.m_passos.begin(), outro.m_passos.end());
+}
+
 std::string Roteiro::Texto() const
 {
     std::string texto;
@@ -52,6 +62,11 @@ std::string Roteiro::Texto() const
             break;
         case PassoDoRoteiro::Tipo::Tecla:
             linha += (linha.empty() ? "" : " ") + passo.texto;
+            break;
+        case PassoDoRoteiro::Tipo::NovaDeclaracao:
+            acabarLinha();
+            texto += "  [nova declaracao " + passo.declarante.cpf + " " + passo.declarante.nome
+                + (passo.declarante.modelo == Modelo::Completa ? ", completa" : ", simplificada") + "]\n";
             break;
         case PassoDoRoteiro::Tipo::Caixa: {
             std::string resposta;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Declarante.h"
+
 #include <string>
 #include <vector>
 
@@ -13,14 +15,15 @@ struct CaixaPrevista
     std::vector<std::string> resposta = {"Return"};
 };
 
-// One step of a typing session: a step's name (what a failure names), a text typed, a key pressed, or a
-// box expected with its answer.
+// One step of a typing session: a step's name (what a failure names), a text typed, a key pressed, a
+// box expected with its answer, or a new declaration made (Ctrl+N, its boxes, its taxpayer and model).
 struct PassoDoRoteiro
 {
-    enum class Tipo { Etapa, Texto, Tecla, Caixa };
+    enum class Tipo { Etapa, Texto, Tecla, Caixa, NovaDeclaracao };
     Tipo tipo;
     std::string texto;
     std::vector<std::string> resposta;
+    Declarante declarante;
 };
 
 // What a typing session types, in order, as it is drawn; typed as it stands by the journey, and told
@@ -35,6 +38,10 @@ public:
     void Teclas(const std::vector<std::string> &combinacoes);
     void Caixa(const CaixaPrevista &caixa);
     void Caixas(const std::vector<CaixaPrevista> &caixas);
+    // With no declaration open.
+    void NovaDeclaracao(const Declarante &declarante);
+    // The steps of another session, typed here in their order.
+    void Acrescentar(const Roteiro &outro);
 
     const std::vector<PassoDoRoteiro> &Passos() const { return m_passos; }
     // The session as a person would read it: one line per step, texts between quotes, keys by name,

@@ -9,21 +9,73 @@
 
 namespace zirk::caixapreta {
 
-SessaoDigitada Tipista::Sortear(const FichaDoTipista &ficha, uint64_t semente)
+namespace {
+
+// The declarations a session types into: listed by name or by CPF, the first comes first either way.
+const Declarante Primeiro = {"11144477735", "MARIA DA SILVA", Modelo::Completa};
+const Declarante Segundo = {"52998224725", "NINA SOUZA", Modelo::Completa};
+
+} // namespace
+
+std::unique_ptr<DigitacaoDeFicha> Tipista::Digitacao(const FichaDoTipista &ficha, Sorteio &sorteio,
+                                                     Roteiro &roteiro)
+{
+    switch (ficha.forma) {
+    case FichaDoTipista::Forma::Lista:
+        return std::make_unique<DigitacaoDeLista>(ficha, sorteio, roteiro);
+    case FichaDoTipista::Forma::Registro:
+        return std::make_unique<DigitacaoDeRegistro>(ficha, sorteio, roteiro);
+    case FichaDoTipista::Forma::Grade:
+        break;
+    }
+    return std::make_unique<DigitacaoDeGrade>(ficha, sorteio, roteiro);
+}
+
+void Tipista::Comecar(const FichaDoTipista &ficha, DigitacaoDeFicha &digitacao, Sorteio &sorteio,
+                      Roteiro &roteiro)
+{
+    if (ficha.preparar) {
+        roteiro.Etapa("preparo");
+        ficha.preparar(sorteio, roteiro);
+    }
+    if (sorteio.Chance(3, 4))
+        digitacao.GuardarAntes();
+    digitacao.Visitar();
+    if (sorteio.Chance(1, 3))
+        digitacao.Visitar();
+}
+
+// Now and then the sheet is typed in a second declaration (of either model) made after the first is
+// closed, and the first opened again and its sheet visited once more: each file holds its own.
+SessaoDigitada Tipista::Sortear(const FichaConhecida &conhecida, uint64_t semente)
 {
     Sorteio sorteio(semente);
     SessaoDigitada sessao;
-    switch (ficha.forma) {
-    case FichaDoTipista::Forma::Lista:
-        sessao.esperado = DigitacaoDeLista(ficha, sorteio, sessao.roteiro).Digitar();
-        break;
-    case FichaDoTipista::Forma::Registro:
-        sessao.esperado = DigitacaoDeRegistro(ficha, sorteio, sessao.roteiro).Digitar();
-        break;
-    case FichaDoTipista::Forma::Grade:
-        sessao.esperado = DigitacaoDeGrade(ficha, sorteio, sessao.roteiro).Digitar();
-        break;
+    sessao.declarante = Primeiro;
+    sessao.declarante.modelo = sorteio.Um(conhecida.modelos);
+    const FichaDoTipista ficha = conhecida.descricao(sessao.declarante);
+    const std::unique_ptr<DigitacaoDeFicha> primeira = Digitacao(ficha, sorteio, sessao.roteiro);
+    Comecar(ficha, *primeira, sorteio, sessao.roteiro);
+    if (!sorteio.Chance(1, 4)) {
+        sessao.esperados.push_back({Primeiro.cpf, primeira->Conteudo()});
+        return sessao;
     }
+    Declarante segundo = Segundo;
+    segundo.modelo = sorteio.Um(conhecida.modelos);
+    const FichaDoTipista outra = conhecida.descricao(segundo);
+    const std::unique_ptr<DigitacaoDeFicha> segunda = Digitacao(outra, sorteio, sessao.roteiro);
+    sessao.roteiro.Etapa("fechar a primeira declaracao");
+    sessao.roteiro.Teclas({"Alt+D", "F"});
+    sessao.roteiro.NovaDeclaracao(segundo);
+    Comecar(outra, *segunda, sorteio, sessao.roteiro);
+    if (sorteio.Chance(1, 2)) {
+        sessao.roteiro.Etapa("abrir a primeira declaracao de novo");
+        sessao.roteiro.Teclas({"Alt+D", "F", "Ctrl+A"});
+        sessao.roteiro.Caixa({"Abrir declaração", {"Up", "Return"}});
+        primeira->Visitar();
+    }
+    sessao.esperados.push_back({Primeiro.cpf, primeira->Conteudo()});
+    sessao.esperados.push_back({Segundo.cpf, segunda->Conteudo()});
     return sessao;
 }
 

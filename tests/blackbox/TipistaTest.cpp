@@ -52,6 +52,9 @@ protected:
             case PassoDoRoteiro::Tipo::Tecla:
                 Teclas(passo.texto);
                 break;
+            case PassoDoRoteiro::Tipo::NovaDeclaracao:
+                CriarDeclaracao(passo.declarante.cpf, passo.declarante.nome, passo.declarante.modelo);
+                break;
             case PassoDoRoteiro::Tipo::Caixa:
                 Caixa(passo.texto, [&] {
                     for (const std::string &tecla : passo.resposta)
@@ -64,8 +67,10 @@ protected:
 
     // Waits for the declaration's file to hold what the session meant, then holds the boxes shown
     // against those it expected.
-    void ConferirConteudo(const ConteudoEsperado &esperado)
+    void ConferirConteudo(const ArquivoEsperado &arquivo)
     {
+        DeclaracaoDoCPF(arquivo.cpf);
+        const ConteudoEsperado &esperado = arquivo.conteudo;
         std::vector<std::string> divergencias;
         std::string xml;
         const bool conferido = EsperarAte(
@@ -103,9 +108,10 @@ TEST_P(SessaoDoTipista, ArquivoGuardaOQueFoiDigitado)
     // Told as it starts, so that a session that passes can be read too.
     std::cout << relato.str();
     SCOPED_TRACE(relato.str());
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    CriarDeclaracao(sessao.declarante.cpf, sessao.declarante.nome, sessao.declarante.modelo);
     Executar(sessao.roteiro);
-    ConferirConteudo(sessao.esperado);
+    for (const ArquivoEsperado &arquivo : sessao.esperados)
+        ConferirConteudo(arquivo);
 }
 
 // The fixed seeds of each kind of sheet. Those that showed a fault of the program before it was mended
