@@ -67,20 +67,33 @@ bool CorrecaoDeCampo::Plausivel(const std::string &texto) const
     case TipoDeCampo::Moeda: {
         if (texto.empty())
             return true;
-        const auto virgula = texto.find(',');
-        if (!std::all_of(texto.begin(), texto.end(), [](char c) { return Digito(c) || c == ',' || c == '.'; })
-            || texto.front() == ',' || std::count(texto.begin(), texto.end(), ',') > 1)
+        const std::string numero = texto.front() == '-' ? texto.substr(1) : texto;
+        const auto virgula = numero.find(',');
+        if (numero.empty()
+            || !std::all_of(numero.begin(), numero.end(),
+                            [](char c) { return Digito(c) || c == ',' || c == '.'; })
+            || numero.front() == ',' || std::count(numero.begin(), numero.end(), ',') > 1)
             return false;
-        const std::string inteiro = SoDigitos(texto.substr(0, virgula));
-        return inteiro.size() <= 9 && (virgula == std::string::npos || texto.size() - virgula - 1 <= 2);
+        const std::string inteiro = SoDigitos(numero.substr(0, virgula));
+        return inteiro.size() <= 9
+            && (virgula == std::string::npos
+                || numero.size() - virgula - 1 <= static_cast<size_t>(m_campo.casas));
     }
     case TipoDeCampo::Linha:
-    case TipoDeCampo::Memo:
+    case TipoDeCampo::Memo: {
+        // A name's first word has two letters at least, and no letter comes three times in a row.
+        const size_t primeira = texto.find(' ');
+        for (size_t i = 2; i < texto.size(); ++i)
+            if (texto[i] == texto[i - 1] && texto[i] == texto[i - 2])
+                return false;
         return !texto.empty() && texto.front() != ' ' && texto.back() != ' '
             && texto.find("  ") == std::string::npos
+            && (primeira == std::string::npos ? texto.size() : primeira) >= 2
             && texto.size() <= (m_campo.tipo == TipoDeCampo::Linha ? 40U : 60U);
+    }
     case TipoDeCampo::Codigo:
-        return texto.size() == 2 && SoDigitos(texto) == texto;
+    case TipoDeCampo::CodigoNumerico:
+        return !texto.empty() && SoDigitos(texto) == texto;
     case TipoDeCampo::Numero:
     case TipoDeCampo::Data:
         if (Mascarado())
@@ -121,10 +134,10 @@ std::string CorrecaoDeCampo::Final(const std::string &mantido)
         return texto;
     };
     if (decimais >= 0)
-        return digitos(m_sorteio.Entre(0, 2 - decimais));
+        return digitos(m_sorteio.Entre(0, m_campo.casas - decimais));
     final = digitos(m_sorteio.Entre(0, 3));
-    if (m_sorteio.Chance(1, 3))
-        final += "," + digitos(m_sorteio.Entre(1, 2));
+    if (m_campo.casas > 0 && m_sorteio.Chance(1, 3))
+        final += "," + digitos(m_sorteio.Entre(1, m_campo.casas));
     return final;
 }
 
@@ -150,16 +163,19 @@ Correcao CorrecaoDeCampo::DeLinha(const std::string &exibido, const std::string 
         ColarDepois
     };
     const bool texto = m_campo.tipo == TipoDeCampo::Linha || m_campo.tipo == TipoDeCampo::Memo;
-    const bool numero = m_campo.tipo == TipoDeCampo::Numero || m_campo.tipo == TipoDeCampo::Codigo;
+    const bool numero = m_campo.tipo == TipoDeCampo::Numero || m_campo.tipo == TipoDeCampo::Codigo
+        || m_campo.tipo == TipoDeCampo::CodigoNumerico;
+    // Nothing is typed before a minus, and a minus is not deleted.
+    const bool negativo = !exibido.empty() && exibido.front() == '-';
     const bool umaLinha = m_campo.tipo != TipoDeCampo::Memo || exibido.size() <= UmaLinhaDeDescricao;
     std::vector<Forma> formas = {PorCima};
     if (!exibido.empty())
         formas.push_back(FimEApagar);
     if (umaLinha) {
         formas.insert(formas.end(), {ShiftEnd, ShiftHome, ApagarTudo});
-        if (!exibido.empty())
+        if (!exibido.empty() && !negativo)
             formas.push_back(InicioEDelete);
-        if (!numero)
+        if (!numero && !negativo)
             formas.push_back(AntesDoInicio);
     }
     if (copiado) {
@@ -176,9 +192,11 @@ Correcao CorrecaoDeCampo::DeLinha(const std::string &exibido, const std::string 
         correcao.texto = novo.empty() ? exibido : novo;
         break;
     case FimEApagar: {
-        // A number is typed again whole after its digits are gone; a code only its last ones.
-        const long long apagados
-            = m_campo.tipo == TipoDeCampo::Numero ? tamanho : m_sorteio.Entre(1, tamanho);
+        // A number is typed again whole after its digits are gone; a code only its last ones; a minus
+        // stays.
+        const long long apagados = m_campo.tipo == TipoDeCampo::Numero
+            ? tamanho
+            : m_sorteio.Entre(1, tamanho - (negativo && tamanho > 1 ? 1 : 0));
         const std::string mantido = exibido.substr(0, static_cast<size_t>(tamanho - apagados));
         const std::string final
             = numero ? novo.substr(std::min(novo.size(), mantido.size())) : Final(mantido);

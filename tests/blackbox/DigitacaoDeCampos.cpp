@@ -4,10 +4,12 @@
 
 namespace zirk::caixapreta {
 
-DigitacaoDeCampos::DigitacaoDeCampos(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro)
+DigitacaoDeCampos::DigitacaoDeCampos(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro,
+                                     AreaDeTransferencia &areaDeTransferencia)
     : m_ficha(ficha)
     , m_sorteio(sorteio)
     , m_roteiro(roteiro)
+    , m_copia(areaDeTransferencia)
 {
 }
 
@@ -139,7 +141,7 @@ void DigitacaoDeCampos::TalvezCopiar(size_t campo, const Valores &item)
     if (exibido.empty())
         return;
     m_roteiro.Tecla("Ctrl+C");
-    m_copia = Copia {origem, correcao.Guardado(exibido).value_or(item[campo])};
+    m_copia = TextoCopiado {origem, correcao.Guardado(exibido).value_or(item[campo])};
 }
 
 void DigitacaoDeCampos::Corrigir(size_t campo, Valores &item, const std::vector<Valores> &outros,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AreaDeTransferencia.h"
 #include "CorrecaoDeCampo.h"
 #include "FichaDoTipista.h"
 #include "Roteiro.h"
@@ -22,7 +23,8 @@ namespace zirk::caixapreta {
 class DigitacaoDeCampos
 {
 public:
-    DigitacaoDeCampos(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro);
+    DigitacaoDeCampos(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro,
+                      AreaDeTransferencia &areaDeTransferencia);
 
     // The sheet shown again: the mistakes made in its fields before may be made again (the sheet tells a
     // warning once for a value, until it is shown anew).
@@ -71,14 +73,7 @@ private:
     Roteiro &m_roteiro;
     // The mistakes made in each field since the sheet was shown.
     std::map<size_t, std::set<std::string>> m_errosDaVisita;
-    // What the program's clipboard holds, copied from a field: that field's kind, and its text as Valores
-    // keeps it.
-    struct Copia
-    {
-        CampoDaFicha campo;
-        std::string texto;
-    };
-    std::optional<Copia> m_copia;
+    AreaDeTransferencia &m_copia;
 };
 
 } // namespace zirk::caixapreta

@@ -15,19 +15,11 @@ DigitacaoDeGrade::DigitacaoDeGrade(const FichaDoTipista &ficha, Sorteio &sorteio
 {
 }
 
-bool DigitacaoDeGrade::ComValores() const
-{
-    return std::any_of(m_grade.begin(), m_grade.end(), [](const Valores &linha) {
-        return std::any_of(linha.begin(), linha.end(),
-                           [](const std::string &valor) { return !valor.empty() && Centavos(valor) != 0; });
-    });
-}
-
 void DigitacaoDeGrade::Abrir()
 {
     m_roteiro.Teclas(m_ficha.abrir);
     if (m_ficha.aoAbrir)
-        m_roteiro.Caixas(m_ficha.aoAbrir(ComValores()));
+        m_roteiro.Caixas(m_ficha.aoAbrir(m_grade));
     m_roteiro.Teclas(m_ficha.inicioDaGrade);
     m_linha = 0;
     m_coluna = 0;

@@ -38,7 +38,6 @@ private:
     void Errar();
     // Types the value into the cell the cursor is on.
     void DigitarValor(const std::string &valor);
-    bool ComValores() const;
 
     const FichaDoTipista &m_ficha;
     Sorteio &m_sorteio;

@@ -17,11 +17,12 @@ constexpr int Exclusao = 5;
 
 } // namespace
 
-DigitacaoDeLista::DigitacaoDeLista(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro)
+DigitacaoDeLista::DigitacaoDeLista(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro,
+                                   AreaDeTransferencia &areaDeTransferencia)
     : m_ficha(ficha)
     , m_sorteio(sorteio)
     , m_roteiro(roteiro)
-    , m_campos(ficha, sorteio, roteiro)
+    , m_campos(ficha, sorteio, roteiro, areaDeTransferencia)
 {
 }
 
@@ -78,6 +79,8 @@ void DigitacaoDeLista::GuardarAntes()
 {
     m_roteiro.Etapa("itens guardados antes");
     m_roteiro.Teclas(m_ficha.abrir);
+    if (m_ficha.aoAbrir)
+        m_roteiro.Caixas(m_ficha.aoAbrir(m_itens));
     m_campos.NovaVisita();
     std::vector<Valores> guardados;
     for (long long n = m_sorteio.Entre(1, 3); n > 0; --n) {
@@ -110,6 +113,8 @@ void DigitacaoDeLista::Visitar()
 {
     m_roteiro.Etapa("ficha mostrada de novo");
     m_roteiro.Teclas(m_ficha.abrir);
+    if (m_ficha.aoAbrir)
+        m_roteiro.Caixas(m_ficha.aoAbrir(m_itens));
     m_campos.NovaVisita();
     std::optional<size_t> atual;
     if (!m_itens.empty())

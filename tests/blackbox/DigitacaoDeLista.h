@@ -18,7 +18,8 @@ namespace zirk::caixapreta {
 class DigitacaoDeLista : public DigitacaoDeFicha
 {
 public:
-    DigitacaoDeLista(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro);
+    DigitacaoDeLista(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro,
+                     AreaDeTransferencia &areaDeTransferencia);
 
     // The sheet's first visit: a few items typed plainly, and the sheet left.
     void GuardarAntes() override;

@@ -7,11 +7,12 @@
 
 namespace zirk::caixapreta {
 
-DigitacaoDeRegistro::DigitacaoDeRegistro(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro)
+DigitacaoDeRegistro::DigitacaoDeRegistro(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro,
+                                         AreaDeTransferencia &areaDeTransferencia)
     : m_ficha(ficha)
     , m_sorteio(sorteio)
     , m_roteiro(roteiro)
-    , m_campos(ficha, sorteio, roteiro)
+    , m_campos(ficha, sorteio, roteiro, areaDeTransferencia)
     , m_registro(ficha.campos.size())
 {
 }

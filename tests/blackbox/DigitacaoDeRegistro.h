@@ -14,7 +14,8 @@ namespace zirk::caixapreta {
 class DigitacaoDeRegistro : public DigitacaoDeFicha
 {
 public:
-    DigitacaoDeRegistro(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro);
+    DigitacaoDeRegistro(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro,
+                        AreaDeTransferencia &areaDeTransferencia);
 
     void GuardarAntes() override;
     void Visitar() override;

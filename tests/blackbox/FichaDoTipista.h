@@ -15,6 +15,8 @@ class Sorteio;
 enum class TipoDeCampo {
     // A code box: the code as typed.
     Codigo,
+    // A code box of a table kept as a number (a country): written without its leading zeros.
+    CodigoNumerico,
     // A line: the text as typed.
     Linha,
     // A description of several lines: the text as typed.
@@ -40,6 +42,8 @@ struct CampoDaFicha
     // The mask a number is typed into, '9' for each digit ("999.999.999-99"); none for a line that
     // takes the digits alone. A date's is always "99/99/9999".
     std::string mascara;
+    // The decimals a money field takes.
+    int casas = 2;
 };
 
 // The texts of one item's fields as they stand (a list's item, a record, a grid's row), by the fields'
@@ -120,14 +124,15 @@ struct FichaDoTipista
     // fields.
     bool novoSoPeloNavegador = false;
 
+    // The boxes the sheet shows as it opens, with the items (the grid's rows) it holds.
+    std::function<std::vector<CaixaPrevista>(const std::vector<Valores> &itens)> aoAbrir;
+
     // Grids.
     //
     // The rows, and the keys that bring the cursor to the first cell as the sheet is shown (none when the
     // sheet puts it there itself).
     size_t linhas = 0;
     std::vector<std::string> inicioDaGrade;
-    // The box the sheet shows as it opens, told whether the grid holds any value.
-    std::function<std::vector<CaixaPrevista>(bool comValores)> aoAbrir;
     // A value the cell takes, with the rows as they stand.
     std::function<std::string(Sorteio &, size_t linha, size_t coluna, const std::vector<Valores> &grade)>
         valorDaCelula;

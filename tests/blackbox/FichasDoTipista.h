@@ -19,15 +19,28 @@ FichaDoTipista Bens(const Declarante &declarante);
 FichaDoTipista Dependentes(const Declarante &declarante);
 FichaDoTipista Pagamentos(const Declarante &declarante);
 FichaDoTipista RendimentosPJ(const Declarante &declarante);
+FichaDoTipista RendimentosPJDependentes(const Declarante &declarante);
+FichaDoTipista Doacoes(const Declarante &declarante);
 // Records: the exempt incomes, the exclusively taxed incomes, the tax paid.
 FichaDoTipista Isentos(const Declarante &declarante);
 FichaDoTipista Exclusivos(const Declarante &declarante);
 FichaDoTipista ImpostoPago(const Declarante &declarante);
+FichaDoTipista Espolio(const Declarante &declarante);
 // Month grids: the incomes from individuals, the rural receipts and expenses in Brazil.
 FichaDoTipista RendimentosPF(const Declarante &declarante);
 FichaDoTipista ReceitasRurais(const Declarante &declarante);
 // The herd.
 FichaDoTipista Rebanho(const Declarante &declarante);
+// The rural activity's lists and result, in Brazil and abroad.
+FichaDoTipista ImoveisRuraisBrasil(const Declarante &declarante);
+FichaDoTipista ImoveisRuraisExterior(const Declarante &declarante);
+FichaDoTipista ReceitasRuraisExterior(const Declarante &declarante);
+FichaDoTipista ApuracaoRuralBrasil(const Declarante &declarante);
+FichaDoTipista ApuracaoRuralExterior(const Declarante &declarante);
+FichaDoTipista BensRuraisBrasil(const Declarante &declarante);
+FichaDoTipista BensRuraisExterior(const Declarante &declarante);
+FichaDoTipista DividasRuraisBrasil(const Declarante &declarante);
+FichaDoTipista DividasRuraisExterior(const Declarante &declarante);
 
 const std::vector<FichaConhecida> &Todas();
 // The sheet of that name; throws when there is none.

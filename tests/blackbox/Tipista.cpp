@@ -18,13 +18,14 @@ const Declarante Segundo = {"52998224725", "NINA SOUZA", Modelo::Completa};
 } // namespace
 
 std::unique_ptr<DigitacaoDeFicha> Tipista::Digitacao(const FichaDoTipista &ficha, Sorteio &sorteio,
-                                                     Roteiro &roteiro)
+                                                     Roteiro &roteiro,
+                                                     AreaDeTransferencia &areaDeTransferencia)
 {
     switch (ficha.forma) {
     case FichaDoTipista::Forma::Lista:
-        return std::make_unique<DigitacaoDeLista>(ficha, sorteio, roteiro);
+        return std::make_unique<DigitacaoDeLista>(ficha, sorteio, roteiro, areaDeTransferencia);
     case FichaDoTipista::Forma::Registro:
-        return std::make_unique<DigitacaoDeRegistro>(ficha, sorteio, roteiro);
+        return std::make_unique<DigitacaoDeRegistro>(ficha, sorteio, roteiro, areaDeTransferencia);
     case FichaDoTipista::Forma::Grade:
         break;
     }
@@ -51,10 +52,12 @@ SessaoDigitada Tipista::Sortear(const FichaConhecida &conhecida, uint64_t sement
 {
     Sorteio sorteio(semente);
     SessaoDigitada sessao;
+    AreaDeTransferencia areaDeTransferencia;
     sessao.declarante = Primeiro;
     sessao.declarante.modelo = sorteio.Um(conhecida.modelos);
     const FichaDoTipista ficha = conhecida.descricao(sessao.declarante);
-    const std::unique_ptr<DigitacaoDeFicha> primeira = Digitacao(ficha, sorteio, sessao.roteiro);
+    const std::unique_ptr<DigitacaoDeFicha> primeira
+        = Digitacao(ficha, sorteio, sessao.roteiro, areaDeTransferencia);
     Comecar(ficha, *primeira, sorteio, sessao.roteiro);
     if (!sorteio.Chance(1, 4)) {
         sessao.esperados.push_back({Primeiro.cpf, primeira->Conteudo()});
@@ -63,7 +66,8 @@ SessaoDigitada Tipista::Sortear(const FichaConhecida &conhecida, uint64_t sement
     Declarante segundo = Segundo;
     segundo.modelo = sorteio.Um(conhecida.modelos);
     const FichaDoTipista outra = conhecida.descricao(segundo);
-    const std::unique_ptr<DigitacaoDeFicha> segunda = Digitacao(outra, sorteio, sessao.roteiro);
+    const std::unique_ptr<DigitacaoDeFicha> segunda
+        = Digitacao(outra, sorteio, sessao.roteiro, areaDeTransferencia);
     sessao.roteiro.Etapa("fechar a primeira declaracao");
     sessao.roteiro.Teclas({"Alt+D", "F"});
     sessao.roteiro.NovaDeclaracao(segundo);
@@ -89,6 +93,8 @@ std::string Tipista::Gravado(TipoDeCampo tipo, const std::string &digitado)
         std::erase_if(digitos, [](char c) { return c < '0' || c > '9'; });
         return digitos;
     }
+    case TipoDeCampo::CodigoNumerico:
+        return digitado.empty() ? "0" : std::to_string(std::stoi(digitado));
     case TipoDeCampo::Data:
         return digitado.size() == 8
             ? digitado.substr(0, 2) + "/" + digitado.substr(2, 2) + "/" + digitado.substr(4)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AreaDeTransferencia.h"
 #include "ConteudoEsperado.h"
 #include "FichaDoTipista.h"
 #include "Roteiro.h"
@@ -57,7 +58,8 @@ public:
 
 private:
     static std::unique_ptr<DigitacaoDeFicha> Digitacao(const FichaDoTipista &ficha, Sorteio &sorteio,
-                                                       Roteiro &roteiro);
+                                                       Roteiro &roteiro,
+                                                       AreaDeTransferencia &areaDeTransferencia);
     // The sheet's first visits in a declaration just made: what it needs typed first, a few values stored,
     // and a visit or two after.
     static void Comecar(const FichaDoTipista &ficha, DigitacaoDeFicha &digitacao, Sorteio &sorteio,
