@@ -58,10 +58,23 @@ std::vector<std::string> ConteudoEsperado::Divergencias(const std::string &xml) 
             divergencias.push_back(onde + ": " + std::to_string(elementos.size()) + " elements, not "
                                    + std::to_string(itens.size()));
         for (size_t i = 0; i < std::min(elementos.size(), itens.size()); ++i) {
-            const Atributos lidos = Lidos(elementos[i], itens[i]);
-            if (lidos != itens[i])
-                divergencias.push_back(onde + "[" + std::to_string(i + 1) + "]: " + Texto(lidos) + ", not "
-                                       + Texto(itens[i]));
+            Atributos lidos = Lidos(elementos[i], itens[i]);
+            Atributos esperados = itens[i];
+            if (lidos == esperados)
+                continue;
+            // An item of many attributes is told by those that differ.
+            if (esperados.size() > 8) {
+                for (auto atributo = esperados.begin(); atributo != esperados.end();) {
+                    if (lidos[atributo->first] == atributo->second) {
+                        lidos.erase(atributo->first);
+                        atributo = esperados.erase(atributo);
+                    } else {
+                        ++atributo;
+                    }
+                }
+            }
+            divergencias.push_back(onde + "[" + std::to_string(i + 1) + "]: " + Texto(lidos) + ", not "
+                                   + Texto(esperados));
         }
         return divergencias;
     }

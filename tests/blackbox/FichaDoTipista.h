@@ -129,11 +129,26 @@ struct FichaDoTipista
 
     // Grids.
     //
-    // The rows, and the keys that bring the cursor to the first cell as the sheet is shown (none when the
-    // sheet puts it there itself).
+    // The rows (the file's items), and the keys that bring the cursor to the first cell as the sheet is
+    // shown (none when the sheet puts it there itself).
     size_t linhas = 0;
     std::vector<std::string> inicioDaGrade;
-    // A value the cell takes, with the rows as they stand.
+    // A grid whose cells are not its rows' fields laid out in order (the months across, a page for each
+    // month): its pages, the rows and columns of a page, the item and field of each cell (none for a cell
+    // the sheet works out, which the cursor passes over), and the keys that turn to the next and the
+    // previous page, with the cursor on its first cell. None for a plain grid.
+    struct Celula
+    {
+        size_t item;
+        size_t campo;
+    };
+    size_t paginas = 1;
+    size_t linhasDaPagina = 0;
+    size_t colunasDaPagina = 0;
+    std::function<std::optional<Celula>(size_t pagina, size_t linha, size_t coluna)> celula;
+    std::string proximaPagina;
+    std::string paginaAnterior;
+    // A value the cell takes, with the rows as they stand (`linha` is the cell's item, `coluna` its field).
     std::function<std::string(Sorteio &, size_t linha, size_t coluna, const std::vector<Valores> &grade)>
         valorDaCelula;
     // A value the cell refuses, as a person mistypes it; none where the cell refuses nothing.

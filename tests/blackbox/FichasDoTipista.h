@@ -41,6 +41,12 @@ FichaDoTipista BensRuraisBrasil(const Declarante &declarante);
 FichaDoTipista BensRuraisExterior(const Declarante &declarante);
 FichaDoTipista DividasRuraisBrasil(const Declarante &declarante);
 FichaDoTipista DividasRuraisExterior(const Declarante &declarante);
+// Variable income: the markets of each month, and the funds' worksheet.
+FichaDoTipista RendaVariavel(const Declarante &declarante);
+FichaDoTipista Fundos(const Declarante &declarante);
+// The simplified model's other incomes and tax paid, of the holder and of the dependants.
+FichaDoTipista DemaisRendimentosTitular(const Declarante &declarante);
+FichaDoTipista DemaisRendimentosDependentes(const Declarante &declarante);
 
 const std::vector<FichaConhecida> &Todas();
 // The sheet of that name; throws when there is none.
