@@ -22,7 +22,8 @@ Atributos Lidos(pugi::xml_node elemento, const Atributos &esperado)
             : teste::ElementoNoCaminho(elemento, nome.substr(0, barra));
         const pugi::xml_attribute atributo
             = dono.attribute(barra == std::string::npos ? nome.c_str() : nome.c_str() + barra + 1);
-        lidos[nome] = atributo ? atributo.value() : "(none)";
+        // An attribute not written is an empty one.
+        lidos[nome] = atributo ? atributo.value() : valor.empty() ? "" : "(none)";
     }
     return lidos;
 }

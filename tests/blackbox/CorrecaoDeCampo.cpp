@@ -99,6 +99,7 @@ bool CorrecaoDeCampo::Plausivel(const std::string &texto) const
         if (Mascarado())
             return Guardado(Exibido(texto)).has_value() && !texto.empty();
         return !texto.empty() && SoDigitos(texto) == texto;
+    case TipoDeCampo::Escolha:
     case TipoDeCampo::Janela:
         return false;
     }

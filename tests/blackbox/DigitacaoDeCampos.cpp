@@ -1,5 +1,6 @@
 #include "DigitacaoDeCampos.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zirk::caixapreta {
@@ -22,7 +23,48 @@ std::string DigitacaoDeCampos::Adiante()
 bool DigitacaoDeCampos::Substitui(size_t campo) const
 {
     const TipoDeCampo tipo = m_ficha.campos[campo].tipo;
-    return tipo != TipoDeCampo::Codigo && tipo != TipoDeCampo::Janela;
+    return tipo != TipoDeCampo::Codigo && tipo != TipoDeCampo::Janela && tipo != TipoDeCampo::Escolha;
+}
+
+void DigitacaoDeCampos::Mudar(size_t campo, Valores &item, const std::string &valor)
+{
+    const bool mudou = item[campo] != valor;
+    item[campo] = valor;
+    if (mudou && m_ficha.aoMudar)
+        m_ficha.aoMudar(campo, item);
+}
+
+// Another answer than the one chosen: from none, the focus moved to it and Space; from one, the arrows
+// choose each answer they pass.
+void DigitacaoDeCampos::Escolher(size_t campo, Valores &item)
+{
+    const std::vector<std::string> &opcoes = m_ficha.campos[campo].opcoes;
+    const auto atual = std::find(opcoes.begin(), opcoes.end(), item[campo]);
+    std::vector<size_t> outras;
+    for (size_t opcao = 0; opcao < opcoes.size(); ++opcao)
+        if (opcoes.begin() + static_cast<std::ptrdiff_t>(opcao) != atual)
+            outras.push_back(opcao);
+    const size_t escolhida = m_sorteio.Um(outras);
+    if (atual == opcoes.end()) {
+        m_roteiro.Tecla("Right", static_cast<int>(escolhida));
+        m_roteiro.Tecla("Space");
+    } else {
+        const auto de = static_cast<size_t>(atual - opcoes.begin());
+        m_roteiro.Tecla(escolhida > de ? "Right" : "Left",
+                        static_cast<int>(escolhida > de ? escolhida - de : de - escolhida));
+    }
+    Mudar(campo, item, opcoes[escolhida]);
+}
+
+void DigitacaoDeCampos::DigitarValor(size_t campo, Valores &item, const std::string &valor)
+{
+    if (m_ficha.campos[campo].tipo == TipoDeCampo::Escolha) {
+        Escolher(campo, item);
+        return;
+    }
+    m_roteiro.Digitar(valor);
+    if (!valor.empty())
+        Mudar(campo, item, valor);
 }
 
 void DigitacaoDeCampos::Entrar(size_t campo)
@@ -59,6 +101,10 @@ void DigitacaoDeCampos::Sair(size_t campo, const std::string &tecla, Valores &it
 void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, Valores &item,
                                   const std::vector<Valores> &outros, bool comErros)
 {
+    if (m_ficha.campos[campo].tipo == TipoDeCampo::Escolha) {
+        Escolher(campo, item);
+        return;
+    }
     // After a mistake, and after digits thrown away, something is typed: what the field holds then is
     // no value the session means.
     bool corrigir = false;
@@ -82,12 +128,18 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
         colado[campo] = *copiado;
         if (Aceito(campo, colado, outros)) {
             m_roteiro.Tecla("Ctrl+V");
-            item = colado;
+            Mudar(campo, item, *copiado);
             return;
         }
     }
+    // A value the session means to leave there: one the sheet takes, and something after a mistake.
+    const auto admissivel = [&](const std::string &valor) {
+        Valores depois = item;
+        depois[campo] = valor;
+        return (!corrigir || !valor.empty()) && (valor.empty() || Aceito(campo, depois, outros));
+    };
     std::string valor = m_ficha.valor(m_sorteio, campo, item, outros);
-    for (int tentativa = 0; corrigir && valor.empty(); ++tentativa) {
+    for (int tentativa = 0; !admissivel(valor); ++tentativa) {
         if (tentativa == 20)
             throw std::logic_error("the sheet's description draws no value to type in '"
                                    + m_ficha.campos[campo].nome + "'");
@@ -96,7 +148,7 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
     // Nothing typed leaves the field as it was.
     m_roteiro.Digitar(valor);
     if (!valor.empty())
-        item[campo] = valor;
+        Mudar(campo, item, valor);
     // The Page keys move nothing in a field.
     if (comErros && m_sorteio.Chance(1, 12))
         m_roteiro.Tecla(m_sorteio.Chance(1, 2) ? "PgUp" : "PgDown");
@@ -123,8 +175,7 @@ std::optional<std::string> DigitacaoDeCampos::Copiado(size_t campo) const
         return tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Memo;
     };
     const bool mesmoTipo = m_copia->campo.tipo == destino.tipo && m_copia->campo.mascara == destino.mascara;
-    if ((!mesmoTipo && !(texto(m_copia->campo.tipo) && texto(destino.tipo)))
-        || destino.tipo == TipoDeCampo::Codigo || destino.tipo == TipoDeCampo::Janela)
+    if ((!mesmoTipo && !(texto(m_copia->campo.tipo) && texto(destino.tipo))) || !Substitui(campo))
         return std::nullopt;
     if (!CorrecaoDeCampo(destino, m_sorteio).Plausivel(m_copia->texto))
         return std::nullopt;
@@ -134,7 +185,7 @@ std::optional<std::string> DigitacaoDeCampos::Copiado(size_t campo) const
 void DigitacaoDeCampos::TalvezCopiar(size_t campo, const Valores &item)
 {
     const CampoDaFicha &origem = m_ficha.campos[campo];
-    if (origem.tipo == TipoDeCampo::Codigo || origem.tipo == TipoDeCampo::Janela || !m_sorteio.Chance(1, 8))
+    if (!Substitui(campo) || !m_sorteio.Chance(1, 8))
         return;
     const CorrecaoDeCampo correcao(origem, m_sorteio);
     const std::string exibido = correcao.Exibido(item[campo]);
@@ -149,6 +200,10 @@ void DigitacaoDeCampos::Corrigir(size_t campo, Valores &item, const std::vector<
 {
     if (m_ficha.corrigivel && !m_ficha.corrigivel(campo))
         return;
+    if (m_ficha.campos[campo].tipo == TipoDeCampo::Escolha) {
+        Escolher(campo, item);
+        return;
+    }
     CorrecaoDeCampo correcao(m_ficha.campos[campo], m_sorteio);
     for (int tentativa = 0; tentativa < 12; ++tentativa) {
         const std::string novo = m_ficha.valor(m_sorteio, campo, item, outros);
@@ -160,7 +215,7 @@ void DigitacaoDeCampos::Corrigir(size_t campo, Valores &item, const std::vector<
         if (!Aceito(campo, depois, outros) || (admissivel && !admissivel(depois)))
             continue;
         m_roteiro.Acrescentar(feita.teclas);
-        item = depois;
+        Mudar(campo, item, feita.texto);
         return;
     }
 }

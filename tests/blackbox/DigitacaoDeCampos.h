@@ -44,6 +44,8 @@ public:
     // The field has the focus, its whole text selected: at times its text is copied (Ctrl+C), to be pasted
     // into another field of its kind.
     void TalvezCopiar(size_t campo, const Valores &item);
+    // The field has the focus and is empty: the value typed plainly (a question answered).
+    void DigitarValor(size_t campo, Valores &item, const std::string &valor);
     // Leaves the field by `tecla` (Tab, Enter or Shift+Tab) with the item as it stands, and expects the
     // boxes that brings; the text taken out by a warning is taken out of the item too.
     void Sair(size_t campo, const std::string &tecla, Valores &item, const std::vector<Valores> &outros);
@@ -62,6 +64,10 @@ private:
     bool Errar(size_t campo, std::optional<size_t> seguinte, Valores &item,
                const std::vector<Valores> &outros);
     std::optional<std::string> ErroNovo(size_t campo, const Valores &item);
+    // A question given another answer.
+    void Escolher(size_t campo, Valores &item);
+    // The field's value changed, and what that does to the item's other fields.
+    void Mudar(size_t campo, Valores &item, const std::string &valor);
     // The text the clipboard holds, when it was copied from a field of the kind of this one.
     std::optional<std::string> Copiado(size_t campo) const;
     // Whether the item, with the field's text as it stands, is one the sheet takes as the field is left

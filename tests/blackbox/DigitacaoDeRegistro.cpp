@@ -81,10 +81,8 @@ void DigitacaoDeRegistro::GuardarAntes()
     const auto ate
         = static_cast<long long>(m_sorteio.Entre(1, static_cast<long long>(Visitados().size()) - 1));
     for (long long passo = 0;; ++passo) {
-        if (m_ficha.campos[m_foco].tipo != TipoDeCampo::Janela && m_sorteio.Chance(1, 2)) {
-            m_registro[m_foco] = m_ficha.valor(m_sorteio, m_foco, m_registro, {});
-            m_roteiro.Digitar(m_registro[m_foco]);
-        }
+        if (m_ficha.campos[m_foco].tipo != TipoDeCampo::Janela && m_sorteio.Chance(1, 2))
+            m_campos.DigitarValor(m_foco, m_registro, m_ficha.valor(m_sorteio, m_foco, m_registro, {}));
         if (!Vizinho(true) || (passo >= ate && m_campos.SaidaSilenciosa(m_foco, m_registro, {})))
             break;
         Mover("Tab", true);

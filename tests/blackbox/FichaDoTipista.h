@@ -27,7 +27,11 @@ enum class TipoDeCampo {
     Numero,
     // A date typed as its eight digits (ddmmaaaa) into its mask: written dd/mm/aaaa.
     Data,
-    // A field filled in a window it opens as it is entered, or a choice: nothing is typed into it.
+    // A question answered by its buttons ("Sim", "Não"): Tab comes into it on the answer chosen, or on
+    // the first while none is; while none is, the arrows move between the answers and Space chooses,
+    // once one is the arrows choose. Written as its answer's `opcoes`.
+    Escolha,
+    // A field filled in a window it opens as it is entered, or passed: nothing is typed into it.
     Janela
 };
 
@@ -44,6 +48,8 @@ struct CampoDaFicha
     std::string mascara;
     // The decimals a money field takes.
     int casas = 2;
+    // A question's answers as the file writes them, in the order of their buttons.
+    std::vector<std::string> opcoes;
 };
 
 // The texts of one item's fields as they stand (a list's item, a record, a grid's row), by the fields'
@@ -107,6 +113,9 @@ struct FichaDoTipista
     // the session would not mean, as an amount paid below the part of it not deducted); any item the
     // sheet takes as it is left when not given.
     std::function<bool(size_t campo, const Valores &item)> aceito;
+    // What a change of the field's value does to the item's other fields (a question answered anew that
+    // empties the values it governs).
+    std::function<void(size_t campo, Valores &item)> aoMudar;
     // Fields whose stored value a person does not correct here (a code whose item would move in the
     // list's order, a choice made in a window).
     std::function<bool(size_t campo)> corrigivel;

@@ -5,6 +5,7 @@
 #include "model/rural/IdentificacaoAR.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace zirk::caixapreta::FichasDoTipista {
@@ -969,6 +970,68 @@ FichaDoTipista Espolio(const Declarante &declarante)
     return ficha;
 }
 
+// The spouse's CPF, then the question of the spouse's model, which opens once the CPF is one of a
+// person, and the values it opens: base, tax (with the carnê-leão in the complete model), carnê-leão (the
+// simplified model only), exempt and exclusive incomes. A new answer to the question empties the values,
+// and a CPF taken away closes the question and empties it and them.
+FichaDoTipista Conjuge(const Declarante &declarante)
+{
+    FichaDoTipista ficha;
+    ficha.nome = "Conjuge";
+    ficha.forma = Forma::Registro;
+    ficha.abrir = Ficha(declarante, Folha::Conjuge);
+    ficha.sair = Ficha(declarante, Folha::Espolio);
+    ficha.caminho = "Contribuinte";
+    ficha.item = "Conjuge";
+    ficha.campos = {{"Número do CPF do cônjuge", "CPF", T::Numero, MascaraCpf},
+                    {"O cônjuge apresentou declaração de ajuste anual simplificada?",
+                     "EhSimplificada",
+                     T::Escolha,
+                     "",
+                     2,
+                     {"S", "N"}},
+                    {"Base de cálculo", "BaseCalculo", T::Moeda},
+                    {"Imposto retido na fonte", "ImpostoRetidoFonte", T::Moeda},
+                    {"Carnê-leão", "CarneLeao", T::Moeda},
+                    {"Rendimentos isentos e não-tributáveis", "RendIsentos", T::Moeda},
+                    {"Rendimentos sujeitos à tributação exclusiva", "RendTribExclusiva", T::Moeda}};
+    enum { Cpf, Modelo_, Base, Imposto, CarneLeao, Isentos_, Exclusiva };
+    const std::string doDeclarante = declarante.cpf;
+    const auto cpfDePessoa = [doDeclarante](const Valores &item) {
+        return !item[Cpf].empty() && item[Cpf] != doDeclarante && NumeroValido(item[Cpf]);
+    };
+    ficha.visitados = [cpfDePessoa](const Valores &item) -> std::vector<size_t> {
+        if (!cpfDePessoa(item))
+            return {Cpf};
+        if (item[Modelo_] == "S")
+            return {Cpf, Modelo_, Base, Imposto, CarneLeao, Isentos_, Exclusiva};
+        if (item[Modelo_] == "N")
+            return {Cpf, Modelo_, Base, Imposto, Isentos_, Exclusiva};
+        return {Cpf, Modelo_};
+    };
+    ficha.valor
+        = [doDeclarante](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
+              if (campo != Cpf)
+                  return Montante(sorteio, 100000000);
+              std::string cpf = sorteio.Cpf();
+              while (cpf == doDeclarante)
+                  cpf = sorteio.Cpf();
+              return cpf;
+          };
+    ficha.aceito = [cpfDePessoa](size_t campo, const Valores &item) {
+        return campo != Cpf || cpfDePessoa(item);
+    };
+    ficha.aoMudar = [cpfDePessoa](size_t campo, Valores &item) {
+        if (campo == Cpf && !cpfDePessoa(item))
+            item[Modelo_].clear();
+        if (campo == Cpf || campo == Modelo_)
+            for (size_t valor : {Base, Imposto, CarneLeao, Isentos_, Exclusiva})
+                if (campo == Modelo_ || item[Modelo_].empty())
+                    item[valor].clear();
+    };
+    return ficha;
+}
+
 // The dependants' sources: the dependant's CPF first, then the source's fields as the holder's. A CPF
 // whose check digits are wrong is told and kept, the focus going on.
 FichaDoTipista RendimentosPJDependentes(const Declarante &declarante)
@@ -1558,6 +1621,104 @@ FichaDoTipista DemaisRendimentosDependentes(const Declarante &declarante)
     return DemaisRendimentos(declarante, true);
 }
 
+namespace {
+
+// The codes of the banks the program ships, read from its table: the first three characters of each line
+// but the trailer.
+const std::vector<std::string> &Bancos()
+{
+    static const std::vector<std::string> bancos = [] {
+        std::vector<std::string> codigos;
+        std::ifstream tabela(std::string(ZIRK_SOURCE_DIR) + "/data/tables/Bancos.txt", std::ios::binary);
+        for (std::string linha; std::getline(tabela, linha);)
+            if (linha.size() > 12)
+                codigos.push_back(linha.substr(0, 3));
+        if (codigos.empty())
+            throw std::runtime_error("no bank in the program's table of banks");
+        return codigos;
+    }();
+    return bancos;
+}
+
+std::string Digitos(Sorteio &sorteio, long long minimo, long long maximo)
+{
+    std::string digitos;
+    for (long long n = sorteio.Entre(minimo, maximo); n > 0; --n)
+        digitos += static_cast<char>('0' + sorteio.Entre(0, 9));
+    return digitos;
+}
+
+} // namespace
+
+// The refund's bank account, on the sheet that closes each model ("Cálculo do Imposto" of the summary,
+// "Resumo da Declaração"), once a source whose tax withheld is more than the tax due is typed: the bank's
+// code, the agency and its check digit, the account and its check digits. A code no bank has is refused as
+// the box is left.
+FichaDoTipista ContaDaRestituicao(const Declarante &declarante)
+{
+    FichaDoTipista ficha;
+    const bool completa = declarante.modelo == Modelo::Completa;
+    ficha.nome = "ContaDaRestituicao";
+    ficha.forma = Forma::Registro;
+    ficha.abrir = {"Alt+P", "D"};
+    if (completa)
+        for (const std::string &tecla : Ficha(1))
+            ficha.abrir.push_back(tecla);
+    ficha.sair = VoltaAoGrupo(declarante);
+    ficha.preparar = [declarante, completa](Sorteio &, Roteiro &roteiro) {
+        roteiro.Teclas(Ficha(declarante, Folha::RendPJ));
+        std::vector<std::string> fonte = {"EMPRESA DOIS", "11222333000181", "24000", "4000"};
+        if (completa)
+            fonte = {"EMPRESA DOIS", "11222333000181", "24000", "1200", "4000", "0"};
+        for (const std::string &valor : fonte) {
+            roteiro.Digitar(valor);
+            roteiro.Tecla("Tab");
+        }
+        roteiro.Teclas(VoltaAoGrupo(declarante));
+    };
+    ficha.caminho = "DadosDeclaracao";
+    ficha.item = "InformacoesBancarias";
+    ficha.campos = {{"Banco", "CodigoBanco", T::Codigo},
+                    {"Agência", "CodigoAgencia", T::Numero},
+                    {"DV da agência", "DVAgencia", T::Numero},
+                    {"Conta para crédito", "ContaCorrente", T::Numero},
+                    {"DV da conta", "DVContaCorrente", T::Numero}};
+    enum { Banco, Agencia, DVAgencia, Conta, DVConta };
+    ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
+        switch (campo) {
+        case Banco:
+            return sorteio.Um(Bancos());
+        case Agencia:
+            return Digitos(sorteio, 4, 4);
+        case DVAgencia:
+            return Digitos(sorteio, 1, 1);
+        case Conta:
+            return Digitos(sorteio, 4, 9);
+        default:
+            return Digitos(sorteio, 1, 2);
+        }
+    };
+    ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &) -> std::optional<std::string> {
+        if (campo != Banco)
+            return std::nullopt;
+        std::string codigo = Digitos(sorteio, 3, 3);
+        while (UmDe(codigo, Bancos()))
+            codigo = Digitos(sorteio, 3, 3);
+        return codigo;
+    };
+    ficha.aoSair = [](size_t campo, const Valores &item, const std::vector<Valores> &) {
+        if (campo == Banco && !item[Banco].empty() && !UmDe(item[Banco], Bancos()))
+            return Saida {{{"Código do banco inválido"}}, true, false};
+        return Saida {};
+    };
+    // A number keeps the digits its field takes.
+    ficha.aceito = [](size_t campo, const Valores &item) {
+        static const size_t maximos[] = {3, 5, 1, 13, 2};
+        return item[campo].size() <= maximos[campo];
+    };
+    return ficha;
+}
+
 const std::vector<FichaConhecida> &Todas()
 {
     using enum Modelo;
@@ -1570,6 +1731,8 @@ const std::vector<FichaConhecida> &Todas()
         {"RendimentosPJDependentes", {Completa, Simplificada}, RendimentosPJDependentes},
         {"Doacoes", {Completa, Simplificada}, Doacoes},
         {"Espolio", {Completa, Simplificada}, Espolio},
+        {"Conjuge", {Completa, Simplificada}, Conjuge},
+        {"ContaDaRestituicao", {Completa, Simplificada}, ContaDaRestituicao},
         {"Isentos", {Completa}, Isentos},
         {"Exclusivos", {Completa}, Exclusivos},
         {"ImpostoPago", {Completa}, ImpostoPago},

@@ -93,6 +93,9 @@ std::string Tipista::Gravado(TipoDeCampo tipo, const std::string &digitado)
         std::erase_if(digitos, [](char c) { return c < '0' || c > '9'; });
         return digitos;
     }
+    case TipoDeCampo::Escolha:
+        // A question not answered is written blank.
+        return digitado.empty() ? " " : digitado;
     case TipoDeCampo::CodigoNumerico:
         return digitado.empty() ? "0" : std::to_string(std::stoi(digitado));
     case TipoDeCampo::Data:
