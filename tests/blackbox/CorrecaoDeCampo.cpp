@@ -89,7 +89,8 @@ bool CorrecaoDeCampo::Plausivel(const std::string &texto) const
         return !texto.empty() && texto.front() != ' ' && texto.back() != ' '
             && texto.find("  ") == std::string::npos
             && (primeira == std::string::npos ? texto.size() : primeira) >= 2
-            && texto.size() <= (m_campo.tipo == TipoDeCampo::Linha ? 40U : 60U);
+            && texto.size() <= (m_campo.tipo == TipoDeCampo::Linha ? 40U : 60U)
+            && (m_campo.tamanho == 0 || texto.size() <= m_campo.tamanho);
     }
     case TipoDeCampo::Codigo:
     case TipoDeCampo::CodigoNumerico:
@@ -98,7 +99,8 @@ bool CorrecaoDeCampo::Plausivel(const std::string &texto) const
     case TipoDeCampo::Data:
         if (Mascarado())
             return Guardado(Exibido(texto)).has_value() && !texto.empty();
-        return !texto.empty() && SoDigitos(texto) == texto;
+        return !texto.empty() && SoDigitos(texto) == texto
+            && (m_campo.tamanho == 0 || texto.size() <= m_campo.tamanho);
     case TipoDeCampo::Escolha:
     case TipoDeCampo::Janela:
         return false;

@@ -28,31 +28,38 @@ bool DigitacaoDeCampos::Substitui(size_t campo) const
 
 void DigitacaoDeCampos::Mudar(size_t campo, Valores &item, const std::string &valor)
 {
+    m_editou = true;
     const bool mudou = item[campo] != valor;
     item[campo] = valor;
     if (mudou && m_ficha.aoMudar)
         m_ficha.aoMudar(campo, item);
 }
 
-// Another answer than the one chosen: from none, the focus moved to it and Space; from one, the arrows
-// choose each answer they pass.
+// Another answer than the one chosen, one the session means: from none, the focus moved to it from the
+// button Tab came into and Space; from one, the arrows choose each answer they pass.
 void DigitacaoDeCampos::Escolher(size_t campo, Valores &item)
 {
-    const std::vector<std::string> &opcoes = m_ficha.campos[campo].opcoes;
+    const CampoDaFicha &pergunta = m_ficha.campos[campo];
+    const std::vector<std::string> &opcoes = pergunta.opcoes;
     const auto atual = std::find(opcoes.begin(), opcoes.end(), item[campo]);
     std::vector<size_t> outras;
-    for (size_t opcao = 0; opcao < opcoes.size(); ++opcao)
-        if (opcoes.begin() + static_cast<std::ptrdiff_t>(opcao) != atual)
+    for (size_t opcao = 0; opcao < opcoes.size(); ++opcao) {
+        Valores depois = item;
+        depois[campo] = opcoes[opcao];
+        if (opcoes.begin() + static_cast<std::ptrdiff_t>(opcao) != atual
+            && (!m_ficha.aceito || m_ficha.aceito(campo, depois)))
             outras.push_back(opcao);
+    }
+    if (outras.empty())
+        return;
     const size_t escolhida = m_sorteio.Um(outras);
-    if (atual == opcoes.end()) {
-        m_roteiro.Tecla("Right", static_cast<int>(escolhida));
-        m_roteiro.Tecla("Space");
-    } else {
-        const auto de = static_cast<size_t>(atual - opcoes.begin());
+    const size_t de
+        = atual == opcoes.end() ? pergunta.semEscolha : static_cast<size_t>(atual - opcoes.begin());
+    if (escolhida != de)
         m_roteiro.Tecla(escolhida > de ? "Right" : "Left",
                         static_cast<int>(escolhida > de ? escolhida - de : de - escolhida));
-    }
+    if (atual == opcoes.end())
+        m_roteiro.Tecla("Space");
     Mudar(campo, item, opcoes[escolhida]);
 }
 
@@ -115,6 +122,7 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
     else if (comErros && m_ficha.campos[campo].tipo == TipoDeCampo::Moeda && m_sorteio.Chance(1, 8)) {
         m_roteiro.Digitar(m_sorteio.Valor(1, 99999999));
         m_roteiro.Tecla("Escape");
+        m_editou = true;
         corrigir = true;
     }
     // A value held is corrected where it stands at times; the text a mistake left is typed over whole.
@@ -258,7 +266,11 @@ bool DigitacaoDeCampos::Errar(size_t campo, std::optional<size_t> seguinte, Valo
     if (!aoDigitar && !saida.recusada && (!seguinte || !SaidaSilenciosa(*seguinte, depois, outros)))
         return false;
     m_errosDaVisita[campo].insert(*erro);
+    // A field left blank that holds a value is emptied first.
+    if (erro->empty() && !item[campo].empty())
+        m_roteiro.Teclas({"Home", "Shift+End", "Delete"});
     m_roteiro.Digitar(*erro);
+    m_editou = m_editou || !erro->empty() || !item[campo].empty();
     if (aoDigitar) {
         m_roteiro.Caixa(*aoDigitar);
         return true;

@@ -28,7 +28,13 @@ public:
 
     // The sheet shown again: the mistakes made in its fields before may be made again (the sheet tells a
     // warning once for a value, until it is shown anew).
-    void NovaVisita() { m_errosDaVisita.clear(); }
+    void NovaVisita()
+    {
+        m_errosDaVisita.clear();
+        m_editou = false;
+    }
+    // Whether anything was typed into a field since the sheet was shown.
+    bool Editou() const { return m_editou; }
 
     // The field has the focus, its text selected (or empty): types the value the item takes there, after
     // a mistake when `comErros` and the sheet lets one be made there, or corrects the value it holds.
@@ -80,6 +86,7 @@ private:
     // The mistakes made in each field since the sheet was shown.
     std::map<size_t, std::set<std::string>> m_errosDaVisita;
     AreaDeTransferencia &m_copia;
+    bool m_editou = false;
 };
 
 } // namespace zirk::caixapreta

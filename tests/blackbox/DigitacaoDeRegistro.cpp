@@ -13,7 +13,7 @@ DigitacaoDeRegistro::DigitacaoDeRegistro(const FichaDoTipista &ficha, Sorteio &s
     , m_sorteio(sorteio)
     , m_roteiro(roteiro)
     , m_campos(ficha, sorteio, roteiro, areaDeTransferencia)
-    , m_registro(ficha.campos.size())
+    , m_registro(ficha.inicial.empty() ? Valores(ficha.campos.size()) : ficha.inicial)
 {
 }
 
@@ -70,7 +70,7 @@ void DigitacaoDeRegistro::Visitar()
     m_roteiro.Etapa("saida da ficha");
     while (!m_campos.SaidaSilenciosa(m_foco, m_registro, {}))
         Mover(Vizinho(true) ? "Tab" : "Shift+Tab", Vizinho(true).has_value());
-    m_roteiro.Teclas(m_ficha.sair);
+    Deixar();
 }
 
 // From the first field on with Tab, a field typed now and then, and the sheet left.
@@ -87,7 +87,14 @@ void DigitacaoDeRegistro::GuardarAntes()
             break;
         Mover("Tab", true);
     }
+    Deixar();
+}
+
+void DigitacaoDeRegistro::Deixar()
+{
     m_roteiro.Teclas(m_ficha.sair);
+    if (m_ficha.aoDeixar && m_campos.Editou())
+        m_roteiro.Caixas(m_ficha.aoDeixar(m_registro));
 }
 
 void DigitacaoDeRegistro::Mover(const std::string &tecla, bool adiante)

@@ -30,6 +30,8 @@ private:
     void Mover(const std::string &tecla, bool adiante);
     // The sheet shown: its first field has the focus.
     void Abrir();
+    // The sheet left for another, with the boxes that brings.
+    void Deixar();
 
     const FichaDoTipista &m_ficha;
     Sorteio &m_sorteio;

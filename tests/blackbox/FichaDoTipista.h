@@ -48,8 +48,12 @@ struct CampoDaFicha
     std::string mascara;
     // The decimals a money field takes.
     int casas = 2;
-    // A question's answers as the file writes them, in the order of their buttons.
+    // A question's answers as the file writes them, in the order of their buttons, and the button Tab
+    // comes into while none is chosen.
     std::vector<std::string> opcoes;
+    size_t semEscolha = 0;
+    // The characters a line takes (none: as many as a person types).
+    size_t tamanho = 0;
 };
 
 // The texts of one item's fields as they stand (a list's item, a record, a grid's row), by the fields'
@@ -133,6 +137,11 @@ struct FichaDoTipista
     // fields.
     bool novoSoPeloNavegador = false;
 
+    // Records: what the record holds before the session types into it (the taxpayer's name); empty fields
+    // when not given.
+    Valores inicial;
+    // Records: the boxes leaving the sheet brings, once something was typed into it since it was shown.
+    std::function<std::vector<CaixaPrevista>(const Valores &registro)> aoDeixar;
     // The boxes the sheet shows as it opens, with the items (the grid's rows) it holds.
     std::function<std::vector<CaixaPrevista>(const std::vector<Valores> &itens)> aoAbrir;
 

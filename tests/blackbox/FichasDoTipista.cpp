@@ -1032,6 +1032,180 @@ FichaDoTipista Conjuge(const Declarante &declarante)
     return ficha;
 }
 
+namespace {
+
+// A voter's registration number whose check digits are right: nine digits, the state's two and the two
+// check digits the program's own rule takes.
+std::string TituloEleitoral(Sorteio &sorteio)
+{
+    for (;;) {
+        std::string numero;
+        for (int i = 0; i < 9; ++i)
+            numero += static_cast<char>('0' + sorteio.Entre(0, 9));
+        const long long uf = sorteio.Entre(1, 28);
+        numero += (uf < 10 ? "0" : "") + std::to_string(uf);
+        for (int dv = 0; dv < 100; ++dv) {
+            const std::string titulo
+                = numero + static_cast<char>('0' + dv / 10) + static_cast<char>('0' + dv % 10);
+            try {
+                Validador::ValidarTituloEleitor(titulo);
+                return titulo;
+            } catch (const std::exception &) {
+            }
+        }
+    }
+}
+
+bool TituloValido(const std::string &titulo)
+{
+    try {
+        Validador::ValidarTituloEleitor(titulo);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace
+
+// The taxpayer's sheet, in Brazil: the name (the declaration's), birth date and voter's number; the
+// street, number, complement and district, the telephone; the two questions, answered "Sim" or "Não" (the
+// rectifying one "Não" only: "Sim" opens the receipt of the earlier declaration). The kind of street,
+// the state, the CEP, the area code and the occupation are passed over, and the last receipt's number,
+// which explains itself in a box each time it is entered. A name blank or with a digit and a date that
+// is no date are refused; a voter's number blank or wrong is told and kept. Leaving the sheet with a
+// question unanswered, after typing into it, tells that both must be answered.
+FichaDoTipista Identificacao(const Declarante &declarante)
+{
+    FichaDoTipista ficha;
+    ficha.nome = "Identificacao";
+    ficha.forma = Forma::Registro;
+    ficha.abrir = Ficha(declarante, Folha::Identificacao);
+    ficha.sair = Ficha(declarante, Folha::Espolio);
+    ficha.caminho = "";
+    ficha.item = "";
+    const std::vector<std::string> simNao = {"S", "N"};
+    ficha.campos
+        = {{"Nome", "IdDeclaracao/Nome", T::Linha, "", 2, {}, 0, 60},
+           {"Data de nascimento", "Contribuinte/DataNascimento", T::Data},
+           {"Título eleitoral", "Contribuinte/TituloEleitoral", T::Numero, "9999999999999"},
+           {"No Brasil/No Exterior", "", T::Janela},
+           {"Tipo", "", T::Janela},
+           {"Logradouro", "Contribuinte/Endereco/Logradouro", T::Linha, "", 2, {}, 0, 40},
+           {"Número", "Contribuinte/Endereco/Numero", T::Numero, "", 2, {}, 0, 6},
+           {"Complemento", "Contribuinte/Endereco/Complemento", T::Linha, "", 2, {}, 0, 21},
+           {"Bairro/Distrito", "Contribuinte/Endereco/Bairro", T::Linha, "", 2, {}, 0, 19},
+           {"UF", "", T::Janela},
+           {"CEP", "", T::Janela},
+           {"DDD", "", T::Janela},
+           {"Telefone", "Contribuinte/Endereco/NumeroFone", T::Numero, "", 2, {}, 0, 8},
+           {"Natureza da ocupação", "", T::Janela},
+           {"Ocupação principal", "", T::Janela},
+           {"O endereço atual é diferente do constante na última declaração?",
+            "DadosDeclaracao/MudancaEndereco", T::Escolha, "", 2, simNao, 1},
+           {"Esta declaração é retificadora?", "IdDeclaracao/Retificadora", T::Escolha, "", 2, simNao, 1},
+           {"Nº do recibo da última declaração entregue", "", T::Janela}};
+    enum {
+        Nome,
+        Nascimento,
+        Titulo,
+        Logradouro = 5,
+        Numero,
+        Complemento,
+        Bairro,
+        Telefone = 12,
+        Mudanca = 15,
+        Retificadora,
+        Recibo
+    };
+    ficha.inicial = Valores(ficha.campos.size());
+    ficha.inicial[Nome] = declarante.nome;
+    const auto palavrasAte = [](Sorteio &sorteio, size_t tamanho) {
+        std::string texto = sorteio.Palavras(1, 3);
+        while (texto.size() > tamanho)
+            texto = sorteio.Palavras(1, 1);
+        return texto;
+    };
+    ficha.valor
+        = [palavrasAte](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
+              switch (campo) {
+              case Nome:
+                  return sorteio.Palavras(2, 4);
+              case Nascimento: {
+                  const auto dois = [](long long n) {
+                      return (n < 10 ? "0" : "") + std::to_string(n);
+                  };
+                  return dois(sorteio.Entre(1, 28)) + dois(sorteio.Entre(1, 12))
+                      + std::to_string(sorteio.Entre(1930, 1988));
+              }
+              case Titulo:
+                  return TituloEleitoral(sorteio);
+              case Numero:
+                  return std::to_string(sorteio.Entre(1, 99999));
+              case Complemento:
+                  return palavrasAte(sorteio, 21);
+              case Bairro:
+                  return palavrasAte(sorteio, 19);
+              case Telefone:
+                  return std::to_string(sorteio.Entre(20000000, 99999999));
+              default:
+                  return sorteio.Palavras(2, 4);
+              }
+          };
+    ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &) -> std::optional<std::string> {
+        switch (campo) {
+        case Nome:
+            return sorteio.Chance(1, 2) ? std::string()
+                                        : sorteio.Palavras(1, 2) + " " + std::to_string(sorteio.Entre(1, 9));
+        case Nascimento:
+            return std::string("3102") + std::to_string(sorteio.Entre(1940, 1988));
+        case Titulo: {
+            std::string titulo = TituloEleitoral(sorteio);
+            titulo.back() = static_cast<char>('0' + (titulo.back() - '0' + sorteio.Entre(1, 9)) % 10);
+            return TituloValido(titulo) ? std::nullopt : std::optional(titulo);
+        }
+        default:
+            return std::nullopt;
+        }
+    };
+    ficha.aoSair = [](size_t campo, const Valores &item, const std::vector<Valores> &) {
+        switch (campo) {
+        case Nome:
+            if (item[Nome].find_first_not_of(' ') == std::string::npos)
+                return Saida {{{"Nome em branco"}}, true, false};
+            if (item[Nome].find_first_of("0123456789") != std::string::npos)
+                return Saida {{{"Nome não pode ter números"}}, true, false};
+            return Saida {};
+        case Nascimento:
+            if (item[Nascimento].rfind("3102", 0) == 0)
+                return Saida {{{"Data inválida"}}, true, false};
+            return Saida {};
+        case Titulo:
+            if (item[Titulo].empty())
+                return Saida {{{"título eleitoral em branco"}}};
+            if (!TituloValido(item[Titulo]))
+                return Saida {{{"título eleitoral inválido"}}};
+            return Saida {};
+        default:
+            return Saida {};
+        }
+    };
+    ficha.aoEntrar = [](size_t campo) -> std::vector<CaixaPrevista> {
+        if (campo == Recibo)
+            return {{"O preenchimento do nº do recibo"}};
+        return {};
+    };
+    ficha.aceito = [](size_t campo, const Valores &item) {
+        return campo != Retificadora || item[Retificadora] != "S";
+    };
+    ficha.aoDeixar = [](const Valores &registro) -> std::vector<CaixaPrevista> {
+        if (registro[Mudanca].empty() || registro[Retificadora].empty())
+            return {{"devem ser respondidas"}};
+        return {};
+    };
+    return ficha;
+}
+
 // The dependants' sources: the dependant's CPF first, then the source's fields as the holder's. A CPF
 // whose check digits are wrong is told and kept, the focus going on.
 FichaDoTipista RendimentosPJDependentes(const Declarante &declarante)
@@ -1732,6 +1906,7 @@ const std::vector<FichaConhecida> &Todas()
         {"Doacoes", {Completa, Simplificada}, Doacoes},
         {"Espolio", {Completa, Simplificada}, Espolio},
         {"Conjuge", {Completa, Simplificada}, Conjuge},
+        {"Identificacao", {Completa, Simplificada}, Identificacao, false},
         {"ContaDaRestituicao", {Completa, Simplificada}, ContaDaRestituicao},
         {"Isentos", {Completa}, Isentos},
         {"Exclusivos", {Completa}, Exclusivos},

@@ -27,6 +27,7 @@ FichaDoTipista Exclusivos(const Declarante &declarante);
 FichaDoTipista ImpostoPago(const Declarante &declarante);
 FichaDoTipista Espolio(const Declarante &declarante);
 FichaDoTipista Conjuge(const Declarante &declarante);
+FichaDoTipista Identificacao(const Declarante &declarante);
 // The refund's bank account on the summary.
 FichaDoTipista ContaDaRestituicao(const Declarante &declarante);
 // Month grids: the incomes from individuals, the rural receipts and expenses in Brazil.

@@ -59,7 +59,7 @@ SessaoDigitada Tipista::Sortear(const FichaConhecida &conhecida, uint64_t sement
     const std::unique_ptr<DigitacaoDeFicha> primeira
         = Digitacao(ficha, sorteio, sessao.roteiro, areaDeTransferencia);
     Comecar(ficha, *primeira, sorteio, sessao.roteiro);
-    if (!sorteio.Chance(1, 4)) {
+    if (!conhecida.emOutraDeclaracao || !sorteio.Chance(1, 4)) {
         sessao.esperados.push_back({Primeiro.cpf, primeira->Conteudo()});
         return sessao;
     }
@@ -99,6 +99,9 @@ std::string Tipista::Gravado(TipoDeCampo tipo, const std::string &digitado)
     case TipoDeCampo::CodigoNumerico:
         return digitado.empty() ? "0" : std::to_string(std::stoi(digitado));
     case TipoDeCampo::Data:
+        // The file writes no date as the empty date.
+        if (digitado.empty())
+            return "31/12/1870";
         return digitado.size() == 8
             ? digitado.substr(0, 2) + "/" + digitado.substr(2, 2) + "/" + digitado.substr(4)
             : digitado;

@@ -23,6 +23,9 @@ struct FichaConhecida
     std::string nome;
     std::vector<Modelo> modelos;
     std::function<FichaDoTipista(const Declarante &)> descricao;
+    // Whether the sheet is also typed in a second declaration (not where what is typed changes the
+    // order in which the declarations are listed).
+    bool emOutraDeclaracao = true;
 };
 
 // What the file of a declaration must hold once the session is typed.
