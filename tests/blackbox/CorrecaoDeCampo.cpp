@@ -75,7 +75,7 @@ bool CorrecaoDeCampo::Plausivel(const std::string &texto) const
             || numero.front() == ',' || std::count(numero.begin(), numero.end(), ',') > 1)
             return false;
         const std::string inteiro = SoDigitos(numero.substr(0, virgula));
-        return inteiro.size() <= 9
+        return inteiro.size() <= 9 && std::abs(Centavos(texto)) <= m_campo.maximo
             && (virgula == std::string::npos
                 || numero.size() - virgula - 1 <= static_cast<size_t>(m_campo.casas));
     }
@@ -115,7 +115,8 @@ Correcao CorrecaoDeCampo::Sortear(const std::string &guardado, const std::string
         return DeMascara(guardado, novo, copiado);
     Correcao correcao = DeLinha(Exibido(guardado), novo, copiado);
     // A money field gives its correction up by Escape: it shows, and keeps, the amount it held.
-    if (m_campo.tipo == TipoDeCampo::Moeda && m_sorteio.Chance(1, 10)) {
+    if (m_campo.tipo == TipoDeCampo::Moeda && !correcao.teclas.Passos().empty() && correcao.texto != guardado
+        && m_sorteio.Chance(1, 10)) {
         correcao.teclas.Tecla("Escape");
         correcao.texto = guardado;
     }

@@ -2,6 +2,8 @@
 
 #include "ConteudoEsperado.h"
 
+#include <vector>
+
 namespace zirk::caixapreta {
 
 // A typing session on one kind of sheet in one declaration, visit by visit: the sheet's first visit,
@@ -15,6 +17,8 @@ public:
     virtual void GuardarAntes() = 0;
     virtual void Visitar() = 0;
     virtual ConteudoEsperado Conteudo() const = 0;
+    // What the file holds of the other sheets the typing reaches (a wizard's records).
+    virtual std::vector<ConteudoEsperado> OutrosConteudos() const { return {}; }
 };
 
 } // namespace zirk::caixapreta

@@ -54,6 +54,10 @@ struct CampoDaFicha
     size_t semEscolha = 0;
     // The characters a line takes (none: as many as a person types).
     size_t tamanho = 0;
+    // Wizards: the page the field is on, from the first that takes typing.
+    size_t pagina = 0;
+    // The largest amount, in cents, a correction leaves in a money field.
+    long long maximo = 100000000;
 };
 
 // The texts of one item's fields as they stand (a list's item, a record, a grid's row), by the fields'
@@ -76,7 +80,7 @@ struct Saida
 // sheet from it; the list and record sheets use the fields' part, the grids the cells' part.
 struct FichaDoTipista
 {
-    enum class Forma { Lista, Registro, Grade };
+    enum class Forma { Lista, Registro, Grade, Assistente };
 
     std::string nome;
     Forma forma = Forma::Lista;
@@ -144,6 +148,22 @@ struct FichaDoTipista
     std::function<std::vector<CaixaPrevista>(const Valores &registro)> aoDeixar;
     // The boxes the sheet shows as it opens, with the items (the grid's rows) it holds.
     std::function<std::vector<CaixaPrevista>(const std::vector<Valores> &itens)> aoAbrir;
+
+    // Wizards: the window that opens, the keys that turn its page and that finish it, the box that tells
+    // the data carried to the sheets; each run adds its item to the list (`caminho`, `item`), and to the
+    // records' lines named here the sum of the fields given.
+    std::string janela;
+    std::string proximaPaginaDoAssistente;
+    std::string concluir;
+    std::string concluido;
+    struct Soma
+    {
+        std::string caminho;
+        std::string item;
+        std::string atributo;
+        std::vector<size_t> campos;
+    };
+    std::vector<Soma> somas;
 
     // Grids.
     //

@@ -96,6 +96,12 @@ void NavegadorAntes(FichaDoTipista &ficha, int antes, int depois, std::string pe
 
 constexpr const char *MascaraCpf = "999.999.999-99";
 
+// The largest income and tax withheld a source's or a month's line takes: a session's sources together
+// never make a balance to pay or to refund far beyond the usual, which closing the declaration would
+// ask to be confirmed.
+constexpr long long MaiorRenda = 5000000;
+constexpr long long MaiorRetido = 700000;
+
 // A money field left empty now and then, else an amount up to `maximo` cents.
 std::string Montante(Sorteio &sorteio, long long maximo, long long minimo = 1)
 {
@@ -566,11 +572,15 @@ FichaDoTipista RendimentosPJ(const Declarante &declarante)
         case Cnpj:
             return sorteio.Cnpj();
         case Rendimentos:
-            return sorteio.Valor(100, 100000000);
+            return sorteio.Valor(100, MaiorRenda);
+        case Imposto:
+            return Montante(sorteio, MaiorRetido);
         default:
-            return Montante(sorteio, 50000000);
+            return Montante(sorteio, 1000000);
         }
     };
+    ficha.campos[Rendimentos].maximo = MaiorRenda;
+    ficha.campos[Imposto].maximo = MaiorRetido;
     // Every source keeps an income.
     ficha.aceito = [](size_t campo, const Valores &item) {
         return campo != Rendimentos || Centavos(item[Rendimentos]) > 0;
@@ -672,9 +682,11 @@ FichaDoTipista ImpostoPago(const Declarante &declarante)
     ficha.campos = {{"01", "ImpostoComplementar", T::Moeda},
                     {"02", "ImpostoPagoExterior", T::Moeda},
                     {"03", "ImpostoRendaFontaLei", T::Moeda}};
-    ficha.valor = [](Sorteio &sorteio, size_t, const Valores &, const std::vector<Valores> &) {
-        return Montante(sorteio, 10000000);
+    ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
+        return Montante(sorteio, campo == 1 ? 10000000 : MaiorRetido);
     };
+    ficha.campos[0].maximo = MaiorRetido;
+    ficha.campos[2].maximo = MaiorRetido;
     ficha.aoSair = [](size_t campo, const Valores &registro, const std::vector<Valores> &) {
         if (campo == 1 && Centavos(registro[1]) > 0)
             return Saida {{{"Limite de imposto pago no exterior"}}};
@@ -708,6 +720,7 @@ FichaDoTipista RendimentosPF(const Declarante &declarante)
                     {"Livro caixa", "LivroCaixa"},
                     {"Carnê-leão", "CarneLeao"}};
     constexpr size_t ColunaDependentes = 3;
+    constexpr size_t ColunaCarneLeao = 6;
     const auto porDependente = [](size_t linha) {
         return linha == 0 ? 11700LL : 12636LL;
     };
@@ -715,7 +728,9 @@ FichaDoTipista RendimentosPF(const Declarante &declarante)
         = [porDependente](Sorteio &sorteio, size_t linha, size_t coluna, const std::vector<Valores> &) {
               if (coluna == ColunaDependentes)
                   return TextoDeCentavos(sorteio.Entre(0, 4) * porDependente(linha));
-              return sorteio.Chance(1, 6) ? std::string("0") : sorteio.Valor(1, 100000000);
+              // The carnê-leão is tax paid; the others, incomes and deductions of a month.
+              return sorteio.Chance(1, 6) ? std::string("0")
+                                          : sorteio.Valor(1, coluna == ColunaCarneLeao ? 500000 : 2000000);
           };
     ficha.erroDaCelula = [porDependente](Sorteio &sorteio, size_t linha, size_t coluna,
                                          const std::vector<Valores> &) -> std::optional<std::string> {
@@ -755,7 +770,7 @@ FichaDoTipista ReceitasRurais(const Declarante &)
         return {{"Importação de dados de Atividade Rural", {"Escape"}}};
     };
     ficha.valorDaCelula = [](Sorteio &sorteio, size_t, size_t, const std::vector<Valores> &) {
-        return sorteio.Chance(1, 6) ? std::string("0") : sorteio.Valor(1, 100000000);
+        return sorteio.Chance(1, 6) ? std::string("0") : sorteio.Valor(1, 5000000);
     };
     ficha.erroDaCelula = [](Sorteio &, size_t, size_t, const std::vector<Valores> &) {
         return std::optional<std::string>(",");
@@ -1558,6 +1573,7 @@ FichaDoTipista ReceitasRuraisExterior(const Declarante &)
                     {"Despesas de custeio", "DespesaCusteioInvestimento", T::Moeda},
                     {"Resultado I - US$", "ResultadoDolar", T::Moeda}};
     enum { Pais, Receita, Despesas, Resultado };
+    ficha.campos[Resultado].maximo = 1000000;
     NavegadorAntes(ficha, 1, 1, "Deseja excluir os dados deste país?");
     ficha.aoAbrir = [](const std::vector<Valores> &itens) -> std::vector<CaixaPrevista> {
         if (ComValores(itens, {Receita, Despesas}))
@@ -1570,21 +1586,21 @@ FichaDoTipista ReceitasRuraisExterior(const Declarante &)
             paises.push_back(outro[Pais]);
         return paises;
     };
-    ficha.valor = [usados](Sorteio &sorteio, size_t campo, const Valores &,
-                           const std::vector<Valores> &outros) {
-        switch (campo) {
-        case Pais: {
-            std::string pais = sorteio.Um(Paises());
-            while (UmDe(pais, usados(outros)))
-                pais = sorteio.Um(Paises());
-            return pais;
-        }
-        case Resultado:
-            return sorteio.Chance(1, 4) ? "-" + sorteio.Valor(1, 10000000) : Montante(sorteio, 10000000);
-        default:
-            return Montante(sorteio, 100000000);
-        }
-    };
+    ficha.valor
+        = [usados](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &outros) {
+              switch (campo) {
+              case Pais: {
+                  std::string pais = sorteio.Um(Paises());
+                  while (UmDe(pais, usados(outros)))
+                      pais = sorteio.Um(Paises());
+                  return pais;
+              }
+              case Resultado:
+                  return sorteio.Chance(1, 4) ? "-" + sorteio.Valor(1, 1000000) : Montante(sorteio, 1000000);
+              default:
+                  return Montante(sorteio, 100000000);
+              }
+          };
     ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &) -> std::optional<std::string> {
         return campo == Pais ? std::optional(sorteio.Um(PaisesInexistentes)) : std::nullopt;
     };
@@ -1770,13 +1786,20 @@ FichaDoTipista DemaisRendimentos(const Declarante &declarante, bool dependentes)
                         {"05", "RendTribExclPFImpPago", T::Moeda},
                         {"06", "ImpRendFonteTit", T::Moeda},
                         {"03.1", "", T::Janela}};
-    enum { Isentos = 2, Lei11033 = 5 };
+    enum { Rendimentos, CarneLeao, Isentos, Lei11033 = 5 };
     ficha.valor
         = [dependentes](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
               if (campo == Isentos && !dependentes && sorteio.Chance(1, 4))
                   return "-" + sorteio.Valor(1, 10000000);
+              if (campo == Rendimentos)
+                  return Montante(sorteio, 4 * MaiorRenda);
+              if (campo == CarneLeao || campo == Lei11033)
+                  return Montante(sorteio, MaiorRetido);
               return Montante(sorteio, 100000000);
           };
+    ficha.campos[Rendimentos].maximo = 4 * MaiorRenda;
+    ficha.campos[CarneLeao].maximo = MaiorRetido;
+    ficha.campos[Lei11033].maximo = MaiorRetido;
     ficha.aoEntrar = [](size_t campo) -> std::vector<CaixaPrevista> {
         if (campo == Lei11033)
             return {{"operações em renda variável"}};
@@ -1893,6 +1916,133 @@ FichaDoTipista ContaDaRestituicao(const Declarante &declarante)
     return ficha;
 }
 
+// The income-statement wizard of the holder: the paying source's name and number; the income, the
+// social security (the complete model's), the tax withheld (the private pension and the alimony, which
+// would make payments, left empty); the exempt incomes, the first of them above its limit refused; the
+// 13th salary and the other exclusive incomes. Each run adds a source to the holder's list and its
+// amounts to the lines of the exempt and exclusive incomes (the simplified model's other incomes).
+FichaDoTipista Assistente(const Declarante &declarante)
+{
+    FichaDoTipista ficha;
+    const bool completa = declarante.modelo == Modelo::Completa;
+    ficha.nome = "Assistente";
+    ficha.forma = Forma::Assistente;
+    ficha.abrir = {"Alt+P", "p"};
+    ficha.janela = "Assistente para preenchimento via Comprovante de Rendimentos";
+    ficha.proximaPaginaDoAssistente = "Alt+N";
+    ficha.concluir = "Alt+F";
+    ficha.concluido = "transportados com sucesso";
+    ficha.caminho = "RendsPJ/Titular";
+    ficha.item = "RendPJ";
+    ficha.campos
+        = {{"01. Nome da fonte pagadora", "NomeFontePagadora", T::Linha, "", 2, {}, 0, 60, 0},
+           {"02. CNPJ/CPF da fonte pagadora", "CGCCPF", T::Numero, "", 2, {}, 0, 14, 0},
+           {"01. Total dos rendimentos", "RedimentoPJ", T::Moeda, "", 2, {}, 0, 0, 1},
+           {"02. Contribuição previdenciária oficial", "PrevidenciaOficial", T::Moeda, "", 2, {}, 0, 0, 1},
+           {"03. Contribuição à previdência privada", "", T::Janela, "", 2, {}, 0, 0, 1},
+           {"04. Pensão alimentícia", "", T::Janela, "", 2, {}, 0, 0, 1},
+           {"05. Imposto de renda retido", "ImpostoRetidoFonte", T::Moeda, "", 2, {}, 0, 0, 1},
+           {"01. Parcela isenta de proventos de aposentadoria", "", T::Moeda, "", 2, {}, 0, 0, 2},
+           {"02. Diárias e ajuda de custo", "", T::Moeda, "", 2, {}, 0, 0, 2},
+           {"03. Pensão por moléstia grave", "", T::Moeda, "", 2, {}, 0, 0, 2},
+           {"04. Valores pagos ao titular ou sócio de microempresa", "", T::Moeda, "", 2, {}, 0, 0, 2},
+           {"05. Indenizações por rescisão de contrato de trabalho", "", T::Moeda, "", 2, {}, 0, 0, 2},
+           {"06. Outros (Especifique)", "", T::Linha, "", 2, {}, 0, 60, 2},
+           {"06. Outros", "", T::Moeda, "", 2, {}, 0, 0, 2},
+           {"01. Décimo terceiro salário", completa ? "DecimoTerceiro" : "", T::Moeda, "", 2, {}, 0, 0, 3},
+           {"02. Outros (Especifique)", "", T::Linha, "", 2, {}, 0, 40, 3},
+           {"02. Outros", "", T::Moeda, "", 2, {}, 0, 0, 3}};
+    enum {
+        Nome,
+        Numero,
+        Rendimentos,
+        Previdencia,
+        Privada,
+        Pensao,
+        Imposto,
+        Aposentadoria,
+        Diarias,
+        Molestia,
+        Microempresa,
+        Indenizacoes,
+        DescricaoIsentos,
+        OutrosIsentos,
+        DecimoTerceiro,
+        DescricaoExclusivos,
+        OutrosExclusivos
+    };
+    constexpr long long LimiteAposentadoria = 1624944;
+    ficha.campos[Rendimentos].maximo = 2 * MaiorRenda;
+    ficha.campos[Imposto].maximo = MaiorRetido;
+    // The simplified model's statement takes no deductions, nor the descriptions of the other incomes.
+    if (!completa)
+        ficha.visitados = [](const Valores &) {
+            std::vector<size_t> visitados;
+            for (size_t campo = Nome; campo <= OutrosExclusivos; ++campo)
+                if (campo != Previdencia && campo != Privada && campo != Pensao && campo != DescricaoIsentos
+                    && campo != DescricaoExclusivos)
+                    visitados.push_back(campo);
+            return visitados;
+        };
+    ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
+        switch (campo) {
+        case Nome:
+            return sorteio.Palavras(1, 4);
+        case Numero:
+            return sorteio.Cnpj();
+        case Rendimentos:
+            return sorteio.Valor(100, 2 * MaiorRenda);
+        case Imposto:
+            return Montante(sorteio, MaiorRetido);
+        case Privada:
+        case Pensao:
+            return std::string();
+        case Aposentadoria:
+            return Montante(sorteio, LimiteAposentadoria);
+        case DescricaoIsentos:
+        case DescricaoExclusivos:
+            return sorteio.Palavras(1, 3);
+        default:
+            return Montante(sorteio, 10000000);
+        }
+    };
+    ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &) -> std::optional<std::string> {
+        if (campo == Aposentadoria)
+            return sorteio.Valor(LimiteAposentadoria + 1, 10000000);
+        return std::nullopt;
+    };
+    ficha.aoSair = [](size_t campo, const Valores &item, const std::vector<Valores> &) {
+        if (campo == Aposentadoria && !item[Aposentadoria].empty()
+            && Centavos(item[Aposentadoria]) > LimiteAposentadoria)
+            return Saida {{{"O valor desse campo não ser pode superior a R$16.249,44"}}, true, false};
+        if (campo == Numero && !NumeroValido(item[Numero]))
+            return Saida {{{"Número de inscrição no CNPJ/CPF inválido."}}};
+        return Saida {};
+    };
+    // The source's number shows its punctuation once left: it is typed again whole, never corrected.
+    ficha.corrigivel = [](size_t campo) {
+        return campo != Numero;
+    };
+    ficha.aceito = [](size_t campo, const Valores &item) {
+        return campo != Rendimentos || Centavos(item[Rendimentos]) > 0;
+    };
+    if (completa)
+        ficha.somas = {{"", "RendimentosIsento", "IsentoAposentadoria", {Aposentadoria}},
+                       {"", "RendimentosIsento", "IsentoOutros", {Diarias, OutrosIsentos}},
+                       {"", "RendimentosIsento", "IsentoPensao", {Molestia}},
+                       {"", "RendimentosIsento", "IsentoSocio", {Microempresa}},
+                       {"", "RendimentosIsento", "IsentoIndenizacao", {Indenizacoes}},
+                       {"", "RendTribExclusiva", "Outros", {OutrosExclusivos}}};
+    else
+        ficha.somas = {{"",
+                        "RendImpostoPago",
+                        "RendTribIsenNTribPFImpPago",
+                        {Aposentadoria, Diarias, Molestia, Microempresa, Indenizacoes, OutrosIsentos}},
+                       {"", "RendImpostoPago", "RendTribExclPFImpPago", {OutrosExclusivos}},
+                       {"", "RendImpostoPago", "RendTribExcl13Titular", {DecimoTerceiro}}};
+    return ficha;
+}
+
 const std::vector<FichaConhecida> &Todas()
 {
     using enum Modelo;
@@ -1908,6 +2058,7 @@ const std::vector<FichaConhecida> &Todas()
         {"Conjuge", {Completa, Simplificada}, Conjuge},
         {"Identificacao", {Completa, Simplificada}, Identificacao, false},
         {"ContaDaRestituicao", {Completa, Simplificada}, ContaDaRestituicao},
+        {"Assistente", {Completa, Simplificada}, Assistente},
         {"Isentos", {Completa}, Isentos},
         {"Exclusivos", {Completa}, Exclusivos},
         {"ImpostoPago", {Completa}, ImpostoPago},

@@ -28,6 +28,8 @@ FichaDoTipista ImpostoPago(const Declarante &declarante);
 FichaDoTipista Espolio(const Declarante &declarante);
 FichaDoTipista Conjuge(const Declarante &declarante);
 FichaDoTipista Identificacao(const Declarante &declarante);
+// The income-statement wizard of the holder.
+FichaDoTipista Assistente(const Declarante &declarante);
 // The refund's bank account on the summary.
 FichaDoTipista ContaDaRestituicao(const Declarante &declarante);
 // Month grids: the incomes from individuals, the rural receipts and expenses in Brazil.

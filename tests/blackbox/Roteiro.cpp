@@ -31,6 +31,16 @@ void Roteiro::Caixas(const std::vector<CaixaPrevista> &caixas)
         Caixa(caixa);
 }
 
+void Roteiro::AbrirCaixa(const std::string &trecho)
+{
+    m_passos.push_back({PassoDoRoteiro::Tipo::AbrirCaixa, trecho, {}});
+}
+
+void Roteiro::FecharCaixa()
+{
+    m_passos.push_back({PassoDoRoteiro::Tipo::FecharCaixa, {}, {}});
+}
+
 void Roteiro::NovaDeclaracao(const Declarante &declarante)
 {
     m_passos.push_back({PassoDoRoteiro::Tipo::NovaDeclaracao, declarante.cpf, {}, declarante});
@@ -62,6 +72,12 @@ std::string Roteiro::Texto() const
             break;
         case PassoDoRoteiro::Tipo::Tecla:
             linha += (linha.empty() ? "" : " ") + passo.texto;
+            break;
+        case PassoDoRoteiro::Tipo::AbrirCaixa:
+            linha += (linha.empty() ? "" : " ") + ("<window '" + passo.texto + "':");
+            break;
+        case PassoDoRoteiro::Tipo::FecharCaixa:
+            linha += ">";
             break;
         case PassoDoRoteiro::Tipo::NovaDeclaracao:
             acabarLinha();

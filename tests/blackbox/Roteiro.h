@@ -16,10 +16,11 @@ struct CaixaPrevista
 };
 
 // One step of a typing session: a step's name (what a failure names), a text typed, a key pressed, a
-// box expected with its answer, or a new declaration made (Ctrl+N, its boxes, its taxpayer and model).
+// box expected with its answer, a window expected whose answer is the steps up to its end (a dialog's
+// fields and boxes), or a new declaration made (Ctrl+N, its boxes, its taxpayer and model).
 struct PassoDoRoteiro
 {
-    enum class Tipo { Etapa, Texto, Tecla, Caixa, NovaDeclaracao };
+    enum class Tipo { Etapa, Texto, Tecla, Caixa, AbrirCaixa, FecharCaixa, NovaDeclaracao };
     Tipo tipo;
     std::string texto;
     std::vector<std::string> resposta;
@@ -38,6 +39,9 @@ public:
     void Teclas(const std::vector<std::string> &combinacoes);
     void Caixa(const CaixaPrevista &caixa);
     void Caixas(const std::vector<CaixaPrevista> &caixas);
+    // A window the keys typed so far open, answered by the steps until FecharCaixa.
+    void AbrirCaixa(const std::string &trecho);
+    void FecharCaixa();
     // With no declaration open.
     void NovaDeclaracao(const Declarante &declarante);
     // The steps of another session, typed here in their order.

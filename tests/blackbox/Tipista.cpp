@@ -3,6 +3,7 @@
 #include "DigitacaoDeGrade.h"
 #include "DigitacaoDeLista.h"
 #include "DigitacaoDeRegistro.h"
+#include "DigitacaoDoAssistente.h"
 #include "Sorteio.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ std::unique_ptr<DigitacaoDeFicha> Tipista::Digitacao(const FichaDoTipista &ficha
         return std::make_unique<DigitacaoDeLista>(ficha, sorteio, roteiro, areaDeTransferencia);
     case FichaDoTipista::Forma::Registro:
         return std::make_unique<DigitacaoDeRegistro>(ficha, sorteio, roteiro, areaDeTransferencia);
+    case FichaDoTipista::Forma::Assistente:
+        return std::make_unique<DigitacaoDoAssistente>(ficha, sorteio, roteiro, areaDeTransferencia);
     case FichaDoTipista::Forma::Grade:
         break;
     }
@@ -60,7 +63,7 @@ SessaoDigitada Tipista::Sortear(const FichaConhecida &conhecida, uint64_t sement
         = Digitacao(ficha, sorteio, sessao.roteiro, areaDeTransferencia);
     Comecar(ficha, *primeira, sorteio, sessao.roteiro);
     if (!conhecida.emOutraDeclaracao || !sorteio.Chance(1, 4)) {
-        sessao.esperados.push_back({Primeiro.cpf, primeira->Conteudo()});
+        Esperar(sessao, Primeiro.cpf, *primeira);
         return sessao;
     }
     Declarante segundo = Segundo;
@@ -78,9 +81,16 @@ SessaoDigitada Tipista::Sortear(const FichaConhecida &conhecida, uint64_t sement
         sessao.roteiro.Caixa({"Abrir declaração", {"Up", "Return"}});
         primeira->Visitar();
     }
-    sessao.esperados.push_back({Primeiro.cpf, primeira->Conteudo()});
-    sessao.esperados.push_back({Segundo.cpf, segunda->Conteudo()});
+    Esperar(sessao, Primeiro.cpf, *primeira);
+    Esperar(sessao, Segundo.cpf, *segunda);
     return sessao;
+}
+
+void Tipista::Esperar(SessaoDigitada &sessao, const std::string &cpf, const DigitacaoDeFicha &digitacao)
+{
+    sessao.esperados.push_back({cpf, digitacao.Conteudo()});
+    for (ConteudoEsperado &outro : digitacao.OutrosConteudos())
+        sessao.esperados.push_back({cpf, std::move(outro)});
 }
 
 std::string Tipista::Gravado(TipoDeCampo tipo, const std::string &digitado)

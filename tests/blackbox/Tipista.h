@@ -63,6 +63,8 @@ private:
     static std::unique_ptr<DigitacaoDeFicha> Digitacao(const FichaDoTipista &ficha, Sorteio &sorteio,
                                                        Roteiro &roteiro,
                                                        AreaDeTransferencia &areaDeTransferencia);
+    // What the declaration's file holds of the sheet, and of the others its typing reaches.
+    static void Esperar(SessaoDigitada &sessao, const std::string &cpf, const DigitacaoDeFicha &digitacao);
     // The sheet's first visits in a declaration just made: what it needs typed first, a few values stored,
     // and a visit or two after.
     static void Comecar(const FichaDoTipista &ficha, DigitacaoDeFicha &digitacao, Sorteio &sorteio,

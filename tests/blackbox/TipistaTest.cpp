@@ -39,10 +39,20 @@ std::string NomeDaSemente(const ::testing::TestParamInfo<Semente> &info)
 class SessaoDoTipista : public CaixaPreta, public ::testing::WithParamInterface<Semente>
 {
 protected:
-    void Executar(const Roteiro &roteiro)
+    void Executar(const Roteiro &roteiro) { Executar(roteiro.Passos(), 0); }
+
+    // The steps from `inicio` to the end, or to the end of the window whose steps they are; gives the
+    // step after the last one typed.
+    size_t Executar(const std::vector<PassoDoRoteiro> &passos, size_t inicio)
     {
-        for (const PassoDoRoteiro &passo : roteiro.Passos()) {
+        for (size_t i = inicio; i < passos.size(); ++i) {
+            const PassoDoRoteiro &passo = passos[i];
             switch (passo.tipo) {
+            case PassoDoRoteiro::Tipo::AbrirCaixa:
+                Caixa(passo.texto, [&] { i = Executar(passos, i + 1); });
+                break;
+            case PassoDoRoteiro::Tipo::FecharCaixa:
+                return i;
             case PassoDoRoteiro::Tipo::Etapa:
                 Etapa(passo.texto);
                 break;
@@ -63,6 +73,7 @@ protected:
                 break;
             }
         }
+        return passos.size();
     }
 
     // Waits for the declaration's file to hold what the session meant, then holds the boxes shown
