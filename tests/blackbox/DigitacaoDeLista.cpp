@@ -120,18 +120,25 @@ void DigitacaoDeLista::Visitar()
     if (!m_itens.empty())
         atual = Exibidos().front();
     m_campos.Entrar(Visitados(atual ? m_itens[*atual] : Valores(m_ficha.campos.size())).front());
+    // Typed on the navigator, the first character of a new item's first field starts it there.
+    bool noNavegador = false;
     while (atual) {
         if (ComNavegador() && m_sorteio.Chance(1, 6)) {
             atual = Excluir(*atual);
-            // Typed on from the navigator: into the item it shows, or into a new one.
-            if (atual && m_sorteio.Chance(2, 3)) {
+            // Typed on from the navigator: into the item it shows, into a new one from its button, or
+            // into a new one at once.
+            const long long seguir = m_sorteio.Entre(atual ? 0 : 1, 2);
+            if (seguir == 0) {
                 m_roteiro.Teclas(m_ficha.doNavegador);
                 m_campos.Entrar(Visitados(m_itens[*atual]).front());
                 continue;
             }
-            m_roteiro.Etapa("novo item pelo navegador depois da exclusao");
-            m_roteiro.Teclas({"Left", "Space"});
-            m_roteiro.Teclas(m_ficha.doNavegador);
+            m_roteiro.Etapa("novo item depois da exclusao");
+            if (seguir == 1) {
+                m_roteiro.Teclas({"Left", "Space"});
+                m_roteiro.Teclas(m_ficha.doNavegador);
+            }
+            noNavegador = seguir == 2;
             break;
         }
         if (ComNavegador() && m_sorteio.Chance(1, 8)) {
@@ -153,7 +160,8 @@ void DigitacaoDeLista::Visitar()
         if (atual)
             m_campos.Entrar(Visitados(m_itens[*atual]).front());
     }
-    const long long novos = m_sorteio.Entre(m_itens.empty() ? 1 : 0, 3);
+    // The focus is in the first field of a new item, or on the navigator.
+    const long long novos = m_sorteio.Entre(m_itens.empty() || noNavegador ? 1 : 0, 3);
     for (long long i = 1; i <= novos; ++i) {
         m_roteiro.Etapa("item novo " + std::to_string(i));
         if (i > 1 && m_ficha.novoSoPeloNavegador) {
@@ -161,10 +169,12 @@ void DigitacaoDeLista::Visitar()
             Navegador(m_itens.size() - 1, Novo);
         }
         m_itens.emplace_back(m_ficha.campos.size());
-        DigitarItem(m_itens.back(), true, !m_ficha.novoSoPeloNavegador);
+        DigitarItem(m_itens.back(), true, !m_ficha.novoSoPeloNavegador, i == 1 && noNavegador);
     }
     m_roteiro.Etapa("saida da ficha");
     m_roteiro.Teclas(m_ficha.sair);
+    if (novos == 0)
+        m_roteiro.Caixas(m_ficha.aoDeixarNovo);
 }
 
 void DigitacaoDeLista::PassarPeloItem(size_t indice)
@@ -237,7 +247,7 @@ bool DigitacaoDeLista::MesmaOrdem(size_t indice, const Valores &corrigido) const
     return Exibidos(itens) == Exibidos();
 }
 
-void DigitacaoDeLista::DigitarItem(Valores &item, bool comErros, bool adiante)
+void DigitacaoDeLista::DigitarItem(Valores &item, bool comErros, bool adiante, bool noNavegador)
 {
     const size_t indice = m_itens.size() - 1;
     for (size_t passo = 0;; ++passo) {
@@ -246,7 +256,12 @@ void DigitacaoDeLista::DigitarItem(Valores &item, bool comErros, bool adiante)
         const size_t campo = visitados[passo];
         const std::optional<size_t> seguinte
             = passo + 1 < visitados.size() ? std::optional(visitados[passo + 1]) : std::nullopt;
-        m_campos.Preencher(campo, seguinte, item, Outros(indice), comErros);
+        // Typed on the navigator, the first field's value is typed plainly: a mistake or a paste would
+        // reach the navigator, not the field.
+        if (passo == 0 && noNavegador)
+            m_campos.DigitarValor(campo, item, m_ficha.valor(m_sorteio, campo, item, Outros(indice)));
+        else
+            m_campos.Preencher(campo, seguinte, item, Outros(indice), comErros);
         // Tab out of the item's last field starts a new item.
         if (!seguinte) {
             if (adiante)

@@ -51,9 +51,9 @@ private:
     // The item at `indice` deleted by the navigator; gives the item the sheet shows then, none for a
     // new item. The focus is left on the navigator.
     std::optional<size_t> Excluir(size_t indice);
-    // A new item typed from its first field; the focus is left in its first field when `adiante` (Tab
-    // out of the last one started another), else in its last field.
-    void DigitarItem(Valores &item, bool comErros, bool adiante);
+    // A new item typed from its first field (or from the navigator, `noNavegador`); the focus is left in
+    // its first field when `adiante` (Tab out of the last one started another), else in its last field.
+    void DigitarItem(Valores &item, bool comErros, bool adiante, bool noNavegador = false);
     // Shift+Tab from the field `atual` back to `anterior`, corrected, and the walk on to `atual` again.
     void Voltar(size_t anterior, size_t atual, size_t indice);
     // Whether the correction leaves the list in the order the sheet showed it: a code corrected would

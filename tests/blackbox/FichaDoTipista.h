@@ -140,6 +140,9 @@ struct FichaDoTipista
     // Lists: new items come from the navigator only; Tab out of an item's last field leaves the sheet's
     // fields.
     bool novoSoPeloNavegador = false;
+    // Lists: the boxes leaving the sheet brings while the focus is in the first field of a new item left
+    // untouched.
+    std::vector<CaixaPrevista> aoDeixarNovo;
 
     // Records: what the record holds before the session types into it (the taxpayer's name); empty fields
     // when not given.

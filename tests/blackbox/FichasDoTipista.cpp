@@ -560,6 +560,7 @@ FichaDoTipista RendimentosPJ(const Declarante &declarante)
                     {"Imposto retido na fonte", "ImpostoRetidoFonte", T::Moeda},
                     {"13º salário", "DecimoTerceiro", T::Moeda}};
     enum { Nome, Cnpj, Rendimentos, Previdencia, Imposto, DecimoTerceiro };
+    NavegadorAntes(ficha, 1, 1, "Deseja excluir este rendimento?");
     // The simplified model asks neither the social security nor the 13th salary.
     if (declarante.modelo == Modelo::Simplificada)
         ficha.visitados = [](const Valores &) -> std::vector<size_t> {
@@ -887,8 +888,8 @@ FichaDoTipista Rebanho(const Declarante &)
 }
 
 // CNPJ, name and amount, in the order typed; a new donation comes only from the navigator, which stands
-// before the CNPJ. A CNPJ whose check digits are wrong is refused as it is left, and so is a name that is
-// blank or holds a digit.
+// before the CNPJ. A CNPJ whose check digits are wrong is refused as it is left, a new donation's blank one
+// too (as the sheet is left from it), and so is a name that is blank or holds a digit.
 FichaDoTipista Doacoes(const Declarante &declarante)
 {
     FichaDoTipista ficha;
@@ -904,6 +905,8 @@ FichaDoTipista Doacoes(const Declarante &declarante)
     enum { Cnpj, Nome, Valor };
     NavegadorAntes(ficha, 1, 1, "Deseja excluir esta doação?");
     ficha.novoSoPeloNavegador = true;
+    // The CNPJ is checked as it is left, a new donation's too.
+    ficha.aoDeixarNovo = {{"CNPJ em branco ou inválido"}};
     ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
         switch (campo) {
         case Cnpj:
