@@ -990,8 +990,8 @@ FichaDoTipista Espolio(const Declarante &declarante)
 
 // The spouse's CPF, then the question of the spouse's model, which opens once the CPF is one of a
 // person, and the values it opens: base, tax (with the carnê-leão in the complete model), carnê-leão (the
-// simplified model only), exempt and exclusive incomes. A new answer to the question empties the values,
-// and a CPF taken away closes the question and empties it and them.
+// simplified model only), exempt and exclusive incomes. The answer changed to the complete model adds the
+// carnê-leão to the tax.
 FichaDoTipista Conjuge(const Declarante &declarante)
 {
     FichaDoTipista ficha;
@@ -1039,13 +1039,18 @@ FichaDoTipista Conjuge(const Declarante &declarante)
     ficha.aceito = [cpfDePessoa](size_t campo, const Valores &item) {
         return campo != Cpf || cpfDePessoa(item);
     };
+    // The complete model's tax holds all the spouse paid: the carnê-leão joins it. A CPF taken away
+    // closes the question and empties it and the values.
     ficha.aoMudar = [cpfDePessoa](size_t campo, Valores &item) {
-        if (campo == Cpf && !cpfDePessoa(item))
+        if (campo == Modelo_ && item[Modelo_] == "N") {
+            item[Imposto] = TextoDeCentavos(Centavos(item[Imposto]) + Centavos(item[CarneLeao]));
+            item[CarneLeao].clear();
+        }
+        if (campo == Cpf && !cpfDePessoa(item)) {
             item[Modelo_].clear();
-        if (campo == Cpf || campo == Modelo_)
             for (size_t valor : {Base, Imposto, CarneLeao, Isentos_, Exclusiva})
-                if (campo == Modelo_ || item[Modelo_].empty())
-                    item[valor].clear();
+                item[valor].clear();
+        }
     };
     return ficha;
 }
