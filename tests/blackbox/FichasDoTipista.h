@@ -9,7 +9,9 @@
 namespace zirk::caixapreta {
 
 // The sheets the typist types, each described by the rules a person meets there, in a declaration of
-// the taxpayer and model given: lists, records, month grids and the herd.
+// the taxpayer and model given: lists, records, grids and the income-statement wizard. Each area's
+// descriptions are in a source of their own (FichasDeIdentificacao, FichasDeRendimentos,
+// FichasDePatrimonio, FichasRurais, FichasDeRendaVariavel), the pieces they share in PecasDasFichas.
 namespace FichasDoTipista {
 
 // Lists: the debts, the assets, the dependants, the payments (ordered by code, as on a fresh install) and the
