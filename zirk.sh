@@ -2,10 +2,15 @@
 # Set-up, build, tests and start of the program.
 #   ./zirk.sh test   installs what is missing, builds and runs every test
 #   ./zirk.sh run    the same set-up, builds only the program and what it loads (no tests), then lays
-#                    out build/programa and starts the program there
+#                    out build/programa with the stand-in of the transmission program and starts the
+#                    program there
 #   ./zirk.sh pasta FOLDER [BUILT]
 #                    lays out FOLDER as a program folder from a program already built (in BUILT, the
-#                    build's src/app by default), as `run` does, without installing or building
+#                    build's src/app by default), as `run` does, without installing or building, and
+#                    without the transmission program
+#   ./zirk.sh velixamar FOLDER [BUILT]
+#                    installs the stand-in of the transmission program in the program folder FOLDER, as
+#                    `run` does
 #   ./zirk.sh fuzz [seconds]
 #                    builds the fuzz targets with clang and libFuzzer (build-fuzz) and fuzzes each one
 #                    for that many seconds (60 by default), at most three at a time
@@ -80,8 +85,9 @@ preparar_locale_de_teste() {
 }
 
 # What the program folder holds of the build (montar_pasta_programa): the program, the DARF library,
-# the Print Support module, and the checksum library the program opens from its own folder.
-ALVOS_DO_PROGRAMA=(zirk2007 tarvel32 zirk_suporte_impressao plixor32)
+# the Print Support module, the checksum library the program opens from its own folder, and the
+# stand-in of the transmission program's library (montar_velixamar).
+ALVOS_DO_PROGRAMA=(zirk2007 tarvel32 zirk_suporte_impressao plixor32 korval21)
 
 # Builds every target (the program, its libraries and the tests; the benches only when asked), or only
 # the targets named.
@@ -286,6 +292,38 @@ montar_pasta_programa() {
     cp -f "$RAIZ/data/dvn.ico" "$pasta/dvn.ico"
 }
 
+# Installs the stand-in of the tax authority's transmission program in a program folder, so that a
+# delivery can be transmitted there: its library (libkorval21.so) in Velixamar/, with the folder's own
+# signing key (the receipts it signs are checked with it) and its control file KORVAL21.INI, whose
+# `Data` is the moment of every reception (30/04/2007 10:00, on time; a later date delivers late, with
+# a fine); the folder that stands for the Windows folder, Windows/, holds Velixa.ini, which names
+# Velixamar/; and the settings file names Windows/ (section Dir, key DirWindows). The paths are
+# relative, each to the file that names it, so the folder still transmits wherever it is moved. What
+# the person changed in these files is kept; the library is laid out anew.
+#   montar_velixamar PASTA [PASTA_DO_PROGRAMA_COMPILADO]
+montar_velixamar() {
+    local pasta=$1 compilado=${2:-$BUILD_DIR/src/app} ini="$1/ZIRK2007.INI"
+    mkdir -p "$pasta/Velixamar" "$pasta/Windows"
+    colocar_na_pasta "$compilado/libkorval21.so" "$pasta/Velixamar/libkorval21.so"
+    [ -f "$pasta/Velixamar/PLIXOR32.INI" ] || cp "$pasta/PLIXOR32.INI" "$pasta/Velixamar/PLIXOR32.INI"
+    [ -f "$pasta/Velixamar/KORVAL21.INI" ] \
+        || printf '[Korval]\r\nData=30/04/2007 10:00:00\r\n' > "$pasta/Velixamar/KORVAL21.INI"
+    [ -f "$pasta/Windows/Velixa.ini" ] \
+        || printf '[Velixa]\r\nPath=../Velixamar\r\nversao=200702\r\n' > "$pasta/Windows/Velixa.ini"
+    if [ ! -f "$ini" ]; then
+        printf '[Dir]\r\nDirWindows=Windows\r\n' > "$ini"
+    elif ! grep -q '^DirWindows=' "$ini"; then
+        # The key goes into the section Dir where there is one, else into a new section at the end.
+        local novo
+        novo=$(mktemp "$pasta/.ZIRK2007.INI.XXXXXX")
+        awk '
+            { print }
+            /^\[Dir\]\r?$/ && !feito { printf "DirWindows=Windows\r\n"; feito = 1 }
+            END { if (!feito) printf "[Dir]\r\nDirWindows=Windows\r\n" }
+        ' "$ini" > "$novo" && chmod --reference="$ini" "$novo" && mv -f "$novo" "$ini" || { rm -f "$novo"; return 1; }
+    fi
+}
+
 # The typist's sessions (tests/blackbox/TipistaTest.cpp) run at once on as many displays; each session's
 # output goes to build/tipista/<ficha>_<semente>.log.
 TIPISTA_PARALELOS=${TIPISTA_PARALELOS:-2}
@@ -335,6 +373,7 @@ tipista() {
 executar() {
     local pasta="$BUILD_DIR/programa"
     montar_pasta_programa "$pasta"
+    montar_velixamar "$pasta"
     cd "$pasta"
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
         exec "$pasta/zirk2007" "$@"
@@ -365,6 +404,12 @@ case "${1:-}" in
         montar_pasta_programa "$(cd "$CHAMADOR" && realpath -m "$2")" \
             "$(cd "$CHAMADOR" && realpath -m "${3:-$BUILD_DIR/src/app}")"
         ;;
+    velixamar)
+        # The transmission program's stand-in in a folder already laid out.
+        [ $# -ge 2 ] || { echo "Uso: $0 velixamar PASTA [PASTA_DO_PROGRAMA_COMPILADO]" >&2; exit 64; }
+        montar_velixamar "$(cd "$CHAMADOR" && realpath -m "$2")" \
+            "$(cd "$CHAMADOR" && realpath -m "${3:-$BUILD_DIR/src/app}")"
+        ;;
     fuzz)
         shift
         instalar_dependencias "${PACOTES[@]}" "${PACOTES_FUZZ[@]}"
@@ -385,7 +430,7 @@ case "${1:-}" in
         perfilar "$@"
         ;;
     *)
-        echo "Uso: $0 test | run | figuras | pasta PASTA [COMPILADO] | fuzz [segundos] | tipista N | perfil [programa] [filtro]" >&2
+        echo "Uso: $0 test | run | figuras | pasta PASTA [COMPILADO] | velixamar PASTA [COMPILADO] | fuzz [segundos] | tipista N | perfil [programa] [filtro]" >&2
         exit 64
         ;;
 esac

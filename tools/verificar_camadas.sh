@@ -8,6 +8,10 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../src}"
 
+# Every kind of file the compiler may be handed an include in: headers and sources, the inline and
+# template parts included by a header too.
+FONTES=(--include='*.h' --include='*.hpp' --include='*.inl' --include='*.cpp')
+
 declare -A ACIMA=(
     [model]="store facade textformat gui operations printing app"
     [store]="facade textformat gui operations printing app"
@@ -22,24 +26,24 @@ falhas=0
 # Every include is spelled one way, so that the rules below see it: "#include" at the start of the
 # line, one space, the program's headers between quotes and named from src/. A spaced, indented or
 # angle-bracketed include of the program, or a path that climbs with "..", would slip past them.
-if grep -rnE '^[[:space:]]*#[[:space:]]*include' . --include='*.h' --include='*.cpp' \
+if grep -rnE '^[[:space:]]*#[[:space:]]*include' . "${FONTES[@]}" \
     | grep -vE '^[^:]+:[0-9]+:#include [<"][^[:space:]]'; then
     echo 'Escreva "#include" no início da linha, seguido de um espaço e do caminho.' >&2
     falhas=1
 fi
 PASTAS="model|store|facade|textformat|printing|operations|gui|app"
-if grep -rnE "#[[:space:]]*include[[:space:]]*<($PASTAS)/" . --include='*.h' --include='*.cpp'; then
+if grep -rnE "#[[:space:]]*include[[:space:]]*<($PASTAS)/" . "${FONTES[@]}"; then
     echo 'Os cabeçalhos do programa são incluídos entre aspas ("model/..."), nunca entre <>.' >&2
     falhas=1
 fi
-if grep -rnE '#[[:space:]]*include[[:space:]]*"([^"]*/)?\.\.?/' . --include='*.h' --include='*.cpp'; then
+if grep -rnE '#[[:space:]]*include[[:space:]]*"([^"]*/)?\.\.?/' . "${FONTES[@]}"; then
     echo 'Os cabeçalhos do programa são incluídos pelo caminho a partir de src/, nunca por "../" ou "./".' >&2
     falhas=1
 fi
 for camada in "${!ACIMA[@]}"; do
     [ -d "$camada" ] || continue
     for proibida in ${ACIMA[$camada]}; do
-        if grep -rnE "#include \"$proibida/" "$camada" --include='*.h' --include='*.cpp'; then
+        if grep -rnE "#include \"$proibida/" "$camada" "${FONTES[@]}"; then
             echo "A camada '$camada' não pode incluir '$proibida'." >&2
             falhas=1
         fi
@@ -48,13 +52,13 @@ done
 # The model, the store and the facade stay free of Qt: the libraries below the windows build without it.
 for camada in model store facade; do
     [ -d "$camada" ] || continue
-    if grep -rnE '#include <Q' "$camada" --include='*.h' --include='*.cpp'; then
+    if grep -rnE '#include <Q' "$camada" "${FONTES[@]}"; then
         echo "A camada '$camada' não pode incluir Qt." >&2
         falhas=1
     fi
 done
 # The report kit knows nothing of the declaration: it includes only itself (and Qt).
-if [ -d printing/kit ] && grep -rnE '#include "' printing/kit --include='*.h' --include='*.cpp' \
+if [ -d printing/kit ] && grep -rnE '#include "' printing/kit "${FONTES[@]}" \
     | grep -vE '#include "printing/kit/'; then
     echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo." >&2
     falhas=1
@@ -69,7 +73,7 @@ posicao_da_sala() {
     case "$caminho" in
     sheets/kit/*) caminho="sheets/kit" ;;
     */*) caminho="${caminho%%/*}" ;;
-    *) echo -1; return ;;
+    *) echo 98; return ;;
     esac
     for sala in $SALAS_GUI; do
         [ "$sala" = "$caminho" ] && { echo $posicao; return; }
@@ -82,8 +86,11 @@ while IFS= read -r linha; do
     incluido="$(sed -E 's/^[^:]+:[0-9]+:#include "gui\/([^"]*)".*/\1/' <<<"$linha")"
     de="$(posicao_da_sala "${arquivo#gui/}")"
     para="$(posicao_da_sala "$incluido")"
-    [ "$de" -lt 0 ] && continue
-    if [ "$de" -eq 99 ] || [ "$para" -eq 99 ]; then
+    if [ "$de" -eq 98 ]; then
+        echo "$linha" >&2
+        echo "Um arquivo de gui mora numa das salas ($SALAS_GUI), nunca na própria pasta gui." >&2
+        falhas=1
+    elif [ "$de" -eq 99 ] || [ "$para" -ge 98 ]; then
         echo "$linha" >&2
         echo "Cada pasta de gui tem seu lugar na ordem das salas ($SALAS_GUI)." >&2
         falhas=1
@@ -92,23 +99,23 @@ while IFS= read -r linha; do
         echo "Uma sala de gui só inclui a si mesma e as de baixo ($SALAS_GUI)." >&2
         falhas=1
     fi
-done < <(grep -rnE '^#include "gui/' gui --include='*.h' --include='*.cpp' 2>/dev/null || true)
+done < <(grep -rnE '^#include "gui/' gui "${FONTES[@]}" 2>/dev/null || true)
 # The main window's room (gui/mainwindow: the window, its parts and the application that makes it) is
 # known only inside it and by the program's main: sheets, dialogs and the shared pieces tell the window
 # what they have to through signals and the interfaces it hands them. Inside the room, only the window
 # itself (with its table of commands) and the application object include the window's class.
-if grep -rnE '#include "gui/mainwindow/' gui --include='*.h' --include='*.cpp' 2>/dev/null \
+if grep -rnE '#include "gui/mainwindow/' gui "${FONTES[@]}" 2>/dev/null \
     | grep -vE '^gui/mainwindow/'; then
     echo "Só a janela principal (gui/mainwindow) e o programa incluem o que é dela." >&2
     falhas=1
 fi
-if grep -rnE '#include "gui/mainwindow/TFMPrincipal\.h"' gui --include='*.h' --include='*.cpp' 2>/dev/null \
+if grep -rnE '#include "gui/mainwindow/TFMPrincipal\.h"' gui "${FONTES[@]}" 2>/dev/null \
     | grep -vE '^gui/mainwindow/(TFMPrincipal|TFMPrincipalComandos|AplicacaoZirk)\.(h|cpp):'; then
     echo "Só a janela principal e a raiz de composição podem incluir gui/mainwindow/TFMPrincipal.h." >&2
     falhas=1
 fi
 # The windows see the facade's errors, never the store's.
-if grep -rnE '#include "store/' gui --include='*.h' --include='*.cpp' 2>/dev/null; then
+if grep -rnE '#include "store/' gui "${FONTES[@]}" 2>/dev/null; then
     echo "A camada 'gui' não pode incluir 'store': as janelas veem os erros da fachada." >&2
     falhas=1
 fi
@@ -116,7 +123,7 @@ fi
 # to reach); everything else is handed the facade it uses.
 for camada in textformat gui operations printing; do
     [ -d "$camada" ] || continue
-    if grep -rnE '#include "facade/(FabricaZirk|FachadaZirk)\.h"' "$camada" --include='*.h' --include='*.cpp' \
+    if grep -rnE '#include "facade/(FabricaZirk|FachadaZirk)\.h"' "$camada" "${FONTES[@]}" \
         | grep -vE '^gui/mainwindow/AplicacaoZirk\.(h|cpp):'; then
         echo "Só a raiz de composição alcança a fachada do programa (facade/FabricaZirk.h, facade/FachadaZirk.h)." >&2
         falhas=1

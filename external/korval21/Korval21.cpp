@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -45,6 +46,45 @@ struct Momento
 
 constexpr Momento Prazo {30, 4, 2007, 23, 59, 59};
 
+// The fine for a late delivery, as the notice of the tax authority sets it: one per cent of the tax
+// due for each calendar month or part of one from the deadline to the delivery, at most twenty per
+// cent, never below the least fine; due within forty-five days of the delivery, the day the notice
+// is received.
+struct Multa
+{
+    static constexpr long long MinimaEmCentavos = 16574;
+    static constexpr int PercentualMaximo = 20;
+    static constexpr int DiasParaPagar = 45;
+    // The notice's two digits of months.
+    static constexpr int MesesAnotaveis = 99;
+
+    // The months of May 2007 onwards the delivery fell in, May itself the first.
+    static int Meses(const Momento &entrega)
+    {
+        return (entrega.ano - Prazo.ano) * 12 + entrega.mes - Prazo.mes;
+    }
+
+    static long long ValorEmCentavos(long long impostoDevidoEmCentavos, int meses)
+    {
+        const int percentual = std::min(meses, PercentualMaximo);
+        const long long proporcional = (impostoDevidoEmCentavos * percentual + 50) / 100;
+        return std::max(proporcional, MinimaEmCentavos);
+    }
+
+    // "aaaammdd", the form of the notice's due date.
+    static std::string Vencimento(const Momento &entrega)
+    {
+        using namespace std::chrono;
+        const year_month_day data {sys_days(year_month_day(year(entrega.ano), month(unsigned(entrega.mes)),
+                                                           day(unsigned(entrega.dia))))
+                                   + days(DiasParaPagar)};
+        char texto[16];
+        std::snprintf(texto, sizeof texto, "%04d%02u%02u", int(data.year()), unsigned(data.month()),
+                      unsigned(data.day()));
+        return texto;
+    }
+};
+
 // The folder of this library, ending in '/': its control file and signing key lie there.
 std::string PastaDaBiblioteca()
 {
@@ -77,21 +117,19 @@ void Copiar(char *destino, size_t tamanho, const std::string &texto)
     destino[n] = '\0';
 }
 
-std::string DoisDigitos(int valor)
-{
-    char texto[8];
-    std::snprintf(texto, sizeof texto, "%02d", valor);
-    return texto;
-}
-
 class Recibo
 {
 public:
-    Recibo(std::string cpf, std::string hash, Momento momento, std::string pasta)
+    // `impostoDevido` (in cents) is the one the declaration's receipt summary states, which a late
+    // delivery's fine is a part of.
+    Recibo(std::string cpf, std::string hash, Momento momento, std::string pasta, long long impostoDevido,
+           bool certificado)
         : m_cpf(std::move(cpf))
         , m_hash(std::move(hash))
         , m_momento(momento)
         , m_pasta(std::move(pasta))
+        , m_impostoDevido(impostoDevido)
+        , m_certificado(certificado)
     {
     }
 
@@ -127,21 +165,32 @@ private:
         rc->ObterCampo("NR_REMESSA").SetConteudo("0001");
         rc->ObterCampo("ASSINATURA").SetConteudo(Assinatura());
         rc->ObterCampo("GATEWAY").SetConteudoInteiro(1);
-        rc->ObterCampo("NI_ASSINATURA_DECL").SetConteudo("000" + m_cpf);
+        // Only a declaration signed with a digital certificate names the certificate's holder.
+        if (m_certificado)
+            rc->ObterCampo("NI_ASSINATURA_DECL").SetConteudo(m_cpf);
         return rc;
     }
 
+    // Each field in its layout's order, as the notice of a real delivery carries it: the months and
+    // the fine from the dates and the tax due, the due date as year, month and day.
     std::unique_ptr<zirk::TRegistroZirkTXT> RegistroMulta() const
     {
+        const int meses = Multa::Meses(m_momento);
         auto nc = Registro("NC", false);
         nc->ObterCampo("IN_ACAOFISCAL").SetConteudoInteiro(0);
+        nc->ObterCampo("NM_DELEGADO").SetConteudo("DELEGADO SUBSTITUTO");
+        nc->ObterCampo("NM_MATRIC_DELEGADO").SetConteudo("00000001");
+        nc->ObterCampo("NR_CARGO").SetConteudoInteiro(1);
+        nc->ObterCampo("NR_UA").SetConteudo("0000001");
         nc->ObterCampo("NM_UA").SetConteudo("UNIDADE SUBSTITUTA");
-        nc->ObterCampo("DT_VENCIMENTO")
-            .SetConteudo(DoisDigitos(m_momento.dia) + DoisDigitos(m_momento.mes)
-                         + std::to_string(m_momento.ano));
-        nc->ObterCampo("QT_MESES").SetConteudoInteiro(1);
-        nc->ObterCampo("VR_MULTA").SetConteudoDecimal(165.74);
-        nc->ObterCampo("NR_DISTRIBUICAO").SetConteudo("00000000000001");
+        nc->ObterCampo("DT_VENCIMENTO").SetConteudo(Multa::Vencimento(m_momento));
+        nc->ObterCampo("QT_MESES").SetConteudoInteiro(std::min(meses, Multa::MesesAnotaveis));
+        nc->ObterCampo("VR_MULTA")
+            .SetConteudo(std::to_string(Multa::ValorEmCentavos(m_impostoDevido, meses)));
+        // The notice's number: the year and the declaration's hash, one per delivery.
+        nc->ObterCampo("NR_DISTRIBUICAO").SetConteudo(std::to_string(Prazo.ano) + m_hash);
+        nc->ObterCampo("IN_OBRIGATORIEDADE").SetConteudo("1");
+        nc->ObterCampo("TP_DELEGACIA").SetConteudo("DELEGACIA DA DRAVONA EM");
         return nc;
     }
 
@@ -168,9 +217,20 @@ private:
     std::string m_hash;
     Momento m_momento;
     std::string m_pasta;
+    long long m_impostoDevido;
+    bool m_certificado;
     std::string m_anterior = "0";
     std::string m_conteudo;
 };
+
+// The tax due of the declaration's receipt summary, in cents: its digits as the file holds them.
+long long ImpostoDevido(zirk::RepositorioDeclaracaoCentralTXT &declaracao)
+{
+    const auto resumo = declaracao.ObterRegistros("DR");
+    if (resumo->Vazia())
+        throw std::runtime_error("a declaração não tem o registro DR.");
+    return std::stoll((*resumo)[0]->ObterCampo("VR_IMPDEV").GetConteudoFormatado());
+}
 
 // Written whole under a temporary name, then renamed: a receipt is never half there.
 void GravarRecibo(const std::string &caminho, const std::string &conteudo)
@@ -185,7 +245,7 @@ void GravarRecibo(const std::string &caminho, const std::string &conteudo)
     std::filesystem::rename(temporario, caminho);
 }
 
-int32_t Enviar(const std::string &arquivo, std::string &mensagem, std::string &segundo)
+int32_t Enviar(const std::string &arquivo, bool certificado, std::string &mensagem, std::string &segundo)
 {
     const std::string pasta = PastaDaBiblioteca();
     zirk::ArquivoIni controle(pasta + ArquivoControle);
@@ -199,7 +259,8 @@ int32_t Enviar(const std::string &arquivo, std::string &mensagem, std::string &s
     declaracao.ValidarArquivo();
     const Momento momento = Relogio(controle);
     const bool comMulta = momento > Prazo;
-    Recibo recibo(id->GetCPF(), declaracao.ObterHash(), momento, pasta);
+    Recibo recibo(id->GetCPF(), declaracao.ObterHash(), momento, pasta, ImpostoDevido(declaracao),
+                  certificado);
     // Steered by the control file, the delivery is reported without its receipt, or with a receipt
     // cut inside its reception record, as a lost connection can leave it.
     const std::string estadoRecibo = controle.Ler(Secao, "Recibo").value_or("");
@@ -218,7 +279,7 @@ int32_t Enviar(const std::string &arquivo, std::string &mensagem, std::string &s
 
 extern "C" {
 
-int32_t EnviarDeclaracaoEx(void *, char *arquivo, int32_t, char *mensagem, char *segundo)
+int32_t EnviarDeclaracaoEx(void *, char *arquivo, int32_t certificado, char *mensagem, char *segundo)
 {
     std::string textoMensagem;
     std::string textoSegundo;
@@ -227,7 +288,7 @@ int32_t EnviarDeclaracaoEx(void *, char *arquivo, int32_t, char *mensagem, char 
         textoMensagem = "Nome de arquivo inválido.";
     } else {
         try {
-            resultado = Enviar(arquivo, textoMensagem, textoSegundo);
+            resultado = Enviar(arquivo, certificado == 1, textoMensagem, textoSegundo);
         } catch (const std::exception &erro) {
             textoMensagem = std::string("Declaração recusada: ") + erro.what();
             resultado = KORVAL21_RECUSADA;

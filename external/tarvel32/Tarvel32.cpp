@@ -23,23 +23,31 @@ std::string &ArquivoSaida()
     return arquivo;
 }
 
+std::string &ImpressoraEscolhida()
+{
+    static std::string nome;
+    return nome;
+}
+
 void Copiar(char *destino, const std::string &texto)
 {
     std::memcpy(destino, texto.c_str(), texto.size() + 1);
 }
 
-// The printer the DARF goes to: the PDF file chosen, otherwise the default printer; false when
-// there is none.
+// The printer the DARF goes to: the PDF file chosen, otherwise the printer chosen, otherwise the
+// default printer; false when there is none.
 bool PrepararImpressora(QPrinter &impressora, int copias)
 {
     if (!ArquivoSaida().empty()) {
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(QString::fromStdString(ArquivoSaida()));
     } else {
-        const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
-        if (padrao.isNull())
+        const QPrinterInfo escolhida = ImpressoraEscolhida().empty()
+            ? QPrinterInfo::defaultPrinter()
+            : QPrinterInfo::printerInfo(QString::fromStdString(ImpressoraEscolhida()));
+        if (escolhida.isNull())
             return false;
-        impressora.setPrinterName(padrao.printerName());
+        impressora.setPrinterName(escolhida.printerName());
     }
     impressora.setPageSize(QPageSize(QPageSize::A4));
     impressora.setDocName("DARF");
@@ -121,5 +129,10 @@ int32_t TarvelLinhaDigitavel(char *linha, const char *codigo)
 void TarvelDefinirSaida(const char *arquivoPdf)
 {
     ArquivoSaida() = arquivoPdf != nullptr ? arquivoPdf : "";
+}
+
+void TarvelDefinirImpressora(const char *nome)
+{
+    ImpressoraEscolhida() = nome != nullptr ? nome : "";
 }
 }

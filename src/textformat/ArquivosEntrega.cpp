@@ -17,6 +17,7 @@ bool Existe(const fs::path &caminho)
 }
 
 constexpr int Retificadora = 1;
+constexpr size_t DigitosCPF = 11;
 
 std::string Tipo(bool retificadora)
 {
@@ -37,7 +38,9 @@ std::string ArquivosEntrega::Nome(const IdDeclaracao &id, const std::string &ext
 
 std::vector<std::string> ArquivosEntrega::Mascaras(const char *exercicio)
 {
-    const std::string prefixo = std::string("???????????-") + exercicio;
+    // One '?' for each digit of the CPF, written as a count: a run of them before the hyphen would
+    // read as a trigraph.
+    const std::string prefixo = std::string(DigitosCPF, '?') + "-" + exercicio;
     std::vector<std::string> mascaras;
     for (const char *extensao : {ExtensaoCopia, ExtensaoEntrega})
         for (bool retificadora : {false, true})
@@ -47,7 +50,6 @@ std::vector<std::string> ArquivosEntrega::Mascaras(const char *exercicio)
 
 bool ArquivosEntrega::EhEntrega(const std::string &nome)
 {
-    constexpr size_t DigitosCPF = 11;
     if (nome.size() < DigitosCPF || !Texto::SoDigitos(std::string_view(nome).substr(0, DigitosCPF)))
         return false;
     const std::string resto = nome.substr(DigitosCPF);

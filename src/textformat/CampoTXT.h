@@ -217,7 +217,14 @@ private:
     static int LerInteiroNaFaixa(const TRegistroTXT &registro, const TCampoTXT &campo,
                                  const std::string &nome, int minimo, int maximo)
     {
-        const int valor = campo.GetConteudoInteiro();
+        // A number of more digits than the model's integer holds lies outside every range: it is
+        // refused naming its field, as a smaller one outside the range is.
+        int valor = 0;
+        try {
+            valor = campo.GetConteudoInteiro();
+        } catch (const EConvertError &) {
+            throw ForaDaFaixa(registro, nome, campo.GetConteudo());
+        }
         if (valor < minimo || valor > maximo)
             throw ForaDaFaixa(registro, nome, NumeroTexto::InteiroParaTexto(valor));
         return valor;

@@ -325,14 +325,15 @@ void DocumentoAjusteTXT::ConferirCabecalho(int tipo, const IdDeclaracao &id, boo
 {
     std::unique_ptr<TRegistroZirkTXT> cabecalho
         = FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, CodigoCabecalho);
-    cabecalho->LerLinha(LinhaExigida(0));
+    const std::string linha = LinhaExigida(0);
+    cabecalho->LerLinha(linha);
     if (id.GetCPF() != cabecalho->ObterCampo("NR_CPF").GetConteudo())
         throw EInvalido(NaoPertenceAoCpf("Declaração", id));
     // The name is compared as the delivery folder gives it back, in capitals; a header sealed under
-    // a name in small letters does not verify.
+    // a name in small letters does not verify. The number is the one of the line the file holds.
     const std::string prefixo = TRegistroZirkTXT::PrefixoNomeArquivo(Texto::Maiusculas(GetNomeArquivo()));
     if (verificarControle
-        && cabecalho->CalcularNumeroControle(prefixo)
+        && TRegistroZirkTXT::CalcularNumeroControle(prefixo, linha)
             != cabecalho->ObterCampo("NR_CONTROLE").GetConteudoFormatado())
         throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
     if (cabecalho->ObterCampo("SISTEMA").GetConteudo() != LayoutsZirk::NomeSistema)
@@ -352,11 +353,13 @@ void DocumentoAjusteTXT::VerificarHeaderExercicioAnterior(const IdDeclaracao &id
 void DocumentoAjusteTXT::ConferirRecibo(const IdDeclaracao &id, const std::string &codigoMulta)
 {
     std::string anterior = "0";
+    // Each line is checked as the receipt holds it, not as its fields would write it again.
     const auto conferir = [&](size_t indice, const std::string &codigo) {
         std::unique_ptr<TRegistroZirkTXT> registro
             = FabricaDeclaracaoCentralTXT::CriarRegistro(TipoRecibo, codigo);
-        registro->LerLinha(LinhaExigida(indice));
-        registro->VerificarNumeroControleEncadeado(anterior);
+        const std::string linha = LinhaExigida(indice);
+        registro->LerLinha(linha);
+        registro->VerificarNumeroControleEncadeado(linha, anterior);
         if (registro->ObterCampo("NR_CPF").GetConteudo() != id.GetCPF())
             throw EInvalido(ReciboDeOutroCpf(id));
     };
@@ -373,7 +376,7 @@ void DocumentoAjusteTXT::ConferirRecibo(const IdDeclaracao &id, const std::strin
     std::unique_ptr<TRegistroZirkTXT> multa
         = FabricaDeclaracaoCentralTXT::CriarRegistro(TipoRecibo, semDistribuicao ? "NP" : codigoMulta);
     multa->LerLinha(terceira);
-    multa->VerificarNumeroControleEncadeadoLiteral(anterior);
+    multa->VerificarNumeroControleEncadeadoLiteral(terceira, anterior);
     conferir(3, "TC");
 }
 

@@ -124,8 +124,16 @@ void TRegistroZirkTXT::VerificarNumeroControle(TRegistroTXT &registro)
 
 std::string TRegistroZirkTXT::CalcularNumeroControle(const std::string &prefixo) const
 {
+    return CalcularNumeroControle(prefixo, GerarLinha());
+}
+
+std::string TRegistroZirkTXT::CalcularNumeroControle(const std::string &prefixo, const std::string &linha)
+{
+    const std::string normalizada = Formatador::NormalizarTexto(linha);
+    const size_t comprimento = Texto::Comprimento(normalizada);
+    const size_t corpo = comprimento > TamanhoControle ? comprimento - TamanhoControle : 0;
     return HashAdaptor::NumeroControle(
-        Texto::Copiar(prefixo + LinhaNormalizada(), 0, Texto::Comprimento(prefixo) + TamanhoSemControle()));
+        Texto::Copiar(prefixo + normalizada, 0, Texto::Comprimento(prefixo) + corpo));
 }
 
 void TRegistroZirkTXT::VerificarNumeroControle()
@@ -141,6 +149,17 @@ void TRegistroZirkTXT::VerificarNumeroControleEncadeado(std::string &anterior)
 void TRegistroZirkTXT::VerificarNumeroControleEncadeadoLiteral(std::string &anterior)
 {
     ConferirEncadeado(GerarLinha(), anterior);
+}
+
+void TRegistroZirkTXT::VerificarNumeroControleEncadeado(const std::string &linha, std::string &anterior) const
+{
+    ConferirEncadeado(Formatador::NormalizarTexto(linha), anterior);
+}
+
+void TRegistroZirkTXT::VerificarNumeroControleEncadeadoLiteral(const std::string &linha,
+                                                               std::string &anterior) const
+{
+    ConferirEncadeado(linha, anterior);
 }
 
 void TRegistroZirkTXT::ConferirEncadeado(const std::string &linha, std::string &anterior) const

@@ -40,6 +40,10 @@ public:
     void Normalizar();
     // The control number of the line preceded by the prefix of the file's name.
     std::string CalcularNumeroControle(const std::string &prefixo) const;
+    // The same for a line as a file holds it. A header is checked on its own line: its fields give
+    // back no blanks in front, and a layout that reads columns it does not know as one filler (last
+    // year's header over the columns of the fields it lacks) would not make the sealed line again.
+    static std::string CalcularNumeroControle(const std::string &prefixo, const std::string &linha);
     // EInvalido "Número de controle inválido no registro <code>" when the stored number differs
     // from the one computed, which the field keeps.
     void VerificarNumeroControle();
@@ -47,6 +51,10 @@ public:
     void VerificarNumeroControleEncadeado(std::string &anterior);
     // The same on the line as it stands, without normalising it.
     void VerificarNumeroControleEncadeadoLiteral(std::string &anterior);
+    // Both on the line the record was read from, as the file holds it: a field read back gives no
+    // blanks in front, so a line written by another program is not always made again from its fields.
+    void VerificarNumeroControleEncadeado(const std::string &linha, std::string &anterior) const;
+    void VerificarNumeroControleEncadeadoLiteral(const std::string &linha, std::string &anterior) const;
     // `valor` is the hash of the delivered declaration's header; the signature's key is read from
     // `pastaChave`, the application folder.
     void VerificarRecibo(const std::string &valor, const std::string &pastaChave);

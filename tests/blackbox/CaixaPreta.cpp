@@ -203,6 +203,29 @@ std::vector<std::string> CaixaPreta::DivergenciasDasCaixas(const std::vector<Cai
     return divergencias;
 }
 
+std::vector<std::string> CaixaPreta::TeclasSemCaixaTomadas(const std::vector<CaixaMostrada> &mostradas)
+{
+    const auto &intervalos = m_datilografo->TeclasSemCaixa();
+    std::vector<std::string> tomadas;
+    for (const TeclaTomada &tomada : TeclasNaSaida(m_programa->Saida())) {
+        if (std::none_of(intervalos.begin(), intervalos.end(), [&](const Datilografo::Intervalo &intervalo) {
+                return intervalo.Contem(tomada.tempo);
+            }))
+            continue;
+        const auto caixa
+            = std::find_if(mostradas.begin(), mostradas.end(),
+                           [&](const CaixaMostrada &mostrada) { return mostrada.numero == tomada.caixa; });
+        const std::string onde = caixa == mostradas.end()
+            ? std::string("a window that is no box (the main window)")
+            : "the box '" + caixa->titulo + "' (" + caixa->texto + ")";
+        tomadas.push_back("a key typed for a box that never came, " + m_datilografo->Nome(tomada.tecla)
+                          + ", reached " + onde);
+    }
+    const size_t avisadas = std::min(m_teclasSemCaixaAvisadas, tomadas.size());
+    m_teclasSemCaixaAvisadas = tomadas.size();
+    return {tomadas.begin() + static_cast<std::ptrdiff_t>(avisadas), tomadas.end()};
+}
+
 void CaixaPreta::ConferirCaixas()
 {
     const std::vector<CaixaEsperada> &esperadas = m_datilografo->Esperadas();
@@ -226,6 +249,9 @@ void CaixaPreta::ConferirCaixas()
                       << m_programa->Saida();
     for (const std::string &divergencia : DivergenciasDasCaixas(mostradas))
         ADD_FAILURE() << divergencia << "\nThe boxes shown since the last check:\n"
+                      << CaixasComoTexto(m_caixasConferidas) << Situacao();
+    for (const std::string &tomada : TeclasSemCaixaTomadas(mostradas))
+        ADD_FAILURE() << tomada << "\nThe boxes shown since the last check:\n"
                       << CaixasComoTexto(m_caixasConferidas) << Situacao();
     // A box whose answer is still being typed is held again at the next check, with the boxes after it.
     size_t conferidas = 0;
@@ -363,6 +389,32 @@ void CaixaPreta::ConferirNoDisco(const std::vector<Esperado> &esperados)
             mensagem << "The file holds " << elemento << " as:\n" << teste::ElementoComoTexto(xml, elemento);
         }
         mensagem << "The boxes shown since the last check:\n"
+                 << CaixasComoTexto(m_caixasConferidas) << Situacao();
+        ADD_FAILURE() << mensagem.str();
+    }
+    ConferirCaixas();
+}
+
+void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
+{
+    std::vector<std::string> divergencias;
+    std::string xml;
+    const bool conferido = EsperarAte(
+        [&] {
+            xml = Ler(ArquivoDaDeclaracao());
+            divergencias = esperado.Divergencias(xml);
+            return divergencias.empty();
+        },
+        Ms(LimiteDisco));
+    if (!conferido) {
+        std::ostringstream mensagem;
+        mensagem << "step '" << m_etapa << "': " << ArquivoDaDeclaracao()
+                 << " does not hold what was typed:\n";
+        for (const std::string &divergencia : divergencias)
+            mensagem << "  " << divergencia << "\n";
+        const std::string caminho = esperado.caminho.empty() ? esperado.item : esperado.caminho;
+        mensagem << "The file holds " << caminho << " as:\n"
+                 << teste::ElementoComoTexto(xml, caminho) << "The boxes shown since the last check:\n"
                  << CaixasComoTexto(m_caixasConferidas) << Situacao();
         ADD_FAILURE() << mensagem.str();
     }

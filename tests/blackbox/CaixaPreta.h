@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaixasNaSaida.h"
+#include "ConteudoEsperado.h"
 #include "Datilografo.h"
 #include "Modelo.h"
 #include "ProgramaEmPasta.h"
@@ -113,6 +114,9 @@ protected:
     // the last check against those expected; a failure lists each value that differs and the elements
     // the file held.
     void ConferirNoDisco(const std::vector<Esperado> &esperados);
+    // The same for the items of a list or a grid, held whole (ConteudoEsperado): none missing, none
+    // stray.
+    void ConferirConteudo(const ConteudoEsperado &esperado);
     // Waits for every box expected so far to have shown, and for those answered to have closed (what a
     // box's answer started is then done: a print, a write), and holds them against the boxes shown.
     void ConferirCaixas();
@@ -127,6 +131,8 @@ private:
     std::string CaixasComoTexto(size_t primeira) const;
     // What is wrong with the boxes shown and expected since the last check; empty when nothing is.
     std::vector<std::string> DivergenciasDasCaixas(const std::vector<CaixaMostrada> &mostradas) const;
+    // The keys typed for a box that never came that a box or a window took, each told once.
+    std::vector<std::string> TeclasSemCaixaTomadas(const std::vector<CaixaMostrada> &mostradas);
     std::string NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const;
 
     std::unique_ptr<TelaX> m_tela;
@@ -139,6 +145,8 @@ private:
     // The boxes, shown and expected, that a check has held already.
     size_t m_caixasConferidas = 0;
     size_t m_esperadasConferidas = 0;
+    // The keys taken that were typed for no box, told already.
+    size_t m_teclasSemCaixaAvisadas = 0;
 };
 
 } // namespace zirk::caixapreta

@@ -26,7 +26,38 @@ std::string Citado(std::istream &linha)
     return texto;
 }
 
+// The key of a line "tecla <n> <code> <state> <time>", the stream standing after <n>.
+TeclaTomada LerTecla(std::istream &linha)
+{
+    unsigned codigo = 0;
+    unsigned estado = 0;
+    TeclaTomada tomada;
+    linha >> codigo >> estado >> tomada.tempo;
+    tomada.tecla = {codigo, (estado & EstadoAlt) != 0};
+    return tomada;
+}
+
 } // namespace
+
+std::vector<TeclaTomada> TeclasNaSaida(const std::string &saida)
+{
+    std::vector<TeclaTomada> teclas;
+    std::istringstream linhas(saida);
+    for (std::string texto; std::getline(linhas, texto);) {
+        if (texto.rfind(Prefixo, 0) != 0)
+            continue;
+        std::istringstream linha(texto.substr(std::string(Prefixo).size()));
+        std::string evento;
+        int numero = 0;
+        linha >> evento >> numero;
+        if (evento != "tecla")
+            continue;
+        TeclaTomada tomada = LerTecla(linha);
+        tomada.caixa = numero;
+        teclas.push_back(tomada);
+    }
+    return teclas;
+}
 
 std::vector<CaixaMostrada> CaixasNaSaida(const std::string &saida)
 {
@@ -53,10 +84,7 @@ std::vector<CaixaMostrada> CaixasNaSaida(const std::string &saida)
             continue;
         CaixaMostrada &caixa = caixas[posicao->second];
         if (evento == "tecla") {
-            unsigned codigo = 0;
-            unsigned estado = 0;
-            linha >> codigo >> estado;
-            caixa.teclas.push_back({codigo, (estado & EstadoAlt) != 0});
+            caixa.teclas.push_back(LerTecla(linha).tecla);
         } else if (evento == "fechada") {
             caixa.fechada = true;
             caixa.resposta = Citado(linha);

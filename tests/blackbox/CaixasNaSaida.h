@@ -28,4 +28,16 @@ struct CaixaMostrada
 // The boxes the program's output tells of, in the order they showed.
 std::vector<CaixaMostrada> CaixasNaSaida(const std::string &saida);
 
+// A key the program took, as its output tells it: the box it reached (0: a window that is no box, as the
+// main window), and the X server's time of its typing.
+struct TeclaTomada
+{
+    int caixa = 0;
+    TeclaDigitada tecla;
+    unsigned long tempo = 0;
+};
+
+// Every key the program's output tells it took, in the order it took them.
+std::vector<TeclaTomada> TeclasNaSaida(const std::string &saida);
+
 } // namespace zirk::caixapreta

@@ -14,7 +14,8 @@ using Atributos = std::map<std::string, std::string>;
 // for the element at `caminho` itself), each with the attributes given, an attribute of an element below
 // it named with its path ("Endereco/Logradouro"). In order, the items are in their places (a list's in
 // the order they were first typed, a grid's rows, a record); otherwise they are a set. No element is
-// missing and none is stray; an attribute not given is not looked at.
+// missing and none is stray; an attribute not given is not looked at, and one given empty may be left
+// out of the file.
 struct ConteudoEsperado
 {
     std::string caminho;

@@ -1,6 +1,7 @@
 #include "Datilografo.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace zirk::caixapreta {
@@ -38,8 +39,29 @@ void Datilografo::Digitada(const TeclaDigitada &tecla)
 void Datilografo::SemCaixa(const std::function<void()> &teclas)
 {
     m_respondendo.push_back(NenhumaCaixa);
+    Intervalo intervalo;
+    intervalo.inicio = HoraDoServidor();
     teclas();
+    intervalo.fim = HoraDoServidor();
+    m_semCaixa.push_back(intervalo);
     m_respondendo.pop_back();
+}
+
+// The server stamps a property's change with its time as it makes it, after the keys sent before through
+// the same connection.
+unsigned long Datilografo::HoraDoServidor()
+{
+    if (!m_relogio) {
+        XSetWindowAttributes atributos {};
+        atributos.event_mask = PropertyChangeMask;
+        m_relogio = XCreateWindow(m_conexao, DefaultRootWindow(m_conexao), -10, -10, 1, 1, 0, CopyFromParent,
+                                  InputOnly, CopyFromParent, CWEventMask, &atributos);
+    }
+    const Atom marca = XInternAtom(m_conexao, "ZIRK_HORA_DO_SERVIDOR", False);
+    XChangeProperty(m_conexao, m_relogio, marca, XA_INTEGER, 32, PropModeReplace, nullptr, 0);
+    XEvent evento;
+    XWindowEvent(m_conexao, m_relogio, PropertyChangeMask, &evento);
+    return evento.xproperty.time;
 }
 
 void Datilografo::Caixa(const std::string &trecho, const std::string &etapa,

@@ -54,8 +54,18 @@ public:
                     const std::function<void()> &resposta);
 
     // Keys typed for a box that never comes (the work they were typed ahead for came to a question
-    // instead): the program holds them, and no box nor window takes them.
+    // instead): the program holds them, and no box nor window takes them. The X server's times the keys
+    // were typed between are kept, for the journey to find any key of theirs the program took.
     void SemCaixa(const std::function<void()> &teclas);
+
+    // The X server's times from the first key typed for a box that never came to just after the last.
+    struct Intervalo
+    {
+        unsigned long inicio = 0;
+        unsigned long fim = 0;
+        bool Contem(unsigned long tempo) const { return tempo >= inicio && tempo < fim; }
+    };
+    const std::vector<Intervalo> &TeclasSemCaixa() const { return m_semCaixa; }
 
     const std::vector<CaixaEsperada> &Esperadas() const { return m_esperadas; }
     // A key that only modifies others (Shift, Ctrl, Alt): the boxes' keys are told without them.
@@ -65,6 +75,8 @@ public:
 
 private:
     void Digitada(const TeclaDigitada &tecla);
+    // The X server's time now, after every key typed so far.
+    unsigned long HoraDoServidor();
 
     Display *m_conexao;
     teste::TeclasX m_teclas;
@@ -73,6 +85,10 @@ private:
     // The boxes whose answers are being typed, the innermost last; NenhumaCaixa while SemCaixa types.
     std::vector<size_t> m_respondendo;
     static constexpr size_t NenhumaCaixa = static_cast<size_t>(-1);
+    std::vector<Intervalo> m_semCaixa;
+    // A window of the typist's own whose property it changes to read the server's time; made when first
+    // needed.
+    Window m_relogio = 0;
 };
 
 } // namespace zirk::caixapreta

@@ -115,9 +115,9 @@ TEST_F(DialogosPorTeclas, ArvoreDaCopiaLogoDepoisDeAvancar)
         if (realcada != destino.Caminho().filename().string())
             Falhar("the tree of folders highlights '" + realcada + "', not the test's folder "
                    + destino.Texto() + ": the copy is not confirmed");
-        // Enter chooses the folder, and Enter again writes the copy there.
+        // Enter chooses the folder, and "&Gravar" (Alt+G) writes the copy there.
         Teclas("Return");
-        Teclas("Return");
+        Teclas("Alt+G");
         Caixa("Gravação concluída com sucesso");
     });
     ConferirCaixas();

@@ -122,6 +122,44 @@ TEST_F(DigitandoAdiante, CorrecaoDoBancoSubstituiOCodigo)
                      {Bancarias, "DVContaCorrente", "01"}});
 }
 
+// "Dados da Restituição" tells a whole bank code that no bank has as its third digit is typed, the code
+// selected again: the code typed at once after the box replaces it, "&OK" takes it with the account
+// (Enter), and the write goes on to its pending issues.
+TEST_F(DigitandoAdiante, CorrecaoDoBancoDaRestituicaoSubstituiOCodigo)
+{
+    NovaCompleta();
+    Ficha(RendPJ, "rendimento com imposto a restituir");
+    for (const char *texto : {"EMPRESA DOIS", "11222333000181", "24000", "1200", "4000"})
+        Campo(texto);
+    Digitar("0");
+    Etapa("gravar para entrega");
+    Teclas("Ctrl+G");
+    Caixa("fechar a atual", "Alt+S");
+    Caixa("Gravação de Declaração", [this] {
+        Tab();
+        Teclas("Space");
+        Teclas("Alt+G");
+        Etapa("banco inexistente");
+        Caixa("Dados da Restituição", [this] {
+            Digitar("999");
+            Caixa("Código de Banco Inválido");
+            Etapa("banco corrigido");
+            for (const char *texto : {"237", "4321", "0", "13579"})
+                Campo(texto);
+            Digitar("2");
+            Teclas("Return");
+        });
+        Caixa("erros impeditivos", "Alt+N");
+        Teclas("Escape");
+    });
+    constexpr const char *Bancarias = "DadosDeclaracao/InformacoesBancarias";
+    ConferirNoDisco({{Bancarias, "CodigoBanco", "237"},
+                     {Bancarias, "CodigoAgencia", "4321"},
+                     {Bancarias, "DVAgencia", "0"},
+                     {Bancarias, "ContaCorrente", "13579"},
+                     {Bancarias, "DVContaCorrente", "2"}});
+}
+
 // The profits' line editor: a CNPJ refused by "&Ok" is selected again, and the CNPJ typed at once
 // replaces it; the CNPJ takes digits only, 14 at most, whatever else is typed (a digit struck twice at
 // the end, the punctuation of a printed CNPJ).

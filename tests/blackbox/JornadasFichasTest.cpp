@@ -6,12 +6,15 @@
 #include "common/PastaTemporaria.h"
 #include "common/store/DiferencasXml.h"
 
+#include "common/entrega/ArquivoDoAnoAnterior.h"
 #include "common/printing/LeitorPdf.h"
+#include "model/common/Formatador.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace zirk::caixapreta {
 namespace {
@@ -117,25 +120,39 @@ protected:
         Teclas("Ctrl+P");
         Caixa("Selecione o que você deseja imprimir", [&] {
             Teclas("Alt+I");
-            Etapa("visualizacao");
-            Caixa("Visualizar impressão", [&] {
-                Teclas("Ctrl+P");
-                Etapa("dialogo de impressao");
-                // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog
-                // in the program's language), typed over the name it proposes.
-                Caixa("Gravar arquivo PDF", [&] {
-                    Teclas("Alt+S");
-                    Teclas("End");
-                    Teclas("Shift+Home");
-                    Digitar(pdf.string());
-                    Teclas("Return");
-                });
-            });
+            VisualizarEImprimirEmPdf(pdf);
             // The print dialog closes itself once the print is over.
             Caixa("Fim da impressão.");
         });
         // The print job has ended once the box that tells of its end has been answered: the file is whole.
         ConferirCaixas();
+    }
+
+    // In the print preview that the keys typed so far open: Ctrl+P, and the pages to the PDF file `pdf`
+    // in Qt's print dialog.
+    void VisualizarEImprimirEmPdf(const std::filesystem::path &pdf)
+    {
+        Etapa("visualizacao");
+        Caixa("Visualizar impressão", [&] {
+            Teclas("Ctrl+P");
+            ImprimirNoArquivoPdf(pdf);
+        });
+    }
+
+    // In Qt's print dialog that the keys typed so far open: the PDF file `pdf`, its name typed over the
+    // one the dialog proposes, and Enter.
+    void ImprimirNoArquivoPdf(const std::filesystem::path &pdf)
+    {
+        Etapa("dialogo de impressao");
+        // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in the
+        // program's language), typed over the name it proposes.
+        Caixa("Gravar arquivo PDF", [&] {
+            Teclas("Alt+S");
+            Teclas("End");
+            Teclas("Shift+Home");
+            Digitar(pdf.string());
+            Teclas("Return");
+        });
     }
 
     // In the tree of folders that has the keyboard, the folder `pasta` highlighted by keys: from the
@@ -176,32 +193,30 @@ protected:
     }
 
     // A new complete declaration, its taxpayer typed, copied into `pasta` (Enter chose the folder, and
-    // Enter again writes the copy there), its files as copied kept in `copiados`; then, the declaration
-    // opened again (the copy closed it), the birth date changed. The copy's file.
+    // "&Gravar" writes the copy there), its files as copied kept in `copiados`; then, typed on at once as
+    // the copy's box is answered, the declaration opened again (the copy closed it) and the birth date
+    // changed. The copy's file.
     std::filesystem::path CopiarEMudarANascimento(const std::filesystem::path &pasta,
                                                   std::map<std::string, std::string> &copiados)
     {
         NovaCompleta();
         DigitarIdentificacao();
         Ficha(Espolio, "saida da identificacao");
+        // What the copy takes: the taxpayer's sheet as it was left.
+        ConferirNoDisco(IdentificacaoNoDisco("N"));
+        copiados = ArquivosDaDeclaracao();
         CopiaDeSeguranca(pasta, [&] {
-            Teclas("Return");
+            Teclas("Alt+G");
             Caixa("Gravação concluída com sucesso");
         });
-        // The copy is written once the box that ends it has been answered.
-        ConferirCaixas();
-        copiados = ArquivosDaDeclaracao();
-        std::filesystem::path copia;
-        for (const auto &entrada : std::filesystem::directory_iterator(pasta))
-            if (entrada.path().extension() == ".DBK")
-                copia = entrada.path();
-        if (copia.empty())
-            Falhar("no backup copy in " + pasta.string());
         AbrirDeclaracao();
         Ficha(Identificacao, "mudanca depois da copia");
         Tab();
         Digitar("02031971");
         Ficha(Espolio, "saida da mudanca");
+        const std::filesystem::path copia = pasta / "11144477735-ZIRK-2007-2006-ORIGI.DBK";
+        if (!std::filesystem::exists(copia))
+            Falhar("no backup copy " + copia.string());
         return copia;
     }
 
@@ -313,12 +328,13 @@ protected:
                 ADD_FAILURE() << pdf << " prints no line with '" << trecho << "'";
     }
 
-    // The declaration's files by name, each as the disk holds it now.
+    // The declaration's files by name, each as the disk holds it now; the lock the program holds while the
+    // declaration is open is none of them.
     std::map<std::string, std::string> ArquivosDaDeclaracao() const
     {
         std::map<std::string, std::string> arquivos;
         for (const auto &entrada : std::filesystem::directory_iterator(ArquivoDaDeclaracao().parent_path()))
-            if (entrada.is_regular_file())
+            if (entrada.is_regular_file() && entrada.path().filename() != ".bloqueio")
                 arquivos[entrada.path().filename().string()] = Ler(entrada.path());
         return arquivos;
     }
@@ -851,6 +867,31 @@ TEST_F(Jornada, ResumoSimplificadoComQuotas)
                      {Bancarias, "DVContaCorrente", "01"}});
 }
 
+// The quotas raised by a person who does not know the notice that the first change brings: the Ups typed
+// on while it shows, and the keys of the DARF's print typed after them, all reach the notice, which takes
+// none of them; answered once read, it leaves one change made, and no key typed for it reaches the main
+// window afterwards (no DARF dialog opens).
+TEST_F(Jornada, TeclasDuranteOAvisoDaSelicFicamNele)
+{
+    CriarDeclaracao("52998224725", "JOSE DOS SANTOS", Modelo::Simplificada);
+    Ficha(RendPJ, "rendimento");
+    for (const char *texto : {"EMPRESA UM", "11222333000181", "100000"})
+        Campo(texto);
+    Digitar("0");
+    Menu({"Alt+P", "D"}, "resumo");
+    Etapa("quotas");
+    Teclas("Up");
+    Caixa("juros SELIC", [this] {
+        for (const char *tecla : {"Up", "Up", "Alt+D", "I", "F"})
+            Teclas(tecla);
+        ConferirCaixas();
+        std::this_thread::sleep_for(teste::TeclasX::LeituraDePessoa);
+        Teclas("Return");
+    });
+    Menu({"Alt+P", "S"}, "saida do resumo");
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "2"}});
+}
+
 // F1 on a field gives the help of the field's sheet; on a menu item highlighted by the arrows, the
 // help of that item, and the menu closes.
 TEST_F(Jornada, AjudaDoCampoEDoMenu)
@@ -990,11 +1031,10 @@ TEST_F(Jornada, RestauracaoNaoApagaPorTeclaAdiantada)
     teste::PastaTemporaria destino;
     std::map<std::string, std::string> copiados;
     const std::filesystem::path copia = CopiarEMudarANascimento(destino.Caminho(), copiados);
-    std::map<std::string, std::string> guardados;
+    // The declaration as changed, stored as its sheet was left: what the restore must leave whole.
+    ConferirNoDisco({{"Contribuinte", "DataNascimento", "02/03/1971"}});
+    const std::map<std::string, std::string> guardados = ArquivosDaDeclaracao();
     Restauracao([&] {
-        // The declaration was closed, and stored, before the command's window showed: once it is seen.
-        ConferirCaixas();
-        guardados = ArquivosDaDeclaracao();
         Digitar(copia.string());
         Teclas("Return");
         SemCaixa([&] { Teclas("Return"); });
@@ -1036,6 +1076,31 @@ TEST_F(Jornada, CopiaAntigaNaoSubstituidaPorTeclaAdiantada)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(destino.Caminho()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A copy cancelled at the question that would replace the user's older copy ("Não"): the Enter typed in
+// the tree of folders right after, as the person goes on, only chooses the folder again, and writes
+// nothing; the older copy stays byte for byte.
+TEST_F(Jornada, CopiaCanceladaNaoGravadaPeloEnterDaArvore)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    teste::PastaTemporaria destino;
+    const std::string antiga = "11144477735-ZIRK-2007-2006-ORIGI.DBK";
+    const std::string bytes = "Copia antiga do usuario\r\n";
+    destino.Escrever(antiga, bytes);
+    CopiaDeSeguranca(destino.Caminho(), [&] {
+        Teclas("Alt+G");
+        Etapa("copia ja existe");
+        CaixaLida("Já existe uma cópia de segurança", "Alt+N");
+        CaixaLida("Gravação cancelada pelo usuário");
+        Etapa("enter na arvore");
+        Teclas("Return");
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    EXPECT_EQ(Ler(destino / antiga), bytes);
 }
 
 // A destination the copy cannot be written to (the system's folder "/sys"): the Enter typed at once after
@@ -1103,6 +1168,73 @@ TEST_F(Jornada, ConversaoRespondidaDeUmaVez)
     ConferirSoOModeloMudou(antes);
 }
 
+// The sheet shown chosen again, its last field typed and not left, stores what was typed as leaving it
+// does: a company's income typed whole, its 13th salary not left, and the sheet chosen again from the
+// "Fichas" menu; a rural property typed in Brasil, its condition not left, and the same sheet shown for
+// the properties abroad; the taxpayer's name typed over, and "Declaração Completa" chosen on the
+// taxpayer's sheet itself. Each is in the file as soon as the sheet has loaded again.
+TEST_F(Jornada, FichaEscolhidaDeNovoGuardaOQueFoiDigitado)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(RendPJ, "rendimento");
+    for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
+        Campo(texto);
+    Digitar("2500");
+    Menu({"Alt+F", "Return"}, "rendimento escolhido de novo");
+    const std::string fonte = "RendsPJ/Titular/RendPJ[1]";
+    ConferirNoDisco({{fonte, "NomeFontePagadora", "EMPRESA UM"},
+                     {fonte, "CGCCPF", "11222333000181"},
+                     {fonte, "ImpostoRetidoFonte", "5000"},
+                     {fonte, "DecimoTerceiro", "2500"}});
+    Menu({"Alt+P", "R", "B"}, "imovel no brasil");
+    for (const char *texto : {"10", "FAZENDA UM", "ESTRADA UM", "12345679", "1250", "100"})
+        Campo(texto);
+    Digitar("1");
+    Menu({"Alt+P", "R", "E"}, "mesma ficha para o exterior");
+    const std::string imovel = "ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]";
+    ConferirNoDisco({{imovel, "Codigo", "10"},
+                     {imovel, "NomeImovel", "FAZENDA UM"},
+                     {imovel, "Participacao", "100"},
+                     {imovel, "CondicaoExploracao", "1"}});
+    Menu({"Alt+P", "C"}, "identificacao");
+    Digitar("MARIA SOUZA");
+    Menu({"Alt+P", "C"}, "identificacao escolhida de novo");
+    std::vector<Esperado> identificacao = IdentificacaoNoDisco("N");
+    identificacao.front() = {"IdDeclaracao", "Nome", "MARIA SOUZA"};
+    ConferirNoDisco(identificacao);
+}
+
+// The taxpayer's name typed over and, at once, the conversion to the simplified model typed as a person
+// who knows its boxes types it: the declaration converted holds the name typed, and so do the list of
+// declarations and the title bar.
+TEST_F(Jornada, NomeDigitadoLogoAntesDaConversao)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    SairDaFicha();
+    Ficha(Identificacao, "nome");
+    Digitar("MARIA SOUZA");
+    ConverterParaSimplificada();
+    std::vector<Esperado> convertida = IdentificacaoNoDisco("N");
+    convertida.front() = {"IdDeclaracao", "Nome", "MARIA SOUZA"};
+    convertida.push_back({"IdDeclaracao", "Completa", "false"});
+    ConferirNoDisco(convertida);
+    const std::filesystem::path indice = Pasta() / "Dados" / "declaracoes.xml";
+    EXPECT_TRUE(EsperarAte([&] { return Ler(indice).find("Nome=\"MARIA SOUZA\"") != std::string::npos; },
+                           std::chrono::seconds(5)))
+        << indice << " holds " << Ler(indice);
+    const std::string esperado = "ZIRK 2007 - 111.444.777-35 - MARIA SOUZA";
+    std::string titulo;
+    EXPECT_TRUE(EsperarAte(
+        [&] {
+            titulo = Tela().Titulo(Tela().JanelaAtiva());
+            return titulo == esperado;
+        },
+        std::chrono::seconds(5)))
+        << "the title bar shows '" << titulo << "'";
+}
+
 // The taxpayer's questions left unanswered: closing the declaration for the conversion comes to the box
 // that says they must be answered, which the person reads and answers; the conversion's question, which
 // shows once the declaration has closed, takes the Escape typed at once after that answer, and nothing is
@@ -1147,6 +1279,37 @@ TEST_F(Jornada, ConversaoDeUmaVezPassaPeloErroDasPerguntas)
     std::vector<Esperado> digitado = IdentificacaoNoDisco(" ");
     digitado.push_back({"IdDeclaracao", "Completa", "false"});
     ConferirNoDisco(digitado);
+}
+
+// A rural loss (January's expenses above its revenue), and the conversion to the simplified model typed at
+// once as a person who knows its boxes types it: Enter for its question, Enter for its notice. The loss
+// is asked about first ("Deseja compensar o prejuízo?", whose "Sim" would keep the complete model), a box
+// the person did not type for: it takes neither Enter, both typed before it could be read. The person
+// reads it and answers "Não", and the Enters typed ahead then answer the conversion's question and its
+// notice.
+TEST_F(Jornada, ConversaoComPrejuizoRuralPerguntaAntesDasTeclasAdiantadas)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
+    Ficha(1, "receitas e despesas");
+    Caixa("Importação de dados de Atividade Rural", "Escape");
+    Digitar("1000");
+    Teclas("Return");
+    Digitar("5000");
+    Teclas("Return");
+    Menu({"Alt+T", "V"}, "conversao com prejuizo");
+    CaixaLidaAntes(
+        "Deseja compensar o prejuízo",
+        [&] {
+            Caixa("Na conversão da declaração");
+            Etapa("conversao feita");
+            Caixa("transferidos para a Declaração Simplificada");
+        },
+        "Alt+N");
+    ConferirNoDisco({{"IdDeclaracao", "Completa", "false"},
+                     {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[1]", "ReceitaBrutaMensal", "1000"},
+                     {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[1]", "DespesaCusteioInvestimento", "5000"}});
 }
 
 // A command that closes the open declaration first (Ctrl+A, "Abrir declaração"), typed at once with its
@@ -1238,6 +1401,316 @@ TEST_F(JornadaEmOutraPasta, ImprimeEGravaParaEntrega)
     EXPECT_EQ(ArquivosDeFora(), std::vector<std::string> {});
     EXPECT_FALSE(std::filesystem::exists(Programa().PastaOriginal()))
         << "the program wrote to the place it was laid out in";
+}
+
+// The program folder with the stand-in of the transmission program installed as `./zirk.sh run`
+// installs it, its clock at the moment the journey delivers.
+class JornadaDaEntrega : public Jornada
+{
+protected:
+    static constexpr const char *NoPrazo = "30/04/2007 10:00:00";
+
+    explicit JornadaDaEntrega(std::string relogio = NoPrazo)
+        : m_relogio(std::move(relogio))
+    {
+    }
+    void AntesDeIniciar(ProgramaEmPasta &programa) override { programa.InstalarTransmissao(m_relogio); }
+
+    static constexpr const char *Cpf = "11144477735";
+    static constexpr const char *Entrega = "11144477735-ZIRK-2007-2006-ORIGI.DEC";
+
+    // A new complete declaration, the taxpayer typed and a company's income from which little was
+    // withheld: a balance to pay.
+    void NovaComImpostoAPagar()
+    {
+        NovaCompleta();
+        DigitarIdentificacao();
+        Ficha(RendPJ, "rendimento com imposto a pagar");
+        for (const char *texto : {"EMPRESA UM", "11222333000181", "120000", "0", "1000"})
+            Campo(texto);
+        Digitar("0");
+        Ficha(Espolio, "saida do rendimento");
+    }
+
+    // Ctrl+G: the declaration written into GRAVADAS, the complete model kept and its balance in three
+    // quotas (Up twice; the first beyond one tells how the others are charged); `transmissao` answers
+    // the question of the transmission and what follows, in the write dialog, which Escape then closes.
+    // Returns once the dialog is closed.
+    void GravarComTresQuotas(const std::function<void()> &transmissao)
+    {
+        Etapa("gravar para entrega");
+        Teclas("Ctrl+G");
+        Caixa("fechar a atual", "Alt+S");
+        Caixa("Gravação de Declaração", [&] {
+            Tab();
+            Teclas("Space");
+            Teclas("Alt+G");
+            Etapa("modelo mantido");
+            Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
+            Etapa("quotas");
+            Caixa("Quotas do Imposto a Pagar", [&] {
+                Teclas("Up");
+                Caixa("juros SELIC");
+                Teclas("Up");
+                Teclas("Return");
+            });
+            Caixa("A declaração será gravada na pasta");
+            Etapa("transmissao");
+            transmissao();
+            Teclas("Escape");
+        });
+        ConferirCaixas();
+    }
+
+    std::filesystem::path ArquivoEntregue() const { return Pasta() / "GRAVADAS" / Entrega; }
+
+    // A money column of a line as a number of cents.
+    static long long Centavos(const std::string &coluna) { return std::stoll(coluna); }
+
+private:
+    std::string m_relogio;
+};
+
+// Written, transmitted from the write dialog and its receipt printed to a PDF file from the box that
+// tells of the delivery: the delivery file holds the three quotas of the balance and their value, the
+// receipt beside it is the transmission's, and the printed receipt shows them.
+TEST_F(JornadaDaEntrega, QuotasNaEntregaEReciboImpressoDaGravacao)
+{
+    NovaComImpostoAPagar();
+    const std::filesystem::path pdf = Pasta() / "recibo.pdf";
+    GravarComTresQuotas([&] {
+        Caixa("Deseja transmitir a declaração agora?", "Alt+S");
+        Etapa("recibo");
+        Caixa("foi transmitida com sucesso", [&] {
+            Teclas("Alt+I");
+            VisualizarEImprimirEmPdf(pdf);
+        });
+    });
+    const ArquivoDeEntrega entrega(ArquivoEntregue());
+    ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
+    for (const std::string &errado : entrega.ControlesErrados())
+        ADD_FAILURE() << errado;
+    // The complete model's totals ("20") and the receipt's summary ("DR") hold the same quotas: three,
+    // each the balance to pay divided by three, cut to cents.
+    const long long saldo = Centavos(entrega.Campo("20", 365, 377));
+    ASSERT_GT(saldo, 0);
+    EXPECT_EQ(entrega.Campo("20", 378, 378), "3");
+    EXPECT_EQ(Centavos(entrega.Campo("20", 379, 391)), saldo / 3);
+    EXPECT_EQ(entrega.Campo("DR", 411, 411), "3");
+    EXPECT_EQ(Centavos(entrega.Campo("DR", 412, 424)), saldo / 3);
+    EXPECT_TRUE(std::filesystem::exists(Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.REC"));
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "the receipt reached no file";
+    const std::string quota = Formatador::FormatarValor(static_cast<double>(saldo / 3) / 100);
+    ConferirImpresso(pdf,
+                     {"CPF do declarante 111.444.777-35", "NÚMERO DE QUOTAS 3", "VALOR DA QUOTA " + quota});
+    // Transmitted without a digital certificate: the receipt names no certificate.
+    EXPECT_EQ(teste::LeitorPdf::Texto(pdf.string()).find("CERTIFICADO DIGITAL"), std::string::npos);
+}
+
+// Written without transmitting, then transmitted from "Transmitir via Internet": the one file of
+// GRAVADAS is listed and chosen, Enter transmits it, and its receipt printed from the box that tells of
+// the delivery reaches its PDF file, the print told as ended.
+TEST_F(JornadaDaEntrega, ReciboImpressoDaTransmissao)
+{
+    NovaComImpostoAPagar();
+    GravarComTresQuotas([&] {
+        Caixa("Deseja transmitir a declaração agora?", "Alt+N");
+        Caixa("Para entregar a declaração no prazo");
+    });
+    const std::filesystem::path pdf = Pasta() / "recibo-transmitido.pdf";
+    // The write closed the declaration: nothing is open to close first.
+    Etapa("transmitir via internet");
+    Teclas("Ctrl+I");
+    Caixa("Transmissão via Internet", [&] {
+        // The program's GRAVADAS, the first button; its one file comes chosen, and Enter transmits it.
+        Teclas("Space");
+        Teclas("Return");
+        Etapa("recibo");
+        Caixa("O recibo também pode ser impresso", [&] {
+            Teclas("Alt+I");
+            VisualizarEImprimirEmPdf(pdf);
+            Caixa("Fim da impressão.");
+        });
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "the receipt reached no file";
+    ConferirImpresso(pdf, {"CPF do declarante 111.444.777-35", "NÚMERO DE QUOTAS 3"});
+}
+
+// A delivery after the deadline: the receipt carries the notice of the fine, and "Darf de Multa por
+// Entrega em Atraso" prints its DARF to a PDF file with the fine's due date, 45 days after the
+// delivery, and its value, one per cent of the tax due for each of the four months from May to August.
+class JornadaDaEntregaAtrasada : public JornadaDaEntrega
+{
+protected:
+    JornadaDaEntregaAtrasada()
+        : JornadaDaEntrega("20/08/2007 15:30:00")
+    {
+    }
+};
+
+TEST_F(JornadaDaEntregaAtrasada, DarfDaMultaImpressoComVencimentoEValor)
+{
+    NovaComImpostoAPagar();
+    GravarComTresQuotas([&] {
+        Caixa("Deseja transmitir a declaração agora?", "Alt+S");
+        Caixa("foi entregue fora do prazo e ensejou aplicação de multa", "Alt+F");
+    });
+    const std::filesystem::path pdf = Pasta() / "darf-multa.pdf";
+    // Declaração > Imprimir > the fifth item.
+    Menu({"Alt+D", "I", "Down", "Down", "Down", "Down", "Return"}, "darf de multa");
+    Caixa("Impressão de Darf de Multa por Atraso na Entrega", [&] {
+        // GRAVADAS, the first button; the list then has the keyboard, and Space chooses its one row.
+        Teclas("Space");
+        Teclas("Space");
+        Teclas("Return");
+        VisualizarEImprimirEmPdf(pdf);
+        Caixa("Fim da impressão.");
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    const ArquivoDeEntrega entrega(ArquivoEntregue());
+    const long long devido = Centavos(entrega.Campo("DR", 372, 384));
+    ASSERT_GT(devido, 0);
+    const long long multa = std::max((devido * 4 + 50) / 100, 16574LL);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "the fine's DARF reached no file";
+    const std::string texto = teste::LeitorPdf::Texto(pdf.string());
+    for (const std::string &esperado : {std::string("04/10/2007"), std::string("5320"),
+                                        Formatador::FormatarValor(static_cast<double>(multa) / 100)})
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
+}
+
+// Last year's delivery file of another person, written from last year's layouts with its receipt (its
+// header's last columns as last year's program filled them), lies in the program's folder. After a
+// transmission (which runs the transmission program in its own folder), "Nova" imports it: the file dialog
+// opens in the program's folder, where the person types the file's bare name, and the new declaration holds
+// what last year's file carried.
+class JornadaDoAnoAnterior : public JornadaDaEntrega
+{
+protected:
+    static constexpr const char *CpfAnterior = "52998224725";
+    static constexpr const char *NomeAnterior = "52998224725-ZIRK-2006-2005-ORIGI.DEC";
+
+    void AntesDeIniciar(ProgramaEmPasta &programa) override
+    {
+        JornadaDaEntrega::AntesDeIniciar(programa);
+        teste::ArquivoDoAnoAnterior anoPassado(CpfAnterior, "JOSE DO ANO PASSADO");
+        // Last year's program wrote fields of its own in the columns this program reads as a filler:
+        // blanks, then its flags.
+        anoPassado.Cabecalho({{"DT_NASCIM", "20061965"}, {"FILLER2", std::string(45, ' ') + "101"}})
+            .Registro("16",
+                      {{"NM_NOME", "JOSE DO ANO PASSADO"},
+                       {"TIP_LOGRA", "AVENIDA"},
+                       {"NM_LOGRA", "BRASIL"},
+                       {"NR_NUMERO", "1000"},
+                       {"NM_BAIRRO", "CENTRO"},
+                       {"NR_CEP", "13010100"},
+                       {"SG_UF", "SP"},
+                       {"NR_DDD_TELEFONE", "19"},
+                       {"NR_TELEFONE", "32251234"},
+                       {"DT_NASCIM", "20061965"},
+                       {"CD_OCUP", "101"},
+                       {"CD_NATUR", "11"}})
+            .Registro("25",
+                      {{"NR_CHAVE", "3"}, {"NM_DEPEND", "LUCAS DO ANO PASSADO"}, {"DT_NASCIM", "01012000"}})
+            .Registro("27",
+                      {{"CD_BEM", "11"},
+                       {"TX_BEM", "CASA NA PRAIA"},
+                       {"VR_ANTER", "1000000"},
+                       {"VR_ATUAL", "2500050"}})
+            .Registro(
+                "28",
+                {{"CD_DIV", "11"}, {"TX_DIV", "EMPRESTIMO"}, {"VR_ANTER", "0"}, {"VR_ATUAL", "700000"}});
+        const std::filesystem::path arquivo = programa.Pasta() / NomeAnterior;
+        anoPassado.Gravar(arquivo);
+        anoPassado.GravarRecibo(arquivo, programa.Pasta().string());
+        m_hashAnterior = anoPassado.Hash();
+    }
+
+    std::string m_hashAnterior;
+};
+
+TEST_F(JornadaDoAnoAnterior, ImportadoDepoisDeUmaTransmissao)
+{
+    NovaComImpostoAPagar();
+    GravarComTresQuotas([&] {
+        Caixa("Deseja transmitir a declaração agora?", "Alt+S");
+        Caixa("foi transmitida com sucesso", "Alt+F");
+    });
+    Etapa("nova com os dados do ano anterior");
+    Teclas("Ctrl+N");
+    Caixa("Importação de dados", "Alt+S");
+    // The dialog shows the files of the program's folder; its list has the keyboard, where the first
+    // digits of the name find the file.
+    Caixa("Importação de dados da Declaração do ZIRK 2006", [&] {
+        Digitar("5299");
+        Teclas("Return");
+    });
+    DeclaracaoDoCPF(CpfAnterior);
+    ConferirNoDisco({{"IdDeclaracao", "CPF", CpfAnterior},
+                     {"IdDeclaracao", "Nome", "JOSE DO ANO PASSADO"},
+                     {"Contribuinte", "DataNascimento", "20/06/1965"},
+                     {"Contribuinte/Endereco", "Logradouro", "BRASIL"},
+                     {"Contribuinte/Endereco", "Numero", "1000"},
+                     {"Contribuinte/OcupacaoPrincipal", "Codigo", "101"},
+                     {"Dependentes/Dependente[1]", "Nome", "LUCAS DO ANO PASSADO"},
+                     {"Dependentes/Dependente[1]", "DataNascimento", "01/01/2000"},
+                     {"Bens/Bem[1]", "Discriminacao", "CASA NA PRAIA"},
+                     {"Bens/Bem[1]", "ValorAnoAnterior", "25000,5"},
+                     {"Dividas/Divida[1]", "Discriminacao", "EMPRESTIMO"},
+                     {"Dividas/Divida[1]", "ValorAnoAnterior", "7000"}});
+    EXPECT_NE(Ler(ArquivoDaDeclaracao()).find(m_hashAnterior), std::string::npos)
+        << "last year's receipt number is not in the new declaration";
+}
+
+// The declaration printed in text mode to a PDF file: the print dialog's "Texto", its question, then
+// the print preview, as the other reports.
+TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoPdf)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    const std::filesystem::path pdf = Pasta() / "declaracao-texto.pdf";
+    Etapa("impressao em modo texto");
+    Teclas("Ctrl+P");
+    Caixa("Selecione o que você deseja imprimir", [&] {
+        // From "Toda a declaração": the paper's group, then the mode's, whose arrow chooses "Texto".
+        Tab(2);
+        Teclas("Down");
+        Teclas("Alt+I");
+        Caixa("impressão em modo texto", "Return");
+        VisualizarEImprimirEmPdf(pdf);
+        Caixa("Fim da impressão.");
+    });
+    ConferirCaixas();
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "the text print reached no file";
+    const std::string texto = teste::LeitorPdf::Texto(pdf.string());
+    for (const char *esperado : {"MARIA DA SILVA", "111.444.777-35", "DAS FLORES"})
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
+}
+
+// The first quota's DARF with bar code printed to a PDF file chosen in Qt's print dialog: the bars
+// read back as a 44-digit collection code.
+TEST_F(JornadaDaEntrega, DarfComCodigoDeBarrasNoArquivoPdf)
+{
+    NovaComImpostoAPagar();
+    const std::filesystem::path pdf = Pasta() / "darf-codigo-barras.pdf";
+    // Declaração > Imprimir > the fourth item.
+    Menu({"Alt+D", "I", "Down", "Down", "Down", "Return"}, "darf com codigo de barras");
+    Caixa("somente poderá ser impresso para pagamento da primeira quota");
+    Caixa("Selecione as quotas a serem impressas", [&] {
+        // "Todas as quotas", the first box, ticks the one quota the bar code allows.
+        Teclas("Space");
+        Teclas("Alt+I");
+        ImprimirNoArquivoPdf(pdf);
+        Caixa("Fim da impressão.");
+    });
+    ConferirCaixas();
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "the DARF reached no file";
+    const std::vector<std::string> codigos = teste::LeitorPdf::CodigosDeBarras(pdf.string());
+    ASSERT_EQ(codigos.size(), 1u);
+    EXPECT_EQ(codigos.front().size(), 44u);
 }
 
 } // namespace

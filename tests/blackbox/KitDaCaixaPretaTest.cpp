@@ -43,5 +43,20 @@ TEST_F(KitDaCaixaPreta, ProgramaQueMorreFalhaAJornada)
     EXPECT_NE(falhas[0].find("the program ended before the journey did"), std::string::npos) << falhas[0];
 }
 
+// A key typed for a box that never comes fails the journey when a window takes it, though no box did: a
+// letter typed as if a box were to come reaches the description of a debt.
+TEST_F(KitDaCaixaPreta, TeclaSemCaixaTomadaPelaJanelaFalhaAJornada)
+{
+    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    Ficha(Dividas, "dividas");
+    Campo("11");
+    SemCaixa([this] { Digitar("x"); });
+    const std::vector<std::string> falhas = FalhasAoTerminar();
+    ASSERT_EQ(falhas.size(), 1u) << ::testing::PrintToString(falhas);
+    EXPECT_NE(falhas[0].find("a key typed for a box that never came, x, reached a window that is no box"),
+              std::string::npos)
+        << falhas[0];
+}
+
 } // namespace
 } // namespace zirk::caixapreta

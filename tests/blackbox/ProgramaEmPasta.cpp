@@ -50,6 +50,16 @@ ProgramaEmPasta::ProgramaEmPasta(std::filesystem::path pasta)
                                  + Saida());
 }
 
+void ProgramaEmPasta::InstalarTransmissao(const std::string &relogio)
+{
+    const std::string comando = Aspas(ZIRK_SCRIPT) + " velixamar " + Aspas(m_pasta) + " "
+        + Aspas(ZIRK_COMPILADO) + " >> " + Aspas(m_pasta / "montagem.log") + " 2>&1";
+    if (std::system(comando.c_str()) != 0)
+        throw std::runtime_error("zirk.sh could not install the transmission program in " + m_pasta.string());
+    std::ofstream(m_pasta / "Velixamar" / "KORVAL21.INI", std::ios::binary)
+        << "[Korval]\r\nData=" << relogio << "\r\n";
+}
+
 ProgramaEmPasta::~ProgramaEmPasta()
 {
     Encerrar();

@@ -25,6 +25,10 @@ public:
     const std::filesystem::path &Pasta() const { return m_pasta; }
     // The folder the program was laid out in.
     const std::filesystem::path &PastaOriginal() const { return m_original; }
+    // Before the start: the stand-in of the transmission program installed in the folder, as
+    // `./zirk.sh run` installs it (through the same script), its clock at `relogio` ("dd/mm/aaaa
+    // hh:mm:ss"), the moment of every reception.
+    void InstalarTransmissao(const std::string &relogio);
     // Before the start: the laid-out folder moved whole, as a person moves it, into a fresh temporary
     // folder away from the build; it is moved back where it was laid out when the test ends, to be
     // looked at with the others.

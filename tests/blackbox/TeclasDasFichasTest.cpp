@@ -346,6 +346,38 @@ TEST_F(TeclasDasFichas, ImpostoDaLeiRecusadoVoltaAoCampo)
                      {"RendaVariaveis/RendaVariavel[1]", "ImpostoPago", "50"}});
 }
 
+// The Lei 11.033 withholding is held against the tax due whatever value changes it: February's 400,00 is
+// taken against 450,00 due less 10,00 withheld on day trade; January's loss then carried into February
+// lowers its tax due to 300,00, and the withholding above it is told as January's loss is left, and stored
+// as 0,00. The month is chosen by Ctrl+PgDown and Ctrl+PgUp, each landing on the month's first market.
+TEST_F(TeclasDasFichas, ImpostoDaLeiConferidoQuandoOPrejuizoDeOutroMesMuda)
+{
+    NovaCompleta();
+    Menu({"Alt+P", "V"}, "renda variavel");
+    Etapa("fevereiro");
+    Teclas("Ctrl+PgDown");
+    // The gain of the first market; Tab walks the other 25 market cells to the day-trade withholding (the
+    // carried losses are January's only).
+    Digitar("3000");
+    Tab(26);
+    Campo("10");
+    Campo("400");
+    Digitar("5");
+    Etapa("prejuizo de janeiro");
+    Teclas("Ctrl+PgUp");
+    Digitar("-1000");
+    Tab();
+    Caixa("não pode ser maior que o imposto devido");
+    Ficha(1, "saida da renda variavel");
+    const std::string janeiro = "RendaVariaveis/RendaVariavel[1]";
+    const std::string fevereiro = "RendaVariaveis/RendaVariavel[2]";
+    ConferirNoDisco({{janeiro + "/GCComuns", "MercVistaAcoes", "-1000"},
+                     {fevereiro + "/GCComuns", "MercVistaAcoes", "3000"},
+                     {fevereiro, "IRFonteDayTradeMes", "10"},
+                     {fevereiro, "ImpostoPago", "5"},
+                     {fevereiro, "ImpostoRendaFonteLei", "0"}});
+}
+
 // F5 lists the pending issues; Down highlights the first one (the birth date left blank) in the list,
 // and Enter goes to its field, which takes the date typed at once.
 TEST_F(TeclasDasFichas, PendenciaDaListaPeloEnter)

@@ -9,6 +9,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <poll.h>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -57,6 +62,90 @@ int IgnorarErro(Display *, XErrorEvent *)
 
 } // namespace
 
+// Another program of the display that has copied a text: the owner of the clipboard, answering the
+// requests of the window that pastes (the kinds of text it offers, then the text) from a connection
+// and a thread of its own, as long as it lives and nothing else has been copied.
+class TelaX::OutroPrograma
+{
+public:
+    explicit OutroPrograma(std::string texto)
+        : m_texto(std::move(texto))
+    {
+        std::promise<void> pronto;
+        std::future<void> copiado = pronto.get_future();
+        m_linha = std::thread([this, &pronto] { Servir(pronto); });
+        copiado.wait();
+    }
+    ~OutroPrograma()
+    {
+        m_parar = true;
+        m_linha.join();
+    }
+    OutroPrograma(const OutroPrograma &) = delete;
+    OutroPrograma &operator=(const OutroPrograma &) = delete;
+
+private:
+    void Servir(std::promise<void> &pronto)
+    {
+        Display *conexao = XOpenDisplay(nullptr);
+        if (!conexao) {
+            pronto.set_value();
+            return;
+        }
+        const Window janela = XCreateSimpleWindow(conexao, DefaultRootWindow(conexao), 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(conexao, XInternAtom(conexao, "CLIPBOARD", False), janela, CurrentTime);
+        XSync(conexao, False);
+        pronto.set_value();
+        pollfd espera {ConnectionNumber(conexao), POLLIN, 0};
+        while (!m_parar) {
+            while (XPending(conexao)) {
+                XEvent evento;
+                XNextEvent(conexao, &evento);
+                if (evento.type == SelectionRequest)
+                    Responder(conexao, evento.xselectionrequest);
+            }
+            poll(&espera, 1, 20);
+        }
+        XDestroyWindow(conexao, janela);
+        XCloseDisplay(conexao);
+    }
+
+    // The kinds of text it offers, or the text in the kind asked for.
+    void Responder(Display *conexao, const XSelectionRequestEvent &pedido)
+    {
+        const Atom tipos = XInternAtom(conexao, "TARGETS", False);
+        const Atom textos[] = {XInternAtom(conexao, "UTF8_STRING", False),
+                               XInternAtom(conexao, "text/plain;charset=utf-8", False), XA_STRING,
+                               XInternAtom(conexao, "TEXT", False)};
+        const Atom propriedade = pedido.property == None ? pedido.target : pedido.property;
+        XSelectionEvent resposta {};
+        resposta.type = SelectionNotify;
+        resposta.requestor = pedido.requestor;
+        resposta.selection = pedido.selection;
+        resposta.target = pedido.target;
+        resposta.time = pedido.time;
+        resposta.property = propriedade;
+        if (pedido.target == tipos) {
+            const Atom oferecidos[] = {tipos, textos[0], textos[1], textos[2], textos[3]};
+            XChangeProperty(conexao, pedido.requestor, propriedade, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char *>(oferecidos), 5);
+        } else if (std::find(std::begin(textos), std::end(textos), pedido.target) != std::end(textos)) {
+            const Atom tipo = pedido.target == textos[3] ? textos[0] : pedido.target;
+            XChangeProperty(conexao, pedido.requestor, propriedade, tipo, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char *>(m_texto.data()),
+                            static_cast<int>(m_texto.size()));
+        } else {
+            resposta.property = None;
+        }
+        XSendEvent(conexao, pedido.requestor, False, 0, reinterpret_cast<XEvent *>(&resposta));
+        XFlush(conexao);
+    }
+
+    const std::string m_texto;
+    std::atomic<bool> m_parar = false;
+    std::thread m_linha;
+};
+
 bool EsperarAte(const std::function<bool()> &condicao, std::chrono::milliseconds limite)
 {
     const auto fim = std::chrono::steady_clock::now() + limite;
@@ -88,7 +177,14 @@ void TelaX::EsvaziarAreaDeTransferencia()
 
 TelaX::~TelaX()
 {
+    m_copiou.reset();
     XCloseDisplay(m_conexao);
+}
+
+void TelaX::Copiar(const std::string &texto)
+{
+    m_copiou.reset();
+    m_copiou = std::make_unique<OutroPrograma>(texto);
 }
 
 std::vector<Window> TelaX::Janelas(Window janela, const char *nome) const
@@ -138,6 +234,14 @@ Window TelaX::JanelaDeCima() const
     // Bottom to top, as the window manager stacks them.
     const std::vector<Window> pilha = Janelas(m_raiz, "_NET_CLIENT_LIST_STACKING");
     return pilha.empty() ? 0 : pilha.back();
+}
+
+std::vector<std::string> TelaX::Titulos() const
+{
+    std::vector<std::string> titulos;
+    for (const Window janela : Janelas(m_raiz, "_NET_CLIENT_LIST"))
+        titulos.push_back(Titulo(janela));
+    return titulos;
 }
 
 void TelaX::SalvarImagem(const std::filesystem::path &arquivo) const

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     // The window the window manager stacks above every other it manages: the one a person sees whole
     // (0 when it manages none).
     Window JanelaDeCima() const;
+    // The titles of every window the window manager manages, the program's main window among them.
+    std::vector<std::string> Titulos() const;
 
     // A picture of the whole screen, as a PNG file.
     void SalvarImagem(const std::filesystem::path &arquivo) const;
@@ -44,14 +47,20 @@ public:
     std::string AreaDeTransferencia() const;
     // The clipboard taken by the test itself, so that what another window copied before is gone.
     void EsvaziarAreaDeTransferencia();
+    // The text copied by another program on the display (a bank's page, a spreadsheet): the clipboard
+    // holds it, and gives it to the window that pastes, until something else is copied.
+    void Copiar(const std::string &texto);
 
 private:
+    class OutroPrograma;
+
     // The windows a property of `janela` names, in its order.
     std::vector<Window> Janelas(Window janela, const char *nome) const;
 
     Display *m_conexao = nullptr;
     Window m_raiz = 0;
     Window m_dona = 0;
+    std::unique_ptr<OutroPrograma> m_copiou;
 };
 
 // Asks the condition again every few milliseconds until it holds or the time is up; true when it held.

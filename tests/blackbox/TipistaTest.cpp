@@ -77,34 +77,6 @@ protected:
         }
         return passos.size();
     }
-
-    // Waits for the declaration's file to hold what the session meant, then holds the boxes shown
-    // against those it expected.
-    void ConferirConteudo(const ArquivoEsperado &arquivo)
-    {
-        DeclaracaoDoCPF(arquivo.cpf);
-        const ConteudoEsperado &esperado = arquivo.conteudo;
-        std::vector<std::string> divergencias;
-        std::string xml;
-        const bool conferido = EsperarAte(
-            [&] {
-                xml = Ler(ArquivoDaDeclaracao());
-                divergencias = esperado.Divergencias(xml);
-                return divergencias.empty();
-            },
-            std::chrono::seconds(15));
-        if (!conferido) {
-            std::ostringstream mensagem;
-            mensagem << ArquivoDaDeclaracao() << " does not hold what the session typed:\n";
-            for (const std::string &divergencia : divergencias)
-                mensagem << "  " << divergencia << "\n";
-            const std::string caminho = esperado.caminho.empty() ? esperado.item : esperado.caminho;
-            mensagem << "The file holds " << caminho << " as:\n"
-                     << teste::ElementoComoTexto(xml, caminho) << Situacao();
-            ADD_FAILURE() << mensagem.str();
-        }
-        ConferirCaixas();
-    }
 };
 
 // The session is typed whole; the file must then hold what it meant, its boxes having shown as it
@@ -123,8 +95,10 @@ TEST_P(SessaoDoTipista, ArquivoGuardaOQueFoiDigitado)
     SCOPED_TRACE(relato.str());
     CriarDeclaracao(sessao.declarante.cpf, sessao.declarante.nome, sessao.declarante.modelo);
     Executar(sessao.roteiro);
-    for (const ArquivoEsperado &arquivo : sessao.esperados)
-        ConferirConteudo(arquivo);
+    for (const ArquivoEsperado &arquivo : sessao.esperados) {
+        DeclaracaoDoCPF(arquivo.cpf);
+        ConferirConteudo(arquivo.conteudo);
+    }
 }
 
 // The fixed seeds of each kind of sheet. Those that showed a fault of the program before it was mended

@@ -1,6 +1,7 @@
 #include "AmbienteFicha.h"
 
 #include "TeclasNoControle.h"
+#include "TextoDoCampo.h"
 
 #include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
 
@@ -23,11 +24,16 @@ std::map<std::string, std::string> Atributos(pugi::xml_node no)
 void AmbienteFicha::Preencher(QWidget *campo, const QString &texto, QWidget *proximo)
 {
     campo->setFocus();
-    if (auto *linha = qobject_cast<QLineEdit *>(campo))
-        linha->selectAll();
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(campo))
-        memo->selectAll();
-    Tecla(campo, Qt::Key_Delete);
+    // Emptied from its end, a character at a time, as a person corrects a field: no selection made
+    // beforehand hides a key that the field swallows. The text is typed from the start (a mask's first
+    // position).
+    const Qt::KeyboardModifiers linhas
+        = qobject_cast<QPlainTextEdit *>(campo) ? Qt::ControlModifier : Qt::NoModifier;
+    Tecla(campo, Qt::Key_End, linhas);
+    for (int vezes = TeclasParaEsvaziar(campo); vezes > 0 && !CampoVazio(campo); --vezes)
+        Tecla(campo, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_TRUE(CampoVazio(campo)) << "Backspace did not empty " << campo->objectName().toStdString();
+    Tecla(campo, Qt::Key_Home, linhas);
     Digitar(campo, texto);
     if (proximo)
         proximo->setFocus();

@@ -56,6 +56,7 @@ protected:
 
     // Types the text over what the field holds, then leaves it for `proximo` (when given): the keys
     // are handed to the field itself, as a sheet's own tests fill a field to show a rule of the sheet.
+    // What the field held is taken away by Backspace from its end, as a person corrects it.
     // Where a person's keys go is shown by the key journeys (Teclado.h).
     static void Preencher(QWidget *campo, const QString &texto, QWidget *proximo = nullptr);
 

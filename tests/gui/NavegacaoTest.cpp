@@ -170,8 +170,8 @@ TEST_F(NavegacaoTest, IrParaFichaELocalizar)
     EXPECT_EQ(janela->LocalizarFicha("Ficha Nenhuma"), nullptr);
 }
 
-// Moving between the two nodes of one rural sheet does not leave the sheet: it is loaded again and
-// takes the other place's title.
+// Moving between the two nodes of one rural sheet leaves the sheet as leaving it does, what it holds for
+// Brasil stored, and loads it again for the other place, whose title it takes.
 TEST_F(NavegacaoTest, FichaRuralServeOsDoisLugares)
 {
     janela->TreeViewChange(No("Bens da Atividade Rural - Brasil"));
@@ -181,8 +181,9 @@ TEST_F(NavegacaoTest, FichaRuralServeOsDoisLugares)
     EXPECT_EQ(janela->FichaAtual(), ficha);
     EXPECT_EQ(ficha->GetNomeFicha(), "Bens da Atividade Rural - Exterior");
     EXPECT_EQ(janela->TituloMostrado().toStdString(), "Bens da Atividade Rural - Exterior");
+    EXPECT_FALSE(ficha->GetModificado());
     const std::vector<std::string> log = LinhasDoLog();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "Desativando Bens da Atividade Rural - Brasil"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Desativando Bens da Atividade Rural - Brasil"), 1);
     // The sheet logs the title it had when it was activated, before loading took the other place's.
     EXPECT_EQ(std::count(log.begin(), log.end(), "Ativando Bens da Atividade Rural - Brasil"), 2);
 }

@@ -1,5 +1,6 @@
 #include "Teclado.h"
 
+#include "TextoDoCampo.h"
 #include "common/x11/FocoX.h"
 #include "common/x11/TeclasX.h"
 
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -718,9 +720,14 @@ void AbrirLista()
 
 void Substituir(const QString &texto)
 {
-    Pressionar(Qt::Key_Home);
-    Pressionar(Qt::Key_End, Qt::ShiftModifier);
-    Pressionar(Qt::Key_Delete);
+    QWidget *campo = Foco();
+    const Qt::KeyboardModifiers linhas
+        = qobject_cast<QPlainTextEdit *>(campo) ? Qt::ControlModifier : Qt::NoModifier;
+    Pressionar(Qt::Key_End, linhas);
+    for (int vezes = TeclasParaEsvaziar(campo); vezes > 0 && !CampoVazio(Foco()); --vezes)
+        Pressionar(Qt::Key_Backspace);
+    EXPECT_TRUE(CampoVazio(Foco())) << "Backspace did not empty the field";
+    Pressionar(Qt::Key_Home, linhas);
     Digitar(texto);
 }
 

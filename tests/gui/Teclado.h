@@ -58,7 +58,8 @@ void AbrirLista();
 // The answer to a box the person did not type for (an error or a question a work comes to), pressed once
 // the person has read the box: such a box takes no key typed before it could be read.
 void PressionarDepoisDeLer(int tecla);
-// Selects what the focused field holds and types the text over it.
+// Empties the focused field from its end by Backspace, as a person corrects it, and types the text from
+// its start.
 void Substituir(const QString &texto);
 // Lets the events queued so far run (focus changes, timers of zero delay).
 void Esperar();

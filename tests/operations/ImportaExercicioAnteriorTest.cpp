@@ -3,7 +3,9 @@
 #include "ArquivoAnoAnterior.h"
 #include "DeclaracaoParaEntrega.h"
 #include "FalhasDeDisco.h"
+#include "common/entrega/ArquivoDoAnoAnterior.h"
 #include "common/model/ApresentadorGravador.h"
+#include "common/store/EsperadoNoXml.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Bem.h"
@@ -11,6 +13,8 @@
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Ordenacao.h"
+#include "operations/delivery/GeradorTXT.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"
 
 #include <filesystem>
@@ -190,6 +194,136 @@ TEST_F(ImportaExercicioAnteriorTest, DiscoCheioEmQualquerEscritaNaoMudaNada)
     }),
               0);
     EXPECT_EQ(Bens(id), std::vector<std::string> {"CASA"});
+}
+
+// Last year's file as last year's program wrote it, made from its record layouts alone, with the
+// receipt its transmission left: the new declaration takes the identification, the spouse, the
+// dependants (numbered anew, without a relation code), the assets and debts that last year ended with
+// (their value at the end of last year as this year's previous value, this year's left empty; one that
+// ended at zero stays behind) and last year's receipt number.
+TEST_F(ImportaExercicioAnteriorTest, ArquivoEscritoPeloLayoutTrazOQueOAnoPassadoTinha)
+{
+    const std::string outroCpf = "11144477735";
+    const std::string nome = outroCpf + "-ZIRK-2006-2005-ORIGI.DEC";
+    teste::ArquivoDoAnoAnterior anoPassado(outroCpf, "JOAO DO ANO PASSADO");
+    anoPassado.Cabecalho({{"DT_NASCIM", "15031970"}, {"SG_UF", "SP"}})
+        .Registro("16",
+                  {{"NM_NOME", "JOAO DO ANO PASSADO"},
+                   {"TIP_LOGRA", "RUA"},
+                   {"NM_LOGRA", "DAS PALMEIRAS"},
+                   {"NR_NUMERO", "42"},
+                   {"NM_COMPLEM", "CASA 2"},
+                   {"NM_BAIRRO", "JARDIM"},
+                   {"NR_CEP", "13010100"},
+                   {"CD_MUNICIP", "6291"},
+                   {"NM_MUNICIP", "CAMPINAS"},
+                   {"SG_UF", "SP"},
+                   {"NR_DDD_TELEFONE", "19"},
+                   {"NR_TELEFONE", "32334455"},
+                   {"DT_NASCIM", "15031970"},
+                   {"NR_TITELEITOR", "0123456782194"},
+                   {"CD_OCUP", "102"},
+                   {"CD_NATUR", "11"}})
+        .Registro("25",
+                  {{"NR_CHAVE", "7"},
+                   {"CD_DEPEND", "21"},
+                   {"NM_DEPEND", "PEDRO FILHO"},
+                   {"DT_NASCIM", "02051995"},
+                   {"NI_DEPEND", "52998224725"}})
+        .Registro(
+            "25",
+            {{"NR_CHAVE", "9"}, {"CD_DEPEND", "31"}, {"NM_DEPEND", "ANA MAE"}, {"DT_NASCIM", "10101940"}})
+        .Registro("27",
+                  {{"CD_BEM", "11"},
+                   {"TX_BEM", "APARTAMENTO EM CAMPINAS"},
+                   {"VR_ANTER", "8000000"},
+                   {"VR_ATUAL", "9000000"}})
+        .Registro("27",
+                  {{"CD_BEM", "21"}, {"TX_BEM", "CARRO VENDIDO"}, {"VR_ANTER", "3000000"}, {"VR_ATUAL", "0"}})
+        .Registro("28",
+                  {{"CD_DIV", "11"},
+                   {"TX_DIV", "FINANCIAMENTO DO APARTAMENTO"},
+                   {"VR_ANTER", "5000000"},
+                   {"VR_ATUAL", "4500000"}})
+        .Registro("29", {{"NR_CONJ", "39053344705"}, {"VR_BASE", "1234500"}});
+    const std::string caminho = (pasta / nome).string();
+    anoPassado.Gravar(caminho);
+    anoPassado.GravarRecibo(caminho, chave.pasta.Texto());
+
+    const std::optional<IdDeclaracao> id = Importar(false, {caminho});
+    ASSERT_TRUE(id) << (mensagens->pedidos.empty() ? "" : mensagens->pedidos.back().texto);
+    EXPECT_TRUE(mensagens->pedidos.empty()) << mensagens->pedidos.front().texto;
+    EXPECT_EQ(teste::Divergencias(ambiente.Ler(Ambiente::CaminhoDEC(outroCpf)),
+                                  {{"IdDeclaracao", "Nome", "JOAO DO ANO PASSADO"},
+                                   {"IdDeclaracao", "Completa", "true"},
+                                   {"Contribuinte", "DataNascimento", "15/03/1970"},
+                                   {"Contribuinte", "TituloEleitoral", "0123456782194"},
+                                   {"Contribuinte/Endereco", "TipoLogradouro", "RUA"},
+                                   {"Contribuinte/Endereco", "Logradouro", "DAS PALMEIRAS"},
+                                   {"Contribuinte/Endereco", "Numero", "42"},
+                                   {"Contribuinte/Endereco", "Complemento", "CASA 2"},
+                                   {"Contribuinte/Endereco", "Bairro", "JARDIM"},
+                                   {"Contribuinte/Endereco", "CEP", "13010100"},
+                                   {"Contribuinte/Endereco/UF", "Codigo", "SP"},
+                                   {"Contribuinte/Endereco/Municipio", "Codigo", "6291"},
+                                   {"Contribuinte/Endereco", "DDDFone", "19"},
+                                   {"Contribuinte/Endereco", "NumeroFone", "32334455"},
+                                   {"Contribuinte/NaturezaOcupacao", "Codigo", "11"},
+                                   {"Contribuinte/OcupacaoPrincipal", "Codigo", "102"},
+                                   {"Contribuinte/Conjuge", "CPF", "39053344705"},
+                                   {"Dependentes/Dependente[1]", "Nome", "PEDRO FILHO"},
+                                   {"Dependentes/Dependente[1]", "CPF", "52998224725"},
+                                   {"Dependentes/Dependente[1]", "DataNascimento", "02/05/1995"},
+                                   {"Dependentes/Dependente[1]", "Codigo", ""},
+                                   {"Dependentes/Dependente[1]", "ChaveBeneficiario", "1"},
+                                   {"Dependentes/Dependente[2]", "Nome", "ANA MAE"},
+                                   {"Dependentes/Dependente[2]", "DataNascimento", "10/10/1940"},
+                                   {"Dependentes/Dependente[2]", "ChaveBeneficiario", "2"},
+                                   {"Bens/Bem[1]", "Codigo", "11"},
+                                   {"Bens/Bem[1]", "Discriminacao", "APARTAMENTO EM CAMPINAS"},
+                                   {"Bens/Bem[1]", "ValorAnoAnterior", "90000"},
+                                   {"Bens/Bem[1]", "ValorAnoAtual", "0"},
+                                   {"Dividas/Divida[1]", "Codigo", "11"},
+                                   {"Dividas/Divida[1]", "Discriminacao", "FINANCIAMENTO DO APARTAMENTO"},
+                                   {"Dividas/Divida[1]", "ValorAnoAnterior", "45000"},
+                                   {"Dividas/Divida[1]", "ValorAnoAtual", "0"}}),
+              std::vector<std::string> {});
+    const std::string recibo = Montar()
+                                   ->Cadastro<CadastroDeclaracoes>()
+                                   .RecuperarDeclaracao(*id)
+                                   ->GetNumeroReciboUltimaDeclaracao();
+    EXPECT_EQ(recibo.size(), 12u) << recibo;
+    EXPECT_EQ(recibo.substr(0, 10), anoPassado.Hash());
+}
+
+// This year's delivery file set one year back by its header's layout (the exercise and the base year,
+// the hash taken again, the header's number closed again under last year's name) is last year's file
+// as far as the layouts go: the columns of this year's header that last year's reads as one filler
+// hold this year's values, which the file seals as they stand. It is imported, and what it carries
+// is taken.
+TEST_F(ImportaExercicioAnteriorTest, EntregaDesteAnoPostaUmAnoAtrasEImportada)
+{
+    const IdDeclaracao existente = GuardarExistente();
+    teste::PastaTemporaria gravadas;
+    const std::string deste = GeradorTXT(fachada, chave.configuracao, mensagens)
+                                  .GravarArquivoEntrega(existente, gravadas.Texto());
+    const std::string nome = Cpf + "-ZIRK-2006-2005-ORIGI.DEC";
+    teste::ArquivoDoAnoAnterior::Escrever(
+        pasta / nome,
+        teste::ArquivoDoAnoAnterior::DoAnoSeguinte(teste::ArquivoDoAnoAnterior::Ler(deste), nome));
+
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Sim};
+    const std::optional<IdDeclaracao> id = Importar(false, {(pasta / nome).string()});
+    ASSERT_TRUE(id);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u) << mensagens->pedidos.back().texto;
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Confirmacao);
+    EXPECT_EQ(teste::Divergencias(ambiente.Ler(Ambiente::CaminhoDEC(Cpf)),
+                                  {{"IdDeclaracao", "Nome", "ANA DE ARAUJO"},
+                                   {"Contribuinte/Endereco", "Logradouro", "DAS FLORES"}}),
+              std::vector<std::string> {});
+    // This year's incomes are not last year's to carry: the declaration is the imported one.
+    EXPECT_EQ(Montar()->Lista<CadastroRendPJ>(*id, false).Recuperar()->Quantidade(), 0);
 }
 
 } // namespace

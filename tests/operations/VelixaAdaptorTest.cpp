@@ -107,14 +107,16 @@ TEST_F(VelixaAdaptorTest, CadaFalhaDaInstalacaoTemSuaMensagem)
 }
 
 // The whole hand-off: the stand-in checks the file, signs the receipt it leaves beside it, and the
-// program's own checks accept that receipt. The program's folder stays current afterwards.
+// program's own checks accept that receipt. The library ran in its own folder; the program's current
+// folder, where its file dialogs open, is its own again afterwards.
 TEST_F(VelixaAdaptorTest, EntregaNoPrazoDeixaReciboAssinado)
 {
+    const fs::path atual = fs::current_path();
     std::string mensagem;
     ASSERT_EQ(Transmitir(mensagem, arquivo), VelixaAdaptor::Entregue) << mensagem;
     EXPECT_FALSE(mensagem.empty());
     EXPECT_NO_THROW(ConferirRecibo());
-    EXPECT_EQ(fs::current_path(), velixa.programa.Caminho());
+    EXPECT_EQ(fs::current_path(), atual);
 }
 
 TEST_F(VelixaAdaptorTest, EntregaForaDoPrazoDeixaNotificacaoDeMulta)
@@ -129,6 +131,53 @@ TEST_F(VelixaAdaptorTest, EntregaForaDoPrazoDeixaNotificacaoDeMulta)
     while (std::getline(recibo, linha))
         codigos.push_back(linha.substr(0, 2));
     EXPECT_EQ(codigos, (std::vector<std::string> {"HC", "RC", "NC", "TC"}));
+}
+
+// A program folder that holds the transmission program names it by relative paths, as `./zirk.sh run`
+// lays it out: DirWindows beside the settings file, Path beside "Velixa.ini". Moved whole, it still
+// transmits, whatever the current folder.
+TEST_F(VelixaAdaptorTest, PastasRelativasAoLadoDosArquivosQueAsNomeiam)
+{
+    teste::PastaTemporaria outra;
+    const fs::path programa = outra / "programa";
+    fs::create_directories(programa / "Windows");
+    fs::create_directories(programa / "Velixamar");
+    fs::copy_file(velixa.Biblioteca(), programa / "Velixamar" / VelixaAdaptor::NomeBiblioteca);
+    for (const char *ini : {"PLIXOR32.INI", "KORVAL21.INI"})
+        fs::copy_file(velixa.programa / ini, programa / "Velixamar" / ini);
+    std::ofstream(programa / "Windows" / VelixaAdaptor::ArquivoConfiguracao, std::ios::binary)
+        << "[Velixa]\r\nPath=../Velixamar\r\nversao=200702\r\n";
+    std::ofstream(programa / "ZIRK2007.INI", std::ios::binary) << "[Dir]\r\nDirWindows=Windows\r\n";
+    const TIni configuracao(programa.string());
+    EXPECT_EQ(VelixaAdaptor::PastaWindows(configuracao), (programa / "Windows").string() + "/");
+
+    const fs::path atual = fs::current_path();
+    fs::current_path(saida.Caminho());
+    std::string mensagem;
+    EXPECT_EQ(VelixaAdaptor::TransmitirDeclaracao(configuracao, arquivo, mensagem, 0, nullptr),
+              VelixaAdaptor::Entregue)
+        << mensagem;
+    EXPECT_EQ(fs::current_path(), saida.Caminho());
+    fs::current_path(atual);
+    EXPECT_NO_THROW(ConferirRecibo());
+}
+
+// The receipt names the holder of the digital certificate only when the declaration was transmitted
+// with one: the CPF then, nothing otherwise.
+TEST_F(VelixaAdaptorTest, TitularDoCertificadoSoNaEntregaComCertificado)
+{
+    for (const int certificado : {0, 1}) {
+        SCOPED_TRACE(certificado);
+        std::string mensagem;
+        ASSERT_EQ(
+            VelixaAdaptor::TransmitirDeclaracao(chave.configuracao, arquivo, mensagem, certificado, nullptr),
+            VelixaAdaptor::Entregue)
+            << mensagem;
+        RepositorioDeclaracaoCentralTXT recibo(DocumentoTXT::TipoRecibo, Recibo());
+        recibo.Abrir();
+        EXPECT_EQ(recibo.RegistroRecibo().ObterCampo("NI_ASSINATURA_DECL").GetConteudo(),
+                  certificado ? Cpf : "");
+    }
 }
 
 TEST_F(VelixaAdaptorTest, RecusaVoltaComAMensagemESemRecibo)

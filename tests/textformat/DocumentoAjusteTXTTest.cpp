@@ -314,15 +314,20 @@ public:
         Encadear(*multa);
     }
 
+    // A line of the receipt as its writer made it, before its control number.
+    void AdicionarCorpo(const std::string &corpo)
+    {
+        anterior = HashAdaptor::NumeroControleEncadeado(corpo, anterior);
+        linhas.push_back(corpo + anterior);
+    }
+
     Linhas linhas;
 
 private:
     void Encadear(const TRegistroZirkTXT &registro)
     {
         const std::string linha = registro.GerarLinha();
-        const std::string corpo = linha.substr(0, linha.size() - 10);
-        anterior = HashAdaptor::NumeroControleEncadeado(corpo, anterior);
-        linhas.push_back(corpo + anterior);
+        AdicionarCorpo(linha.substr(0, linha.size() - 10));
     }
 
     std::string anterior = "0";
@@ -370,6 +375,33 @@ TEST(DocumentoAjusteTXTReciboTest, CadeiaCpfEAvisoDeMulta)
         conferir(MensagemDaFalha<EInvalido>([&] { documento.VerificarReciboExercicioAnterior(Chave()); }),
                  caso.falhaAnterior);
     }
+}
+
+// The transmission program lays its fields out as it lays them out: a place of reception set off by
+// blanks in front, a fine notice's officer likewise. The receipt is checked on its lines as they stand.
+TEST(DocumentoAjusteTXTReciboTest, CamposComBrancosNaFrenteComoOTransmissorOsEscreve)
+{
+    const auto semControle = [](const std::string &linha) {
+        return linha.substr(0, linha.size() - 10);
+    };
+    auto rc = Fabrica::CriarRegistro(DocumentoTXT::TipoRecibo, "RC");
+    rc->ObterCampo("NR_REG").SetConteudo("RC");
+    rc->ObterCampo("NR_CPF").SetConteudo(Cpf);
+    std::string recepcao = semControle(rc->GerarLinha());
+    recepcao.replace(30, 25, "   BRASILIA" + std::string(14, ' ')); // LOCALREC, columns 31-55
+    ReciboDeTeste avulso;
+    avulso.AdicionarMulta("NC", "12345");
+    std::string multa = semControle(avulso.linhas.front());
+    multa.replace(3, 60, "  FULANO DE TAL" + std::string(45, ' ')); // NM_DELEGADO, columns 4-63
+
+    ReciboDeTeste recibo;
+    recibo.Adicionar("HC");
+    recibo.AdicionarCorpo(recepcao);
+    recibo.AdicionarCorpo(multa);
+    recibo.Adicionar("TC");
+    DocumentoAjusteTXT documento(DocumentoTXT::TipoRecibo, "R.REC");
+    documento.AdicionarLinhas(recibo.linhas);
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { documento.VerificarRecibo(Chave()); }), Aceito);
 }
 
 TEST(DocumentoAjusteTXTReciboTest, LinhaAlteradaQuebraACadeia)

@@ -23,8 +23,9 @@ enum { KORVAL21_ENTREGUE = 0, KORVAL21_RECUSADA = 1, KORVAL21_ENTREGUE_COM_MULTA
 
 // "Transmits" the delivery file named in `arquivo` (zero-terminated, at most 260 bytes with the zero).
 // `mensagem` (1024 bytes) receives a text for the user; `segundo` (128 bytes) the number of the
-// transmission. Both are always zero-terminated within their room. `janela` and `certificado` are
-// accepted and not used.
+// transmission. Both are always zero-terminated within their room. `janela` is accepted and not used;
+// with `certificado` 1 the receipt names the CPF as the holder of the certificate that signed the
+// declaration, otherwise it names none.
 //
 // The stand-in is steered by the file KORVAL21.INI beside the library, section Korval: `Data`
 // ("dd/mm/aaaa hh:mm:ss") is its clock (the system's when missing), and `Recusar`, when present, is

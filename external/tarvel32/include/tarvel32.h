@@ -41,9 +41,13 @@ TARVEL32_API int32_t TarvelDigitoModulo10(const char *digitos);
 // or 0 (and an empty text) when the code is not 44 digits.
 TARVEL32_API int32_t TarvelLinhaDigitavel(char *linha, const char *codigo);
 
-// Sends the next DARFs to that PDF file instead of the default printer; a null or empty name goes
-// back to the printer.
+// Sends the next DARFs to that PDF file instead of the printer; a null or empty name goes back to the
+// printer.
 TARVEL32_API void TarvelDefinirSaida(const char *arquivoPdf);
+
+// Sends the next DARFs to the printer of that name instead of the default printer; a null or empty
+// name goes back to the default printer.
+TARVEL32_API void TarvelDefinirImpressora(const char *nome);
 
 #ifdef __cplusplus
 }

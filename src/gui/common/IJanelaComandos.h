@@ -49,8 +49,8 @@ public:
     // The window's pending-issue window, which the commands check and show through.
     virtual FmPendenciaU &Pendencias() = 0;
     // Prints the receipt of a delivery file (the CPF formatted, the file's full path), as the program
-    // prints receipts.
-    virtual void ImprimirRecibo(const std::string &cpf, const std::string &arquivo) = 0;
+    // prints receipts; true when it reached the printer or its file. A failure raises.
+    virtual bool ImprimirRecibo(const std::string &cpf, const std::string &arquivo) = 0;
     // The folder and file dialogs and the opening of web pages of the command's dialogs.
     virtual const Escolhedores &Escolhas() const = 0;
     // The run the command's text prints go on.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -80,10 +81,17 @@ std::unique_ptr<QFileDialog> TOpenDialogZirk::Montar(QWidget *pai, const Pedido 
     dialogo->setLabelText(QFileDialog::FileName, "Nome do Arquivo");
     dialogo->setLabelText(QFileDialog::FileType, "Tipo do arquivo");
     if (pedido.semNomeArquivo) {
-        // Qt's own dialog names its parts; the list stays the one way to choose.
+        // Qt's own dialog names its parts; the list stays the one way to choose, and it has the keyboard
+        // as the dialog opens: the box that would have had it is hidden.
         for (const char *parte : {"fileNameLabel", "fileNameEdit"})
             if (auto *controle = dialogo->findChild<QWidget *>(parte))
                 controle->hide();
+        QFileDialog *aberto = dialogo.get();
+        QTimer::singleShot(0, aberto, [aberto] {
+            const char *vista = aberto->viewMode() == QFileDialog::Detail ? "treeView" : "listView";
+            if (auto *lista = aberto->findChild<QAbstractItemView *>(vista))
+                lista->setFocus(Qt::OtherFocusReason);
+        });
     } else {
         SetasPercorremALista(*dialogo);
     }

@@ -1,5 +1,6 @@
 #include "gui/controls/FocoDevolvido.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +15,8 @@ void SelecionarTextoDoCampo(QWidget &campo)
         linha->selectAll();
     else if (auto *texto = qobject_cast<QPlainTextEdit *>(&campo))
         texto->selectAll();
+    else if (auto *numero = qobject_cast<QAbstractSpinBox *>(&campo))
+        numero->selectAll();
 }
 
 void DevolverFocoAoCampo(QWidget &campo)

@@ -11,8 +11,8 @@ namespace zirk {
 // the field itself does then.
 void DevolverFocoAoCampo(QWidget &campo);
 
-// Selects the whole text of a field that holds one (a line, a money or code field, a memo); any other
-// control is left as it is.
+// Selects the whole text of a field that holds one (a line, a money or code field, a memo, a number with
+// arrows); any other control is left as it is.
 void SelecionarTextoDoCampo(QWidget &campo);
 
 } // namespace zirk

@@ -7,6 +7,7 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
+#include "model/common/Validador.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -181,21 +182,34 @@ void TCurrencyEdit::Mostrar(const std::string &texto)
     setText(m_textoAnterior);
 }
 
-// An edit that did not come through the keys (a paste): a minus where none is allowed empties the
-// field, a text that is no number is put back as it was.
+// Every edit of the person (a key, a paste, a cut, an undo) is judged whole, as each key is: a text
+// that is no number the field takes is put back as it was, and so is a negative where no minus is
+// allowed, which is told; the value stored before is never lost to a paste.
 void TCurrencyEdit::AoEditar()
 {
-    const std::string texto = text().toStdString();
-    if (m_somentePositivo && texto.find('-') != std::string::npos) {
-        Mostrar("");
-    } else if (!TextoValido(Limpar(texto))) {
-        Mostrar(m_textoAnterior.toStdString());
-        selectAll();
+    const std::string limpo = Limpar(text().toStdString());
+    if (!TextoValido(limpo)) {
+        PorDeVolta();
         Recusar();
+        return;
+    }
+    if (m_somentePositivo && limpo.find('-') != std::string::npos) {
+        const bool negativo = LerNumero(limpo).value_or(0) < 0;
+        PorDeVolta();
+        if (negativo)
+            m_mensagens.MostrarErro("%s", {std::string(Validador::ValorNegativo)});
+        else
+            Recusar();
         return;
     }
     m_textoAnterior = text();
     emit Alterado();
+}
+
+void TCurrencyEdit::PorDeVolta()
+{
+    Mostrar(m_textoAnterior.toStdString());
+    selectAll();
 }
 
 void TCurrencyEdit::Recusar()
@@ -207,19 +221,32 @@ void TCurrencyEdit::Recusar()
 void TCurrencyEdit::keyPressEvent(QKeyEvent *evento)
 {
     if (evento->key() == Qt::Key_Escape) {
-        Mostrar(TextoEdicao());
-        selectAll();
-        evento->accept();
+        Desfazer(*evento);
         return;
     }
+    // Only a character that writes something is judged: Delete comes as a control character of its own.
     const QString texto = evento->text();
     const bool comando = evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (!comando && texto.size() == 1 && texto[0].unicode() >= 32 && !AceitaCaractere(texto[0])) {
+    if (!comando && texto.size() == 1 && texto[0].isPrint() && !AceitaCaractere(texto[0])) {
         Recusar();
         evento->accept();
         return;
     }
     QLineEdit::keyPressEvent(evento);
+}
+
+// Escape puts back the value the field held before it was typed into, and stores it again, so that
+// what is shown is what is kept; with nothing typed it is the window's (a dialog closes).
+void TCurrencyEdit::Desfazer(QKeyEvent &evento)
+{
+    if (text() == QString::fromStdString(TextoEdicao())) {
+        evento.ignore();
+        return;
+    }
+    Mostrar(TextoEdicao());
+    selectAll();
+    evento.accept();
+    emit Alterado();
 }
 
 // The focus given back while the field was being left (a box of the sheet's check, a window that

@@ -78,6 +78,8 @@ private:
     bool TextoValido(const std::string &texto) const;
     void Mostrar(const std::string &texto);
     void AoEditar();
+    void PorDeVolta();
+    void Desfazer(QKeyEvent &evento);
     void Recusar();
 
     TMsgErro m_mensagens;

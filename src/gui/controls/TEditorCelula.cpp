@@ -148,10 +148,12 @@ bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
         Esconder();
         return true;
     }
-    // With Ctrl the arrows are the window's commands (to the first or the last line), which have run
-    // before the key came here: the cell does not move as well.
-    if ((tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down)
-        && (tecla->modifiers() & Qt::ControlModifier))
+    // With Ctrl the arrows and Delete are the window's commands (to the first or the last line, the
+    // month emptied), which have run before the key came here: the cell does not move, nor lose a word of
+    // what it holds, as well.
+    const bool comandoDaJanela
+        = tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down || tecla->key() == Qt::Key_Delete;
+    if (comandoDaJanela && (tecla->modifiers() & Qt::ControlModifier))
         return true;
     if (!TeclasDaCelula::SaiDaCelula(*tecla, *m_linha))
         return false;

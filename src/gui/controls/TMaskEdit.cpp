@@ -15,10 +15,15 @@ TMaskEdit::TMaskEdit(const QString &mascara, QWidget *pai)
         setInputMask(mascara);
 }
 
+// Entered by Tab or Shift+Tab the whole text is selected, as in a line without a mask (Qt would put the
+// cursor on the mask's first blank, where Delete takes one digit and what is typed goes after the digits
+// already there): what is typed replaces the value, from the mask's first position.
 void TMaskEdit::focusInEvent(QFocusEvent *evento)
 {
     QLineEdit::focusInEvent(evento);
     m_primeiraTecla = evento->reason() != Qt::MouseFocusReason;
+    if (evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason)
+        selectAll();
 }
 
 // The first character typed goes to the first blank when the cursor has none after it, or to the first

@@ -8,7 +8,7 @@ namespace zirk {
 // the cursor on the mask's first position only when Tab brings the focus; focused by the program (a
 // sheet's first control, a pending field, the focus given back after a box) the cursor stays at the
 // end of the text the field was given, where a mask takes no key. Here the first key typed after the
-// focus came finds a free position.
+// focus came finds a free position, and Tab selects the whole text, as it does in a line without a mask.
 class TMaskEdit : public QLineEdit
 {
     Q_OBJECT

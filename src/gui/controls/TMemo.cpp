@@ -1,7 +1,12 @@
 #include "gui/controls/TMemo.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace zirk {
 
@@ -20,10 +25,41 @@ void TMemo::keyPressEvent(QKeyEvent *evento)
         focusNextChild();
         return;
     }
+    const QString texto = evento->text();
+    const bool comando = evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!comando && texto.size() == 1 && texto[0].isPrint() && Espaco() < 1) {
+        evento->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(evento);
 }
 
-// Whatever way the text came in (typed or pasted), it keeps its limit.
+void TMemo::focusInEvent(QFocusEvent *evento)
+{
+    QPlainTextEdit::focusInEvent(evento);
+    if (evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason)
+        selectAll();
+}
+
+void TMemo::insertFromMimeData(const QMimeData *dados)
+{
+    if (!dados->hasText())
+        return;
+    QString texto = dados->text();
+    // A line break ends the paste as a blank would: "CASA\r\nNA PRAIA" is "CASA NA PRAIA".
+    texto.replace(QRegularExpression("[\\r\\n\\t]+"), " ");
+    textCursor().insertText(texto.left(Espaco()));
+    ensureCursorVisible();
+}
+
+int TMemo::Espaco() const
+{
+    const QTextCursor cursor = textCursor();
+    const int selecionado = cursor.selectionEnd() - cursor.selectionStart();
+    return std::max(0, m_tamanhoMaximo - static_cast<int>(toPlainText().size()) + selecionado);
+}
+
+// Whatever way the text came in otherwise (set by the program), it keeps its limit.
 void TMemo::Cortar()
 {
     const QString texto = toPlainText();

@@ -164,6 +164,14 @@ QTreeWidgetItem *ArvoreDaJanela::FichaDesde(const QTreeWidgetItem *no) const
     return m_ordem[indice];
 }
 
+QTreeWidgetItem *ArvoreDaJanela::FichaAte(const QTreeWidgetItem *no) const
+{
+    int indice = Indice(no);
+    while (indice >= 0 && !FichaDoNo(m_ordem[indice]))
+        --indice;
+    return indice >= 0 ? m_ordem[indice] : nullptr;
+}
+
 QTreeWidgetItem *ArvoreDaJanela::FichaAnterior() const
 {
     int indice = Indice(NoAtual()) - 1;

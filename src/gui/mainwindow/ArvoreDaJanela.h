@@ -51,6 +51,8 @@ public:
     QTreeWidgetItem *LocalizarFicha(const std::string &titulo) const;
     // The node itself when it holds a sheet, else the first sheet node after it; none.
     QTreeWidgetItem *FichaDesde(const QTreeWidgetItem *no) const;
+    // The node itself when it holds a sheet, else the last sheet node before it; none.
+    QTreeWidgetItem *FichaAte(const QTreeWidgetItem *no) const;
     // The sheet node before (after) the current node; none at either end of the tree.
     QTreeWidgetItem *FichaAnterior() const;
     QTreeWidgetItem *FichaSeguinte() const;

@@ -116,7 +116,7 @@ void RegistroDeCaixas::Fechada(const QObject &objeto)
 
 bool RegistroDeCaixas::nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *)
 {
-    if (m_abertas.isEmpty() || tipo != "xcb_generic_event_t" || !CategoriaCaixas().isInfoEnabled())
+    if (tipo != "xcb_generic_event_t" || !CategoriaCaixas().isInfoEnabled())
         return false;
     if ((static_cast<xcb_generic_event_t *>(mensagem)->response_type & ~0x80) != XCB_KEY_PRESS)
         return false;
@@ -126,8 +126,10 @@ bool RegistroDeCaixas::nativeEventFilter(const QByteArray &tipo, void *mensagem,
     // belongs to the window it popped up over, which stays the active one.
     if (janela && janela->windowType() == Qt::Popup)
         janela = QApplication::activeWindow();
-    if (const auto aberta = m_abertas.constFind(janela); janela && aberta != m_abertas.constEnd())
-        qCInfo(CategoriaCaixas).noquote() << "tecla" << aberta.value() << tecla.detail << tecla.state;
+    // The time the key was typed stays with it while it waits in the program and is sent again.
+    const auto aberta = janela ? m_abertas.constFind(janela) : m_abertas.constEnd();
+    const int numero = aberta != m_abertas.constEnd() ? aberta.value() : 0;
+    qCInfo(CategoriaCaixas).noquote() << "tecla" << numero << tecla.detail << tecla.state << tecla.time;
     return false;
 }
 

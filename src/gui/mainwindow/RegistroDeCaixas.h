@@ -13,14 +13,15 @@ Q_DECLARE_LOGGING_CATEGORY(CategoriaCaixas)
 // QT_LOGGING_RULES="zirk.caixas.info=true"), each message box, dialog and window other than the main
 // window as it comes and goes: its title and text as it shows, each key the X server hands its window, or a
 // list or completion popped up over it (the box had the keyboard when that key was typed), and the answer it
-// closed with. Whoever drives the program
-// from outside with real keys, without looking at the screen, reads there which boxes came, in what order,
-// and which keys answered them. It only tells: nothing the program does depends on it.
+// closed with; and each key the program takes into any other window (the main window). Whoever drives the
+// program from outside with real keys, without looking at the screen, reads there which boxes came, in what
+// order, which keys answered them, and where every key the program took went. It only tells: nothing the
+// program does depends on it.
 //
-// One line each, the box numbered as it shows, the texts quoted (a quote, a backslash and a line
-// break escaped by a backslash):
+// One line each, the box numbered as it shows (0 for a window that is no box), the texts quoted (a quote, a
+// backslash and a line break escaped by a backslash), a key with the X server's time of its typing:
 //   mostrada <n> "<title>" "<text>"
-//   tecla <n> <X key code> <X modifier state>
+//   tecla <n> <X key code> <X modifier state> <X time>
 //   fechada <n> "<answer: the button's caption; a dialog's aceita, recusada or resultado <its code>;
 //                 a window's nothing>"
 class RegistroDeCaixas : public QObject, public QAbstractNativeEventFilter

@@ -20,9 +20,10 @@ namespace zirk {
 // what it uses: nothing in the windows reaches for a process-wide service of ours.
 struct ServicosPrograma
 {
-    // Prints the receipt of a delivery file (the CPF formatted, the file's full path) over a window.
+    // Prints the receipt of a delivery file (the CPF formatted, the file's full path) over a window;
+    // true when it reached the printer or its file.
     using ImpressaoRecibo
-        = std::function<void(const std::string &cpf, const std::string &arquivo, QWidget *pai)>;
+        = std::function<bool(const std::string &cpf, const std::string &arquivo, QWidget *pai)>;
 
     // Where the program's facade comes from: called when the main window starts and again by a
     // command when the store could not start then.

@@ -5,6 +5,7 @@
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
 #include "gui/common/TeclasAdiante.h"
+#include "gui/controls/DesfazerPeloAlt.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "gui/notices/TfmAvisoTeste.h"
@@ -73,6 +74,9 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
 TFMPrincipal::~TFMPrincipal()
 {
     qApp->removeEventFilter(this);
+    // The application's focus watcher ends before the window it calls: what the window does as it goes
+    // (its sheets leaving, QWidget closing it) moves the focus, and no step of that may watch it again.
+    m_encerrando = true;
     ObservarFoco(false);
     // The pending-issue window follows its issues through this window.
     m_pendencias.Liberar();
@@ -107,6 +111,8 @@ void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
+    if (comando.ficha == Comando::Guardada)
+        GuardarFichaAtual();
     std::optional<TeclasAdiante> teclasAdiante;
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
         return;
@@ -186,24 +192,32 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 // which comes once the declaration has closed, and for the notice that ends the conversion: they wait
 // for them, past a box the closing comes to first (the taxpayer's questions unanswered), which takes
 // only the keys typed once it has been read.
+//
+// The conversion works on what the sheet shown stored (a loss typed on the rural result, the name typed
+// on the taxpayer's sheet): the sheet stores it first, and the declaration's key is taken afterwards.
+// The boxes storing the sheet comes to (the taxpayer's questions unanswered) and the questions the
+// conversion may ask before it closes the declaration (a rectifying declaration, a rural loss) come only
+// now and then: the person did not type for them, and they take only the keys typed once they have been
+// read.
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)
         return;
+    std::optional<TeclasAdiante> teclasAdiante(
+        std::in_place, *this,
+        std::initializer_list<const char *> {Conversao::PerguntaConverter,
+                                             m_declaracao->GetCompleta() ? Conversao::ParaSimplificada
+                                                                         : Conversao::ParaCompleta},
+        TeclasAdiante::DaJanela::Nenhuma);
+    GuardarFichaAtual();
     IdDeclaracao id = *m_declaracao;
     if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
         return;
     CursorEspera espera;
     const Reabertura reabertura(*this, id);
-    {
-        const TeclasAdiante teclasAdiante(
-            *this,
-            {Conversao::PerguntaConverter,
-             id.GetCompleta() ? Conversao::ParaSimplificada : Conversao::ParaCompleta},
-            TeclasAdiante::DaJanela::Nenhuma);
-        AtivarDeclaracao(std::nullopt);
-        Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
-    }
+    AtivarDeclaracao(std::nullopt);
+    Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
+    teclasAdiante.reset();
     AtivarDeclaracao(id);
 }
 
@@ -232,10 +246,9 @@ void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &imp
     reabrir();
 }
 
-void TFMPrincipal::ImprimirRecibo(const std::string &cpf, const std::string &arquivo)
+bool TFMPrincipal::ImprimirRecibo(const std::string &cpf, const std::string &arquivo)
 {
-    if (m_servicos.imprimirRecibo)
-        m_servicos.imprimirRecibo(cpf, arquivo, this);
+    return m_servicos.imprimirRecibo && m_servicos.imprimirRecibo(cpf, arquivo, this);
 }
 
 // The sheets' imports ("&Importar") run as the menu's do. The sheet that asks lies in the tree, which
@@ -355,11 +368,33 @@ void TFMPrincipal::LigarArvore(QTreeWidget &arvore)
 {
     connect(&arvore, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *no) { GuardaExcecoes::Executar([&] { TreeViewChange(no); }); });
-    // The arrows of the tree, which has the focus, show the node they reach as a click does.
-    connect(&arvore, &QTreeWidget::currentItemChanged, this, [this, &arvore](QTreeWidgetItem *no) {
-        if (arvore.hasFocus())
-            GuardaExcecoes::Executar([&] { TreeViewChange(no); });
-    });
+    // The arrows of the tree, which has the focus, walk the sheets.
+    connect(&arvore, &QTreeWidget::currentItemChanged, this,
+            [this, &arvore](QTreeWidgetItem *no, QTreeWidgetItem *anterior) {
+                if (arvore.hasFocus())
+                    GuardaExcecoes::Executar([&] { PercorrerArvore(no, anterior); });
+            });
+}
+
+// The sheet of the node the arrows reach is shown, and the keyboard stays in the tree for the next
+// arrow (Tab goes on into the sheet). A group is passed over: going down to its first sheet, going up
+// to the sheet before it.
+void TFMPrincipal::PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior)
+{
+    QTreeWidgetItem *ficha
+        = m_arvore.Indice(no) < m_arvore.Indice(anterior) ? m_arvore.FichaAte(no) : nullptr;
+    if (!ficha)
+        ficha = m_arvore.FichaDesde(no);
+    if (!ficha)
+        return;
+    // Up from the first sheet reaches no other: the highlight goes back to it, shown as it is.
+    if (ficha == anterior) {
+        const QSignalBlocker semMudanca(Arvore());
+        Arvore()->setCurrentItem(ficha);
+        return;
+    }
+    MostrarNo(ficha, Teclado::NaArvore);
+    Arvore()->setFocus(Qt::OtherFocusReason);
 }
 
 // Opening another declaration always passes through the state without one.
@@ -373,8 +408,13 @@ void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
         FecharDeclaracao();
 }
 
+// The store opens the declaration, its lock taken, before the window shows it as open: a declaration
+// another program holds, or whose files cannot be read, is told as the store refuses it, and the window
+// stays as it was, its title naming nothing.
 void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 {
+    if (m_fachada)
+        m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     m_declaracao = id;
     TClasseStr::GravarLog(Configuracao(), "Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
@@ -521,7 +561,7 @@ void TFMPrincipal::IrParaFichaDoFechamento(const std::string &titulo)
 
 void TFMPrincipal::ObservarFoco(bool observar)
 {
-    if (observar == ObservandoFoco())
+    if (observar == ObservandoFoco() || (observar && m_encerrando))
         return;
     if (!observar) {
         disconnect(m_observacaoFoco);
@@ -659,7 +699,7 @@ void TFMPrincipal::TreeViewChange(QTreeWidgetItem *no)
         MostrarNo(ficha);
 }
 
-void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
+void TFMPrincipal::MostrarNo(QTreeWidgetItem *no, Teclado teclado)
 {
     {
         QSignalBlocker semMudanca(Arvore());
@@ -668,12 +708,14 @@ void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
     TrocarFichaAtual(FichaDoNo(no));
     AtualizarGrupo(no->parent());
     HabilitarAnteriorProximo(no);
-    AtivarFichaDoNo(no);
+    AtivarFichaDoNo(no, teclado);
 }
 
+// The sheet shown is left whatever node is shown next, its own too (or another node of the same sheet,
+// as a rural sheet's of the other place): what was typed is stored before the sheet loads again.
 void TFMPrincipal::TrocarFichaAtual(TFrameGenerico *ficha)
 {
-    if (m_fichaAtual && m_fichaAtual != ficha)
+    if (m_fichaAtual)
         DeixarFicha(*m_fichaAtual);
     m_fichaAtual = ficha;
 }
@@ -681,6 +723,14 @@ void TFMPrincipal::TrocarFichaAtual(TFrameGenerico *ficha)
 void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
 {
     ficha.Desativar();
+    SeguirNomeGuardado();
+}
+
+void TFMPrincipal::GuardarFichaAtual()
+{
+    if (!m_declaracao || !m_fichaAtual)
+        return;
+    m_fichaAtual->Guardar();
     SeguirNomeGuardado();
 }
 
@@ -704,12 +754,15 @@ void TFMPrincipal::MostrarDeclaracaoNoTitulo(const IdDeclaracao &id)
         QString::fromStdString(std::string(Produto) + " - " + id.GetCPFFormatado() + " - " + id.GetNome()));
 }
 
-void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
+void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado)
 {
     TFrameGenerico *ficha = FichaDoNo(no);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
-    ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
+    if (teclado == Teclado::NaFicha)
+        ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
+    else
+        ficha->Exibir(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
     // Help asked from the tree tells about the sheet shown (whose topic may follow the model loaded).
@@ -842,7 +895,7 @@ bool TFMPrincipal::AjudaDoPrograma(QEvent *evento)
 
 bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (ExcecaoDoPrograma(evento) || AjudaDoPrograma(evento))
+    if (ExcecaoDoPrograma(evento) || AjudaDoPrograma(evento) || DesfazerPeloAlt(*objeto, *evento))
         return true;
     if (m_teclas.TeclaDaJanela(objeto, evento) || AjudaZirk::AjudaDoMenu(*this, evento)
         || m_comandos.AtalhoDaJanela(objeto, evento))
@@ -923,9 +976,12 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
     if (dynamic_cast<const ERepositorio *>(&excecao)) {
+        // A declaration that was never opened (the store refused it) is not told as closed.
+        const bool aberta = DeclaracaoAberta() || m_reaberta;
         Mensagens().MostrarErro("%s", {mensagem});
         FecharAposErroDoRepositorio();
-        Mensagens().MostrarAviso("A declaração atual foi fechada.");
+        if (aberta)
+            Mensagens().MostrarAviso("A declaração atual foi fechada.");
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
         Mensagens().MostrarErro("Arquivo corrompido: %s", {mensagem});
         // The program ends once the message is closed: without the tables nothing can go on.

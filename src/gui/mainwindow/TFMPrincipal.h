@@ -92,7 +92,7 @@ public:
     void Importar(const std::function<void(const IdDeclaracao &)> &importacao) override;
     void ComFichaRecarregada(const std::function<void()> &passo) override;
     FmPendenciaU &Pendencias() override { return m_pendencias; }
-    void ImprimirRecibo(const std::string &cpf, const std::string &arquivo) override;
+    bool ImprimirRecibo(const std::string &cpf, const std::string &arquivo) override;
     const Escolhedores &Escolhas() const override { return m_servicos.escolhedores; }
     std::shared_ptr<ExecucaoImpTexto> ImpressaoTexto() const override { return m_servicos.impressaoTexto; }
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
@@ -180,11 +180,16 @@ private:
     struct Comando
     {
         enum Quando { Sempre, ComDeclaracoes, ComDeclaracaoAberta };
+        // What the command does with the open declaration's sheet before it runs: nothing, for a command
+        // that leaves the declaration alone or closes it first (the closing stores the sheet), or the
+        // sheet stores what it holds, for a command that works on the open declaration.
+        enum Ficha { Intocada, Guardada };
         // The button and the items that run it.
         std::vector<QAction * BarrasPrincipal::*> acoes;
         const char *fecharPrimeiro;
         Quando quando;
         std::function<void(TFMPrincipal &)> executar;
+        Ficha ficha = Intocada;
     };
     static const std::vector<Comando> &Comandos();
     void ExecutarComando(const Comando &comando);
@@ -247,11 +252,17 @@ private:
     void IrParaFichaDoFechamento(const std::string &titulo);
     void MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia);
     void LimparArvore();
-    void MostrarNo(QTreeWidgetItem *no);
-    void AtivarFichaDoNo(QTreeWidgetItem *no);
+    // Where the keyboard goes as a sheet is shown: to its first field, or it stays in the tree.
+    enum class Teclado { NaFicha, NaArvore };
+    void MostrarNo(QTreeWidgetItem *no, Teclado teclado = Teclado::NaFicha);
+    void AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado);
+    void PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior);
     void TrocarFichaAtual(TFrameGenerico *ficha);
     // Leaves the sheet, which stores what it holds.
     void DeixarFicha(TFrameGenerico &ficha);
+    // The sheet shown stores what it holds and stays shown; the key of the open declaration follows
+    // what it stored (the taxpayer's name).
+    void GuardarFichaAtual();
     void SeguirNomeGuardado();
     // "ZIRK 2007 - ", the CPF and the name of the declaration.
     void MostrarDeclaracaoNoTitulo(const IdDeclaracao &id);
@@ -272,6 +283,8 @@ private:
     TeclasPrincipal m_teclas;
     std::shared_ptr<IFachadaZirk> m_fachada;
     QMetaObject::Connection m_observacaoFoco;
+    // From the start of the window's destruction: nothing watches the focus for it any more.
+    bool m_encerrando = false;
 
     std::optional<IdDeclaracao> m_declaracao;
     // The declaration closed to be opened again (Reabertura).

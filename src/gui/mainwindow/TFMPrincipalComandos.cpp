@@ -44,31 +44,30 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
         {{&Barras::tbtFechar, &Barras::miFechar},
          nullptr,
          Comando::ComDeclaracaoAberta,
-         &TFMPrincipal::tbtFecharClick},
+         &TFMPrincipal::tbtFecharClick,
+         Comando::Guardada},
         {{&Barras::tbtPendencias, &Barras::miPendencias},
          nullptr,
          Comando::ComDeclaracaoAberta,
-         &TFMPrincipal::tbtPendenciasClick},
+         &TFMPrincipal::tbtPendenciasClick,
+         Comando::Guardada},
         {{&Barras::miConverter}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miConverterClick},
         {{&Barras::miComprovante}, nullptr, Comando::ComDeclaracaoAberta, &TfrWizardComprovante::Comando},
         {{&Barras::miPrintDeclaracao, &Barras::popDeclaracao},
          nullptr,
          Comando::ComDeclaracoes,
-         [](TFMPrincipal &janela) {
-             TfrImpressao::Comando(janela, TfrImpressao::Modo::Declaracao);
-         }},
+         [](TFMPrincipal &janela) { TfrImpressao::Comando(janela, TfrImpressao::Modo::Declaracao); },
+         Comando::Guardada},
         {{&Barras::miPrintDarf, &Barras::popDarf},
          nullptr,
          Comando::ComDeclaracoes,
-         [](TFMPrincipal &janela) {
-             TfrImpressao::Comando(janela, TfrImpressao::Modo::Darf);
-         }},
+         [](TFMPrincipal &janela) { TfrImpressao::Comando(janela, TfrImpressao::Modo::Darf); },
+         Comando::Guardada},
         {{&Barras::miPrintDarfBarras, &Barras::popDarfBarras},
          nullptr,
          Comando::ComDeclaracoes,
-         [](TFMPrincipal &janela) {
-             TfrImpressao::Comando(janela, TfrImpressao::Modo::DarfCodigoBarras);
-         }},
+         [](TFMPrincipal &janela) { TfrImpressao::Comando(janela, TfrImpressao::Modo::DarfCodigoBarras); },
+         Comando::Guardada},
         {{&Barras::miPrintRecibo, &Barras::popRecibo},
          nullptr,
          Comando::Sempre,
@@ -139,19 +138,25 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          "restaurar a cópia de segurança",
          Comando::Sempre,
          &RestauracaoDaCopia::Comando},
-        {{&Barras::miCarneLeao}, nullptr, Comando::ComDeclaracaoAberta, &FMImportacaoCarneLeao::Comando},
+        {{&Barras::miCarneLeao},
+         nullptr,
+         Comando::ComDeclaracaoAberta,
+         &FMImportacaoCarneLeao::Comando,
+         Comando::Guardada},
         {{&Barras::miImportarGC},
          nullptr,
          Comando::ComDeclaracaoAberta,
          [](TFMPrincipal &janela) {
              FMImportacaoGanhoCapital::Comando(janela, FMImportacaoGanhoCapital::TipoGanhoCapital);
-         }},
+         },
+         Comando::Guardada},
         {{&Barras::miImportarME},
          nullptr,
          Comando::ComDeclaracaoAberta,
          [](TFMPrincipal &janela) {
              FMImportacaoGanhoCapital::Comando(janela, FMImportacaoGanhoCapital::TipoMoedaEstrangeira);
-         }},
+         },
+         Comando::Guardada},
     };
     return comandos;
 }

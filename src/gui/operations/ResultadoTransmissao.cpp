@@ -12,7 +12,7 @@ namespace zirk {
 ResultadoTransmissao::Impressao ResultadoTransmissao::ImpressaoDe(IJanelaComandos &janela)
 {
     return [&janela](const std::string &cpf, const std::string &arquivo) {
-        janela.ImprimirRecibo(cpf, arquivo);
+        return janela.ImprimirRecibo(cpf, arquivo);
     };
 }
 
@@ -31,12 +31,19 @@ bool ResultadoTransmissao::Mostrar(const TMsgErro &mensagens, const TransmissorT
         return false;
     const ResultadoModal resposta
         = mensagens.PerguntarComBotoes("%s^", {mensagem}, Titulo, false, 0, Imprimir, Fechar);
-    if (resposta == ResultadoModal::Sim && imprimir) {
+    if (resposta != ResultadoModal::Sim || !imprimir)
+        return true;
+    // The delivery stands whatever becomes of its receipt's print: a failure is told here, where the
+    // person asked for it, and the receipt can be printed again from the menu.
+    bool impresso = false;
+    try {
         const std::string cpf = std::filesystem::path(arquivo).filename().string().substr(0, 11);
-        imprimir(Formatador::FormatarCPF(cpf), arquivo);
-        if (apos == AposImprimir::AvisarFim)
-            mensagens.MostrarInformacao("%s", {std::string(DialogoImpressaoEntregas::FimImpressao)});
+        impresso = imprimir(Formatador::FormatarCPF(cpf), arquivo);
+    } catch (const std::exception &erro) {
+        mensagens.MostrarErro("%s", {std::string(erro.what())});
     }
+    if (impresso && apos == AposImprimir::AvisarFim)
+        mensagens.MostrarInformacao("%s", {std::string(DialogoImpressaoEntregas::FimImpressao)});
     return true;
 }
 

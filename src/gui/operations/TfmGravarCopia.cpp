@@ -65,8 +65,8 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni confi
     m_arvore->setObjectName("ShellTreeView1");
     // A folder is chosen by a click, a double click or Enter on it; the keys that only move in the tree
     // (the focus coming into it highlights a folder) choose nothing and leave "&Gravar", the default
-    // button, as it was. Once a folder is chosen, the one highlighted is the destination. Enter that
-    // chooses a folder does only that (eventFilter).
+    // button, as it was. Once a folder is chosen, the one highlighted is the destination. Enter in the tree
+    // only ever chooses (eventFilter).
     const auto escolher = [this](const QModelIndex &indice) {
         if (indice.isValid())
             GuardaExcecoes::Executar([&] { EscolherDestino(m_arvore->Caminho(indice).toStdString()); });
@@ -122,21 +122,20 @@ QWidget *TfmGravarCopia::MontarBotoes()
     return quadro;
 }
 
-// Return (or Enter) on a folder that is not the destination yet chooses it, as a click does, and goes
-// no further: "&Gravar", the default button that the choice enables, writes only at a key of its own
-// (Return once more, or its Alt key), never at the key that chose the folder.
+// Return (or Enter) in the tree chooses the folder highlighted, as a click does, and goes no further:
+// "&Gravar", the default button that the choice enables, writes only at its own key (Alt+G, or Enter once
+// the focus is on a button), never at a key typed in the tree. A person who chose the folder already, or
+// whose copy there was just cancelled, writes nothing by an Enter meant for the tree.
 bool TfmGravarCopia::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto != m_arvore || evento->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objeto, evento);
     const int tecla = static_cast<const QKeyEvent *>(evento)->key();
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+        return false;
     const QModelIndex atual = m_arvore->currentIndex();
-    if ((tecla != Qt::Key_Return && tecla != Qt::Key_Enter) || !atual.isValid())
-        return false;
-    const std::string pasta = m_arvore->Caminho(atual).toStdString();
-    if (m_destino == pasta)
-        return false;
-    GuardaExcecoes::Executar([&] { EscolherDestino(pasta); });
+    if (atual.isValid())
+        GuardaExcecoes::Executar([&] { EscolherDestino(m_arvore->Caminho(atual).toStdString()); });
     return true;
 }
 
@@ -202,8 +201,8 @@ void TfmGravarCopia::bGravarClick()
     }
     m_copiando = false;
     m_panAviso->hide();
-    // A copy that failed or was cancelled is not written again by a second Enter: the folder is chosen
-    // anew first.
+    // A copy that failed or was cancelled is written again only at "&Gravar"'s own key, once the folder
+    // is chosen anew.
     m_bNavegar->setEnabled(true);
     if (concluida)
         accept();

@@ -2,6 +2,7 @@
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/notices/CentrarJanela.h"
 #include "model/common/TMsgErro.h"
@@ -116,11 +117,14 @@ bool TfrImpostoRestituir::LocalizarBanco()
     return linha >= 0;
 }
 
-// Told as the third digit is typed, while the person still looks at the field.
+// Told as the third digit is typed, while the person still looks at the field; the code told is
+// selected again, so that the code typed next replaces it in the full field.
 void TfrImpostoRestituir::BancoAlterado()
 {
-    if (!LocalizarBanco() && bancos->gbBancos->text().trimmed().size() == 3)
-        m_mensagens.MostrarAviso(BancoInvalido);
+    if (LocalizarBanco() || bancos->gbBancos->text().trimmed().size() != 3)
+        return;
+    m_mensagens.MostrarAviso(BancoInvalido);
+    DevolverFocoAoCampo(*bancos->gbBancos);
 }
 
 void TfrImpostoRestituir::SairDoBanco()

@@ -415,9 +415,12 @@ TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IF
     impressoras.darf = [fachada, &visualizacao](const IdDeclaracao &id, int quota, bool unica) {
         return TfrImpressaoDarfRB(*fachada).ImprimirDarf(quota, unica, id, visualizacao);
     };
-    impressoras.darfCodigoBarras = [fachada, mensagens](const IdDeclaracao &id) {
+    impressoras.darfCodigoBarras
+        = [fachada, mensagens, &visualizacao](const IdDeclaracao &id) -> std::optional<bool> {
         ImpressaoDarf impressao(*fachada);
-        const bool impresso = impressao.ImprimirDarfCodigoBarras(1, id);
+        const bool impresso = impressao.ImprimirDarfCodigoBarras(1, id, visualizacao);
+        if (!impresso && impressao.Cancelada())
+            return std::nullopt;
         // A missing library is told before the dialog's own message, so that the user knows why.
         if (!impresso && !impressao.GetErro().empty())
             mensagens.MostrarMensagem(impressao.GetErro(), Titulo, TipoMensagem::Erro, BotaoOk);
@@ -739,7 +742,12 @@ bool TfrImpressao::ImprimirQuotasDe(const IdDeclaracao &id, int quotas, const st
     if (m_modo == Modo::DarfCodigoBarras) {
         if (!m_impressoras.darfCodigoBarras)
             Indisponivel("do Darf com código de barras");
-        if (!m_impressoras.darfCodigoBarras(id)) {
+        const std::optional<bool> impresso = m_impressoras.darfCodigoBarras(id);
+        // Like a preview closed without printing, a print dialog left without a choice prints nothing
+        // and says nothing.
+        if (!impresso)
+            return false;
+        if (!*impresso) {
             m_mensagens.MostrarMensagem(MensagemCodigoBarrasFalhou, Titulo, TipoMensagem::Personalizada,
                                         BotaoOk);
             return false;

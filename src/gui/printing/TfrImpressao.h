@@ -59,7 +59,8 @@ public:
         std::function<bool(const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta)> demonstrativo;
         // Quota 1 to 8; unica when the declaration has a single quota to offer.
         std::function<bool(const IdDeclaracao &id, int quota, bool unica)> darf;
-        std::function<bool(const IdDeclaracao &id)> darfCodigoBarras;
+        // Nothing when the person chose no printer for it.
+        std::function<std::optional<bool>(const IdDeclaracao &id)> darfCodigoBarras;
     };
 
     static constexpr int AjudaDeclaracao = 15513;

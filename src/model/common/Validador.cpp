@@ -59,7 +59,6 @@ constexpr const char *CepInvalido = "CEP inválido. Informe-o com oito dígitos 
 constexpr const char *CepForaMunicipio = "CEP não pertence ao município";
 constexpr const char *ValorExcedeCampo = "Valor informado excede o tamanho do campo";
 constexpr const char *ValorFracionario = "Parte fracionária com mais de dois dígitos";
-constexpr const char *ValorNegativo = "Valor negativo";
 
 constexpr const char *NomeComNumeros = "Nome não pode ter números";
 constexpr const char *NomeCaracteresInvalidos = "Nome tem caracteres inválidos";
@@ -337,7 +336,7 @@ void Validador::ValidarValor(double valor)
 void Validador::ValidarValorNaoNegativo(double valor)
 {
     if (valor < 0)
-        throw EValorMonetarioNegativo(ValorNegativo);
+        throw EValorMonetarioNegativo(Validador::ValorNegativo);
     ValidarValor(valor);
 }
 

@@ -16,6 +16,8 @@ class Validador
 public:
     // The year the declaration reports on.
     static constexpr int AnoBase = 2006;
+    // What refuses a negative money value where none is allowed, in a check or as it is typed.
+    static constexpr const char *ValorNegativo = "Valor negativo";
 
     // Check digit of the digits by the weights (descending from n + 1 when empty) and the rule:
     // rule 1: 10 -> 0, 11 -> 1; rule 2: 10 and 11 -> 0; rule 3: 10 -> 0, 11 -> 5.

@@ -43,6 +43,16 @@ void VerificarVersao(const std::string &versao)
         throw Ezirk(TMsgErro::FmtMsgErr(VelixaAdaptor::VersaoAntiga));
 }
 
+// A folder a settings file names by a relative path lies beside that file, wherever the process's
+// current folder is: a program folder that holds the transmission program moves with it.
+std::string PastaAoLadoDe(const std::string &arquivo, const std::string &pasta)
+{
+    const std::filesystem::path caminho(pasta);
+    if (caminho.is_absolute())
+        return TIni::NormalizarPasta(pasta);
+    return TIni::NormalizarPasta((std::filesystem::path(arquivo).parent_path() / caminho).string());
+}
+
 } // namespace
 
 std::string VelixaAdaptor::PastaWindows(const TIni &programa)
@@ -50,7 +60,7 @@ std::string VelixaAdaptor::PastaWindows(const TIni &programa)
     ArquivoIni configuracao(programa.GetNomeArquivo());
     configuracao.Carregar();
     if (const auto pasta = configuracao.Ler("Dir", "DirWindows"); pasta && !pasta->empty())
-        return TIni::NormalizarPasta(*pasta);
+        return PastaAoLadoDe(programa.GetNomeArquivo(), *pasta);
     return PastaPadrao();
 }
 
@@ -72,16 +82,27 @@ int VelixaAdaptor::TransmitirDeclaracao(const TIni &programa, const std::string 
     ArquivoIni configuracao(CaminhoConfiguracao(programa));
     configuracao.Carregar();
     VerificarVersao(configuracao.Ler(Secao, "versao").value_or(""));
-    const std::string path = configuracao.Ler(Secao, "Path").value_or("");
-    const std::string biblioteca = TIni::NormalizarPasta(path) + NomeBiblioteca;
-    if (path.empty() || !Existe(biblioteca))
+    const std::string nomePath = configuracao.Ler(Secao, "Path").value_or("");
+    if (nomePath.empty())
+        throw Ezirk(NaoInstalado);
+    const std::string path = PastaAoLadoDe(CaminhoConfiguracao(programa), nomePath);
+    const std::string biblioteca = path + NomeBiblioteca;
+    if (!Existe(biblioteca))
         throw Ezirk(NaoInstalado);
     // The path must fit the library's buffer whole, its terminating zero included: a cut path would
     // name another file.
     if (arquivo.size() >= TamanhoArquivo)
         throw Ezirk(TMsgErro::FmtMsgErr(CaminhoLongo, {arquivo}));
+    // The library runs in its own folder; the program's current folder, where its file dialogs open,
+    // is its own again once the library is done.
+    const QString atual = QDir::currentPath();
     if (!QDir::setCurrent(QString::fromStdString(path)))
-        throw EInOutError("Erro de entrada/saída: não foi possível usar a pasta " + path + ".", 3);
+        throw EInOutError("Erro de entrada/saída: não foi possível usar a pasta " + nomePath + ".", 3);
+    const struct VoltarPasta
+    {
+        QString pasta;
+        ~VoltarPasta() { QDir::setCurrent(pasta); }
+    } voltar {atual};
     QLibrary korval(QString::fromStdString(biblioteca));
     auto enviar = reinterpret_cast<EnviarDeclaracaoEx>(korval.resolve(NomeFuncao));
     if (enviar == nullptr) {

@@ -12,7 +12,8 @@ class TIni;
 // EnviarDeclaracaoEx. Nothing here opens a network connection: the library delivers.
 //
 // The folder that stands for the Windows folder: the key DirWindows of section Dir of the program's
-// settings file; without it, $XDG_CONFIG_HOME, else $HOME/.config.
+// settings file; without it, $XDG_CONFIG_HOME, else $HOME/.config. A relative DirWindows lies beside
+// the settings file, and a relative Path beside "Velixa.ini".
 class VelixaAdaptor
 {
 public:
@@ -41,8 +42,8 @@ public:
     // Hands the delivery file to the library; the message the library wrote comes back in `mensagem`
     // also on success. Returns the library's result: 0 delivered, 2 delivered late, else refused.
     // Raises Ezirk with NaoInstalado or VersaoAntiga, with CaminhoLongo for a path that does not fit
-    // the library's buffer, and EInOutError when Path cannot be made the current folder (which it
-    // stays afterwards, as the library expects).
+    // the library's buffer, and EInOutError when Path cannot be made the current folder, which it is
+    // while the library runs; the program's current folder is given back afterwards.
     static int TransmitirDeclaracao(const TIni &programa, const std::string &arquivo, std::string &mensagem,
                                     int certificado, void *janela);
 

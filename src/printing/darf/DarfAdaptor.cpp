@@ -14,6 +14,34 @@ using FuncaoDarfPreto
     = int32_t (*)(const char *, const char *, const char *, const char *, const char *, const char *,
                   const char *, const char *, const char *, const char *, const char *, const char *,
                   const char *, const char *, const char *, const char *, const char *);
+// The stand-in's own choices of where the next DARFs go; a null or empty text goes back to the default.
+using FuncaoDefinir = void (*)(const char *);
+constexpr const char *NomeDefinirSaida = "TarvelDefinirSaida";
+constexpr const char *NomeDefinirImpressora = "TarvelDefinirImpressora";
+
+// Sets the library's destination for the one call and puts its default back afterwards, so that the
+// next DARF goes where it is told, not where this one went.
+class Destino
+{
+public:
+    Destino(QLibrary &biblioteca, const char *funcao, const std::string &valor)
+        : m_definir(reinterpret_cast<FuncaoDefinir>(biblioteca.resolve(funcao)))
+    {
+        if (m_definir && !valor.empty())
+            m_definir(valor.c_str());
+    }
+    ~Destino()
+    {
+        if (m_definir)
+            m_definir(nullptr);
+    }
+    Destino(const Destino &) = delete;
+    Destino &operator=(const Destino &) = delete;
+    bool Existe() const { return m_definir != nullptr; }
+
+private:
+    FuncaoDefinir m_definir;
+};
 
 } // namespace
 
@@ -43,6 +71,13 @@ int DarfAdaptor::ChamarDarfPreto()
     if (darfPreto == nullptr) {
         m_erro = "A biblioteca " + caminho.toStdString() + " não pôde ser carregada ou não tem a função "
             + NomeFuncao + ".";
+        return 0;
+    }
+    const Destino saida(biblioteca, NomeDefinirSaida, arquivoPdf);
+    const Destino naImpressora(biblioteca, NomeDefinirImpressora, impressora);
+    if (!arquivoPdf.empty() && !saida.Existe()) {
+        m_erro
+            = "A biblioteca " + caminho.toStdString() + " não grava o Darf com código de barras em arquivo.";
         return 0;
     }
     const auto &t = textos;

@@ -3,8 +3,14 @@
 #include "model/common/NumeroTexto.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/DarfAdaptor.h"
+#include "printing/darf/TfrImpressaoDarfRB.h"
+#include "printing/kit/IVisualizacaoImpressao.h"
+#include "printing/kit/SuporteImpressao.h"
 
 #include <QCoreApplication>
+#include <QPrinter>
+
+#include <memory>
 
 namespace zirk {
 
@@ -19,7 +25,8 @@ std::string ImpressaoDarf::PastaDoPrograma()
     return QCoreApplication::applicationDirPath().toStdString();
 }
 
-bool ImpressaoDarf::ImprimirDarfCodigoBarras(int quota, const IdDeclaracao &id)
+bool ImpressaoDarf::ImprimirDarfCodigoBarras(int quota, const IdDeclaracao &id,
+                                             relatorio::IVisualizacaoImpressao &visualizacao)
 {
     const DadosDarf dados = DadosDarf::Ler(m_fachada, id, quota);
     DarfAdaptor adaptor(m_pasta);
@@ -40,9 +47,19 @@ bool ImpressaoDarf::ImprimirDarfCodigoBarras(int quota, const IdDeclaracao &id)
                       " ",
                       " ",
                       "1"};
-    const int resultado = adaptor.ChamarDarfPreto();
-    m_erro = adaptor.GetErro();
-    return (resultado & 0xFF) != 0;
+    m_erro.clear();
+    m_cancelada = true;
+    const std::unique_ptr<QPrinter> impressora
+        = relatorio::SuporteImpressao::Modulo().NovaImpressora(TfrImpressaoDarfRB::NomeDocumento(id, quota));
+    return visualizacao.ImprimirExterno(*impressora,
+                                        [&](const relatorio::IVisualizacaoImpressao::Destino &destino) {
+                                            m_cancelada = false;
+                                            adaptor.impressora = destino.impressora;
+                                            adaptor.arquivoPdf = destino.arquivoPdf;
+                                            const int resultado = adaptor.ChamarDarfPreto();
+                                            m_erro = adaptor.GetErro();
+                                            return (resultado & 0xFF) != 0;
+                                        });
 }
 
 } // namespace zirk

@@ -7,6 +7,10 @@ namespace zirk {
 class IFachadaZirk;
 class IdDeclaracao;
 
+namespace relatorio {
+class IVisualizacaoImpressao;
+}
+
 // A quota's DARF printed with its bar code by the DARF library of the program's folder.
 class ImpressaoDarf
 {
@@ -15,9 +19,14 @@ public:
     explicit ImpressaoDarf(IFachadaZirk &fachada, std::string pastaBiblioteca = PastaDoPrograma());
 
     // True when the library printed the DARF; false when it did not or could not be called (the
-    // reason, when there is one beyond the library's answer, in GetErro).
-    bool ImprimirDarfCodigoBarras(int quota, const IdDeclaracao &id);
+    // reason, when there is one beyond the library's answer, in GetErro), or when the person chose no
+    // printer. The person chooses the printer or a PDF file in the print dialog of `visualizacao`, as
+    // for every other report.
+    bool ImprimirDarfCodigoBarras(int quota, const IdDeclaracao &id,
+                                  relatorio::IVisualizacaoImpressao &visualizacao);
     const std::string &GetErro() const { return m_erro; }
+    // Whether the last DARF was not printed because the person chose no printer.
+    bool Cancelada() const { return m_cancelada; }
 
     static std::string PastaDoPrograma();
 
@@ -27,6 +36,7 @@ private:
     IFachadaZirk &m_fachada;
     std::string m_pasta;
     std::string m_erro;
+    bool m_cancelada = false;
 };
 
 } // namespace zirk

@@ -39,6 +39,13 @@ Celula NaColuna(int coluna, Celula celula)
     return coluna == 6 ? celula.AteOFim() : celula.Largura(LarguraDaColuna);
 }
 
+// A month's value may take eleven digits before its cents, and the year's total thirteen: the
+// largest ones are set smaller, inside their column, never over the next one.
+Celula ValorNaColuna(int coluna, Celula celula)
+{
+    return NaColuna(coluna, celula.Reduzindo());
+}
+
 Celula Cabeca(int coluna, const char *texto)
 {
     return NaColuna(coluna, Celula::Rotulo(texto).Negrito());
@@ -99,7 +106,7 @@ Lista SecoesDeRendimentos::Meses(bool dependentes) const
 
     std::vector<Celula> linha {Celula::Campo("Mes").Largura(LarguraDoMes)};
     for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna)
-        linha.push_back(NaColuna(int(coluna), Celula::Campo(colunas[coluna].campo)));
+        linha.push_back(ValorNaColuna(int(coluna), Celula::Campo(colunas[coluna].campo)));
 
     Lista lista(dependentes ? "jitpRendFisicaDep" : "jitpRendFisica", fonte);
     lista.Cabecalho(CabecalhoMensal(dependentes))
@@ -114,7 +121,7 @@ Banda SecoesDeRendimentos::TotaisMensais(bool dependentes) const
     std::vector<Celula> totais {Celula::Rotulo(tabela.total).Negrito().Largura(LarguraDoMes)};
     const auto &colunas = tabela.colunas;
     for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna)
-        totais.push_back(NaColuna(
+        totais.push_back(ValorNaColuna(
             int(coluna),
             Celula::Rotulo(Formatador::FormatarValor((m_fachada.Cadastro<CadastroRendimentosPFExterior>()
                                                       .*colunas[coluna].total)(m_id, dependentes)))));

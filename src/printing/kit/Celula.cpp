@@ -92,6 +92,13 @@ Celula Celula::Quebrando() const
     return copia;
 }
 
+Celula Celula::Reduzindo() const
+{
+    Celula copia = *this;
+    copia.m_reduz = true;
+    return copia;
+}
+
 Celula Celula::Moldura() const
 {
     Celula copia = *this;

@@ -38,6 +38,9 @@ public:
     Celula Tamanho(double pontos) const;
     // Breaks its text into as many lines as its width asks for; the line grows with it.
     Celula Quebrando() const;
+    // A text wider than the cell's width is set in a smaller type, as much smaller as it takes to fit:
+    // a column of values whose largest would run into the next column.
+    Celula Reduzindo() const;
     Celula Moldura() const;
 
     Tipo GetTipo() const { return m_tipo; }
@@ -49,6 +52,7 @@ public:
     bool GetNegrito() const { return m_negrito; }
     double GetTamanho() const { return m_tamanho; }
     bool GetQuebra() const { return m_quebra; }
+    bool GetReduz() const { return m_reduz; }
     bool GetMoldura() const { return m_moldura; }
 
     // The text of a caption, field or value for that record; a page-of-pages cell gets its text from
@@ -70,6 +74,7 @@ private:
     bool m_negrito = false;
     double m_tamanho = TamanhoPadrao;
     bool m_quebra = false;
+    bool m_reduz = false;
     bool m_moldura = false;
 };
 

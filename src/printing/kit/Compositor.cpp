@@ -102,8 +102,9 @@ Compositor::Medida Compositor::ComporCelula(const Celula &celula, const Contexto
     const double folga = Milimetros(FolgaHorizontalMm);
     const double largura = LarguraDaCelula(celula, canto.x(), texto);
     const double larguraTexto = std::max(0.0, largura - 2 * folga);
+    const Celula noTamanho = NoTamanhoQueCabe(celula, texto, larguraTexto);
     ItemDesenho item;
-    item.texto = &Medir(celula, std::move(texto), larguraTexto, celula.GetQuebra());
+    item.texto = &Medir(noTamanho, std::move(texto), larguraTexto, celula.GetQuebra());
     const double altura = item.texto->Altura();
     item.area = QRectF(canto.x() + folga, canto.y() + Milimetros(FolgaVerticalMm), larguraTexto, altura);
     bloco.Acrescentar(std::move(item));
@@ -119,6 +120,26 @@ double Compositor::LarguraDaCelula(const Celula &celula, double x, const std::st
         return std::max(0.0, Largura() - x);
     }
     return Medir(celula, texto, -1, false).LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
+}
+
+Celula Compositor::NoTamanhoQueCabe(const Celula &celula, const std::string &texto, double largura) const
+{
+    if (!celula.GetReduz() || celula.GetQuebra() || largura <= 0)
+        return celula;
+    const auto natural = [&](const Celula &c) {
+        return Medir(c, texto, -1, false).LarguraNatural();
+    };
+    const double larguraNatural = natural(celula);
+    if (larguraNatural <= largura)
+        return celula;
+    // A font's widths do not follow its size exactly (hinting): a little below the proportion, and
+    // smaller again until the text fits.
+    constexpr double Folga = 0.98;
+    constexpr int Tentativas = 8;
+    Celula menor = celula.Tamanho(celula.GetTamanho() * largura / larguraNatural * Folga);
+    for (int i = 0; i < Tentativas && natural(menor) > largura; ++i)
+        menor = menor.Tamanho(menor.GetTamanho() * Folga);
+    return menor;
 }
 
 std::size_t Compositor::HashDisposicao::operator()(const ChaveDisposicao &chave) const

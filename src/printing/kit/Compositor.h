@@ -58,6 +58,9 @@ private:
                         Bloco &bloco) const;
     // Its own width, the room up to the right margin, or as wide as its text.
     double LarguraDaCelula(const Celula &celula, double x, const std::string &texto) const;
+    // The cell in the type its text takes to fit `largura`: its own, or a smaller one for a cell that
+    // reduces.
+    Celula NoTamanhoQueCabe(const Celula &celula, const std::string &texto, double largura) const;
     // The cell's font, resolved for the device once per size and weight: a font made anew for each
     // cell would look its face up again for every text laid out.
     const FonteMedida &Fonte(const Celula &celula) const;

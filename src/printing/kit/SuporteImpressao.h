@@ -51,6 +51,11 @@ public:
     virtual bool Visualizar(QPrinter &impressora, QWidget *janela,
                             const std::function<bool(QPrinter &destino)> &pintar)
         = 0;
+    // Qt's print dialog, modal over `janela`, where the person chooses the printer of the job or a PDF
+    // file. Answers whether the person chose.
+    virtual bool EscolherImpressora(QPrinter &impressora, QWidget *janela) = 0;
+    // The name of the printer the job goes to.
+    virtual std::string NomeImpressora(const QPrinter &impressora) = 0;
 };
 
 } // namespace zirk::relatorio

@@ -2,6 +2,7 @@
 // library of its own and opened at the first print (SuporteImpressao::Modulo).
 #include "printing/kit/SuporteImpressao.h"
 
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -90,6 +91,17 @@ public:
                     &dialogo, [&dialogo] { dialogo.reject(); }, Qt::QueuedConnection);
         });
         return dialogo.exec() == QDialog::Accepted;
+    }
+
+    bool EscolherImpressora(QPrinter &impressora, QWidget *janela) override
+    {
+        QPrintDialog dialogo(&impressora, janela);
+        return dialogo.exec() == QDialog::Accepted;
+    }
+
+    std::string NomeImpressora(const QPrinter &impressora) override
+    {
+        return impressora.printerName().toStdString();
     }
 };
 

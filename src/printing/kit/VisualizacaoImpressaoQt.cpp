@@ -3,8 +3,10 @@
 #include "printing/kit/SaidaPdf.h"
 #include "printing/kit/SuporteImpressao.h"
 
+#include <QFile>
 #include <QPaintEngine>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <exception>
 #include <stdexcept>
@@ -18,11 +20,16 @@ VisualizacaoImpressaoQt::VisualizacaoImpressaoQt(QWidget *janela, GravacaoPdf gr
 {
 }
 
-void VisualizacaoImpressaoQt::ImprimirEmPdf(const QPrinter &destino, const std::string &arquivo,
-                                            const Pintura &pintar) const
+void VisualizacaoImpressaoQt::ExigirGravacaoPdf(const std::string &arquivo) const
 {
     if (!m_gravarPdf)
         throw std::runtime_error("Não foi possível criar o arquivo " + arquivo + ".");
+}
+
+void VisualizacaoImpressaoQt::ImprimirEmPdf(const QPrinter &destino, const std::string &arquivo,
+                                            const Pintura &pintar) const
+{
+    ExigirGravacaoPdf(arquivo);
     // The pages as the printer would have had them: its title, resolution and page.
     const std::string titulo = SuporteImpressao::Modulo().NomeDocumento(destino);
     m_gravarPdf(arquivo,
@@ -65,6 +72,33 @@ bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar
     if (impresso && semImpressora)
         throw std::runtime_error(MensagemSemImpressora);
     return impresso;
+}
+
+bool VisualizacaoImpressaoQt::ImprimirExterno(QPrinter &impressora, const ImpressaoExterna &imprimir)
+{
+    SuporteImpressao &suporte = SuporteImpressao::Modulo();
+    if (!suporte.EscolherImpressora(impressora, m_janela))
+        return false;
+    const std::string arquivo = suporte.ArquivoPdf(impressora);
+    if (arquivo.empty())
+        return imprimir({suporte.NomeImpressora(impressora), {}});
+    SaidaPdf::RecusarLigacao(arquivo);
+    ExigirGravacaoPdf(arquivo);
+    // The job is written to a folder of its own and put in the chosen file's place whole, as a report's
+    // PDF is: a job that fails halfway leaves nothing of itself under the name chosen.
+    const QTemporaryDir pasta;
+    if (!pasta.isValid())
+        throw std::runtime_error("Não foi possível criar o arquivo " + arquivo + ": "
+                                 + pasta.errorString().toStdString() + ".");
+    const QString trabalho = pasta.filePath("trabalho.pdf");
+    if (!imprimir({{}, trabalho.toStdString()}))
+        return false;
+    QFile escrito(trabalho);
+    if (!escrito.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Não foi possível criar o arquivo " + arquivo + ": "
+                                 + escrito.errorString().toStdString() + ".");
+    m_gravarPdf(arquivo, escrito.readAll());
+    return true;
 }
 
 } // namespace zirk::relatorio

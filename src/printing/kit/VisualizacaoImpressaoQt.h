@@ -27,12 +27,16 @@ public:
     explicit VisualizacaoImpressaoQt(QWidget *janela = nullptr, GravacaoPdf gravarPdf = {});
 
     bool Exibir(QPrinter &impressora, const Pintura &pintar) override;
+    // Qt's print dialog; a PDF file chosen there is written by `imprimir` to a file of its own and put
+    // in its place by `gravarPdf`, whole.
+    bool ImprimirExterno(QPrinter &impressora, const ImpressaoExterna &imprimir) override;
 
     static constexpr const char *MensagemSemImpressora
         = "Não há impressora instalada. Instale uma impressora para imprimir.";
 
 private:
     void ImprimirEmPdf(const QPrinter &destino, const std::string &arquivo, const Pintura &pintar) const;
+    void ExigirGravacaoPdf(const std::string &arquivo) const;
 
     QWidget *m_janela;
     GravacaoPdf m_gravarPdf;

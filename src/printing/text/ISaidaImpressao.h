@@ -12,8 +12,9 @@ class ISaidaImpressao
 public:
     virtual ~ISaidaImpressao() = default;
     virtual void EscreverLinha(std::string_view bytes) = 0;
-    // Ends the job; what was written is handed over before it returns.
-    virtual void Fechar() = 0;
+    // Ends the job; what was written is handed over before it returns. False when the person let the
+    // job go without printing it (a print preview closed).
+    virtual bool Fechar() = 0;
 };
 
 } // namespace zirk

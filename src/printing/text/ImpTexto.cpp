@@ -199,21 +199,20 @@ bool ImpTexto::EnviarImpressora()
 {
     FinalizarPagina();
     try {
-        CopiarParaSaida();
-        return true;
+        return CopiarParaSaida();
     } catch (const std::exception &e) {
         MostrarFalha(m_mensagens, FalhaPorta + m_porta + "\r" + e.what());
     }
     return false;
 }
 
-void ImpTexto::CopiarParaSaida()
+bool ImpTexto::CopiarParaSaida()
 {
     std::vector<std::string> linhas = m_arquivo.LerLinhas();
     std::unique_ptr<ISaidaImpressao> saida = AbrirSaida();
     for (const std::string &linha : linhas)
         saida->EscreverLinha(linha);
-    saida->Fechar();
+    return saida->Fechar();
 }
 
 std::unique_ptr<ISaidaImpressao> ImpTexto::AbrirSaida() const

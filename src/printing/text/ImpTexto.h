@@ -53,8 +53,9 @@ public:
     void ImprimirTracejado();
     // The next text or rule line begins a new page; before the first text there is nothing to end.
     void ForcarSaltoPagina();
-    // Ends the last page and sends the job; answers whether the printer took it. A failure shows
-    // "Falha ao abrir porta " with the port and the system's text, and nothing more of the job is sent.
+    // Ends the last page and sends the job; answers whether the printer (or the file the person chose
+    // for it) took it. A failure shows "Falha ao abrir porta " with the port and the system's text,
+    // and nothing more of the job is sent.
     bool EnviarImpressora();
     // The next `linhas` text lines stay on one page: when they would not fit below what the page holds,
     // the page is ended first.
@@ -78,7 +79,7 @@ private:
     void FinalizarPagina();
     void ImprimirLinhaFixa(const std::string &linha);
     void EscreverLinhaFixa(const std::string &linha);
-    void CopiarParaSaida();
+    bool CopiarParaSaida();
     std::unique_ptr<ISaidaImpressao> AbrirSaida() const;
 
     ExecucaoImpTexto &m_execucao;

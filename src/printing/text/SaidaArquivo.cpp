@@ -62,14 +62,15 @@ void SaidaArquivo::EscreverLinha(std::string_view bytes)
     }
 }
 
-void SaidaArquivo::Fechar()
+bool SaidaArquivo::Fechar()
 {
     if (m_descritor < 0)
-        return;
+        return true;
     int descritor = m_descritor;
     m_descritor = -1;
     if (::close(descritor) != 0)
         FalharComErroDoSistema();
+    return true;
 }
 
 } // namespace zirk

@@ -23,7 +23,7 @@ public:
     SaidaArquivo &operator=(const SaidaArquivo &) = delete;
 
     void EscreverLinha(std::string_view bytes) override;
-    void Fechar() override;
+    bool Fechar() override;
 
 private:
     int m_descritor = -1;

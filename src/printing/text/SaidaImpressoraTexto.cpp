@@ -132,18 +132,29 @@ void SaidaImpressoraTexto::EscreverLinha(std::string_view bytes)
     m_linhas.emplace_back(bytes);
 }
 
-// A form feed ends the page only when something was printed on it: the printer is never made to
-// feed a blank sheet, neither for the form feed that closes every job nor for one in a row.
-void SaidaImpressoraTexto::Fechar()
+bool SaidaImpressoraTexto::Fechar()
 {
     std::vector<std::string> linhas = std::move(m_linhas);
     m_linhas.clear();
-    if (std::all_of(linhas.begin(), linhas.end(), EhSaltoPagina))
-        return;
+    if (TemTexto(linhas))
+        Pintar(*m_dispositivo, linhas, m_acentuacao);
+    return true;
+}
+
+bool SaidaImpressoraTexto::TemTexto(const std::vector<std::string> &linhas)
+{
+    return !std::all_of(linhas.begin(), linhas.end(), EhSaltoPagina);
+}
+
+// A form feed ends the page only when something was printed on it: the printer is never made to
+// feed a blank sheet, neither for the form feed that closes every job nor for one in a row.
+void SaidaImpressoraTexto::Pintar(QPagedPaintDevice &dispositivo, const std::vector<std::string> &linhas,
+                                  TabelaAcentos::Modo acentuacao)
+{
     QPainter pintor;
-    if (!pintor.begin(m_dispositivo.get()))
+    if (!pintor.begin(&dispositivo))
         throw EInOutError(FalhaImpressora);
-    const Grade grade = MedirGrade(*m_dispositivo);
+    const Grade grade = MedirGrade(dispositivo);
     pintor.setFont(grade.fonte);
     int linhaNaPagina = 0;
     bool paginaEncerrada = false;
@@ -152,10 +163,10 @@ void SaidaImpressoraTexto::Fechar()
             paginaEncerrada = true;
             continue;
         }
-        const std::vector<Trecho> trechos = Dispor(linha, m_acentuacao, grade.colunas);
+        const std::vector<Trecho> trechos = Dispor(linha, acentuacao, grade.colunas);
         const int ocupadas = LinhasOcupadas(trechos);
         if (linhaNaPagina > 0 && (paginaEncerrada || linhaNaPagina + ocupadas > grade.linhas)) {
-            if (!m_dispositivo->newPage())
+            if (!dispositivo.newPage())
                 throw EInOutError(FalhaImpressora);
             linhaNaPagina = 0;
         }

@@ -35,7 +35,14 @@ public:
     void EscreverLinha(std::string_view bytes) override;
     // Paints the pages and ends the job; raises EInOutError with FalhaImpressora when the printer
     // refuses it. A job without a line of text prints no page.
-    void Fechar() override;
+    bool Fechar() override;
+
+    // The job's lines painted on a device as a line printer prints them, in its coordinates, inside the
+    // margins of its page layout; raises EInOutError with FalhaImpressora when the device refuses.
+    static void Pintar(QPagedPaintDevice &dispositivo, const std::vector<std::string> &linhas,
+                       TabelaAcentos::Modo acentuacao);
+    // Whether the lines hold any text to print: a job of form feeds alone prints no page.
+    static bool TemTexto(const std::vector<std::string> &linhas);
 
 private:
     std::unique_ptr<QPagedPaintDevice> m_dispositivo;

@@ -1,11 +1,15 @@
 #include "printing/text/SistemaImpressaoQt.h"
 
+#include "printing/kit/IVisualizacaoImpressao.h"
 #include "printing/kit/SuporteImpressao.h"
-#include "printing/text/SaidaImpressoraTexto.h"
-
-#include <QPagedPaintDevice>
+#include "printing/text/SaidaVisualizacaoTexto.h"
 
 namespace zirk {
+
+SistemaImpressaoQt::SistemaImpressaoQt(NovaVisualizacao novaVisualizacao)
+    : m_novaVisualizacao(std::move(novaVisualizacao))
+{
+}
 
 DadosImpressora SistemaImpressaoQt::ImpressoraPadrao()
 {
@@ -18,15 +22,7 @@ DadosImpressora SistemaImpressaoQt::ImpressoraPadrao()
 
 std::unique_ptr<ISaidaImpressao> SistemaImpressaoQt::AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao)
 {
-    const std::string nome = ImpressoraPadrao().dispositivo;
-    if (nome.empty())
-        return SistemaImpressaoLocal::AbrirImpressoraPadrao(acentuacao);
-    return std::make_unique<SaidaImpressoraTexto>(NovaImpressora(nome), acentuacao);
-}
-
-std::unique_ptr<QPagedPaintDevice> SistemaImpressaoQt::NovaImpressora(const std::string &nome)
-{
-    return relatorio::SuporteImpressao::Modulo().ImpressoraDeNome(nome);
+    return std::make_unique<SaidaVisualizacaoTexto>(m_novaVisualizacao(), acentuacao);
 }
 
 } // namespace zirk

@@ -24,4 +24,11 @@ bool VisualizacaoParaPdf::Exibir(QPrinter &impressora, const Pintura &pintar)
     return true;
 }
 
+bool VisualizacaoParaPdf::ImprimirExterno(QPrinter &impressora, const ImpressaoExterna &imprimir)
+{
+    ++exibicoes;
+    nomeDocumento = relatorio::SuporteImpressao::Modulo().NomeDocumento(impressora);
+    return m_imprime && imprimir({{}, m_arquivo});
+}
+
 } // namespace zirk::teste

@@ -1,5 +1,7 @@
 #include "common/store/DonoDaTrava.h"
 
+#include "store/core/TravaDeclaracao.h"
+
 #include <climits>
 #include <fstream>
 #include <unistd.h>
@@ -19,6 +21,12 @@ std::string BootDesteComputador()
     std::string boot;
     std::getline(arquivo, boot);
     return boot;
+}
+
+std::string TravaDesteProcesso()
+{
+    return std::to_string(::getpid()) + "\n" + EsteComputador() + "\n"
+        + TravaDeclaracao::InicioDoProcesso(::getpid()) + "\n" + BootDesteComputador() + "\n";
 }
 
 std::string RecusaDaTrava(long pid, const std::string &computador)

@@ -10,6 +10,9 @@ namespace zirk::teste {
 std::string EsteComputador();
 // This computer's boot, as a lock written here carries it.
 std::string BootDesteComputador();
+// The lock this process writes: its number, its computer, its start and the computer's boot; in a
+// declaration's folder, the lock of a live program.
+std::string TravaDesteProcesso();
 // The refusal of a declaration whose lock a live program holds.
 std::string RecusaDaTrava(long pid, const std::string &computador);
 

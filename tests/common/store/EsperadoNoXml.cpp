@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -70,24 +72,44 @@ std::map<std::string, ListaNomeada> ListasNomeadas(const std::vector<Esperado> &
     return listas;
 }
 
-// The items of a named list that no expected value names and that hold a value where the named ones
-// are checked: an item typed that should not be there, or one the typing landed on by mistake. Lists
-// of fixed rows (the months, the species) leave their rows not named blank.
+// The lists whose rows the file always holds, whatever was typed: the months of the incomes from
+// individuals, of the rural receipts in Brazil and of the variable income, and the herd's species.
+bool DeLinhasFixas(const ListaNomeada &lista)
+{
+    static const char *const fixas[]
+        = {"RendsPF/RendimentoPFExterior",     "RendsPFDependente/RendimentoPFExterior",
+           "ATIVIDADERURAL_BRASIL/RDsAR/RDAR", "RebanhosAR/RebanhoAR",
+           "RendaVariaveis/RendaVariavel",     "RendaVariaveisPlanilha/RendaVariavelPlanilha"};
+    const std::string caminho = lista.pai + "/" + lista.item;
+    return std::any_of(std::begin(fixas), std::end(fixas), [&](const std::string &fixa) {
+        return caminho.size() >= fixa.size()
+            && caminho.compare(caminho.size() - fixa.size(), fixa.size(), fixa) == 0;
+    });
+}
+
+// The items of a named list that no expected value names: an item typed that should not be there, or
+// one the typing landed on by mistake (one that holds zeros or "N" only is stray all the same). A list of
+// fixed rows leaves its rows not named blank where the named ones are checked.
 void ItensSobrando(pugi::xml_node raiz, const ListaNomeada &lista, std::vector<std::string> &divergencias)
 {
     const pugi::xml_node pai = lista.pai.empty() ? raiz : ElementoNoCaminho(raiz, lista.pai);
+    const bool fixas = DeLinhasFixas(lista);
     int posicao = 0;
     for (pugi::xml_node item = pai.child(lista.item.c_str()); item;
          item = item.next_sibling(lista.item.c_str())) {
         ++posicao;
         if (lista.posicoes.count(posicao))
             continue;
+        const std::string caminho
+            = (lista.pai.empty() ? "" : lista.pai + "/") + lista.item + "[" + std::to_string(posicao) + "]";
+        if (!fixas) {
+            divergencias.push_back(caminho + ": an item nothing expects is stored");
+            continue;
+        }
         for (const std::string &atributo : lista.atributos) {
             const std::string valor = item.attribute(atributo.c_str()).value();
             if (ValorEmBranco(valor))
                 continue;
-            const std::string caminho = (lista.pai.empty() ? "" : lista.pai + "/") + lista.item + "["
-                + std::to_string(posicao) + "]";
             divergencias.push_back(caminho + "@" + atributo + ": '" + valor
                                    + "' is stored in an item nothing expects");
             break;

@@ -20,9 +20,9 @@ struct Esperado
 };
 
 // Each expected value the XML text does not hold, as "path@attribute: 'expected' != 'stored'". A list
-// whose items are named by position is checked whole: an item no expected value names must hold none of
-// the attributes checked on the named ones (a stray item fails; the blank rows of a list of fixed rows,
-// the months or the species, pass).
+// whose items are named by position is checked whole: an item no expected value names is a stray item,
+// whatever it holds, zeros and "N" too; only a list of fixed rows (the months, the species) has rows no
+// value names, which must hold none of the attributes checked on the named ones.
 std::vector<std::string> Divergencias(const std::string &xml, const std::vector<Esperado> &esperados);
 
 // The element at the path below `raiz`, in the paths' notation above; an empty node when there is none.

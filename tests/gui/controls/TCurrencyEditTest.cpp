@@ -5,6 +5,10 @@
 #include "common/model/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "model/common/Excecoes.h"
+#include "model/common/Validador.h"
+
+#include <QApplication>
+#include <QClipboard>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +88,8 @@ TEST_F(TCurrencyEditComportamento, ZeroVazioNaEdicaoEZeroFormatadoFora)
     EXPECT_EQ(edit.text().toStdString(), "1.234,50");
 }
 
+// Escape puts back the value held before the typing and announces it, so that what the field shows is
+// what is stored; with nothing typed since, it is the window's key (a dialog closes).
 TEST_F(TCurrencyEditComportamento, EscapeVoltaAoUltimoValor)
 {
     TCurrencyEdit edit;
@@ -92,29 +98,93 @@ TEST_F(TCurrencyEditComportamento, EscapeVoltaAoUltimoValor)
     edit.setCursorPosition(1);
     Digitar(&edit, "89");
     EXPECT_EQ(edit.text().toStdString(), "789");
-    Tecla(&edit, Qt::Key_Escape);
-    EXPECT_EQ(edit.text().toStdString(), "7");
-}
-
-// A paste is checked as a whole: a minus empties a positive-only field, text that is no number is
-// put back as it was. Each real change is announced once.
-TEST_F(TCurrencyEditComportamento, ColagemConferida)
-{
-    TCurrencyEdit edit;
-    edit.SetBeepOnError(false);
     int alteracoes = 0;
     QObject::connect(&edit, &TCurrencyEdit::Alterado, [&] { ++alteracoes; });
-    edit.setText("");
-    edit.insert("-12");
-    EXPECT_EQ(edit.text().toStdString(), "");
-    EXPECT_DOUBLE_EQ(edit.Value(), 0);
-    edit.insert("12,5");
-    edit.insert("xyz");
-    EXPECT_EQ(edit.text().toStdString(), "12,5");
-    EXPECT_EQ(alteracoes, 2);
-    edit.SetValue(3);
-    EXPECT_EQ(alteracoes, 2) << "a value set by the program is no edit";
+    Tecla(&edit, Qt::Key_Escape);
+    EXPECT_EQ(edit.text().toStdString(), "7");
+    EXPECT_DOUBLE_EQ(edit.Value(), 7);
+    EXPECT_EQ(alteracoes, 1) << "the value put back is stored as well";
+    QKeyEvent outra(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &outra);
+    EXPECT_FALSE(outra.isAccepted()) << "with nothing to put back, Escape goes on to the window";
+    EXPECT_EQ(alteracoes, 1);
 }
+
+// Delete comes from the X server with a text of its own ("\x7f"): it removes, as Backspace does, a
+// character or the selection, and is never judged as a character typed.
+TEST_F(TCurrencyEditComportamento, DeleteEBackspaceRemovem)
+{
+    TCurrencyEdit edit;
+    MostrarAtiva(edit);
+    edit.setFocus();
+    edit.setText("200000");
+    edit.setCursorPosition(0);
+    Tecla(&edit, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    Tecla(&edit, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    Digitar(&edit, "25");
+    EXPECT_EQ(edit.text().toStdString(), "250000");
+    edit.setSelection(3, 3);
+    Tecla(&edit, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    EXPECT_EQ(edit.text().toStdString(), "250");
+    Tecla(&edit, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(edit.text().toStdString(), "25");
+    EXPECT_DOUBLE_EQ(edit.Value(), 25);
+}
+
+struct Colagem
+{
+    const char *colado;
+    const char *texto; // what the field holds after the paste, 500 before it
+    bool negativo; // whether "Valor negativo" was told
+};
+
+void PrintTo(const Colagem &colagem, std::ostream *saida)
+{
+    *saida << '"' << colagem.colado << '"';
+}
+
+class ColagemNoCampo : public ::testing::TestWithParam<Colagem>
+{
+protected:
+    ColagemNoCampo() { AplicacaoQt::Garantir(); }
+    MensagensGravadas mensagens;
+};
+
+// A paste over the value a field holds is judged whole, as the keys are: a number is taken, anything
+// the keys could not have typed is put back as it was, the old value kept and never lost to a 0. A
+// negative where no minus is allowed is told.
+TEST_P(ColagemNoCampo, JulgadaComoAsTeclas)
+{
+    const Colagem &c = GetParam();
+    TCurrencyEdit edit;
+    edit.SetBeepOnError(false);
+    edit.SetMensagens(mensagens);
+    edit.SetValue(500);
+    MostrarAtiva(edit);
+    edit.setFocus();
+    edit.selectAll();
+    int alteracoes = 0;
+    QObject::connect(&edit, &TCurrencyEdit::Alterado, [&] { ++alteracoes; });
+    QApplication::clipboard()->setText(QString::fromUtf8(c.colado));
+    edit.paste();
+    EXPECT_EQ(edit.text().toStdString(), c.texto);
+    const bool tomado = std::string(c.texto) != "500";
+    EXPECT_EQ(alteracoes, tomado ? 1 : 0);
+    ASSERT_EQ(mensagens->pedidos.size(), c.negativo ? 1u : 0u);
+    if (c.negativo) {
+        EXPECT_EQ(mensagens->pedidos[0].texto, std::string(Validador::ValorNegativo) + ".");
+    }
+    edit.TomarTexto();
+    EXPECT_DOUBLE_EQ(edit.Value(), tomado ? std::stod(c.texto) : 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ColagemNoCampo,
+                         ::testing::Values(Colagem {"1234", "1234", false}, Colagem {"-150,00", "500", true},
+                                           Colagem {"-12", "500", true},
+                                           Colagem {"R$ 1.234,56", "500", false},
+                                           Colagem {"123.456.789-09", "500", false},
+                                           Colagem {"123456789012345", "500", false},
+                                           Colagem {"12a4", "500", false}, Colagem {"-", "500", false}));
 
 TEST_F(TCurrencyEditComportamento, FaixaConferidaAoSair)
 {

@@ -138,9 +138,10 @@ TEST_F(RegistroDeCaixasTest, DialogoDizSeusRotulosEFechaComSeuResultado)
     }
 }
 
-// A key the X server hands a box's window is told with its code and state, and so is one handed to a list
-// popped up over the box (a completion of its file name); one handed to another window is not. The keys
-// are handed to a log of the test's own, which numbers the boxes from 1.
+// A key the X server hands a box's window is told with its code, state and time, and so is one handed to a
+// list popped up over the box (a completion of its file name); one handed to another window (the main
+// window) is told as a window's that is no box, 0. The keys are handed to a log of the test's own, which
+// numbers the boxes from 1.
 TEST_F(RegistroDeCaixasTest, TeclaDaJanelaDaCaixaOuDaListaSobreEla)
 {
     RegistroDeCaixas registro;
@@ -157,19 +158,22 @@ TEST_F(RegistroDeCaixasTest, TeclaDaJanelaDaCaixaOuDaListaSobreEla)
     {
         const QWidget *janela;
         uint8_t codigo;
-    } teclas[] = {{&principal, 24}, {&caixa, 36}, {&lista, 61}};
-    for (const auto &[janela, codigo] : teclas) {
+        xcb_timestamp_t tempo;
+    } teclas[] = {{&principal, 24, 1000}, {&caixa, 36, 1030}, {&lista, 61, 1060}};
+    for (const auto &[janela, codigo, tempo] : teclas) {
         xcb_key_press_event_t tecla {};
         tecla.response_type = XCB_KEY_PRESS;
         tecla.detail = codigo;
         tecla.state = 8;
+        tecla.time = tempo;
         tecla.event = static_cast<xcb_window_t>(janela->winId());
         registro.nativeEventFilter("xcb_generic_event_t", &tecla, nullptr);
     }
     std::vector<std::string> contadas;
     std::copy_if(linhas.begin(), linhas.end(), std::back_inserter(contadas),
                  [](const std::string &linha) { return linha.rfind("tecla ", 0) == 0; });
-    EXPECT_EQ(contadas, (std::vector<std::string> {"tecla 1 36 8", "tecla 1 61 8"}));
+    EXPECT_EQ(contadas,
+              (std::vector<std::string> {"tecla 0 24 8 1000", "tecla 1 36 8 1030", "tecla 1 61 8 1060"}));
 }
 
 // The main window and what pops up over it (a menu) are no boxes; with the log off nothing is told.

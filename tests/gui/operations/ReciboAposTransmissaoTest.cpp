@@ -42,6 +42,7 @@ protected:
         ServicosPrograma servicos = Servicos();
         servicos.imprimirRecibo = [this](const std::string &, const std::string &, QWidget *) {
             ++impressos;
+            return true;
         };
         return servicos;
     }
@@ -49,6 +50,7 @@ protected:
     {
         return [this](const std::string &, const std::string &) {
             ++impressos;
+            return true;
         };
     }
 
@@ -117,6 +119,42 @@ TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
         if (imprimir) {
             EXPECT_EQ(Mensagens().back(), DialogoImpressaoEntregas::FimImpressao);
         }
+    }
+}
+
+// The receipt's print after a transmission that fails (a file the preview could not write) is told in
+// an error box, with its own words; one closed without printing is not told as ended. Neither is told
+// as "Fim da impressão.", and the delivery stands.
+TEST_F(ReciboAposTransmissaoTest, ImpressaoQueFalhaOuNaoSaiNaoTerminaComOAviso)
+{
+    const std::string falha = "Não foi possível gravar o arquivo /sem/pasta/recibo.pdf.";
+    for (const bool falhou : {true, false}) {
+        SCOPED_TRACE(falhou);
+        mensagens->pedidos.clear();
+        for (const char *subpasta : {GeradorTXT::PastaGravadas, GeradorTXT::PastaTransmitidas}) {
+            fs::remove_all(pasta / subpasta);
+            fs::create_directories(pasta / subpasta);
+        }
+        GeradorTXT(fachada, configuracao, mensagens)
+            .GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas(configuracao));
+        const ResultadoTransmissao::Impressao imprimir = [&](const std::string &, const std::string &) {
+            if (falhou)
+                throw std::runtime_error(falha);
+            return false;
+        };
+        TfrTransmitirDeclaracao transmissao(fachada, configuracao, mensagens, imprimir);
+        transmissao.SbDriveC()->click();
+        ASSERT_TRUE(transmissao.btTransmitir()->isEnabled());
+        mensagens->respostas = {ResultadoModal::Sim};
+        transmissao.btTransmitir()->click();
+        EXPECT_FALSE(AvisouFim());
+        if (falhou) {
+            ASSERT_FALSE(mensagens->pedidos.empty());
+            EXPECT_EQ(mensagens->pedidos.back().texto, falha);
+            EXPECT_EQ(mensagens->pedidos.back().tipo, TipoMensagem::Erro);
+        }
+        EXPECT_FALSE(
+            OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
     }
 }
 

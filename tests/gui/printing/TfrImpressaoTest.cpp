@@ -46,6 +46,10 @@ public:
     {
         throw std::runtime_error(relatorio::VisualizacaoImpressaoQt::MensagemSemImpressora);
     }
+    bool ImprimirExterno(QPrinter &, const ImpressaoExterna &) override
+    {
+        throw std::runtime_error(relatorio::VisualizacaoImpressaoQt::MensagemSemImpressora);
+    }
 };
 
 // The print dialog over stored declarations, printing the report to a PDF through the stand-in
@@ -308,6 +312,35 @@ TEST_F(TfrImpressaoTest, CodigoDeBarrasSoAPrimeiraQuota)
     dialogo.ImprimirDarfCodigoBarras(id);
     EXPECT_EQ(darfs, (std::vector<std::pair<std::string, int>> {{"12345678909", 0}}));
     EXPECT_NE(Mensagens().front().find("código de barras somente poderá ser impresso"), std::string::npos);
+}
+
+// The bar-code DARF's print dialog left without a choice, as a preview closed without printing: nothing
+// printed, no failure told and no end message; a library that could not print is told.
+TEST_F(TfrImpressaoTest, CodigoDeBarrasSemEscolhaDeImpressoraNadaDiz)
+{
+    const IdDeclaracao id = ComImposto("12345678909", 3100.1, 1);
+    for (const std::optional<bool> resultado : {std::optional<bool>(), std::optional<bool>(false)}) {
+        SCOPED_TRACE(resultado ? "falhou" : "sem escolha");
+        mensagens->pedidos.clear();
+        impressoras.darfCodigoBarras = [&](const IdDeclaracao &) {
+            return resultado;
+        };
+        VisualizacaoParaPdf visualizacao(pdf);
+        TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
+        respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
+            d.Caixa("cbPrimeiraQuota")->setChecked(true);
+            d.bImprimirClick();
+        });
+        dialogo.ImprimirDarfCodigoBarras(id);
+        const auto textos = Mensagens();
+        EXPECT_EQ(std::count(textos.begin(), textos.end(), std::string(Fim)), 0);
+        EXPECT_EQ(std::count_if(textos.begin(), textos.end(),
+                                [](const std::string &texto) {
+                                    return texto.find("Não foi possivel imprimir o Darf")
+                                        != std::string::npos;
+                                }),
+                  resultado ? 1 : 0);
+    }
 }
 
 TEST_F(TfrImpressaoTest, SemImpostoAPagarNaoHaDarf)

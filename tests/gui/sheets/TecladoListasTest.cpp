@@ -540,8 +540,8 @@ void TecladoListasTest::NaArvoreDaCopia(const std::function<void(QAbstractItemVi
 
 // A backup made with keys alone: in the tree of folders each folder of the destination, one of them
 // hidden, is opened by "+" and the next one's name typed at once, however soon after the folder opens;
-// Enter chooses that folder, enabling "&Gravar" and writing nothing, and Enter again writes the copy
-// there.
+// Enter chooses that folder, enabling "&Gravar" and writing nothing, and "&Gravar" (Alt+G) writes the
+// copy there.
 TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
 {
     PastaTemporaria raiz;
@@ -565,7 +565,7 @@ TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
         for (const auto &entrada : std::filesystem::directory_iterator(destino))
             aposEscolher.push_back(entrada.path().filename().string());
         teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
-        teclado::Enter();
+        teclado::Pressionar(QKeySequence("Alt+G"));
     });
     EXPECT_EQ(pastaEscolhida, destino);
     EXPECT_TRUE(gravarHabilitado);

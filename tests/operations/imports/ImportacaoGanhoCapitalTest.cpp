@@ -512,6 +512,11 @@ TEST_F(ImportacaoGanhoCapitalTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAnd
     desconhecido.push_back(Selar("99" + Cpf).substr(0, 17) + "9");
     std::vector<std::string> curtissima = Linhas(r);
     curtissima.push_back("6");
+    // A quantity of shares the model's integer cannot hold.
+    const std::string quantidadeEnorme
+        = EscritorRegistros(Layouts(), Cpf, Selar)
+              .Registro("65", {{"NR_ITEM", "1"}, {"CD_ESPECIE", "2"}, {"QT_ALIEN", "9999999999"}})
+              .linha;
     struct Caso
     {
         const char *dano;
@@ -530,6 +535,8 @@ TEST_F(ImportacaoGanhoCapitalTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAnd
         {"valor em branco", com(5, Selar(semValor)), "Campo VR_ALIEN (numérico) em branco."},
         {"bem móvel sem indicador de baixo valor", com(3, Selar(movelSemBaixo)),
          "Erro acessando campo tipo I como booleano - conteúdo =  "},
+        {"quantidade maior que um inteiro", com(11, quantidadeEnorme),
+         "Valor 9999999999 fora da faixa no campo QT_ALIEN do registro 65."},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.dano);

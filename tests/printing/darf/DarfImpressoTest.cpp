@@ -1,5 +1,6 @@
 #include "../declaration/DeclaracaoImpressaDeTeste.h"
 #include "common/SaidaDeTeste.h"
+#include "common/printing/VisualizacaoParaPdf.h"
 #include "model/common/Formatador.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroRendPJ.h"
@@ -100,15 +101,17 @@ TEST_F(DarfImpressoTest, QuotaUnicaENomeLongoEmDuasLinhas)
     EXPECT_EQ(Vezes(texto, "30/04/2007"), 2);
 }
 
-// The library of the build, called as the program calls it, writes the DARF with the typed line of
-// the collection code, and bars that a scanner reads as the 44 digits of that code.
+// The library of the build, called as the program calls it, writes the DARF into the PDF file the
+// person chose in the print dialog, with the typed line of the collection code, and bars that a
+// scanner reads as the 44 digits of that code. The job is named as the quota's DARF is.
 TEST_F(DarfImpressoTest, DarfComCodigoDeBarrasPelaBibliotecaDaPasta)
 {
     const std::string pdf = Caminho("darf-codigo-barras.pdf");
-    TarvelDefinirSaida(pdf.c_str());
+    VisualizacaoParaPdf visualizacao(pdf);
     ImpressaoDarf impressao(*fachada, ZIRK_PASTA_TARVEL32);
-    ASSERT_TRUE(impressao.ImprimirDarfCodigoBarras(1, a)) << impressao.GetErro();
+    ASSERT_TRUE(impressao.ImprimirDarfCodigoBarras(1, a, visualizacao)) << impressao.GetErro();
     EXPECT_EQ(impressao.GetErro(), "");
+    EXPECT_EQ(visualizacao.nomeDocumento, "123.456.789-09-Darf-1ª quota-ZIRK 2007");
     Guardar(pdf);
 
     std::array<char, 45> codigo {};
@@ -125,12 +128,25 @@ TEST_F(DarfImpressoTest, DarfComCodigoDeBarrasPelaBibliotecaDaPasta)
     EXPECT_EQ(LeitorPdf::CodigosDeBarras(pdf), std::vector<std::string> {codigo.data()});
 }
 
+// The print dialog left without a choice prints nothing, writes no file and is no failure.
+TEST_F(DarfImpressoTest, DialogoDeImpressaoSemEscolhaNaoImprimeNemFalha)
+{
+    const std::string pdf = Caminho("nao-escolhido.pdf");
+    VisualizacaoParaPdf semEscolha(pdf, false);
+    ImpressaoDarf impressao(*fachada, ZIRK_PASTA_TARVEL32);
+    EXPECT_FALSE(impressao.ImprimirDarfCodigoBarras(1, a, semEscolha));
+    EXPECT_TRUE(impressao.Cancelada());
+    EXPECT_EQ(impressao.GetErro(), "");
+    EXPECT_EQ(semEscolha.exibicoes, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 // Only the file of the given folder is loaded: a folder without it, a file that is no library and a
 // library without the function all answer false with the reason, and nothing is printed.
 TEST_F(DarfImpressoTest, SemBibliotecaOuSemFuncaoResponde0ComOMotivo)
 {
     const std::string pdf = Caminho("nada.pdf");
-    TarvelDefinirSaida(pdf.c_str());
+    VisualizacaoParaPdf visualizacao(pdf);
     const auto pasta = [this](const std::string &nome) {
         const auto caminho = ambiente.Pasta() / nome;
         std::filesystem::create_directories(caminho);
@@ -152,7 +168,7 @@ TEST_F(DarfImpressoTest, SemBibliotecaOuSemFuncaoResponde0ComOMotivo)
                  {"", "não foi encontrada"}};
     for (const auto &caso : casos) {
         ImpressaoDarf impressao(*fachada, caso.pasta.string());
-        EXPECT_FALSE(impressao.ImprimirDarfCodigoBarras(1, a)) << caso.pasta;
+        EXPECT_FALSE(impressao.ImprimirDarfCodigoBarras(1, a, visualizacao)) << caso.pasta;
         EXPECT_NE(impressao.GetErro().find(caso.motivo), std::string::npos) << impressao.GetErro();
     }
     EXPECT_FALSE(std::filesystem::exists(pdf));

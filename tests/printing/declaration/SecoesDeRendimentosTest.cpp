@@ -1,6 +1,7 @@
 #include "printing/declaration/SecoesDeRendimentos.h"
 
 #include "common/SaidaDeTeste.h"
+#include "common/printing/CabecasSobrepostas.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendPJ.h"
@@ -15,6 +16,8 @@
 #include "model/declaration/RendimentoPFExterior.h"
 #include "printing/declaration/DeclaracaoImpressaDeTeste.h"
 #include "printing/declaration/QuadroDeValores.h"
+#include "printing/declaration/TfrImpressaoDeclaracao.h"
+#include "printing/kit/Relatorio.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,38 @@ TEST_F(SecoesDeRendimentosTest, TabelaMensalDoTitularComMesesColunasETotais)
         EXPECT_NE(tabela.find(soma, total), std::string::npos) << soma;
     // Without any dependant's CPF the dependants' table has no CPF list, not even its heading.
     EXPECT_EQ(texto.find("CPF dos dependentes"), std::string::npos);
+}
+
+// The largest value a month takes (eleven digits before the cents) in every column of every month of
+// both tables, and so the largest totals, on A4 and on Carta: each stays inside its own column, and
+// prints whole.
+TEST_F(SecoesDeRendimentosTest, MaioresValoresDaTabelaMensalNaPropriaColuna)
+{
+    constexpr double Maior = 99999999999.99;
+    for (const bool dependentes : {false, true}) {
+        ColecaoRendimentosPF *meses
+            = fachada->Lista<CadastroRendimentosPFExterior>(a, dependentes).Recuperar();
+        for (int mes = 1; mes <= 12; ++mes) {
+            RendimentoPFExterior &m = *meses->BuscarPorMes(mes);
+            for (void (RendimentoPFExterior::*valor)(double) :
+                 {&RendimentoPFExterior::SetRendPF, &RendimentoPFExterior::SetRendExterior,
+                  &RendimentoPFExterior::SetPrevidenciaOficial, &RendimentoPFExterior::SetDeducaoDependentes,
+                  &RendimentoPFExterior::SetPensaoAlimenticia, &RendimentoPFExterior::SetLivroCaixa,
+                  &RendimentoPFExterior::SetCarneLeao})
+                (m.*valor)(Maior);
+        }
+    }
+    for (const bool carta : {false, true}) {
+        SCOPED_TRACE(carta ? "Carta" : "A4");
+        TfrImpressaoDeclaracao impressao(*fachada);
+        impressao.DefinirPapel(carta);
+        const relatorio::Relatorio relatorio = impressao.Montar(a, nullptr);
+        for (const char *lista : {"jitpRendFisica", "jitpRendFisicaDep"})
+            EXPECT_EQ(TextosForaDasCelulas(relatorio, lista), std::vector<std::string> {});
+    }
+    const std::string tabela = Trecho(Imprimir(nullptr), TituloPFTitular, TituloPFDependentes);
+    EXPECT_NE(tabela.find("99.999.999.999,99", tabela.find("DEZ")), std::string::npos) << tabela;
+    EXPECT_NE(tabela.find("1.199.999.999.999,88", tabela.find("TOTAL")), std::string::npos) << tabela;
 }
 
 TEST_F(SecoesDeRendimentosTest, TabelaDosDependentesListaOsCPFsMascaradosUmaVezSobOsTotais)

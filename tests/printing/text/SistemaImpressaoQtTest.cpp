@@ -10,6 +10,8 @@
 
 #include <QPrinterInfo>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace zirk {
@@ -54,7 +56,7 @@ TEST_F(SistemaImpressaoQtTeste, TrabalhoDeTextoSaiNaImpressoraPadraoUmaFolhaPorP
         imp.EnviarImpressora();
     }
     EXPECT_TRUE(mensagens->pedidos.empty());
-    EXPECT_EQ(sistema->impressorasAbertas, std::vector<std::string> {"Laser do escritório"});
+    EXPECT_EQ(sistema->visualizacoes, 1);
     ASSERT_EQ(LeitorPdf::Paginas(Arquivo()), 2);
     const std::string primeira = LeitorPdf::TextoDaPagina(Arquivo(), 1);
     const std::string segunda = LeitorPdf::TextoDaPagina(Arquivo(), 2);
@@ -65,38 +67,44 @@ TEST_F(SistemaImpressaoQtTeste, TrabalhoDeTextoSaiNaImpressoraPadraoUmaFolhaPorP
     EXPECT_NE(segunda.find("BENS E DIREITOS"), std::string::npos) << segunda;
 }
 
-TEST_F(SistemaImpressaoQtTeste, SemImpressoraPadraoOTrabalhoAvisaENaoImprime)
+// On a machine without any printer the job still reaches the preview, and from there the file the
+// person chose; a preview closed without printing sends nothing and says so to the job.
+TEST_F(SistemaImpressaoQtTeste, SemImpressoraPadraoOTrabalhoVaiAoArquivoEscolhido)
 {
-    sistema->impressora = {};
-    {
-        ImpTexto imp(execucao, mensagens);
-        imp.ImprimirTexto("texto");
-        imp.EnviarImpressora();
+    for (const bool imprime : {true, false}) {
+        SCOPED_TRACE(imprime);
+        std::filesystem::remove(Arquivo());
+        SistemaImpressaoQtEmPdf semImpressora(Arquivo(), imprime);
+        semImpressora.impressora = {};
+        ExecucaoImpTexto execucaoSemImpressora(
+            std::shared_ptr<ISistemaImpressao>(&semImpressora, [](auto *) {}));
+        bool enviado = false;
+        {
+            ImpTexto imp(execucaoSemImpressora, mensagens);
+            imp.DefinirAcentuacao("S/ACENTO");
+            imp.ImprimirTexto("DECLARAÇÃO DE AJUSTE ANUAL");
+            enviado = imp.EnviarImpressora();
+        }
+        EXPECT_EQ(enviado, imprime);
+        EXPECT_TRUE(mensagens->pedidos.empty());
+        EXPECT_EQ(semImpressora.visualizacoes, 1);
+        EXPECT_EQ(std::filesystem::exists(Arquivo()), imprime);
+        if (imprime) {
+            EXPECT_NE(LeitorPdf::Texto(Arquivo()).find("DECLARACAO DE AJUSTE ANUAL"), std::string::npos);
+        }
     }
-    ASSERT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_EQ(mensagens->pedidos[0].texto,
-              "Falha ao abrir porta \rNenhuma impressora padrão está disponível.");
-    EXPECT_TRUE(sistema->impressorasAbertas.empty());
 }
 
 TEST(SistemaImpressaoQt, ImpressoraPadraoComoOQtADescreveSemPorta)
 {
     teste::AplicacaoQt::Garantir();
-    SistemaImpressaoQt sistema;
+    SistemaImpressaoQt sistema({});
     const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
     const DadosImpressora dados = sistema.ImpressoraPadrao();
     EXPECT_EQ(dados.dispositivo, padrao.printerName().toStdString());
     EXPECT_EQ(dados.driver, padrao.makeAndModel().toStdString());
     EXPECT_EQ(dados.porta, "");
     EXPECT_EQ(sistema.EntradaDispositivos(dados.dispositivo), "");
-    if (!padrao.isNull())
-        GTEST_SKIP() << "esta máquina tem impressora padrão; nada é impresso nela";
-    try {
-        sistema.AbrirImpressoraPadrao(TabelaAcentos::Modo::SemAcento);
-        FAIL() << "abriu uma impressora que não existe";
-    } catch (const EInOutError &e) {
-        EXPECT_STREQ(e.what(), SistemaImpressaoLocal::SemImpressoraPadrao);
-    }
 }
 
 } // namespace

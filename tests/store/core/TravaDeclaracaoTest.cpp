@@ -28,13 +28,7 @@ using teste::BootDesteComputador;
 using teste::EsteComputador;
 using teste::MensagemDaFalha;
 using teste::RecusaDaTrava;
-
-// The lock this process writes: its number, its computer, its start and the computer's boot.
-std::string TravaDesteProcesso()
-{
-    return std::to_string(::getpid()) + "\n" + EsteComputador() + "\n"
-        + TravaDeclaracao::InicioDoProcesso(::getpid()) + "\n" + BootDesteComputador() + "\n";
-}
+using teste::TravaDesteProcesso;
 
 // A process number that no process has any more: a child that has ended.
 long ProcessoTerminado()

@@ -19,9 +19,6 @@ DescricaoLista Textos()
     return textos;
 }
 
-// Room for the CNPJ with its separators; typed, it takes its 14 digits.
-constexpr int TamanhoCNPJFormatado = 18;
-
 } // namespace
 
 TfmEleicoes::TfmEleicoes(const ContextoFicha &contexto, QWidget *pai)
@@ -87,7 +84,6 @@ CampoFicha<Eleicao> TfmEleicoes::CampoCNPJ()
 void TfmEleicoes::MontarTela()
 {
     ceCNPJ->setObjectName("ceCNPJ");
-    ceCNPJ->setMaxLength(TamanhoCNPJFormatado);
     ceCNPJ->setFixedWidth(ceCNPJ->fontMetrics().horizontalAdvance("00.000.000/0000-000") + 12);
     meDescricao->setObjectName("meDescricao");
     QGridLayout *grade = Detalhe();

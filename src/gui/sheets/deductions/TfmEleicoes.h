@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/controls/LinhaDeDigitos.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/FichaLista.h"
 #include "model/declaration/Eleicao.h"
@@ -13,7 +14,7 @@ class TfmEleicoes : public FichaLista<Eleicao>
 public:
     explicit TfmEleicoes(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
-    QLineEdit *ceCNPJ = new QLineEdit;
+    QLineEdit *ceCNPJ = new LinhaDeDigitos(14);
     QLineEdit *meDescricao = new QLineEdit;
     TCurrencyEdit *ceValorDoacao = NovosControles::Moeda("ceValorDoacao", Mensagens());
 

@@ -10,6 +10,7 @@
 #include "model/tables/CadastroTabelas.h"
 
 #include <QApplication>
+#include <QRegularExpressionValidator>
 
 namespace zirk {
 
@@ -54,8 +55,12 @@ TFMDependentes::TFMDependentes(const ContextoFicha &contexto, QWidget *pai)
     lCPF->setObjectName("lCPF");
     lbAviso->setObjectName("lbAviso");
     lbAviso->setWordWrap(true);
+    // The relation is a code of two digits: a letter typed there is not taken.
+    gbTipoDep->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,2}"), gbTipoDep));
     LigarCampos();
     MontarDetalhe();
+    // The navigator comes first in the tab order, before the code.
+    NavegadorNaOrdem(LugarDoNavegador::Primeiro, gbTipoDep);
     OrdemDosCampos({gbTipoDep, edNome, meCPF, meData});
     SetPrimeiroControle(gbTipoDep);
 }
@@ -80,9 +85,9 @@ void TFMDependentes::LigarCampos()
     Total(lbTotal, [](IFachadaZirk &f, const IdDeclaracao &id) {
         return f.Cadastro<CadastroDependentes>().CalcularDeducaoDependentes(id);
     });
-    AtalhosNavegacao({gbTipoDep, edNome, meCPF, meData});
-    // The navigator comes first in the tab order, before the code.
-    Navegador()->SetTabStop(true);
+    // Alt+Q, the sheets' "prior", belongs to the birth date alone; the other fields have Alt+T.
+    AtalhosNavegacao({gbTipoDep, edNome, meCPF}, Qt::Key_T);
+    AtalhosNavegacao({meData});
 }
 
 void TFMDependentes::MontarDetalhe()

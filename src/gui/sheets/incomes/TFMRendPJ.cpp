@@ -5,7 +5,7 @@
 #include "model/common/Formatador.h"
 #include "model/declaration/CadastroRendPJ.h"
 
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 
 namespace zirk {
 
@@ -69,17 +69,14 @@ TFMRendPJ::TFMRendPJ(const ContextoFicha &contexto, bool dependentes,
     leNomeFonte->setObjectName("leNomeFonte");
     leNomeFonte->setMaxLength(60);
     leNIFonte->setObjectName("leNIFonte");
-    // Shown with its separators, typed as 14 digits at most.
-    leNIFonte->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,14}"), leNIFonte));
     LigarCampos();
     MontarDetalhe();
     SetPrimeiroControle(leNomeFonte);
-    // The navigator comes after the amounts in the order of the controls; Tab out of the last amount walks
-    // on to the next source, whose first field takes the keys typed next.
-    Navegador()->SetTabStop(true);
+    // The navigator stands just before the source's first field, where Shift+Tab reaches it; Tab out of
+    // the last amount walks on to the next source, whose first field takes the keys typed next.
+    NavegadorNaOrdem(LugarDoNavegador::Primeiro, leNomeFonte);
     OrdemDosCampos(
-        {leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro},
-        {Navegador()});
+        {leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro});
 }
 
 void TFMRendPJ::LigarCampos()

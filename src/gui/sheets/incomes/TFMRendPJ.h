@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/controls/LinhaDeDigitos.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/FichaLista.h"
 #include "model/declaration/RendPJ.h"
@@ -19,7 +20,7 @@ public:
                        QWidget *pai = nullptr);
 
     QLineEdit *leNomeFonte = new QLineEdit;
-    QLineEdit *leNIFonte = new QLineEdit;
+    QLineEdit *leNIFonte = new LinhaDeDigitos(14);
     TCurrencyEdit *eRendimentos = NovosControles::Moeda("eRendimentos", Mensagens());
     TCurrencyEdit *ePrevidenciaOficial = NovosControles::Moeda("ePrevidenciaOficial", Mensagens());
     TCurrencyEdit *eImpostoFonte = NovosControles::Moeda("eImpostoFonte", Mensagens());

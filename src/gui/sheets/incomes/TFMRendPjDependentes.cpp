@@ -38,11 +38,10 @@ TFMRendPjDependentes::TFMRendPjDependentes(const ContextoFicha &contexto,
     QGridLayout *grade = Detalhe();
     grade->addWidget(new QLabel("CPF do dependente"), 0, 0);
     grade->addWidget(leCpfDependente, 1, 0);
-    // The dependant's CPF comes first in the tab order, then the paying source's fields, the navigator
-    // last.
+    // The navigator, then the dependant's CPF, then the paying source's fields.
+    NavegadorNaOrdem(LugarDoNavegador::Primeiro, leCpfDependente);
     OrdemDosCampos({leCpfDependente, leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte,
-                    eDecimoTerceiro},
-                   {Navegador()});
+                    eDecimoTerceiro});
 }
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include "gui/common/BotoesDialogo.h"
 #include "gui/controls/FocoDevolvido.h"
+#include "gui/controls/LinhaDeDigitos.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
 #include "gui/sheets/kit/FiltroSaida.h"
@@ -11,7 +12,6 @@
 #include "model/common/Validador.h"
 
 #include <QFormLayout>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -21,7 +21,7 @@ TFmEditarEspecificacaoLucrosDividendos::TFmEditarEspecificacaoLucrosDividendos(c
                                                                                QWidget *pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , cbTipo(new QComboBox)
-    , eCNPJ(new QLineEdit)
+    , eCNPJ(new LinhaDeDigitos(14))
     , eNome(NovosControles::Linha("eNome", 60))
     , ceValorPago(NovosControles::Moeda("ceValorPago"))
     , m_rotuloTipo(new QLabel("Beneficiário"))
@@ -38,7 +38,6 @@ TFmEditarEspecificacaoLucrosDividendos::TFmEditarEspecificacaoLucrosDividendos(c
                                                                           : 1);
     const bool completa = m_completa;
     eCNPJ->setObjectName("eCNPJ");
-    eCNPJ->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,14}"), eCNPJ));
     m_cnpj->Observar(eCNPJ);
     auto *campos = new QFormLayout;
     campos->addRow(m_rotuloTipo, cbTipo);

@@ -105,13 +105,17 @@ public:
     {
     }
 
+    // A list the preference orders by code opens on its first item in that order.
     void Carregar(const IdDeclaracao &id) override
     {
         Abrir(id);
         if (Descricao().ordemPorItem) {
             const bool porCodigo = !(Configuracao().*Descricao().ordemPorItem)();
-            if (porCodigo && !rbCodigo()->isChecked())
-                Ordenar(true);
+            if (porCodigo && !rbCodigo()->isChecked()) {
+                Reordenar(true);
+                if (!m_novo)
+                    m_atual = m_iterador->Primeiro();
+            }
         }
         Mostrar();
         AtualizarTotais();
@@ -200,7 +204,7 @@ public:
     }
 
     T *Atual() const { return m_atual; }
-    bool Inserindo() const { return m_novo != nullptr; }
+    bool Inserindo() const override { return m_novo != nullptr; }
     // The items the sheet walks: those of the list and the new one being typed.
     int Quantidade() const { return (m_iterador ? m_iterador->Quantidade() : 0) + (m_novo ? 1 : 0); }
     QWidget *ControleDe(const std::string &rotulo) const { return campos.ControleDe(rotulo); }
@@ -385,13 +389,19 @@ private:
         return seguinte;
     }
 
+    // The person's choice, kept as the preference; the item shown stays.
     void Ordenar(bool porCodigo) override
     {
         if (Descricao().setOrdemPorItem)
             (Configuracao().*Descricao().setOrdemPorItem)(!porCodigo);
+        Reordenar(porCodigo);
+        Mostrar();
+    }
+
+    void Reordenar(bool porCodigo)
+    {
         MostrarOrdem(porCodigo);
         m_operacoes.mudarOrdenacao(Fachada(), m_id, porCodigo ? OrdemCodigo : OrdemArquivo);
-        Mostrar();
     }
 
     void PesquisarNumero() override

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
+#include <memory>
 #include <vector>
 
 namespace zirk {
@@ -24,6 +24,13 @@ QGroupBox *Quadro(const QString &titulo, QWidget *conteudo)
     auto *layout = new QHBoxLayout(quadro);
     layout->addWidget(conteudo);
     return quadro;
+}
+
+// Each control after the one before it in the tab order.
+void Encadear(const std::vector<QWidget *> &ordem)
+{
+    for (size_t i = 1; i < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 } // namespace
@@ -155,8 +162,8 @@ void FichaListaBase::OrdemDosCampos(std::initializer_list<QWidget *> campos,
             if (pesquisa && std::find(ordem.begin(), ordem.end(), pesquisa) == ordem.end())
                 seguintes.push_back(pesquisa);
     ordem.insert(ordem.end(), seguintes.begin(), seguintes.end());
-    for (size_t i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
+    Encadear(ordem);
+    m_ordem = ordem;
     m_origens.clear();
     for (QWidget *controle : ordem) {
         m_origens.insert(controle);
@@ -176,14 +183,21 @@ void FichaListaBase::NavegadorNaOrdem(LugarDoNavegador lugar, QWidget *primeiro)
     m_ordemDepoisDoNavegador = lugar == LugarDoNavegador::Primeiro && !ordem.empty();
     ordem.insert(m_ordemDepoisDoNavegador ? ordem.begin() : ordem.end(), m_navegador);
     ordem.push_back(primeiro);
-    for (size_t i = 1; i < ordem.size(); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
+    Encadear(ordem);
+    // Qt moves only the control placed after another: the fields already in their order follow the first
+    // one again.
+    Encadear(m_ordem);
 }
 
 QWidget *FichaListaBase::DepoisDoNavegador() const
 {
     if (m_ordemDepoisDoNavegador)
         return m_rbCodigo->isChecked() ? m_rbCodigo : m_rbNroitem;
+    return PrimeiroCampo();
+}
+
+QWidget *FichaListaBase::PrimeiroCampo() const
+{
     for (QWidget *campo : m_campos)
         if (campo->isVisible() && campo->isEnabled())
             return campo;
@@ -226,34 +240,76 @@ bool FichaListaBase::SaiuDoItem()
     return saiu;
 }
 
-void FichaListaBase::AtalhosNavegacao(std::initializer_list<QWidget *> controles)
+void FichaListaBase::AtalhosNavegacao(std::initializer_list<QWidget *> controles, Qt::Key anterior)
 {
-    for (QWidget *controle : controles)
+    for (QWidget *controle : controles) {
+        m_atalhos.insert(controle, anterior);
         controle->installEventFilter(this);
+    }
+}
+
+std::optional<TZirkNavigator::TNavigateBtn> FichaListaBase::BotaoDoAtalho(const QObject *controle,
+                                                                          const QKeyEvent &tecla) const
+{
+    const auto atalho = m_atalhos.constFind(controle);
+    if (atalho == m_atalhos.constEnd() || tecla.modifiers() != Qt::AltModifier
+        || !Configuracao().GetMostraAcessibilidade())
+        return std::nullopt;
+    if (tecla.key() == Qt::Key_E)
+        return TZirkNavigator::nbDelete;
+    if (tecla.key() == Qt::Key_W)
+        return TZirkNavigator::nbNext;
+    if (tecla.key() == *atalho)
+        return TZirkNavigator::nbPrior;
+    return std::nullopt;
+}
+
+// The navigator takes no text: a person who types there types the next item. The item the button
+// "new" shows takes the character in its first field, and the keys typed after it follow there; a new
+// item the sheet held back (a question answered "Não") takes nothing.
+bool FichaListaBase::DigitadoNoNavegador(const QKeyEvent &tecla)
+{
+    const QString texto = tecla.text();
+    if (texto.isEmpty() || !texto.at(0).isPrint() || texto.at(0).isSpace()
+        || (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    m_navegador->Pressionar(TZirkNavigator::nbInsert);
+    QWidget *primeiro = PrimeiroCampo();
+    if (!Inserindo() || !primeiro)
+        return true;
+    primeiro->setFocus(Qt::TabFocusReason);
+    const std::unique_ptr<QKeyEvent> paraOCampo(tecla.clone());
+    QCoreApplication::sendEvent(primeiro, paraOCampo.get());
+    return true;
 }
 
 bool FichaListaBase::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::FocusOut)
         Deixado(static_cast<QWidget *>(objeto), *static_cast<QFocusEvent *>(evento));
-    if (evento->type() != QEvent::KeyPress)
+    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
         return TFrameGenerico::eventFilter(objeto, evento);
     auto *tecla = static_cast<QKeyEvent *>(evento);
-    if (objeto == m_navegador && tecla->key() == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier)
+    const std::optional<TZirkNavigator::TNavigateBtn> botao = BotaoDoAtalho(objeto, *tecla);
+    // An accessibility key is the field's, never a menu's of the same letter.
+    if (evento->type() == QEvent::ShortcutOverride) {
+        if (!botao)
+            return TFrameGenerico::eventFilter(objeto, evento);
+        evento->accept();
+        return true;
+    }
+    if (botao) {
+        m_navegador->Pressionar(*botao);
+        return true;
+    }
+    if (objeto != m_navegador)
+        return TFrameGenerico::eventFilter(objeto, evento);
+    if (tecla->key() == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier)
         if (QWidget *seguinte = DepoisDoNavegador()) {
             seguinte->setFocus(Qt::TabFocusReason);
             return true;
         }
-    if (tecla->modifiers() != Qt::AltModifier || !Configuracao().GetMostraAcessibilidade())
-        return TFrameGenerico::eventFilter(objeto, evento);
-    const std::map<int, TZirkNavigator::TNavigateBtn> botoes = {{Qt::Key_E, TZirkNavigator::nbDelete},
-                                                                {Qt::Key_Q, TZirkNavigator::nbPrior},
-                                                                {Qt::Key_W, TZirkNavigator::nbNext}};
-    auto botao = botoes.find(tecla->key());
-    if (botao == botoes.end())
-        return TFrameGenerico::eventFilter(objeto, evento);
-    m_navegador->Pressionar(botao->second);
-    return true;
+    return DigitadoNoNavegador(*tecla) || TFrameGenerico::eventFilter(objeto, evento);
 }
 
 } // namespace zirk

@@ -7,12 +7,15 @@
 
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,8 @@ public:
 
     // Runs a navigator button as a click on it would.
     virtual void Navegar(TZirkNavigator::TNavigateBtn botao) = 0;
+    // Whether the item shown is a new one, not yet in the list.
+    virtual bool Inserindo() const = 0;
 
 protected:
     // Where the sheet lays out its own fields.
@@ -69,9 +74,10 @@ protected:
     // the focus, `primeiro` when the sheet gives no OrdemDosCampos).
     enum class LugarDoNavegador { Primeiro, DepoisDaOrdem };
     void NavegadorNaOrdem(LugarDoNavegador lugar, QWidget *primeiro);
-    // Alt+E, Alt+Q and Alt+W press delete, prior and next on these controls, while the
-    // accessibility preference is on.
-    void AtalhosNavegacao(std::initializer_list<QWidget *> controles);
+    // Alt+E, Alt+W and Alt with `anterior` (Q, unless the sheet has another letter there) press delete,
+    // next and prior on these controls, while the accessibility preference is on; the letter is theirs
+    // before any menu's.
+    void AtalhosNavegacao(std::initializer_list<QWidget *> controles, Qt::Key anterior = Qt::Key_Q);
     // The item's fields in the order Tab walks them, and the controls that follow the last one (the
     // search field, when `depois` gives none). A Tab that takes the focus out of the item, from its last
     // field that can take the focus or from a control after it, walks on to the next item (see
@@ -112,12 +118,23 @@ private:
     void Deixado(const QWidget *controle, const QFocusEvent &evento);
     // Where Tab on the navigator goes.
     QWidget *DepoisDoNavegador() const;
+    // The item's first field that can take the focus.
+    QWidget *PrimeiroCampo() const;
+    // The navigator button that an accessibility key presses on the control; none when it presses none.
+    std::optional<TZirkNavigator::TNavigateBtn> BotaoDoAtalho(const QObject *controle,
+                                                              const QKeyEvent &tecla) const;
+    // A character typed on the navigator starts a new item and is typed into its first field.
+    bool DigitadoNoNavegador(const QKeyEvent &tecla);
 
     // The item's fields in their order, and every control a leaving of the item is counted from.
     std::vector<QWidget *> m_campos;
+    // The fields and the controls after them, in the tab order.
+    std::vector<QWidget *> m_ordem;
     QSet<const QWidget *> m_origens;
     // Where the focus went when it last left the item.
     QPointer<QWidget> m_saida;
+    // The controls with accessibility keys, each with its letter of "prior".
+    QHash<const QObject *, Qt::Key> m_atalhos;
     // The ordering follows the navigator in the tab order.
     bool m_ordemDepoisDoNavegador = false;
     QWidget *m_primeiroCampo = nullptr;

@@ -11,6 +11,18 @@
 
 namespace zirk {
 
+namespace {
+
+// On a control whose next focus is no entering.
+constexpr const char *SemEntrar = "zirkVoltaSemEntrar";
+
+} // namespace
+
+void FiltroEntrada::VoltarSemEntrar(QWidget &controle)
+{
+    controle.setProperty(SemEntrar, true);
+}
+
 FiltroEntrada::FiltroEntrada(QWidget *controle, std::function<void()> acao)
     : QObject(controle)
     , m_acao(std::move(acao))
@@ -36,12 +48,15 @@ bool FiltroEntrada::eventFilter(QObject *objeto, QEvent *evento)
         return false;
     }
     m_temFoco = true;
-    const bool deVolta = outraJanela && m_foiAOutraJanela;
+    auto &controle = *static_cast<QWidget *>(objeto);
+    const bool semEntrar = controle.property(SemEntrar).toBool();
+    controle.setProperty(SemEntrar, QVariant());
+    const bool deVolta = (outraJanela && m_foiAOutraJanela) || semEntrar;
     m_foiAOutraJanela = false;
     if (!deVolta) {
         // The keys typed from the entering on are for the window the action opens.
-        auto teclas = std::make_shared<TeclasAdiante>(*static_cast<QWidget *>(objeto)->window(),
-                                                      TeclasAdiante::AteAProximaJanela {});
+        auto teclas
+            = std::make_shared<TeclasAdiante>(*controle.window(), TeclasAdiante::AteAProximaJanela {});
         QTimer::singleShot(0, this, [this, teclas]() mutable {
             m_acao();
             teclas.reset();

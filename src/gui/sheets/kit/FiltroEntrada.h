@@ -17,6 +17,10 @@ class FiltroEntrada : public QObject
 public:
     FiltroEntrada(QWidget *controle, std::function<void()> acao);
 
+    // The focus the control gets next comes back to it without the person leaving it (the sheet stored
+    // what it holds meanwhile): no entering.
+    static void VoltarSemEntrar(QWidget &controle);
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 

@@ -6,12 +6,15 @@
 #include "gui/controls/TGUITools.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/controls/TeclasDaCelula.h"
+#include "gui/controls/ValidadorPorRegra.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
+#include "model/common/Validador.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -108,6 +111,11 @@ void GradeFicha::Montar()
         linha->setMaxLength(TamanhoMaximo);
         linha->setValidator(new QRegularExpressionValidator(
             QRegularExpression(negativos ? CaracteresMoedaComSinal : CaracteresMoeda), linha));
+    } else {
+        linha->setValidator(
+            new ValidadorPorRegra([this](const QString &texto) { return PodeFicar(texto); }, linha));
+        connect(linha, &QLineEdit::textChanged, this,
+                [this](const QString &texto) { m_textoDaLinha = texto; });
     }
     linha->installEventFilter(this);
     m_grade->viewport()->installEventFilter(this);
@@ -236,25 +244,26 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
     const ColunaGrade *valor = ColunaDe(coluna, linha, &modelo);
     if (!valor || !Digitavel(*valor, modelo))
         return;
-    // Points are only thousands separators; an empty cell is zero; a minus only where losses are.
-    const std::string digitado = texto.trimmed().toStdString();
-    const std::string semMascara
-        = valor->negativos ? Formatador::LimparValorComSinal(digitado) : TClasseStr::RetirarMascara(digitado);
-    const std::string limpo = semMascara.empty() ? std::string("0") : semMascara;
+    // Points are only thousands separators, and an empty cell is zero; any other character the text
+    // holds (a minus, a slash) makes it what it is, never dropped into a number nobody typed.
+    std::string limpo = texto.trimmed().toStdString();
+    std::erase(limpo, NumeroTexto::SeparadorMilhar);
+    if (limpo.empty())
+        limpo = "0";
     const auto numero = NumeroTexto::TextoParaReal(limpo);
     if (!numero || !CabeNaCelula(QString::fromStdString(limpo))) {
-        m_recusado = true;
-        Escrever(coluna, linha, Formatar(valor->ler(modelo)), true);
-        m_mensagens.MostrarErro(ValorInvalido);
+        Recusar(coluna, linha, *valor, modelo, ValorInvalido);
+        return;
+    }
+    if (*numero < 0 && !valor->negativos) {
+        Recusar(coluna, linha, *valor, modelo, Validador::ValorNegativo);
         return;
     }
     if (valor->conferir) {
         try {
             valor->conferir(modelo, *numero);
         } catch (const Ezirk &recusa) {
-            m_recusado = true;
-            Escrever(coluna, linha, Formatar(valor->ler(modelo)), true);
-            m_mensagens.MostrarAtencao("%s", {std::string(recusa.what())});
+            Recusar(coluna, linha, *valor, modelo, recusa.what(), true);
             return;
         }
     }
@@ -263,6 +272,18 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
     MostrarCalculados();
     if (m_aoEditar)
         m_aoEditar();
+}
+
+// The cell shows its stored value again, to be typed again.
+void GradeFicha::Recusar(int coluna, int linha, const ColunaGrade &valor, int modelo,
+                         const std::string &motivo, bool atencao)
+{
+    m_recusado = true;
+    Escrever(coluna, linha, Formatar(valor.ler(modelo)), true);
+    if (atencao)
+        m_mensagens.MostrarAtencao("%s", {motivo});
+    else
+        m_mensagens.MostrarErro("%s", {motivo});
 }
 
 bool GradeFicha::Concluir()
@@ -378,20 +399,25 @@ bool GradeFicha::eventFilter(QObject *objeto, QEvent *evento)
         return !AceitaTecla(*static_cast<QKeyEvent *>(evento));
     }
     if (evento->type() == QEvent::KeyRelease)
-        ConferirDigitado();
+        AvisarRecusa();
     return QObject::eventFilter(objeto, evento);
 }
 
 // Characters the sheet's rule refuses never reach the cell; the keys that end the editing always do.
 // The rule judges the text the key would leave in the cell: what is selected goes, as typing over it
-// does.
-bool GradeFicha::AceitaTecla(const QKeyEvent &tecla) const
+// does. A key that the rule takes but that would leave more than 11 integer or 2 decimal digits is
+// refused and told: the digits already typed stay, wherever the cursor stood. A paste is judged as its
+// characters would be, typed in turn; refused, it leaves the cell as it was.
+bool GradeFicha::AceitaTecla(const QKeyEvent &tecla)
 {
-    if (!m_descricao.aceitaCaractere)
-        return true;
+    if (tecla.matches(QKeySequence::Paste)) {
+        Colar(QApplication::clipboard()->text().trimmed());
+        return false;
+    }
     const QString texto = tecla.text();
-    const bool apagar = tecla.key() == Qt::Key_Backspace;
-    if (!apagar && !(texto.size() == 1 && texto[0].isPrint()))
+    const bool comando = tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    const bool apagar = !comando && (tecla.key() == Qt::Key_Backspace || tecla.key() == Qt::Key_Delete);
+    if (!apagar && (comando || !(texto.size() == 1 && texto[0].isPrint())))
         return true;
     const QLineEdit *linha = m_editor->Linha();
     QString produzido = linha->text();
@@ -399,23 +425,91 @@ bool GradeFicha::AceitaTecla(const QKeyEvent &tecla) const
     if (linha->hasSelectedText()) {
         cursor = linha->selectionStart();
         produzido.remove(cursor, linha->selectionLength());
-    } else if (apagar && cursor > 0) {
+    } else if (tecla.key() == Qt::Key_Backspace && cursor > 0) {
         produzido.remove(--cursor, 1);
+    } else if (tecla.key() == Qt::Key_Delete) {
+        produzido.remove(cursor, 1);
     }
     if (!apagar)
         produzido.insert(cursor, texto[0]);
-    return m_descricao.aceitaCaractere(produzido, apagar ? QChar('\b') : texto[0]);
+    if (!Aceita(produzido, apagar ? QChar('\b') : texto[0]))
+        return false;
+    if (CabeNaCelula(produzido))
+        return true;
+    m_aviso = ValorInvalido;
+    return false;
 }
 
-// Checked after every key, as the value grows: a key that left more than 11 integer or 2 decimal
-// digits is taken back (the text's last character) and told.
-void GradeFicha::ConferirDigitado()
+void GradeFicha::Colar(const QString &colado)
 {
-    QLineEdit *linha = m_editor->Linha();
-    if (!m_editor->Editando() || CabeNaCelula(linha->text()))
+    if (ColagemAceita(colado)) {
+        m_editor->Linha()->insert(colado);
         return;
-    linha->setText(linha->text().chopped(1));
-    m_mensagens.MostrarErro(ValorInvalido);
+    }
+    // A number with a minus where none is typed is told as the declaration's check tells it.
+    if (colado.startsWith('-') && ColagemAceita(colado.mid(1)))
+        m_aviso = Validador::ValorNegativo;
+    else
+        QApplication::beep();
+}
+
+bool GradeFicha::ColagemAceita(const QString &colado) const
+{
+    const QLineEdit *linha = m_editor->Linha();
+    QString produzido = linha->text();
+    int cursor = linha->cursorPosition();
+    if (linha->hasSelectedText()) {
+        cursor = linha->selectionStart();
+        produzido.remove(cursor, linha->selectionLength());
+    }
+    if (colado.isEmpty())
+        return false;
+    for (QChar caractere : colado) {
+        produzido.insert(cursor++, caractere);
+        if (!caractere.isPrint() || !Aceita(produzido, caractere))
+            return false;
+    }
+    return CabeNaCelula(produzido);
+}
+
+// What an edit that came with no key the filter saw (the context menu's paste, the middle button's, a
+// drop) may leave in the line: a text the sheet's rule takes, its characters typed in turn, or a shorter
+// one. A line that already holds what the rule would not take (a value stored otherwise) is not held to
+// it: the cell's check judges it as it is left.
+bool GradeFicha::PodeFicar(const QString &texto) const
+{
+    return texto.size() < m_textoDaLinha.size() || !TextoDaRegra(m_textoDaLinha) || TextoDaRegra(texto);
+}
+
+bool GradeFicha::TextoDaRegra(const QString &texto) const
+{
+    for (qsizetype fim = 1; fim <= texto.size(); ++fim) {
+        const QChar caractere = texto[fim - 1];
+        if (!caractere.isPrint() || !Aceita(texto.left(fim), caractere))
+            return false;
+    }
+    return CabeNaCelula(texto);
+}
+
+// The sheet's rule; without one, what the line's validator takes: the characters a money value is
+// written with, 14 at most.
+bool GradeFicha::Aceita(const QString &produzido, QChar caractere) const
+{
+    if (m_descricao.aceitaCaractere)
+        return m_descricao.aceitaCaractere(produzido, caractere);
+    const QLineEdit *linha = m_editor->Linha();
+    QString texto = produzido;
+    int posicao = static_cast<int>(texto.size());
+    return texto.size() <= linha->maxLength()
+        && (!linha->validator() || linha->validator()->validate(texto, posicao) != QValidator::Invalid);
+}
+
+// The refusal of a key is told once the key is released, so that the box takes no key typed for the cell.
+void GradeFicha::AvisarRecusa()
+{
+    const std::string aviso = std::exchange(m_aviso, std::string());
+    if (!aviso.empty())
+        m_mensagens.MostrarErro("%s", {aviso});
 }
 
 // Entered by Tab from the control before it, the grid starts on its first value cell; by Shift+Tab

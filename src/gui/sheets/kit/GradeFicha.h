@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,10 +40,11 @@ struct DescricaoGrade
     std::vector<ColunaRotulos> rotulos;
     std::vector<ColunaGrade> colunas;
     QString rotuloTotal;
-    // Whether a character typed (Backspace as '\b') may give the cell the text `produzido`, the one the
-    // key would leave in it (a selection replaced, Backspace done). When given it is the cells' only rule
-    // on what is typed, a text of characters no money value is written with ('#', two commas) refused
-    // when the cell is left; when not given, any character a money value is written with, up to 14.
+    // Whether a character typed (Backspace and Delete as '\b') may give the cell the text `produzido`, the
+    // one the key would leave in it (a selection replaced, Backspace done); a paste is asked of each of
+    // its characters in turn. When given it is the cells' only rule on what is typed, a text of
+    // characters no money value is written with ('#', two commas) refused when the cell is left; when
+    // not given, any character a money value is written with, up to 14.
     std::function<bool(const QString &produzido, QChar caractere)> aceitaCaractere;
     // Tab on the last value cell and Shift+Tab on the first leave the grid for the sheet's next or
     // previous control, and the grid entered by them starts on its first or last value cell; otherwise
@@ -58,15 +60,16 @@ struct DescricaoGrade
 
 // The grid of a sheet whose rows are the model's fixed rows and whose cells are the rows' fields.
 // Row 0 holds the titles; rows 1 to n are the model's rows (columns 1 to n when `transposta`). While a
-// cell is typed, a key that leaves more than 11 integer or 2 decimal digits is taken back with
-// "Valor Inválido!". Every cell typed is converted and stored in its row before anything moves away
-// from it (a key that leaves the cell, a click elsewhere, leaving the grid or the sheet): a text that is
-// no money value is refused with "Valor Inválido!", a value the column's rule refuses with the rule's
-// message; a refused cell shows its stored value again, no other cell is touched, and the cursor stays
-// on it to be typed again, whatever key or click left it. Computed cells and the totals are read from
-// the model after every stored value. The keys move as TeclasDaCelula::Destino says, within the value
-// cells and passing over the computed ones. A number the calculator drops on a value cell is stored as
-// if typed there.
+// cell is typed, a key that would leave more than 11 integer or 2 decimal digits is refused with
+// "Valor Inválido!", and a paste is judged as its characters typed in turn would be. Every cell typed is
+// converted and stored in its row before anything moves away from it (a key that leaves the cell, a click
+// elsewhere, leaving the grid or the sheet): a text that is no money value is refused with "Valor
+// Inválido!", a negative where the column holds none with "Valor negativo", a value the column's rule
+// refuses with the rule's message; a refused cell shows its stored value again, no other cell is
+// touched, and the cursor stays on it to be typed again, whatever key or click left it. Computed cells and
+// the totals are read from the model after every stored value. The keys move as TeclasDaCelula::Destino
+// says, within the value cells and passing over the computed ones. A number the calculator drops on a
+// value cell is stored as if typed there.
 class GradeFicha : public QObject
 {
     Q_OBJECT
@@ -122,6 +125,8 @@ private:
     void Pintar(QPainter &pintor, int coluna, int linha, const QRect &celula);
     void Escrever(int coluna, int linha, const QString &texto, bool editavel);
     void Gravar(int coluna, int linha, const QString &texto);
+    void Recusar(int coluna, int linha, const ColunaGrade &valor, int modelo, const std::string &motivo,
+                 bool atencao = false);
     void MostrarCalculados();
     void Avancar(int tecla, Qt::KeyboardModifiers modificadores);
     // A click on the grid while a cell is typed: the cell stored first; whether the click must go no
@@ -129,8 +134,14 @@ private:
     bool CliqueRetido();
     CelulaGrade Vizinha(CelulaGrade celula, int tecla, Qt::KeyboardModifiers modificadores) const;
     bool SairPeloTab(CelulaGrade atual, CelulaGrade destino, bool recuar) const;
-    bool AceitaTecla(const QKeyEvent &tecla) const;
-    void ConferirDigitado();
+    bool AceitaTecla(const QKeyEvent &tecla);
+    // Pastes `colado` when the rule takes it whole; otherwise the cell stays as it was.
+    void Colar(const QString &colado);
+    bool ColagemAceita(const QString &colado) const;
+    bool Aceita(const QString &produzido, QChar caractere) const;
+    bool PodeFicar(const QString &texto) const;
+    bool TextoDaRegra(const QString &texto) const;
+    void AvisarRecusa();
     void EntrarPeloTab(Qt::FocusReason razao);
     bool Editavel(int coluna, int linha) const;
     static bool Digitavel(const ColunaGrade &coluna, int linha);
@@ -158,6 +169,11 @@ private:
     // The editing ended by the focus leaving the line, with its value refused: the click that took the
     // focus must not move the cursor away from the cell.
     bool m_recusadoAoSair = false;
+    // Why the key being typed was refused, told as it is released; empty when it was not, or when it is
+    // refused without a word.
+    std::string m_aviso;
+    // The cell line's text as the last edit left it, against which an edit without a key is judged.
+    QString m_textoDaLinha;
 };
 
 } // namespace zirk

@@ -3,13 +3,16 @@
 #include <QMetaMethod>
 
 #include "gui/controls/FocoDevolvido.h"
+#include "gui/sheets/kit/FiltroEntrada.h"
 
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/tables/CadastroTabelas.h"
 
+#include <QApplication>
 #include <QLayout>
+#include <QPointer>
 
 #include <utility>
 
@@ -32,14 +35,19 @@ void TFrameGenerico::CarregarPendencia(const IdDeclaracao &id, const Pendencia &
 
 void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
 {
+    Exibir(pai, id);
+    // Typed into as a field reached by Tab: its whole text selected, what is typed at once replaces it.
+    if (PrimeiroControleFocavel())
+        DevolverFocoAoCampo(*m_primeiroControle);
+}
+
+void TFrameGenerico::Exibir(QWidget *pai, const IdDeclaracao &id)
+{
     TClasseStr::GravarLog(m_contexto.configuracao, "Ativando " + m_nomeFicha);
     ColocarEm(pai);
     SetModificado(false);
     show();
     Carregar(id);
-    // Typed into as a field reached by Tab: its whole text selected, what is typed at once replaces it.
-    if (PrimeiroControleFocavel())
-        DevolverFocoAoCampo(*m_primeiroControle);
 }
 
 void TFrameGenerico::AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const Pendencia &pendencia)
@@ -90,6 +98,29 @@ void TFrameGenerico::Desativar()
         Salvar();
     AoDesativar();
     hide();
+}
+
+void TFrameGenerico::Guardar()
+{
+    QWidget *foco = window()->focusWidget();
+    const QPointer<QWidget> campo = foco && isAncestorOf(foco) ? foco : nullptr;
+    setFocus();
+    if (m_modificado)
+        Salvar();
+    // A check that refused the value has given the focus back to its field already; a control the
+    // store took away (a grid's editor) leaves the focus to the sheet's first control.
+    if (window()->focusWidget() != this)
+        return;
+    QWidget *destino = campo && campo->isVisible() && campo->isEnabled() ? campo.data() : nullptr;
+    if (!destino && PrimeiroControleFocavel())
+        destino = m_primeiroControle;
+    if (!destino)
+        return;
+    // The person never left the field: it is not entered again (no box that explains it, no list that
+    // opens as it is entered).
+    FiltroEntrada::VoltarSemEntrar(*destino);
+    destino->setFocus(Qt::ActiveWindowFocusReason);
+    SelecionarTextoDoCampo(*destino);
 }
 
 void TFrameGenerico::FocarCampoPendente(const Pendencia &pendencia, const CamposPendencia &campos)

@@ -43,6 +43,8 @@ public:
     virtual void SetModificado(bool modificado) { m_modificado = modificado; }
     virtual void AoDesativar() { }
     virtual void Ativar(QWidget *pai, const IdDeclaracao &id);
+    // As Ativar, the keyboard left where it is (in the tree of sheets, walked by its arrows).
+    void Exibir(QWidget *pai, const IdDeclaracao &id);
     virtual void AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const Pendencia &pendencia);
     virtual void Atualizar() { }
     virtual void Salvar() = 0;
@@ -54,6 +56,11 @@ public:
     virtual void IrParaUltimaLinha() { }
 
     void Desativar();
+    // Stores what the sheet holds as leaving it does, and stays shown: the control being edited hands
+    // over its value, the sheet saves when it holds edits, and the focus goes back to that control, its
+    // whole text selected, as after a command's window. A command that works on the open declaration
+    // (prints it, checks it, converts it) works on what the sheet stored.
+    void Guardar();
     // The message boxes of the sheet's context.
     const TMsgErro &Mensagens() const { return m_contexto.mensagens; }
     void SetPrimeiroControle(QWidget *controle) { m_primeiroControle = controle; }

@@ -8,7 +8,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -41,8 +40,6 @@ TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoA
     eQuotas->setObjectName(QString::fromStdString(Nome("eQuotas", sufixo)));
     eQuotas->setRange(0, 99);
     eQuotas->setMaximumWidth(eQuotas->fontMetrics().horizontalAdvance("9999") + 40);
-    // Changed by the arrows only.
-    eQuotas->findChild<QLineEdit *>()->setReadOnly(true);
     connect(eQuotas, &QSpinBox::valueChanged, this,
             [this](int valor) { GuardaExcecoes::Executar([&] { Mudou(valor); }); });
     auto *grade = new QGridLayout(this);

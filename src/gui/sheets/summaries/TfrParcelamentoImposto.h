@@ -14,8 +14,9 @@ class QLabel;
 namespace zirk {
 
 // The quotas of the balance to pay: the balance, the number of quotas (1 up to the declaration's
-// maximum, changed by the arrows only) and the value of a quota. A change of the number is stored in
-// the declaration at once and told to the hosting sheet, which keeps the automatic debit in step.
+// maximum, changed by the arrows or typed over the number shown) and the value of a quota. A change of the
+// number is stored in the declaration at once and told to the hosting sheet, which keeps the automatic debit
+// in step.
 class TfrParcelamentoImposto : public QWidget
 {
     Q_OBJECT

@@ -96,7 +96,7 @@ TFMRendaVariavel::TFMRendaVariavel(const ContextoFicha &contexto, QWidget *pai)
     , meImpRendaFonteLei(Digitado("meImpRendaFonteLei", false, Mensagens()))
     , MEImpostoPagarRendaVariavel(NovosControles::Valor("MEImpostoPagarRendaVariavel"))
     , MEImpostoPagoRendaVariavel(Digitado("MEImpostoPagoRendaVariavel", false, Mensagens()))
-    , m_campos([this] { return MesAtual(); }, [this] { Editado(); }, Mensagens())
+    , m_campos([this] { return MesAtual(); }, [this] { ValorDigitado(); }, Mensagens())
 {
     AjudaZirk::DefinirContexto(this, 11001);
     SetNomeFicha(Titulo);
@@ -129,17 +129,22 @@ TFMRendaVariavel::TFMRendaVariavel(const ContextoFicha &contexto, QWidget *pai)
 
     using C = CampoFicha<RendaVariavel>;
     using R = RendaVariavel;
-    m_campos.Ligar(C::Moeda(meNegativoOpComuns, "", &R::GetResultNegAteMesAnteriorOpComuns,
-                            &R::SetResultNegAteMesAnteriorOpComuns));
-    m_campos.Ligar(C::Moeda(meNegativoOpDayTrade, "", &R::GetResultNegAteMesAnteriorOpDayTrade,
-                            &R::SetResultNegAteMesAnteriorOpDayTrade));
-    m_campos.Ligar(C::Moeda(meIRFonteDayTradeMes, "", &R::GetIRFonteDayTradeMes, &R::SetIRFonteDayTradeMes));
-    C lei = C::Moeda(meImpRendaFonteLei, "", &R::GetImpostoRendaFonteLei, &R::SetImpostoRendaFonteLei);
-    lei.sair = [this](RendaVariavel &mes) {
-        return ConferirImpostoLei(mes);
+    // Each value is stored as it is typed; leaving its field holds the withholdings under the law
+    // against the tax due, which the value may have moved.
+    const auto ligar = [this](C campo) {
+        campo.sair = [this](RendaVariavel &) {
+            ConferirImpostoLei(Foco::NoImpostoLei);
+            return false;
+        };
+        m_campos.Ligar(std::move(campo));
     };
-    m_campos.Ligar(std::move(lei));
-    m_campos.Ligar(C::Moeda(MEImpostoPagoRendaVariavel, "", &R::GetImpostoPago, &R::SetImpostoPago));
+    ligar(C::Moeda(meNegativoOpComuns, "", &R::GetResultNegAteMesAnteriorOpComuns,
+                   &R::SetResultNegAteMesAnteriorOpComuns));
+    ligar(C::Moeda(meNegativoOpDayTrade, "", &R::GetResultNegAteMesAnteriorOpDayTrade,
+                   &R::SetResultNegAteMesAnteriorOpDayTrade));
+    ligar(C::Moeda(meIRFonteDayTradeMes, "", &R::GetIRFonteDayTradeMes, &R::SetIRFonteDayTradeMes));
+    ligar(C::Moeda(meImpRendaFonteLei, "", &R::GetImpostoRendaFonteLei, &R::SetImpostoRendaFonteLei));
+    ligar(C::Moeda(MEImpostoPagoRendaVariavel, "", &R::GetImpostoPago, &R::SetImpostoPago));
 
     for (const char *mes : Abreviaturas)
         tbRendimentoPfMes->addTab(QString::fromLatin1(mes));
@@ -276,6 +281,14 @@ void TFMRendaVariavel::CarregarPendencia(const IdDeclaracao &id, const Pendencia
         SelecionarMes(pendencia.Item);
 }
 
+// Every save holds the withholdings under the law against the tax due, whatever changed since.
+void TFMRendaVariavel::Salvar()
+{
+    Grade().Concluir();
+    ConferirImpostoLei(Foco::OndeEsta);
+    FichaGrade::Salvar();
+}
+
 void TFMRendaVariavel::SelecionarMes(int mes)
 {
     if (!Linhas() || mes < 1 || mes > Dezembro)
@@ -351,29 +364,54 @@ void TFMRendaVariavel::TravarImpostoLei(bool travar)
     meImpRendaFonteLei->setEnabled(!travar);
 }
 
-// The withholding under the law cannot pass the tax due less the day-trade withholding; a larger
-// one is told and stored as 0, the field keeping what was typed until the month is shown again.
-bool TFMRendaVariavel::ConferirImpostoLei(RendaVariavel &mes)
+// The withholding under the law cannot pass the tax due less the day-trade withholding. The tax due of a
+// month follows the months before it (the loss and the day-trade withholding they carry), so every month
+// is held against its own: one above it is told, once, and stored as 0, the field of the month shown
+// keeping what was typed until the month is shown again.
+void TFMRendaVariavel::ConferirImpostoLei(Foco foco)
 {
-    const double lei = mes.GetImpostoRendaFonteLei();
-    const double limite
-        = Fachada().Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoDevidoMes(Id(), m_mes)
-        - mes.GetIRFonteDayTradeMes()
-        - Fachada().Cadastro<CadastroRendaVariavel>().CalcularIRFonteMesesAnterioresDayTrade(Id(), m_mes);
-    if (lei <= 0 || lei <= limite)
-        return false;
+    if (!Linhas() || m_conferindoLei)
+        return;
+    auto &cadastro = Fachada().Cadastro<CadastroRendaVariavel>();
+    bool acima = false;
+    bool noMesMostrado = false;
+    for (int mes = 1; mes <= Dezembro; ++mes) {
+        RendaVariavel *valores = Linhas()->BuscarPorMes(mes);
+        if (!valores)
+            continue;
+        const double lei = valores->GetImpostoRendaFonteLei();
+        const double limite = cadastro.CalcularTotalImpostoDevidoMes(Id(), mes)
+            - valores->GetIRFonteDayTradeMes() - cadastro.CalcularIRFonteMesesAnterioresDayTrade(Id(), mes);
+        if (lei <= 0 || lei <= limite)
+            continue;
+        valores->SetImpostoRendaFonteLei(0);
+        acima = true;
+        noMesMostrado = noMesMostrado || mes == m_mes;
+    }
+    if (!acima)
+        return;
+    SetModificado(true);
+    AtualizarCalculos();
+    const QScopedValueRollback conferindo(m_conferindoLei, true);
     // The field is typed again: the focus is back on it before the box, whatever Tab left it for.
-    m_campos.Devolver(meImpRendaFonteLei);
+    if (noMesMostrado && foco == Foco::NoImpostoLei && meImpRendaFonteLei->isEnabled() && isVisible())
+        m_campos.Devolver(meImpRendaFonteLei);
     Mensagens().MostrarInformacao(LeiMaiorQueDevido);
-    mes.SetImpostoRendaFonteLei(0);
-    return true;
 }
 
 // The month's computed lines follow every typed value at once.
-void TFMRendaVariavel::Editado()
+void TFMRendaVariavel::ValorDigitado()
 {
     SetModificado(true);
     AtualizarCalculos();
+}
+
+// A market's cell is stored as it is left: the withholdings under the law are held against the tax due
+// it moved.
+void TFMRendaVariavel::Editado()
+{
+    ValorDigitado();
+    ConferirImpostoLei(Foco::NoImpostoLei);
 }
 
 } // namespace zirk

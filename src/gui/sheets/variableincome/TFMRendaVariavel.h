@@ -16,7 +16,8 @@ class TCurrencyEdit;
 // the net gain or loss of thirteen markets for common and day-trade operations, and the tax
 // withheld and paid. Every computed line is the model's, asked of the facade after each change;
 // the sheet only moves typed values into the month. The months are written when another month is
-// chosen and when the sheet is left.
+// chosen and when the sheet is left. The withholding under Lei 11.033 is held against the tax due at
+// every change and every save: a month's tax due follows the months before it.
 class TFMRendaVariavel : public FichaGrade<IIteratorRendaVariavel>
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
     ~TFMRendaVariavel() override;
 
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
+    void Salvar() override;
 
     // Stores the month shown and shows another one (1 to 12).
     void SelecionarMes(int mes);
@@ -63,7 +65,11 @@ private:
     void AtualizarCalculos();
     void HabilitarResultadoNegativo(bool habilitar);
     void TravarImpostoLei(bool travar);
-    bool ConferirImpostoLei(RendaVariavel &mes);
+    // A value typed in a field below the markets, stored as it is typed.
+    void ValorDigitado();
+    // Where the focus goes when the month shown has its withholding refused.
+    enum class Foco { NoImpostoLei, OndeEsta };
+    void ConferirImpostoLei(Foco foco);
     void Montar();
     void OrdenarTabulacao(QWidget *rolagem);
     void LigarTeclasDoMes();
@@ -71,6 +77,8 @@ private:
     int m_mes = 1;
     // The opening notice comes with a loading by the tree, not with a jump to a pending issue.
     bool m_avisoNaAbertura = true;
+    // The box of a withholding refused is showing: the focus it moves checks nothing again.
+    bool m_conferindoLei = false;
     LigacaoCampos<RendaVariavel> m_campos;
 };
 

@@ -4,6 +4,7 @@
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
+#include "model/common/Validador.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -57,7 +58,12 @@ TEST_F(TfmRendaVariavelPlanilhaTest, PrejuizoPassaAoMesSeguinte)
     Celula(Resultado, 1, "-500");
     Celula(Resultado, 2, "800");
     Celula(Resultado, 3, "0,01");
+    // A minus is kept only in the result: elsewhere the value is refused, never stored without its sign.
     Celula(Pago, 2, "-60");
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, std::string(Validador::ValorNegativo) + ".");
+    EXPECT_EQ(Em(Pago, 2), "0,00");
+    Celula(Pago, 2, "60");
     struct Linha
     {
         int mes;
@@ -74,7 +80,7 @@ TEST_F(TfmRendaVariavelPlanilhaTest, PrejuizoPassaAoMesSeguinte)
         EXPECT_EQ(Em(Aliquota, l.mes), "20%");
         EXPECT_EQ(Em(Devido, l.mes), l.devido);
     }
-    EXPECT_EQ(Em(Pago, 2), "60,00") << "a minus is kept only in the result";
+    EXPECT_EQ(Em(Pago, 2), "60,00");
 
     const auto meses = NoDisco(Meses);
     ASSERT_EQ(meses.size(), 12u);
