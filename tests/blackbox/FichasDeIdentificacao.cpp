@@ -92,9 +92,14 @@ FichaDoTipista Dependentes(const Declarante &declarante)
         const bool maior = item[Nascimento].size() != 8 || std::stoi(item[Nascimento].substr(4)) <= 1985;
         return maior && (codigo == "11" || codigo == "21" || codigo == "24" || codigo == "41");
     };
-    // A relation corrected keeps the birth date stored one it allows.
+    // A relation corrected is one of those typed (the parents' age is measured against the taxpayer's),
+    // and keeps the birth date stored one it allows.
     ficha.aceito = [anos](size_t campo, const Valores &item) {
-        if (campo != Codigo || item[Nascimento].size() != 8)
+        if (campo != Codigo)
+            return true;
+        if (!UmDe(item[Codigo], digitados))
+            return false;
+        if (item[Nascimento].size() != 8)
             return true;
         const int ano = std::stoi(item[Nascimento].substr(4));
         const auto [primeiro, ultimo] = anos(item[Codigo]);

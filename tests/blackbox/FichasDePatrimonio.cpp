@@ -127,6 +127,10 @@ FichaDoTipista Bens(const Declarante &declarante)
             return {0, 1, 3, 4, 5, 6};
         return {0, 1, 2, 3, 4, 5, 6};
     };
+    // A code corrected is never the deposit abroad, whose country is asked at once.
+    ficha.aceito = [](size_t campo, const Valores &item) {
+        return campo != Codigo || item[Codigo] != "62";
+    };
     return ficha;
 }
 
@@ -236,8 +240,12 @@ FichaDoTipista Pagamentos(const Declarante &declarante)
                   return Saida {};
               }
           };
-    // An amount paid corrected stays above the part of it not deducted.
+    // A code corrected is one of those typed (the education's opens a chooser of the dependant, the
+    // others ask what the session does not type); an amount paid corrected stays above the part of it
+    // not deducted.
     ficha.aceito = [](size_t campo, const Valores &item) {
+        if (campo == Codigo)
+            return UmDe(item[Codigo], digitados);
         return campo != Pago || Centavos(item[Pago]) >= Centavos(item[Dedutivel]);
     };
     return ficha;
