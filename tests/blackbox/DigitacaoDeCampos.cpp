@@ -117,6 +117,18 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
     bool corrigir = false;
     if (comErros && m_sorteio.Chance(1, 4))
         corrigir = Errar(campo, seguinte, item, outros);
+    // An amount copied from another program with a minus, pasted where no loss is taken: told, the
+    // value held stays, and the person selects it to type the amount meant over it.
+    else if (comErros && m_ficha.campos[campo].tipo == TipoDeCampo::Moeda && !m_ficha.campos[campo].negativos
+             && m_sorteio.Chance(1, 12)) {
+        const long long maior = std::min(99999999LL, m_ficha.campos[campo].maximo);
+        m_roteiro.Copiar("-" + ComoCopiado(campo, m_sorteio.Valor(1, maior)).value_or("1,00"));
+        m_roteiro.Tecla("Ctrl+V");
+        m_roteiro.Caixa({"Valor negativo"});
+        m_roteiro.Teclas({"Home", "Shift+End"});
+        m_copia.reset();
+        corrigir = true;
+    }
     // A few digits typed and thrown away: Escape gives the money field back the value it had, selected.
     // The digits were stored in the item as they were typed; only a text typed afresh stores it again.
     else if (comErros && m_ficha.campos[campo].tipo == TipoDeCampo::Moeda && m_sorteio.Chance(1, 8)) {
@@ -140,6 +152,9 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
             return;
         }
     }
+    // A value copied from another program, pasted over what the field holds.
+    if (!corrigir && m_sorteio.Chance(1, 10) && ColarDeFora(campo, item, outros))
+        return;
     // A value the session means to leave there: one the sheet takes, and something after a mistake.
     const auto admissivel = [&](const std::string &valor) {
         Valores depois = item;
@@ -174,6 +189,56 @@ bool DigitacaoDeCampos::Aceito(size_t campo, const Valores &item, const std::vec
     return !saida.recusada && !saida.apagada;
 }
 
+// An amount with its thousands points and its cents, a CNPJ or a CPF with its punctuation where the field
+// takes it pasted so, a text as it is.
+std::optional<std::string> DigitacaoDeCampos::ComoCopiado(size_t campo, const std::string &valor) const
+{
+    const CampoDaFicha &destino = m_ficha.campos[campo];
+    if (valor.empty())
+        return std::nullopt;
+    switch (destino.tipo) {
+    case TipoDeCampo::Moeda: {
+        const long long centavos = Centavos(valor);
+        std::string inteiro = std::to_string(std::abs(centavos) / 100);
+        for (size_t posicao = inteiro.size(); posicao > 3; posicao -= 3)
+            inteiro.insert(posicao - 3, ".");
+        const std::string decimais
+            = std::to_string(std::abs(centavos) % 100 + 100).substr(1, static_cast<size_t>(destino.casas));
+        return (centavos < 0 ? "-" : "") + inteiro + (destino.casas > 0 ? "," + decimais : "");
+    }
+    case TipoDeCampo::Numero:
+        if (!destino.colaPontuado)
+            return std::nullopt;
+        if (valor.size() == 14)
+            return valor.substr(0, 2) + "." + valor.substr(2, 3) + "." + valor.substr(5, 3) + "/"
+                + valor.substr(8, 4) + "-" + valor.substr(12);
+        if (valor.size() == 11)
+            return valor.substr(0, 3) + "." + valor.substr(3, 3) + "." + valor.substr(6, 3) + "-"
+                + valor.substr(9);
+        return std::nullopt;
+    case TipoDeCampo::Linha:
+    case TipoDeCampo::Memo:
+        return valor;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool DigitacaoDeCampos::ColarDeFora(size_t campo, Valores &item, const std::vector<Valores> &outros)
+{
+    const std::string valor = m_ficha.valor(m_sorteio, campo, item, outros);
+    const std::optional<std::string> copiado = ComoCopiado(campo, valor);
+    Valores colado = item;
+    colado[campo] = valor;
+    if (!copiado || !Aceito(campo, colado, outros))
+        return false;
+    m_roteiro.Copiar(*copiado);
+    m_roteiro.Tecla("Ctrl+V");
+    m_copia = TextoCopiado {m_ficha.campos[campo], valor};
+    Mudar(campo, item, valor);
+    return true;
+}
+
 std::optional<std::string> DigitacaoDeCampos::Copiado(size_t campo) const
 {
     if (!m_copia)
@@ -182,7 +247,8 @@ std::optional<std::string> DigitacaoDeCampos::Copiado(size_t campo) const
     const auto texto = [](TipoDeCampo tipo) {
         return tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Memo;
     };
-    const bool mesmoTipo = m_copia->campo.tipo == destino.tipo && m_copia->campo.mascara == destino.mascara;
+    const bool mesmoTipo = m_copia->campo.tipo == destino.tipo && m_copia->campo.mascara == destino.mascara
+        && m_copia->campo.colaPontuado == destino.colaPontuado;
     if ((!mesmoTipo && !(texto(m_copia->campo.tipo) && texto(destino.tipo))) || !Substitui(campo))
         return std::nullopt;
     if (!CorrecaoDeCampo(destino, m_sorteio).Plausivel(m_copia->texto))

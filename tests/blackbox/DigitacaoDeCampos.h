@@ -76,6 +76,12 @@ private:
     void Mudar(size_t campo, Valores &item, const std::string &valor);
     // The text the clipboard holds, when it was copied from a field of the kind of this one.
     std::optional<std::string> Copiado(size_t campo) const;
+    // The value as another program shows it, for a person to copy it there and paste it into the field;
+    // none for a field nothing is pasted into from outside.
+    std::optional<std::string> ComoCopiado(size_t campo, const std::string &valor) const;
+    // A value copied from another program and pasted into the field, when the field takes one: whether
+    // it was.
+    bool ColarDeFora(size_t campo, Valores &item, const std::vector<Valores> &outros);
     // Whether the item, with the field's text as it stands, is one the sheet takes as the field is left
     // (no refusal, nothing taken out) and the session means.
     bool Aceito(size_t campo, const Valores &item, const std::vector<Valores> &outros) const;

@@ -58,6 +58,10 @@ struct CampoDaFicha
     size_t pagina = 0;
     // The largest amount, in cents, a correction leaves in a money field.
     long long maximo = 100000000;
+    // A number pasted with its punctuation (a CNPJ copied from another program) gives its digits.
+    bool colaPontuado = false;
+    // A money field that takes a loss: a minus typed or pasted.
+    bool negativos = false;
 };
 
 // The texts of one item's fields as they stand (a list's item, a record, a grid's row), by the fields'

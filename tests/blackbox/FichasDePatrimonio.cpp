@@ -267,6 +267,7 @@ FichaDoTipista Doacoes(const Declarante &declarante)
                     {"Nome do candidato, partido político ou comitê financeiro", "Descricao", T::Linha},
                     {"Valor", "ValorDoacao", T::Moeda}};
     enum { Cnpj, Nome, Valor };
+    ficha.campos[Cnpj].colaPontuado = true;
     NavegadorAntes(ficha, 1, 1, "Deseja excluir esta doação?");
     ficha.novoSoPeloNavegador = true;
     // The CNPJ is checked as it is left, a new donation's too.

@@ -28,6 +28,7 @@ FichaDoTipista RendimentosPJ(const Declarante &declarante)
                     {"Imposto retido na fonte", "ImpostoRetidoFonte", T::Moeda},
                     {"13º salário", "DecimoTerceiro", T::Moeda}};
     enum { Nome, Cnpj, Rendimentos, Previdencia, Imposto, DecimoTerceiro };
+    ficha.campos[Cnpj].colaPontuado = true;
     NavegadorAntes(ficha, 1, 1, "Deseja excluir este rendimento?");
     // The simplified model asks neither the social security nor the 13th salary.
     if (declarante.modelo == Modelo::Simplificada)
@@ -294,6 +295,7 @@ FichaDoTipista DemaisRendimentos(const Declarante &declarante, bool dependentes)
                         {"06", "ImpRendFonteTit", T::Moeda},
                         {"03.1", "", T::Janela}};
     enum { Rendimentos, CarneLeao, Isentos, Lei11033 = 5 };
+    ficha.campos[Isentos].negativos = !dependentes;
     ficha.valor
         = [dependentes](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
               if (campo == Isentos && !dependentes && sorteio.Chance(1, 4))

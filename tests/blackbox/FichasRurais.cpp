@@ -210,6 +210,7 @@ FichaDoTipista ImoveisRurais(const Declarante &, bool exterior)
                     {"Participação (%)", "Participacao", T::Moeda},
                     {"Condição exploração", "CondicaoExploracao", T::Codigo}};
     enum { Codigo, Nome, Local, Dvn, Area, Participacao, Condicao };
+    ficha.campos[Participacao].maximo = 10000;
     if (exterior)
         ficha.visitados = [](const Valores &) -> std::vector<size_t> {
             return {Codigo, Nome, Local, Area, Participacao, Condicao};
@@ -454,6 +455,7 @@ FichaDoTipista ReceitasRuraisExterior(const Declarante &)
                     {"Resultado I - US$", "ResultadoDolar", T::Moeda}};
     enum { Pais, Receita, Despesas, Resultado };
     ficha.campos[Resultado].maximo = 1000000;
+    ficha.campos[Resultado].negativos = true;
     NavegadorAntes(ficha, 1, 1, "Deseja excluir os dados deste país?");
     ficha.aoAbrir = [](const std::vector<Valores> &itens) -> std::vector<CaixaPrevista> {
         if (ComValores(itens, {Receita, Despesas}))

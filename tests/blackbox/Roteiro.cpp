@@ -41,6 +41,11 @@ void Roteiro::FecharCaixa()
     m_passos.push_back({PassoDoRoteiro::Tipo::FecharCaixa, {}, {}});
 }
 
+void Roteiro::Copiar(const std::string &texto)
+{
+    m_passos.push_back({PassoDoRoteiro::Tipo::Copiar, texto, {}});
+}
+
 void Roteiro::NovaDeclaracao(const Declarante &declarante)
 {
     m_passos.push_back({PassoDoRoteiro::Tipo::NovaDeclaracao, declarante.cpf, {}, declarante});
@@ -72,6 +77,9 @@ std::string Roteiro::Texto() const
             break;
         case PassoDoRoteiro::Tipo::Tecla:
             linha += (linha.empty() ? "" : " ") + passo.texto;
+            break;
+        case PassoDoRoteiro::Tipo::Copiar:
+            linha += (linha.empty() ? "" : " ") + ("{copied \"" + passo.texto + "\"}");
             break;
         case PassoDoRoteiro::Tipo::AbrirCaixa:
             linha += (linha.empty() ? "" : " ") + ("<window '" + passo.texto + "':");

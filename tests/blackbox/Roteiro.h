@@ -17,10 +17,11 @@ struct CaixaPrevista
 
 // One step of a typing session: a step's name (what a failure names), a text typed, a key pressed, a
 // box expected with its answer, a window expected whose answer is the steps up to its end (a dialog's
-// fields and boxes), or a new declaration made (Ctrl+N, its boxes, its taxpayer and model).
+// fields and boxes), a new declaration made (Ctrl+N, its boxes, its taxpayer and model), or a text copied
+// by another program on the display, for the program to paste.
 struct PassoDoRoteiro
 {
-    enum class Tipo { Etapa, Texto, Tecla, Caixa, AbrirCaixa, FecharCaixa, NovaDeclaracao };
+    enum class Tipo { Etapa, Texto, Tecla, Caixa, AbrirCaixa, FecharCaixa, NovaDeclaracao, Copiar };
     Tipo tipo;
     std::string texto;
     std::vector<std::string> resposta;
@@ -44,6 +45,8 @@ public:
     void FecharCaixa();
     // With no declaration open.
     void NovaDeclaracao(const Declarante &declarante);
+    // Another program (a bank's page, a spreadsheet) copies the text: the clipboard holds it.
+    void Copiar(const std::string &texto);
     // The steps of another session, typed here in their order.
     void Acrescentar(const Roteiro &outro);
 

@@ -64,6 +64,9 @@ protected:
             case PassoDoRoteiro::Tipo::Tecla:
                 Teclas(passo.texto);
                 break;
+            case PassoDoRoteiro::Tipo::Copiar:
+                Tela().Copiar(passo.texto);
+                break;
             case PassoDoRoteiro::Tipo::NovaDeclaracao:
                 CriarDeclaracao(passo.declarante.cpf, passo.declarante.nome, passo.declarante.modelo);
                 break;
