@@ -10,6 +10,7 @@
 namespace zirk {
 
 class DeclaracaoCompleta;
+class DeclaracaoSimplificada;
 
 // The registry of the declarations: forwards to the store's declaration interface.
 class CadastroDeclaracoes
@@ -34,14 +35,21 @@ public:
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) { return m_repositorio->PodeAbrirDeclaracao(id); }
     void ExcluirDeclaracao(const IdDeclaracao &id) { m_repositorio->ExcluirDeclaracao(id); }
     void ReservarDeclaracao(const IdDeclaracao &id) { m_repositorio->ReservarDeclaracao(id); }
+    void VerificarSubstituicao(const IdDeclaracao &id) { m_repositorio->VerificarSubstituicao(id); }
     void ConfirmarReserva(const IdDeclaracao &id) { m_repositorio->ConfirmarReserva(id); }
     void DesfazerReserva(const IdDeclaracao &id) { m_repositorio->DesfazerReserva(id); }
     std::vector<std::string> AvisosDeInicio() const { return m_repositorio->AvisosDeInicio(); }
+    std::string AvisoDeAbertura(const IdDeclaracao &id) const { return m_repositorio->AvisoDeAbertura(id); }
     void LimparReferenciasRepositorio() { m_repositorio->LimparCache(); }
     void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino)
     {
         m_repositorio->CopiarRepositorios(origem, destino);
     }
+
+    // The declaration of that key under the complete (simplified) model; nullptr when it is under the
+    // other one or cannot be opened.
+    DeclaracaoCompleta *RecuperarCompleta(const IdDeclaracao &id);
+    DeclaracaoSimplificada *RecuperarSimplificada(const IdDeclaracao &id);
 
     // Distinct dependants (alimentandos) that the education payments of a complete declaration were
     // made for; 0 for any other declaration.
@@ -51,8 +59,6 @@ public:
     int RecuperarProximoNumeroOrdem(const IdDeclaracao &id);
 
 private:
-    DeclaracaoCompleta *RecuperarCompleta(const IdDeclaracao &id);
-
     std::shared_ptr<IRepositorioDeclaracao> m_repositorio;
 };
 
