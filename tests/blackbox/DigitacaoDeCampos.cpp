@@ -247,8 +247,10 @@ std::optional<std::string> DigitacaoDeCampos::Copiado(size_t campo) const
     const auto texto = [](TipoDeCampo tipo) {
         return tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Memo;
     };
+    // An amount's text keeps the decimals of the field it came from, which a field of other decimals
+    // refuses pasted as it refuses them typed.
     const bool mesmoTipo = m_copia->campo.tipo == destino.tipo && m_copia->campo.mascara == destino.mascara
-        && m_copia->campo.colaPontuado == destino.colaPontuado;
+        && m_copia->campo.colaPontuado == destino.colaPontuado && m_copia->campo.casas == destino.casas;
     if ((!mesmoTipo && !(texto(m_copia->campo.tipo) && texto(destino.tipo))) || !Substitui(campo))
         return std::nullopt;
     if (!CorrecaoDeCampo(destino, m_sorteio).Plausivel(m_copia->texto))

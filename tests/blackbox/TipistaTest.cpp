@@ -150,6 +150,13 @@ const Semente Fixas[] = {
     // A donation deleted, and the next one's CNPJ typed at once on the navigator: the keys went nowhere,
     // and the next Tab entered the donation shown.
     {"Doacoes", 101},
+    // The spouse's model question of a declaration opened again: Tab entered it on "Sim", not on the
+    // answer stored, so that Left answered nothing and the values went one field further each.
+    {"Conjuge", 9038023569079955574U},
+    // An area copied from a field of cents and pasted where one decimal is taken: the typist's own
+    // mistake, refused by the field as the same text typed is; amounts are pasted only where their
+    // decimals are taken.
+    {"ImoveisRuraisBrasil", 7945708300181113690U},
     // A session of each other sheet: lists, records, grids and the income-statement wizard.
     {"RendimentosPJDependentes", 101},
     {"Doacoes", 102},
