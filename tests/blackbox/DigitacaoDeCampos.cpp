@@ -253,6 +253,10 @@ std::optional<std::string> DigitacaoDeCampos::Copiado(size_t campo) const
         && m_copia->campo.colaPontuado == destino.colaPontuado && m_copia->campo.casas == destino.casas;
     if ((!mesmoTipo && !(texto(m_copia->campo.tipo) && texto(destino.tipo))) || !Substitui(campo))
         return std::nullopt;
+    // A loss copied is pasted only where a loss is taken: elsewhere it is the mistake told as
+    // "Valor negativo", which the session makes on purpose alone.
+    if (destino.tipo == TipoDeCampo::Moeda && !destino.negativos && m_copia->texto.starts_with('-'))
+        return std::nullopt;
     if (!CorrecaoDeCampo(destino, m_sorteio).Plausivel(m_copia->texto))
         return std::nullopt;
     return m_copia->texto;

@@ -157,6 +157,10 @@ const Semente Fixas[] = {
     // mistake, refused by the field as the same text typed is; amounts are pasted only where their
     // decimals are taken.
     {"ImoveisRuraisBrasil", 7945708300181113690U},
+    // A loss copied from a field that takes one, pasted by the typist where none is taken: its own
+    // mistake, told as "Valor negativo"; a loss is pasted only where one is taken.
+    {"DemaisRendimentos", 6270073594076902744U},
+    {"ReceitasRuraisExterior", 5532046934597859248U},
     // A session of each other sheet: lists, records, grids and the income-statement wizard.
     {"RendimentosPJDependentes", 101},
     {"Doacoes", 102},
