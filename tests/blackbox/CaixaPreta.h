@@ -3,6 +3,7 @@
 #include "CaixasNaSaida.h"
 #include "ConteudoEsperado.h"
 #include "Datilografo.h"
+#include "Modelo.h"
 #include "ProgramaEmPasta.h"
 #include "TelaX.h"
 #include "common/store/EsperadoNoXml.h"
@@ -12,21 +13,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace zirk::caixapreta {
 
 using teste::Esperado;
-
-// The two models of declaration, which the taxpayer chooses as the declaration is made.
-enum class Modelo { Completa, Simplificada };
-
-inline void PrintTo(Modelo modelo, std::ostream *saida)
-{
-    *saida << (modelo == Modelo::Completa ? "completa" : "simplificada");
-}
 
 // The sheets of the complete declaration's group, as the "Fichas" menu lists them.
 enum FichaCompleta {

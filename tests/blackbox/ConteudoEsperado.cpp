@@ -10,13 +10,19 @@ namespace zirk::caixapreta {
 
 namespace {
 
-// The attributes of the element that the expected item names, as the file holds them; an empty value
-// expected also accepts an attribute not written.
+// The attributes of the element that the expected item names, as the file holds them; a name with a path
+// ("Endereco/Logradouro") is an attribute of the element at that path below it.
 Atributos Lidos(pugi::xml_node elemento, const Atributos &esperado)
 {
     Atributos lidos;
     for (const auto &[nome, valor] : esperado) {
-        const pugi::xml_attribute atributo = elemento.attribute(nome.c_str());
+        const auto barra = nome.rfind('/');
+        const pugi::xml_node dono = barra == std::string::npos
+            ? elemento
+            : teste::ElementoNoCaminho(elemento, nome.substr(0, barra));
+        const pugi::xml_attribute atributo
+            = dono.attribute(barra == std::string::npos ? nome.c_str() : nome.c_str() + barra + 1);
+        // An attribute not written is an empty one.
         lidos[nome] = atributo ? atributo.value() : valor.empty() ? "" : "(none)";
     }
     return lidos;
@@ -41,7 +47,10 @@ std::vector<std::string> ConteudoEsperado::Divergencias(const std::string &xml) 
     if (!pai)
         return {"no element " + caminho};
     std::vector<pugi::xml_node> elementos;
-    for (pugi::xml_node filho = pai.child(item.c_str()); filho; filho = filho.next_sibling(item.c_str()))
+    if (item.empty())
+        elementos.push_back(pai);
+    for (pugi::xml_node filho = pai.child(item.c_str()); !item.empty() && filho;
+         filho = filho.next_sibling(item.c_str()))
         elementos.push_back(filho);
     std::vector<std::string> divergencias;
     const std::string onde = (caminho.empty() ? "" : caminho + "/") + item;
@@ -50,10 +59,23 @@ std::vector<std::string> ConteudoEsperado::Divergencias(const std::string &xml) 
             divergencias.push_back(onde + ": " + std::to_string(elementos.size()) + " elements, not "
                                    + std::to_string(itens.size()));
         for (size_t i = 0; i < std::min(elementos.size(), itens.size()); ++i) {
-            const Atributos lidos = Lidos(elementos[i], itens[i]);
-            if (lidos != itens[i])
-                divergencias.push_back(onde + "[" + std::to_string(i + 1) + "]: " + Texto(lidos) + ", not "
-                                       + Texto(itens[i]));
+            Atributos lidos = Lidos(elementos[i], itens[i]);
+            Atributos esperados = itens[i];
+            if (lidos == esperados)
+                continue;
+            // An item of many attributes is told by those that differ.
+            if (esperados.size() > 8) {
+                for (auto atributo = esperados.begin(); atributo != esperados.end();) {
+                    if (lidos[atributo->first] == atributo->second) {
+                        lidos.erase(atributo->first);
+                        atributo = esperados.erase(atributo);
+                    } else {
+                        ++atributo;
+                    }
+                }
+            }
+            divergencias.push_back(onde + "[" + std::to_string(i + 1) + "]: " + Texto(lidos) + ", not "
+                                   + Texto(esperados));
         }
         return divergencias;
     }

@@ -10,10 +10,12 @@ namespace zirk::caixapreta {
 using Atributos = std::map<std::string, std::string>;
 
 // What a declaration's file must hold of one sheet once a typing session has been typed: the elements
-// named `item` under the element at `caminho` (a path below the root, "" for the root itself), each
-// with the attributes given. A list's items are a set, its order no point of the session; a grid's rows
-// and a record are in their places. No element is missing and none is stray; an attribute not given is
-// not looked at, and one given empty may be left out of the file.
+// named `item` under the element at `caminho` (a path below the root, "" for the root itself; no `item`
+// for the element at `caminho` itself), each with the attributes given, an attribute of an element below
+// it named with its path ("Endereco/Logradouro"). In order, the items are in their places (a list's in
+// the order they were first typed, a grid's rows, a record); otherwise they are a set. No element is
+// missing and none is stray; an attribute not given is not looked at, and one given empty may be left
+// out of the file.
 struct ConteudoEsperado
 {
     std::string caminho;

@@ -1,13 +1,16 @@
 #include "DigitacaoDeCampos.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zirk::caixapreta {
 
-DigitacaoDeCampos::DigitacaoDeCampos(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro)
+DigitacaoDeCampos::DigitacaoDeCampos(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro,
+                                     AreaDeTransferencia &areaDeTransferencia)
     : m_ficha(ficha)
     , m_sorteio(sorteio)
     , m_roteiro(roteiro)
+    , m_copia(areaDeTransferencia)
 {
 }
 
@@ -16,11 +19,59 @@ std::string DigitacaoDeCampos::Adiante()
     return m_sorteio.Chance(1, 3) ? "Return" : "Tab";
 }
 
+// Tab into any field that takes typing selects its whole text.
 bool DigitacaoDeCampos::Substitui(size_t campo) const
 {
     const TipoDeCampo tipo = m_ficha.campos[campo].tipo;
-    return tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Moeda || tipo == TipoDeCampo::Numero
-        || tipo == TipoDeCampo::Data;
+    return tipo != TipoDeCampo::Codigo && tipo != TipoDeCampo::Janela && tipo != TipoDeCampo::Escolha;
+}
+
+void DigitacaoDeCampos::Mudar(size_t campo, Valores &item, const std::string &valor)
+{
+    m_editou = true;
+    const bool mudou = item[campo] != valor;
+    item[campo] = valor;
+    if (mudou && m_ficha.aoMudar)
+        m_ficha.aoMudar(campo, item);
+}
+
+// Another answer than the one chosen, one the session means: from none, the focus moved to it from the
+// button Tab came into and Space; from one, the arrows choose each answer they pass.
+void DigitacaoDeCampos::Escolher(size_t campo, Valores &item)
+{
+    const CampoDaFicha &pergunta = m_ficha.campos[campo];
+    const std::vector<std::string> &opcoes = pergunta.opcoes;
+    const auto atual = std::find(opcoes.begin(), opcoes.end(), item[campo]);
+    std::vector<size_t> outras;
+    for (size_t opcao = 0; opcao < opcoes.size(); ++opcao) {
+        Valores depois = item;
+        depois[campo] = opcoes[opcao];
+        if (opcoes.begin() + static_cast<std::ptrdiff_t>(opcao) != atual
+            && (!m_ficha.aceito || m_ficha.aceito(campo, depois)))
+            outras.push_back(opcao);
+    }
+    if (outras.empty())
+        return;
+    const size_t escolhida = m_sorteio.Um(outras);
+    const size_t de
+        = atual == opcoes.end() ? pergunta.semEscolha : static_cast<size_t>(atual - opcoes.begin());
+    if (escolhida != de)
+        m_roteiro.Tecla(escolhida > de ? "Right" : "Left",
+                        static_cast<int>(escolhida > de ? escolhida - de : de - escolhida));
+    if (atual == opcoes.end())
+        m_roteiro.Tecla("Space");
+    Mudar(campo, item, opcoes[escolhida]);
+}
+
+void DigitacaoDeCampos::DigitarValor(size_t campo, Valores &item, const std::string &valor)
+{
+    if (m_ficha.campos[campo].tipo == TipoDeCampo::Escolha) {
+        Escolher(campo, item);
+        return;
+    }
+    m_roteiro.Digitar(valor);
+    if (!valor.empty())
+        Mudar(campo, item, valor);
 }
 
 void DigitacaoDeCampos::Entrar(size_t campo)
@@ -57,20 +108,61 @@ void DigitacaoDeCampos::Sair(size_t campo, const std::string &tecla, Valores &it
 void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, Valores &item,
                                   const std::vector<Valores> &outros, bool comErros)
 {
+    if (m_ficha.campos[campo].tipo == TipoDeCampo::Escolha) {
+        Escolher(campo, item);
+        return;
+    }
     // After a mistake, and after digits thrown away, something is typed: what the field holds then is
     // no value the session means.
     bool corrigir = false;
     if (comErros && m_sorteio.Chance(1, 4))
         corrigir = Errar(campo, seguinte, item, outros);
+    // An amount copied from another program with a minus, pasted where no loss is taken: told, the
+    // value held stays, and the person selects it to type the amount meant over it.
+    else if (comErros && m_ficha.campos[campo].tipo == TipoDeCampo::Moeda && !m_ficha.campos[campo].negativos
+             && m_sorteio.Chance(1, 12)) {
+        const long long maior = std::min(99999999LL, m_ficha.campos[campo].maximo);
+        m_roteiro.Copiar("-" + ComoCopiado(campo, m_sorteio.Valor(1, maior)).value_or("1,00"));
+        m_roteiro.Tecla("Ctrl+V");
+        m_roteiro.Caixa({"Valor negativo"});
+        m_roteiro.Teclas({"Home", "Shift+End"});
+        m_copia.reset();
+        corrigir = true;
+    }
     // A few digits typed and thrown away: Escape gives the money field back the value it had, selected.
     // The digits were stored in the item as they were typed; only a text typed afresh stores it again.
     else if (comErros && m_ficha.campos[campo].tipo == TipoDeCampo::Moeda && m_sorteio.Chance(1, 8)) {
         m_roteiro.Digitar(m_sorteio.Valor(1, 99999999));
         m_roteiro.Tecla("Escape");
+        m_editou = true;
         corrigir = true;
     }
+    // A value held is corrected where it stands at times; the text a mistake left is typed over whole.
+    if (!corrigir && !item[campo].empty() && m_ficha.campos[campo].tipo != TipoDeCampo::Janela
+        && m_sorteio.Chance(1, 2)) {
+        Corrigir(campo, item, outros);
+        return;
+    }
+    if (const std::optional<std::string> copiado = Copiado(campo); copiado && m_sorteio.Chance(1, 5)) {
+        Valores colado = item;
+        colado[campo] = *copiado;
+        if (Aceito(campo, colado, outros)) {
+            m_roteiro.Tecla("Ctrl+V");
+            Mudar(campo, item, *copiado);
+            return;
+        }
+    }
+    // A value copied from another program, pasted over what the field holds.
+    if (!corrigir && m_sorteio.Chance(1, 10) && ColarDeFora(campo, item, outros))
+        return;
+    // A value the session means to leave there: one the sheet takes, and something after a mistake.
+    const auto admissivel = [&](const std::string &valor) {
+        Valores depois = item;
+        depois[campo] = valor;
+        return (!corrigir || !valor.empty()) && (valor.empty() || Aceito(campo, depois, outros));
+    };
     std::string valor = m_ficha.valor(m_sorteio, campo, item, outros);
-    for (int tentativa = 0; corrigir && valor.empty(); ++tentativa) {
+    for (int tentativa = 0; !admissivel(valor); ++tentativa) {
         if (tentativa == 20)
             throw std::logic_error("the sheet's description draws no value to type in '"
                                    + m_ficha.campos[campo].nome + "'");
@@ -79,10 +171,133 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
     // Nothing typed leaves the field as it was.
     m_roteiro.Digitar(valor);
     if (!valor.empty())
-        item[campo] = valor;
+        Mudar(campo, item, valor);
     // The Page keys move nothing in a field.
     if (comErros && m_sorteio.Chance(1, 12))
         m_roteiro.Tecla(m_sorteio.Chance(1, 2) ? "PgUp" : "PgDown");
+}
+
+bool DigitacaoDeCampos::Aceito(size_t campo, const Valores &item, const std::vector<Valores> &outros) const
+{
+    if (m_ficha.aceito && !m_ficha.aceito(campo, item))
+        return false;
+    if (m_ficha.aoDigitar && m_ficha.aoDigitar(campo, item[campo]))
+        return false;
+    if (!m_ficha.aoSair)
+        return true;
+    const Saida saida = m_ficha.aoSair(campo, item, outros);
+    return !saida.recusada && !saida.apagada;
+}
+
+// An amount with its thousands points and its cents, a CNPJ or a CPF with its punctuation where the field
+// takes it pasted so, a text as it is.
+std::optional<std::string> DigitacaoDeCampos::ComoCopiado(size_t campo, const std::string &valor) const
+{
+    const CampoDaFicha &destino = m_ficha.campos[campo];
+    if (valor.empty())
+        return std::nullopt;
+    switch (destino.tipo) {
+    case TipoDeCampo::Moeda: {
+        const long long centavos = Centavos(valor);
+        std::string inteiro = std::to_string(std::abs(centavos) / 100);
+        for (size_t posicao = inteiro.size(); posicao > 3; posicao -= 3)
+            inteiro.insert(posicao - 3, ".");
+        const std::string decimais
+            = std::to_string(std::abs(centavos) % 100 + 100).substr(1, static_cast<size_t>(destino.casas));
+        return (centavos < 0 ? "-" : "") + inteiro + (destino.casas > 0 ? "," + decimais : "");
+    }
+    case TipoDeCampo::Numero:
+        if (!destino.colaPontuado)
+            return std::nullopt;
+        if (valor.size() == 14)
+            return valor.substr(0, 2) + "." + valor.substr(2, 3) + "." + valor.substr(5, 3) + "/"
+                + valor.substr(8, 4) + "-" + valor.substr(12);
+        if (valor.size() == 11)
+            return valor.substr(0, 3) + "." + valor.substr(3, 3) + "." + valor.substr(6, 3) + "-"
+                + valor.substr(9);
+        return std::nullopt;
+    case TipoDeCampo::Linha:
+    case TipoDeCampo::Memo:
+        return valor;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool DigitacaoDeCampos::ColarDeFora(size_t campo, Valores &item, const std::vector<Valores> &outros)
+{
+    const std::string valor = m_ficha.valor(m_sorteio, campo, item, outros);
+    const std::optional<std::string> copiado = ComoCopiado(campo, valor);
+    Valores colado = item;
+    colado[campo] = valor;
+    if (!copiado || !Aceito(campo, colado, outros))
+        return false;
+    m_roteiro.Copiar(*copiado);
+    m_roteiro.Tecla("Ctrl+V");
+    m_copia = TextoCopiado {m_ficha.campos[campo], valor};
+    Mudar(campo, item, valor);
+    return true;
+}
+
+std::optional<std::string> DigitacaoDeCampos::Copiado(size_t campo) const
+{
+    if (!m_copia)
+        return std::nullopt;
+    const CampoDaFicha &destino = m_ficha.campos[campo];
+    const auto texto = [](TipoDeCampo tipo) {
+        return tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Memo;
+    };
+    // An amount's text keeps the decimals of the field it came from, which a field of other decimals
+    // refuses pasted as it refuses them typed.
+    const bool mesmoTipo = m_copia->campo.tipo == destino.tipo && m_copia->campo.mascara == destino.mascara
+        && m_copia->campo.colaPontuado == destino.colaPontuado && m_copia->campo.casas == destino.casas;
+    if ((!mesmoTipo && !(texto(m_copia->campo.tipo) && texto(destino.tipo))) || !Substitui(campo))
+        return std::nullopt;
+    // A loss copied is pasted only where a loss is taken: elsewhere it is the mistake told as
+    // "Valor negativo", which the session makes on purpose alone.
+    if (destino.tipo == TipoDeCampo::Moeda && !destino.negativos && m_copia->texto.starts_with('-'))
+        return std::nullopt;
+    if (!CorrecaoDeCampo(destino, m_sorteio).Plausivel(m_copia->texto))
+        return std::nullopt;
+    return m_copia->texto;
+}
+
+void DigitacaoDeCampos::TalvezCopiar(size_t campo, const Valores &item)
+{
+    const CampoDaFicha &origem = m_ficha.campos[campo];
+    if (!Substitui(campo) || !m_sorteio.Chance(1, 8))
+        return;
+    const CorrecaoDeCampo correcao(origem, m_sorteio);
+    const std::string exibido = correcao.Exibido(item[campo]);
+    if (exibido.empty())
+        return;
+    m_roteiro.Tecla("Ctrl+C");
+    m_copia = TextoCopiado {origem, correcao.Guardado(exibido).value_or(item[campo])};
+}
+
+void DigitacaoDeCampos::Corrigir(size_t campo, Valores &item, const std::vector<Valores> &outros,
+                                 const std::function<bool(const Valores &)> &admissivel)
+{
+    if (m_ficha.corrigivel && !m_ficha.corrigivel(campo))
+        return;
+    if (m_ficha.campos[campo].tipo == TipoDeCampo::Escolha) {
+        Escolher(campo, item);
+        return;
+    }
+    CorrecaoDeCampo correcao(m_ficha.campos[campo], m_sorteio);
+    for (int tentativa = 0; tentativa < 12; ++tentativa) {
+        const std::string novo = m_ficha.valor(m_sorteio, campo, item, outros);
+        const Correcao feita = correcao.Sortear(item[campo], novo, Copiado(campo));
+        Valores depois = item;
+        depois[campo] = feita.texto;
+        if (!correcao.Plausivel(feita.texto) && !(feita.texto.empty() && item[campo].empty()))
+            continue;
+        if (!Aceito(campo, depois, outros) || (admissivel && !admissivel(depois)))
+            continue;
+        m_roteiro.Acrescentar(feita.teclas);
+        Mudar(campo, item, feita.texto);
+        return;
+    }
 }
 
 std::optional<std::string> DigitacaoDeCampos::ErroNovo(size_t campo, const Valores &item)
@@ -123,7 +338,11 @@ bool DigitacaoDeCampos::Errar(size_t campo, std::optional<size_t> seguinte, Valo
     if (!aoDigitar && !saida.recusada && (!seguinte || !SaidaSilenciosa(*seguinte, depois, outros)))
         return false;
     m_errosDaVisita[campo].insert(*erro);
+    // A field left blank that holds a value is emptied first.
+    if (erro->empty() && !item[campo].empty())
+        m_roteiro.Teclas({"Home", "Shift+End", "Delete"});
     m_roteiro.Digitar(*erro);
+    m_editou = m_editou || !erro->empty() || !item[campo].empty();
     if (aoDigitar) {
         m_roteiro.Caixa(*aoDigitar);
         return true;

@@ -15,28 +15,74 @@ DigitacaoDeGrade::DigitacaoDeGrade(const FichaDoTipista &ficha, Sorteio &sorteio
 {
 }
 
-bool DigitacaoDeGrade::ComValores() const
+size_t DigitacaoDeGrade::Linhas() const
 {
-    return std::any_of(m_grade.begin(), m_grade.end(), [](const Valores &linha) {
-        return std::any_of(linha.begin(), linha.end(),
-                           [](const std::string &valor) { return !valor.empty() && Centavos(valor) != 0; });
-    });
+    return m_ficha.celula ? m_ficha.linhasDaPagina : m_ficha.linhas;
+}
+
+size_t DigitacaoDeGrade::Colunas() const
+{
+    return m_ficha.celula ? m_ficha.colunasDaPagina : m_ficha.campos.size();
+}
+
+FichaDoTipista::Celula DigitacaoDeGrade::CelulaDe(const Posicao &posicao) const
+{
+    if (!m_ficha.celula)
+        return {posicao.linha, posicao.coluna};
+    return *m_ficha.celula(posicao.pagina, posicao.linha, posicao.coluna);
+}
+
+std::vector<DigitacaoDeGrade::Posicao> DigitacaoDeGrade::Digitaveis(size_t pagina) const
+{
+    std::vector<Posicao> digitaveis;
+    for (size_t linha = 0; linha < Linhas(); ++linha)
+        for (size_t coluna = 0; coluna < Colunas(); ++coluna)
+            if (!m_ficha.celula || m_ficha.celula(pagina, linha, coluna))
+                digitaveis.push_back({pagina, linha, coluna});
+    return digitaveis;
+}
+
+bool DigitacaoDeGrade::Plena() const
+{
+    return Digitaveis(0).size() == Linhas() * Colunas();
 }
 
 void DigitacaoDeGrade::Abrir()
 {
     m_roteiro.Teclas(m_ficha.abrir);
     if (m_ficha.aoAbrir)
-        m_roteiro.Caixas(m_ficha.aoAbrir(ComValores()));
+        m_roteiro.Caixas(m_ficha.aoAbrir(m_grade));
     m_roteiro.Teclas(m_ficha.inicioDaGrade);
-    m_linha = 0;
-    m_coluna = 0;
+    m_cursor = Digitaveis(0).front();
 }
 
-ConteudoEsperado DigitacaoDeGrade::Digitar()
+// A field no cell reaches is the sheet's own work, not looked at.
+ConteudoEsperado DigitacaoDeGrade::Conteudo() const
 {
-    if (m_sorteio.Chance(2, 3))
-        GuardarAntes();
+    ConteudoEsperado conteudo = Tipista::Conteudo(m_ficha, m_grade, true);
+    if (!m_ficha.celula)
+        return conteudo;
+    std::vector<std::vector<bool>> alcancados(m_grade.size(), std::vector<bool>(m_ficha.campos.size()));
+    for (size_t pagina = 0; pagina < m_ficha.paginas; ++pagina)
+        for (const Posicao &posicao : Digitaveis(pagina)) {
+            const FichaDoTipista::Celula celula = CelulaDe(posicao);
+            alcancados[celula.item][celula.campo] = true;
+        }
+    for (size_t item = 0; item < conteudo.itens.size(); ++item)
+        for (size_t campo = 0; campo < m_ficha.campos.size(); ++campo)
+            if (!alcancados[item][campo])
+                conteudo.itens[item].erase(m_ficha.campos[campo].atributo);
+    return conteudo;
+}
+
+std::string DigitacaoDeGrade::ValorDaCelula()
+{
+    const FichaDoTipista::Celula celula = CelulaDe(m_cursor);
+    return m_ficha.valorDaCelula(m_sorteio, celula.item, celula.campo, m_grade);
+}
+
+void DigitacaoDeGrade::Visitar()
+{
     m_roteiro.Etapa("grade");
     Abrir();
     for (long long passos = m_sorteio.Entre(10, 30); passos > 0; --passos) {
@@ -44,38 +90,58 @@ ConteudoEsperado DigitacaoDeGrade::Digitar()
             Errar();
         else if (m_sorteio.Chance(1, 10)) {
             // Digits typed and thrown away: Escape gives the cell back what it held.
-            m_roteiro.Digitar(m_ficha.valorDaCelula(m_sorteio, m_linha, m_coluna, m_grade));
+            m_roteiro.Digitar(ValorDaCelula());
             m_roteiro.Tecla("Escape");
         }
-        const std::string valor = m_ficha.valorDaCelula(m_sorteio, m_linha, m_coluna, m_grade);
-        if (m_ficha.recusaDaCelula && m_ficha.recusaDaCelula(m_linha, m_coluna, valor, m_grade))
+        const FichaDoTipista::Celula celula = CelulaDe(m_cursor);
+        const std::string valor = ValorDaCelula();
+        if (m_ficha.recusaDaCelula && m_ficha.recusaDaCelula(celula.item, celula.campo, valor, m_grade))
             throw std::logic_error("the value drawn for a cell, '" + valor + "', is refused by the sheet");
-        m_roteiro.Digitar(valor);
-        m_grade[m_linha][m_coluna] = valor;
+        DigitarValor(valor);
+        m_grade[celula.item][celula.campo] = valor;
         const Movimento movimento = m_sorteio.Um(Movimentos(valor));
         m_roteiro.Teclas(movimento.teclas);
-        m_linha = movimento.linha;
-        m_coluna = movimento.coluna;
+        m_cursor = movimento.destino;
     }
     m_roteiro.Etapa("saida da ficha");
     m_roteiro.Teclas(m_ficha.sair);
-    return Tipista::Conteudo(m_ficha, m_grade, true);
 }
 
-// From the first cell, a value typed into each cell one after the other.
+// A digit mistyped in the whole part now and then, taken back at once by Backspace: the whole part never
+// holds more digits than the value's own and one, which every cell takes.
+void DigitacaoDeGrade::DigitarValor(const std::string &valor)
+{
+    const size_t inteiros = valor.find(',') == std::string::npos ? valor.size() : valor.find(',');
+    const auto digitos = std::count_if(valor.begin(), valor.begin() + static_cast<std::ptrdiff_t>(inteiros),
+                                       [](char c) { return c >= '0' && c <= '9'; });
+    if (digitos == 0 || digitos >= 8 || !m_sorteio.Chance(1, 6)) {
+        m_roteiro.Digitar(valor);
+        return;
+    }
+    const size_t sinal = valor.front() == '-' ? 1 : 0;
+    const auto antes = static_cast<size_t>(
+        m_sorteio.Entre(static_cast<long long>(sinal) + 1, static_cast<long long>(inteiros)));
+    m_roteiro.Digitar(valor.substr(0, antes) + std::to_string(m_sorteio.Entre(0, 9)));
+    m_roteiro.Tecla("BackSpace");
+    m_roteiro.Digitar(valor.substr(antes));
+}
+
+// From the first cell, a value typed into each cell one after the other, within the first page; the walk
+// stops short of the page's last cell, whose Tab would leave the grid.
 void DigitacaoDeGrade::GuardarAntes()
 {
     m_roteiro.Etapa("valores guardados antes");
     Abrir();
-    for (long long celulas = m_sorteio.Entre(1, 10); celulas > 0; --celulas) {
-        const std::string valor = m_ficha.valorDaCelula(m_sorteio, m_linha, m_coluna, m_grade);
+    const std::vector<Posicao> digitaveis = Digitaveis(0);
+    const auto celulas = static_cast<size_t>(
+        std::min<long long>(m_sorteio.Entre(1, 10), static_cast<long long>(digitaveis.size()) - 1));
+    for (size_t i = 0; i < celulas; ++i) {
+        m_cursor = digitaveis[i];
+        const FichaDoTipista::Celula celula = CelulaDe(m_cursor);
+        const std::string valor = ValorDaCelula();
         m_roteiro.Digitar(valor);
-        m_grade[m_linha][m_coluna] = valor;
+        m_grade[celula.item][celula.campo] = valor;
         m_roteiro.Tecla(m_sorteio.Chance(1, 2) ? "Tab" : "Return");
-        if (++m_coluna == m_ficha.campos.size()) {
-            m_coluna = 0;
-            ++m_linha;
-        }
     }
     m_roteiro.Teclas(m_ficha.sair);
 }
@@ -86,10 +152,13 @@ void DigitacaoDeGrade::Errar()
 {
     if (!m_ficha.erroDaCelula)
         return;
-    const std::optional<std::string> erro = m_ficha.erroDaCelula(m_sorteio, m_linha, m_coluna, m_grade);
+    const FichaDoTipista::Celula celula = CelulaDe(m_cursor);
+    const std::optional<std::string> erro
+        = m_ficha.erroDaCelula(m_sorteio, celula.item, celula.campo, m_grade);
     if (!erro)
         return;
-    const std::optional<CaixaPrevista> caixa = m_ficha.recusaDaCelula(m_linha, m_coluna, *erro, m_grade);
+    const std::optional<CaixaPrevista> caixa
+        = m_ficha.recusaDaCelula(celula.item, celula.campo, *erro, m_grade);
     if (!caixa)
         throw std::logic_error("the mistake '" + *erro + "' in a cell shows no box");
     m_roteiro.Digitar(*erro);
@@ -99,38 +168,46 @@ void DigitacaoDeGrade::Errar()
 
 std::vector<DigitacaoDeGrade::Movimento> DigitacaoDeGrade::Movimentos(const std::string &texto) const
 {
-    const size_t linhas = m_ficha.linhas;
-    const size_t colunas = m_ficha.campos.size();
-    const size_t l = m_linha;
-    const size_t c = m_coluna;
-    const size_t posicao = l * colunas + c;
     std::vector<Movimento> movimentos;
+    const std::vector<Posicao> digitaveis = Digitaveis(m_cursor.pagina);
+    const auto posicao
+        = static_cast<size_t>(std::find(digitaveis.begin(), digitaveis.end(), m_cursor) - digitaveis.begin());
     // Right and End leave the cell at once, the cursor being at the end of the text typed; Left walks
     // back through the text first, Home goes to its start first.
-    if (posicao + 1 < linhas * colunas)
+    if (posicao + 1 < digitaveis.size())
         for (const char *tecla : {"Tab", "Return", "Right"})
-            movimentos.push_back({{tecla}, (posicao + 1) / colunas, (posicao + 1) % colunas});
+            movimentos.push_back({{tecla}, digitaveis[posicao + 1]});
     if (posicao > 0) {
-        movimentos.push_back({{"Shift+Tab"}, (posicao - 1) / colunas, (posicao - 1) % colunas});
-        movimentos.push_back({std::vector<std::string>(texto.size() + 1, "Left"), (posicao - 1) / colunas,
-                              (posicao - 1) % colunas});
+        movimentos.push_back({{"Shift+Tab"}, digitaveis[posicao - 1]});
+        movimentos.push_back({std::vector<std::string>(texto.size() + 1, "Left"), digitaveis[posicao - 1]});
     }
+    if (m_cursor.pagina + 1 < m_ficha.paginas)
+        movimentos.push_back({{m_ficha.proximaPagina}, Digitaveis(m_cursor.pagina + 1).front()});
+    if (m_cursor.pagina > 0)
+        movimentos.push_back({{m_ficha.paginaAnterior}, Digitaveis(m_cursor.pagina - 1).front()});
+    if (!Plena())
+        return movimentos;
+    const size_t linhas = Linhas();
+    const size_t colunas = Colunas();
+    const size_t p = m_cursor.pagina;
+    const size_t l = m_cursor.linha;
+    const size_t c = m_cursor.coluna;
     if (l + 1 < linhas)
-        movimentos.push_back({{"Down"}, l + 1, c});
+        movimentos.push_back({{"Down"}, {p, l + 1, c}});
     else if (c + 1 < colunas)
-        movimentos.push_back({{"Down"}, 0, c + 1});
+        movimentos.push_back({{"Down"}, {p, 0, c + 1}});
     if (l > 0)
-        movimentos.push_back({{"Up"}, l - 1, c});
+        movimentos.push_back({{"Up"}, {p, l - 1, c}});
     else if (c > 0)
-        movimentos.push_back({{"Up"}, linhas - 1, c - 1});
+        movimentos.push_back({{"Up"}, {p, linhas - 1, c - 1}});
     if (l + 1 < linhas)
-        movimentos.push_back({{"PgDown"}, linhas - 1, c});
+        movimentos.push_back({{"PgDown"}, {p, linhas - 1, c}});
     if (l > 0)
-        movimentos.push_back({{"PgUp"}, 0, c});
+        movimentos.push_back({{"PgUp"}, {p, 0, c}});
     if (c + 1 < colunas)
-        movimentos.push_back({{"End"}, l, colunas - 1});
+        movimentos.push_back({{"End"}, {p, l, colunas - 1}});
     if (c > 0)
-        movimentos.push_back({{"Home", "Home"}, l, 0});
+        movimentos.push_back({{"Home", "Home"}, {p, l, 0}});
     return movimentos;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConteudoEsperado.h"
+#include "DigitacaoDeFicha.h"
 #include "FichaDoTipista.h"
 #include "Roteiro.h"
 #include "Sorteio.h"
@@ -8,40 +9,59 @@
 namespace zirk::caixapreta {
 
 // A session on a grid: some cells typed first (one after the other by Tab or Enter, and the sheet left),
-// then the sheet shown again and the cursor walked at random by every key that leaves a typed cell (Tab,
-// Enter, Shift+Tab, the arrows, Page Up and Down, Home and End), a value typed into each cell it comes
-// to; now and then a value the cell refuses, told in a box, the cursor staying on it for the value typed
-// next, and now and then digits thrown away by Escape. The file then holds every cell's last value.
-class DigitacaoDeGrade
+// then the sheet shown again, once or more, and the cursor walked at random by every key that leaves a
+// typed cell (Tab, Enter, Shift+Tab, the arrows, Page Up and Down, Home and End; Tab, Enter and the arrows
+// across alone where the sheet works some cells out) and by the keys that turn its pages, a value typed
+// into each cell it comes to, at times with a digit mistyped and taken back by Backspace; now and then a
+// value the cell refuses, told in a box, the cursor staying on it for the value typed next, and now and
+// then digits thrown away by Escape. The file then holds every cell's last value.
+class DigitacaoDeGrade : public DigitacaoDeFicha
 {
 public:
     DigitacaoDeGrade(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro);
 
-    ConteudoEsperado Digitar();
+    void GuardarAntes() override;
+    void Visitar() override;
+    ConteudoEsperado Conteudo() const override;
 
 private:
+    // A cell as the sheet shows it.
+    struct Posicao
+    {
+        size_t pagina = 0;
+        size_t linha = 0;
+        size_t coluna = 0;
+        bool operator==(const Posicao &) const = default;
+    };
     // Where a key (or a run of keys) takes the cursor from the cell it leaves.
     struct Movimento
     {
         std::vector<std::string> teclas;
-        size_t linha;
-        size_t coluna;
+        Posicao destino;
     };
 
     void Abrir();
-    void GuardarAntes();
     // The keys that leave the cell the cursor is on, holding `texto` just typed (the cursor at its end),
-    // and never go round the grid's first or last cell.
+    // and never go round the page's first or last cell.
     std::vector<Movimento> Movimentos(const std::string &texto) const;
+    // The cells of a page that take a value, in the order Tab walks them.
+    std::vector<Posicao> Digitaveis(size_t pagina) const;
+    FichaDoTipista::Celula CelulaDe(const Posicao &posicao) const;
+    size_t Linhas() const;
+    size_t Colunas() const;
+    // Whether every cell of the grid takes a value, so that every key moves the cursor as the table of
+    // the grids says.
+    bool Plena() const;
     void Errar();
-    bool ComValores() const;
+    // Types the value into the cell the cursor is on.
+    void DigitarValor(const std::string &valor);
+    std::string ValorDaCelula();
 
     const FichaDoTipista &m_ficha;
     Sorteio &m_sorteio;
     Roteiro &m_roteiro;
     std::vector<Valores> m_grade;
-    size_t m_linha = 0;
-    size_t m_coluna = 0;
+    Posicao m_cursor;
 };
 
 } // namespace zirk::caixapreta

@@ -74,6 +74,34 @@ TEST_F(DigitandoAdiante, CorrecaoNoAssistenteSubstituiOValor)
                      {"RendimentosIsento", "IsentoAposentadoria", "16000"}});
 }
 
+// A negative amount copied from another program and pasted into a money field of the income-statement
+// wizard, which takes no minus, is told as "Valor negativo" in a box, the field keeping what it held
+// selected: the amount typed at once is the one carried to the source.
+TEST_F(DigitandoAdiante, NegativoColadoNoAssistenteEhContado)
+{
+    NovaCompleta();
+    Menu({"Alt+P", "p"}, "assistente");
+    Caixa("Assistente para preenchimento via Comprovante de Rendimentos", [this] {
+        Teclas("Alt+N");
+        Campo("EMPRESA X LTDA");
+        Digitar("11222333000181");
+        Teclas("Alt+N");
+        Campo("40000");
+        Etapa("negativo colado na previdencia oficial");
+        Tela().Copiar("-1.500,00");
+        Teclas("Ctrl+V");
+        Caixa("Valor negativo");
+        Etapa("previdencia oficial digitada depois da caixa");
+        Digitar("1500");
+        Teclas("Alt+N");
+        Teclas("Alt+N");
+        Teclas("Alt+F");
+        Caixa("transportados com sucesso");
+    });
+    ConferirNoDisco({{"RendsPJ/Titular/RendPJ[1]", "RedimentoPJ", "40000"},
+                     {"RendsPJ/Titular/RendPJ[1]", "PrevidenciaOficial", "1500"}});
+}
+
 // The Lei 11.033 withholding above the tax due is refused, the focus back on it with the amount typed
 // selected: the amount typed at once takes its place.
 TEST_F(DigitandoAdiante, CorrecaoDoImpostoDaLeiSubstituiOValor)

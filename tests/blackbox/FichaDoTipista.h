@@ -15,18 +15,23 @@ class Sorteio;
 enum class TipoDeCampo {
     // A code box: the code as typed.
     Codigo,
-    // A line: the text as typed; Tab into it selects it whole.
+    // A code box of a table kept as a number (a country): written without its leading zeros.
+    CodigoNumerico,
+    // A line: the text as typed.
     Linha,
-    // A description of several lines: the text as typed; Tab into it selects nothing, so that it is
-    // typed only while empty.
+    // A description of several lines: the text as typed.
     Memo,
     // A money field: the amount, written plainly ("1.234,50" kept as "1234,5").
     Moeda,
-    // A CPF or a CNPJ: its digits.
+    // A CPF or a CNPJ: its digits, typed into its mask when the field has one.
     Numero,
     // A date typed as its eight digits (ddmmaaaa) into its mask: written dd/mm/aaaa.
     Data,
-    // A field filled in a window it opens as it is entered: nothing is typed into it.
+    // A question answered by its buttons ("Sim", "Não"): Tab comes into it on the answer chosen, or on
+    // the first while none is; while none is, the arrows move between the answers and Space chooses,
+    // once one is the arrows choose. Written as its answer's `opcoes`.
+    Escolha,
+    // A field filled in a window it opens as it is entered, or passed: nothing is typed into it.
     Janela
 };
 
@@ -34,13 +39,33 @@ enum class TipoDeCampo {
 struct CampoDaFicha
 {
     std::string nome;
-    // Where the file keeps it, an attribute of the item's element; none for a field only passed.
+    // Where the file keeps it: an attribute of the item's element, or of an element below it
+    // ("Endereco/Logradouro"); none for a field only passed.
     std::string atributo;
     TipoDeCampo tipo = TipoDeCampo::Moeda;
+    // The mask a number is typed into, '9' for each digit ("999.999.999-99"); none for a line that
+    // takes the digits alone. A date's is always "99/99/9999".
+    std::string mascara;
+    // The decimals a money field takes.
+    int casas = 2;
+    // A question's answers as the file writes them, in the order of their buttons, and the button Tab
+    // comes into while none is chosen.
+    std::vector<std::string> opcoes;
+    size_t semEscolha = 0;
+    // The characters a line takes (none: as many as a person types).
+    size_t tamanho = 0;
+    // Wizards: the page the field is on, from the first that takes typing.
+    size_t pagina = 0;
+    // The largest amount, in cents, a correction leaves in a money field.
+    long long maximo = 100000000;
+    // A number pasted with its punctuation (a CNPJ copied from another program) gives its digits.
+    bool colaPontuado = false;
+    // A money field that takes a loss: a minus typed or pasted.
+    bool negativos = false;
 };
 
 // The texts of one item's fields as they stand (a list's item, a record, a grid's row), by the fields'
-// order; an empty text is a field left empty.
+// order: what a person typed, a masked field's digits alone; an empty text is a field left empty.
 using Valores = std::vector<std::string>;
 
 // What leaving a field with the text it holds brings: the boxes it shows, in order, and whether its
@@ -59,7 +84,7 @@ struct Saida
 // sheet from it; the list and record sheets use the fields' part, the grids the cells' part.
 struct FichaDoTipista
 {
-    enum class Forma { Lista, Registro, Grade };
+    enum class Forma { Lista, Registro, Grade, Assistente };
 
     std::string nome;
     Forma forma = Forma::Lista;
@@ -67,6 +92,10 @@ struct FichaDoTipista
     // another one, which stores what it holds.
     std::vector<std::string> abrir;
     std::vector<std::string> sair;
+    // What the sheet needs typed elsewhere before it is typed (the dependants whose incomes it takes),
+    // typed once in each declaration, from the declaration's first sheet and back to it; what it types
+    // is no point of the session.
+    std::function<void(Sorteio &, Roteiro &)> preparar;
     // Where the file keeps the sheet: the element under which its items (rows, the record) are, and
     // their name.
     std::string caminho;
@@ -92,21 +121,79 @@ struct FichaDoTipista
     // The fields Tab walks in an item holding these values (its code decides some); all of them when not
     // given.
     std::function<std::vector<size_t>(const Valores &item)> visitados;
+    // Whether the session may leave the item so (a correction of a stored value that the sheet takes but
+    // the session would not mean, as an amount paid below the part of it not deducted); any item the
+    // sheet takes as it is left when not given.
+    std::function<bool(size_t campo, const Valores &item)> aceito;
+    // What a change of the field's value does to the item's other fields (a question answered anew that
+    // empties the values it governs).
+    std::function<void(size_t campo, Valores &item)> aoMudar;
+    // Fields whose stored value a person does not correct here (a code whose item would move in the
+    // list's order, a choice made in a window).
+    std::function<bool(size_t campo)> corrigivel;
+
     // Lists: the items are shown in the order of their code (the first field), not in the order typed.
     bool porCodigo = false;
-    // Lists: the keys from the first field of the item shown to the first field of a new item (the record
-    // navigator's "new"); the new items are then reached by Tab alone when none are given.
-    std::vector<std::string> novoItem;
+    // Lists: the record navigator, reached from the first field of the item shown (`aoNavegador`, which
+    // leaves its marker on its first button, "first"), and the keys from it to the first field of the
+    // item it shows (`doNavegador`); the box that asks before a deletion. No navigator is reached when
+    // none is given.
+    std::vector<std::string> aoNavegador;
+    std::vector<std::string> doNavegador;
+    std::string perguntaExcluir;
+    // Lists: new items come from the navigator only; Tab out of an item's last field leaves the sheet's
+    // fields.
+    bool novoSoPeloNavegador = false;
+    // Lists: the boxes leaving the sheet brings while the focus is in the first field of a new item left
+    // untouched.
+    std::vector<CaixaPrevista> aoDeixarNovo;
+
+    // Records: what the record holds before the session types into it (the taxpayer's name); empty fields
+    // when not given.
+    Valores inicial;
+    // Records: the boxes leaving the sheet brings, once something was typed into it since it was shown.
+    std::function<std::vector<CaixaPrevista>(const Valores &registro)> aoDeixar;
+    // The boxes the sheet shows as it opens, with the items (the grid's rows) it holds.
+    std::function<std::vector<CaixaPrevista>(const std::vector<Valores> &itens)> aoAbrir;
+
+    // Wizards: the window that opens, the keys that turn its page and that finish it, the box that tells
+    // the data carried to the sheets; each run adds its item to the list (`caminho`, `item`), and to the
+    // records' lines named here the sum of the fields given.
+    std::string janela;
+    std::string proximaPaginaDoAssistente;
+    std::string concluir;
+    std::string concluido;
+    struct Soma
+    {
+        std::string caminho;
+        std::string item;
+        std::string atributo;
+        std::vector<size_t> campos;
+    };
+    std::vector<Soma> somas;
 
     // Grids.
     //
-    // The rows, and the keys that bring the cursor to the first cell as the sheet is shown (none when the
-    // sheet puts it there itself).
+    // The rows (the file's items), and the keys that bring the cursor to the first cell as the sheet is
+    // shown (none when the sheet puts it there itself).
     size_t linhas = 0;
     std::vector<std::string> inicioDaGrade;
-    // The box the sheet shows as it opens, told whether the grid holds any value.
-    std::function<std::vector<CaixaPrevista>(bool comValores)> aoAbrir;
-    // A value the cell takes, with the rows as they stand.
+    // A grid whose cells are not its rows' fields laid out in order (the months across, a page for each
+    // month): its pages, the rows and columns of a page, the item and field of each cell (none for a cell
+    // the sheet works out, which the cursor passes over), and the keys that turn to the next and the
+    // previous page, with the cursor on its first cell. None for a plain grid.
+    struct Celula
+    {
+        size_t item;
+        size_t campo;
+    };
+    size_t paginas = 1;
+    size_t linhasDaPagina = 0;
+    size_t colunasDaPagina = 0;
+    std::function<std::optional<Celula>(size_t pagina, size_t linha, size_t coluna)> celula;
+    std::string proximaPagina;
+    std::string paginaAnterior;
+    // A value the cell takes, with the rows as they stand (`linha` is the cell's item, `coluna` its field).
     std::function<std::string(Sorteio &, size_t linha, size_t coluna, const std::vector<Valores> &grade)>
         valorDaCelula;
     // A value the cell refuses, as a person mistypes it; none where the cell refuses nothing.

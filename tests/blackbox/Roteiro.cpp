@@ -31,6 +31,31 @@ void Roteiro::Caixas(const std::vector<CaixaPrevista> &caixas)
         Caixa(caixa);
 }
 
+void Roteiro::AbrirCaixa(const std::string &trecho)
+{
+    m_passos.push_back({PassoDoRoteiro::Tipo::AbrirCaixa, trecho, {}});
+}
+
+void Roteiro::FecharCaixa()
+{
+    m_passos.push_back({PassoDoRoteiro::Tipo::FecharCaixa, {}, {}});
+}
+
+void Roteiro::Copiar(const std::string &texto)
+{
+    m_passos.push_back({PassoDoRoteiro::Tipo::Copiar, texto, {}});
+}
+
+void Roteiro::NovaDeclaracao(const Declarante &declarante)
+{
+    m_passos.push_back({PassoDoRoteiro::Tipo::NovaDeclaracao, declarante.cpf, {}, declarante});
+}
+
+void Roteiro::Acrescentar(const Roteiro &outro)
+{
+    m_passos.insert(m_passos.end(), outro.m_passos.begin(), outro.m_passos.end());
+}
+
 std::string Roteiro::Texto() const
 {
     std::string texto;
@@ -52,6 +77,20 @@ std::string Roteiro::Texto() const
             break;
         case PassoDoRoteiro::Tipo::Tecla:
             linha += (linha.empty() ? "" : " ") + passo.texto;
+            break;
+        case PassoDoRoteiro::Tipo::Copiar:
+            linha += (linha.empty() ? "" : " ") + ("{copied \"" + passo.texto + "\"}");
+            break;
+        case PassoDoRoteiro::Tipo::AbrirCaixa:
+            linha += (linha.empty() ? "" : " ") + ("<window '" + passo.texto + "':");
+            break;
+        case PassoDoRoteiro::Tipo::FecharCaixa:
+            linha += ">";
+            break;
+        case PassoDoRoteiro::Tipo::NovaDeclaracao:
+            acabarLinha();
+            texto += "  [nova declaracao " + passo.declarante.cpf + " " + passo.declarante.nome
+                + (passo.declarante.modelo == Modelo::Completa ? ", completa" : ", simplificada") + "]\n";
             break;
         case PassoDoRoteiro::Tipo::Caixa: {
             std::string resposta;

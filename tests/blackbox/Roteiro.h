@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Declarante.h"
+
 #include <string>
 #include <vector>
 
@@ -13,14 +15,17 @@ struct CaixaPrevista
     std::vector<std::string> resposta = {"Return"};
 };
 
-// One step of a typing session: a step's name (what a failure names), a text typed, a key pressed, or a
-// box expected with its answer.
+// One step of a typing session: a step's name (what a failure names), a text typed, a key pressed, a
+// box expected with its answer, a window expected whose answer is the steps up to its end (a dialog's
+// fields and boxes), a new declaration made (Ctrl+N, its boxes, its taxpayer and model), or a text copied
+// by another program on the display, for the program to paste.
 struct PassoDoRoteiro
 {
-    enum class Tipo { Etapa, Texto, Tecla, Caixa };
+    enum class Tipo { Etapa, Texto, Tecla, Caixa, AbrirCaixa, FecharCaixa, NovaDeclaracao, Copiar };
     Tipo tipo;
     std::string texto;
     std::vector<std::string> resposta;
+    Declarante declarante;
 };
 
 // What a typing session types, in order, as it is drawn; typed as it stands by the journey, and told
@@ -35,6 +40,15 @@ public:
     void Teclas(const std::vector<std::string> &combinacoes);
     void Caixa(const CaixaPrevista &caixa);
     void Caixas(const std::vector<CaixaPrevista> &caixas);
+    // A window the keys typed so far open, answered by the steps until FecharCaixa.
+    void AbrirCaixa(const std::string &trecho);
+    void FecharCaixa();
+    // With no declaration open.
+    void NovaDeclaracao(const Declarante &declarante);
+    // Another program (a bank's page, a spreadsheet) copies the text: the clipboard holds it.
+    void Copiar(const std::string &texto);
+    // The steps of another session, typed here in their order.
+    void Acrescentar(const Roteiro &outro);
 
     const std::vector<PassoDoRoteiro> &Passos() const { return m_passos; }
     // The session as a person would read it: one line per step, texts between quotes, keys by name,

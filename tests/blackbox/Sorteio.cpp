@@ -108,6 +108,8 @@ std::string Sorteio::Errado(std::string numero)
 
 long long Centavos(const std::string &digitado)
 {
+    if (!digitado.empty() && digitado.front() == '-')
+        return -Centavos(digitado.substr(1));
     std::string inteiro;
     std::string decimais;
     bool virgula = false;
@@ -125,6 +127,8 @@ long long Centavos(const std::string &digitado)
 
 std::string TextoDeCentavos(long long centavos)
 {
+    if (centavos < 0)
+        return "-" + TextoDeCentavos(-centavos);
     std::string texto = std::to_string(centavos / 100);
     if (centavos % 100 != 0) {
         const long long resto = centavos % 100;

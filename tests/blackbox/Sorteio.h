@@ -53,7 +53,7 @@ private:
 // The amount a typed text holds, as the declaration's file writes it: no thousands points, the cents
 // without their trailing zeros ("1.234,50" is "1234,5"), "0" for an empty text.
 std::string ValorGravado(const std::string &digitado);
-// The amount in cents of a typed text (points left out, at most two decimals).
+// The amount in cents of a typed text (points left out, at most two decimals, a minus before it).
 long long Centavos(const std::string &digitado);
 // Cents as a person types them, with a comma and both decimals when there are any.
 std::string TextoDeCentavos(long long centavos);

@@ -27,15 +27,16 @@ double Lido(const std::string &texto)
 }
 
 // Every sheet draws its sessions for many seeds without a contradiction of its own (a mistake that shows
-// no box, a value its sheet refuses), and each session expects the file to hold something.
+// no box, a value its sheet refuses), and each session expects its files to hold something (a list may
+// hold no item, all of them deleted).
 TEST(SorteioDoTipista, CadaFichaSorteiaSemContradicao)
 {
-    for (const FichaDoTipista &ficha : FichasDoTipista::Todas())
+    for (const FichaConhecida &ficha : FichasDoTipista::Todas())
         for (uint64_t semente = 0; semente < 300; ++semente) {
             SCOPED_TRACE(ficha.nome + ":" + std::to_string(semente));
             SessaoDigitada sessao;
             ASSERT_NO_THROW(sessao = Tipista::Sortear(ficha, semente));
-            EXPECT_FALSE(sessao.esperado.itens.empty());
+            EXPECT_FALSE(sessao.esperados.empty());
             EXPECT_FALSE(sessao.roteiro.Passos().empty());
         }
 }
@@ -55,7 +56,7 @@ TEST(SorteioDoTipista, ValoresEsperadosComoOArquivoOsEscreve)
 // own rule refuses them, whatever the other counts of the species hold.
 TEST(SorteioDoTipista, RecusasDoRebanhoSaoAsDaPropriaRegra)
 {
-    const FichaDoTipista ficha = FichasDoTipista::Rebanho();
+    const FichaDoTipista ficha = FichasDoTipista::Rebanho({});
     using Validacao = void (RebanhoAR::*)(double) const;
     const Validacao validar[]
         = {&RebanhoAR::ValidarEstoqueInicial, &RebanhoAR::ValidarAquisicoes, &RebanhoAR::ValidarNascidos,
@@ -97,7 +98,7 @@ TEST(SorteioDoTipista, RecusasDoRebanhoSaoAsDaPropriaRegra)
 // month's own rule refuses them.
 TEST(SorteioDoTipista, RecusasDosDependentesSaoAsDaPropriaRegra)
 {
-    const FichaDoTipista ficha = FichasDoTipista::RendimentosPF();
+    const FichaDoTipista ficha = FichasDoTipista::RendimentosPF({});
     constexpr size_t Dependentes = 3;
     Sorteio sorteio(13);
     const std::vector<Valores> grade(ficha.linhas, Valores(ficha.campos.size()));

@@ -1,8 +1,10 @@
-// A typist who is not the program's author: from a seed it draws a typing session on a sheet (the items'
-// codes in any order, some stored before; values the sheet refuses or warns about, each corrected at once;
-// Tab or Enter between the fields at random; Shift+Tab, Escape and the Page keys now and then), types it
-// at a quick person's pace with no pause, answering only the boxes it expects, and then finds in the
-// declaration's file exactly what the session meant: every item and no other, every value.
+// A typist who is not the program's author: from a seed it draws a typing session on a sheet, in a
+// declaration of either model (the items' codes in any order, some stored before; stored values corrected
+// with the editing keys, items deleted by the navigator; values the sheet refuses or warns about, each
+// corrected at once; Tab or Enter between the fields at random; Shift+Tab, Escape and the Page keys now
+// and then; at times a second declaration typed between two visits of the first), types it at a quick
+// person's pace with no pause, answering only the boxes it expects, and then finds in each declaration's
+// file exactly what the session meant: every item and no other, in the file's order, every value.
 //
 // A handful of fixed seeds of each kind of sheet run with the suite; `./zirk.sh tipista N` runs N new ones
 // by hand (the variable ZIRK_TIPISTA_SEMENTES names them: "Ficha:semente" or a bare seed, whose sheet it
@@ -39,10 +41,20 @@ std::string NomeDaSemente(const ::testing::TestParamInfo<Semente> &info)
 class SessaoDoTipista : public CaixaPreta, public ::testing::WithParamInterface<Semente>
 {
 protected:
-    void Executar(const Roteiro &roteiro)
+    void Executar(const Roteiro &roteiro) { Executar(roteiro.Passos(), 0); }
+
+    // The steps from `inicio` to the end, or to the end of the window whose steps they are; gives the
+    // step after the last one typed.
+    size_t Executar(const std::vector<PassoDoRoteiro> &passos, size_t inicio)
     {
-        for (const PassoDoRoteiro &passo : roteiro.Passos()) {
+        for (size_t i = inicio; i < passos.size(); ++i) {
+            const PassoDoRoteiro &passo = passos[i];
             switch (passo.tipo) {
+            case PassoDoRoteiro::Tipo::AbrirCaixa:
+                Caixa(passo.texto, [&] { i = Executar(passos, i + 1); });
+                break;
+            case PassoDoRoteiro::Tipo::FecharCaixa:
+                return i;
             case PassoDoRoteiro::Tipo::Etapa:
                 Etapa(passo.texto);
                 break;
@@ -52,6 +64,12 @@ protected:
             case PassoDoRoteiro::Tipo::Tecla:
                 Teclas(passo.texto);
                 break;
+            case PassoDoRoteiro::Tipo::Copiar:
+                Tela().Copiar(passo.texto);
+                break;
+            case PassoDoRoteiro::Tipo::NovaDeclaracao:
+                CriarDeclaracao(passo.declarante.cpf, passo.declarante.nome, passo.declarante.modelo);
+                break;
             case PassoDoRoteiro::Tipo::Caixa:
                 Caixa(passo.texto, [&] {
                     for (const std::string &tecla : passo.resposta)
@@ -60,6 +78,7 @@ protected:
                 break;
             }
         }
+        return passos.size();
     }
 };
 
@@ -77,56 +96,91 @@ TEST_P(SessaoDoTipista, ArquivoGuardaOQueFoiDigitado)
     // Told as it starts, so that a session that passes can be read too.
     std::cout << relato.str();
     SCOPED_TRACE(relato.str());
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    CriarDeclaracao(sessao.declarante.cpf, sessao.declarante.nome, sessao.declarante.modelo);
     Executar(sessao.roteiro);
-    ConferirConteudo(sessao.esperado);
+    for (const ArquivoEsperado &arquivo : sessao.esperados) {
+        DeclaracaoDoCPF(arquivo.cpf);
+        ConferirConteudo(arquivo.conteudo);
+    }
 }
 
 // The fixed seeds of each kind of sheet. Those that showed a fault of the program before it was mended
 // say which, and what the session typed that the program did not take.
 const Semente Fixas[] = {
-    // Lists. A code refused as its box is left, corrected at once: the correction was added to the code.
+    // The seeds of the typist's first sheets, whose sessions showed the faults of the first round (a
+    // code's correction added to the refused code, new items typed over stored ones, corrections after a
+    // box lost or added to the value told, Enter's keys reaching another field, the herd's thousands
+    // points); they type their sheets as the typist draws them now.
     {"Dividas", 1},
-    // New debts typed out of their codes' order over stored ones: Tab out of a new debt walked on to the
-    // stored one after it by code, whose code and description the next debt's keys typed over.
     {"Dividas", 1816566635703612712},
-    // Whole codes the table has not, told as they are typed: the correction was refused by the code's
-    // two characters, and the wrong code refused again.
     {"Dividas", 15007146824554656160U},
-    // A part not deducted above the amount paid, refused and corrected at once: the correction was lost.
     {"Pagamentos", 1},
-    // Enter out of a payment's last field: the next payment's keys went to the search field.
     {"Pagamentos", 2},
-    // Payments out of their codes' order after stored ones, and the pension's boxes.
     {"Pagamentos", 5},
-    // A CNPJ refused as it is left, corrected at once: the correction was added to it, and refused.
     {"RendimentosPJ", 1},
-    // Enter out of a source's last field: the next source's keys went to the navigator and the fields.
     {"RendimentosPJ", 2},
-    // Stored sources walked through by Tab and Enter to a new one.
     {"RendimentosPJ", 1396784302112188330},
-    // Records. Line 06 above its limit corrected at once (the correction was added to the value told),
-    // and line 01 typed over as the sheet is shown again (the value was added to the stored one).
     {"Isentos", 32},
     {"Isentos", 1},
     {"ImpostoPago", 15},
-    // Line 02 above its limit left by Tab, and line 03 explaining itself as it is entered: the Return typed
-    // at once for line 03's box reached line 03 before the box showed, and walked on.
     {"ImpostoPago", 116941899971427604},
-    // The assets: a code refused as typed, a blank description refused, a deposit in Brazil whose
-    // location Tab passes by.
     {"Bens", 3},
-    // The dependants: the taxpayer's own CPF refused and taken out, a date the relation does not allow.
     {"Dependentes", 366380776},
-    // The exclusive-taxation record: Tab passes over the carried lines and the buttons.
     {"Exclusivos", 1},
-    // Month grids: values refused (not a value, a dependants' deduction no multiple of the month's).
     {"RendimentosPF", 1},
     {"RendimentosPF", 34},
     {"ReceitasRurais", 1},
-    // The herd: counts typed with their thousands points lost a digit.
     {"Rebanho", 1},
     {"Rebanho", 2},
+    // Corrections of stored values. A payment's amount corrected by Home and Delete: Delete removed
+    // nothing, and the digit typed next was added before the amount.
+    {"Pagamentos", 103},
+    // A line typed over and given up by Escape: the field showed the value it held, the file kept the one
+    // typed.
+    {"Exclusivos", 101},
+    // A property's area typed over and given up by Escape: the same.
+    {"ImoveisRuraisExterior", 103},
+    // A stored debt's description typed over after Tab into it: the text typed went before the one held.
+    {"Dividas", 102},
+    // A rural debt's amount paid corrected by Home and Delete, and values typed and given up by Escape.
+    {"DividasRuraisBrasil", 101},
+    // The record navigator. A source deleted from the navigator, reached by Shift+Tab from the source's
+    // name: no key reached it.
+    {"RendimentosPJ", 101},
+    // A donation deleted, and the next one's CNPJ typed at once on the navigator: the keys went nowhere,
+    // and the next Tab entered the donation shown.
+    {"Doacoes", 101},
+    // The spouse's model question of a declaration opened again: Tab entered it on "Sim", not on the
+    // answer stored, so that Left answered nothing and the values went one field further each.
+    {"Conjuge", 9038023569079955574U},
+    // An area copied from a field of cents and pasted where one decimal is taken: the typist's own
+    // mistake, refused by the field as the same text typed is; amounts are pasted only where their
+    // decimals are taken.
+    {"ImoveisRuraisBrasil", 7945708300181113690U},
+    // A loss copied from a field that takes one, pasted by the typist where none is taken: its own
+    // mistake, told as "Valor negativo"; a loss is pasted only where one is taken.
+    {"DemaisRendimentos", 6270073594076902744U},
+    {"ReceitasRuraisExterior", 5532046934597859248U},
+    // A session of each other sheet: lists, records, grids and the income-statement wizard.
+    {"RendimentosPJDependentes", 101},
+    {"Doacoes", 102},
+    {"Espolio", 101},
+    {"Conjuge", 102},
+    {"Identificacao", 101},
+    {"ContaDaRestituicao", 101},
+    {"Assistente", 101},
+    {"DemaisRendimentos", 102},
+    {"DemaisRendimentosDependentes", 102},
+    {"ImoveisRuraisBrasil", 102},
+    {"ImoveisRuraisExterior", 101},
+    {"ReceitasRuraisExterior", 102},
+    {"ApuracaoRuralBrasil", 101},
+    {"ApuracaoRuralExterior", 101},
+    {"BensRuraisBrasil", 101},
+    {"BensRuraisExterior", 102},
+    {"DividasRuraisExterior", 102},
+    {"RendaVariavel", 101},
+    {"Fundos", 101},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixas, SessaoDoTipista, ::testing::ValuesIn(Fixas), NomeDaSemente);

@@ -195,7 +195,7 @@ void TfmConjuge::MostrarEstado()
     if (bens == Sim || bens == Nao)
         CampoFicha<Conjuge>::Marcar(m_bens, bens);
     AplicarBens();
-    CampoFicha<Conjuge>::Marcar(m_modelo, Registro()->GetEhSimplificada());
+    MarcarModelo(Registro()->GetEhSimplificada());
     AplicarModelo();
 }
 
@@ -236,7 +236,7 @@ void TfmConjuge::SairDoCpf(Conjuge &conjuge)
         Mensagens().MostrarInformacao(DeclaracaoEmConjunto);
     if (!AbrirPerguntas())
         return;
-    CampoFicha<Conjuge>::Marcar(m_modelo, Registro()->GetEhSimplificada());
+    MarcarModelo(Registro()->GetEhSimplificada());
     AplicarModelo();
 }
 
@@ -263,10 +263,19 @@ void TfmConjuge::BensClick()
 void TfmConjuge::ModeloClick(int item)
 {
     Registro()->SetEhSimplificada(item);
+    MarcarModelo(item);
     ZerarValores();
     AplicarModelo();
     // Every answer is written at once, as every value is.
     Salvar();
+}
+
+// The answer shown from code; Tab enters the question on it (on "Sim" while none is given), whichever
+// button had the focus when the sheet showed another declaration.
+void TfmConjuge::MarcarModelo(int resposta)
+{
+    CampoFicha<Conjuge>::Marcar(m_modelo, resposta);
+    CampoFicha<Conjuge>::ParadaDeTab(m_modelo, m_modelo->button(Sim));
 }
 
 void TfmConjuge::AbrirPerguntaModelo(bool abrir)
@@ -286,7 +295,7 @@ void TfmConjuge::ZerarValores()
 
 void TfmConjuge::LimparRespostas()
 {
-    CampoFicha<Conjuge>::Marcar(m_modelo, SemResposta);
+    MarcarModelo(SemResposta);
     CampoFicha<Conjuge>::Marcar(m_bens, SemResposta);
 }
 
@@ -405,7 +414,7 @@ void TfmConjuge::AplicarBens()
         CampoFicha<Conjuge>::Marcar(m_bens, Sim);
     auto semValores = [this] {
         ZerarValores();
-        CampoFicha<Conjuge>::Marcar(m_modelo, SemResposta);
+        MarcarModelo(SemResposta);
         AbrirPerguntaModelo(false);
         GuardarValores();
         GuardarRespostas();
@@ -487,7 +496,7 @@ void TfmConjuge::Importar(const IdDeclaracao &doConjuge)
     // Back to this declaration: what was read before belongs to a declaration the store let go.
     RelerDeclaracao();
     Conjuge &conjuge = *Registro();
-    CampoFicha<Conjuge>::Marcar(m_modelo, importado.GetEhSimplificada());
+    MarcarModelo(importado.GetEhSimplificada());
     conjuge.SetEhSimplificada(importado.GetEhSimplificada());
     conjuge.SetBaseCalculo(importado.GetBaseCalculo());
     conjuge.SetImpostoRetidoFonte(importado.GetImpostoRetidoFonte());

@@ -76,6 +76,7 @@ private:
     void FecharEntrada();
     void MostrarRespostaBens(int resposta);
     bool CpfValido(const std::string &cpf) const;
+    void MarcarModelo(int resposta);
     void AbrirPerguntaModelo(bool abrir);
     void OferecerImportacao();
     void RelerDeclaracao();

@@ -60,7 +60,6 @@ TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao i
                                              }))
 {
     setWindowTitle(Titulo);
-    TCurrencyEdit::EntregarMensagens(*this, m_mensagens);
     for (QWidget *pagina : std::initializer_list<QWidget *> {tabInicial, tabDadosFonte, tabRendimentos,
                                                              tabIsentos, tabTribExclusiva})
         pcWizard->addWidget(pagina);
@@ -92,6 +91,9 @@ TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao i
     layout->addWidget(pcWizard, 1);
     layout->addLayout(botoes);
     resize(640, 460);
+    // The pages' money fields are the window's once its layout holds the pages: from then on they tell
+    // their refusals (a negative pasted, an amount beyond the field) in the window's boxes.
+    TCurrencyEdit::EntregarMensagens(*this, m_mensagens);
 
     EscolherTipoRendimento(TfmWizardComprovanteInicial::Titular);
     ConfigurarModelo(m_id.GetCompleta());
