@@ -6,6 +6,7 @@
 #include "gui/controls/TGUITools.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/controls/TeclasDaCelula.h"
+#include "gui/controls/ValidadorPorRegra.h"
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
@@ -110,6 +111,11 @@ void GradeFicha::Montar()
         linha->setMaxLength(TamanhoMaximo);
         linha->setValidator(new QRegularExpressionValidator(
             QRegularExpression(negativos ? CaracteresMoedaComSinal : CaracteresMoeda), linha));
+    } else {
+        linha->setValidator(
+            new ValidadorPorRegra([this](const QString &texto) { return PodeFicar(texto); }, linha));
+        connect(linha, &QLineEdit::textChanged, this,
+                [this](const QString &texto) { m_textoDaLinha = texto; });
     }
     linha->installEventFilter(this);
     m_grade->viewport()->installEventFilter(this);
@@ -464,6 +470,25 @@ bool GradeFicha::ColagemAceita(const QString &colado) const
             return false;
     }
     return CabeNaCelula(produzido);
+}
+
+// What an edit that came with no key the filter saw (the context menu's paste, the middle button's, a
+// drop) may leave in the line: a text the sheet's rule takes, its characters typed in turn, or a shorter
+// one. A line that already holds what the rule would not take (a value stored otherwise) is not held to
+// it: the cell's check judges it as it is left.
+bool GradeFicha::PodeFicar(const QString &texto) const
+{
+    return texto.size() < m_textoDaLinha.size() || !TextoDaRegra(m_textoDaLinha) || TextoDaRegra(texto);
+}
+
+bool GradeFicha::TextoDaRegra(const QString &texto) const
+{
+    for (qsizetype fim = 1; fim <= texto.size(); ++fim) {
+        const QChar caractere = texto[fim - 1];
+        if (!caractere.isPrint() || !Aceita(texto.left(fim), caractere))
+            return false;
+    }
+    return CabeNaCelula(texto);
 }
 
 // The sheet's rule; without one, what the line's validator takes: the characters a money value is

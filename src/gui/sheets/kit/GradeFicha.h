@@ -139,6 +139,8 @@ private:
     void Colar(const QString &colado);
     bool ColagemAceita(const QString &colado) const;
     bool Aceita(const QString &produzido, QChar caractere) const;
+    bool PodeFicar(const QString &texto) const;
+    bool TextoDaRegra(const QString &texto) const;
     void AvisarRecusa();
     void EntrarPeloTab(Qt::FocusReason razao);
     bool Editavel(int coluna, int linha) const;
@@ -170,6 +172,8 @@ private:
     // Why the key being typed was refused, told as it is released; empty when it was not, or when it is
     // refused without a word.
     std::string m_aviso;
+    // The cell line's text as the last edit left it, against which an edit without a key is judged.
+    QString m_textoDaLinha;
 };
 
 } // namespace zirk

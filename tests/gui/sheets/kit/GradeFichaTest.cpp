@@ -5,6 +5,7 @@
 #include "gui/controls/TXStringGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -173,6 +174,54 @@ TEST(GradeFichaTest, CabeNaCelula)
     };
     for (const auto &[texto, cabe] : casos)
         EXPECT_EQ(GradeFicha::CabeNaCelula(texto), cabe) << texto;
+}
+
+// A grid whose sheet has its own rule for what is typed (the herd's counts, the months of incomes from
+// individuals) holds to it the edits that come with no key it sees: the context menu's "Colar", the
+// middle button's paste, a drop. A text the rule refuses leaves the cell as it was; a shorter one is
+// always taken, so that a value the rule would not take, stored otherwise, can still be corrected.
+TEST(GradeFichaTest, EdicaoSemTeclaJulgadaPelaRegra)
+{
+    AplicacaoQt::Garantir();
+    std::array<double, 12> meses {};
+    DescricaoGrade descricao;
+    descricao.rotulos = {ColunaRotulos::Meses()};
+    descricao.colunas = {ColunaGrade {"Valor", [&meses](int linha) { return meses[linha - 1]; },
+                                      [&meses](int linha, double valor) {
+                                          meses[linha - 1] = valor;
+                                      }}};
+    descricao.aceitaCaractere = [](const QString &produzido, QChar caractere) {
+        return caractere == '\b' || (caractere.isDigit() && produzido.size() <= 8);
+    };
+    MensagensGravadas caixas;
+    QWidget janela;
+    auto *grade = new TXStringGrid(&janela);
+    grade->setGeometry(0, 0, 300, 300);
+    auto *ficha = new GradeFicha(
+        grade, descricao, [] {}, TMsgErro(caixas));
+    janela.resize(300, 320);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    grade->setFocus();
+    QLineEdit *linha = ficha->Editor()->Linha();
+    ASSERT_TRUE(ficha->Editor()->Editando());
+
+    const std::pair<const char *, const char *> colagens[] = {
+        {"45", "12345"}, {"-150,00", "123"}, {"1234567890", "123"}, {"45a", "123"}, {"4 5", "123"},
+    };
+    for (const auto &[colado, fica] : colagens) {
+        linha->setText("123");
+        linha->end(false);
+        QApplication::clipboard()->setText(QString::fromUtf8(colado));
+        linha->paste();
+        EXPECT_EQ(linha->text().toStdString(), fica) << colado;
+    }
+
+    linha->setText("1234567890");
+    linha->end(false);
+    linha->backspace();
+    EXPECT_EQ(linha->text().toStdString(), "123456789")
+        << "a stored value the rule refuses is still corrected";
 }
 
 } // namespace
