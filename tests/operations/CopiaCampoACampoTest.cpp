@@ -198,6 +198,10 @@ void ConferirPreenchidas(const Documentos &documentos, Modelo modelo)
 {
     teste::ParaCadaParte([&]<class C>() {
         const teste::Guarda guarda = teste::ParteGuardada<C>::Onde();
+        EXPECT_EQ(guarda.modelos == Modelos::Nenhum, guarda.elementos.empty())
+            << ::testing::internal::GetTypeName<C>();
+        EXPECT_TRUE(!guarda.elementos.empty() || guarda.foraDaEntrega)
+            << ::testing::internal::GetTypeName<C>() << " is kept nowhere and says not why";
         if (!Inclui(guarda.modelos, modelo))
             return;
         for (const std::string &caminho : guarda.elementos) {

@@ -84,14 +84,11 @@ TEST_F(TfrImpressaoDeclaracaoTest, SecoesVaziasImprimemSemInformacoesNaOrdem)
 TEST_F(TfrImpressaoDeclaracaoTest, SelecaoSoDoResumoImprimeCabecalhoEResumo)
 {
     SrVisible selecao;
-    for (auto gravar : {&SrVisible::SetIdentificacao, &SrVisible::SetRendJuridica,
-                        &SrVisible::SetRendJuridicaDep, &SrVisible::SetRendFisica,
-                        &SrVisible::SetRendFisicaDep, &SrVisible::SetIsentos, &SrVisible::SetExclusiva,
-                        &SrVisible::SetImpostoPago, &SrVisible::SetDependentes, &SrVisible::SetPagamentos,
-                        &SrVisible::SetBens, &SrVisible::SetDividas, &SrVisible::SetDoacoesCampanha,
-                        &SrVisible::SetConjugeComp, &SrVisible::SetConjugeSimp, &SrVisible::SetEspolio})
-        (selecao.*gravar)(false);
-    selecao.SetResumo(true);
+    for (const char *bandeira :
+         {"Identificacao", "RendJuridica", "RendJuridicaDep", "RendFisica", "RendFisicaDep", "Isentos",
+          "Exclusiva", "ImpostoPago", "Dependentes", "Pagamentos", "Bens", "Dividas", "DoacoesCampanha",
+          SrVisible::ConjugeComp, SrVisible::ConjugeSimp, "Espolio"})
+        selecao.Desligar(bandeira);
     const std::string texto = Imprimir(&selecao);
     EXPECT_NE(texto.find("EXERCÍCIO 2007"), std::string::npos);
     EXPECT_NE(texto.find("RESUMO"), std::string::npos);
@@ -251,15 +248,15 @@ TEST_F(TfrImpressaoDeclaracaoTest, TitulosDoModeloCompletoNaOrdem)
 
 TEST_F(TfrImpressaoDeclaracaoTest, SelecaoEscondeCadaSecaoDeRendimentosDesmarcada)
 {
-    const std::pair<void (SrVisible::*)(bool), const char *> casos[] {
-        {&SrVisible::SetRendFisica, "PESSOAS FÍSICAS E DO EXTERIOR PELO "},
-        {&SrVisible::SetRendFisicaDep, "PESSOAS FÍSICAS E DO EXTERIOR PELOS"},
-        {&SrVisible::SetIsentos, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS"},
-        {&SrVisible::SetExclusiva, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA"},
+    const std::pair<const char *, const char *> casos[] {
+        {"RendFisica", "PESSOAS FÍSICAS E DO EXTERIOR PELO "},
+        {"RendFisicaDep", "PESSOAS FÍSICAS E DO EXTERIOR PELOS"},
+        {"Isentos", "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS"},
+        {"Exclusiva", "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA"},
     };
     for (const auto &[desmarcar, titulo] : casos) {
         SrVisible selecao;
-        (selecao.*desmarcar)(false);
+        selecao.Desligar(desmarcar);
         const std::string texto = Imprimir(&selecao);
         EXPECT_EQ(texto.find(titulo), std::string::npos) << titulo;
         for (const auto &[outro, outroTitulo] : casos) {
