@@ -70,10 +70,11 @@ public:
     {
         Chamar([&](auto &...chave) { m_cadastro.MudarOrdenacao(m_id, chave..., ordenacao); });
     }
-    // The first item with the running key `nroOrdem` (which first: see the registry); nullptr when none.
-    auto BuscarPorChave(int nroOrdem) const
+    // The item of the key the registry looks its items up by (a running key, a month, a species; which
+    // first where keys repeat: see the registry); nullptr when none.
+    auto BuscarPorChave(int chaveDoItem) const
     {
-        return Chamar([&](auto &...chave) { return m_cadastro.BuscarPorChave(m_id, chave..., nroOrdem); });
+        return Chamar([&](auto &...chave) { return m_cadastro.BuscarPorChave(m_id, chave..., chaveDoItem); });
     }
 
 private:

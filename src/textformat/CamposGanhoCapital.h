@@ -11,8 +11,9 @@
 namespace zirk {
 
 // The capital-gain fields that the delivery file and the capital-gain program's export file both
-// carry, under the same name and with the same meaning: bound once here, and each format adds the
-// fields of its own (FabricaGanhoCapital, FormatoGanhoCapital).
+// carry, under the same name and with the same meaning: bound once here (and laid out once,
+// LayoutsGanhoCapital), and each format adds the fields of its own (FabricaGanhoCapital,
+// FormatoGanhoCapital).
 class CamposGanhoCapital
 {
 public:

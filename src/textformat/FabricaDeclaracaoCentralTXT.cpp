@@ -10,6 +10,7 @@
 #include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoCompleta.h"
@@ -135,9 +136,11 @@ std::array<std::string, 4> DependentesDoCabecalho(const DadosCabecalho &dados)
 // What only the complete or the simplified model computes.
 void LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados)
 {
-    if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(&declaracao)) {
-        dados.carneLeaoTitular = completa->ObterCarneLeao(false);
-        dados.carneLeaoDependentes = completa->ObterCarneLeao(true);
+    if (DeclaracaoCompleta *completa = declaracao.Completa()) {
+        dados.carneLeaoTitular
+            = completa->TotalCortado(&CadastroRendimentosPFExterior::CalcularTotalCarneLeao, false);
+        dados.carneLeaoDependentes
+            = completa->TotalCortado(&CadastroRendimentosPFExterior::CalcularTotalCarneLeao, true);
         dados.impostoComplementar = completa->GetImpostoComplementar();
         dados.impostoPagoExteriorDedutivel = completa->CalcularImpostoPagoExteriorDedutivel();
         dados.retidoFonteLei11033 = completa->CalcularImpostoRetidoFonte();
@@ -150,7 +153,7 @@ void LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados)
         dados.beneficiarioPensao
             = completa->Cadastro<CadastroPagamentos>().ObterBeneficiarioPensaoAlimenticia(
                 completa->GetIdDeclaracao());
-    } else if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&declaracao)) {
+    } else if (DeclaracaoSimplificada *simplificada = declaracao.Simplificada()) {
         dados.carneLeaoTitular = simplificada->CalcularCarneLeao();
         dados.retidoFonteLei11033 = simplificada->ObterImpRendFonteLei();
     }
@@ -199,8 +202,10 @@ DadosCabecalho LerDadosCabecalho(Declaracao &declaracao, const CalculosDaDeclara
     for (int i = 0; i < dependentes->Quantidade(); ++i)
         dados.cpfsDependentes.push_back(dependentes->GetItem(i)->GetCPF());
 
-    dados.retidoFonteTitular = declaracao.CalcularTotalImpostoRetidoFontePJTitular();
-    dados.retidoFonteDependentes = declaracao.CalcularTotalImpostoRetidoFontePJDependentes();
+    dados.retidoFonteTitular
+        = declaracao.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, false);
+    dados.retidoFonteDependentes
+        = declaracao.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, true);
     LerDadosDoModelo(declaracao, dados);
     return dados;
 }

@@ -1,6 +1,7 @@
 #include "textformat/LayoutsZirk.h"
 
 #include "textformat/DocumentoTXT.h"
+#include "textformat/LayoutsGanhoCapital.h"
 
 #include <string>
 #include <vector>
@@ -545,6 +546,8 @@ constexpr CampoLayout Registro56[] = {
     {"RESDOLAR", "N13,2"},
 };
 
+// The capital-gain records: what the capital-gain program's export file carries alike is laid out in
+// LayoutsGanhoCapital's pieces, which the table below sets among these.
 constexpr CampoLayout Registro60[] = {
     {"NR_ITEM", "N2"},
     {"TX_BEM", "C152"},
@@ -568,18 +571,6 @@ constexpr CampoLayout Registro60[] = {
     {"IN_OUTRAALIEN", "I1"},
     {"IN_UNICO", "I1"},
     {"IN_FICHAREDUCAO", "I1"},
-    {"IN_MP252", "C1"},
-    {"IN_REFORMA", "C1"},
-    {"FT_REDUCMP60", "N5,2"},
-    {"VR_REDUCMP60", "N13,2"},
-    {"VR_RESULTREDMP60", "N13,2"},
-    {"FT_REDUCMP35", "N5,2"},
-    {"VR_REDUCMP35", "N13,2"},
-    {"VR_RESULTREDMP35", "N13,2"},
-    {"VR_APLICA", "N13,2"},
-    {"PC_APLICA", "N5,2"},
-    {"VR_GANHOAPOSAPLICA", "N13,2"},
-    {"VR_IMPDEVAPLICA", "N13,2"},
 };
 
 constexpr CampoLayout Registro61[] = {
@@ -639,34 +630,19 @@ constexpr CampoLayout Registro65[] = {
     {"NR_ITEM", "N2"},
     {"CD_ESPECIE", "N1"},
     {"TX_ESPECIE", "C60"},
-    {"QT_ALIEN", "N10"},
-    {"VR_PONDER", "N13,4"},
-    {"VR_CUSTO", "N13,2"},
 };
 
-constexpr CampoLayout Registro66[] = {
-    {"CD_NATUR", "N1"},
-    {"NR_ITEM", "N2"},
-    {"NR_MES", "N2"},
-    {"VR_RECEB", "N13,2"},
-    {"PC_DIFER", "N5,2"},
-    {"VR_GANHO", "N13,2"},
-    {"VR_IMPDEV", "N13,2"},
-    {"VR_IMP_RENDA_FONTE", "N13,2"},
+// A month of a sale on credit has the tax after compensation before what was applied, the tax paid
+// after it.
+constexpr CampoLayout ImpostoAposCompensacao66[] = {
     {"VR_IMP_APOS_COMP", "N13,2"},
-    {"VR_APLICA", "N13,2"},
-    {"PC_APLICA", "N5,2"},
-    {"VR_GANHOAPOSAPLICA", "N13,2"},
-    {"VR_IMPDEVAPLICA", "N13,2"},
+};
+
+constexpr CampoLayout ImpostoPago66[] = {
     {"VR_IMPPAGO", "N13,2"},
 };
 
 constexpr CampoLayout Registro67[] = {
-    {"VR_EXCLUSIVO", "N13,2"},
-    {"VR_PEQUENO", "N13,2"},
-    {"VR_UNICOIMOVEL", "N13,2"},
-    {"VR_REDUCAO", "N13,2"},
-    {"VR_IMPOSTOPAGO", "N13,2"},
     {"VR_IMPOSTODEVIDO", "N13,2"},
     {"VR_ISENTRIB", "N13,2"},
 };
@@ -675,10 +651,6 @@ constexpr CampoLayout Registro68[] = {
     {"NR_ITEM", "N2"},
     {"NR_ANO", "C4"},
     {"NR_MES", "C2"},
-    {"VR_PARCELA", "N13,2"},
-    {"PC_PARC", "N5,2"},
-    {"PC_RED_PAR", "N5,2"},
-    {"PC_REDUC", "N5,2"},
 };
 
 // The receipt summary that closes the delivery file.
@@ -893,6 +865,7 @@ const std::vector<CampoLayout> &ContadoresPorCodigo()
 
 const TabelaLayouts &Declaracao()
 {
+    using GC = LayoutsGanhoCapital;
     static const TabelaLayouts tabela {
         {std::string(LayoutsZirk::CodigoCabecalho), {{Cabecalho}, Moldura::Cabecalho}},
         {"16", {Declarante, DebitoAutomatico, FontePrincipal}},
@@ -927,15 +900,15 @@ const TabelaLayouts &Declaracao()
         {"54", {Registro54}},
         {"55", {Registro55}},
         {"56", {Registro56}},
-        {"60", {Registro60}},
+        {"60", {Registro60, GC::ReducoesMedidasProvisorias, GC::Reaplicacao}},
         {"61", {Registro61}},
         {"62", {Registro62}},
         {"63", {Registro63}},
         {"64", {Registro64}},
-        {"65", {Registro65}},
-        {"66", {Registro66}},
-        {"67", {Registro67}},
-        {"68", {Registro68}},
+        {"65", {Registro65, GC::CustoDaEspecie}},
+        {"66", {GC::MesAPrazo, ImpostoAposCompensacao66, GC::Reaplicacao, ImpostoPago66}},
+        {"67", {GC::Transporte, Registro67}},
+        {"68", {Registro68, GC::ParcelaReforma}},
         {"T9", {{TotalLinhas, ContadoresPorCodigo()}, Moldura::Completa, true}},
         {"HR", {RegistroHR}},
         {"DR", {RegistroDR}},

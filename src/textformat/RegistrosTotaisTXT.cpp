@@ -5,12 +5,15 @@
 
 #include "model/common/Excecoes.h"
 #include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
@@ -35,6 +38,13 @@ const std::string CodigoImpostoPagoSimplificada = "17";
 const std::string CodigoTotaisSimplificada = "18";
 const std::string CodigoComplementoCompleta = "19";
 const std::string CodigoTotaisCompleta = "20";
+
+// The registries' totals go into the file cut to cents as the tax's computation takes them: a field
+// that adds the holder's to the dependants' adds the two cut totals.
+using RendPF = CadastroRendimentosPFExterior;
+using Pagamentos = CadastroPagamentos;
+constexpr bool Titular = false;
+constexpr bool Dependentes = true;
 
 // The balance goes to one of two fields, the other holding 0: tax to pay as it is, tax to refund with
 // its sign turned.
@@ -70,16 +80,19 @@ void PreencherComplementoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
         {Valor("VR_IMPEXT", [&] { return d.GetImpostoPagoExterior(); }),
          Valor("VR_IMPCOMP", [&] { return d.GetImpostoComplementar(); }),
          Valor("VR_IRFONTELEI11033", [&] { return d.GetImpRendaFonteLei(); }),
-         Valor("VR_RECEX_TIT", [&] { return d.ObterRendExterior(false); }),
-         Valor("VR_LIVCAIX_TIT", [&] { return d.ObterLivroCaixa(false); }),
-         Valor("VR_CARNELEAO_TIT", [&] { return d.ObterCarneLeao(false); }),
-         Valor("VR_RECEX_DEP", [&] { return d.ObterRendExterior(true); }),
-         Valor("VR_LIVCAIX_DEP", [&] { return d.ObterLivroCaixa(true); }),
-         Valor("VR_CARNELEAO_DEP", [&] { return d.ObterCarneLeao(true); }),
-         Valor("VR_PREVPRIV", [&] { return d.ObterDeducaoPrevidenciaPrivada(); }),
-         Valor("VR_FAPI", [&] { return d.ObterDeducaoFAPI(); }),
-         Valor("VR_PREVOFTITULAR", [&] { return d.CalcularPrevidenciaOficialTitular(); }),
-         Valor("VR_PREVOFDEPENDENTE", [&] { return d.CalcularPrevidenciaOficialDependentes(); }),
+         Valor("VR_RECEX_TIT", [&] { return d.TotalCortado(&RendPF::CalcularTotalRendExterior, Titular); }),
+         Valor("VR_LIVCAIX_TIT", [&] { return d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Titular); }),
+         Valor("VR_CARNELEAO_TIT", [&] { return d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Titular); }),
+         Valor("VR_RECEX_DEP",
+               [&] { return d.TotalCortado(&RendPF::CalcularTotalRendExterior, Dependentes); }),
+         Valor("VR_LIVCAIX_DEP",
+               [&] { return d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Dependentes); }),
+         Valor("VR_CARNELEAO_DEP",
+               [&] { return d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Dependentes); }),
+         Valor("VR_PREVPRIV", [&] { return d.TotalCortado(&Pagamentos::CalcularDeducaoPrevidenciaPrivada); }),
+         Valor("VR_FAPI", [&] { return d.TotalCortado(&Pagamentos::CalcularDeducaoFAPI); }),
+         Valor("VR_PREVOFTITULAR", [&] { return d.CalcularPrevidenciaOficial(Titular); }),
+         Valor("VR_PREVOFDEPENDENTE", [&] { return d.CalcularPrevidenciaOficial(Dependentes); }),
          Valor("VR_TOTAL13SALARIOTITULAR",
                [&] {
                    return d.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiroTitular(
@@ -95,19 +108,28 @@ void PreencherRendimentosEDeducoesCompleta(TRegistroTXT &r, DeclaracaoCompleta &
 {
     ValoresRegistroTXT::Escrever(
         r,
-        {Valor("VR_RENDJUR", [&] { return d.CalcularTotalRendimentosPJTitular(); }),
-         Valor("VR_RENDFISIC_TIT", [&] { return d.ObterRendPF(false); }),
-         Valor("VR_RENDFISIC_DEP", [&] { return d.ObterRendPF(true); }),
-         Valor("VR_RECEX", [&] { return d.ObterRendExterior(false) + d.ObterRendExterior(true); }),
+        {Valor("VR_RENDJUR",
+               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular); }),
+         Valor("VR_RENDFISIC_TIT", [&] { return d.TotalCortado(&RendPF::CalcularTotalRendPF, Titular); }),
+         Valor("VR_RENDFISIC_DEP", [&] { return d.TotalCortado(&RendPF::CalcularTotalRendPF, Dependentes); }),
+         Valor("VR_RECEX",
+               [&] {
+                   return d.TotalCortado(&RendPF::CalcularTotalRendExterior, Titular)
+                       + d.TotalCortado(&RendPF::CalcularTotalRendExterior, Dependentes);
+               }),
          Valor("VR_RESAR", [&] { return d.CalcularResultadoTributavelAR(); }),
          Valor("VR_TOTTRIB", [&] { return c.rendimentosTributaveis; }),
          Valor("VR_PREVOF", [&] { return d.CalcularDeducaoPrevidenciaOficial(); }),
          Valor("VR_TOTPRIVADA", [&] { return d.CalcularDeducaoPrevidenciaPrivadaFAPI(); }),
-         Valor("VR_DEPEN", [&] { return d.ObterDeducaoDependentes(); }),
+         Valor("VR_DEPEN", [&] { return d.TotalCortado(&CadastroDependentes::CalcularDeducaoDependentes); }),
          Valor("VR_DESPINST", [&] { return d.CalcularDeducaoInstrucao(); }),
-         Valor("VR_DESPMEDIC", [&] { return d.ObterDeducaoDespesasMedicas(); }),
-         Valor("VR_PENSAO", [&] { return d.ObterDeducaoPensaoAlimenticia(); }),
-         Valor("VR_LIVCAIX", [&] { return d.ObterLivroCaixa(false) + d.ObterLivroCaixa(true); }),
+         Valor("VR_DESPMEDIC", [&] { return d.TotalCortado(&Pagamentos::CalcularDeducaoDespesasMedicas); }),
+         Valor("VR_PENSAO", [&] { return d.TotalCortado(&Pagamentos::CalcularDeducaoPensaoAlimenticia); }),
+         Valor("VR_LIVCAIX",
+               [&] {
+                   return d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Titular)
+                       + d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Dependentes);
+               }),
          Valor("VR_DEDUC", [&] { return d.CalcularTotalDeducoes(); })});
 }
 
@@ -117,18 +139,23 @@ void PreencherImpostoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d, const Calc
         r,
         {Valor("VR_BASECALC", [&] { return d.CalcularBaseCalculo(); }),
          Valor("VR_IMPOSTO", [&] { return d.CalcularImpostoTabela(d.CalcularBaseCalculo()); }),
-         Valor("VR_DEDIMPOSTO", [&] { return d.ObterDeducaoIncentivo(); }),
+         Valor("VR_DEDIMPOSTO", [&] { return d.CalcularDeducaoIncentivo(); }),
          // The tax due before the domestic employer's contribution is taken from it.
          Valor("VR_IMPDEV1", [&] { return d.CalcularContribuicaoPrevidenciaria() + d.ObterImpostoDevido(); }),
          Valor("VR_CONTRIBPREV", [&] { return d.CalcularContribuicaoPrevidenciaria(); }),
          Valor("VR_IMPDEV2", [&] { return d.ObterImpostoDevido(); }),
-         Valor("VR_IMPFONTE", [&] { return d.CalcularTotalImpostoRetidoFontePJTitular(); }),
-         Valor("VR_CARNELEAO", [&] { return d.ObterCarneLeao(false) + d.ObterCarneLeao(true); }),
+         Valor("VR_IMPFONTE",
+               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Titular); }),
+         Valor("VR_CARNELEAO",
+               [&] {
+                   return d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Titular)
+                       + d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Dependentes);
+               }),
          Valor("VR_IMPCOMPL", [&] { return d.GetImpostoComplementar(); }),
          // Only what may be deducted, unlike "19", which keeps the value typed.
          Valor("VR_IMPEXT", [&] { return d.CalcularImpostoPagoExteriorDedutivel(); }),
          Valor("VR_IRFONTELEI11033", [&] { return d.ObterImpRendaFonteLei(); }),
-         Valor("VR_TOTIMPPAGO", [&] { return d.ObterTotalImpostoPago(); })});
+         Valor("VR_TOTIMPPAGO", [&] { return d.CalcularTotalImpostoPago(); })});
     PreencherSaldo(r, c, "VR_IMPREST");
     PreencherQuotas(r, d, c);
 }
@@ -161,8 +188,10 @@ void PreencherPatrimonioETransportesCompleta(TRegistroTXT &r, DeclaracaoCompleta
                    return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoPagoRendaVariavel(
                        d.GetIdDeclaracao());
                }),
-         Valor("VR_RENDJURDEPENDENTE", [&] { return d.CalcularTotalRendimentosPJDependentes(); }),
-         Valor("VR_IMPFONTEDEPENDENTE", [&] { return d.CalcularTotalImpostoRetidoFontePJDependentes(); }),
+         Valor("VR_RENDJURDEPENDENTE",
+               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Dependentes); }),
+         Valor("VR_IMPFONTEDEPENDENTE",
+               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Dependentes); }),
          Valor("VR_IMPPAGOVCBENS",
                [&] {
                    return d.Cadastro<CadastroVariacaoCambial>()
@@ -215,17 +244,21 @@ void PreencherTotaisSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d)
                [&] {
                    return d.Cadastro<CadastroConjuges>().Recuperar(d.GetIdDeclaracao())->CalcularResultado();
                }),
-         Valor("VR_RENDTRIBDEPENDENTE", [&] { return d.CalcularTotalRendimentosPJDependentes(); }),
-         Valor("VR_IMPOSTODEPENDENTE", [&] { return d.CalcularTotalImpostoRetidoFontePJDependentes(); }),
+         Valor("VR_RENDTRIBDEPENDENTE",
+               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Dependentes); }),
+         Valor("VR_IMPOSTODEPENDENTE",
+               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Dependentes); }),
          Valor("VR_IMPPAGOESPECIE",
                [&] {
                    return d.Cadastro<CadastroVariacaoCambial>()
                        .RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao())
                        .GetImpostoEspecie();
                }),
-         Valor("VR_RENDPJTITULAR", [&] { return d.CalcularTotalRendimentosPJTitular(); }),
+         Valor("VR_RENDPJTITULAR",
+               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular); }),
          Valor("VR_RENDTRIBAR", [&] { return d.CalcularResultadoTributavelAR(); }),
-         Valor("VR_IMPFONTETITILAR", [&] { return d.CalcularTotalImpostoRetidoFontePJTitular(); }),
+         Valor("VR_IMPFONTETITILAR",
+               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Titular); }),
          Valor("VR_TOTBENSANOBASEANT",
                [&] { return d.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()); }),
          Valor("VR_TOTBENSANOBASE",

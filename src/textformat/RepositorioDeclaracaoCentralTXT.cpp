@@ -214,10 +214,9 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao,
     AdicionarFamilia<RegistroRendPJDependentesTXT>(declaracao);
     AdicionarFamilia<RegistroLucrosDividendosTXT>(declaracao);
     AdicionarFamilia<RegistroDoacoesTXT>(declaracao);
-    if (declaracao.GetCompleta()) {
-        auto &completa = dynamic_cast<DeclaracaoCompleta &>(declaracao);
-        AdicionarFamilia<RegistroAlimentandosTXT>(completa);
-        Adicionar(Fabrica::GerarRegistrosCPFDependentesRendPF(completa));
+    if (DeclaracaoCompleta *completa = declaracao.Completa()) {
+        AdicionarFamilia<RegistroAlimentandosTXT>(*completa);
+        Adicionar(Fabrica::GerarRegistrosCPFDependentesRendPF(*completa));
     }
     // The totals "41" and "43" follow the months written just before them.
     Adicionar(Fabrica::GerarRegistrosRendaVariavel(declaracao));
@@ -256,9 +255,9 @@ void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &dec
                                                                  const CalculosDaDeclaracao &calculos,
                                                                  bool paraEntrega)
 {
-    // The key says which model the file is written for; the store gives each model its own class.
-    if (declaracao.GetCompleta()) {
-        auto &completa = dynamic_cast<DeclaracaoCompleta &>(declaracao);
+    // The store gives each model its own class, the one the key names.
+    if (DeclaracaoCompleta *objetoCompleta = declaracao.Completa()) {
+        DeclaracaoCompleta &completa = *objetoCompleta;
         Adicionar(Fabrica::GerarRegistroComplementoCompleta(completa));
         Adicionar(Fabrica::GerarRegistroTotaisCompleta(completa, calculos));
         AdicionarFamilia<RegistroRendPJTXT>(completa);
@@ -268,8 +267,8 @@ void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &dec
         Adicionar(GerarRegistro<RegistroExclusivosTXT>(completa));
         AdicionarFamilia<RegistroDependentesTXT>(completa);
         AdicionarFamilia<RegistroPagamentosTXT>(completa);
-    } else {
-        auto &simplificada = dynamic_cast<DeclaracaoSimplificada &>(declaracao);
+    } else if (DeclaracaoSimplificada *objetoSimplificada = declaracao.Simplificada()) {
+        DeclaracaoSimplificada &simplificada = *objetoSimplificada;
         Adicionar(Fabrica::GerarRegistroImpostoPagoSimplificada(simplificada));
         Adicionar(Fabrica::GerarRegistroTotaisSimplificada(simplificada, calculos));
         // The simplified model delivers no dependants; only its backup copy keeps them.
@@ -475,14 +474,14 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado
 {
     // The file's key names the model; a declaration of the other model has no place for its records.
     if (m_chave->GetCompleta()) {
-        if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(&resultado))
+        if (DeclaracaoCompleta *completa = resultado.Completa())
             LerRegistrosCompleta(*completa);
         return;
     }
     LerLista<RegistroRendPJSimplificadaTXT>();
     // The keys the copy holds stay the dependants' own, as the payments point at them.
     LerLista<RegistroDependentesTXT>();
-    if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&resultado))
+    if (DeclaracaoSimplificada *simplificada = resultado.Simplificada())
         Fabrica::LerImpostoPagoSimplificada(*ObterRegistros("17"), *simplificada);
     Fachada().Registro<CadastroRendImpostoPago>(*m_chave).Salvar();
 }

@@ -1,6 +1,7 @@
 #include "TesteComFachada.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
+#include "model/common/Excecoes.h"
 #include "model/common/Pendencia.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"
@@ -12,6 +13,8 @@
 #include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/ControladorResumos.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendImpostoPago.h"
@@ -189,6 +192,23 @@ TEST_F(DeclaracoesTest, ContagensENumeroDeOrdemDaDeclaracaoCompleta)
     EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>().ContarAlimentandosComInstrucao(c), 0);
     const int numero = fachada->Cadastro<CadastroDeclaracoes>().RecuperarProximoNumeroOrdem(c);
     EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>().RecuperarProximoNumeroOrdem(c), numero + 1);
+}
+
+// Each key's declaration is of its model's class, and only of it: what only the complete model
+// computes is nothing, or refused, for a simplified one.
+TEST_F(DeclaracoesTest, CadaChaveDaClasseDoSeuModelo)
+{
+    CadastroDeclaracoes &declaracoes = fachada->Cadastro<CadastroDeclaracoes>();
+    const IdDeclaracao c = NovaChave("C", true);
+    const IdDeclaracao s = NovaChave("S", false);
+    Preencher(c);
+    Preencher(s);
+    EXPECT_EQ(declaracoes.RecuperarCompleta(c), declaracoes.RecuperarDeclaracao(c));
+    EXPECT_EQ(declaracoes.RecuperarSimplificada(c), nullptr);
+    EXPECT_EQ(declaracoes.RecuperarSimplificada(s), declaracoes.RecuperarDeclaracao(s));
+    EXPECT_EQ(declaracoes.RecuperarCompleta(s), nullptr);
+    EXPECT_EQ(declaracoes.ContarDependentesComInstrucao(s), 0);
+    EXPECT_THROW(declaracoes.RecuperarProximoNumeroOrdem(s), Exception);
 }
 
 // The pending-issue check runs over the whole declaration and reports what is missing.

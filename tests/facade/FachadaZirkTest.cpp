@@ -11,6 +11,8 @@
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/CadastroRendEspecificacoes.h"
 #include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/FamiliaAlimentandos.h"
 #include "model/declaration/Ordenacao.h"
@@ -21,10 +23,13 @@
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "model/rural/BemAR.h"
 #include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
+#include "model/rural/RebanhoAR.h"
+#include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/tables/CadastroTabelas.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
@@ -199,12 +204,18 @@ TEST_F(FachadaZirkTest, ExcluirAlimentandoDesvinculaSeusPagamentos)
 }
 
 // What the registry answers passes unchanged: nothing for an unknown key, 0 for a month outside the year.
+// One lookup serves every list, whatever its items are found by: a running key, a month, a species.
 TEST_F(FachadaZirkTest, AsRespostasDoCadastroPassamSemMudanca)
 {
     IncluirDependente(CpfBeto);
     EXPECT_EQ(fachada->Lista<CadastroDependentes>(a).BuscarPorChave(999), nullptr);
     EXPECT_EQ(fachada->Lista<CadastroAlimentandos>(a).BuscarPorChave(999), nullptr);
     EXPECT_EQ(fachada->Lista<CadastroRendEspecificacoes>(a, "RendAplicFin").BuscarPorChave(999), nullptr);
+    EXPECT_EQ(fachada->Lista<CadastroRendimentosPFExterior>(a, true).BuscarPorChave(3)->GetMes(), 3);
+    EXPECT_EQ(fachada->Lista<CadastroRendimentosPFExterior>(a, false).BuscarPorChave(13), nullptr);
+    EXPECT_EQ(fachada->Lista<CadastroReceitasDespesasAR>(a).BuscarPorChave(12)->GetMes(), 12);
+    EXPECT_EQ(fachada->Lista<CadastroRebanhoAR>(a, true).BuscarPorChave(2)->GetCodigo(), 2);
+    EXPECT_EQ(fachada->Lista<CadastroRebanhoAR>(a, false).BuscarPorChave(6), nullptr);
     EXPECT_EQ(fachada->Cadastro<CadastroRendaVariavel>().CalcularBaseCalculoMes(
                   a, 13, CadastroRendaVariavel::Mercado::Comuns),
               0);

@@ -339,5 +339,35 @@ TEST_F(RegistrosTotaisTXTTest, TotaisCompletaDoCalculo)
                              {"VR_RENDJURDEPENDENTE", 0}, {"VR_TOTDOACOESCAMPANHA", 0}});
 }
 
+// The holder's and the dependants' months each total a fraction of a cent that the cut drops: the
+// fields that add both halves add the two cut totals, as "19" writes them and the computation adds
+// them up, never the cut of their sum.
+TEST_F(RegistrosTotaisTXTTest, TotaisCompletaSomamAsMetadesCortadas)
+{
+    for (const auto &[meses, fracao] :
+         {std::pair {cadastros.mesesTitular, 0.006}, {cadastros.mesesDependentes, 0.007}}) {
+        RendimentoPFExterior &dezembro = *meses->itens.GetColecao().BuscarPorMes(12);
+        dezembro.SetCarneLeao(10 + fracao);
+        dezembro.SetLivroCaixa(fracao);
+        dezembro.SetRendExterior(100 + fracao);
+    }
+    auto complemento = Fabrica::GerarRegistroComplementoCompleta(completa);
+    auto totais = Fabrica::GerarRegistroTotaisCompleta(completa);
+    ConferirValores(*complemento,
+                    {{"VR_CARNELEAO_TIT", 10},
+                     {"VR_CARNELEAO_DEP", 10},
+                     {"VR_LIVCAIX_TIT", 0},
+                     {"VR_LIVCAIX_DEP", 0},
+                     {"VR_RECEX_TIT", 100},
+                     {"VR_RECEX_DEP", 100}});
+    ConferirValores(*totais,
+                    {{"VR_CARNELEAO", 20},
+                     {"VR_LIVCAIX", 0},
+                     {"VR_RECEX", 200},
+                     {"VR_TOTTRIB", 200},
+                     {"VR_DEDUC", 0},
+                     {"VR_TOTIMPPAGO", 20}});
+}
+
 } // namespace
 } // namespace zirk

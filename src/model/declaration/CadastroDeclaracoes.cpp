@@ -1,12 +1,20 @@
 #include "model/declaration/CadastroDeclaracoes.h"
 
 #include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
 
 namespace zirk {
 
 DeclaracaoCompleta *CadastroDeclaracoes::RecuperarCompleta(const IdDeclaracao &id)
 {
-    return dynamic_cast<DeclaracaoCompleta *>(RecuperarDeclaracao(id));
+    Declaracao *declaracao = RecuperarDeclaracao(id);
+    return declaracao ? declaracao->Completa() : nullptr;
+}
+
+DeclaracaoSimplificada *CadastroDeclaracoes::RecuperarSimplificada(const IdDeclaracao &id)
+{
+    Declaracao *declaracao = RecuperarDeclaracao(id);
+    return declaracao ? declaracao->Simplificada() : nullptr;
 }
 
 int CadastroDeclaracoes::ContarDependentesComInstrucao(const IdDeclaracao &id)

@@ -10,6 +10,7 @@
 namespace zirk {
 
 class DeclaracaoCompleta;
+class DeclaracaoSimplificada;
 
 // The registry of the declarations: forwards to the store's declaration interface.
 class CadastroDeclaracoes
@@ -43,6 +44,11 @@ public:
         m_repositorio->CopiarRepositorios(origem, destino);
     }
 
+    // The declaration of that key under the complete (simplified) model; nullptr when it is under the
+    // other one or cannot be opened.
+    DeclaracaoCompleta *RecuperarCompleta(const IdDeclaracao &id);
+    DeclaracaoSimplificada *RecuperarSimplificada(const IdDeclaracao &id);
+
     // Distinct dependants (alimentandos) that the education payments of a complete declaration were
     // made for; 0 for any other declaration.
     int ContarDependentesComInstrucao(const IdDeclaracao &id);
@@ -51,8 +57,6 @@ public:
     int RecuperarProximoNumeroOrdem(const IdDeclaracao &id);
 
 private:
-    DeclaracaoCompleta *RecuperarCompleta(const IdDeclaracao &id);
-
     std::shared_ptr<IRepositorioDeclaracao> m_repositorio;
 };
 

@@ -25,7 +25,8 @@ public:
     {
         return Repositorio(dependente).Recuperar(id);
     }
-    RendimentoPFExterior *BuscarPorMes(const IdDeclaracao &id, int mes, bool dependente)
+    // The month `mes` of the chosen version; nullptr when the month is missing.
+    RendimentoPFExterior *BuscarPorChave(const IdDeclaracao &id, bool dependente, int mes)
     {
         return Recuperar(id, dependente)->BuscarPorMes(mes);
     }

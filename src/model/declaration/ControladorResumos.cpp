@@ -1,8 +1,12 @@
 #include "model/declaration/ControladorResumos.h"
 
 #include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
@@ -19,16 +23,15 @@ double Positivo(double valor)
 {
     return valor > 0 ? valor : 0;
 }
-} // namespace
 
-template<class Modelo> Modelo *ControladorResumos::Declaracao(const IdDeclaracao &id)
-{
-    return dynamic_cast<Modelo *>(m_cadastro.RecuperarDeclaracao(id));
-}
+using RendPF = CadastroRendimentosPFExterior;
+constexpr bool Titular = false;
+constexpr bool Dependentes = true;
+} // namespace
 
 void ControladorResumos::CalcularResumoCompleta(CalculosResumoCompleta &resumo)
 {
-    auto *declaracao = Declaracao<DeclaracaoCompleta>(resumo.GetIdDeclaracao());
+    DeclaracaoCompleta *declaracao = m_cadastro.RecuperarCompleta(resumo.GetIdDeclaracao());
     if (!declaracao)
         return;
     PreencherRendimentos(*declaracao, resumo);
@@ -39,12 +42,12 @@ void ControladorResumos::CalcularResumoCompleta(CalculosResumoCompleta &resumo)
 
 void ControladorResumos::PreencherRendimentos(DeclaracaoCompleta &d, CalculosResumoCompleta &resumo)
 {
-    resumo.SetRendPJTitular(d.CalcularTotalRendimentosPJTitular());
-    resumo.SetRendPJDependentes(d.CalcularTotalRendimentosPJDependentes());
-    resumo.SetRendPFTitular(d.ObterRendPF(false));
-    resumo.SetRendPFDependentes(d.ObterRendPF(true));
-    resumo.SetRendExteriorTitular(d.ObterRendExterior(false));
-    resumo.SetRendExteriorDependentes(d.ObterRendExterior(true));
+    resumo.SetRendPJTitular(d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular));
+    resumo.SetRendPJDependentes(d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Dependentes));
+    resumo.SetRendPFTitular(d.TotalCortado(&RendPF::CalcularTotalRendPF, Titular));
+    resumo.SetRendPFDependentes(d.TotalCortado(&RendPF::CalcularTotalRendPF, Dependentes));
+    resumo.SetRendExteriorTitular(d.TotalCortado(&RendPF::CalcularTotalRendExterior, Titular));
+    resumo.SetRendExteriorDependentes(d.TotalCortado(&RendPF::CalcularTotalRendExterior, Dependentes));
     resumo.SetResultadoAtividadeRural(d.CalcularResultadoTributavelARPositivo());
     resumo.SetTotalRendimentosTributaveis(d.CalcularTotalRendimentosTributaveis());
 }
@@ -53,11 +56,12 @@ void ControladorResumos::PreencherDeducoes(DeclaracaoCompleta &d, CalculosResumo
 {
     resumo.SetPrevidenciaOficial(d.CalcularDeducaoPrevidenciaOficial());
     resumo.SetPrevidenciaPrivada(d.CalcularDeducaoPrevidenciaPrivadaFAPI());
-    resumo.SetDeducaoDependentes(d.ObterDeducaoDependentes());
+    resumo.SetDeducaoDependentes(d.TotalCortado(&CadastroDependentes::CalcularDeducaoDependentes));
     resumo.SetDeducaoInstrucao(d.CalcularDeducaoInstrucao());
-    resumo.SetDeducaoDespesasMedicas(d.ObterDeducaoDespesasMedicas());
-    resumo.SetPensaoAlimenticia(d.ObterDeducaoPensaoAlimenticia());
-    resumo.SetLivroCaixa(d.ObterLivroCaixa(false) + d.ObterLivroCaixa(true));
+    resumo.SetDeducaoDespesasMedicas(d.TotalCortado(&CadastroPagamentos::CalcularDeducaoDespesasMedicas));
+    resumo.SetPensaoAlimenticia(d.TotalCortado(&CadastroPagamentos::CalcularDeducaoPensaoAlimenticia));
+    resumo.SetLivroCaixa(d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Titular)
+                         + d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Dependentes));
     resumo.SetTotalDeducoes(d.CalcularTotalDeducoes());
 }
 
@@ -69,8 +73,10 @@ void ControladorResumos::PreencherImposto(DeclaracaoCompleta &d, CalculosResumoC
     resumo.SetDeducaoIncentivo(d.CalcularDeducaoIncentivo());
     resumo.SetImpostoDevido(d.CalcularImpostoDevido());
     resumo.SetImpostoDevidoI(resumo.GetImpostoDevido() + resumo.GetContribuicaoPrevidenciaria());
-    resumo.SetImpostoRetidoFonteTitular(d.CalcularTotalImpostoRetidoFontePJTitular());
-    resumo.SetCarneLeao(d.ObterCarneLeao(false) + d.ObterCarneLeao(true));
+    resumo.SetImpostoRetidoFonteTitular(
+        d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Titular));
+    resumo.SetCarneLeao(d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Titular)
+                        + d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Dependentes));
     resumo.SetImpostoComplementar(d.GetImpostoComplementar());
     resumo.SetImpostoPagoExteriorDedutivel(d.CalcularImpostoPagoExteriorDedutivel());
     resumo.SetImpostoRetidoFonteLei(d.CalcularImpostoRetidoFonte());
@@ -102,24 +108,27 @@ void ControladorResumos::PreencherPatrimonio(DeclaracaoCompleta &d, CalculosResu
         d.Cadastro<CadastroConjuges>().Recuperar(d.GetIdDeclaracao())->CalcularResultado());
     resumo.SetTotalRendimentosIsentos(d.CalcularTotalRendimentosIsentos());
     resumo.SetTotalRendimentosExclusivos(d.CalcularTotalRendimentosExclusivos());
-    resumo.SetImpostoRetidoFontePJDependentes(d.CalcularTotalImpostoRetidoFontePJDependentes());
+    resumo.SetImpostoRetidoFontePJDependentes(
+        d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Dependentes));
 }
 
 void ControladorResumos::CalcularResumoSimples(CalculosResumoSimples &resumo)
 {
-    auto *d = Declaracao<DeclaracaoSimplificada>(resumo.GetIdDeclaracao());
+    DeclaracaoSimplificada *d = m_cadastro.RecuperarSimplificada(resumo.GetIdDeclaracao());
     if (!d)
         return;
-    resumo.SetRendPJTitular(d->CalcularTotalRendimentosPJTitular());
-    resumo.SetRendPJDependentes(d->CalcularTotalRendimentosPJDependentes());
+    resumo.SetRendPJTitular(d->TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular));
+    resumo.SetRendPJDependentes(d->TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Dependentes));
     resumo.SetRendPF(d->CalcularRendTribPF());
     resumo.SetResultadoAtividadeRural(d->ObterResultadoTributavelAR());
     resumo.SetTotalRendimentosTributaveis(d->CalcularTotalRendimentosTributaveis());
     resumo.SetDescontoSimplificado(d->CalcularTotalDeducoes());
     resumo.SetBaseCalculo(d->CalcularBaseCalculo());
     resumo.SetImpostoDevido(d->CalcularImpostoDevido());
-    resumo.SetImpostoRetidoFonteTitular(d->CalcularTotalImpostoRetidoFontePJTitular());
-    resumo.SetImpostoRetidoFonteDependentes(d->CalcularTotalImpostoRetidoFontePJDependentes());
+    resumo.SetImpostoRetidoFonteTitular(
+        d->TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Titular));
+    resumo.SetImpostoRetidoFonteDependentes(
+        d->TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Dependentes));
     resumo.SetCarneLeao(d->CalcularCarneLeao());
     resumo.SetImpostoRetidoFonteLei(d->ObterImpRendFonteLei());
     resumo.SetTotalIRFonteLei11033(d->CalcularTotalIRFonteLei11033());
@@ -136,7 +145,7 @@ void ControladorResumos::CalcularResumoSimples(CalculosResumoSimples &resumo)
 
 void ControladorResumos::CalcularTransporte(CalculosTransporte &transporte)
 {
-    auto *d = Declaracao<DeclaracaoSimplificada>(transporte.GetIdDeclaracao());
+    DeclaracaoSimplificada *d = m_cadastro.RecuperarSimplificada(transporte.GetIdDeclaracao());
     if (!d)
         return;
     transporte.SetResultadoTributavelAR(d->ObterResultadoTributavelAR());

@@ -28,7 +28,6 @@ public:
     void CalcularTransporte(CalculosTransporte &transporte);
 
 private:
-    template<class Modelo> Modelo *Declaracao(const IdDeclaracao &id);
     static void PreencherRendimentos(DeclaracaoCompleta &declaracao, CalculosResumoCompleta &resumo);
     static void PreencherDeducoes(DeclaracaoCompleta &declaracao, CalculosResumoCompleta &resumo);
     static void PreencherImposto(DeclaracaoCompleta &declaracao, CalculosResumoCompleta &resumo);

@@ -13,7 +13,6 @@
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
-#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/FamiliaConjuge.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/TabelaProgressiva.h"
@@ -153,24 +152,8 @@ Contribuinte *Declaracao::GetContribuinte()
         : nullptr;
 }
 
-// ---- totals of the registries
+// ---- the capital gains
 
-double Declaracao::CalcularTotalRendimentosPJTitular()
-{
-    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(*m_id, false));
-}
-double Declaracao::CalcularTotalRendimentosPJDependentes()
-{
-    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(*m_id, true));
-}
-double Declaracao::CalcularTotalImpostoRetidoFontePJTitular()
-{
-    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(*m_id, false));
-}
-double Declaracao::CalcularTotalImpostoRetidoFontePJDependentes()
-{
-    return Cortar(Cadastro<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(*m_id, true));
-}
 double Declaracao::ObterImpostoPagoGanhosCapital()
 {
     auto transportes = Cadastro<CadastroGanhosCapital>().RecuperarTransportes(*m_id);

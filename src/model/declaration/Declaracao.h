@@ -52,6 +52,13 @@ public:
     virtual double CalcularRendimentosMenosDeducoes();
     virtual double CalcularTotalImpostoPago();
 
+    // ---- the model's kind, asked of the object itself
+    // This declaration under the complete model (a departure's among it), or under the simplified
+    // one; nullptr under the other. Whoever holds only the key asks the registry of the declarations
+    // (CadastroDeclaracoes::RecuperarCompleta, RecuperarSimplificada).
+    virtual DeclaracaoCompleta *Completa() { return nullptr; }
+    virtual DeclaracaoSimplificada *Simplificada() { return nullptr; }
+
     // ---- wiring
     // The registries of the program, one of each, through which every part is reached; not owned.
     // The store hands them to each declaration object it returns.
@@ -90,12 +97,19 @@ public:
     // ---- the taxpayer, nullptr when the taxpayer's repository cannot open the declaration
     Contribuinte *GetContribuinte();
 
-    // ---- totals of the registries cut to cents (a total the declaration takes as its registry gives
-    // it is asked of the registry)
-    double CalcularTotalRendimentosPJTitular();
-    double CalcularTotalRendimentosPJDependentes();
-    double CalcularTotalImpostoRetidoFontePJTitular();
-    double CalcularTotalImpostoRetidoFontePJDependentes();
+    // ---- a registry's total cut to cents
+    // The total `total` of registry C for this declaration, cut to cents: the form in which the tax's
+    // computation adds each registry's total up, and in which the delivery file, the summaries and the
+    // sheets that show a limit take it. The total is the registry's own, as whoever holds only the
+    // key asks it; the cut is here alone. The holder's incomes from legal entities:
+    // `declaracao.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, false)`.
+    template<class C, class... Parametros, class... Argumentos>
+    double TotalCortado(double (C::*total)(const IdDeclaracao &, Parametros...),
+                        Argumentos... argumentos) const
+    {
+        return Cortar((Cadastro<C>().*total)(*m_id, argumentos...));
+    }
+
     // 0 when the capital gains hold no transport record.
     double ObterImpostoPagoGanhosCapital();
 

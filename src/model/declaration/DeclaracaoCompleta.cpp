@@ -38,6 +38,10 @@ double Limitar(double valor, double limite)
 
 constexpr const char *FichaImpostoPago = "Imposto Pago";
 
+using RendPF = CadastroRendimentosPFExterior;
+constexpr bool Titular = false;
+constexpr bool Dependentes = true;
+
 } // namespace
 
 DeclaracaoCompleta::DeclaracaoCompleta(IdDeclaracao *id)
@@ -45,42 +49,27 @@ DeclaracaoCompleta::DeclaracaoCompleta(IdDeclaracao *id)
 {
 }
 
-// ---- the parts
-
 // ---- incomes
-
-double DeclaracaoCompleta::ObterRendPF(bool dependentes)
-{
-    return Cortar(Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendPF(*m_id, dependentes));
-}
-double DeclaracaoCompleta::ObterRendExterior(bool dependentes)
-{
-    return Cortar(Cadastro<CadastroRendimentosPFExterior>().CalcularTotalRendExterior(*m_id, dependentes));
-}
-double DeclaracaoCompleta::ObterLivroCaixa(bool dependentes)
-{
-    return Cortar(Cadastro<CadastroRendimentosPFExterior>().CalcularTotalLivroCaixa(*m_id, dependentes));
-}
-double DeclaracaoCompleta::ObterCarneLeao(bool dependentes)
-{
-    return Cortar(Cadastro<CadastroRendimentosPFExterior>().CalcularTotalCarneLeao(*m_id, dependentes));
-}
 
 double DeclaracaoCompleta::CalcularTotalRendimentosTributaveis()
 {
-    return Cortar(CalcularTotalRendimentosPJTitular() + CalcularTotalRendimentosPJDependentes()
-                  + ObterRendPF(false) + ObterRendPF(true) + ObterRendExterior(false)
-                  + ObterRendExterior(true) + CalcularResultadoTributavelARPositivo());
+    return Cortar(TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular)
+                  + TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Dependentes)
+                  + TotalCortado(&RendPF::CalcularTotalRendPF, Titular)
+                  + TotalCortado(&RendPF::CalcularTotalRendPF, Dependentes)
+                  + TotalCortado(&RendPF::CalcularTotalRendExterior, Titular)
+                  + TotalCortado(&RendPF::CalcularTotalRendExterior, Dependentes)
+                  + CalcularResultadoTributavelARPositivo());
 }
 
 double DeclaracaoCompleta::CalcularTotalRendimentosIsentos()
 {
-    return Cortar(Cadastro<CadastroRendIsentosNaoTributaveis>().CalcularTotal(*m_id));
+    return TotalCortado(&CadastroRendIsentosNaoTributaveis::CalcularTotal);
 }
 
 double DeclaracaoCompleta::CalcularTotalRendimentosExclusivos()
 {
-    return Cortar(Cadastro<CadastroRendTribExclusiva>().CalcularTotal(*m_id));
+    return TotalCortado(&CadastroRendTribExclusiva::CalcularTotal);
 }
 
 double DeclaracaoCompleta::CalcularRendimentosMenosDeducoes()
@@ -105,23 +94,6 @@ double DeclaracaoCompleta::CalcularDeducaoPrevidenciaOficial()
                   + Cadastro<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(id, true)
                   + Cadastro<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(id, false)
                   + Cadastro<CadastroRendimentosPFExterior>().CalcularTotalPrevidenciaOficial(id, true));
-}
-
-double DeclaracaoCompleta::ObterDeducaoDependentes()
-{
-    return Cortar(Cadastro<CadastroDependentes>().CalcularDeducaoDependentes(*m_id));
-}
-double DeclaracaoCompleta::ObterDeducaoDespesasMedicas()
-{
-    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoDespesasMedicas(*m_id));
-}
-double DeclaracaoCompleta::ObterDeducaoPensaoAlimenticia()
-{
-    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoPensaoAlimenticia(*m_id));
-}
-double DeclaracaoCompleta::ObterDeducaoInstrucaoTitular()
-{
-    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoInstrucaoTitular(*m_id));
 }
 
 namespace {
@@ -153,7 +125,8 @@ double DeclaracaoCompleta::CalcularDeducaoInstrucao()
         if (EhDoPar(pagamento, "05", "06") && alimentandos.insert(chave).second)
             soma += InstrucaoDaPessoa(Cadastro<CadastroPagamentos>().CalcularInstrucaoAlimentando(id, chave));
     }
-    return Cortar(soma + std::min(ObterDeducaoInstrucaoTitular(), LimiteInstrucao));
+    return Cortar(
+        soma + std::min(TotalCortado(&CadastroPagamentos::CalcularDeducaoInstrucaoTitular), LimiteInstrucao));
 }
 
 int DeclaracaoCompleta::ContarComInstrucao(const char *codigoBrasil, const char *codigoExterior)
@@ -166,46 +139,32 @@ int DeclaracaoCompleta::ContarComInstrucao(const char *codigoBrasil, const char 
     return static_cast<int>(chaves.size());
 }
 
-double DeclaracaoCompleta::ObterDeducaoPrevidenciaPrivada()
-{
-    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoPrevidenciaPrivada(*m_id));
-}
-double DeclaracaoCompleta::ObterDeducaoFAPI()
-{
-    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoFAPI(*m_id));
-}
-
 double DeclaracaoCompleta::CalcularDeducaoPrevidenciaPrivadaFAPI()
 {
     double limite = Cortar(CalcularTotalRendimentosTributaveis() * PercentualPrevidenciaPrivada);
-    return Cortar(Limitar(ObterDeducaoPrevidenciaPrivada() + ObterDeducaoFAPI(), limite));
+    return Cortar(Limitar(TotalCortado(&CadastroPagamentos::CalcularDeducaoPrevidenciaPrivada)
+                              + TotalCortado(&CadastroPagamentos::CalcularDeducaoFAPI),
+                          limite));
 }
 
 double DeclaracaoCompleta::CalcularTotalDeducoes()
 {
-    return Cortar(ObterLivroCaixa(false) + CalcularDeducaoPrevidenciaOficial() + ObterDeducaoDependentes()
-                  + CalcularDeducaoInstrucao() + ObterDeducaoDespesasMedicas()
-                  + ObterDeducaoPensaoAlimenticia() + ObterLivroCaixa(true)
-                  + CalcularDeducaoPrevidenciaPrivadaFAPI());
+    return Cortar(
+        TotalCortado(&RendPF::CalcularTotalLivroCaixa, Titular) + CalcularDeducaoPrevidenciaOficial()
+        + TotalCortado(&CadastroDependentes::CalcularDeducaoDependentes) + CalcularDeducaoInstrucao()
+        + TotalCortado(&CadastroPagamentos::CalcularDeducaoDespesasMedicas)
+        + TotalCortado(&CadastroPagamentos::CalcularDeducaoPensaoAlimenticia)
+        + TotalCortado(&RendPF::CalcularTotalLivroCaixa, Dependentes)
+        + CalcularDeducaoPrevidenciaPrivadaFAPI());
 }
 
 // ---- the tax
 
-double DeclaracaoCompleta::ObterIncentivoEstatutoCrianca()
-{
-    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoEstatutoCrianca(*m_id));
-}
-double DeclaracaoCompleta::ObterIncentivoCultura()
-{
-    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoIncentivoCultura(*m_id));
-}
-double DeclaracaoCompleta::ObterIncentivoAudiovisual()
-{
-    return Cortar(Cadastro<CadastroPagamentos>().CalcularDeducaoIncentivoAudiovisual(*m_id));
-}
 double DeclaracaoCompleta::ObterTotalIncentivos()
 {
-    return Cortar(ObterIncentivoEstatutoCrianca() + ObterIncentivoCultura() + ObterIncentivoAudiovisual());
+    return Cortar(TotalCortado(&CadastroPagamentos::CalcularDeducaoEstatutoCrianca)
+                  + TotalCortado(&CadastroPagamentos::CalcularDeducaoIncentivoCultura)
+                  + TotalCortado(&CadastroPagamentos::CalcularDeducaoIncentivoAudiovisual));
 }
 
 double DeclaracaoCompleta::CalcularDeducaoIncentivo()
@@ -262,7 +221,8 @@ double DeclaracaoCompleta::CalcularDeducoesSemRendimentosExterior(double rendime
 double DeclaracaoCompleta::CalcularImpostoSemRendimentosExterior()
 {
     double rendimentos = Cortar(CalcularTotalRendimentosTributaveis()
-                                - (ObterRendExterior(false) + ObterRendExterior(true)));
+                                - (TotalCortado(&RendPF::CalcularTotalRendExterior, Titular)
+                                   + TotalCortado(&RendPF::CalcularTotalRendExterior, Dependentes)));
     double base = Cortar(rendimentos - CalcularDeducoesSemRendimentosExterior(rendimentos));
     double imposto = CalcularImpostoTabela(base);
     return Cortar(imposto - LimitarIncentivos(imposto));
@@ -282,9 +242,11 @@ double DeclaracaoCompleta::CalcularImpostoPagoExteriorDedutivel()
 
 double DeclaracaoCompleta::CalcularTotalImpostoPago()
 {
-    return Cortar(ObterCarneLeao(false) + CalcularTotalImpostoRetidoFontePJTitular()
-                  + CalcularTotalImpostoRetidoFontePJDependentes() + CalcularImpostoPagoExteriorDedutivel()
-                  + m_impostoComplementar + ObterCarneLeao(true) + ObterImpRendaFonteLei());
+    return Cortar(TotalCortado(&RendPF::CalcularTotalCarneLeao, Titular)
+                  + TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Titular)
+                  + TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Dependentes)
+                  + CalcularImpostoPagoExteriorDedutivel() + m_impostoComplementar
+                  + TotalCortado(&RendPF::CalcularTotalCarneLeao, Dependentes) + ObterImpRendaFonteLei());
 }
 
 double DeclaracaoCompleta::CalcularImpostoRetidoFonte()

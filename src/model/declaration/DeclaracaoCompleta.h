@@ -25,6 +25,8 @@ public:
 
     explicit DeclaracaoCompleta(IdDeclaracao *id);
 
+    DeclaracaoCompleta *Completa() override { return this; }
+
     // ---- what the model decides
     bool VerificarObrigatoriedade() override;
     void VerificarPendencias(ListaPendencias &pendencias) override;
@@ -50,40 +52,26 @@ public:
     // The running number of the run; not stored.
     int IncrementarNumeroOrdem() { return ++m_numeroOrdem; }
 
-    // ---- what the delivery file takes as it is
-    double CalcularPrevidenciaOficialTitular() { return CalcularPrevidenciaOficial(false); }
-    double CalcularPrevidenciaOficialDependentes() { return CalcularPrevidenciaOficial(true); }
+    // The tax due cut to cents, as the delivery file adds the domestic employer's contribution to it.
     double ObterImpostoDevido() { return Cortar(CalcularImpostoDevido()); }
-    double ObterTotalImpostoPago() { return Cortar(CalcularTotalImpostoPago()); }
 
-    // ---- the deductions
+    // ---- the deductions (each registry's total is taken cut to cents, TotalCortado)
+    // The official social security of the holder (or of the dependants) on the incomes from legal
+    // entities, from persons and from abroad, cut to cents.
+    double CalcularPrevidenciaOficial(bool dependentes);
     double CalcularDeducaoPrevidenciaOficial();
-    double ObterDeducaoDependentes();
     // Education: each dependant, each alimentando and the holder capped apart.
     double CalcularDeducaoInstrucao();
-    double ObterDeducaoInstrucaoTitular();
-    double ObterDeducaoDespesasMedicas();
-    double ObterDeducaoPensaoAlimenticia();
-    double ObterLivroCaixa(bool dependentes);
-    double ObterDeducaoFAPI();
-    double ObterDeducaoPrevidenciaPrivada();
     // Private pension and FAPI together, up to 12 % of the taxable income.
     double CalcularDeducaoPrevidenciaPrivadaFAPI();
 
     // ---- the incentive donations, up to 6 % of the table's tax
-    double ObterIncentivoEstatutoCrianca();
-    double ObterIncentivoCultura();
-    double ObterIncentivoAudiovisual();
     double ObterTotalIncentivos();
     double CalcularDeducaoIncentivo();
-    double ObterDeducaoIncentivo() { return Cortar(CalcularDeducaoIncentivo()); }
     // The table's tax less the incentives ("Imposto devido I").
     double CalcularImpostoDevidoI();
 
-    // ---- incomes and tax paid
-    double ObterRendPF(bool dependentes);
-    double ObterRendExterior(bool dependentes);
-    double ObterCarneLeao(bool dependentes);
+    // ---- tax paid
     double ObterImpRendaFonteLei() { return Cortar(m_impRendaFonteLei); }
     // The tax paid abroad counts up to the tax that the income from abroad added.
     double CalcularImpostoComRendimentosExterior();
@@ -110,7 +98,6 @@ protected:
     double LimitarContribuicaoPrevidenciaria(double limite);
 
 private:
-    double CalcularPrevidenciaOficial(bool dependentes);
     // The incentive donations up to their share of the tax `imposto`.
     double LimitarIncentivos(double imposto);
     // The taxable income without what came from abroad, for the tax without it.

@@ -3,6 +3,7 @@
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/TotaisDaEntrega.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
@@ -13,6 +14,11 @@
 #include <algorithm>
 
 namespace zirk {
+
+namespace {
+constexpr bool Titular = false;
+constexpr bool Dependentes = true;
+} // namespace
 
 DeclaracaoSimplificada::DeclaracaoSimplificada(IdDeclaracao *id)
     : Declaracao(id)
@@ -33,7 +39,8 @@ double DeclaracaoSimplificada::CalcularRendTribPF()
 
 double DeclaracaoSimplificada::CalcularTotalRendimentosTributaveis()
 {
-    return Cortar(CalcularTotalRendimentosPJTitular() + CalcularTotalRendimentosPJDependentes()
+    return Cortar(TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular)
+                  + TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Dependentes)
                   + ObterResultadoTributavelAR() + CalcularRendTribPF());
 }
 
@@ -128,7 +135,8 @@ double DeclaracaoSimplificada::CalcularCarneLeao()
 
 double DeclaracaoSimplificada::CalcularImpostoRetidoFonte()
 {
-    return CalcularTotalImpostoRetidoFontePJTitular() + CalcularTotalImpostoRetidoFontePJDependentes();
+    return TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Titular)
+        + TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Dependentes);
 }
 
 double DeclaracaoSimplificada::ObterImpRendFonteLei()
@@ -138,8 +146,9 @@ double DeclaracaoSimplificada::ObterImpRendFonteLei()
 
 double DeclaracaoSimplificada::CalcularTotalImpostoPago()
 {
-    return CalcularCarneLeao() + CalcularTotalImpostoRetidoFontePJTitular()
-        + CalcularTotalImpostoRetidoFontePJDependentes() + ObterImpRendFonteLei();
+    return CalcularCarneLeao() + TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Titular)
+        + TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Dependentes)
+        + ObterImpRendFonteLei();
 }
 
 double DeclaracaoSimplificada::CalcularTotalIRFonteLei11033()

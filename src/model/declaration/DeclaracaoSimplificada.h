@@ -16,6 +16,8 @@ public:
 
     explicit DeclaracaoSimplificada(IdDeclaracao *id);
 
+    DeclaracaoSimplificada *Simplificada() override { return this; }
+
     // ---- what the model decides
     bool VerificarObrigatoriedade() override;
     void VerificarPendencias(ListaPendencias &pendencias) override;

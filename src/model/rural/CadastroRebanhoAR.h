@@ -18,8 +18,8 @@ public:
     {
         return CadastroConjuntosAR::Recuperar(id, exterior, OrdemEntrada);
     }
-    // nullptr when the set has no herd of the species.
-    RebanhoAR *RecuperarPorCodigo(const IdDeclaracao &id, bool exterior, int especie)
+    // The herd of the species `especie`; nullptr when the set has none.
+    RebanhoAR *BuscarPorChave(const IdDeclaracao &id, bool exterior, int especie)
     {
         return Recuperar(id, exterior)->BuscarPorCodigo(especie);
     }

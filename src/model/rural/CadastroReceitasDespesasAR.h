@@ -17,8 +17,8 @@ public:
     {
         return CadastroLista::Recuperar(id, OrdemEntrada);
     }
-    // nullptr when the month is missing.
-    ReceitaDespesaAR *RecuperarMes(const IdDeclaracao &id, int mes)
+    // The month `mes`; nullptr when the month is missing.
+    ReceitaDespesaAR *BuscarPorChave(const IdDeclaracao &id, int mes)
     {
         return Recuperar(id)->BuscarPorMes(mes);
     }

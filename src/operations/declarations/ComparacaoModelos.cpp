@@ -79,9 +79,8 @@ bool ComparacaoModelos::ProporConversao(IFachadaZirk &fachada, const TMsgErro &m
     if (!id || !id->GetCompleta())
         return false;
     const CalculosResumoCompleta resumo = Resumo(fachada, *id);
-    if (dynamic_cast<DeclaracaoCompleta &>(*fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(*id))
-            .GetImpostoPagoExterior()
-        > 0)
+    const DeclaracaoCompleta *declaracao = fachada.Cadastro<CadastroDeclaracoes>().RecuperarCompleta(*id);
+    if (!declaracao || declaracao->GetImpostoPagoExterior() > 0)
         return false;
     const double simplificada = CalcularResultadoSimplificada(fachada, id);
     const double completa = CalcularResultadoCompleta(fachada, id);

@@ -27,10 +27,13 @@ constexpr bool Brasil = false;
 constexpr bool Exterior = true;
 constexpr const char *Titularidade = "Titular";
 
+// The values only the complete model keeps, on the complete side of the conversion.
 DeclaracaoCompleta &Completa(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    return dynamic_cast<DeclaracaoCompleta &>(
-        *fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
+    DeclaracaoCompleta *completa = fachada.Cadastro<CadastroDeclaracoes>().RecuperarCompleta(id);
+    if (!completa)
+        throw Exception(Conversao::ParametroInvalido);
+    return *completa;
 }
 
 // Each transfer step fetches the record, fills its fields and stores it before the next step.

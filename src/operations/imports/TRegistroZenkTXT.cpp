@@ -1,5 +1,6 @@
 #include "operations/imports/TRegistroZenkTXT.h"
 
+#include "textformat/LayoutsGanhoCapital.h"
 #include "textformat/TabelaLayouts.h"
 
 namespace zirk {
@@ -24,14 +25,9 @@ constexpr CampoLayout Cabecalho[] = {
     {"FILLER3", "C67"},
 };
 
-// The person's transport totals.
+// The person's transport totals follow the name.
 constexpr CampoLayout Registro16[] = {
     {"NM_NOME", "C60"},
-    {"VR_EXCLUSIVO", "N13,2"},
-    {"VR_PEQUENO", "N13,2"},
-    {"VR_UNICOIMOVEL", "N13,2"},
-    {"VR_REDUCAO", "N13,2"},
-    {"VR_IMPOSTOPAGO", "N13,2"},
 };
 
 // A property sold.
@@ -73,18 +69,6 @@ constexpr CampoLayout Registro60[] = {
     {"IN_FICHAREDUCAO", "I1"},
     {"IN_FICHAPRAZO", "I1"},
     {"IN_FICHACALCULO", "I1"},
-    {"IN_MP252", "C1"},
-    {"IN_REFORMA", "C1"},
-    {"FT_REDUCMP60", "N5,2"},
-    {"VR_REDUCMP60", "N13,2"},
-    {"VR_RESULTREDMP60", "N13,2"},
-    {"FT_REDUCMP35", "N5,2"},
-    {"VR_REDUCMP35", "N13,2"},
-    {"VR_RESULTREDMP35", "N13,2"},
-    {"VR_APLICA", "N13,2"},
-    {"PC_APLICA", "N5,2"},
-    {"VR_GANHOAPOSAPLICA", "N13,2"},
-    {"VR_IMPDEVAPLICA", "N13,2"},
 };
 
 // A movable asset sold.
@@ -157,31 +141,17 @@ constexpr CampoLayout Registro63[] = {
     {"VR_APLICA", "N13,2"},
 };
 
-// One month of an instalment sale.
+// One month of an instalment sale: the tax after compensation and the tax paid before what was
+// applied.
 constexpr CampoLayout Registro64[] = {
-    {"CD_NATUR", "N1"},
-    {"NR_ITEM", "N2"},
-    {"NR_MES", "N2"},
-    {"VR_RECEB", "N13,2"},
-    {"PC_DIFER", "N5,2"},
-    {"VR_GANHO", "N13,2"},
-    {"VR_IMPDEV", "N13,2"},
-    {"VR_IMP_RENDA_FONTE", "N13,2"},
     {"VR_IMP_DEV_APOS_COMP", "N13,2"},
     {"VR_IMPPAGO", "N13,2"},
-    {"VR_APLICA", "N13,2"},
-    {"PC_APLICA", "N5,2"},
-    {"VR_GANHOAPOSAPLICA", "N13,2"},
-    {"VR_IMPDEVAPLICA", "N13,2"},
 };
 
 // The cost of one kind of shares sold.
 constexpr CampoLayout Registro65[] = {
     {"NR_ITEM", "N2"},
     {"CD_ESPECIE", "N1"},
-    {"QT_ALIEN", "N10"},
-    {"VR_PONDER", "N13,4"},
-    {"VR_CUSTO", "N13,2"},
 };
 
 // One deferred reduction of a property.
@@ -200,26 +170,24 @@ constexpr CampoLayout Registro68[] = {
     {"NR_ITEM", "N2"},
     {"NR_ANO", "N4"},
     {"NR_MES", "N2"},
-    {"VR_PARCELA", "N13,2"},
-    {"PC_PARC", "N5,2"},
-    {"PC_RED_PAR", "N5,2"},
-    {"PC_REDUC", "N5,2"},
 };
 // clang-format on
 
+// What the declaration file carries alike is laid out in LayoutsGanhoCapital's pieces.
 const TabelaLayouts &Tabela()
 {
+    using GC = LayoutsGanhoCapital;
     static const TabelaLayouts tabela {
         {TRegistroZenkTXT::CodigoCabecalho, {{Cabecalho}, Moldura::Cabecalho}},
-        {"16", {Registro16}},
-        {"60", {Registro60}},
+        {"16", {Registro16, GC::Transporte}},
+        {"60", {Registro60, GC::ReducoesMedidasProvisorias, GC::Reaplicacao}},
         {"61", {Registro61}},
         {"62", {Registro62}},
         {"63", {Registro63}},
-        {"64", {Registro64}},
-        {"65", {Registro65}},
+        {"64", {GC::MesAPrazo, Registro64, GC::Reaplicacao}},
+        {"65", {Registro65, GC::CustoDaEspecie}},
         {"66", {Registro66}},
-        {"68", {Registro68}},
+        {"68", {Registro68, GC::ParcelaReforma}},
     };
     return tabela;
 }

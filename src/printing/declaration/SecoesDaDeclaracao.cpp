@@ -62,8 +62,8 @@ Secao SecoesDaDeclaracao::Identificacao() const
 Secao SecoesDaDeclaracao::ImpostoPago() const
 {
     // Each value is read on its own: one that fails stays empty and the others still print.
-    const TabelaDeValores tabela = TabelasDeValores::ImpostoPago(dynamic_cast<DeclaracaoCompleta *>(
-        m_fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(m_id)));
+    const TabelaDeValores tabela
+        = TabelasDeValores::ImpostoPago(m_fachada.Cadastro<CadastroDeclaracoes>().RecuperarCompleta(m_id));
     Banda linhas = QuadroDeValores::Titulo(tabela);
     const Banda pares = QuadroDeValores::EmPares(tabela);
     linhas.insert(linhas.end(), pares.begin(), pares.end());

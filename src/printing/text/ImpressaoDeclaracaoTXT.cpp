@@ -463,9 +463,9 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos(ImpTexto &imp, IFacha
 void ImpressaoDeclaracaoTXT::ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fachada,
                                                  const IdDeclaracao &declaracao)
 {
-    const auto &completa = dynamic_cast<const DeclaracaoCompleta &>(
-        *fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(declaracao));
-    ImprimirTabela(imp, TabelasDeValores::ImpostoPago(&completa));
+    ImprimirTabela(
+        imp,
+        TabelasDeValores::ImpostoPago(fachada.Cadastro<CadastroDeclaracoes>().RecuperarCompleta(declaracao)));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFachadaZirk &fachada,

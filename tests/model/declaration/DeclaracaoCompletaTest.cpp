@@ -476,8 +476,8 @@ TEST_F(DeclaracaoCompletaTest, ResumoDaCompletaLinhaPorLinha)
     Mes(3).SetRendExterior(3000);
     Mes(4, true).SetRendExterior(400);
     // Brasil: result I of 8000; 20 % of the gross revenue, 2000, is the taxable result, 6000 exempt.
-    cadastros.receitasAR.RecuperarMes(id, 1)->SetReceitaBrutaMensal(10000);
-    cadastros.receitasAR.RecuperarMes(id, 1)->SetDespesaCusteioInvestimento(2000);
+    cadastros.receitasAR.BuscarPorChave(id, 1)->SetReceitaBrutaMensal(10000);
+    cadastros.receitasAR.BuscarPorChave(id, 1)->SetDespesaCusteioInvestimento(2000);
     Dependentes(1);
     Pagar("01", 1000); // the holder's education
     Pagar("09", 1500); // hospital

@@ -60,6 +60,14 @@ protected:
     teste::TabelasDeTeste tabelas;
 };
 
+// A departure is a complete declaration to whoever asks the model's kind.
+TEST_F(DeclaracaoSaidaTest, DeclaracaoDoModeloCompleto)
+{
+    Declaracao &qualquer = declaracao;
+    EXPECT_EQ(qualquer.Completa(), &declaracao);
+    EXPECT_EQ(qualquer.Simplificada(), nullptr);
+}
+
 TEST_F(DeclaracaoSaidaTest, MesesDeResidenciaELimiteDaContribuicao)
 {
     struct Caso

@@ -207,8 +207,8 @@ TEST_F(DeclaracaoSimplificadaTest, ResumoSimplesETransporte)
     cadastros.repositorioVariacaoCambial->transportes.SetIsentoBens(16);
     cadastros.repositorioVariacaoCambial->transportes.SetImpostoEspecie(12);
     // Brasil: result I of 8000, taxable 2000 (20 % of the gross revenue), 6000 exempt.
-    cadastros.receitasAR.RecuperarMes(id, 1)->SetReceitaBrutaMensal(10000);
-    cadastros.receitasAR.RecuperarMes(id, 1)->SetDespesaCusteioInvestimento(2000);
+    cadastros.receitasAR.BuscarPorChave(id, 1)->SetReceitaBrutaMensal(10000);
+    cadastros.receitasAR.BuscarPorChave(id, 1)->SetDespesaCusteioInvestimento(2000);
     auto doacao = std::make_unique<Eleicao>();
     doacao->SetValorDoacao(50);
     cadastros.repositorioEleicoes->Adicionar(id, std::move(doacao));
@@ -270,8 +270,8 @@ TEST_F(DeclaracaoSimplificadaTest, TransporteLinhaPorLinha)
     cadastros.repositorioPlanilha->Linha(id, 5).SetBaseCalculoImposto(300);
     cadastros.repositorioPlanilha->Linha(id, 5).SetImpostoPago(20);
     // Brasil: result I of 8000; 20 % of the gross revenue, 2000, is the smaller taxable result.
-    cadastros.receitasAR.RecuperarMes(id, 1)->SetReceitaBrutaMensal(10000);
-    cadastros.receitasAR.RecuperarMes(id, 1)->SetDespesaCusteioInvestimento(2000);
+    cadastros.receitasAR.BuscarPorChave(id, 1)->SetReceitaBrutaMensal(10000);
+    cadastros.receitasAR.BuscarPorChave(id, 1)->SetDespesaCusteioInvestimento(2000);
     Controlador c(declaracao);
     CalculosTransporte transporte(id);
     c.controlador.CalcularTransporte(transporte);

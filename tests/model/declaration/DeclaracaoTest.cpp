@@ -291,9 +291,10 @@ TEST_F(DeclaracaoTest, TotaisDosCadastros)
         rend->SetImpostoRetidoFonte(rendimento / 10);
         cadastros.repositorioRendPJ->Adicionar(id, dependente, std::move(rend));
     }
-    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosPJTitular(), 4000) << "cut to cents";
-    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalImpostoRetidoFontePJTitular(), 400);
-    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosPJDependentes(), 500);
+    EXPECT_DOUBLE_EQ(declaracao.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, false), 4000)
+        << "cut to cents";
+    EXPECT_DOUBLE_EQ(declaracao.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, false), 400);
+    EXPECT_DOUBLE_EQ(declaracao.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, true), 500);
     EXPECT_EQ(declaracao.Cadastro<CadastroRendPJ>().ObterMaiorFonte(declaracao.GetIdDeclaracao()),
               "11444777000161");
     EXPECT_EQ(declaracao.Cadastro<CadastroRendPJ>().ObterSegundaMaiorFonte(declaracao.GetIdDeclaracao()),

@@ -143,13 +143,13 @@ TEST_F(CadastroRendimentosPFExteriorTest, TotaisDoAno)
     };
     for (size_t i = 0; i < std::size(campos); ++i)
         for (int mes = 1; mes <= 12; ++mes)
-            (cadastro.BuscarPorMes(id, mes, true)->*campos[i].set)(1000 + i);
+            (cadastro.BuscarPorChave(id, true, mes)->*campos[i].set)(1000 + i);
     for (size_t i = 0; i < std::size(campos); ++i) {
         EXPECT_EQ((cadastro.*campos[i].total)(id, true), 12 * (1000.0 + i)) << i;
         EXPECT_EQ((cadastro.*campos[i].total)(id, false), 0) << i;
     }
     // A month the collection lacks adds nothing.
-    cadastro.BuscarPorMes(id, 5, true)->SetMes(0);
+    cadastro.BuscarPorChave(id, true, 5)->SetMes(0);
     EXPECT_EQ(cadastro.CalcularTotalRendPF(id, true), 11000);
 }
 
@@ -157,18 +157,18 @@ TEST_F(CadastroRendimentosPFExteriorTest, TemValores)
 {
     EXPECT_FALSE(cadastro.TemValores(id, false));
     EXPECT_FALSE(cadastro.TemValores(id, true));
-    cadastro.BuscarPorMes(id, 12, false)->SetLivroCaixa(0.01);
+    cadastro.BuscarPorChave(id, false, 12)->SetLivroCaixa(0.01);
     EXPECT_TRUE(cadastro.TemValores(id, false));
     EXPECT_FALSE(cadastro.TemValores(id, true));
-    cadastro.BuscarPorMes(id, 12, false)->SetMes(13);
+    cadastro.BuscarPorChave(id, false, 12)->SetMes(13);
     EXPECT_FALSE(cadastro.TemValores(id, false)) << "only the months 1 to 12 are looked at";
 }
 
 TEST_F(CadastroRendimentosPFExteriorTest, ValidarSoOsMesesDoTitular)
 {
     for (int mes = 1; mes <= 12; ++mes) {
-        cadastro.BuscarPorMes(id, mes, false)->SetDeducaoDependentes(117);
-        cadastro.BuscarPorMes(id, mes, true)->SetCarneLeao(-1);
+        cadastro.BuscarPorChave(id, false, mes)->SetDeducaoDependentes(117);
+        cadastro.BuscarPorChave(id, true, mes)->SetCarneLeao(-1);
     }
     ListaPendencias lista;
     cadastro.Validar(id, lista);

@@ -121,10 +121,10 @@ TEST_F(CadastroRebanhoARTest, TotaisDeCadaConjunto)
     EXPECT_EQ(rebanhos.CalcularTotalAquisicoes(id, true), 1);
     EXPECT_EQ(rebanhos.CalcularTotalVendas(id, true), 2);
 
-    EXPECT_EQ(rebanhos.RecuperarPorCodigo(id, false, 2)->GetEstoqueInicial(), 40);
-    EXPECT_EQ(rebanhos.RecuperarPorCodigo(id, true, 5)->GetEstoqueInicial(), 7);
-    EXPECT_EQ(rebanhos.RecuperarPorCodigo(id, true, 6), nullptr);
-    EXPECT_EQ(rebanhos.RecuperarPorCodigo(id, false, 0), nullptr);
+    EXPECT_EQ(rebanhos.BuscarPorChave(id, false, 2)->GetEstoqueInicial(), 40);
+    EXPECT_EQ(rebanhos.BuscarPorChave(id, true, 5)->GetEstoqueInicial(), 7);
+    EXPECT_EQ(rebanhos.BuscarPorChave(id, true, 6), nullptr);
+    EXPECT_EQ(rebanhos.BuscarPorChave(id, false, 0), nullptr);
 }
 
 TEST_F(CadastroRebanhoARTest, UmaEspecieQueFaltaSomaZero)
@@ -132,7 +132,7 @@ TEST_F(CadastroRebanhoARTest, UmaEspecieQueFaltaSomaZero)
     repositorio->Lista(false).Adicionar(id, std::make_unique<RebanhoAR>(Rebanho(4, {9, 0, 0, 0, 0})));
     EXPECT_EQ(rebanhos.CalcularTotalEstoqueInicial(id, false), 9);
     EXPECT_EQ(rebanhos.CalcularTotalEstoqueInicial(id, true), 0);
-    EXPECT_EQ(rebanhos.RecuperarPorCodigo(id, false, 1), nullptr);
+    EXPECT_EQ(rebanhos.BuscarPorChave(id, false, 1), nullptr);
 }
 
 TEST_F(CadastroRebanhoARTest, TemValores)
@@ -140,9 +140,9 @@ TEST_F(CadastroRebanhoARTest, TemValores)
     EXPECT_FALSE(rebanhos.Recuperar(id, false)->TemValores()) << "no herds";
     Preencher(false, {});
     EXPECT_FALSE(rebanhos.Recuperar(id, false)->TemValores()) << "five herds at 0";
-    rebanhos.RecuperarPorCodigo(id, false, 3)->SetVendas(-2);
+    rebanhos.BuscarPorChave(id, false, 3)->SetVendas(-2);
     EXPECT_FALSE(rebanhos.Recuperar(id, false)->TemValores()) << "a negative value does not count";
-    rebanhos.RecuperarPorCodigo(id, false, 5)->SetVendas(3);
+    rebanhos.BuscarPorChave(id, false, 5)->SetVendas(3);
     EXPECT_TRUE(rebanhos.Recuperar(id, false)->TemValores());
 }
 

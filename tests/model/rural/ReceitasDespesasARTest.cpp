@@ -129,15 +129,15 @@ TEST_F(CadastrosReceitasDespesasARTest, MesesDoBrasil)
     PreencherMeses();
     auto doze = meses.Recuperar(id);
     EXPECT_FALSE(doze->TemValores());
-    EXPECT_EQ(meses.RecuperarMes(id, 13), nullptr);
-    EXPECT_EQ(meses.RecuperarMes(id, 0), nullptr);
-    EXPECT_EQ(meses.RecuperarMes(id, 12), doze->ObterPorIndice(12));
+    EXPECT_EQ(meses.BuscarPorChave(id, 13), nullptr);
+    EXPECT_EQ(meses.BuscarPorChave(id, 0), nullptr);
+    EXPECT_EQ(meses.BuscarPorChave(id, 12), doze->ObterPorIndice(12));
 
-    meses.RecuperarMes(id, 12)->SetReceitaBrutaMensal(10000.10);
+    meses.BuscarPorChave(id, 12)->SetReceitaBrutaMensal(10000.10);
     EXPECT_TRUE(doze->TemValores()) << "only December has revenue";
-    meses.RecuperarMes(id, 1)->SetReceitaBrutaMensal(0.20);
-    meses.RecuperarMes(id, 6)->SetDespesaCusteioInvestimento(2500.05);
-    meses.RecuperarMes(id, 7)->SetDespesaCusteioInvestimento(-0.05);
+    meses.BuscarPorChave(id, 1)->SetReceitaBrutaMensal(0.20);
+    meses.BuscarPorChave(id, 6)->SetDespesaCusteioInvestimento(2500.05);
+    meses.BuscarPorChave(id, 7)->SetDespesaCusteioInvestimento(-0.05);
     EXPECT_DOUBLE_EQ(meses.CalcularTotalReceitas(id), 10000.30);
     EXPECT_DOUBLE_EQ(meses.CalcularTotalDespesas(id), 2500.00);
 

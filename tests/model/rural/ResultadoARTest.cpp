@@ -44,8 +44,8 @@ protected:
     // Revenue in December, expenses in January, the rest in the months between.
     void Brasil(double receita, double despesa)
     {
-        meses.RecuperarMes(id, 12)->SetReceitaBrutaMensal(receita);
-        meses.RecuperarMes(id, 1)->SetDespesaCusteioInvestimento(despesa);
+        meses.BuscarPorChave(id, 12)->SetReceitaBrutaMensal(receita);
+        meses.BuscarPorChave(id, 1)->SetDespesaCusteioInvestimento(despesa);
     }
     void IncluirPais(int codigo, double receita, double despesa, double dolar)
     {

@@ -76,11 +76,11 @@ TEST_F(RebanhoARXMLTest, LeituraSempreDaAsCincoEspecies)
 TEST_F(RebanhoARXMLTest, EdicoesDeUmConjuntoSobrevivemAosTotaisDoOutro)
 {
     CadastroRebanhoAR cadastro(repositorio);
-    RebanhoAR *suinos = cadastro.RecuperarPorCodigo(a, false, 2);
+    RebanhoAR *suinos = cadastro.BuscarPorChave(a, false, 2);
     suinos->SetEstoqueInicial(10);
-    cadastro.RecuperarPorCodigo(a, true, 2)->SetEstoqueInicial(4);
+    cadastro.BuscarPorChave(a, true, 2)->SetEstoqueInicial(4);
     EXPECT_EQ(cadastro.CalcularTotalEstoqueInicial(a, true), 4);
-    EXPECT_EQ(cadastro.RecuperarPorCodigo(a, false, 2), suinos) << "the Brasil herds stay held";
+    EXPECT_EQ(cadastro.BuscarPorChave(a, false, 2), suinos) << "the Brasil herds stay held";
     EXPECT_EQ(cadastro.CalcularTotalEstoqueInicial(a, false), 10);
     cadastro.Salvar(a, false);
     RepositorioRebanhoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));

@@ -24,8 +24,8 @@ protected:
 
 TEST_F(ReceitasDespesasARXMLTest, IdaEVoltaDosDozeMeses)
 {
-    cadastro.RecuperarMes(a, 3)->SetReceitaBrutaMensal(1000.5);
-    cadastro.RecuperarMes(a, 12)->SetDespesaCusteioInvestimento(0.07);
+    cadastro.BuscarPorChave(a, 3)->SetReceitaBrutaMensal(1000.5);
+    cadastro.BuscarPorChave(a, 12)->SetDespesaCusteioInvestimento(0.07);
     cadastro.Salvar(a);
     EXPECT_NE(DEC().find("<RDAR Mes=\"3\" ReceitaBrutaMensal=\"1000,5\" DespesaCusteioInvestimento=\"0\"/>"),
               std::string::npos);

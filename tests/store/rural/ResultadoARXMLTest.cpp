@@ -82,8 +82,8 @@ TEST_F(ResultadoARXMLTest, ResultadoQueFaltaLidoComZerosENoSeuConjunto)
 // The declaration computes one set while the sheet of the other holds unsaved values: both stay.
 TEST_F(ResultadoARXMLTest, EdicoesSobrevivemAoCalculoDoOutroConjunto)
 {
-    meses.RecuperarMes(a, 12)->SetReceitaBrutaMensal(100000);
-    meses.RecuperarMes(a, 1)->SetDespesaCusteioInvestimento(60000);
+    meses.BuscarPorChave(a, 12)->SetReceitaBrutaMensal(100000);
+    meses.BuscarPorChave(a, 1)->SetDespesaCusteioInvestimento(60000);
     ResultadoAR *brasil = resultados.Recuperar(a, false);
     brasil->SetPrejuizoExercicioAnterior(10000);
     auto pais = std::make_unique<ReceitaDespesaExteriorAR>();

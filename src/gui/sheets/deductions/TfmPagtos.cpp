@@ -337,12 +337,12 @@ void TfmPagtos::EscolherPessoa()
 // Private pension and Fapi together count up to 12% of the taxable income.
 void TfmPagtos::VerificarLimitePrevidencia()
 {
-    auto *declaracao = dynamic_cast<DeclaracaoCompleta *>(
-        Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Id()));
+    DeclaracaoCompleta *declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarCompleta(Id());
     if (!declaracao)
         return;
-    const double previdencia = declaracao->ObterDeducaoPrevidenciaPrivada();
-    const double fapi = declaracao->ObterDeducaoFAPI();
+    const double previdencia
+        = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoPrevidenciaPrivada);
+    const double fapi = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoFAPI);
     const double permitido = declaracao->CalcularDeducaoPrevidenciaPrivadaFAPI();
     if (previdencia + fapi - permitido > Tolerancia)
         TfrLimiteDeducao::MostrarLimitePrevidenciaPrivada(declaracao->CalcularTotalRendimentosTributaveis(),
@@ -353,13 +353,13 @@ void TfmPagtos::VerificarLimitePrevidencia()
 // 6% of the table's tax.
 void TfmPagtos::VerificarLimiteIncentivo()
 {
-    auto *declaracao = dynamic_cast<DeclaracaoCompleta *>(
-        Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(Id()));
+    DeclaracaoCompleta *declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarCompleta(Id());
     if (!declaracao)
         return;
-    const double crianca = declaracao->ObterIncentivoEstatutoCrianca();
-    const double cultura = declaracao->ObterIncentivoCultura();
-    const double audiovisual = declaracao->ObterIncentivoAudiovisual();
+    const double crianca = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoEstatutoCrianca);
+    const double cultura = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoIncentivoCultura);
+    const double audiovisual
+        = declaracao->TotalCortado(&CadastroPagamentos::CalcularDeducaoIncentivoAudiovisual);
     const double permitido = declaracao->CalcularDeducaoIncentivo();
     if (crianca + cultura + audiovisual - permitido > Tolerancia)
         TfrLimiteDeducao::MostrarLimiteIncentivo(

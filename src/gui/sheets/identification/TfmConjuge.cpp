@@ -481,7 +481,7 @@ void TfmConjuge::Importar(const IdDeclaracao &doConjuge)
     } else {
         importado.SetEhSimplificada(Sim);
         importado.SetImpostoRetidoFonte(declaracao->CalcularImpostoRetidoFonte());
-        auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(declaracao);
+        DeclaracaoSimplificada *simplificada = declaracao->Simplificada();
         importado.SetCarneLeao(simplificada ? simplificada->CalcularCarneLeao() : 0);
     }
     // Back to this declaration: what was read before belongs to a declaration the store let go.

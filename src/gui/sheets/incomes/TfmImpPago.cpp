@@ -73,8 +73,7 @@ void TfmImpPago::Dispor()
 void TfmImpPago::Carregar(const IdDeclaracao &id)
 {
     lAjudaComplementar->setText(AjudaComplementar);
-    m_declaracao = dynamic_cast<DeclaracaoCompleta *>(
-        Fachada().Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id));
+    m_declaracao = Fachada().Cadastro<CadastroDeclaracoes>().RecuperarCompleta(id);
     if (m_declaracao)
         m_campos.Mostrar(*m_declaracao);
     SetPrimeiroControle(ceImpComplemen);
