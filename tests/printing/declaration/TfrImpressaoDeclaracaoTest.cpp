@@ -14,6 +14,7 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/RendPJ.h"
 #include "printing/declaration/DeclaracaoImpressaDeTeste.h"
+#include "printing/declaration/ParteDaDeclaracao.h"
 
 #include <gtest/gtest.h>
 
@@ -84,11 +85,9 @@ TEST_F(TfrImpressaoDeclaracaoTest, SecoesVaziasImprimemSemInformacoesNaOrdem)
 TEST_F(TfrImpressaoDeclaracaoTest, SelecaoSoDoResumoImprimeCabecalhoEResumo)
 {
     SrVisible selecao;
-    for (const char *bandeira :
-         {"Identificacao", "RendJuridica", "RendJuridicaDep", "RendFisica", "RendFisicaDep", "Isentos",
-          "Exclusiva", "ImpostoPago", "Dependentes", "Pagamentos", "Bens", "Dividas", "DoacoesCampanha",
-          SrVisible::ConjugeComp, SrVisible::ConjugeSimp, "Espolio"})
-        selecao.Desligar(bandeira);
+    for (const ParteDaDeclaracao &parte : ParteDaDeclaracao::Partes(true))
+        if (parte.grupo != ParteDaDeclaracao::Grupo::Resumo)
+            parte.Deixar(selecao);
     const std::string texto = Imprimir(&selecao);
     EXPECT_NE(texto.find("EXERCÍCIO 2007"), std::string::npos);
     EXPECT_NE(texto.find("RESUMO"), std::string::npos);
