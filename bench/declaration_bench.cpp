@@ -63,11 +63,20 @@ void LerTudo(IFachadaZirk &f)
     benchmark::DoNotOptimize(f.Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(Pesada)->Quantidade());
 }
 
+// Another program over the data folder (a facade or a store of its own) reads and writes the
+// declarations' files: the run's own facade closes what it holds first, as it would have to, since no
+// program writes over files another wrote after it read them.
+void DeixarAoOutroPrograma()
+{
+    ObterAmbiente().Fachada().Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+}
+
 // A program assembled over the data folder opens the declaration and reads every part of it from
 // the files; taking the program down is not counted.
 void BM_Fachada_Abrir(benchmark::State &state)
 {
     const std::string &dados = ObterAmbiente().Dados();
+    DeixarAoOutroPrograma();
     for (auto _ : state) {
         auto fachada = FabricaZirk::MontarFachada(dados, DeclaracaoPesada::Tabelas());
         LerTudo(*fachada);
@@ -143,6 +152,7 @@ BENCHMARK(BM_Pugixml_GravarDeclaracao)->Unit(benchmark::kMillisecond);
 // one it leaves; the reading is not counted.
 void BM_Store_GravarAsDuas(benchmark::State &state)
 {
+    DeixarAoOutroPrograma();
     RepositorioZirkXML store(ObterAmbiente().Dados());
     for (auto _ : state)
         for (const IdDeclaracao *id : {&Pesada, &Leve}) {

@@ -5,7 +5,9 @@
 // computer) replaced by this computer's name, so that the process number is judged too, and with its
 // first line (the number) replaced by a process of this computer that has ended, so that the take-over of
 // a dead program's lock runs on whatever the rest of the lock holds: it leaves the folder holding this
-// process's lock alone (the dead one moved away and gone).
+// process's lock alone (the dead one moved away and gone). Last, a lock of that dead number of this
+// computer, whose number is of another namespace of process numbers (a program in a container): it is
+// refused, as another computer's, whatever the rest of it holds.
 #include "ApoioEntrega.h"
 #include "ApoioFuzz.h"
 
@@ -15,6 +17,7 @@
 
 #include <climits>
 #include <map>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,16 +63,41 @@ std::string NesteComputador(std::string_view entrada)
     return std::string(entrada.substr(0, fim + 1)) + Computador() + std::string(resto);
 }
 
+// The lock as a program of this computer writes it, but of the number (ended here) of a process of
+// another namespace, its start and boot lines the input's (without their line ends).
+std::string DeOutroEspaco(std::string_view entrada)
+{
+    std::string linhas[2];
+    for (std::string &linha : linhas) {
+        const size_t fim = entrada.find('\n');
+        linha = std::string(entrada.substr(0, fim));
+        entrada = fim == std::string_view::npos ? std::string_view() : entrada.substr(fim + 1);
+    }
+    const std::string espaco = TravaDeclaracao::EspacoDeProcessos() == "pid:[1]" ? "pid:[2]" : "pid:[1]";
+    return ProcessoTerminado() + "\n" + Computador() + "\n" + linhas[0] + "\n" + linhas[1] + "\n" + espaco
+        + "\n";
+}
+
+// Whether taking the lock was refused.
+bool Recusada(const std::string &pasta, const std::string &conteudo)
+{
+    fuzz::EsvaziarPasta(pasta);
+    fuzz::EscreverArquivo(pasta + TravaDeclaracao::NomeArquivo, conteudo);
+    return !fuzz::Aceito<ERepositorioXMLError>(
+        [&] { TravaDeclaracao::Adquirir(GravacaoSegura(), pasta.substr(0, pasta.size() - 1)); });
+}
+
 void Conferir(const std::string &pasta, const std::string &conteudo)
 {
     const std::string trava = pasta + TravaDeclaracao::NomeArquivo;
     std::map<std::string, std::string> antes;
-    bool livre = false, aceita = false, tomada = false;
+    bool livre = false, aceita = false;
+    std::optional<TravaDeclaracao::Posse> tomada;
     // The check and the taking look at the owner one after the other: a process of the number the lock
     // names may start or end between the two (the computer's other programs come and go). Such a
     // disagreement does not come back when both are done again at once; the program's own would.
     for (int vez = 0; vez < 2 && (vez == 0 || aceita != livre); ++vez) {
-        tomada = false;
+        tomada.reset();
         fuzz::EsvaziarPasta(pasta);
         fuzz::EscreverArquivo(trava, conteudo);
         antes = fuzz::ArquivosDaPasta(pasta);
@@ -84,13 +112,15 @@ void Conferir(const std::string &pasta, const std::string &conteudo)
         fuzz::ExigirIguais(antes, fuzz::ArquivosDaPasta(pasta), "uma trava recusada mudou a pasta");
         return;
     }
-    fuzz::Exigir(tomada, "a pasta aceita arquivos mas a trava não foi tomada");
+    fuzz::Exigir(tomada.has_value(), "a pasta aceita arquivos mas a trava não foi tomada");
     // Taken (anew or over a dead program's): the lock is this process's, and the one moved away is gone.
     const auto depois = fuzz::ArquivosDaPasta(pasta);
     fuzz::Exigir(depois.size() == 1 && depois.count(TravaDeclaracao::NomeArquivo)
                      && depois.begin()->second.rfind(std::to_string(::getpid()) + "\n", 0) == 0,
                  "a trava tomada deixou outro arquivo na pasta ou não é deste processo");
-    TravaDeclaracao::Liberar(pasta.substr(0, pasta.size() - 1));
+    fuzz::Exigir(TravaDeclaracao::Mantida(pasta.substr(0, pasta.size() - 1), *tomada),
+                 "a trava tomada não é a que está na pasta");
+    TravaDeclaracao::Liberar(pasta.substr(0, pasta.size() - 1), *tomada);
     // Only the lock's owner removes it: a lock left in the folder was not this process's.
     fuzz::Exigir(fuzz::ArquivosDaPasta(pasta).empty(), "a trava tomada não é deste processo");
 }
@@ -103,5 +133,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     Conferir(pasta, std::string(fuzz::ComoTexto(dados, tamanho)));
     Conferir(pasta, NesteComputador(fuzz::ComoTexto(dados, tamanho)));
     Conferir(pasta, ComDonoMorto(NesteComputador(fuzz::ComoTexto(dados, tamanho))));
+    const std::string deOutroEspaco = DeOutroEspaco(fuzz::ComoTexto(dados, tamanho));
+    Conferir(pasta, deOutroEspaco);
+    // Named by this computer's name (a computer without one is named otherwise, and this lock would name
+    // no owner).
+    if (!Computador().empty())
+        fuzz::Exigir(Recusada(pasta, deOutroEspaco),
+                     "a trava de um processo de outro espaço de números foi tomada");
     return 0;
 }

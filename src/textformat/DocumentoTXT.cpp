@@ -19,6 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder is the user's choice: a link there is followed only to a file of that same folder.
+constexpr GravacaoSegura::Ligacao LigacaoNaPastaEscolhida = GravacaoSegura::Ligacao::NaPasta;
+
+[[noreturn]] void RecusarGravacao(const std::string &caminho, int erro)
+{
+    throw EInvalido("Erro ao gravar arquivo - " + caminho + GravacaoSegura::Causa("", erro));
+}
+
 constexpr std::string_view FimDeLinha = "\r\n";
 
 std::string NomeSemPasta(const std::string &caminho)
@@ -104,10 +112,9 @@ void DocumentoTXT::GravarEm(const std::string &caminho, bool backup,
         Avancar();
     // The new file is whole on disk before the old one becomes the backup, so that a full disk
     // leaves the old file and its earlier backup as they were.
-    // The folder is the user's choice: a link there is followed only to a file of that same folder.
-    GravacaoSegura::Preparado novo = m_disco.Preparar(caminho, conteudo, GravacaoSegura::Ligacao::NaPasta);
+    GravacaoSegura::Preparado novo = m_disco.Preparar(caminho, conteudo, LigacaoNaPastaEscolhida);
     if (!novo)
-        throw EInvalido("Erro ao gravar arquivo - " + caminho + GravacaoSegura::Causa("", novo.Erro()));
+        RecusarGravacao(caminho, novo.Erro());
     std::error_code erro;
     if (backup && fs::exists(novo.Destino(), erro)
         && !m_disco.GuardarCopia(novo.Destino(), NomeCopia(caminho)))
@@ -116,7 +123,13 @@ void DocumentoTXT::GravarEm(const std::string &caminho, bool backup,
     if (antesDeSubstituir)
         antesDeSubstituir();
     if (!novo.Confirmar())
-        throw EInvalido("Erro ao gravar arquivo - " + caminho + GravacaoSegura::Causa("", errno));
+        RecusarGravacao(caminho, errno);
+}
+
+void DocumentoTXT::ExigirDestino(const std::string &caminho)
+{
+    if (!GravacaoSegura::LigacaoPermitida(caminho, LigacaoNaPastaEscolhida))
+        RecusarGravacao(caminho, errno);
 }
 
 std::string DocumentoTXT::NomeCopia(const std::string &caminho)

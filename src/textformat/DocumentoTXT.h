@@ -50,6 +50,9 @@ public:
     // Writes the same lines into the folder of transmitted declarations `pastaTransmitidas` (ending
     // in '/'); the document keeps its own file name and backup setting whatever happens.
     void GravarCopiaTransmitida(const std::string &pastaTransmitidas);
+    // Raises as GravarEm would for the file at `caminho` when what stands in its place refuses any write
+    // there (a link to a file of another folder), before anything is asked or written.
+    static void ExigirDestino(const std::string &caminho);
 
     void Limpar();
     // The lines are taken over: a caller done with its own hands them over with std::move.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <functional>
 
@@ -46,6 +47,33 @@ TEST_F(TratadorExcecoesTest, ErroDoRepositorioFechaADeclaracao)
     EXPECT_EQ(mensagens->pedidos[1].texto, "A declaração atual foi fechada.");
     EXPECT_FALSE(janela->DeclaracaoAberta());
     EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> Não foi possível gravar 100% do arquivo");
+}
+
+// A save refused for the declaration's files alone leaves the declaration open, with what was typed in
+// it. The same refusal met again before the person types or clicks in the window (a field left, then
+// its sheet, by one key) is told once; after a key in the window it is told again. A refusal met while
+// the declaration is being closed is told, and the closing goes on.
+TEST_F(TratadorExcecoesTest, GravacaoRecusadaMantemADeclaracaoAberta)
+{
+    const ERepositorioXMLError recusa("Gravação recusada.", ERepositorio::Efeito::Mantem);
+    janela->ApplicationEventsException(recusa);
+    janela->ApplicationEventsException(recusa);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Gravação recusada.");
+    EXPECT_TRUE(janela->DeclaracaoAberta());
+
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(janela->Arvore(), &tecla);
+    janela->ApplicationEventsException(recusa);
+    EXPECT_EQ(mensagens->pedidos.size(), 2u);
+    EXPECT_TRUE(janela->DeclaracaoAberta());
+
+    janela->AtivarDeclaracao(std::nullopt);
+    janela->ApplicationEventsException(recusa);
+    ASSERT_EQ(mensagens->pedidos.size(), 3u);
+    EXPECT_EQ(mensagens->pedidos[2].texto, "Gravação recusada.");
+    EXPECT_FALSE(janela->DeclaracaoAberta());
 }
 
 TEST_F(TratadorExcecoesTest, TabelaCorrompidaEncerra)

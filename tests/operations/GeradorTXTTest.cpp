@@ -4,6 +4,7 @@
 #include "FalhasDeDisco.h"
 #include "InstalacaoVelixa.h"
 #include "common/FalhaEsperada.h"
+#include "common/PastaTemporaria.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/GravacaoSegura.h"
@@ -221,6 +222,22 @@ TEST_F(GeradorTXTTest, CopiaDeSegurancaPerguntaAntesDeSubstituir)
     mensagens->respostas = {ResultadoModal::Sim};
     EXPECT_FALSE(gerador.GravarCopiaSeguranca(id, pasta));
     EXPECT_NE(ambiente.Pasta().Ler(copia), "anterior");
+}
+
+// A link in the copy's place that names a file of another folder, which no copy is written through:
+// refused with the reason before the question whether to replace it, and the file it names stays.
+TEST_F(GeradorTXTTest, CopiaSobreLigacaoParaOutraPastaRecusadaAntesDaPergunta)
+{
+    teste::PastaTemporaria outra;
+    outra.Escrever("meu.txt", "meu arquivo");
+    const std::string copia = pasta + Cpf + "-ZIRK-2007-2006-ORIGI.DBK";
+    fs::create_symlink(outra.Caminho() / "meu.txt", copia);
+    mensagens->respostas = {ResultadoModal::Sim};
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { gerador.GravarCopiaSeguranca(id, pasta); }),
+              "Erro ao gravar arquivo - " + copia + GravacaoSegura::Causa("", ELOOP));
+    EXPECT_TRUE(mensagens->pedidos.empty()) << "nothing asked";
+    EXPECT_EQ(outra.Ler("meu.txt"), "meu arquivo");
+    EXPECT_TRUE(fs::is_symlink(copia));
 }
 
 TEST_F(GeradorTXTTest, CopiasDoParEntregueEmTransmitidas)

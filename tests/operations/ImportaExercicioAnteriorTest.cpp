@@ -176,6 +176,37 @@ TEST_F(ImportaExercicioAnteriorTest, DeclaracaoExistenteSubstituidaSoComSim)
     EXPECT_EQ(Montar()->Lista<CadastroRendPJ>(*importada, false).Recuperar()->Quantidade(), 0);
 }
 
+// A receipt beside last year's file that the receipt check refuses (one of the CPF that is no file's
+// own, one that cannot be read) is told with its reason, and the declaration is imported without last
+// year's receipt number.
+TEST_F(ImportaExercicioAnteriorTest, ReciboQueNaoConfereEDito)
+{
+    const std::string recibo = ArquivosEntrega::Recibo(arquivo);
+    for (const std::string &conteudo : {std::string("lixo"), std::string()}) {
+        SCOPED_TRACE(conteudo);
+        if (conteudo.empty())
+            teste::EscreverRecibo(recibo, Cpf);
+        else
+            pasta.Escrever(fs::path(recibo).filename().string(), conteudo);
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Sim};
+        const std::optional<IdDeclaracao> id = Importar(false, {arquivo});
+        ASSERT_TRUE(id);
+        ASSERT_FALSE(mensagens->pedidos.empty());
+        EXPECT_EQ(mensagens->pedidos.back().tipo, TipoMensagem::Aviso);
+        EXPECT_EQ(mensagens->pedidos.back().texto.rfind("O recibo " + recibo
+                                                            + ", ao lado da declaração de 2006, "
+                                                              "não confere com ela (",
+                                                        0),
+                  0u)
+            << mensagens->pedidos.back().texto;
+        EXPECT_NE(mensagens->pedidos.back().texto.find(
+                      "). A declaração é importada sem o número do recibo de 2006."),
+                  std::string::npos);
+        EXPECT_EQ(Bens(*id), std::vector<std::string> {"CASA"});
+    }
+}
+
 // Over this year's declaration, on a disk that fills at any write of the import: the stored files stay
 // as they were, and nothing else is stored.
 TEST_F(ImportaExercicioAnteriorTest, DiscoCheioEmQualquerEscritaNaoMudaNada)

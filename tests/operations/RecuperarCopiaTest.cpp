@@ -9,6 +9,7 @@
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/common/Cp1252.h"
+#include "model/common/GravacaoSegura.h"
 #include "model/common/Validador.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
@@ -405,6 +406,28 @@ TEST_F(RecuperarCopiaTest, DeclaracaoExistenteSoComConfirmacao)
     EXPECT_EQ(Restaurar(copia), 1);
     EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetNome(),
               "ANA DE ARAUJO"); // as the file writes it
+}
+
+// A file of the stored declaration replaced by a link: the restore, which would have to keep it aside,
+// is refused with the file and the reason before the question whether to replace the declaration, and
+// nothing of it changes.
+TEST_F(RecuperarCopiaTest, LigacaoNaDeclaracaoGuardadaRecusadaAntesDaPergunta)
+{
+    const std::string copia = Copia(saida);
+    const std::string gc = ambiente.DirDados() + Ambiente::CaminhoGC(Cpf);
+    teste::PastaTemporaria outra;
+    outra.Escrever("meu.txt", "meu arquivo");
+    fs::remove(gc);
+    fs::create_symlink(outra.Caminho() / "meu.txt", gc);
+    const std::string dec = ambiente.Ler(Ambiente::CaminhoDEC(Cpf));
+    mensagens->respostas = {ResultadoModal::Sim};
+    EXPECT_EQ(Restaurar(copia), 0);
+    EXPECT_EQ(Textos(),
+              (std::vector<std::string> {"Repositório XML - Erro guardando a reserva do arquivo " + gc + "!"
+                                         + GravacaoSegura::Causa("", ELOOP) + "."}));
+    EXPECT_EQ(ambiente.Ler(Ambiente::CaminhoDEC(Cpf)), dec);
+    EXPECT_TRUE(fs::is_symlink(gc));
+    EXPECT_EQ(outra.Ler("meu.txt"), "meu arquivo");
 }
 
 // "Não" over the declaration the program holds open: not one of its files is written again.

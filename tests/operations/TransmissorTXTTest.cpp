@@ -6,6 +6,7 @@
 #include "facade/TesteComFachada.h"
 #include "model/common/Excecoes.h"
 #include "model/common/LeituraArquivo.h"
+#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/GeradorTXT.h"
@@ -174,6 +175,36 @@ TEST_F(TransmissorTXTTest, EntregaSemReciboLegivelNaoRegistraNada)
         EXPECT_FALSE(fs::exists(Transmitidas(ArquivosEntrega::Recibo(nome))));
         fs::remove(recibo);
     }
+}
+
+// Reported delivered, with a receipt beside the file that the receipt check refuses: signed by another
+// key than the program's. The person is told that the receipt does not match the file and why; no
+// receipt is stored, the file keeps every byte and is not filed among the transmitted ones, and the file
+// is not told as transmitted.
+TEST_F(TransmissorTXTTest, ReciboDeOutraChaveNaoERegistrado)
+{
+    teste::InstalacaoVelixa outraChave(chave.configuracao, "outra chave");
+    const std::string antes = Bytes(arquivo);
+    const std::string recibo = ArquivosEntrega::Recibo(arquivo);
+    const std::string nome = fs::path(arquivo).filename().string();
+    const TransmissorTXT::Entrega entrega
+        = TransmissorTXT::Transmitir(*fachada, chave.configuracao, arquivo, 0, nullptr);
+    EXPECT_TRUE(entrega.Entregue());
+    ASSERT_TRUE(fs::exists(recibo));
+    ASSERT_EQ(entrega.falhas.size(), 1u);
+    EXPECT_EQ(entrega.falhas[0],
+              TMsgErro::FmtMsgErr(TransmissorTXT::ReciboNaoConfere,
+                                  {recibo,
+                                   "As informações do recibo de entrega/darf de multa não correspondem "
+                                   "à declaração selecionada."}));
+    EXPECT_TRUE(entrega.recibo.empty());
+    EXPECT_TRUE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
+    EXPECT_EQ(Bytes(arquivo), antes);
+    EXPECT_FALSE(fs::exists(Transmitidas(nome)));
+    EXPECT_FALSE(fs::exists(Transmitidas(ArquivosEntrega::Recibo(nome))));
+    transmissor.ListarDeclaracoesPasta(saida.Texto());
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { transmissor.VerificarTransmitida(0); }),
+              "Recibo não pertence ao CPF " + Cpf + ".\rOperação cancelada.");
 }
 
 // A file of a CPF without a declaration in the store is delivered and filed all the same.

@@ -269,6 +269,8 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, QuotasDeUmSaldoQueCaiuEmCadaRegistro
         fachada->Lista<CadastroRendPJ>(chave, false).Incluir(std::move(retido));
         fachada->Lista<CadastroRendPJ>(chave, false).Salvar();
         fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(chave);
+        // Closed here: the other program is the one that writes it from now on.
+        fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
 
         const std::shared_ptr<FachadaZirk> outro = Montar();
         Declaracao &lida = *outro->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(chave);

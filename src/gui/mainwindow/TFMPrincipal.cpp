@@ -285,7 +285,7 @@ void TFMPrincipal::FormCreate()
     } catch (const std::exception &falha) {
         Mensagens().MostrarErro("%s", {std::string(falha.what())});
     }
-    AvisarOperacoesInterrompidas();
+    AvisarDoInicio();
     HabilitarComandos();
     AtualizarTela();
     AjustarMenusExercicio();
@@ -307,8 +307,11 @@ void TFMPrincipal::FormCreate()
     }
 }
 
-void TFMPrincipal::AvisarOperacoesInterrompidas()
+void TFMPrincipal::AvisarDoInicio()
 {
+    // The settings file refused: the program runs on the defaults, and the person knows why.
+    if (!Configuracao().AvisoDeLeitura().empty())
+        Mensagens().MostrarAviso("%s", {Configuracao().AvisoDeLeitura()});
     if (!m_fachada)
         return;
     // Told once, in one box: what the store's start put back, and what it had to hold back.
@@ -424,6 +427,12 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
     if (m_arvore.Ordem().size() > 1)
         TreeViewChange(m_arvore.Ordem()[1]);
     ObservarFoco(true);
+    // Opened without its lock, the declaration saves nothing: the person learns it now, not at the first
+    // save.
+    if (const std::string aviso
+        = m_fachada ? m_fachada->Cadastro<CadastroDeclaracoes>().AvisoDeAbertura(id) : "";
+        !aviso.empty())
+        Mensagens().MostrarAviso("%s", {aviso});
 }
 
 void TFMPrincipal::FecharDeclaracao()
@@ -531,7 +540,7 @@ bool TFMPrincipal::FecharPrimeiro(const std::string &acao, std::optional<TeclasA
 
 void TFMPrincipal::tbtFecharClick()
 {
-    if (!m_declaracao)
+    if (!m_declaracao || !GuardarParaFechar())
         return;
     const IdDeclaracao id = *m_declaracao;
     Declaracao *declaracao = m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
@@ -726,6 +735,25 @@ void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
     SeguirNomeGuardado();
 }
 
+bool TFMPrincipal::GuardarParaFechar()
+{
+    try {
+        GuardarFichaAtual();
+        return true;
+    } catch (const ERepositorio &recusa) {
+        if (!recusa.MantemDeclaracao())
+            throw;
+        m_gravacaoRecusada = recusa.what();
+        if (Mensagens().Confirmar(PerguntaFecharSemGravar, {std::string(recusa.what())})
+            != ResultadoModal::Sim)
+            return false;
+        // Closed without saving again what was refused.
+        if (m_fichaAtual)
+            m_fichaAtual->SetModificado(false);
+        return true;
+    }
+}
+
 void TFMPrincipal::GuardarFichaAtual()
 {
     if (!m_declaracao || !m_fichaAtual)
@@ -902,6 +930,9 @@ bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     if (m_arvore.EhOControle(objeto) && evento->type() == QEvent::FocusIn)
         tvTreeViewEnter();
+    if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseButtonPress)
+        && objeto->isWidgetType() && static_cast<QWidget *>(objeto)->window() == this)
+        m_gravacaoRecusada.clear();
     if (evento->type() != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(objeto, evento);
     auto *botao = qobject_cast<QWidget *>(objeto);
@@ -975,13 +1006,20 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
 void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
-    if (dynamic_cast<const ERepositorio *>(&excecao)) {
-        // A declaration that was never opened (the store refused it) is not told as closed.
+    if (const auto *repositorio = dynamic_cast<const ERepositorio *>(&excecao)) {
+        // A save refused for the files alone leaves the declaration open with what was typed, which the
+        // person may still read; a closing under way goes on. A declaration that was never opened (the
+        // store refused it) is not told as closed.
         const bool aberta = DeclaracaoAberta() || m_reaberta;
-        Mensagens().MostrarErro("%s", {mensagem});
-        FecharAposErroDoRepositorio();
-        if (aberta)
-            Mensagens().MostrarAviso("A declaração atual foi fechada.");
+        const bool mantida = repositorio->MantemDeclaracao() && DeclaracaoAberta();
+        if (!mantida || mensagem != m_gravacaoRecusada)
+            Mensagens().MostrarErro("%s", {mensagem});
+        m_gravacaoRecusada = mantida ? mensagem : std::string();
+        if (!mantida) {
+            FecharAposErroDoRepositorio();
+            if (aberta)
+                Mensagens().MostrarAviso("A declaração atual foi fechada.");
+        }
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
         Mensagens().MostrarErro("Arquivo corrompido: %s", {mensagem});
         // The program ends once the message is closed: without the tables nothing can go on.

@@ -42,6 +42,9 @@ class TFMPrincipal : public QMainWindow, public IJanelaComandos
 public:
     static constexpr const char *Titulo = "ZIRK2007";
     static constexpr int LarguraArvore = RegioesPrincipal::LarguraArvore;
+    // The declaration whose files are no longer this program's to write (another program changed them,
+    // or holds it now) is closed only when the person says so: what was typed since the last save goes.
+    static constexpr const char *PerguntaFecharSemGravar = "%s%lDeseja fechar a declaração assim mesmo?";
     static constexpr const char *PerguntaFecharPrimeiro
         = "Para %s, é necessário fechar a atual. Deseja fechar?";
     static constexpr const char *AvisoTela
@@ -204,8 +207,9 @@ private:
         m_comandos.Ligar(acao, acaoProtegida);
     }
     void FormCreate();
-    // The store's words on operations that had been interrupted, told once at the start.
-    void AvisarOperacoesInterrompidas();
+    // What the start tells once: a settings file it refused, and the store's words on operations that
+    // had been interrupted.
+    void AvisarDoInicio();
     // Commands without a handler yet stay disabled whatever the state says.
     void Habilitar(QAction *acao, bool habilitado) { m_comandos.Habilitar(acao, habilitado); }
     ContextoFicha ContextoDasFichas() const;
@@ -263,6 +267,9 @@ private:
     // The sheet shown stores what it holds and stays shown; the key of the open declaration follows
     // what it stored (the taxpayer's name).
     void GuardarFichaAtual();
+    // The same before the declaration closes: a save refused for the declaration's files alone asks
+    // whether to close it all the same, losing what was typed; false when the person keeps it open.
+    bool GuardarParaFechar();
     void SeguirNomeGuardado();
     // "ZIRK 2007 - ", the CPF and the name of the declaration.
     void MostrarDeclaracaoNoTitulo(const IdDeclaracao &id);
@@ -289,6 +296,10 @@ private:
     std::optional<IdDeclaracao> m_declaracao;
     // The declaration closed to be opened again (Reabertura).
     std::optional<IdDeclaracao> m_reaberta;
+    // A save refused for the declaration's files alone that the person has been told of, until the
+    // person types or clicks in the window again: the same refusal that the same action meets again
+    // (a field left, then its sheet) is not told twice.
+    std::string m_gravacaoRecusada;
     TFrameGenerico *m_fichaAtual = nullptr;
     std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;

@@ -33,6 +33,8 @@ public:
     void Gravar(const std::string &secao, const std::string &chave, const std::string &valor);
 
     const std::string &Caminho() const { return m_caminho; }
+    // The cause (errno) for which Carregar refused the file for what it is; 0 when it did not.
+    int Recusa() const { return m_recusa; }
 
 private:
     struct Linha

@@ -107,6 +107,14 @@ fs::path PastaDe(const fs::path &arquivo)
     return arquivo.has_parent_path() ? arquivo.parent_path() : fs::path(".");
 }
 
+// The permissions of a new file: the usual ones, which the user's mask leaves.
+mode_t PermissoesDeArquivoNovo()
+{
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return 0666 & ~mascara;
+}
+
 // The permissions a new version of the file `nome` of the folder `pasta` gets (AT_FDCWD: a path):
 // the old file's, or the usual ones for a new file. `opcoes` as fstatat's (AT_SYMLINK_NOFOLLOW).
 mode_t Permissoes(int pasta, const char *nome, int opcoes)
@@ -116,9 +124,7 @@ mode_t Permissoes(int pasta, const char *nome, int opcoes)
     };
     if (::fstatat(pasta, nome, &atual, opcoes) == 0 && S_ISREG(atual.st_mode))
         return atual.st_mode & 07777;
-    mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    return 0666 & ~mascara;
+    return PermissoesDeArquivoNovo();
 }
 
 // The open file's content, or the open folder's names, flushed to the disk; false (errno set) when
@@ -292,6 +298,76 @@ bool LigarComo(const Simulador &simulador, const fs::path &origem, const std::st
         return false;
     }
     return true;
+}
+
+// How a whole temporary file got a name that no file bore.
+enum class Nomeacao {
+    Ligada, // the name is a second one of the temporary file, which still bears its own
+    Feita, // the temporary file was renamed: it bears the name alone
+    Existe, // a file bore the name: nothing changed
+    SemMeio, // the medium gives a name by neither way
+    Falhou, // errno tells why
+};
+
+// Gives the whole file `temporario` of the open folder the name `nome` only where no file bears it, in one
+// step of which only one of several processes wins: a hard link, or on a medium without them (FAT or exFAT,
+// some network shares) a rename that refuses to replace. `caminho` is the name the test's simulator is
+// asked about.
+Nomeacao NomearSemSubstituir(const Simulador &simulador, int pasta, const std::string &temporario,
+                             const std::string &nome, const std::string &caminho)
+{
+    if (!Falhar(simulador, caminho, GravacaoSegura::Etapa::Ligacao)) {
+        if (::linkat(pasta, temporario.c_str(), pasta, nome.c_str(), 0) == 0)
+            return Nomeacao::Ligada;
+        if (errno == EEXIST) {
+            // Over a network file system, a link that was made but whose answer was lost is told as a name
+            // taken: the temporary file then bears two names.
+            struct stat dados
+            {
+            };
+            const bool ligada = ::fstatat(pasta, temporario.c_str(), &dados, AT_SYMLINK_NOFOLLOW) == 0
+                && dados.st_nlink == 2;
+            errno = EEXIST;
+            return ligada ? Nomeacao::Ligada : Nomeacao::Existe;
+        }
+    }
+    if (Falhar(simulador, caminho, GravacaoSegura::Etapa::Renomeacao))
+        return Nomeacao::Falhou;
+    if (::renameat2(pasta, temporario.c_str(), pasta, nome.c_str(), RENAME_NOREPLACE) == 0)
+        return Nomeacao::Feita;
+    switch (errno) {
+    case EEXIST:
+        return Nomeacao::Existe;
+    case EINVAL:
+    case ENOSYS:
+    case ENOTSUP:
+        return Nomeacao::SemMeio;
+    default:
+        return Nomeacao::Falhou;
+    }
+}
+
+// On a medium that gives a name by neither a link nor a rename that refuses to replace: the file created
+// under its name, by the creation that fails when the name exists, and written after; `identidade` gets
+// its identity. Nothing is left behind when it fails.
+GravacaoSegura::Criacao CriarEEscrever(const Simulador &simulador, int pasta, const std::string &nome,
+                                       const std::string &caminho, std::string_view conteudo,
+                                       GravacaoSegura::Identidade &identidade)
+{
+    const int fd = ::openat(pasta, nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? GravacaoSegura::Criacao::Existe : GravacaoSegura::Criacao::Falhou;
+    struct stat dados
+    {
+    };
+    ::fstat(fd, &dados);
+    identidade = {dados.st_dev, dados.st_ino};
+    if (const int causa = Encher(simulador, fd, caminho, {conteudo}, std::nullopt, false)) {
+        ::unlinkat(pasta, nome.c_str(), 0);
+        errno = causa;
+        return GravacaoSegura::Criacao::Falhou;
+    }
+    return GravacaoSegura::Criacao::Criado;
 }
 
 bool RecusaLigacoes(GravacaoSegura::Ligacao ligacao)
@@ -529,18 +605,58 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
     return true;
 }
 
-GravacaoSegura::Criacao GravacaoSegura::CriarExclusivo(const std::string &caminho,
-                                                       std::string_view conteudo) const
+GravacaoSegura::Criacao GravacaoSegura::CriarExclusivo(const std::string &caminho, std::string_view conteudo,
+                                                       Identidade *criado) const
 {
-    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EEXIST ? Criacao::Existe : Criacao::Falhou;
-    if (const int causa = Encher(m_simulador, fd, caminho, {conteudo}, std::nullopt, false)) {
+    const fs::path arquivo(caminho);
+    const std::string nome = arquivo.filename().string();
+    const int pasta = AbrirPasta(arquivo, false);
+    if (pasta < 0)
+        return Criacao::Falhou;
+    std::string temporario;
+    const int fd = CriarTemporario(pasta, nome, temporario);
+    if (fd < 0) {
+        const int causa = errno;
+        ::close(pasta);
         errno = causa;
-        Descartar(caminho);
         return Criacao::Falhou;
     }
-    return Criacao::Criado;
+    struct stat dados
+    {
+    };
+    ::fstat(fd, &dados);
+    Identidade identidade {dados.st_dev, dados.st_ino};
+    Criacao criacao = Criacao::Falhou;
+    bool nomeado = false;
+    if (const int causa = Encher(m_simulador, fd, caminho, {conteudo}, PermissoesDeArquivoNovo(), false)) {
+        errno = causa;
+    } else {
+        switch (NomearSemSubstituir(m_simulador, pasta, temporario, nome, caminho)) {
+        case Nomeacao::Feita:
+            criacao = Criacao::Criado;
+            nomeado = true;
+            break;
+        case Nomeacao::Ligada:
+            criacao = Criacao::Criado;
+            break;
+        case Nomeacao::Existe:
+            criacao = Criacao::Existe;
+            break;
+        case Nomeacao::SemMeio:
+            criacao = CriarEEscrever(m_simulador, pasta, nome, caminho, conteudo, identidade);
+            break;
+        case Nomeacao::Falhou:
+            break;
+        }
+    }
+    const int causa = errno;
+    if (!nomeado)
+        ::unlinkat(pasta, temporario.c_str(), 0);
+    ::close(pasta);
+    errno = causa;
+    if (criacao == Criacao::Criado && criado)
+        *criado = identidade;
+    return criacao;
 }
 
 bool GravacaoSegura::Renomear(const std::string &de, const std::string &para) const

@@ -109,12 +109,26 @@ public:
     bool GravarArquivo(const std::string &caminho, std::string_view conteudo,
                        Ligacao ligacao = Ligacao::Seguir) const;
 
-    // Creates the file with the content only when no file bears its name: one creation that fails
-    // when the name exists, and one write, without flushing (for a file that matters only while its
-    // writer runs). Existe when the name was taken; Falhou (errno set, nothing left behind) when the
-    // folder took no file.
+    // What tells one file from another: its device and its number there. A file keeps it under every
+    // name it is given, and no other file has it while it exists.
+    struct Identidade
+    {
+        unsigned long long dispositivo = 0;
+        unsigned long long inode = 0;
+        bool operator==(const Identidade &) const = default;
+    };
+
+    // Creates the file with the content only when no file bears its name, in one step that only one of
+    // several processes wins, and that never shows the name holding the file empty or half-written: the
+    // content is written whole under a temporary name beside it, which then gets the name by a hard
+    // link, or, on a medium without hard links, by a rename that refuses to replace. Only on a medium
+    // that makes neither is the file created under its name (by the creation that fails when the name
+    // exists) and written after. Not flushed: for a file that matters only while its writer runs.
+    // Existe when the name was taken; Falhou (errno set, nothing left behind) when the folder took no
+    // file. `criado` gets the identity of the file made.
     enum class Criacao { Criado, Existe, Falhou };
-    Criacao CriarExclusivo(const std::string &caminho, std::string_view conteudo) const;
+    Criacao CriarExclusivo(const std::string &caminho, std::string_view conteudo,
+                           Identidade *criado = nullptr) const;
 
     // Gives the file a second name `copia` (replacing what bore that name) without copying its data,
     // so that it needs no room on the disk; on a medium without hard links `copia` becomes a whole

@@ -103,13 +103,18 @@ bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes, Lig
 }
 
 char *LeituraArquivo::LerTudo(const std::string &caminho, void *(*alocar)(size_t), void (*liberar)(void *),
-                              size_t &tamanho, Ligacao ligacao)
+                              size_t &tamanho, Ligacao ligacao, size_t limite)
 {
     tamanho = 0;
     size_t total = 0;
     const int fd = Abrir(caminho, total, ligacao);
     if (fd < 0)
         return nullptr;
+    if (total > limite) {
+        ::close(fd);
+        errno = GrandeDemais;
+        return nullptr;
+    }
     // One byte at least: an empty file is read too, and some allocators give nothing for zero.
     auto *bytes = static_cast<char *>(alocar(total + 1));
     if (!bytes) {

@@ -48,10 +48,11 @@ public:
     static bool LerTudo(const std::string &caminho, std::string &bytes, Ligacao ligacao = Ligacao::Seguir,
                         size_t limite = SemLimite);
     // The same into memory that `alocar` gives for the file's size, for a reader that takes the bytes
-    // over (a parser that works where they stand): nullptr when the file cannot be opened or read
-    // (what was allocated is then given back to `liberar`), else the bytes, `tamanho` of them.
+    // over (a parser that works where they stand): nullptr when the file cannot be opened or read, or
+    // holds more than `limite` bytes (GrandeDemais, nothing allocated nor read; what was allocated is
+    // otherwise given back to `liberar`), else the bytes, `tamanho` of them.
     static char *LerTudo(const std::string &caminho, void *(*alocar)(size_t), void (*liberar)(void *),
-                         size_t &tamanho, Ligacao ligacao = Ligacao::Seguir);
+                         size_t &tamanho, Ligacao ligacao = Ligacao::Seguir, size_t limite = SemLimite);
     // The lines of a text, without their ends (CR LF or LF). A final line end does not open another
     // line, and an empty text has no lines. The views point into `conteudo`.
     static std::vector<std::string_view> SepararLinhas(std::string_view conteudo);

@@ -1,5 +1,6 @@
 #include "model/common/TIni.h"
 
+#include "model/common/ArgumentoMensagem.h"
 #include "model/common/ArquivoIni.h"
 #include "model/common/Excecoes.h"
 #include "model/common/GravacaoSegura.h"
@@ -43,6 +44,10 @@ void TIni::Carregar(const std::string &pastaInicial)
 {
     std::string inicio = NormalizarPasta(pastaInicial);
     m_nomeArquivo = inicio + NomeArquivo;
+    ArquivoIni arquivo(m_nomeArquivo);
+    if (!arquivo.Carregar() && arquivo.Recusa())
+        m_aviso = FormatadorMensagem::Formatar(AvisoRecusado,
+                                               {m_nomeArquivo, GravacaoSegura::Causa("", arquivo.Recusa())});
     m_excecao = LerLogico("Status", "Excecao");
     m_dirAplicacao = inicio;
     m_dirDados = inicio + "Dados/";

@@ -29,6 +29,14 @@ public:
 
     // The folder the program was started in, where its settings file is.
     static std::string PastaAtual();
+    // A settings file refused for what it is (too large, or no regular file): the program goes on with
+    // the defaults, and the person is told so once.
+    static constexpr const char *AvisoRecusado
+        = "O arquivo de configuração %s não foi lido%s. O programa usa as pastas e as preferências "
+          "de sempre, e o arquivo foi deixado como está.";
+    // AvisoRecusado with the file and the cause when the file was refused as the settings were made;
+    // empty otherwise.
+    const std::string &AvisoDeLeitura() const { return m_aviso; }
 
     bool GetExcecao() const { return m_excecao; }
     // Folders end in '/'.
@@ -82,6 +90,7 @@ private:
     std::string m_dirDados;
     std::string m_dirTabBases;
     std::string m_nomeArquivo;
+    std::string m_aviso;
     GravacaoSegura m_disco;
 };
 

@@ -35,9 +35,11 @@ public:
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) { return m_repositorio->PodeAbrirDeclaracao(id); }
     void ExcluirDeclaracao(const IdDeclaracao &id) { m_repositorio->ExcluirDeclaracao(id); }
     void ReservarDeclaracao(const IdDeclaracao &id) { m_repositorio->ReservarDeclaracao(id); }
+    void VerificarSubstituicao(const IdDeclaracao &id) { m_repositorio->VerificarSubstituicao(id); }
     void ConfirmarReserva(const IdDeclaracao &id) { m_repositorio->ConfirmarReserva(id); }
     void DesfazerReserva(const IdDeclaracao &id) { m_repositorio->DesfazerReserva(id); }
     std::vector<std::string> AvisosDeInicio() const { return m_repositorio->AvisosDeInicio(); }
+    std::string AvisoDeAbertura(const IdDeclaracao &id) const { return m_repositorio->AvisoDeAbertura(id); }
     void LimparReferenciasRepositorio() { m_repositorio->LimparCache(); }
     void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino)
     {

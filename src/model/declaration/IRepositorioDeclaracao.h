@@ -37,11 +37,18 @@ public:
     // None of them needs room on the disk beyond a small record written by Reservar, and a stop at
     // any moment is settled when the store next starts.
     virtual void ReservarDeclaracao(const IdDeclaracao &id) = 0;
+    // Raises what would refuse an operation that replaces the stored declaration `id` (another program
+    // holds it, an operation of its is left half-way, a file of it cannot be kept aside), changing
+    // nothing: asked before the person is asked whether to replace it.
+    virtual void VerificarSubstituicao(const IdDeclaracao &) { }
     virtual void ConfirmarReserva(const IdDeclaracao &id) = 0;
     virtual void DesfazerReserva(const IdDeclaracao &id) = 0;
     // What the store's start did with operations that had been interrupted (declarations put back,
     // or held back because they could not be), to be told once; empty when there was nothing.
     virtual std::vector<std::string> AvisosDeInicio() const { return {}; }
+    // What the person is told of the open declaration `id` as it opens (it opened without its lock
+    // against other programs, and saves nothing until it holds it); empty when nothing.
+    virtual std::string AvisoDeAbertura(const IdDeclaracao &) const { return {}; }
 
     // The registries handed to the declarations, given once by the composition root; the store keeps
     // a reference to the set, which it does not own and which must outlive it. Giving them again

@@ -66,6 +66,9 @@ bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, const TIni &configuracao, 
     // store holds open): "Não" leaves the stored files as they are.
     const bool existe
         = fachada.Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(id.GetIDDeclaracao()) != nullptr;
+    // What would refuse the restore is told before the question, which it would make pointless.
+    if (existe)
+        fachada.Cadastro<CadastroDeclaracoes>().VerificarSubstituicao(id);
     if (existe
         && mensagens.Confirmar(PerguntaSubstituir, {Formatador::FormatarCPF(id.GetCPF())})
             != ResultadoModal::Sim) {

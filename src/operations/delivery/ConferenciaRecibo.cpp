@@ -24,6 +24,12 @@ void ConferenciaRecibo::Conferir(const std::string &arquivo, const std::string &
     leitura.RegistroRecibo().VerificarRecibo(declaracao.ObterHash(), configuracao.GetDirAplicacao());
 }
 
+std::string ConferenciaRecibo::Motivo(const std::exception &recusa)
+{
+    const std::string texto = recusa.what();
+    return texto.substr(0, texto.find('\r'));
+}
+
 bool ConferenciaRecibo::Confere(const std::string &arquivo, const std::string &recibo, const IdDeclaracao &id,
                                 const TIni &configuracao, bool exercicioAnterior)
 {

@@ -19,6 +19,9 @@ public:
     // `exercicioAnterior` reads both as last year's files.
     static void Conferir(const std::string &arquivo, const std::string &recibo, const IdDeclaracao &id,
                          const TIni &configuracao, bool exercicioAnterior = false);
+    // Why Conferir refused, as a reason to tell within another sentence: its words without what the
+    // receipt's printing would do next (after a "\r").
+    static std::string Motivo(const std::exception &recusa);
     // The same, false where Conferir raises.
     static bool Confere(const std::string &arquivo, const std::string &recibo, const IdDeclaracao &id,
                         const TIni &configuracao, bool exercicioAnterior = false);

@@ -101,6 +101,8 @@ bool GeradorTXT::AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::stri
 bool GeradorTXT::GravarCopiaSeguranca(const IdDeclaracao &id, const std::string &pasta)
 {
     const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, pasta);
+    // A copy that could not be written there is told before the question, which it would make pointless.
+    DocumentoTXT::ExigirDestino(arquivo);
     if (Existe(arquivo)
         && m_mensagens.Confirmar(PerguntaSubstituirCopia, {Formatador::FormatarCPF(id.GetCPF()), pasta})
             != ResultadoModal::Sim)

@@ -134,6 +134,13 @@ void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const TIni &configu
             ReciboIlegivel, {ArquivosEntrega::Recibo(arquivo), std::string(erro.what())}));
         return;
     }
+    try {
+        ConferirRecibo(configuracao, arquivo);
+    } catch (const std::exception &erro) {
+        entrega.falhas.push_back(TMsgErro::FmtMsgErr(
+            ReciboNaoConfere, {ArquivosEntrega::Recibo(arquivo), ConferenciaRecibo::Motivo(erro)}));
+        return;
+    }
     std::string base;
     IdDeclaracaoPtr lida;
     Tentar(entrega, [&] {
@@ -163,13 +170,20 @@ void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const TIni &configu
 }
 
 // A delivery is registered only with its receipt beside the file: without one that can be read, the
-// text-format layer's error is told and nothing is stored, rewritten or filed.
+// text-format layer's error is told and nothing is stored, rewritten or filed; so too with one that the
+// receipt check refuses (ConferirRecibo), which no other operation would take for the delivery's proof.
 void TransmissorTXT::LerRecibo(const std::string &arquivo)
 {
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo))
         .RegistroRecibo()
         .ObterCampo("GATEWAY")
         .GetConteudoInteiro();
+}
+
+void TransmissorTXT::ConferirRecibo(const TIni &configuracao, const std::string &arquivo)
+{
+    const IdDeclaracaoPtr id = ArquivoEntrega(arquivo).LerIdDeclaracao();
+    ConferenciaRecibo::Conferir(arquivo, ArquivosEntrega::Recibo(arquivo), *id, configuracao);
 }
 
 // The store's own key of that CPF takes the receipt; nothing else the file's header says reaches it.

@@ -37,6 +37,13 @@ public:
         = "A declaração foi recebida pela Dravona, mas o recibo de entrega %s não pôde ser lido (%s). Não "
           "transmita a declaração novamente: recupere o recibo pelo programa Velixamar, que o grava na pasta "
           "da declaração, e imprima-o pelo menu Declaração opção Imprimir Recibo.";
+    // Delivered, but the receipt beside the file is not the file's (signed by another key, over
+    // another file, of another CPF): no receipt is registered on it, and the person is told why.
+    static constexpr const char *ReciboNaoConfere
+        = "A declaração foi recebida pela Dravona, segundo o programa de transmissão, mas o recibo de "
+          "entrega %s não confere com o arquivo transmitido (%s), e a entrega não foi registrada. Não "
+          "transmita a declaração novamente: recupere o recibo pelo programa Velixamar, que o grava na "
+          "pasta da declaração, e imprima-o pelo menu Declaração opção Imprimir Recibo.";
     static constexpr const char *TextoTransmitida
         = "%s É fundamental a impressão do recibo como prova da entrega da declaração. O recibo também pode "
           "ser impresso por meio do Menu Declaração/Imprimir.%lNº do Recibo: %s";
@@ -85,6 +92,9 @@ private:
     // Reads the receipt the transmission program left beside the file; EInvalido (or the field's
     // error) when it is missing or damaged.
     static void LerRecibo(const std::string &arquivo);
+    // The receipt checked as every receipt taken for the proof of a delivery is (ConferenciaRecibo):
+    // raises what does not hold.
+    static void ConferirRecibo(const TIni &configuracao, const std::string &arquivo);
     // The store's key of the CPF, with the receipt stored; nullptr when the store has none.
     static IdDeclaracaoPtr GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &lida,
                                          const std::string &base);

@@ -29,6 +29,21 @@ bool TemEntrega(const std::string &pasta)
     return false;
 }
 
+// Last year's receipt beside its file, checked as every receipt taken for a delivery's proof is: one
+// that does not hold is told, never dropped in silence.
+bool ReciboConfere(const std::string &arquivo, const std::string &recibo, const IdDeclaracao &id,
+                   const TIni &configuracao, const TMsgErro &mensagens)
+{
+    try {
+        ConferenciaRecibo::Conferir(arquivo, recibo, id, configuracao, true);
+        return true;
+    } catch (const std::exception &recusa) {
+        mensagens.MostrarAviso(ImportaExercicioAnterior::ReciboNaoConfere,
+                               {recibo, ConferenciaRecibo::Motivo(recusa)});
+        return false;
+    }
+}
+
 } // namespace
 
 std::string ImportaExercicioAnterior::PastaPadrao(const TIni &configuracao)
@@ -95,7 +110,7 @@ std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared
                 continue;
             const std::string recibo = ImportadorTXT::AcharRecibo(arquivo);
             importador.SetSemRecibo(recibo.empty()
-                                    || !ConferenciaRecibo::Confere(arquivo, recibo, id, configuracao, true));
+                                    || !ReciboConfere(arquivo, recibo, id, configuracao, mensagens));
             TransacaoDeclaracao::Executar(*fachada, id, [&] {
                 if (existe)
                     fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);

@@ -45,6 +45,11 @@ public:
           "informações existentes serão substituídas.%lDeseja importar os dados %s e perder os %sjá "
           "digitados ?";
     static constexpr const char *ErroArquivo = "Erro: %s na importação da declaração do arquivo %s";
+    // A receipt beside last year's file that the receipt check refuses: the declaration is imported
+    // without its receipt number, and the person is told why.
+    static constexpr const char *ReciboNaoConfere
+        = "O recibo %s, ao lado da declaração de 2006, não confere com ela (%s). A declaração é importada "
+          "sem o número do recibo de 2006.";
     static constexpr const char *SucessoVarias = "Importação de declarações realizada com sucesso.";
     static constexpr const char *SucessoUma
         = "Importação da declaração de %s, CPF: %s, realizada com sucesso.";

@@ -221,28 +221,25 @@ bool DocumentoXML::Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
 
 namespace {
 
-// The way almost every file loads: its bytes are read into memory that pugixml takes over, checked
-// whole, and parsed where they stand, without the copy a parse of another's bytes makes. True when
-// the document holds the file; false (the document empty) when the file is not that plain: it is
-// then loaded the whole way, which finds and places what is wrong.
-bool CarregarNoLugar(pugi::xml_document &documento, const std::string &caminho)
+// The way almost every file loads: its bytes, read once into memory that pugixml takes over, checked
+// whole and parsed where they stand, without the copy a parse of another's bytes makes. Plano when the
+// document holds the file. A file that is not that plain is loaded the whole way, which finds and places
+// what is wrong: over its bytes as read (Outro, `texto` holding them) or, when the parse where they
+// stand has changed them, read again (Alterado).
+enum class Carga { Plano, Outro, Alterado };
+Carga CarregarNoLugar(pugi::xml_document &documento, char *bytes, size_t tamanho, std::string &texto)
 {
-    size_t tamanho = 0;
-    char *bytes = LeituraArquivo::LerTudo(caminho, pugi::get_memory_allocation_function(),
-                                          pugi::get_memory_deallocation_function(), tamanho,
-                                          LeituraArquivo::Ligacao::Recusar);
-    if (!bytes)
-        return false;
     if (!TextoBemFormado(std::string_view(bytes, tamanho))) {
+        texto.assign(bytes, tamanho);
         pugi::get_memory_deallocation_function()(bytes);
-        return false;
+        return Carga::Outro;
     }
     // The document owns the bytes from here on, also when the parse fails.
     if (documento.load_buffer_inplace_own(bytes, tamanho, pugi::parse_default, pugi::encoding_auto)
         && !SegundoElemento(documento))
-        return true;
+        return Carga::Plano;
     documento.reset();
-    return false;
+    return Carga::Alterado;
 }
 
 } // namespace
@@ -251,15 +248,29 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
 {
     ResultadoCarga resultado;
     documento.reset();
-    if (CarregarNoLugar(documento, caminho))
-        return resultado;
-    std::string bytes;
-    if (!LeituraArquivo::LerTudo(caminho, bytes, LeituraArquivo::Ligacao::Recusar)) {
+    const auto ilegivel = [&] {
         resultado.situacao = ResultadoCarga::Situacao::Ilegivel;
         resultado.erro = errno;
         return resultado;
+    };
+    size_t tamanho = 0;
+    char *bytes = LeituraArquivo::LerTudo(caminho, pugi::get_memory_allocation_function(),
+                                          pugi::get_memory_deallocation_function(), tamanho,
+                                          LeituraArquivo::Ligacao::Recusar, TamanhoMaximo);
+    if (!bytes)
+        return ilegivel();
+    std::string texto;
+    switch (CarregarNoLugar(documento, bytes, tamanho, texto)) {
+    case Carga::Plano:
+        return resultado;
+    case Carga::Outro:
+        break;
+    case Carga::Alterado:
+        if (!LeituraArquivo::LerTudo(caminho, texto, LeituraArquivo::Ligacao::Recusar, TamanhoMaximo))
+            return ilegivel();
+        break;
     }
-    return Analisar(documento, bytes);
+    return Analisar(documento, texto);
 }
 
 DocumentoXML::ResultadoCarga DocumentoXML::Analisar(pugi::xml_document &documento, const std::string &bytes)

@@ -68,11 +68,16 @@ public:
         int erro = 0;
         explicit operator bool() const { return situacao == Situacao::Carregado; }
     };
+    // The most a document of the store holds: the heaviest declaration the program is measured with
+    // (bench/, a thousand assets and every list full) takes less than 400 KB, a hundred and fifty times
+    // less, and no real one comes near it. A larger file, or a sparse one that claims gigabytes, is
+    // refused before it is read (LeituraArquivo::GrandeDemais).
+    static constexpr size_t TamanhoMaximo = 64 * 1024 * 1024;
     // Reads and parses the file into the document; on failure the document is left empty. A file
     // that another XML reader would refuse, or that the next save would change, is a syntax error
     // at its first fault: a second top-level element, an undefined entity, a character XML forbids.
     // The data folder's files are the program's own: a link in the file's place is not read (Ilegivel),
-    // nor anything but a regular file.
+    // nor anything but a regular file, nor a file beyond TamanhoMaximo. The file is read once.
     static ResultadoCarga Carregar(pugi::xml_document &documento, const std::string &caminho);
     // The same checks and parse over a file's bytes already read, for a caller that also needs them.
     static ResultadoCarga Analisar(pugi::xml_document &documento, const std::string &bytes);

@@ -13,12 +13,12 @@ class ERepositorioXMLError : public ERepositorio
 public:
     using ERepositorio::ERepositorio;
 
-    // The rule of every repository: a store error goes on with its own text, any other failure is
-    // replaced by the operation's message.
+    // The rule of every repository: a store error goes on as it is (its text, and what it leaves of the
+    // open declaration), any other failure is replaced by the operation's message.
     [[noreturn]] static void Relancar(const std::exception &falha, const std::string &mensagem)
     {
-        if (dynamic_cast<const ERepositorioXMLError *>(&falha))
-            throw ERepositorioXMLError(falha.what());
+        if (const auto *doArmazem = dynamic_cast<const ERepositorioXMLError *>(&falha))
+            throw ERepositorioXMLError(*doArmazem);
         throw ERepositorioXMLError(mensagem);
     }
 
@@ -71,11 +71,17 @@ inline constexpr const char *ErroDevolvendoReserva
 // written): the declaration is not used without it.
 inline constexpr const char *BloqueioImpossivel
     = "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o arquivo %s!";
-// A declaration opened where its lock could not be written, which another program changed before
-// this one could take the lock: nothing of this one's is written over it.
+// A file of the open declaration that another program (or a hand) changed after this one read it,
+// whether this one held the lock or not: nothing of this one's is written over it.
 inline constexpr const char *DeclaracaoAlteradaPorOutro
-    = "Repositório XML - A declaração foi alterada por outro programa depois de ter sido aberta aqui sem "
-      "bloqueio; as alterações feitas aqui não foram gravadas. Feche a declaração e abra-a de novo.";
+    = "Repositório XML - O arquivo %s da declaração foi alterado por outro programa depois de ter sido "
+      "lido aqui; para não apagar o que foi gravado lá, nada foi gravado por cima dele.";
+// What follows every save refused for the declaration's files alone: what was typed is still in the
+// open declaration, and the person learns how not to lose it.
+inline constexpr const char *AlteracoesMantidas
+    = "As alterações feitas aqui desde a última gravação não foram gravadas e continuam na tela enquanto "
+      "a declaração estiver aberta neste programa. Para não perdê-las, anote-as antes de fechar a "
+      "declaração: aberta de novo, ela virá como está gravada.";
 // A reserve whose record or files are not what its operation left: nothing is moved, it stays.
 inline constexpr const char *ReservaDanificada
     = "Repositório XML - A reserva da declaração está danificada (%s); nada foi devolvido e ela foi mantida.";
@@ -103,7 +109,8 @@ inline constexpr const char *SalvarDeclaracaoAntes
 inline constexpr const char *ErroSalvandoDadosDeclaracao = "Repositório XML - Erro salvando Declaracao";
 inline constexpr const char *ErroRecuperandoDeclaracao
     = "Repositório XML - Erro recuperando cache local de Declaração";
-// The index is read only at start-up and rebuilt when it fails: these texts never reach the user.
+// The index is read only at start-up and rebuilt when it cannot be parsed: these texts reach the user
+// only for what stands in its place and is no file (IndiceNaoAbre, with the path and the reason).
 inline constexpr const char *IndiceCorrompido = "Repositório XML - Erro Fatal, arquivo de Identificação de "
                                                 "Declarações está corrompido. Linha : %d Coluna : %d";
 inline constexpr const char *IndiceNaoAbre

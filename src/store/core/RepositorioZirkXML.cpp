@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace zirk {
@@ -43,7 +44,9 @@ constexpr MensagensCarga CargaIntegrado {mensagens::xml::IntegradoCorrompido,
 constexpr const char *AtributoChave = "IDDeclaracao";
 
 // What tells one version of a file from the next: every write of the store's (and of another
-// program's) puts a new file in the name, which has its own inode and times. Empty when there is none.
+// program's) puts a new file in the name, which has its own inode and time, and a file written in place
+// gets a new time. Not the time of the inode's change, which a second name given by this store's own
+// reserve changes too. Empty when there is none.
 std::string IdentidadeNoDisco(const std::string &caminho)
 {
     struct stat dados
@@ -53,8 +56,15 @@ std::string IdentidadeNoDisco(const std::string &caminho)
         return "";
     return std::to_string(dados.st_dev) + ":" + std::to_string(dados.st_ino) + ":"
         + std::to_string(dados.st_size) + ":" + std::to_string(dados.st_mtim.tv_sec) + "."
-        + std::to_string(dados.st_mtim.tv_nsec) + ":" + std::to_string(dados.st_ctim.tv_sec) + "."
-        + std::to_string(dados.st_ctim.tv_nsec);
+        + std::to_string(dados.st_mtim.tv_nsec);
+}
+
+// A save refused because the declaration's files are no longer this program's to write: the
+// declaration stays open, whole in memory, with what was typed.
+[[noreturn]] void RecusarGravacao(const std::string &motivo)
+{
+    throw ERepositorioXMLError(motivo + " " + mensagens::xml::AlteracoesMantidas,
+                               ERepositorio::Efeito::Mantem);
 }
 
 // Raises the load's message unless the document was loaded. A file refused for what stands in its place
@@ -142,6 +152,14 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha regis
 void RepositorioZirkXML::LerIndice(const ListaStr &declaracoes)
 {
     m_indiceNoDisco.clear();
+    // What stands in the index's place and is no file (a folder, a link, a FIFO, a device) cannot be
+    // read, and is never replaced: the start says so, as a read.
+    size_t tamanho = 0;
+    const int arquivo = LeituraArquivo::Abrir(m_caminhoIndice, tamanho, LeituraArquivo::Ligacao::Recusar);
+    if (arquivo >= 0)
+        ::close(arquivo);
+    else if (LeituraArquivo::Recusado(errno) && errno != LeituraArquivo::GrandeDemais)
+        throw ERepositorioXMLError(CargaIndice.naoAbre + GravacaoSegura::Causa(m_caminhoIndice, errno));
     std::error_code erro;
     if (std::filesystem::is_regular_file(m_caminhoIndice, erro)) {
         try {
@@ -191,8 +209,7 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
         throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
     // Held by another program, it stays there: the previous declaration stays current.
     Travar(chave);
-    if (m_pastaTravada != PastaDe(chave))
-        AnotarSemTrava({arquivos.ganhosCapital, arquivos.variacaoCambial, arquivos.declaracao});
+    AnotarLidos({arquivos.ganhosCapital, arquivos.variacaoCambial, arquivos.declaracao});
 
     pugi::xml_document declaracao, ganhosCapital, variacaoCambial;
     try {
@@ -241,49 +258,100 @@ void RepositorioZirkXML::Travar(const IdDeclaracao &id)
     const std::string pasta = PastaDe(id);
     if (pasta == m_pastaTravada)
         return;
-    const bool travada = TravaDeclaracao::Adquirir(m_disco, pasta);
+    const std::optional<TravaDeclaracao::Posse> posse = TomarTrava(pasta);
+    m_causaSemTrava = posse ? 0 : errno;
     Destravar();
-    m_lidosSemTrava.clear();
-    if (travada)
+    if (posse) {
+        m_travas[pasta] = *posse;
         m_pastaTravada = pasta;
+    }
 }
 
-void RepositorioZirkXML::AnotarSemTrava(const std::vector<std::string> &caminhos)
+std::optional<TravaDeclaracao::Posse> RepositorioZirkXML::TomarTrava(const std::string &pasta)
 {
-    m_lidosSemTrava.clear();
+    const auto tida = m_travas.find(pasta);
+    if (tida != m_travas.end()) {
+        if (TravaDeclaracao::Mantida(pasta, tida->second))
+            return tida->second;
+        // Deleted, moved away or written over: what bears its name now is not this program's to remove.
+        m_travas.erase(tida);
+    }
+    return TravaDeclaracao::Adquirir(m_disco, pasta);
+}
+
+void RepositorioZirkXML::SoltarTrava(const std::string &pasta)
+{
+    // The lock of a running operation's reserve stays until the reserve is gone, and the open
+    // declaration's until it is closed.
+    if (pasta.empty() || pasta == m_pastaTravada || pasta == m_pastaReservada)
+        return;
+    const auto tida = m_travas.find(pasta);
+    if (tida == m_travas.end())
+        return;
+    TravaDeclaracao::Liberar(pasta, tida->second);
+    m_travas.erase(tida);
+}
+
+void RepositorioZirkXML::AnotarLidos(const std::vector<std::string> &caminhos)
+{
+    m_lidos.clear();
     for (const std::string &caminho : caminhos)
-        m_lidosSemTrava.emplace_back(caminho, IdentidadeNoDisco(caminho));
+        m_lidos.emplace_back(caminho, IdentidadeNoDisco(caminho));
+}
+
+void RepositorioZirkXML::AnotarGravado(const std::string &caminho)
+{
+    for (auto &[lido, identidade] : m_lidos)
+        if (lido == caminho)
+            identidade = IdentidadeNoDisco(caminho);
+}
+
+std::string RepositorioZirkXML::AlteradoPorOutro() const
+{
+    for (const auto &[caminho, lido] : m_lidos)
+        if (IdentidadeNoDisco(caminho) != lido)
+            return caminho;
+    return "";
 }
 
 void RepositorioZirkXML::ExigirTrava()
 {
     const std::string pasta = PastaDe(*m_corrente);
-    if (pasta == m_pastaTravada)
+    if (pasta == m_pastaTravada && TravaDeclaracao::Mantida(pasta, m_travas.at(pasta))) {
+        // Held all along: only a hand that ignores the lock changed the files meanwhile.
+        if (const std::string alterado = AlteradoPorOutro(); !alterado.empty())
+            RecusarGravacao(
+                FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro, {alterado}));
         return;
-    // Raises when another program holds it now.
-    if (!TravaDeclaracao::Adquirir(m_disco, pasta))
-        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::BloqueioImpossivel,
-                                                                {pasta + "/" + TravaDeclaracao::NomeArquivo})
-                                   + GravacaoSegura::Causa("", errno));
+    }
+    // Never held (the folder took no lock at the opening), or no longer: its file was deleted, moved
+    // away or written over, and another program may have opened the declaration without seeing it. It is
+    // taken as at an opening, and then the files must still be the ones this program read or wrote.
+    if (pasta == m_pastaTravada)
+        m_pastaTravada.clear();
+    std::optional<TravaDeclaracao::Posse> posse;
+    try {
+        posse = TomarTrava(pasta);
+    } catch (const ERepositorioXMLError &recusa) {
+        RecusarGravacao(recusa.what()); // another program holds it now
+    }
+    if (!posse)
+        RecusarGravacao(FormatadorMensagem::Formatar(mensagens::xml::BloqueioImpossivel,
+                                                     {pasta + "/" + TravaDeclaracao::NomeArquivo})
+                        + GravacaoSegura::Causa("", errno));
+    m_travas[pasta] = *posse;
     // Another program may have opened the declaration and saved it while this one held no lock: what
     // this one holds in memory is then older than the files, and is not written over them.
-    for (const auto &[caminho, lido] : m_lidosSemTrava) {
-        if (IdentidadeNoDisco(caminho) != lido) {
-            if (pasta != m_pastaReservada)
-                TravaDeclaracao::Liberar(pasta);
-            throw ERepositorioXMLError(mensagens::xml::DeclaracaoAlteradaPorOutro);
-        }
+    if (const std::string alterado = AlteradoPorOutro(); !alterado.empty()) {
+        SoltarTrava(pasta);
+        RecusarGravacao(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro, {alterado}));
     }
-    m_lidosSemTrava.clear();
     m_pastaTravada = pasta;
 }
 
 void RepositorioZirkXML::Destravar()
 {
-    // The lock of a running operation's reserve stays until the reserve is gone.
-    if (!m_pastaTravada.empty() && m_pastaTravada != m_pastaReservada)
-        TravaDeclaracao::Liberar(m_pastaTravada);
-    m_pastaTravada.clear();
+    SoltarTrava(std::exchange(m_pastaTravada, {}));
 }
 
 void RepositorioZirkXML::TravarReserva(const IdDeclaracao &id)
@@ -308,20 +376,21 @@ void RepositorioZirkXML::TravarReserva(const IdDeclaracao &id)
             FormatadorMensagem::Formatar(mensagens::xml::ErroGuardandoReserva, {reserva})
             + GravacaoSegura::Causa("", causa));
     }
-    bool travada = false;
+    std::optional<TravaDeclaracao::Posse> posse;
     try {
-        travada = pasta == m_pastaTravada || TravaDeclaracao::Adquirir(m_disco, pasta);
+        posse = TomarTrava(pasta);
     } catch (...) {
         desistir(); // another program's lock: nothing of it is touched
         throw;
     }
-    if (!travada) {
+    if (!posse) {
         const int causa = errno;
         desistir();
         throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::BloqueioImpossivel,
                                                                 {pasta + "/" + TravaDeclaracao::NomeArquivo})
                                    + GravacaoSegura::Causa("", causa));
     }
+    m_travas[pasta] = *posse;
     m_pastaReservada = pasta;
 }
 
@@ -330,7 +399,7 @@ void RepositorioZirkXML::DestravarReserva()
     const std::string pasta = std::exchange(m_pastaReservada, {});
     if (pasta.empty() || pasta == m_pastaTravada)
         return;
-    TravaDeclaracao::Liberar(pasta);
+    SoltarTrava(pasta);
     ReservaDeclaracao::RemoverPastaVazia(m_dirDados, std::filesystem::path(pasta).filename().string());
 }
 
@@ -357,6 +426,15 @@ std::vector<std::string> RepositorioZirkXML::AvisosDeInicio() const
     for (const std::string &pasta : m_pastasLigacao)
         avisos.push_back(FormatadorMensagem::Formatar(AvisoPastaLigacao, {pasta}));
     return avisos;
+}
+
+std::string RepositorioZirkXML::AvisoDeAbertura(const IdDeclaracao &id) const
+{
+    if (!EhDeclaracaoCorrente(id) || PastaDe(id) == m_pastaTravada)
+        return "";
+    return FormatadorMensagem::Formatar(
+        AvisoSemBloqueio,
+        {PastaDe(id) + "/" + TravaDeclaracao::NomeArquivo, GravacaoSegura::Causa("", m_causaSemTrava)});
 }
 
 void RepositorioZirkXML::RecusarRetida(const IdDeclaracao &id) const
@@ -494,6 +572,7 @@ void RepositorioZirkXML::SalvarDocumento(const pugi::xml_document &documento, co
     if (!DocumentoXML::Gravar(m_disco, m_escritor, documento, caminho,
                               GravacaoSegura::Ligacao::RecusarComAPasta))
         throw ERepositorioXMLError(mensagem + GravacaoSegura::Causa(caminho, errno));
+    AnotarGravado(caminho);
 }
 
 void RepositorioZirkXML::SalvarArquivoDeclaracao()
@@ -523,6 +602,7 @@ void RepositorioZirkXML::LimparCache()
 {
     DescartarDeclaracao();
     m_corrente.reset();
+    m_lidos.clear();
     Destravar();
     for (std::optional<IdDeclaracao> &slot : m_cache)
         slot.reset();
@@ -575,6 +655,12 @@ void RepositorioZirkXML::CarregarDeclaracao(const IdDeclaracao &id)
         m_declaracao = FabricaDadosDeclaracao::LerElemento(dados, FabricaDadosDeclaracao::TipoDe(*m_corrente),
                                                            &*m_corrente);
         SetCache(&*m_corrente, tipocache::Declaracao);
+    } catch (const ERepositorioXMLError &falha) {
+        // The declaration open before, whose save was refused for its files alone, is still the
+        // current one, whole, with what was typed in it.
+        if (!falha.MantemDeclaracao())
+            FecharDeclaracao();
+        throw;
     } catch (const std::exception &falha) {
         FecharDeclaracao();
         ERepositorioXMLError::Relancar(falha, mensagens::xml::ErroRecuperandoDeclaracao);
@@ -605,8 +691,7 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
                 mensagens::xml::ErroSalvandoDeclaracao
                 + GravacaoSegura::Causa(m_dirDados + chave.GetIDDeclaracao(), erro.value()));
         Travar(chave);
-        if (m_pastaTravada != PastaDe(chave))
-            AnotarSemTrava({m_caminhoGanhosCapital, m_caminhoVariacaoCambial, m_caminhoDeclaracao});
+        AnotarLidos({m_caminhoGanhosCapital, m_caminhoVariacaoCambial, m_caminhoDeclaracao});
         // The DEC file last: a declaration is listed by it, so it appears only once whole.
         SalvarArquivoGanhosCapital();
         SalvarArquivoVariacaoCambial();
@@ -754,6 +839,14 @@ void RepositorioZirkXML::ReservarDeclaracao(const IdDeclaracao &id)
             m_pastaReservada.clear();
         throw;
     }
+}
+
+void RepositorioZirkXML::VerificarSubstituicao(const IdDeclaracao &id)
+{
+    ValidarChave(id);
+    TravaDeclaracao::VerificarLivre(PastaDe(id));
+    RecusarRetida(id);
+    ReservaDeclaracao::ConferirGuardaveis(m_dirDados, id.GetIDDeclaracao());
 }
 
 void RepositorioZirkXML::ConfirmarReserva(const IdDeclaracao &id)

@@ -9,10 +9,12 @@
 #include "store/core/EscritorXML.h"
 #include "store/core/IRepositorioZirkXML.h"
 #include "store/core/ReservaDeclaracao.h"
+#include "store/core/TravaDeclaracao.h"
 
 #include <pugixml.hpp>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +71,11 @@ public:
     // What the list says after the name of a declaration another program is changing (an operation
     // of its holds the declaration's reserve and lock), whose files may be gone meanwhile.
     static constexpr const char *MarcaEmUso = " (em uso por outro programa)";
+    // A declaration opened where its lock could not be written (a full disk, a read-only folder).
+    static constexpr const char *AvisoSemBloqueio
+        = "A declaração foi aberta sem o bloqueio contra outros programas: o arquivo %s não pôde ser "
+          "gravado%s. Enquanto o bloqueio não puder ser gravado, nada do que for digitado nela será "
+          "gravado.";
     static constexpr const char *AvisoPastaLigacao
         = "A pasta %s, na pasta de dados, é uma ligação simbólica para outro lugar. O programa não lê nem "
           "grava através dela: ela foi deixada como está e não é listada entre as declarações.";
@@ -162,6 +169,7 @@ public:
     // program has the declaration open or the reserve cannot be made. The lock is held until the
     // reserve is gone.
     void ReservarDeclaracao(const IdDeclaracao &id) override;
+    void VerificarSubstituicao(const IdDeclaracao &id) override;
     // The operation's files stay; raises when it cannot be made final (it can then be undone).
     void ConfirmarReserva(const IdDeclaracao &id) override;
     // The key's files and the index as they were; the store forgets every cached part and reads the
@@ -171,6 +179,9 @@ public:
     // What the start did with the operations that had been interrupted, one message a declaration,
     // for the user; empty when there was nothing to tell.
     std::vector<std::string> AvisosDeInicio() const override;
+    // AvisoSemBloqueio, with the lock's file and the cause, while the current declaration `id` is open
+    // without its lock.
+    std::string AvisoDeAbertura(const IdDeclaracao &id) const override;
 
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
 
@@ -225,14 +236,28 @@ private:
     // when another program holds it.
     void Travar(const IdDeclaracao &id);
     void Destravar();
-    // Nothing of the current declaration is written without its lock: one opened where the lock could
-    // not be written (a full or read-only folder) takes it before its first save, and a save is refused
-    // while it cannot (BloqueioImpossivel), while another program holds it, or when another program
-    // changed the declaration's files since they were read here (DeclaracaoAlteradaPorOutro).
+    // The lock of the folder: the one this store holds, while its name still holds it, or a lock taken
+    // anew. Nothing (errno set) when the folder takes no file; raises when another program holds it.
+    std::optional<TravaDeclaracao::Posse> TomarTrava(const std::string &pasta);
+    // Gives back the lock of the folder unless the open declaration or a running operation's reserve
+    // still holds it.
+    void SoltarTrava(const std::string &pasta);
+    // Nothing of the current declaration is written without its lock, nor over files another program
+    // wrote: before every write the lock's name must still hold the lock this store took, and the
+    // declaration's files must be the ones it read or last wrote. One opened where the lock could not be
+    // written (a full or read-only folder), or whose lock was deleted, moved away or written over, takes
+    // it as at an opening before it writes. A save is refused, the declaration left open with what was
+    // typed (ERepositorio::Efeito::Mantem), while the lock cannot be written (BloqueioImpossivel), while
+    // another program holds it, and when a file of the declaration changed since it was read here
+    // (DeclaracaoAlteradaPorOutro).
     void ExigirTrava();
-    // The current declaration is used without its lock: what its files are on disk now (`caminhos`,
-    // before they are read) is what ExigirTrava holds them against.
-    void AnotarSemTrava(const std::vector<std::string> &caminhos);
+    // What the current declaration's files (`caminhos`) are on disk as they are read, for ExigirTrava;
+    // and what one of them is once this store has written it.
+    void AnotarLidos(const std::vector<std::string> &caminhos);
+    void AnotarGravado(const std::string &caminho);
+    // The first file of the current declaration that is not what this store read or wrote; empty when
+    // none.
+    std::string AlteradoPorOutro() const;
     // The lock of an operation's reserve (m_pastaReservada): taken before the reserve is made, given
     // back once it is gone.
     void TravarReserva(const IdDeclaracao &id);
@@ -273,11 +298,15 @@ private:
     std::string m_caminhoGanhosCapital;
     std::string m_caminhoVariacaoCambial;
     std::optional<IdDeclaracao> m_corrente;
-    std::string m_pastaTravada; // the folder whose lock the store holds; empty when none
+    std::string m_pastaTravada; // the folder of the current declaration, while the store holds its lock
+    int m_causaSemTrava = 0; // why the lock of the folder last opened could not be written (errno)
     std::string m_pastaReservada; // the folder of the running operation's reserve; empty when none
-    // Each file of the current declaration, opened without its lock, with what it was when read
-    // (ExigirTrava); empty while the lock is held.
-    std::vector<std::pair<std::string, std::string>> m_lidosSemTrava;
+    // The locks the store holds (the current declaration's, a running operation's), each as it was
+    // taken: what tells it from a file someone else put under its name.
+    std::map<std::string, TravaDeclaracao::Posse> m_travas;
+    // Each file of the current declaration, with what it was on disk when this store read it or last
+    // wrote it (ExigirTrava).
+    std::vector<std::pair<std::string, std::string>> m_lidos;
     std::vector<ReservaDeclaracao::Retomada> m_retomadas; // what the start did
     std::vector<std::string> m_pastasLigacao; // key folders that are links, left alone
     std::array<std::optional<IdDeclaracao>, tipocache::Quantidade> m_cache;

@@ -75,10 +75,23 @@ std::vector<std::pair<std::string, std::string>> ReservaDeclaracao::Guardaveis(c
     return arquivos;
 }
 
+void ReservaDeclaracao::ConferirGuardaveis(const std::string &dirDados, const std::string &chave)
+{
+    for (const auto &[arquivo, guardado] : Guardaveis(dirDados, chave)) {
+        struct stat dados
+        {
+        };
+        // Its second name would be the link: the undo would put a link in the file's place.
+        if (Entrada(arquivo, dados) && S_ISLNK(dados.st_mode))
+            Recusar(mensagens::xml::ErroGuardandoReserva, arquivo, ELOOP);
+    }
+}
+
 void ReservaDeclaracao::Abrir(const GravacaoSegura &disco, const std::string &dirDados,
                               const std::string &chave)
 {
     Resolver(disco, dirDados, chave);
+    ConferirGuardaveis(dirDados, chave);
     const std::string reserva = PastaReserva(dirDados, chave);
     std::error_code erro;
     if (!TArqTools::CriarPasta(dirDados, chave + "/" + NomePasta, erro)) {
@@ -96,7 +109,7 @@ void ReservaDeclaracao::Abrir(const GravacaoSegura &disco, const std::string &di
         if (!Entrada(arquivo, dados))
             continue;
         if (S_ISLNK(dados.st_mode)) {
-            // Its second name would be the link: the undo would put a link in the file's place.
+            // Planted since it was looked at.
             Descartar(dirDados, chave);
             Recusar(mensagens::xml::ErroGuardandoReserva, arquivo, ELOOP);
         }
@@ -256,7 +269,7 @@ std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const Gravac
             continue;
         const std::string pasta = dirDados + chave;
         const bool pendente = Pendente(dirDados, chave);
-        bool travada = false;
+        std::optional<TravaDeclaracao::Posse> travada;
         try {
             // A live operation of another program holds it: its reserve is its own to settle.
             travada = TravaDeclaracao::Adquirir(disco, pasta);
@@ -272,7 +285,7 @@ std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const Gravac
             retomadas.push_back({chave, Retomada::Situacao::NaoDesfeita, falha.what()});
         }
         if (travada) {
-            TravaDeclaracao::Liberar(pasta);
+            TravaDeclaracao::Liberar(pasta, *travada);
             RemoverPastaVazia(dirDados, chave);
         }
     }

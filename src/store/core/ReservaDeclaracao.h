@@ -56,6 +56,9 @@ public:
     // A reserve left by an earlier operation of the key is settled first. When the reserve cannot be
     // made, nothing has changed.
     static void Abrir(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
+    // Raises as Abrir would for a file that cannot be kept aside (a link in its place), changing
+    // nothing: an operation knows it before it asks anything of the person.
+    static void ConferirGuardaveis(const std::string &dirDados, const std::string &chave);
     // The new files stay, the record's removal flushed to the disk. Raises when the record cannot be
     // deleted: the operation is then unfinished and can still be undone. What stays of the reserve once
     // the record is gone is removed at the next start; it is never read again.

@@ -54,6 +54,47 @@ std::string LerDoSistema(const std::string &arquivo, Ate ate = Ate::Fim)
     return conteudo;
 }
 
+// The start time recorded in a process's stat file of /proc (field 22, clock ticks since the computer
+// started); empty when unknown.
+std::string InicioEm(const std::string &arquivo)
+{
+    const std::string stat = LerDoSistema(arquivo, Ate::Linha);
+    // The command name, in parentheses, may hold blanks and parentheses: the fields after it count
+    // from its last ')', where field 3 begins.
+    const size_t fim = stat.rfind(')');
+    if (fim == std::string::npos)
+        return "";
+    constexpr const char *Brancos = " \t\n";
+    size_t posicao = fim + 1;
+    for (int numero = 3; numero <= 22; ++numero) {
+        const size_t inicio = stat.find_first_not_of(Brancos, posicao);
+        if (inicio == std::string::npos)
+            return "";
+        posicao = std::min(stat.find_first_of(Brancos, inicio), stat.size());
+        if (numero == 22)
+            return stat.substr(inicio, posicao - inicio);
+    }
+    return "";
+}
+
+// What a symbolic link of the system's /proc names; empty when it cannot be read.
+std::string LerLigacao(const char *ligacao)
+{
+    char alvo[256];
+    const ssize_t tamanho = ::readlink(ligacao, alvo, sizeof alvo);
+    return tamanho > 0 && static_cast<size_t>(tamanho) < sizeof alvo
+        ? std::string(alvo, static_cast<size_t>(tamanho))
+        : std::string();
+}
+
+// Whether the /proc this process sees is of another namespace of process numbers (a container's
+// program under its computer's /proc): its numbers then name other processes than this one's.
+bool ProcDeOutroEspaco()
+{
+    const std::string eu = LerLigacao("/proc/self");
+    return !eu.empty() && eu != std::to_string(::getpid());
+}
+
 // The boot id of this computer's start, which no process outlives: read once.
 const std::string &BootAtual()
 {
@@ -97,6 +138,17 @@ struct Descritor
     }
 };
 
+// The identity of the open file `fd`; none (zero) when it cannot be told.
+GravacaoSegura::Identidade IdentidadeDe(int fd)
+{
+    struct stat dados
+    {
+    };
+    if (::fstat(fd, &dados) != 0)
+        return {};
+    return {dados.st_dev, dados.st_ino};
+}
+
 // Whether the open file `fd` is still the one that bears the name `caminho`.
 bool AindaNoNome(int fd, const std::string &caminho)
 {
@@ -124,23 +176,13 @@ constexpr int LimitePassos = 100;
 
 std::string TravaDeclaracao::InicioDoProcesso(long pid)
 {
-    const std::string stat = LerDoSistema("/proc/" + std::to_string(pid) + "/stat", Ate::Linha);
-    // The command name, in parentheses, may hold blanks and parentheses: the fields after it count
-    // from its last ')', where field 3 begins.
-    const size_t fim = stat.rfind(')');
-    if (fim == std::string::npos)
-        return "";
-    constexpr const char *Brancos = " \t\n";
-    size_t posicao = fim + 1;
-    for (int numero = 3; numero <= 22; ++numero) {
-        const size_t inicio = stat.find_first_not_of(Brancos, posicao);
-        if (inicio == std::string::npos)
-            return "";
-        posicao = std::min(stat.find_first_of(Brancos, inicio), stat.size());
-        if (numero == 22)
-            return stat.substr(inicio, posicao - inicio);
-    }
-    return "";
+    return InicioEm("/proc/" + std::to_string(pid) + "/stat");
+}
+
+std::string TravaDeclaracao::EspacoDeProcessos()
+{
+    // Read at each lock, not kept: a child made by fork may be of a namespace of its own.
+    return LerLigacao("/proc/self/ns/pid");
 }
 
 TravaDeclaracao::Dono TravaDeclaracao::Eu()
@@ -149,20 +191,23 @@ TravaDeclaracao::Dono TravaDeclaracao::Eu()
     char nome[HOST_NAME_MAX + 1] = {};
     if (::gethostname(nome, sizeof nome - 1) != 0)
         nome[0] = '\0';
-    return {::getpid(), nome[0] ? std::string(nome) : NomeSemNome(), "", ""};
+    return {::getpid(), nome[0] ? std::string(nome) : NomeSemNome(), "", "", EspacoDeProcessos()};
 }
 
 bool TravaDeclaracao::SouEu(const Dono &dono)
 {
+    // A program in a container may have this one's number and computer's name.
     const Dono eu = Eu();
-    return dono.pid == eu.pid && dono.computador == eu.computador;
+    return dono.pid == eu.pid && dono.computador == eu.computador
+        && (dono.espaco.empty() || dono.espaco == eu.espaco);
 }
 
 std::string TravaDeclaracao::ConteudoMeu(const Dono &eu)
 {
-    // Read at each lock written, not kept: a child made by fork has its own start.
-    return std::to_string(eu.pid) + "\n" + eu.computador + "\n" + InicioDoProcesso(eu.pid) + "\n"
-        + BootAtual() + "\n";
+    // Read at each lock written, not kept: a child made by fork has its own start. Its own /proc entry
+    // is "self", which is this process whatever namespace the /proc mounted here numbers.
+    return std::to_string(eu.pid) + "\n" + eu.computador + "\n" + InicioEm("/proc/self/stat") + "\n"
+        + BootAtual() + "\n" + eu.espaco + "\n";
 }
 
 TravaDeclaracao::Leitura TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
@@ -175,15 +220,17 @@ TravaDeclaracao::Leitura TravaDeclaracao::LerDono(const std::string &pasta, Dono
             return Leitura::Ausente;
         RecusarLugar(pasta, errno);
     }
-    return LerDono(arquivo.fd, pasta, dono);
+    std::string conteudo;
+    return LerDono(arquivo.fd, pasta, dono, conteudo);
 }
 
-TravaDeclaracao::Leitura TravaDeclaracao::LerDono(int fd, const std::string &pasta, Dono &dono)
+TravaDeclaracao::Leitura TravaDeclaracao::LerDono(int fd, const std::string &pasta, Dono &dono,
+                                                  std::string &conteudo)
 {
-    // A lock is created empty and then written in one write: one found empty may be one whose owner is
-    // writing it right now, so it is read again, for a fifth of a second (a busy machine may keep the
-    // owner waiting that long between the two), before it counts as damaged.
-    std::string conteudo;
+    // This program's locks are never seen empty: each is written whole before it bears the lock's name.
+    // An older program's, or one made on a medium that gives no name by a link nor by a rename that
+    // refuses to replace, is created empty and then written: one found empty may be one whose owner is
+    // writing it right now, so it is read again, for a fifth of a second, before it counts as damaged.
     for (int tentativa = 0;; ++tentativa) {
         if (!LeituraArquivo::LerAberto(fd, conteudo, TamanhoMaximo))
             RecusarLugar(pasta, errno);
@@ -191,13 +238,14 @@ TravaDeclaracao::Leitura TravaDeclaracao::LerDono(int fd, const std::string &pas
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    // The number, then the computer's name and the start; a lock names its owner by its number and
-    // either the computer's name or the boot id of the computer's start.
+    // The number, then the computer's name, the start and the namespace of the number; a lock names its
+    // owner by its number and either the computer's name or the boot id of the computer's start.
     std::vector<std::string> linhas = LinhasInteiras(conteudo);
-    linhas.resize(std::max<size_t>(linhas.size(), 4));
+    linhas.resize(std::max<size_t>(linhas.size(), 5));
     dono.computador = linhas[1];
     dono.inicio = linhas[2];
     dono.boot = linhas[3];
+    dono.espaco = linhas[4];
     if (linhas[0].empty() || (dono.computador.empty() && dono.boot.empty()))
         return Leitura::Danificada;
     try {
@@ -221,12 +269,17 @@ bool TravaDeclaracao::Vivo(const Dono &dono, const std::string &pasta)
         // Another computer's processes cannot be seen from here. An owner without a computer's name
         // and of another start is no process anyone can wait for.
         return !dono.computador.empty();
+    // A number of another namespace (a program in a container or a sandbox) names, here, another
+    // process or none: its owner is seen from here no better than another computer's.
+    if (!dono.espaco.empty() && dono.espaco != EspacoDeProcessos())
+        return true;
     return (::kill(static_cast<pid_t>(dono.pid), 0) == 0 || errno == EPERM) && MesmoProcesso(dono, pasta);
 }
 
 bool TravaDeclaracao::MesmoProcesso(const Dono &dono, const std::string &pasta)
 {
-    const std::string inicio = InicioDoProcesso(dono.pid);
+    // A /proc of another namespace tells of other processes than the one of that number here.
+    const std::string inicio = ProcDeOutroEspaco() ? std::string() : InicioDoProcesso(dono.pid);
     if (inicio.empty())
         return true; // nothing to tell them apart by: the owner may be alive
     if (!dono.inicio.empty()) {
@@ -269,30 +322,32 @@ void TravaDeclaracao::VerificarLivre(const std::string &pasta)
         Recusar(dono);
 }
 
-bool TravaDeclaracao::Adquirir(const GravacaoSegura &disco, const std::string &pasta)
+std::optional<TravaDeclaracao::Posse> TravaDeclaracao::Adquirir(const GravacaoSegura &disco,
+                                                                const std::string &pasta)
 {
     const std::string conteudo = ConteudoMeu(Eu());
     for (int passo = 0; passo < LimitePassos; ++passo) {
-        // Created only where there is none: of two programs, one creates it and the other finds it.
-        switch (disco.CriarExclusivo(CaminhoTrava(pasta), conteudo)) {
+        // Made only where there is none: of two programs, one makes it and the other finds it.
+        Posse posse {{}, conteudo};
+        switch (disco.CriarExclusivo(CaminhoTrava(pasta), conteudo, &posse.arquivo)) {
         case GravacaoSegura::Criacao::Criado:
-            return true;
+            return posse;
         case GravacaoSegura::Criacao::Falhou: {
             // A folder that takes no file (read-only, full) takes no save either: only a lock another
             // program holds stops the opening. errno keeps the cause.
             const int causa = errno;
             VerificarLivre(pasta);
             errno = causa;
-            return false;
+            return std::nullopt;
         }
         case GravacaoSegura::Criacao::Existe:
             break;
         }
-        switch (Assumir(disco, pasta, conteudo)) {
+        switch (Assumir(disco, pasta, conteudo, posse)) {
         case Assuncao::Tomada:
-            return true;
+            return posse;
         case Assuncao::Falhou:
-            return false;
+            return std::nullopt;
         case Assuncao::Mudou:
             break;
         }
@@ -301,14 +356,14 @@ bool TravaDeclaracao::Adquirir(const GravacaoSegura &disco, const std::string &p
 }
 
 TravaDeclaracao::Assuncao TravaDeclaracao::Assumir(const GravacaoSegura &disco, const std::string &pasta,
-                                                   const std::string &conteudo)
+                                                   const std::string &conteudo, Posse &posse)
 {
     const std::string trava = CaminhoTrava(pasta);
     size_t tamanho = 0;
     const Descritor arquivo {LeituraArquivo::Abrir(trava, tamanho, LeituraArquivo::Ligacao::Recusar)};
     if (arquivo.fd < 0) {
         if (errno == ENOENT)
-            return Assuncao::Mudou; // given back meanwhile: created anew
+            return Assuncao::Mudou; // given back meanwhile: made anew
         RecusarLugar(pasta, errno);
     }
     // One program at a time judges this file and replaces it; the others wait here, and the kernel
@@ -320,19 +375,23 @@ TravaDeclaracao::Assuncao TravaDeclaracao::Assumir(const GravacaoSegura &disco, 
     if (!AindaNoNome(arquivo.fd, trava))
         return Assuncao::Mudou;
     Dono dono;
-    if (LerDono(arquivo.fd, pasta, dono) == Leitura::Lida) {
-        if (SouEu(dono))
+    std::string lido;
+    if (LerDono(arquivo.fd, pasta, dono, lido) == Leitura::Lida) {
+        if (SouEu(dono)) {
+            posse = {IdentidadeDe(arquivo.fd), lido};
             return Assuncao::Tomada;
+        }
         if (Vivo(dono, pasta))
             Recusar(dono);
     }
     // A dead owner's lock, or a damaged one: moved away (nobody else moves it while this program holds
-    // its file's lock), and this program's created where it was, as any lock is. A program that finds
-    // no lock meanwhile may create its own first: then that one is judged.
+    // its file's lock), and this program's made where it was, as any lock is. A program that finds
+    // no lock meanwhile may make its own first: then that one is judged.
     std::string afastada;
     if (!disco.Afastar(trava, afastada))
         return errno == ENOENT ? Assuncao::Mudou : Assuncao::Falhou;
-    const GravacaoSegura::Criacao criacao = disco.CriarExclusivo(trava, conteudo);
+    posse.conteudo = conteudo;
+    const GravacaoSegura::Criacao criacao = disco.CriarExclusivo(trava, conteudo, &posse.arquivo);
     const int causa = errno;
     std::remove(afastada.c_str());
     errno = causa;
@@ -347,15 +406,22 @@ TravaDeclaracao::Assuncao TravaDeclaracao::Assumir(const GravacaoSegura &disco, 
     return Assuncao::Falhou;
 }
 
-void TravaDeclaracao::Liberar(const std::string &pasta)
+bool TravaDeclaracao::Mantida(const std::string &pasta, const Posse &posse)
 {
-    Dono dono;
-    try {
-        if (LerDono(pasta, dono) == Leitura::Lida && SouEu(dono))
-            std::remove(CaminhoTrava(pasta).c_str());
-    } catch (const ERepositorioXMLError &) {
-        // Nothing of this process's is there to give back.
-    }
+    size_t tamanho = 0;
+    const Descritor arquivo {
+        LeituraArquivo::Abrir(CaminhoTrava(pasta), tamanho, LeituraArquivo::Ligacao::Recusar)};
+    if (arquivo.fd < 0 || tamanho != posse.conteudo.size() || IdentidadeDe(arquivo.fd) != posse.arquivo)
+        return false;
+    std::string conteudo;
+    return LeituraArquivo::LerAberto(arquivo.fd, conteudo, TamanhoMaximo) && conteudo == posse.conteudo;
+}
+
+void TravaDeclaracao::Liberar(const std::string &pasta, const Posse &posse)
+{
+    // A lock that is no longer this program's (deleted, replaced) is someone else's, or nobody's.
+    if (Mantida(pasta, posse))
+        std::remove(CaminhoTrava(pasta).c_str());
 }
 
 } // namespace zirk

@@ -1,5 +1,7 @@
 #include "common/store/DonoDaTrava.h"
 
+#include "common/FalhaEsperada.h"
+#include "store/core/ERepositorioXMLError.h"
 #include "store/core/TravaDeclaracao.h"
 
 #include <climits>
@@ -26,13 +28,29 @@ std::string BootDesteComputador()
 std::string TravaDesteProcesso()
 {
     return std::to_string(::getpid()) + "\n" + EsteComputador() + "\n"
-        + TravaDeclaracao::InicioDoProcesso(::getpid()) + "\n" + BootDesteComputador() + "\n";
+        + TravaDeclaracao::InicioDoProcesso(::getpid()) + "\n" + BootDesteComputador() + "\n"
+        + TravaDeclaracao::EspacoDeProcessos() + "\n";
 }
 
 std::string RecusaDaTrava(long pid, const std::string &computador)
 {
     return "Repositório XML - A declaração está aberta em outro programa (processo " + std::to_string(pid)
         + " no computador " + computador + "). Feche-a nesse programa e tente de novo.";
+}
+
+std::string GravacaoRecusada(const std::string &motivo)
+{
+    return motivo + " " + mensagens::xml::AlteracoesMantidas;
+}
+
+std::string RecusaQueMantem(const std::function<void()> &chamada)
+{
+    try {
+        chamada();
+    } catch (const ERepositorioXMLError &falha) {
+        return falha.MantemDeclaracao() ? falha.what() : std::string("<encerra: ") + falha.what() + ">";
+    }
+    return Aceito;
 }
 
 } // namespace zirk::teste

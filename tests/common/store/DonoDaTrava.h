@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zirk::teste {
@@ -10,10 +11,17 @@ namespace zirk::teste {
 std::string EsteComputador();
 // This computer's boot, as a lock written here carries it.
 std::string BootDesteComputador();
-// The lock this process writes: its number, its computer, its start and the computer's boot; in a
-// declaration's folder, the lock of a live program.
+// The lock this process writes: its number, its computer, its start, the computer's boot and the
+// namespace of its number; in a declaration's folder, the lock of a live program.
 std::string TravaDesteProcesso();
 // The refusal of a declaration whose lock a live program holds.
 std::string RecusaDaTrava(long pid, const std::string &computador);
+// A save refused for the declaration's files alone, as the store words it: the reason, then that what
+// was typed stays in the open declaration.
+std::string GravacaoRecusada(const std::string &motivo);
+// The message of the store's failure that the call raises when that failure leaves the open
+// declaration as it is (a save refused for its files alone); "<aceito>" when it raises nothing, and
+// "<encerra: ...>" for a failure that ends the declaration.
+std::string RecusaQueMantem(const std::function<void()> &chamada);
 
 } // namespace zirk::teste

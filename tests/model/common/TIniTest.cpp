@@ -2,6 +2,7 @@
 #include "common/ArquivosNaoComuns.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
+#include "model/common/ArgumentoMensagem.h"
 #include "model/common/Excecoes.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,8 @@ TEST_F(TIniTest, GravacaoQueFalhaDizOArquivo)
 }
 
 // A FIFO, a socket or a device in the settings file's place is no settings file: the settings are made
-// at once with their defaults, a preference written is refused naming the file, and it stays.
+// at once with their defaults and say why (for the window to tell), a preference written is refused
+// naming the file, and it stays.
 TEST_F(TIniTest, ArquivoNaoComumNoLugarDoArquivo)
 {
     const std::string caminho = (pasta / TIni::NomeArquivo).string();
@@ -122,20 +124,23 @@ TEST_F(TIniTest, ArquivoNaoComumNoLugarDoArquivo)
         const teste::Resposta resposta = teste::EmOutroProcesso([&] {
             TIni ini(pasta.Texto());
             return ini.GetDirDados() + " "
-                + teste::MensagemDaFalha<Exception>([&] { ini.SetMostraAcessibilidade(true); });
+                + teste::MensagemDaFalha<Exception>([&] { ini.SetMostraAcessibilidade(true); }) + " | "
+                + ini.AvisoDeLeitura();
         });
         ASSERT_TRUE(resposta.respondeu) << "the settings hung on it";
         EXPECT_LT(resposta.tempo, std::chrono::seconds(1));
-        EXPECT_EQ(resposta.texto,
-                  pasta.Texto() + "Dados/ Erro gravando o arquivo de configuração " + caminho
-                      + " (não é um arquivo comum)");
+        EXPECT_EQ(
+            resposta.texto,
+            pasta.Texto() + "Dados/ Erro gravando o arquivo de configuração " + caminho
+                + " (não é um arquivo comum) | "
+                + FormatadorMensagem::Formatar(TIni::AvisoRecusado, {caminho, " (não é um arquivo comum)"}));
         EXPECT_TRUE(teste::Continua(caminho, tipo));
     }
 }
 
 // A settings file far larger than one ever is (a sparse file that claims 64 GiB) is not read: the
-// settings are made at once with their defaults, a preference written is refused naming the file and
-// why, and the file stays.
+// settings are made at once with their defaults and say why, a preference written is refused naming
+// the file and why, and the file stays. A file that is read says nothing.
 TEST_F(TIniTest, ArquivoGrandeDemaisNaoELido)
 {
     const std::string caminho = (pasta / TIni::NomeArquivo).string();
@@ -144,13 +149,17 @@ TEST_F(TIniTest, ArquivoGrandeDemaisNaoELido)
     const teste::Resposta resposta = teste::EmOutroProcesso([&] {
         TIni ini(pasta.Texto());
         return std::to_string(ini.GetMostraAcessibilidade()) + " "
-            + teste::MensagemDaFalha<Exception>([&] { ini.SetMostraAcessibilidade(true); });
+            + teste::MensagemDaFalha<Exception>([&] { ini.SetMostraAcessibilidade(true); }) + " | "
+            + ini.AvisoDeLeitura();
     });
     ASSERT_TRUE(resposta.respondeu) << "the settings hung on it";
+    const std::string motivo = " (é grande demais para um arquivo desse tipo)";
     EXPECT_EQ(resposta.texto,
-              "0 Erro gravando o arquivo de configuração " + caminho
-                  + " (é grande demais para um arquivo desse tipo)");
+              "0 Erro gravando o arquivo de configuração " + caminho + motivo + " | "
+                  + FormatadorMensagem::Formatar(TIni::AvisoRecusado, {caminho, motivo}));
     EXPECT_EQ(std::filesystem::file_size(caminho), 64ull << 30);
+    std::filesystem::resize_file(caminho, 0);
+    EXPECT_EQ(TIni(pasta.Texto()).AvisoDeLeitura(), "");
 }
 
 // The settings write on the disk they carry, and their copies on the same one: a full disk is told.

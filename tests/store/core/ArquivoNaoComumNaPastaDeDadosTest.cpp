@@ -1,12 +1,15 @@
 #include "common/ArquivosNaoComuns.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
+#include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/TravaDeclaracao.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -48,7 +51,7 @@ TEST_F(ArquivoNaoComumNaPastaDeDadosTest, RecusadoEmMenosDeUmSegundoComONome)
              + ambiente.DirDados() + trava + "!",
          false},
         {"índice", "declaracoes.xml", [&] { RepositorioZirkXML outro(ambiente.DirDados()); },
-         "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!", true},
+         mensagens::xml::IndiceNaoAbre, true},
         {"declaração", AmbienteDeclaracoes::CaminhoDEC("B"), [&] { store->AbrirDeclaracao(b); },
          "Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!", true},
     };
@@ -99,6 +102,32 @@ TEST_F(ArquivoNaoComumNaPastaDeDadosTest, DeclaracaoNaoComumListadaComoDanificad
               "aberto! ("
                   + caminho + ": não é um arquivo comum)\n");
     EXPECT_TRUE(teste::Continua(caminho, NaoComum::Fifo));
+}
+
+// A document of the declaration larger than any declaration's (a sparse file, which claims its size
+// without taking room on the disk) is refused at once, naming it and why, before anything of it is read;
+// it stays as it was.
+TEST_F(ArquivoNaoComumNaPastaDeDadosTest, DocumentoGrandeDemaisRecusadoSemSerLido)
+{
+    const std::pair<std::string, const char *> documentos[] = {
+        {AmbienteDeclaracoes::CaminhoDEC("B"), mensagens::xml::DeclaracaoNaoAbre},
+        {"B/GCB.xml", mensagens::xml::GanhosCapitalNaoAbre},
+        {"B/VCB.xml", mensagens::xml::VariacaoCambialNaoAbre},
+    };
+    for (const auto &[relativo, naoAbre] : documentos) {
+        SCOPED_TRACE(relativo);
+        ambiente.EscreverDeclaracao("B", "Bia");
+        const std::string caminho = ambiente.DirDados() + relativo;
+        const auto tamanho = static_cast<std::uintmax_t>(DocumentoXML::TamanhoMaximo) + 1;
+        std::filesystem::resize_file(caminho, tamanho);
+        const teste::Resposta resposta = teste::EmOutroProcesso(
+            [&] { return MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }); });
+        ASSERT_TRUE(resposta.respondeu) << "the store hung on it";
+        EXPECT_LT(resposta.tempo, std::chrono::seconds(1));
+        EXPECT_EQ(resposta.texto,
+                  std::string(naoAbre) + " (" + caminho + ": é grande demais para um arquivo desse tipo)");
+        EXPECT_EQ(std::filesystem::file_size(caminho), tamanho);
+    }
 }
 
 } // namespace

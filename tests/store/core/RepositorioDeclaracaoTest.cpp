@@ -1,5 +1,7 @@
 #include "common/FalhaEsperada.h"
+#include "common/store/DonoDaTrava.h"
 #include "common/store/TesteComStore.h"
+#include "model/common/ArgumentoMensagem.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroPagamentos.h"
@@ -72,6 +74,15 @@ TEST_F(RepositorioDeclaracaoTest, RecuperarLeOsDadosEGuardaODeclaracao)
 
     ambiente.Apagar(AmbienteDeclaracoes::CaminhoDEC("A"));
     EXPECT_EQ(store->RecuperarDeclaracao(IdDeclaracao("A")), declaracao) << "held: nothing is read again";
+    // Deleted behind the store's back, its file is not written again as the store moves on: the store
+    // stays on it, whole.
+    EXPECT_EQ(teste::RecusaQueMantem([&] { store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("B")); }),
+              teste::GravacaoRecusada(FormatadorMensagem::Formatar(
+                  mensagens::xml::DeclaracaoAlteradaPorOutro,
+                  {ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("A")})));
+    EXPECT_FALSE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("A")));
+    EXPECT_EQ(store->RecuperarDeclaracao(IdDeclaracao("A")), declaracao);
+    store->FecharDeclaracao();
 
     EXPECT_EQ(store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("B"))->GetNome(), "Bia");
     EXPECT_EQ(store->GetCache(tipocache::Declaracao)->GetIDDeclaracao(), "B");

@@ -3,6 +3,7 @@
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "common/store/AmbienteDeclaracoes.h"
+#include "model/common/ArgumentoMensagem.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/core/TravaDeclaracao.h"
@@ -265,11 +266,15 @@ TEST_F(ReservaDeclaracaoTest, LigacoesNaPastaDeDadosNaoSaoSeguidas)
     fora.Escrever("meu.txt", antes);
     RepositorioZirkXML programa(ambiente.DirDados());
     programa.AbrirDeclaracao(a);
-    // Planted while the declaration is open.
+    // Planted while the declaration is open: the file read is no longer there.
     plantar(AmbienteDeclaracoes::CaminhoDEC("A"));
     const std::string salvar
         = MensagemDaFalha<ERepositorioXMLError>([&] { programa.SalvarArquivoDeclaracao(); });
-    EXPECT_NE(salvar.find(AmbienteDeclaracoes::CaminhoDEC("A") + ": " + ligacao), std::string::npos)
+    EXPECT_EQ(salvar.rfind(
+                  FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro,
+                                               {ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("A")}),
+                  0),
+              0u)
         << salvar;
     programa.FecharDeclaracao();
     const std::string reservar

@@ -2,7 +2,9 @@
 
 #include "common/FalhaEsperada.h"
 #include "common/store/DonoDaTrava.h"
+#include "common/store/OutroPrograma.h"
 #include "common/store/TesteComStore.h"
+#include "model/common/ArgumentoMensagem.h"
 #include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 
@@ -12,6 +14,8 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <sched.h>
 #include <string>
 #include <sys/wait.h>
@@ -25,128 +29,28 @@ namespace {
 using teste::AmbienteDeclaracoes;
 using teste::BootDesteComputador;
 using teste::EsteComputador;
+using teste::GravacaoRecusada;
 using teste::MensagemDaFalha;
+using teste::OutroPrograma;
+using teste::Partida;
 using teste::RecusaDaTrava;
-
-std::string LerTudo(int fd)
-{
-    std::string texto;
-    char bloco[512];
-    for (ssize_t n; (n = ::read(fd, bloco, sizeof bloco)) != 0;) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        texto.append(bloco, static_cast<size_t>(n));
-    }
-    return texto;
-}
-
-// Another program over the test's data folder, in a process of its own: it waits for the start that
-// the test gives every program at once, does its part on a store of its own, tells what became of it,
-// and keeps its declaration open (its lock held) until the test lets it end.
-class OutroPrograma
-{
-public:
-    // What the program does once started: its answer, as the test reads it.
-    using Parte = std::function<std::string(RepositorioZirkXML &)>;
-
-    OutroPrograma(const std::string &dirDados, const GravacaoSegura &disco, int partida, Parte parte)
-    {
-        int resposta[2], fim[2];
-        if (::pipe(resposta) != 0 || ::pipe(fim) != 0)
-            throw std::runtime_error("pipe");
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            // Only its own ends: a copy of another's would keep that one's pipes open.
-            for (int fd = 3; fd < 1024; ++fd)
-                if (fd != partida && fd != resposta[1] && fd != fim[0])
-                    ::close(fd);
-            char nada;
-            while (::read(partida, &nada, 1) < 0 && errno == EINTR) { }
-            std::string texto;
-            {
-                RepositorioZirkXML store(dirDados, {}, disco);
-                try {
-                    texto = parte(store);
-                } catch (const std::exception &falha) {
-                    texto = falha.what();
-                }
-                [[maybe_unused]] const ssize_t escritos = ::write(resposta[1], texto.data(), texto.size());
-                ::close(resposta[1]);
-                while (::read(fim[0], &nada, 1) < 0 && errno == EINTR) { }
-            }
-            ::_exit(0);
-        }
-        ::close(resposta[1]);
-        ::close(fim[0]);
-        m_resposta = resposta[0];
-        m_fim = fim[1];
-    }
-    OutroPrograma(const OutroPrograma &) = delete;
-    OutroPrograma &operator=(const OutroPrograma &) = delete;
-    ~OutroPrograma() { Terminar(); }
-
-    pid_t Pid() const { return m_pid; }
-    // What it told once done with its part (it then waits, its declaration open).
-    const std::string &Resposta()
-    {
-        if (m_resposta >= 0) {
-            m_texto = LerTudo(m_resposta);
-            ::close(m_resposta);
-            m_resposta = -1;
-        }
-        return m_texto;
-    }
-    // Closes its store (its lock given back) and ends.
-    void Terminar()
-    {
-        Resposta();
-        if (m_fim >= 0) {
-            ::close(m_fim);
-            m_fim = -1;
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_resposta = -1;
-    int m_fim = -1;
-    std::string m_texto;
-};
-
-// The start every program waits for: given to all at once, as programs started together race.
-class Partida
-{
-public:
-    Partida()
-    {
-        if (::pipe(m_fds) != 0)
-            throw std::runtime_error("pipe");
-    }
-    ~Partida()
-    {
-        for (int fd : m_fds)
-            if (fd >= 0)
-                ::close(fd);
-    }
-    int Leitura() const { return m_fds[0]; }
-    void Dar()
-    {
-        ::close(m_fds[1]);
-        m_fds[1] = -1;
-    }
-
-private:
-    int m_fds[2];
-};
+using teste::RecusaQueMantem;
 
 // Opens declaration B and says "aberta", or the refusal.
 std::string AbrirB(RepositorioZirkXML &store)
 {
     store.AbrirDeclaracao(IdDeclaracao("B"));
     return "aberta";
+}
+
+// Opens declaration B, writes a mark of its own into its document and saves it: "gravada", or the
+// refusal.
+std::string GravarB(RepositorioZirkXML &store)
+{
+    store.AbrirDeclaracao(IdDeclaracao("B"));
+    store.GetDocumentoDeclaracao().document_element().append_child("DoOutroPrograma");
+    store.SalvarArquivoDeclaracao();
+    return "gravada";
 }
 
 // A number no process has any more, on this computer: a program that ended (killed, a power cut)
@@ -244,6 +148,193 @@ TEST_F(TravaEntreProgramasTest, MuitosProgramasDeUmaVezTemUmSoVencedor)
     }
 }
 
+// The first program's lock is written with a delay after the name is taken, as on a slow network
+// share, and a second program comes meanwhile. No lock is ever seen empty or half-written: the second
+// finds none, or the first's whole. One of them holds the declaration, the other says that it is open
+// in that one and opens nothing.
+TEST_F(TravaEntreProgramasTest, TravaEscritaComAtrasoTemUmSoDono)
+{
+    const std::string trava = Trava();
+    const std::string detendo = (ambiente.Pasta() / "detido").string();
+    const GravacaoSegura lento([trava, detendo](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        if (caminho == trava && etapa == GravacaoSegura::Etapa::Escrita) {
+            std::ofstream(detendo).put('1');
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        }
+        return false;
+    });
+    Partida primeira, segunda;
+    OutroPrograma detido(ambiente.DirDados(), lento, primeira.Leitura(), AbrirB);
+    OutroPrograma ligeiro(ambiente.DirDados(), GravacaoSegura(), segunda.Leitura(), AbrirB);
+    primeira.Dar();
+    for (int i = 0; i < 500 && !std::filesystem::exists(detendo); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(detendo)) << "the first program never wrote its lock";
+    segunda.Dar();
+    const std::string deDetido = detido.Resposta(), deLigeiro = ligeiro.Resposta();
+    ASSERT_EQ((deDetido == "aberta") + (deLigeiro == "aberta"), 1)
+        << "held up: " << deDetido << "\nquick: " << deLigeiro;
+    OutroPrograma &dono = deDetido == "aberta" ? detido : ligeiro;
+    EXPECT_EQ(deDetido == "aberta" ? deLigeiro : deDetido, RecusaDaTrava(dono.Pid(), EsteComputador()));
+    EXPECT_EQ(Dono(), std::to_string(dono.Pid()));
+    EXPECT_EQ(ambiente.Listar("B"),
+              (std::vector<std::string> {"B/.bloqueio", "B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}))
+        << "nothing of the loser's lock stays";
+}
+
+// A program run in a namespace of process numbers of its own (a container, a sandbox) on this computer
+// holds the declaration: its number names, here, another process or none, yet a program outside never
+// takes its lock over. Where the system lets the test make such a program, a real one; and a lock
+// written by hand naming another namespace, with the number of a process that ended here (a lock of this
+// computer's own namespace with that number is a dead owner's, taken over).
+TEST_F(TravaEntreProgramasTest, DonoEmOutroEspacoDeProcessosEstaVivo)
+{
+    const std::string trava = std::string("B/") + TravaDeclaracao::NomeArquivo;
+    Partida partida;
+    OutroPrograma conteinerizado(
+        ambiente.DirDados(), GravacaoSegura(), partida.Leitura(),
+        [](RepositorioZirkXML &store) { return AbrirB(store) + " " + std::to_string(::getpid()); },
+        OutroPrograma::Processos::EspacoProprio);
+    partida.Dar();
+    if (conteinerizado.Resposta() == OutroPrograma::SemEspacoProprio) {
+        std::cout << "Sem permissão para um espaço de processos próprio; só a trava escrita à mão.\n";
+    } else {
+        ASSERT_EQ(conteinerizado.Resposta().rfind("aberta ", 0), 0u) << conteinerizado.Resposta();
+        const long numero = std::stol(conteinerizado.Resposta().substr(7));
+        const std::string conteudo = ambiente.Ler(trava);
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }),
+                  RecusaDaTrava(numero, EsteComputador()));
+        EXPECT_EQ(ambiente.Ler(trava), conteudo);
+    }
+    conteinerizado.Terminar();
+
+    const long morto = ProcessoTerminado();
+    const std::string inicio = TravaDeclaracao::InicioDoProcesso(::getpid());
+    const std::string doOutroEspaco = std::to_string(morto) + "\n" + EsteComputador() + "\n" + inicio + "\n"
+        + BootDesteComputador() + "\n"
+        + (TravaDeclaracao::EspacoDeProcessos() == "pid:[1]" ? "pid:[2]" : "pid:[1]") + "\n";
+    ambiente.Escrever(trava, doOutroEspaco);
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }),
+              RecusaDaTrava(morto, EsteComputador()));
+    EXPECT_EQ(ambiente.Ler(trava), doOutroEspaco);
+
+    ambiente.Escrever(trava,
+                      std::to_string(morto) + "\n" + EsteComputador() + "\n" + inicio + "\n"
+                          + BootDesteComputador() + "\n" + TravaDeclaracao::EspacoDeProcessos() + "\n");
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }), teste::Aceito);
+    EXPECT_EQ(Dono(), std::to_string(::getpid()));
+}
+
+// This program holds the declaration; its lock is then deleted, moved away, or written over (a damaged
+// lock, which any program takes over). Another program opens the declaration meanwhile and saves. This
+// program's save writes nothing over it: refused while the other holds the declaration, and refused
+// too once the other has closed it, its file changed since it was read here; the other's lock is left
+// alone, what was typed here stays in memory, and the refusal says so.
+TEST_F(TravaEntreProgramasTest, TravaPerdidaNaoGravaSobreOutroPrograma)
+{
+    namespace fs = std::filesystem;
+    const std::string trava = Trava();
+    const std::string dec = AmbienteDeclaracoes::CaminhoDEC("B");
+    const std::pair<const char *, std::function<void()>> perdas[] = {
+        {"apagada",
+         [&] {
+             fs::remove(trava);
+         }},
+        {"movida",
+         [&] {
+             fs::rename(trava, ambiente.Pasta() / "bloqueio-guardado");
+         }},
+        {"sobrescrita",
+         [&] {
+             std::ofstream(trava, std::ios::trunc) << "lixo";
+         }},
+    };
+    for (const auto &[perda, perder] : perdas) {
+        SCOPED_TRACE(perda);
+        ambiente.EscreverDeclaracao("B", "Bia");
+        store->AbrirDeclaracao(b);
+        perder();
+        Raiz().append_child("DesteProgramaTemp");
+        {
+            Partida partida;
+            OutroPrograma outro(ambiente.DirDados(), GravacaoSegura(), partida.Leitura(), GravarB);
+            partida.Dar();
+            ASSERT_EQ(outro.Resposta(), "gravada");
+            const std::string delaOutro = ambiente.Ler(std::string("B/") + TravaDeclaracao::NomeArquivo);
+            EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+                      GravacaoRecusada(RecusaDaTrava(outro.Pid(), EsteComputador())));
+            EXPECT_EQ(ambiente.Ler(std::string("B/") + TravaDeclaracao::NomeArquivo), delaOutro);
+        }
+        EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+                  GravacaoRecusada(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro,
+                                                                {ambiente.DirDados() + dec})));
+        EXPECT_NE(ambiente.Ler(dec).find("DoOutroPrograma"), std::string::npos);
+        EXPECT_EQ(ambiente.Ler(dec).find("DesteProgramaTemp"), std::string::npos);
+        EXPECT_FALSE(ambiente.Existe(std::string("B/") + TravaDeclaracao::NomeArquivo))
+            << "the lock taken for the refused save is given back";
+        EXPECT_TRUE(Raiz().child("DesteProgramaTemp")) << "what was typed here stays in memory";
+        store->FecharDeclaracao();
+    }
+}
+
+// The lock deleted or written over, and nobody else came: the declaration's files are the ones read
+// here, so the save takes the lock again and writes.
+TEST_F(TravaEntreProgramasTest, TravaPerdidaSemOutroProgramaETomadaDeNovo)
+{
+    const std::string trava = Trava();
+    for (const char *conteudo : {"", "lixo"}) {
+        SCOPED_TRACE(conteudo);
+        ambiente.EscreverDeclaracao("B", "Bia");
+        store->AbrirDeclaracao(b);
+        if (*conteudo)
+            std::ofstream(trava, std::ios::trunc) << conteudo;
+        else
+            std::filesystem::remove(trava);
+        Raiz().append_child("DesteProgramaTemp");
+        EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }), teste::Aceito);
+        EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")).find("DesteProgramaTemp"),
+                  std::string::npos);
+        EXPECT_EQ(Dono(), std::to_string(::getpid()));
+        store->FecharDeclaracao();
+        EXPECT_FALSE(ambiente.Existe(std::string("B/") + TravaDeclaracao::NomeArquivo));
+    }
+}
+
+// A file of the declaration changed by hand while this program holds the lock, written in place or
+// replaced: the save writes nothing over it and says so, the declaration staying open; the lock stays
+// this program's.
+TEST_F(TravaEntreProgramasTest, ArquivoAlteradoSobATravaNaoESobrescrito)
+{
+    const std::string dec = AmbienteDeclaracoes::CaminhoDEC("B");
+    const std::string gc = "B/GCB.xml";
+    const std::pair<std::string, std::function<void()>> edicoes[] = {
+        {dec,
+         [&] {
+             std::ofstream(ambiente.DirDados() + dec, std::ios::app) << "<!-- a mao -->";
+         }},
+        {gc,
+         [&] {
+             ambiente.Escrever("B/gc-novo", ambiente.Ler(gc) + "<!-- a mao -->");
+             std::filesystem::rename(ambiente.DirDados() + "B/gc-novo", ambiente.DirDados() + gc);
+         }},
+    };
+    for (const auto &[arquivo, editar] : edicoes) {
+        SCOPED_TRACE(arquivo);
+        ambiente.EscreverDeclaracao("B", "Bia");
+        store->AbrirDeclaracao(b);
+        editar();
+        const std::string editado = ambiente.Ler(arquivo);
+        Raiz().append_child("DesteProgramaTemp");
+        EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+                  GravacaoRecusada(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro,
+                                                                {ambiente.DirDados() + arquivo})));
+        EXPECT_EQ(ambiente.Ler(arquivo), editado);
+        EXPECT_EQ(ambiente.Ler(dec).find("DesteProgramaTemp"), std::string::npos);
+        EXPECT_EQ(Dono(), std::to_string(::getpid()));
+        store->FecharDeclaracao();
+    }
+}
+
 // The declaration is opened where its lock cannot be written (a full disk), and the condition passes.
 // Another program then opens it and saves a change. This program's save writes nothing over it: it is
 // refused while the other holds the declaration, and once the other has closed it, refused too,
@@ -261,23 +352,17 @@ TEST_F(TravaEntreProgramasTest, DeclaracaoAbertaSemTravaNaoGravaSobreOutroProgra
         ASSERT_FALSE(ambiente.Existe(std::string("B/") + TravaDeclaracao::NomeArquivo));
         Raiz().append_child("DesteProgramaTemp");
     };
-    const auto gravarNoOutro = [](RepositorioZirkXML &outro) {
-        outro.AbrirDeclaracao(IdDeclaracao("B"));
-        outro.GetDocumentoDeclaracao().document_element().append_child("DoOutroPrograma");
-        outro.SalvarArquivoDeclaracao();
-        return std::string("gravada");
-    };
     const std::string dec = AmbienteDeclaracoes::CaminhoDEC("B");
 
     // The other program still has it open.
     semEspacoParaATrava();
     {
         Partida partida;
-        OutroPrograma outro(ambiente.DirDados(), GravacaoSegura(), partida.Leitura(), gravarNoOutro);
+        OutroPrograma outro(ambiente.DirDados(), GravacaoSegura(), partida.Leitura(), GravarB);
         partida.Dar();
         ASSERT_EQ(outro.Resposta(), "gravada");
-        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->SalvarArquivoDeclaracao(); }),
-                  RecusaDaTrava(outro.Pid(), EsteComputador()));
+        EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+                  GravacaoRecusada(RecusaDaTrava(outro.Pid(), EsteComputador())));
         EXPECT_NE(ambiente.Ler(dec).find("DoOutroPrograma"), std::string::npos);
         EXPECT_EQ(ambiente.Ler(dec).find("DesteProgramaTemp"), std::string::npos);
     }
@@ -288,13 +373,14 @@ TEST_F(TravaEntreProgramasTest, DeclaracaoAbertaSemTravaNaoGravaSobreOutroProgra
     semEspacoParaATrava();
     {
         Partida partida;
-        OutroPrograma outro(ambiente.DirDados(), GravacaoSegura(), partida.Leitura(), gravarNoOutro);
+        OutroPrograma outro(ambiente.DirDados(), GravacaoSegura(), partida.Leitura(), GravarB);
         partida.Dar();
         ASSERT_EQ(outro.Resposta(), "gravada");
         outro.Terminar();
     }
-    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->SalvarArquivoDeclaracao(); }),
-              mensagens::xml::DeclaracaoAlteradaPorOutro);
+    EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+              GravacaoRecusada(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro,
+                                                            {ambiente.DirDados() + dec})));
     EXPECT_NE(ambiente.Ler(dec).find("DoOutroPrograma"), std::string::npos);
     EXPECT_EQ(ambiente.Ler(dec).find("DesteProgramaTemp"), std::string::npos);
     EXPECT_FALSE(ambiente.Existe(std::string("B/") + TravaDeclaracao::NomeArquivo))
@@ -321,10 +407,11 @@ TEST_F(TravaEntreProgramasTest, GravacaoSemTravaPossivelRecusadaComOMotivo)
     store->AbrirDeclaracao(b);
     const std::string dec = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B"));
     Raiz().append_child("DesteProgramaTemp");
-    EXPECT_EQ(
-        MensagemDaFalha<ERepositorioXMLError>([&] { store->SalvarArquivoDeclaracao(); }),
-        "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o arquivo "
-            + trava + "! (disco cheio)");
+    EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+              GravacaoRecusada(
+                  "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o "
+                  "arquivo "
+                  + trava + "! (disco cheio)"));
     EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")), dec);
     ambiente.SimularFalha(nullptr);
 }

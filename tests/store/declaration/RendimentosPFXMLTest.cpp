@@ -115,18 +115,20 @@ TEST_F(RendimentosPFXMLTest, CpfsDosDependentesDepoisDosMeses)
                                 "<CPFDependente CPF=\"52998224725\"/></RendsPFDependente>"),
               std::string::npos);
 
+    // The holder's months keep no CPFs.
+    RepositorioRendPFXML titular(store);
+    titular.Recuperar(a)->GetCPFDependentes() = {"11144477735"};
+    titular.Salvar(a);
+    EXPECT_EQ(NomesFilhos(Raiz().child("RendsPF")).size(), 12u);
+
+    // Read by another program, once this one has closed the declaration.
+    store->FecharDeclaracao();
     RepositorioRendPFDependenteXML outro(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     ColecaoRendimentosPF *lidos = outro.Recuperar(a);
     EXPECT_EQ(lidos->GetCPFDependentes(), (std::vector<std::string> {"11144477735", "52998224725"}));
     EXPECT_EQ(Meses(*lidos), DozeMeses);
     EXPECT_TRUE(outro.Recuperar(b)->GetCPFDependentes().empty()) << "another declaration has its own list";
     EXPECT_EQ(outro.Recuperar(a)->GetCPFDependentes().size(), 2u);
-
-    // The holder's months keep no CPFs.
-    RepositorioRendPFXML titular(store);
-    titular.Recuperar(a)->GetCPFDependentes() = {"11144477735"};
-    titular.Salvar(a);
-    EXPECT_EQ(NomesFilhos(Raiz().child("RendsPF")).size(), 12u);
 }
 
 TEST_F(RendimentosPFXMLTest, SempreAMesmaColecaoRelidaQuandoPreciso)
