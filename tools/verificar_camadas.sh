@@ -63,11 +63,12 @@ if [ -d printing/kit ] && grep -rnE '#include "' printing/kit "${FONTES[@]}" \
     echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo." >&2
     falhas=1
 fi
-# The windows' rooms stand in an order too, from the lowest: the controls, the pieces every window shares,
+# The windows' rooms stand in an order too, from the lowest: the keyboard (where the keys typed ahead wait,
+# and the hooks that watch every window for it), the controls, the pieces every window shares,
 # the calculator, the notices, the import dialogs the sheets offer, the sheets' kit, the sheets, the
 # pending issues, the dialogs of the operations, the print dialog and the main window. A room includes
 # itself and the rooms below it; a room not in the order is refused until it is given its place.
-SALAS_GUI="controls common calculator notices imports sheets/kit sheets pending operations printing mainwindow"
+SALAS_GUI="keyboard controls common calculator notices imports sheets/kit sheets pending operations printing mainwindow"
 posicao_da_sala() {
     local caminho="$1" posicao=0 sala
     case "$caminho" in

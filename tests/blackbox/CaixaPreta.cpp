@@ -226,6 +226,32 @@ std::vector<std::string> CaixaPreta::TeclasSemCaixaTomadas(const std::vector<Cai
     return {tomadas.begin() + static_cast<std::ptrdiff_t>(avisadas), tomadas.end()};
 }
 
+std::vector<std::string> CaixaPreta::TeclasNaoTomadas()
+{
+    const std::vector<Datilografo::Enviada> &enviadas = m_datilografo->Enviadas();
+    std::vector<size_t> naoTomadas;
+    EsperarAte(
+        [&] {
+            naoTomadas
+                = EnviadasNaoTomadas(enviadas, m_enviadasConferidas, TeclasNaSaida(m_programa->Saida()));
+            return naoTomadas.empty();
+        },
+        Ms(LimiteDisco));
+    std::vector<std::string> perdidas;
+    for (const size_t i : naoTomadas) {
+        const Datilografo::Enviada &enviada = enviadas[i];
+        const std::string janela = enviada.processo == m_programa->Processo()
+            ? ", a window of the program, which never handed it on to any of its windows"
+            : enviada.processo == 0 ? ", which names no program (no window, the root, or a window gone since)"
+                                    : ", a window of another program";
+        perdidas.push_back("the key " + m_datilografo->Nome(enviada.tecla) + ", key " + std::to_string(i + 1)
+                           + " of the journey, never reached the program's windows: the X server sent it to "
+                           + enviada.foco + janela);
+    }
+    m_enviadasConferidas = enviadas.size();
+    return perdidas;
+}
+
 void CaixaPreta::ConferirCaixas()
 {
     const std::vector<CaixaEsperada> &esperadas = m_datilografo->Esperadas();
@@ -252,6 +278,10 @@ void CaixaPreta::ConferirCaixas()
                       << CaixasComoTexto(m_caixasConferidas) << Situacao();
     for (const std::string &tomada : TeclasSemCaixaTomadas(mostradas))
         ADD_FAILURE() << tomada << "\nThe boxes shown since the last check:\n"
+                      << CaixasComoTexto(m_caixasConferidas) << Situacao();
+    for (const std::string &perdida : TeclasNaoTomadas())
+        ADD_FAILURE() << "step '" << m_etapa << "': " << perdida
+                      << "\nThe boxes shown since the last check:\n"
                       << CaixasComoTexto(m_caixasConferidas) << Situacao();
     // A box whose answer is still being typed is held again at the next check, with the boxes after it.
     size_t conferidas = 0;

@@ -52,7 +52,10 @@ enum FichaCompleta {
 // (Caixa), each with its answer, typed at once; the program tells in its output which boxes showed and
 // which keys reached each, and every check of the files also holds the boxes shown since the last
 // against those expected: a box not expected, one that never showed, or one that the answer's keys did
-// not reach (it had not the keyboard, or it took keys typed for after it) fails the journey.
+// not reach (it had not the keyboard, or it took keys typed for after it) fails the journey. Nor does a
+// check take the program's word alone: the typist keeps, for each key, the window the X server sent it to,
+// and a key the program never tells it took (lost on the way, or held and never let go), other than those
+// typed for a box that never came, fails the journey with the window the server gave it to.
 //
 // Each step has a name (Etapa), which every failure gives together with what the screen, the boxes and
 // the files held then; a picture of the screen is kept at each check and at the end
@@ -141,6 +144,9 @@ private:
     std::vector<std::string> DivergenciasDasCaixas(const std::vector<CaixaMostrada> &mostradas) const;
     // The keys typed for a box that never came that a box or a window took, each told once.
     std::vector<std::string> TeclasSemCaixaTomadas(const std::vector<CaixaMostrada> &mostradas);
+    // The keys typed since the last check that the program never took, each told with the window the X
+    // server sent it to (the keys still waiting in the program for their window are waited for).
+    std::vector<std::string> TeclasNaoTomadas();
     std::string NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const;
 
     std::unique_ptr<TelaX> m_tela;
@@ -155,6 +161,8 @@ private:
     size_t m_esperadasConferidas = 0;
     // The keys taken that were typed for no box, told already.
     size_t m_teclasSemCaixaAvisadas = 0;
+    // The keys typed that a check has looked for in the program's output already.
+    size_t m_enviadasConferidas = 0;
 };
 
 } // namespace zirk::caixapreta

@@ -1,5 +1,6 @@
 #include "CaixasNaSaida.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -57,6 +58,25 @@ std::vector<TeclaTomada> TeclasNaSaida(const std::string &saida)
         teclas.push_back(tomada);
     }
     return teclas;
+}
+
+std::vector<size_t> EnviadasNaoTomadas(const std::vector<Datilografo::Enviada> &enviadas, size_t desde,
+                                       const std::vector<TeclaTomada> &tomadas)
+{
+    std::vector<size_t> naoTomadas;
+    for (size_t i = desde; i < enviadas.size(); ++i) {
+        const Datilografo::Enviada &enviada = enviadas[i];
+        // Typed once the key before it had gone (in the same millisecond as the server's time read then,
+        // at times), and before the server's time read after it.
+        const unsigned long antes = i > 0 ? enviadas[i - 1].depois : 0;
+        const bool tomada = std::any_of(tomadas.begin(), tomadas.end(), [&](const TeclaTomada &candidata) {
+            return candidata.tecla.codigo == enviada.tecla.codigo && candidata.tempo >= antes
+                && candidata.tempo <= enviada.depois;
+        });
+        if (!tomada && !enviada.semCaixa)
+            naoTomadas.push_back(i);
+    }
+    return naoTomadas;
 }
 
 std::vector<CaixaMostrada> CaixasNaSaida(const std::string &saida)

@@ -40,4 +40,9 @@ struct TeclaTomada
 // Every key the program's output tells it took, in the order it took them.
 std::vector<TeclaTomada> TeclasNaSaida(const std::string &saida);
 
+// The positions, from `desde` on, of the keys sent that the program took none of (by their codes and the
+// server's times of their typing), those typed for a box that never came left out.
+std::vector<size_t> EnviadasNaoTomadas(const std::vector<Datilografo::Enviada> &enviadas, size_t desde,
+                                       const std::vector<TeclaTomada> &tomadas);
+
 } // namespace zirk::caixapreta

@@ -1,5 +1,7 @@
 #include "Datilografo.h"
 
+#include "common/x11/FocoX.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -32,8 +34,12 @@ Datilografo::Datilografo(Display *conexao)
 
 void Datilografo::Digitada(const TeclaDigitada &tecla)
 {
-    if (!m_respondendo.empty() && m_respondendo.back() != NenhumaCaixa)
+    const bool semCaixa = !m_respondendo.empty() && m_respondendo.back() == NenhumaCaixa;
+    if (!m_respondendo.empty() && !semCaixa)
         m_esperadas[m_respondendo.back()].resposta.push_back(tecla);
+    const unsigned long foco = m_teclas.FocoAoPressionar();
+    m_enviadas.push_back({tecla, teste::DescreverFoco(m_conexao, foco),
+                          teste::ProcessoDaJanela(m_conexao, foco), HoraDoServidor(), semCaixa});
 }
 
 void Datilografo::SemCaixa(const std::function<void()> &teclas)

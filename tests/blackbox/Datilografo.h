@@ -67,6 +67,20 @@ public:
     };
     const std::vector<Intervalo> &TeclasSemCaixa() const { return m_semCaixa; }
 
+    // A key as the typist sent it, and where the X server sent it: the window that had the keyboard as the
+    // server took its press, as a failure tells it, and the process that made that window (0 for none, the
+    // root, or a window gone since); the server's time just after the key, which follows its press and
+    // comes before the next key's; and whether it was typed for a box that never came.
+    struct Enviada
+    {
+        TeclaDigitada tecla;
+        std::string foco;
+        long processo = 0;
+        unsigned long depois = 0;
+        bool semCaixa = false;
+    };
+    const std::vector<Enviada> &Enviadas() const { return m_enviadas; }
+
     const std::vector<CaixaEsperada> &Esperadas() const { return m_esperadas; }
     // A key that only modifies others (Shift, Ctrl, Alt): the boxes' keys are told without them.
     bool Modificadora(unsigned codigo) const { return m_modificadoras.count(codigo) != 0; }
@@ -86,6 +100,7 @@ private:
     std::vector<size_t> m_respondendo;
     static constexpr size_t NenhumaCaixa = static_cast<size_t>(-1);
     std::vector<Intervalo> m_semCaixa;
+    std::vector<Enviada> m_enviadas;
     // A window of the typist's own whose property it changes to read the server's time; made when first
     // needed.
     Window m_relogio = 0;

@@ -156,6 +156,57 @@ TEST_F(FocoDoTeclado, TeclasDepoisDaCaixaDeUmValor)
                      {"Pagamentos/Pagamento[5]", "ValorPago", "800"}});
 }
 
+// The warning of a number at the registry that fails its check keeps the number: the Enter typed at once
+// answers it, and the keys typed after it reach the area, the share and the condition, as the Tab (or the
+// Enter) that left the number was going; the second property comes with Tab out of the first, whose number
+// was corrected by Shift+Tab, End and Backspace.
+TEST_F(FocoDoTeclado, TeclasDepoisDoAvisoDoNumeroNaDvn)
+{
+    NovaCompleta();
+    Menu({"Alt+P", "R", "B"}, "identificacao rural");
+    Campo("10");
+    Campo("FAZENDA UM");
+    Campo("ESTRADA UM");
+    Campo("12345678");
+    Caixa("Número do imóvel na DVN inválido.");
+    Campo("1250,5");
+    Campo("100");
+    Campo("1", 0);
+    Etapa("numero corrigido");
+    Teclas("Shift+Tab", 3);
+    Teclas("End");
+    Teclas("Backspace");
+    Campo("9", 4);
+    Etapa("segundo imovel");
+    Campo("11");
+    Campo("SITIO DOIS");
+    Campo("ESTRADA DOIS");
+    Digitar("87654321");
+    Teclas("Return");
+    Caixa("Número do imóvel na DVN inválido.");
+    Digitar("30");
+    Teclas("Return");
+    Campo("50");
+    Digitar("2");
+    Menu({"Alt+P", "C"}, "saida da identificacao rural");
+    const std::string primeira = "ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]";
+    const std::string segunda = "ATIVIDADERURAL_BRASIL/IdsAR/IdAR[2]";
+    ConferirNoDisco({{primeira, "Codigo", "10"},
+                     {primeira, "NomeImovel", "FAZENDA UM"},
+                     {primeira, "LocalizacaoImovel", "ESTRADA UM"},
+                     {primeira, "NumeroDVN", "12345679"},
+                     {primeira, "Area", "1250,5"},
+                     {primeira, "Participacao", "100"},
+                     {primeira, "CondicaoExploracao", "1"},
+                     {segunda, "Codigo", "11"},
+                     {segunda, "NomeImovel", "SITIO DOIS"},
+                     {segunda, "LocalizacaoImovel", "ESTRADA DOIS"},
+                     {segunda, "NumeroDVN", "87654321"},
+                     {segunda, "Area", "30"},
+                     {segunda, "Participacao", "50"},
+                     {segunda, "CondicaoExploracao", "2"}});
+}
+
 // The accessibility box (F11) opened in the pending-issue window gives the keyboard back to that window,
 // not to the main window it belongs to: the plain list of the issues (Alt+S) comes from there, and the
 // birth date chosen in it takes the date typed.

@@ -1,6 +1,7 @@
 // The black-box kit judges the journeys as well as the program: a journey cannot pass on what it did not
 // see happen.
 #include "CaixaPreta.h"
+#include "common/x11/TeclasX.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -56,6 +57,26 @@ TEST_F(KitDaCaixaPreta, TeclaSemCaixaTomadaPelaJanelaFalhaAJornada)
     EXPECT_NE(falhas[0].find("a key typed for a box that never came, x, reached a window that is no box"),
               std::string::npos)
         << falhas[0];
+}
+
+// A key the X server gave no window of the program fails the journey, which names the window that had the
+// keyboard, though the program told of no box or key amiss: another program took the keyboard for a letter.
+TEST_F(KitDaCaixaPreta, TeclaQueOServidorNaoDeuAoProgramaFalhaAJornada)
+{
+    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    Ficha(Dividas, "dividas");
+    ConferirCaixas();
+    teste::TeclasX outroPrograma;
+    outroPrograma.SemFoco();
+    Digitar("x");
+    const std::vector<std::string> falhas = FalhasAoTerminar();
+    ASSERT_EQ(falhas.size(), 1u) << ::testing::PrintToString(falhas);
+    EXPECT_NE(falhas[0].find("the key x, key "), std::string::npos) << falhas[0];
+    EXPECT_NE(
+        falhas[0].find(" of the journey, never reached the program's windows: the X server sent it to 0x"),
+        std::string::npos)
+        << falhas[0];
+    EXPECT_NE(falhas[0].find("which names no program"), std::string::npos) << falhas[0];
 }
 
 } // namespace

@@ -35,6 +35,8 @@ public:
     void Mudar();
     void Iniciar();
     bool EmExecucao();
+    // The program's process, once started.
+    pid_t Processo() const { return m_processo; }
     // Ends the program if it still runs.
     void Encerrar();
     // Ends it at once, as a crash or a kill does: nothing of its own runs.

@@ -401,9 +401,11 @@ TEST_F(RecuperarCopiaTest, DeclaracaoExistenteSoComConfirmacao)
     EXPECT_EQ(Restaurar(copia), 0);
     EXPECT_EQ(Guardados(), guardados);
     EXPECT_EQ(Textos().size(), 1u);
+    EXPECT_TRUE(mensagens->FinsDoTrabalho().empty()) << "the question that erases ends no work";
 
     mensagens->respostas = {ResultadoModal::Sim};
     EXPECT_EQ(Restaurar(copia), 1);
+    EXPECT_EQ(mensagens->FinsDoTrabalho(), std::vector<std::string> {RecuperarCopia::Sucesso});
     EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetNome(),
               "ANA DE ARAUJO"); // as the file writes it
 }

@@ -6,7 +6,6 @@
 #include "gui/mainwindow/EstiloDoPrograma.h"
 #include "gui/mainwindow/FiguraAdiada.h"
 #include "gui/mainwindow/InstanciaAnterior.h"
-#include "gui/mainwindow/MnemonicoImediato.h"
 #include "gui/mainwindow/ServicosPrograma.h"
 #include "gui/mainwindow/TFMPrincipal.h"
 #include "gui/mainwindow/TraducaoDoQt.h"
@@ -17,7 +16,6 @@
 #include <QIcon>
 #include <QSettings>
 #include <QTimer>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <string>
 
@@ -26,23 +24,12 @@ namespace zirk {
 AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_configuracao(TIni::PastaAtual())
+    , m_teclado(*this)
 {
     PreferenciasDoQtEmLugarNenhum();
     setStyle(new EstiloDoPrograma);
     TraducaoDoQt::Instalar(*this);
     AjudaZirk::InstalarTeclaF1(*this);
-    MnemonicoImediato::Instalar(*this);
-    installNativeEventFilter(&m_teclasDeJanelaFechada);
-    // The keys a person types wait for the window they are typed for, on a desktop whose window manager
-    // gives the keyboard in its own time. Installed last, so that a key that waits reaches no other
-    // filter until it is let go. Only on the X11 platform: the offscreen platform may hold a display
-    // connection of its own, which no window of the program is on.
-    auto *x11 = nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && platformName() == QLatin1String("xcb") && x11->connection()) {
-        m_teclasEmEspera = std::make_unique<TeclasEmEspera>(*x11->connection());
-        installNativeEventFilter(m_teclasEmEspera.get());
-        m_ativacao.ReterTeclasCom(m_teclasEmEspera.get());
-    }
 }
 
 // Qt's own dialogs keep what they remember (the file chooser's recent folders, its sizes) in a settings

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "gui/mainwindow/AtivacaoAposCaixa.h"
-#include "gui/mainwindow/RegistroDeCaixas.h"
-#include "gui/mainwindow/TeclasDeJanelaFechada.h"
-#include "gui/mainwindow/TeclasEmEspera.h"
+#include "gui/keyboard/TecladoDoPrograma.h"
 #include "model/common/TIni.h"
 
 #include <QApplication>
-
-#include <memory>
 
 namespace zirk {
 
@@ -18,10 +13,8 @@ namespace zirk {
 // own dialogs and menus get their Portuguese texts when it is made.
 // Every event goes through the exception guard, so that an exception raised in an event handler
 // reaches the main window's handler instead of ending the run; one that no window handles is logged
-// here. Every key reaches a window, even one the server handed to a menu that has closed since; the
-// keyboard follows the windows the program shows and closes, and the keys typed meanwhile wait for the
-// window they were typed for. The boxes and dialogs are told in the log as they come and go, when that log
-// is turned on.
+// here. The program's keyboard (TecladoDoPrograma: where the keys go, and the log of the boxes) is
+// installed as the application is made.
 class AplicacaoZirk : public QApplication
 {
     Q_OBJECT
@@ -42,13 +35,7 @@ private:
     static void PreferenciasDoQtEmLugarNenhum();
 
     TIni m_configuracao;
-    // Sees each key after TeclasDeJanelaFechada has given it its window: that filter is installed last,
-    // and Qt asks the filters from the last installed.
-    RegistroDeCaixas m_registroDeCaixas;
-    TeclasDeJanelaFechada m_teclasDeJanelaFechada;
-    // On the X11 platform only; it outlives the activation that hands it the windows.
-    std::unique_ptr<TeclasEmEspera> m_teclasEmEspera;
-    AtivacaoAposCaixa m_ativacao;
+    TecladoDoPrograma m_teclado;
 };
 
 } // namespace zirk

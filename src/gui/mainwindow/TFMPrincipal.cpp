@@ -4,8 +4,8 @@
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
-#include "gui/common/TeclasAdiante.h"
 #include "gui/controls/DesfazerPeloAlt.h"
+#include "gui/keyboard/TeclasAdiante.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "gui/notices/TfmAvisoTeste.h"
@@ -203,12 +203,7 @@ void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)
         return;
-    std::optional<TeclasAdiante> teclasAdiante(
-        std::in_place, *this,
-        std::initializer_list<const char *> {Conversao::PerguntaConverter,
-                                             m_declaracao->GetCompleta() ? Conversao::ParaSimplificada
-                                                                         : Conversao::ParaCompleta},
-        TeclasAdiante::DaJanela::Nenhuma);
+    std::optional<TeclasAdiante> teclasAdiante(std::in_place, *this, TeclasAdiante::DaJanela::Nenhuma);
     GuardarFichaAtual();
     IdDeclaracao id = *m_declaracao;
     if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
@@ -532,7 +527,7 @@ bool TFMPrincipal::FecharPrimeiro(const std::string &acao, std::optional<TeclasA
         return true;
     if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
-    teclasAdiante.emplace(*this, std::initializer_list<const char *> {}, TeclasAdiante::DaJanela::Nenhuma);
+    teclasAdiante.emplace(*this, TeclasAdiante::DaJanela::Nenhuma);
     AtivarDeclaracao(std::nullopt);
     teclasAdiante->SeguirParaAProximaJanela();
     return true;

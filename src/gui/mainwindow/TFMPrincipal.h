@@ -5,7 +5,7 @@
 #include "gui/calculator/TfrmCalculadora.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/TPanelLink.h"
-#include "gui/common/TeclasAdiante.h"
+#include "gui/keyboard/TeclasAdiante.h"
 #include "gui/mainwindow/ArvoreDaJanela.h"
 #include "gui/mainwindow/BarrasPrincipal.h"
 #include "gui/mainwindow/ComandosPrincipal.h"

@@ -2,7 +2,7 @@
 
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/TOpenDialogZirk.h"
-#include "gui/common/TeclasAdiante.h"
+#include "gui/keyboard/TeclasAdiante.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "model/common/TIni.h"
 #include "operations/declarations/RecuperarCopia.h"
@@ -22,8 +22,7 @@ void RestauracaoDaCopia::Comando(IJanelaComandos &janela)
     if (!arquivos.empty()) {
         // The keys typed while the files are restored go only to "Restauração realizada com sucesso":
         // never to the question that would erase a stored declaration, nor to an error's box.
-        const TeclasAdiante teclasAdiante(*janela.Janela(), {RecuperarCopia::Sucesso},
-                                          TeclasAdiante::DaJanela::Nenhuma);
+        const TeclasAdiante teclasAdiante(*janela.Janela(), TeclasAdiante::DaJanela::Nenhuma);
         RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), janela.Configuracao(),
                                                 janela.Mensagens(), arquivos);
     }

@@ -4,7 +4,7 @@
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
-#include "gui/common/TeclasAdiante.h"
+#include "gui/keyboard/TeclasAdiante.h"
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 #include "model/common/Formatador.h"
 #include "model/common/TIni.h"
@@ -189,7 +189,7 @@ void TfmGravarCopia::bGravarClick()
     {
         // The keys typed while the copy runs go only to "Gravação concluída com sucesso": never to the
         // question that would replace a copy, nor to the box of an error, which the work comes to too.
-        TeclasAdiante teclasAdiante(*this, {GravacaoCopia::Concluida});
+        TeclasAdiante teclasAdiante(*this);
         try {
             CursorEspera espera;
             concluida

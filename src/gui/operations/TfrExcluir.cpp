@@ -2,7 +2,7 @@
 
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
-#include "gui/common/TeclasAdiante.h"
+#include "gui/keyboard/TeclasAdiante.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "gui/operations/fmExcluir.h"
 #include "gui/pending/FmPendenciaU.h"

@@ -24,6 +24,11 @@ public:
     // (a final '^' is dropped and suppresses the stop). Never raises.
     static std::string FmtMsgErr(const std::string &texto, const ArgumentosMensagem &argumentos = {});
 
+    // The same boxes, each one the box a work comes to when it goes well (PedidoMensagem::fimDoTrabalho):
+    // the work that opens its success box, or the question that ends a stretch of it, opens it through
+    // these.
+    TMsgErro FimDoTrabalho() const;
+
     ResultadoModal MostrarMensagem(const std::string &texto, const std::string &titulo, TipoMensagem tipo,
                                    BotoesMensagem botoes, bool tabulacao = false,
                                    int contextoAjuda = 0) const;
@@ -49,6 +54,7 @@ private:
     ResultadoModal Apresentar(PedidoMensagem pedido) const;
 
     std::shared_ptr<IApresentadorMensagens> m_apresentador;
+    bool m_fimDoTrabalho = false;
 };
 
 } // namespace zirk

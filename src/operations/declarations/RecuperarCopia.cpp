@@ -47,7 +47,7 @@ int RecuperarCopia::RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> 
         return restauradas;
     }
     if (restauradas > 0)
-        mensagens.MostrarInformacao(Sucesso);
+        mensagens.FimDoTrabalho().MostrarInformacao(Sucesso);
     return restauradas;
 }
 

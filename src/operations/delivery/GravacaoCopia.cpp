@@ -51,7 +51,7 @@ bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, const T
     }
     if (falhou)
         return false;
-    mensagens.MostrarInformacao(Concluida);
+    mensagens.FimDoTrabalho().MostrarInformacao(Concluida);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zirk::teste {
@@ -22,6 +23,16 @@ public:
         ResultadoModal r = respostas.front();
         respostas.pop_front();
         return r;
+    }
+
+    // The texts of the boxes that end a work (PedidoMensagem::fimDoTrabalho), in their order.
+    std::vector<std::string> FinsDoTrabalho() const
+    {
+        std::vector<std::string> textos;
+        for (const PedidoMensagem &pedido : pedidos)
+            if (pedido.fimDoTrabalho)
+                textos.push_back(pedido.texto);
+        return textos;
     }
 
     std::vector<PedidoMensagem> pedidos;

@@ -17,5 +17,11 @@ bool TemOFocoDoTeclado(::_XDisplay *conexao, unsigned long janela);
 // the nearest window around it that has one (a program's window, the window manager's frame), or
 // "none" and "the root".
 std::string DescreverFocoDoTeclado(::_XDisplay *conexao);
+// The same of a focus window the server told before (XGetInputFocus): None, PointerRoot or a window.
+std::string DescreverFoco(::_XDisplay *conexao, unsigned long foco);
+
+// The process that made the window or the nearest window around it that tells one (_NET_WM_PID); 0 for
+// none, the root, or a window gone.
+long ProcessoDaJanela(::_XDisplay *conexao, unsigned long janela);
 
 } // namespace zirk::teste

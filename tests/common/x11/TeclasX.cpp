@@ -217,6 +217,10 @@ void TeclasX::Tocar(unsigned long simbolo, const std::vector<unsigned long> &mod
     for (KeySym modificador : segurar)
         Evento(Codigo(modificador), true);
     Evento(codigo, true);
+    // The server has taken the press: the focus it tells next is the one it sent the key to (unless another
+    // program moved it in between).
+    int volta = 0;
+    XGetInputFocus(m_conexao, &m_focoAoPressionar, &volta);
     Evento(codigo, false);
     for (auto modificador = segurar.rbegin(); modificador != segurar.rend(); ++modificador)
         Evento(Codigo(*modificador), false);

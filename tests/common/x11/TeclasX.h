@@ -64,6 +64,9 @@ public:
     // What is told of each key as it is pressed: its code on the display and whether Alt held it.
     using Observador = std::function<void(unsigned codigo, bool comAlt)>;
     void Observar(Observador observador) { m_observador = std::move(observador); }
+    // The window that had the display's keyboard focus as the server took the last key's press (the
+    // window the server sent it to, or a window inside it): None or PointerRoot as the server tells them.
+    unsigned long FocoAoPressionar() const { return m_focoAoPressionar; }
 
 private:
     struct Combinacao
@@ -85,6 +88,7 @@ private:
     Observador m_observador;
     // The window SemFoco gives the focus to, made at its first call.
     unsigned long m_semFoco = 0;
+    unsigned long m_focoAoPressionar = 0;
 };
 
 } // namespace zirk::teste

@@ -1,5 +1,6 @@
 #include "gui/common/ApresentadorMensagensQt.h"
 #include "common/printing/AplicacaoQt.h"
+#include "gui/keyboard/MarcaDeJanela.h"
 #include "model/common/TMsgErro.h"
 
 #include <QApplication>
@@ -56,6 +57,19 @@ TEST_F(ApresentadorMensagensQtTest, TextoTituloIconeESempreVisivel)
     EXPECT_EQ(caixa.dialogo->windowTitle().toStdString(), "Erro");
     EXPECT_EQ(caixa.dialogo->icon(), QMessageBox::Critical);
     EXPECT_TRUE(caixa.dialogo->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// The box a work ends with when it goes well says so on its window, where the keys typed during the work
+// find it; any other box carries no mark.
+TEST_F(ApresentadorMensagensQtTest, CaixaDoFimDoTrabalhoMarcada)
+{
+    PedidoMensagem pedido;
+    pedido.texto = "Gravação concluída com sucesso.";
+    EXPECT_EQ(MarcaDeJanela::CaixaDe(ApresentadorMensagensQt::Montar(pedido).dialogo->windowHandle()),
+              MarcaDeJanela::Caixa::Nenhuma);
+    pedido.fimDoTrabalho = true;
+    EXPECT_EQ(MarcaDeJanela::CaixaDe(ApresentadorMensagensQt::Montar(pedido).dialogo->windowHandle()),
+              MarcaDeJanela::Caixa::FimDoTrabalho);
 }
 
 // A path too long for any line (a data folder nested deep) is cut in its middle in the box, its start

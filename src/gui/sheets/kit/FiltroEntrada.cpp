@@ -1,6 +1,6 @@
 #include "gui/sheets/kit/FiltroEntrada.h"
 
-#include "gui/common/TeclasAdiante.h"
+#include "gui/keyboard/TeclasAdiante.h"
 #include "gui/sheets/kit/FocoDeOutraJanela.h"
 
 #include <QFocusEvent>

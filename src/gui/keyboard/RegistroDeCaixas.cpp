@@ -1,4 +1,4 @@
-#include "gui/mainwindow/RegistroDeCaixas.h"
+#include "gui/keyboard/RegistroDeCaixas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

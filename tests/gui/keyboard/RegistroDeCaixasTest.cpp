@@ -2,7 +2,7 @@
 // read by whoever types into the program from outside without looking at the screen: each box as it
 // shows, the keys the X server hands its window and its answer, one line each, and nothing at all while
 // the log is off.
-#include "gui/mainwindow/RegistroDeCaixas.h"
+#include "gui/keyboard/RegistroDeCaixas.h"
 #include "common/printing/AplicacaoQt.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "gui/mainwindow/TeclasEmEspera.h"
+#include "gui/keyboard/TeclasEmEspera.h"
 
-#include "gui/common/TeclasAdiante.h"
+#include "gui/keyboard/MarcaDeJanela.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -39,19 +39,8 @@ const QWindow *JanelaVisivel(xcb_window_t id)
     return janela == janelas.end() ? nullptr : *janela;
 }
 
-// The box a work came to, as TeclasAdiante marked it (CaixaDoFim, CaixaLida); empty for any
-// other window.
-QString CaixaDoTrabalho(const QWindow *janela)
-{
-    return janela ? janela->property(TeclasAdiante::PropriedadeCaixa).toString() : QString();
-}
-
-// What the window takes of the keys typed ahead, as TeclasAdiante marked it (JanelaComEsc,
-// JanelaSemTeclas, JanelaAteAProxima); empty for a window with no keys typed ahead.
-QString EmTrabalho(const QWindow *janela)
-{
-    return janela ? janela->property(TeclasAdiante::PropriedadeEmTrabalho).toString() : QString();
-}
+using Caixa = MarcaDeJanela::Caixa;
+using Trabalho = MarcaDeJanela::Trabalho;
 
 // Esc's key codes and the modifiers' (Alt's among them), as the server maps them.
 std::set<std::uint8_t> TeclasDaJanela(xcb_connection_t &conexao)
@@ -126,7 +115,7 @@ bool TeclasEmEspera::nativeEventFilter(const QByteArray &tipo, void *mensagem, q
             // key read with it waits for the program to have done with the activation.
             m_ocupado = true;
         }
-        if (!m_doTrabalho.empty() && CaixaDoTrabalho(JanelaVisivel(m_foco)) == TeclasAdiante::CaixaDoFim)
+        if (!m_doTrabalho.empty() && MarcaDeJanela::CaixaDe(JanelaVisivel(m_foco)) == Caixa::FimDoTrabalho)
             EntregarDoTrabalho();
         return false;
     }
@@ -149,7 +138,7 @@ bool TeclasEmEspera::Chegou(const Tecla &tecla)
     // A key sent again comes back with the others of its keystroke, and is older than every key that
     // waits; one typed since waits behind those that wait and those on their way back, and behind the
     // keystroke before it while the program has not done with that.
-    if (!m_doTrabalho.empty() && CaixaDoTrabalho(JanelaVisivel(evento.event)) == TeclasAdiante::CaixaDoFim)
+    if (!m_doTrabalho.empty() && MarcaDeJanela::CaixaDe(JanelaVisivel(evento.event)) == Caixa::FimDoTrabalho)
         EntregarDoTrabalho();
     bool espera = Aguardando() || AguardaAJanelaDoFoco();
     if (Reenviada(evento))
@@ -177,24 +166,26 @@ bool TeclasEmEspera::DoTrabalho(const Tecla &tecla)
     xcb_key_press_event_t evento;
     std::memcpy(&evento, tecla.data(), sizeof evento);
     const QWindow *janela = JanelaVisivel(evento.event);
-    const QString trabalho = EmTrabalho(janela);
-    if (trabalho == TeclasAdiante::JanelaSemTeclas)
-        return true;
-    if (trabalho == TeclasAdiante::JanelaComEsc) {
-        if (!m_teclasDaJanela)
-            m_teclasDaJanela = TeclasDaJanela(m_conexao);
-        return !(evento.state & XCB_MOD_MASK_1) && !m_teclasDaJanela->count(evento.detail);
-    }
-    if (CaixaDoTrabalho(janela) != TeclasAdiante::CaixaLida)
+    const Trabalho trabalho = MarcaDeJanela::TrabalhoDe(janela);
+    if (trabalho == Trabalho::SemTeclas || trabalho == Trabalho::EscEMnemonicos)
+        return MarcaDeJanela::ParaOFimDoTrabalho(trabalho, DaJanelaEmTrabalho(evento));
+    if (MarcaDeJanela::CaixaDe(janela) != Caixa::Lida)
         return false;
     const bool lida = m_foco == evento.event && m_desdeFoco.isValid()
-        && m_desdeFoco.hasExpired(TeclasAdiante::TempoDeLeituraMs);
+        && m_desdeFoco.hasExpired(MarcaDeJanela::TempoDeLeituraMs);
     return !lida;
+}
+
+bool TeclasEmEspera::DaJanelaEmTrabalho(const xcb_key_press_event_t &tecla)
+{
+    if (!m_teclasDaJanela)
+        m_teclasDaJanela = TeclasDaJanela(m_conexao);
+    return (tecla.state & XCB_MOD_MASK_1) || m_teclasDaJanela->count(tecla.detail);
 }
 
 bool TeclasEmEspera::AguardaAJanelaDoFoco() const
 {
-    return EmTrabalho(JanelaVisivel(m_foco)) == TeclasAdiante::JanelaAteAProxima;
+    return MarcaDeJanela::TrabalhoDe(JanelaVisivel(m_foco)) == Trabalho::AteAProximaJanela;
 }
 
 // Before the keys that wait for the box: the work's were typed first.
@@ -214,9 +205,9 @@ void TeclasEmEspera::Liberar()
     if (!m_doTrabalho.empty()) {
         const QWindowList janelas = QGuiApplication::allWindows();
         if (std::none_of(janelas.begin(), janelas.end(), [](const QWindow *janela) {
-                const QString trabalho = EmTrabalho(janela);
-                return trabalho == TeclasAdiante::JanelaSemTeclas || trabalho == TeclasAdiante::JanelaComEsc
-                    || (janela->isVisible() && CaixaDoTrabalho(janela) == TeclasAdiante::CaixaDoFim);
+                const Trabalho trabalho = MarcaDeJanela::TrabalhoDe(janela);
+                return trabalho == Trabalho::SemTeclas || trabalho == Trabalho::EscEMnemonicos
+                    || (janela->isVisible() && MarcaDeJanela::CaixaDe(janela) == Caixa::FimDoTrabalho);
             }))
             m_doTrabalho.clear();
     }

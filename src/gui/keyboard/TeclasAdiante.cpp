@@ -1,37 +1,49 @@
-#include "gui/common/TeclasAdiante.h"
-
-#include "gui/common/MarcaDeJanela.h"
-#include "model/common/TMsgErro.h"
+#include "gui/keyboard/TeclasAdiante.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QWidget>
-#include <QWindow>
-
-#include <cstring>
 
 namespace zirk {
 
-TeclasAdiante::TeclasAdiante(QWidget &janela, const char *marca)
+namespace {
+
+using Trabalho = MarcaDeJanela::Trabalho;
+
+// Esc, a modifier, or a key held with Alt: what a window with a work of its own to cancel still takes.
+bool DaJanelaEmTrabalho(const QKeyEvent &tecla)
+{
+    switch (tecla.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return tecla.modifiers().testFlag(Qt::AltModifier);
+    }
+}
+
+} // namespace
+
+TeclasAdiante::TeclasAdiante(QWidget &janela, Trabalho marca)
     : m_janela(&janela)
     , m_marca(marca)
 {
-    MarcarJanela(janela, PropriedadeEmTrabalho, QString::fromUtf8(marca));
+    MarcaDeJanela::Marcar(janela, marca);
     qApp->installEventFilter(this);
 }
 
-TeclasAdiante::TeclasAdiante(QWidget &janela, std::initializer_list<const char *> fins, DaJanela daJanela)
-    : TeclasAdiante(janela, daJanela == DaJanela::Nenhuma ? JanelaSemTeclas : JanelaComEsc)
+TeclasAdiante::TeclasAdiante(QWidget &janela, DaJanela daJanela)
+    : TeclasAdiante(janela, daJanela == DaJanela::Nenhuma ? Trabalho::SemTeclas : Trabalho::EscEMnemonicos)
 {
-    // As a box shows them: their texts formatted as every box's is.
-    for (const char *fim : fins)
-        m_fins.append(QString::fromStdString(TMsgErro::FmtMsgErr(fim)));
 }
 
 TeclasAdiante::TeclasAdiante(QWidget &janela, AteAProximaJanela)
-    : TeclasAdiante(janela, JanelaAteAProxima)
+    : TeclasAdiante(janela, Trabalho::AteAProximaJanela)
 {
     m_fimNaProximaJanela = true;
 }
@@ -47,7 +59,7 @@ void TeclasAdiante::Terminar()
 {
     qApp->removeEventFilter(this);
     if (m_janela)
-        MarcarJanela(*m_janela, PropriedadeEmTrabalho, QVariant());
+        MarcaDeJanela::Marcar(*m_janela, Trabalho::Nenhum);
     m_janela = nullptr;
 }
 
@@ -65,11 +77,10 @@ bool TeclasAdiante::eventFilter(QObject *objeto, QEvent *evento)
         return false;
     }
     // Up to the next window the keys Qt already had for the window were typed before the entering.
-    if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || !NaJanela(*objeto)
-        || std::strcmp(m_marca, JanelaAteAProxima) == 0)
+    if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || !NaJanela(*objeto))
         return false;
     const auto &tecla = *static_cast<QKeyEvent *>(evento);
-    if (tecla.key() == Qt::Key_Escape && std::strcmp(m_marca, JanelaComEsc) == 0)
+    if (!MarcaDeJanela::ParaOFimDoTrabalho(m_marca, DaJanelaEmTrabalho(tecla)))
         return false;
     m_retidas.push_back(std::unique_ptr<QKeyEvent>(tecla.clone()));
     // Typed after the box that ends the work showed, before it had the keyboard.
@@ -78,13 +89,16 @@ bool TeclasAdiante::eventFilter(QObject *objeto, QEvent *evento)
     return true;
 }
 
+// The box that ends the work was marked so by the code that opened it; any other box is one to be read.
 void TeclasAdiante::Mostrada(QWidget &caixa)
 {
-    const auto *mensagem = qobject_cast<const QMessageBox *>(&caixa);
-    const bool fim = m_fimNaProximaJanela || (mensagem && m_fins.contains(mensagem->text()));
-    MarcarJanela(caixa, PropriedadeCaixa, QString::fromUtf8(fim ? CaixaDoFim : CaixaLida));
-    if (!fim)
+    const bool fim = m_fimNaProximaJanela
+        || MarcaDeJanela::CaixaDe(caixa.windowHandle()) == MarcaDeJanela::Caixa::FimDoTrabalho;
+    if (!fim) {
+        MarcaDeJanela::Marcar(caixa, MarcaDeJanela::Caixa::Lida);
         return;
+    }
+    MarcaDeJanela::Marcar(caixa, MarcaDeJanela::Caixa::FimDoTrabalho);
     m_caixaDoFim = &caixa;
     Entregar(caixa);
     if (m_fimNaProximaJanela)

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/MnemonicoImediato.h"
+#include "gui/keyboard/MnemonicoImediato.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

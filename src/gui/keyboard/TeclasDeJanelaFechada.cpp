@@ -1,4 +1,4 @@
-#include "gui/mainwindow/TeclasDeJanelaFechada.h"
+#include "gui/keyboard/TeclasDeJanelaFechada.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,6 +1,6 @@
-#include "gui/mainwindow/AtivacaoAposCaixa.h"
+#include "gui/keyboard/AtivacaoAposCaixa.h"
 
-#include "gui/mainwindow/TeclasEmEspera.h"
+#include "gui/keyboard/TeclasEmEspera.h"
 
 #include <QApplication>
 #include <QEvent>

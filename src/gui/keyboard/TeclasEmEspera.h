@@ -13,6 +13,7 @@
 
 class QWindow;
 struct xcb_connection_t;
+struct xcb_key_press_event_t;
 
 namespace zirk {
 
@@ -36,14 +37,16 @@ namespace zirk {
 // server, as a key of the window that has the keyboard by then, once nothing keeps it; the keystrokes
 // that wait after it follow one by one.
 //
-// TeclasAdiante marks the windows whose keys are typed ahead. Up to the next window (a control's entering
-// opens a window of its own: JanelaAteAProxima on the window the control is in), the keys wait with the
-// others, for the window it opens, and go to it once it has the keyboard, or to the control's window when
-// the mark goes with none opened. While a window works (JanelaComEsc, JanelaSemTeclas), the keys typed
-// into it wait apart (Esc and its mnemonics aside, where the window takes them), and so do the keys typed
-// into a box the work came to until that box has had the keyboard for TeclasAdiante::TempoDeLeituraMs:
-// they go to the box the work ends with when it ends well, once it has the keyboard, and nowhere when the
-// work ends otherwise.
+// The windows whose keys are typed ahead carry marks (MarcaDeJanela, put by TeclasAdiante and by the code
+// that opens the box a work ends with). Up to the next window (a control's entering opens a window of its
+// own: Trabalho::AteAProximaJanela on the window the control is in), the keys wait with the others, for
+// the window it opens, and go to it once it has the keyboard, or to the control's window when the mark
+// goes with none opened. While a window works (Trabalho::EscEMnemonicos, Trabalho::SemTeclas), the keys
+// typed into it wait apart (Esc and its mnemonics aside, where the window takes them), and so do the keys
+// typed into a box the work came to (Caixa::Lida) until that box has had the keyboard for
+// MarcaDeJanela::TempoDeLeituraMs: they go to the box the work ends with when it ends well
+// (Caixa::FimDoTrabalho), once it has the keyboard, and nowhere when the work ends otherwise. TeclasAdiante
+// says why a work's keys that reach Qt wait there too.
 class TeclasEmEspera : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -69,14 +72,16 @@ public:
 private:
     using Tecla = std::array<unsigned char, 32>;
 
-    // The window with the keyboard opens a window of its own (TeclasAdiante::JanelaAteAProxima): the keys
-    // typed into it are for that one.
+    // The window with the keyboard opens a window of its own (MarcaDeJanela::Trabalho::AteAProximaJanela):
+    // the keys typed into it are for that one.
     bool AguardaAJanelaDoFoco() const;
     // A key (a press or a release) read from the server; true when it waits.
     bool Chegou(const Tecla &tecla);
     // Whether a key that nothing else keeps waits for the end of a work: typed into the window at work
     // (neither Esc nor a mnemonic), or into a box the work came to before it could be read.
     bool DoTrabalho(const Tecla &tecla);
+    // Esc, a modifier or a key held with Alt, which a window with a work of its own takes.
+    bool DaJanelaEmTrabalho(const xcb_key_press_event_t &tecla);
     // The box a work ended well with has the keyboard: the keys typed during the work go to it first.
     void EntregarDoTrabalho();
     // Each time an event loop passes: the program has done with the key it read last.

@@ -1,0 +1,26 @@
+#include "gui/keyboard/TecladoDoPrograma.h"
+
+#include "gui/keyboard/MnemonicoImediato.h"
+
+#include <QApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+namespace zirk {
+
+TecladoDoPrograma::TecladoDoPrograma(QApplication &aplicacao)
+{
+    MnemonicoImediato::Instalar(aplicacao);
+    aplicacao.installNativeEventFilter(&m_teclasDeJanelaFechada);
+    // The keys a person types wait for the window they are typed for, on a desktop whose window manager
+    // gives the keyboard in its own time. Installed last, so that a key that waits reaches no other
+    // filter until it is let go. Only on the X11 platform: the offscreen platform may hold a display
+    // connection of its own, which no window of the program is on.
+    auto *x11 = aplicacao.nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection()) {
+        m_teclasEmEspera = std::make_unique<TeclasEmEspera>(*x11->connection());
+        aplicacao.installNativeEventFilter(m_teclasEmEspera.get());
+        m_ativacao.ReterTeclasCom(m_teclasEmEspera.get());
+    }
+}
+
+} // namespace zirk
