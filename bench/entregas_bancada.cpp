@@ -1,9 +1,9 @@
 // The files the heavy declaration makes, of both models, into a folder: the delivery file, the backup
 // copy and the declaration report in PDF. tools/comparar_entregas.sh makes them from two builds and
 // compares them, so that a change meant to keep the program's output shows that it did.
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "bench/comum/DeclaracaoPesada.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/GeradorTXT.h"

@@ -3,9 +3,9 @@
 #include "ApoioFuzz.h"
 #include "ApoioImportacao.h"
 
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/Texto.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "textformat/ArquivosEntrega.h"

@@ -1,6 +1,6 @@
 #include "ApoioFuzz.h"
 
-#include "model/common/TIni.h"
+#include "base/settings/TIni.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/IApresentadorMensagens.h"
+#include "base/messages/IApresentadorMensagens.h"
 
 #include <string>
 

@@ -8,8 +8,8 @@
 #include "ApoioImportacao.h"
 #include "ApresentadorFuzz.h"
 
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "operations/imports/ImportaExercicioAnterior.h"
 #include "textformat/DocumentoTXT.h"
 

@@ -2,7 +2,7 @@
 // date is either normalised to a date that reads back or refused as "Data inválida", nothing else.
 #include "ApoioFuzz.h"
 
-#include "model/common/DataHora.h"
+#include "base/text/DataHora.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 

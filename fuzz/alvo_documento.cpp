@@ -11,10 +11,10 @@
 // EInvalido.
 #include "ApoioFuzz.h"
 
+#include "base/text/Texto.h"
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Texto.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/DocumentoTXT.h"

@@ -3,9 +3,9 @@
 // same format, give a text for any file and key, never raising.
 #include "ApoioFuzz.h"
 
-#include "model/common/ArquivoIni.h"
-#include "model/common/TAcessibilidade.h"
-#include "model/common/TIni.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/TAcessibilidade.h"
+#include "base/settings/TIni.h"
 
 using namespace zirk;
 

@@ -2,8 +2,8 @@
 // same; the formats never fail on a value that was read, and a fixed form reads back too.
 #include "ApoioFuzz.h"
 
+#include "base/text/NumeroTexto.h"
 #include "model/common/Formatador.h"
-#include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
 
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "ApoioEntrega.h"
 #include "ApoioFuzz.h"
 
+#include "base/settings/TIni.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TIni.h"
 #include "operations/delivery/ConferenciaRecibo.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/TfrImpressaoDarfMultaRB.h"

@@ -8,8 +8,8 @@
 #include "ApoioImportacao.h"
 #include "ApresentadorFuzz.h"
 
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/declarations/RecuperarCopia.h"
 #include "operations/delivery/GeradorTXT.h"

@@ -11,7 +11,7 @@
 #include "ApoioEntrega.h"
 #include "ApoioFuzz.h"
 
-#include "model/common/GravacaoSegura.h"
+#include "base/files/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/TravaDeclaracao.h"
 

@@ -58,6 +58,13 @@ REGRAS=(
     "gui/printing/Rascunho.cpp|gui/operations/TfrListaIdDeclaracoes.h|passa"
     "gui/Rascunho.cpp|#include <QWidget>|passa"
     "model/Rascunho.cpp|#include <vector>|passa"
+    "base/Rascunho.cpp|model/common/IdDeclaracao.h|falha"
+    "base/settings/Rascunho.h|store/core/IRepositorioZirkXML.h|falha"
+    "base/text/Rascunho.cpp|#include <model/common/Excecoes.h>|falha"
+    "base/Rascunho.h|#include <QString>|falha"
+    "base/files/Rascunho.cpp|pugixml.hpp|falha"
+    "base/settings/Rascunho.cpp|base/files/GravacaoSegura.h|passa"
+    "model/common/Rascunho.cpp|base/settings/TIni.h|passa"
 )
 
 RASCUNHO="$(mktemp -d)"
@@ -69,7 +76,7 @@ for regra in "${REGRAS[@]}"; do
     rm -rf "${RASCUNHO:?}/src"
     mkdir -p "$RASCUNHO/src/$(dirname "$relativo")"
     arquivo="$RASCUNHO/src/$relativo"
-    echo '#include "model/common/Texto.h"' >"$arquivo"
+    echo '#include "base/text/Texto.h"' >"$arquivo"
     if ! "$VERIFICAR" "$RASCUNHO/src" >/dev/null 2>&1; then
         echo "Sem a inclusão, '$relativo' deveria passar na verificação de camadas." >&2
         falhas=1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a library includes one that stands above it or beside it: each layer may include only
-# itself and the layers below (model < store < facade < textformat < printing and operations, which
-# know nothing of each other < gui < app); the report kit in printing/kit includes nothing of the
+# itself and the layers below (base < model < store < facade < textformat < printing and operations,
+# which know nothing of each other < gui < app); the report kit in printing/kit includes nothing of the
 # program; the windows only go down and never reach the store, nor the facade's assembly, which only
 # the composition root makes and hands down. The tree checked is the program's src/, or the folder
 # given as the argument.
@@ -13,6 +13,7 @@ cd "${1:-$(dirname "$0")/../src}"
 FONTES=(--include='*.h' --include='*.hpp' --include='*.inl' --include='*.cpp')
 
 declare -A ACIMA=(
+    [base]="model store facade textformat gui operations printing app"
     [model]="store facade textformat gui operations printing app"
     [store]="facade textformat gui operations printing app"
     [facade]="textformat gui operations printing app"
@@ -31,7 +32,7 @@ if grep -rnE '^[[:space:]]*#[[:space:]]*include' . "${FONTES[@]}" \
     echo 'Escreva "#include" no início da linha, seguido de um espaço e do caminho.' >&2
     falhas=1
 fi
-PASTAS="model|store|facade|textformat|printing|operations|gui|app"
+PASTAS="base|model|store|facade|textformat|printing|operations|gui|app"
 if grep -rnE "#[[:space:]]*include[[:space:]]*<($PASTAS)/" . "${FONTES[@]}"; then
     echo 'Os cabeçalhos do programa são incluídos entre aspas ("model/..."), nunca entre <>.' >&2
     falhas=1
@@ -49,14 +50,20 @@ for camada in "${!ACIMA[@]}"; do
         fi
     done
 done
-# The model, the store and the facade stay free of Qt: the libraries below the windows build without it.
-for camada in model store facade; do
+# The base, the model, the store and the facade stay free of Qt: the libraries below the windows build
+# without it.
+for camada in base model store facade; do
     [ -d "$camada" ] || continue
     if grep -rnE '#include <Q' "$camada" "${FONTES[@]}"; then
         echo "A camada '$camada' não pode incluir Qt." >&2
         falhas=1
     fi
 done
+# The base knows nothing of the program above it: it includes only itself (and the standard library).
+if [ -d base ] && grep -rnE '#include "' base "${FONTES[@]}" | grep -vE '^base/[^:]*:[0-9]+:#include "base/'; then
+    echo "A base (src/base) só pode incluir a si mesma." >&2
+    falhas=1
+fi
 # The report kit knows nothing of the declaration: it includes only itself (and Qt).
 if [ -d printing/kit ] && grep -rnE '#include "' printing/kit "${FONTES[@]}" \
     | grep -vE '#include "printing/kit/'; then

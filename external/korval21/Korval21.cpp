@@ -1,7 +1,7 @@
 #include "korval21.h"
 
-#include "model/common/ArquivoIni.h"
-#include "model/common/Texto.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/text/Texto.h"
 #include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"

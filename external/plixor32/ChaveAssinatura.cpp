@@ -1,7 +1,7 @@
 #include "ChaveAssinatura.h"
 
-#include "model/common/ArquivoIni.h"
-#include "model/common/TIni.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/TIni.h"
 
 #include <mutex>
 

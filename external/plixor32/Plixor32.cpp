@@ -2,7 +2,7 @@
 
 #include "ChaveAssinatura.h"
 
-#include "model/common/NumeroTexto.h"
+#include "base/text/NumeroTexto.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

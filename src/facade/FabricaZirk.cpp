@@ -1,10 +1,10 @@
 #include "facade/FabricaZirk.h"
 
+#include "base/settings/TIni.h"
 #include "facade/Controladores.h"
 #include "facade/FachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TIni.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/DemonstrativosLei11033.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/files/GravacaoSegura.h"
 #include "facade/FachadaZirk.h"
-#include "model/common/GravacaoSegura.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "facade/FachadaZirk.h"
 
+#include "base/text/Texto.h"
 #include "facade/Controladores.h"
-#include "model/common/Texto.h"
 #include "model/declaration/Dependente.h"
 
 #include <utility>

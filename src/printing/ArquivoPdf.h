@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/GravacaoSegura.h"
+#include "base/files/GravacaoSegura.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <QByteArray>

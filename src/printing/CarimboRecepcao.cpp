@@ -1,7 +1,7 @@
 #include "printing/CarimboRecepcao.h"
 
+#include "base/text/Texto.h"
 #include "model/common/Formatador.h"
-#include "model/common/Texto.h"
 #include "textformat/TRegistroTXT.h"
 
 namespace zirk {

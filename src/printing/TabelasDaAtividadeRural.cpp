@@ -1,10 +1,10 @@
 #include "printing/TabelasDaAtividadeRural.h"
 
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/common/NumeroTexto.h"
-#include "model/common/Texto.h"
 #include "model/rural/BemAR.h"
 #include "model/rural/CadastroBensAR.h"
 #include "model/rural/CadastroDividasAR.h"

@@ -1,11 +1,11 @@
 #include "printing/TabelasDasListas.h"
 
+#include "base/text/DataHora.h"
+#include "base/text/Texto.h"
 #include "facade/IFachadaZirk.h"
-#include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroAlimentandos.h"

@@ -1,6 +1,6 @@
 #include "textformat/ArquivosEntrega.h"
 
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 
 #include <filesystem>
 

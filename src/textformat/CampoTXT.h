@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/common/DataHora.h"
+#include "base/text/DataHora.h"
+#include "base/text/NumeroTexto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/NumeroTexto.h"
 #include "textformat/TRegistroTXT.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "textformat/DocumentoAjusteTXT.h"
 
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Texto.h"
 #include "textformat/AvancoTabelado.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"

@@ -1,11 +1,11 @@
 #include "textformat/DocumentoTXT.h"
 
-#include "model/common/Cp1252.h"
+#include "base/files/GravacaoSegura.h"
+#include "base/files/LeituraArquivo.h"
+#include "base/text/Cp1252.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/GravacaoSegura.h"
-#include "model/common/LeituraArquivo.h"
-#include "model/common/Texto.h"
 #include "textformat/ArquivosEntrega.h"
 
 #include <algorithm>

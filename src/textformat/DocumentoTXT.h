@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/GravacaoSegura.h"
+#include "base/files/GravacaoSegura.h"
 #include "textformat/TRegistroTXT.h"
 
 #include <cstdint>

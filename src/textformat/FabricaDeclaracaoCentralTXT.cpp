@@ -1,10 +1,10 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
-#include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/CadastroInventariantes.h"

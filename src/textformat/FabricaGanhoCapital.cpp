@@ -1,5 +1,6 @@
 #include "textformat/FabricaGanhoCapital.h"
 
+#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
@@ -9,7 +10,6 @@
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
 #include "textformat/CamposGanhoCapital.h"
 #include "textformat/CamposNoLayout.h"
 #include "textformat/DocumentoTXT.h"

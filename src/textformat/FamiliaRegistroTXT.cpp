@@ -1,6 +1,6 @@
 #include "textformat/FamiliaRegistroTXT.h"
 
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 #include "model/declaration/Declaracao.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/LayoutRegistro.h"

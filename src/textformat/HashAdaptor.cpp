@@ -1,9 +1,9 @@
 #include "textformat/HashAdaptor.h"
 
-#include "model/common/Cp1252.h"
+#include "base/text/Cp1252.h"
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/NumeroTexto.h"
-#include "model/common/Texto.h"
 
 #include <plixor32.h>
 #include <zlib.h>

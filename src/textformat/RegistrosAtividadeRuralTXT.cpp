@@ -7,7 +7,7 @@
 #include "model/rural/CadastroResultadoAR.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 #include "model/declaration/Declaracao.h"
 #include "model/rural/AtividadeRural.h"
 #include "model/rural/IIteratorRebanhoAR.h"

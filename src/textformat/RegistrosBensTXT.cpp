@@ -3,7 +3,7 @@
 
 #include "textformat/RegistrosBensTXT.h"
 
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 
 #include <algorithm>
 #include <iterator>

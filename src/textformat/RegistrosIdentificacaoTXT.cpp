@@ -6,10 +6,10 @@
 #include "model/declaration/FamiliaConjuge.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
+#include "base/text/Texto.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"

@@ -1,8 +1,8 @@
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
+#include "base/text/Texto.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Texto.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroContribuintes.h"

@@ -1,11 +1,11 @@
 #include "textformat/TCampoTXT.h"
 
-#include "model/common/Arredondamento.h"
+#include "base/text/Arredondamento.h"
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "textformat/TRegistroTXT.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
-#include "model/common/Texto.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/ListaPossuidora.h"
+#include "base/runtime/ListaPossuidora.h"
 #include "textformat/IndiceCampos.h"
 #include "textformat/LayoutCompilado.h"
 #include "textformat/TCampoReg.h"

@@ -1,9 +1,9 @@
 #include "textformat/TRegistroZirkTXT.h"
 
-#include "model/common/Cp1252.h"
+#include "base/text/Cp1252.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/Texto.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/EReciboDeOutroArquivo.h"
 #include "textformat/HashAdaptor.h"

@@ -5,8 +5,8 @@
 #include "Sorteio.h"
 #include "Tipista.h"
 
+#include "base/text/NumeroTexto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/NumeroTexto.h"
 #include "model/declaration/RendimentoPFExterior.h"
 #include "model/rural/RebanhoAR.h"
 

@@ -1,9 +1,9 @@
 #include "TesteComFachada.h"
 
+#include "base/settings/TIni.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
-#include "model/common/TIni.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"

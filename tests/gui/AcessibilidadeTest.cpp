@@ -1,4 +1,5 @@
 #include "AmbienteFicha.h"
+#include "base/text/DataHora.h"
 #include "common/SaidaDeTeste.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/common/TfrAcessibilidade.h"
@@ -6,7 +7,6 @@
 #include "gui/pending/FmPendenciaU.h"
 #include "gui/sheets/assetsdebts/TfmBens.h"
 #include "gui/sheets/rural/TfmBensAR.h"
-#include "model/common/DataHora.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/Contribuinte.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
-#include "model/common/TMsgErro.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "AmbienteJanela.h"
 
+#include "base/text/Cp1252.h"
 #include "facade/FabricaZirk.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
-#include "model/common/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QMenu>

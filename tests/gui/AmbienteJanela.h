@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AmbienteOperacoes.h"
+#include "base/settings/TIni.h"
 #include "common/PastaTemporaria.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/mainwindow/CatalogoFichas.h"
@@ -8,7 +9,6 @@
 #include "gui/mainwindow/TFMPrincipal.h"
 #include "gui/pending/FmPendenciaU.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
-#include "model/common/TIni.h"
 
 #include <QAction>
 

@@ -2,7 +2,7 @@
 
 #include "AjudaNasCaixas.h"
 #include "RespostasModais.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "common/model/TabelasDeTeste.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/store/AmbienteDeclaracoes.h"

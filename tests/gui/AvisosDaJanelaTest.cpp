@@ -1,6 +1,6 @@
 #include "AmbienteJanela.h"
-#include "model/common/ArgumentoMensagem.h"
-#include "model/common/GravacaoSegura.h"
+#include "base/files/GravacaoSegura.h"
+#include "base/messages/ArgumentoMensagem.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/core/TravaDeclaracao.h"
 

@@ -1,7 +1,7 @@
 #include "CaixasDoPrograma.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/ApresentadorMensagensQt.h"
-#include "model/common/TMsgErro.h"
 
 namespace zirk::teste {
 

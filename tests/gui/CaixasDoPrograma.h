@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/common/IApresentadorMensagens.h"
-#include "model/common/TMsgErro.h"
+#include "base/messages/IApresentadorMensagens.h"
+#include "base/messages/TMsgErro.h"
 
 #include <memory>
 #include <string>

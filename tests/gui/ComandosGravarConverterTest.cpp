@@ -1,5 +1,5 @@
 #include "AmbienteJanela.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/declarations/Conversao.h"

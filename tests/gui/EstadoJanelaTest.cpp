@@ -1,8 +1,8 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
+#include "base/files/GravacaoSegura.h"
 #include "gui/mainwindow/CatalogoFichas.h"
 #include "model/common/Excecoes.h"
-#include "model/common/GravacaoSegura.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 

@@ -1,6 +1,6 @@
 #include "AmbienteJanela.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
-#include "model/common/GravacaoSegura.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "store/core/ERepositorioXMLError.h"
 

@@ -1,8 +1,8 @@
 #include "AmbienteJanela.h"
 #include "RespostasModais.h"
+#include "base/settings/TAcessibilidade.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
-#include "model/common/TAcessibilidade.h"
 
 #include <QTreeWidgetItemIterator>
 

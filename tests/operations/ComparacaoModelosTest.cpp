@@ -2,7 +2,7 @@
 
 #include "DeclaracaoParaEntrega.h"
 #include "common/FalhaEsperada.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/declarations/Conversao.h"

@@ -1,7 +1,7 @@
 #include "operations/declarations/Conversao.h"
 
 #include "DeclaracaoParaEntrega.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroRendImpostoPago.h"

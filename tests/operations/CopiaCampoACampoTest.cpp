@@ -8,7 +8,7 @@
 #include "operations/declarations/RecuperarCopia.h"
 
 #include "DeclaracaoCheia.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "common/model/TabelasDeTeste.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "common/store/DiferencasXml.h"

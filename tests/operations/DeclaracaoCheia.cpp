@@ -1,5 +1,6 @@
 #include "DeclaracaoCheia.h"
 
+#include "base/text/DataHora.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
@@ -12,7 +13,6 @@
 #include "model/capitalgains/ReformaImovelGanhoCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/common/ClasseNumeroRecibo.h"
-#include "model/common/DataHora.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroAlimentandos.h"

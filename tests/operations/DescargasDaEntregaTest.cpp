@@ -3,7 +3,7 @@
 #include "DeclaracaoParaEntrega.h"
 #include "FalhasDeDisco.h"
 #include "common/PastaTemporaria.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "store/core/ReservaDeclaracao.h"

@@ -2,10 +2,10 @@
 
 #include "DeclaracaoParaEntrega.h"
 #include "FalhasDeDisco.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/Excecoes.h"
-#include "model/common/GravacaoSegura.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "store/core/ERepositorioXMLError.h"

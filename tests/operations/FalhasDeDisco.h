@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/files/GravacaoSegura.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
-#include "model/common/GravacaoSegura.h"
 #include "store/core/TravaDeclaracao.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "DeclaracaoParaEntrega.h"
 #include "InstalacaoVelixa.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/delivery/GeradorTXT.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/TIni.h"
 #include "common/PastaTemporaria.h"
-#include "model/common/ArquivoIni.h"
-#include "model/common/TIni.h"
 #include "operations/delivery/VelixaAdaptor.h"
 
 #include <filesystem>

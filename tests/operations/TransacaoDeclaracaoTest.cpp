@@ -1,9 +1,9 @@
 #include "operations/declarations/TransacaoDeclaracao.h"
 
 #include "DeclaracaoParaEntrega.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
 #include "facade/TesteComFachada.h"
-#include "model/common/GravacaoSegura.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDeclaracoes.h"

@@ -2,11 +2,11 @@
 
 #include "DeclaracaoParaEntrega.h"
 #include "InstalacaoVelixa.h"
+#include "base/files/LeituraArquivo.h"
+#include "base/messages/TMsgErro.h"
 #include "common/FalhaEsperada.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/Excecoes.h"
-#include "model/common/LeituraArquivo.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/GeradorTXT.h"

@@ -3,11 +3,11 @@
 // opens the declaration and saves an asset. Nothing the first saves afterwards, by the facade or by an
 // operation, writes over the second's asset; the first is told, and what it typed stays in memory.
 #include "DeclaracaoParaEntrega.h"
+#include "base/messages/ArgumentoMensagem.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/DonoDaTrava.h"
 #include "common/store/OutroPrograma.h"
 #include "facade/TesteComFachada.h"
-#include "model/common/ArgumentoMensagem.h"
 #include "model/common/ERepositorio.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"

@@ -2,10 +2,10 @@
 
 #include "DeclaracaoParaEntrega.h"
 #include "InstalacaoVelixa.h"
+#include "base/messages/TMsgErro.h"
 #include "common/FalhaEsperada.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"

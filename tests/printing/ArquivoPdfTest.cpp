@@ -1,7 +1,7 @@
 #include "printing/ArquivoPdf.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
-#include "common/model/DiscoSimulado.h"
+#include "common/base/DiscoSimulado.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
 #include "printing/kit/Relatorio.h"

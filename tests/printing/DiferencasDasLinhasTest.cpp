@@ -1,7 +1,7 @@
 #include "printing/LinhaDeValor.h"
 
+#include "base/text/Texto.h"
 #include "common/printing/TextosDaBanda.h"
-#include "model/common/Texto.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"

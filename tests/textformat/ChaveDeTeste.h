@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "common/PastaTemporaria.h"
-#include "model/common/TIni.h"
 
 #include <string>
 

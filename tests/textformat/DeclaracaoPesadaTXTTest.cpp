@@ -1,11 +1,11 @@
 // The heavy declaration of the benchmarks, every demonstrative filled, written for delivery and as a
 // backup copy and restored into an empty data folder, gives back the same declaration.
 
+#include "base/files/LeituraArquivo.h"
 #include "bench/comum/DeclaracaoPesada.h"
 #include "common/model/TabelasDeTeste.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "facade/FabricaZirk.h"
-#include "model/common/LeituraArquivo.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/EntregaDeclaracao.h"

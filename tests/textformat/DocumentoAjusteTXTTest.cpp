@@ -1,9 +1,9 @@
 #include "textformat/DocumentoAjusteTXT.h"
 
+#include "base/text/Texto.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Texto.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
 

@@ -2,8 +2,8 @@
 // writes must be the lines as they were added, wherever a block ends.
 #include "textformat/DocumentoTXT.h"
 
+#include "base/text/Cp1252.h"
 #include "common/PastaTemporaria.h"
-#include "model/common/Cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "ChaveDeTeste.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
-#include "common/model/DiscoSimulado.h"
+#include "common/base/DiscoSimulado.h"
 #include "model/common/Excecoes.h"
 #include "textformat/TRegistroZirkTXT.h"
 

@@ -1,9 +1,9 @@
 #include "textformat/LayoutsVC.h"
 #include "textformat/LayoutsZirk.h"
 
+#include "base/text/Texto.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Texto.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/TRegistroVCTXT.h"
 #include "textformat/TRegistroZirkTXT.h"

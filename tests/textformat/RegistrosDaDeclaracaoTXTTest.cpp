@@ -4,8 +4,8 @@
 
 #include "ArquivoDeDeclaracao.h"
 #include "RegistroDeTeste.h"
+#include "base/text/DataHora.h"
 #include "common/FalhaEsperada.h"
-#include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"

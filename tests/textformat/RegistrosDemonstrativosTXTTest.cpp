@@ -4,6 +4,7 @@
 
 #include "ArquivoDeDeclaracao.h"
 #include "RegistroDeTeste.h"
+#include "base/text/DataHora.h"
 #include "common/FalhaEsperada.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
@@ -11,7 +12,6 @@
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
-#include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"

@@ -1,7 +1,7 @@
 #include "textformat/TCampoTXT.h"
 
+#include "base/text/DataHora.h"
 #include "common/FalhaEsperada.h"
-#include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "gui/calculator/Calculadora.h"
 
-#include "model/common/NumeroTexto.h"
+#include "base/text/NumeroTexto.h"
 
 #include <algorithm>
 #include <cctype>

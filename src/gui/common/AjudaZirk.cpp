@@ -1,7 +1,7 @@
 #include "gui/common/AjudaZirk.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/GuardaExcecoes.h"
-#include "model/common/TMsgErro.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "gui/common/TPanelLink.h"
 
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "gui/common/TfrAcessibilidade.h"
 
+#include "base/settings/TAcessibilidade.h"
 #include "gui/common/CaixaDaJanela.h"
-#include "model/common/TAcessibilidade.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

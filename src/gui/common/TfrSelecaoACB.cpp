@@ -1,8 +1,8 @@
 #include "gui/common/TfrSelecaoACB.h"
 
+#include "base/settings/TIni.h"
 #include "gui/common/CaixaDaJanela.h"
 #include "gui/controls/TGridBox.h"
-#include "model/common/TIni.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "model/common/Pendencia.h"
-#include "model/common/TIni.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -2,11 +2,11 @@
 
 #include "gui/controls/FocoDevolvido.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TMsgErro.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "gui/controls/TGUITools.h"
 
+#include "base/text/Texto.h"
 #include "gui/controls/PintorCelula.h"
 #include "model/common/Formatador.h"
-#include "model/common/Texto.h"
 #include "model/tables/CadastroTabelas.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "gui/imports/FMImportacaoGanhoCapital.h"
 
+#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/common/IJanelaComandos.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
-#include "model/common/TMsgErro.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "operations/imports/FormatoGanhoCapital.h"
 #include "operations/imports/FormatoVariacaoCambial.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/EscolhaPasta.h"
 #include "gui/imports/PassoImportacao.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/common/TMsgErro.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
-#include "model/common/TMsgErro.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "gui/imports/TFMImportacaoTelaSelecaoGenerica.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/CursorEspera.h"
 #include "gui/common/EscolhaPasta.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/EscolhaPasta.h"
-#include "model/common/TMsgErro.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "gui/mainwindow/AplicacaoZirk.h"
 
+#include "base/settings/TIni.h"
 #include "facade/FabricaZirk.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
@@ -10,7 +11,6 @@
 #include "gui/mainwindow/TFMPrincipal.h"
 #include "gui/mainwindow/TraducaoDoQt.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TIni.h"
 
 #include <QDir>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "gui/keyboard/TecladoDoPrograma.h"
-#include "model/common/TIni.h"
 
 #include <QApplication>
 

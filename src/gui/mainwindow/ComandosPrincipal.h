@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/mainwindow/BarrasPrincipal.h"
-#include "model/common/TIni.h"
 
 #include <QAction>
 #include <QEvent>

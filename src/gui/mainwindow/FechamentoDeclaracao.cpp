@@ -1,7 +1,7 @@
 #include "gui/mainwindow/FechamentoDeclaracao.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/pending/TfmPendencia.h"
-#include "model/common/TMsgErro.h"
 
 #include <cmath>
 

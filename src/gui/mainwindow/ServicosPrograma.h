@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/common/Escolhedores.h"
 #include "gui/mainwindow/CatalogoFichas.h"
 #include "gui/mainwindow/OfertasDeImportacao.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "printing/text/ExecucaoImpTexto.h"
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "gui/mainwindow/TFMPrincipal.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
@@ -13,8 +15,6 @@
 #include "model/common/ERepositorio.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"

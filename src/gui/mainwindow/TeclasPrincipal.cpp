@@ -1,9 +1,9 @@
 #include "gui/mainwindow/TeclasPrincipal.h"
 
+#include "base/settings/TIni.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/TfrAcessibilidade.h"
 #include "gui/common/TfrSelecaoACB.h"
-#include "model/common/TIni.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
-#include "model/common/TIni.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "gui/notices/AvisosPrograma.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/Produto.h"
 #include "gui/notices/AvisoComLink.h"
 #include "gui/notices/CentrarJanela.h"
-#include "model/common/TMsgErro.h"
 
 #include <QGuiApplication>
 #include <QLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AberturaEnderecos.h"
-#include "model/common/TMsgErro.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/TIni.h"
+#include "base/settings/TIni.h"
 
 #include <QDialog>
 

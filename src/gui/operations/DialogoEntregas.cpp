@@ -1,8 +1,8 @@
 #include "gui/operations/DialogoEntregas.h"
 
+#include "base/settings/TIni.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/TIni.h"
 #include "operations/delivery/GeradorTXT.h"
 
 #include <QGroupBox>

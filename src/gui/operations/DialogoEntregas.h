@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/operations/TfrListaId.h"
-#include "model/common/TMsgErro.h"
 #include "operations/delivery/TransmissorTXT.h"
 
 #include <QDialog>

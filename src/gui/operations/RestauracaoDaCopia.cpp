@@ -1,10 +1,10 @@
 #include "gui/operations/RestauracaoDaCopia.h"
 
+#include "base/settings/TIni.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/TOpenDialogZirk.h"
 #include "gui/keyboard/TeclasAdiante.h"
 #include "gui/operations/TfmGravarCopia.h"
-#include "model/common/TIni.h"
 #include "operations/declarations/RecuperarCopia.h"
 
 namespace zirk {

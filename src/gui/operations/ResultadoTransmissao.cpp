@@ -1,9 +1,9 @@
 #include "gui/operations/ResultadoTransmissao.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/operations/DialogoImpressaoEntregas.h"
 #include "model/common/Formatador.h"
-#include "model/common/TMsgErro.h"
 
 #include <filesystem>
 

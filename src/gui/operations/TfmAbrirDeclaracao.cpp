@@ -1,10 +1,10 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/Produto.h"
 #include "gui/operations/TfrImpressaoAbrir.h"
-#include "model/common/TMsgErro.h"
 #include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 

@@ -1,5 +1,7 @@
 #include "gui/operations/TfmGravarCopia.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
@@ -7,8 +9,6 @@
 #include "gui/keyboard/TeclasAdiante.h"
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 #include "model/common/Formatador.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

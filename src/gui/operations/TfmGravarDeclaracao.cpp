@@ -1,5 +1,7 @@
 #include "gui/operations/TfmGravarDeclaracao.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/CursorEspera.h"
 #include "gui/common/EscolhaPasta.h"
@@ -11,8 +13,6 @@
 #include "gui/operations/TfrImpostoRestituir.h"
 #include "gui/operations/TfrQuadro12_16.h"
 #include "gui/pending/FmPendenciaU.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/declarations/ComparacaoModelos.h"

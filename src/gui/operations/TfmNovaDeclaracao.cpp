@@ -1,5 +1,6 @@
 #include "gui/operations/TfmNovaDeclaracao.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/BotoesDialogo.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
@@ -8,7 +9,6 @@
 #include "gui/operations/TfrOpcaoDeclaracao.h"
 #include "gui/sheets/kit/FiltroSaida.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/common/TOpenDialogZirk.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 
 #include <QDialog>
 #include <QLabel>

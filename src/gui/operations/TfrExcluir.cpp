@@ -1,12 +1,12 @@
 #include "gui/operations/TfrExcluir.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/keyboard/TeclasAdiante.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "gui/operations/fmExcluir.h"
 #include "gui/pending/FmPendenciaU.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 
 #include <QCoreApplication>

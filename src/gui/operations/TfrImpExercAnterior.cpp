@@ -1,10 +1,10 @@
 #include "gui/operations/TfrImpExercAnterior.h"
 
+#include "base/settings/TIni.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/CursorEspera.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/TOpenDialogZirk.h"
-#include "model/common/TIni.h"
 #include "operations/imports/ImportaExercicioAnterior.h"
 
 #include <QHBoxLayout>

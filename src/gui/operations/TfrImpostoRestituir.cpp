@@ -1,11 +1,11 @@
 #include "gui/operations/TfrImpostoRestituir.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/notices/CentrarJanela.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"

@@ -1,7 +1,7 @@
 #include "gui/operations/TfrImpressaoRecibo.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/IJanelaComandos.h"
-#include "model/common/TMsgErro.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 

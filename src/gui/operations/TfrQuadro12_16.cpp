@@ -1,10 +1,10 @@
 #include "gui/operations/TfrQuadro12_16.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/notices/AvisosPrograma.h"
 #include "gui/operations/ResultadoTransmissao.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "operations/delivery/TransmissorTXT.h"
 #include "operations/delivery/VelixaAdaptor.h"
 

@@ -1,5 +1,8 @@
 #include "gui/operations/TfrTransmitirDeclaracao.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
+#include "base/text/Texto.h"
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
@@ -7,9 +10,6 @@
 #include "gui/operations/ResultadoTransmissao.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
-#include "model/common/Texto.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/VelixaAdaptor.h"
 

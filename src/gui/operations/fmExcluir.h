@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 
 #include <QWidget>
 

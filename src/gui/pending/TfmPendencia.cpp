@@ -1,5 +1,7 @@
 #include "gui/pending/TfmPendencia.h"
 
+#include "base/settings/TAcessibilidade.h"
+#include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/CaixaDaJanela.h"
@@ -7,8 +9,6 @@
 #include "gui/common/TfrAcessibilidade.h"
 #include "gui/common/TfrSelecaoACB.h"
 #include "gui/pending/TfrImpressaoPendencias.h"
-#include "model/common/TAcessibilidade.h"
-#include "model/common/TIni.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "printing/ArquivoPdf.h"

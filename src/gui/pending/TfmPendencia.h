@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/common/IMostraCampos.h"
 #include "gui/common/TPanelLink.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
-#include "model/common/TIni.h"
 
 #include <QLabel>
 #include <QPointer>

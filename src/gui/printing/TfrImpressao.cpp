@@ -1,10 +1,10 @@
 #include "gui/printing/TfrImpressao.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/operations/DialogoImpressaoEntregas.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "printing/ArquivoPdf.h"

@@ -1,6 +1,6 @@
 #include "model/capitalgains/BemGanhoCapital.h"
 
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 
 namespace zirk {
 

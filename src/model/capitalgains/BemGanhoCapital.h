@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/text/DataHora.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
-#include "model/common/DataHora.h"
 
 #include <memory>
 #include <string>

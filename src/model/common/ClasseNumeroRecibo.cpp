@@ -1,8 +1,8 @@
 #include "model/common/ClasseNumeroRecibo.h"
 
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 
 namespace zirk {

@@ -1,6 +1,6 @@
 #include "model/common/Excecoes.h"
 
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
 
 namespace zirk {
 

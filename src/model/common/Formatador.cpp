@@ -1,8 +1,8 @@
 #include "model/common/Formatador.h"
 
-#include "model/common/NumeroTexto.h"
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 
 #include <array>
 #include <string_view>

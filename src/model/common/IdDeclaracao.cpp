@@ -1,9 +1,9 @@
 #include "model/common/IdDeclaracao.h"
 
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 
 namespace zirk {

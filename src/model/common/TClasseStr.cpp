@@ -1,12 +1,12 @@
 #include "model/common/TClasseStr.h"
 
-#include "model/common/Arredondamento.h"
-#include "model/common/Cp1252.h"
-#include "model/common/DataHora.h"
+#include "base/settings/TIni.h"
+#include "base/text/Arredondamento.h"
+#include "base/text/Cp1252.h"
+#include "base/text/DataHora.h"
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/NumeroTexto.h"
-#include "model/common/TIni.h"
-#include "model/common/Texto.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "model/common/Validador.h"
 
-#include "model/common/Cp1252.h"
+#include "base/text/Cp1252.h"
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/NumeroTexto.h"
-#include "model/common/Texto.h"
 #include "model/tables/CadastroTabelas.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "model/declaration/CadastroDependentes.h"
 
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 

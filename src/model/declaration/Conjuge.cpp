@@ -1,9 +1,9 @@
 #include "model/declaration/Conjuge.h"
 
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/RelancarNaFicha.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 
 namespace zirk {

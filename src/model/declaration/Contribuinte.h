@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/DataHora.h"
+#include "base/text/DataHora.h"
 #include "model/common/Pendencia.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Endereco.h"

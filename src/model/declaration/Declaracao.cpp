@@ -1,11 +1,11 @@
 #include "model/declaration/Declaracao.h"
 
+#include "base/text/Texto.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/ColetorPendencias.h"
 #include "model/common/RelancarNaFicha.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDependentes.h"

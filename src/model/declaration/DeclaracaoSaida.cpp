@@ -1,7 +1,7 @@
 #include "model/declaration/DeclaracaoSaida.h"
 
+#include "base/text/Texto.h"
 #include "model/common/RelancarNaFicha.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/ExcecoesSaida.h"
 #include "model/declaration/TabelaProgressiva.h"

@@ -1,8 +1,8 @@
 #include "model/declaration/Divida.h"
 
+#include "base/text/Texto.h"
 #include "model/common/ColetorPendencias.h"
 #include "model/common/RelancarNaFicha.h"
-#include "model/common/Texto.h"
 #include "model/tables/CadastroTabelas.h"
 
 namespace zirk {

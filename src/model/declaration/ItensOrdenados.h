@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/ListaPossuidora.h"
+#include "base/runtime/ListaPossuidora.h"
 #include "model/declaration/ColecaoFamilia.h"
 #include "model/declaration/Ordenacao.h"
 

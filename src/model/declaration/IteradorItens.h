@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/runtime/ListaPossuidora.h"
 #include "model/common/Excecoes.h"
-#include "model/common/ListaPossuidora.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "model/declaration/Ordenacao.h"
 
-#include "model/common/NumeroTexto.h"
+#include "base/text/NumeroTexto.h"
 
 #include <limits>
 

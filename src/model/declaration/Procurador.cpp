@@ -1,8 +1,8 @@
 #include "model/declaration/Procurador.h"
 
+#include "base/text/Texto.h"
 #include "model/common/Formatador.h"
 #include "model/common/RelancarNaFicha.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/ExcecoesSaida.h"
 

@@ -1,9 +1,9 @@
 #include "model/declaration/RendLucrosDividendos.h"
 
+#include "base/text/Texto.h"
 #include "model/common/ColetorPendencias.h"
 #include "model/common/RelancarNaFicha.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 
 namespace zirk {
 

@@ -1,10 +1,10 @@
 #include "model/declaration/RendPJ.h"
 
+#include "base/text/Texto.h"
 #include "model/common/ColetorPendencias.h"
 #include "model/common/Formatador.h"
 #include "model/common/RelancarNaFicha.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 
 namespace zirk {

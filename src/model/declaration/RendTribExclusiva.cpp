@@ -1,8 +1,8 @@
 #include "model/declaration/RendTribExclusiva.h"
 
+#include "base/text/Texto.h"
 #include "model/common/ColetorPendencias.h"
 #include "model/common/RelancarNaFicha.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 
 namespace zirk {

@@ -1,7 +1,7 @@
 #include "model/declaration/RendimentoPFExterior.h"
 
+#include "base/text/NumeroTexto.h"
 #include "model/common/ColetorPendencias.h"
-#include "model/common/NumeroTexto.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/ListaPossuidora.h"
+#include "base/runtime/ListaPossuidora.h"
 #include "model/declaration/IteradorItens.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/DataHora.h"
+#include "base/text/DataHora.h"
 #include "model/foreigncurrency/ColecaoPartesVC.h"
 
 #include <string>

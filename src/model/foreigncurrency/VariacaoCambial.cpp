@@ -1,6 +1,6 @@
 #include "model/foreigncurrency/VariacaoCambial.h"
 
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 
 namespace zirk {
 

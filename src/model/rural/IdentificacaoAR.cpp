@@ -1,8 +1,8 @@
 #include "model/rural/IdentificacaoAR.h"
 
+#include "base/text/Texto.h"
 #include "model/common/ColetorPendencias.h"
 #include "model/common/RelancarNaFicha.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/rural/AtividadeRural.h"
 

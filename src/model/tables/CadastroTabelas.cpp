@@ -1,6 +1,6 @@
 #include "model/tables/CadastroTabelas.h"
 
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 #include "model/tables/ElementoTabelaComposite.h"
 
 namespace zirk {

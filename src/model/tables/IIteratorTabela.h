@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/IteradorSequencial.h"
+#include "base/runtime/IteradorSequencial.h"
 #include "model/tables/Cep.h"
 #include "model/tables/ElementoTabela.h"
 #include "model/tables/Representacao.h"

@@ -1,11 +1,12 @@
 #include "model/tables/RepositorioTabelasArquivo.h"
 
-#include "model/common/Cp1252.h"
-#include "model/common/GravacaoSegura.h"
-#include "model/common/LeituraArquivo.h"
+#include "base/files/GravacaoSegura.h"
+#include "base/files/LeituraArquivo.h"
+#include "base/messages/TMsgErro.h"
+#include "base/text/Cp1252.h"
+#include "base/text/Texto.h"
+#include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TMsgErro.h"
-#include "model/common/Texto.h"
 #include "model/tables/ElementoTabelaComposite.h"
 #include "model/tables/TDefRepositorios.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/common/GravacaoSegura.h"
-#include "model/common/ListaPossuidora.h"
+#include "base/files/GravacaoSegura.h"
+#include "base/runtime/ListaPossuidora.h"
 #include "model/tables/IRepositorioTabelas.h"
 #include "model/tables/OcupacaoPrincipalNivel2.h"
 

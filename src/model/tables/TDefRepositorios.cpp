@@ -1,8 +1,8 @@
 #include "model/tables/TDefRepositorios.h"
 
-#include "model/common/NumeroTexto.h"
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
-#include "model/common/TMsgErro.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "operations/declarations/Conversao.h"
 
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"

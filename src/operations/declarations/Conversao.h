@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
 
 namespace zirk {
 

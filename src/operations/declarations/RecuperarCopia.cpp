@@ -1,8 +1,8 @@
 #include "operations/declarations/RecuperarCopia.h"
 
+#include "base/messages/TMsgErro.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/declarations/TransacaoDeclaracao.h"
 #include "operations/delivery/ConferenciaRecibo.h"

@@ -1,6 +1,6 @@
 #include "operations/declarations/TransacaoDeclaracao.h"
 
-#include "model/common/ArgumentoMensagem.h"
+#include "base/messages/ArgumentoMensagem.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/common/TIni.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/files/GravacaoSegura.h"
 #include "facade/IFachadaZirk.h"
-#include "model/common/GravacaoSegura.h"
 #include "model/common/IdDeclaracao.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "operations/delivery/GeradorTXT.h"
 
+#include "base/files/GravacaoSegura.h"
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/GravacaoSegura.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/delivery/ConferenciaRecibo.h"

@@ -1,6 +1,6 @@
 #include "operations/delivery/GravacaoCopia.h"
 
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
 #include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/GeradorTXT.h"
 

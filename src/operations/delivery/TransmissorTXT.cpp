@@ -1,9 +1,9 @@
 #include "operations/delivery/TransmissorTXT.h"
 
+#include "base/messages/TMsgErro.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/ConferenciaRecibo.h"

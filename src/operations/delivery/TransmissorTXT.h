@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/common/TIni.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #include "operations/delivery/VelixaAdaptor.h"
 
-#include "model/common/ArquivoIni.h"
+#include "base/messages/TMsgErro.h"
+#include "base/settings/ArquivoIni.h"
+#include "base/settings/TIni.h"
+#include "base/text/NumeroTexto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/NumeroTexto.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 
 #include <QDir>
 #include <QLibrary>

@@ -1,8 +1,8 @@
 #include "operations/imports/DocumentoVCTXT.h"
 
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/Texto.h"
 #include "textformat/HashAdaptor.h"
 #include "textformat/LayoutsVC.h"
 

@@ -1,7 +1,7 @@
 #include "operations/imports/DocumentoZenkTXT.h"
 
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Texto.h"
 #include "operations/imports/GanhoCapitalCRC.h"
 
 namespace zirk {

@@ -1,7 +1,7 @@
 #include "operations/imports/FormatoAtividadeRural.h"
 
+#include "base/messages/TMsgErro.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
 #include "operations/imports/LoteAtividadeRural.h"
 #include "operations/imports/TRegistroAtividadeRuralTXT.h"
 #include "textformat/CamposNoLayout.h"

@@ -1,7 +1,7 @@
 #include "operations/imports/FormatoCarneLeao.h"
 
+#include "base/messages/TMsgErro.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
 #include "operations/imports/LoteCarneLeao.h"
 #include "operations/imports/TRegistroCarneLeaoTXT.h"
 #include "textformat/CamposNoLayout.h"

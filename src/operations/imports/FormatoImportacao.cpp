@@ -1,7 +1,7 @@
 #include "operations/imports/FormatoImportacao.h"
 
+#include "base/text/Texto.h"
 #include "facade/IFachadaZirk.h"
-#include "model/common/Texto.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/FamiliaDependentes.h"
 #include "operations/imports/ImportacaoArquivo.h"

@@ -1,6 +1,6 @@
 #include "operations/imports/GanhoCapitalCRC.h"
 
-#include "model/common/Cp1252.h"
+#include "base/text/Cp1252.h"
 
 namespace zirk {
 

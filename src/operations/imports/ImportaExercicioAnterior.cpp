@@ -1,10 +1,10 @@
 #include "operations/imports/ImportaExercicioAnterior.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
-#include "model/common/Texto.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/declarations/TransacaoDeclaracao.h"
 #include "operations/delivery/ConferenciaRecibo.h"

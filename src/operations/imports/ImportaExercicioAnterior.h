@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/common/TMsgErro.h"
 
 #include <functional>
 #include <memory>

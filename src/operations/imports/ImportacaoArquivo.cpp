@@ -1,6 +1,6 @@
 #include "operations/imports/ImportacaoArquivo.h"
 
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/declarations/TransacaoDeclaracao.h"
 #include "operations/imports/FormatoImportacao.h"

@@ -1,9 +1,9 @@
 #include "printing/darf/DadosDarf.h"
 
+#include "base/text/NumeroTexto.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/common/NumeroTexto.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"

@@ -1,6 +1,6 @@
 #include "printing/darf/ImpressaoDarf.h"
 
-#include "model/common/NumeroTexto.h"
+#include "base/text/NumeroTexto.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/DarfAdaptor.h"
 #include "printing/darf/TfrImpressaoDarfRB.h"

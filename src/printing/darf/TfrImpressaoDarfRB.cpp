@@ -1,7 +1,7 @@
 #include "printing/darf/TfrImpressaoDarfRB.h"
 
+#include "base/text/NumeroTexto.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/common/NumeroTexto.h"
 #include "printing/ArquivoPdf.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/kit/SaidaImpressora.h"

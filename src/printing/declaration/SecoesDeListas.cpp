@@ -1,9 +1,9 @@
 #include "printing/declaration/SecoesDeListas.h"
 
+#include "base/text/NumeroTexto.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/common/NumeroTexto.h"
 #include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Dependente.h"

@@ -1,11 +1,11 @@
 #include "printing/receipt/TfrImpressaoReciboRB.h"
 
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 #include "printing/ArquivoPdf.h"
 #include "printing/CarimboRecepcao.h"
 #include "printing/kit/SaidaImpressora.h"

@@ -1,7 +1,7 @@
 #include "printing/text/ArquivoTemporario.h"
 
+#include "base/files/LeituraArquivo.h"
 #include "model/common/Excecoes.h"
-#include "model/common/LeituraArquivo.h"
 
 #include <cerrno>
 #include <cstdio>

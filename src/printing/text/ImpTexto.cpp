@@ -1,8 +1,8 @@
 #include "printing/text/ImpTexto.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
-#include "model/common/Texto.h"
 #include "printing/text/QuebraTexto.h"
 #include "printing/text/TabelaAcentos.h"
 

@@ -5,9 +5,9 @@
 #include "printing/declaration/SecoesDeListas.h"
 #include "printing/declaration/SecoesDeRendimentos.h"
 
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/Formatador.h"
-#include "model/common/NumeroTexto.h"
-#include "model/common/Texto.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDeclaracoes.h"

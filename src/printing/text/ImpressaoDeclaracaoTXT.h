@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/common/TMsgErro.h"
 #include "printing/LinhaDeValor.h"
 #include "printing/SrVisible.h"
 #include "printing/text/ImpTexto.h"

@@ -1,10 +1,10 @@
 #include "printing/text/ImpressaoReciboTXT.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/text/Texto.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/TMsgErro.h"
-#include "model/common/Texto.h"
 #include "printing/CarimboRecepcao.h"
 #include "printing/text/ImpTexto.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"

@@ -1,6 +1,6 @@
 #include "printing/text/QuebraTexto.h"
 
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 
 #include <algorithm>
 #include <vector>

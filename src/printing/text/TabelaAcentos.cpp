@@ -1,7 +1,7 @@
 #include "printing/text/TabelaAcentos.h"
 
-#include "model/common/Cp1252.h"
-#include "model/common/Texto.h"
+#include "base/text/Cp1252.h"
+#include "base/text/Texto.h"
 #include "printing/text/Cp437.h"
 
 namespace zirk {

@@ -1,9 +1,9 @@
 #include "store/core/DocumentoXML.h"
 
-#include "model/common/ArgumentoMensagem.h"
-#include "model/common/GravacaoSegura.h"
-#include "model/common/LeituraArquivo.h"
-#include "model/common/Texto.h"
+#include "base/files/GravacaoSegura.h"
+#include "base/files/LeituraArquivo.h"
+#include "base/messages/ArgumentoMensagem.h"
+#include "base/text/Texto.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/EscritorXML.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/GravacaoSegura.h"
+#include "base/files/GravacaoSegura.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/declaration/CadastrosDeclaracao.h"
 #include "model/declaration/IRepositorioDeclaracao.h"

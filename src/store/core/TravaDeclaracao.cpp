@@ -1,8 +1,8 @@
 #include "store/core/TravaDeclaracao.h"
 
-#include "model/common/ArgumentoMensagem.h"
-#include "model/common/GravacaoSegura.h"
-#include "model/common/LeituraArquivo.h"
+#include "base/files/GravacaoSegura.h"
+#include "base/files/LeituraArquivo.h"
+#include "base/messages/ArgumentoMensagem.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "store/core/ValoresXML.h"
 
+#include "base/text/NumeroTexto.h"
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 
 #include <cstring>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Texto.h"
 #include "store/core/ValoresXML.h"
 
 #include <pugixml.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/NumeroTexto.h"
+#include "base/text/NumeroTexto.h"
 #include "model/declaration/ItensOrdenados.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/IRepositorioZirkXML.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/DataHora.h"
+#include "base/text/DataHora.h"
 #include "model/declaration/Contribuinte.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "common/model/TabelaArquivo.h"
 
-#include "model/common/Cp1252.h"
+#include "base/text/Cp1252.h"
+#include "base/text/Texto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/Texto.h"
 
 namespace zirk::teste {
 

@@ -1,6 +1,6 @@
 #include "common/store/AmbienteDeclaracoes.h"
 
-#include "model/common/TIni.h"
+#include "base/settings/TIni.h"
 #include "store/core/RepositorioZirkXML.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "common/PastaTemporaria.h"
-#include "common/model/DiscoSimulado.h"
-#include "model/common/TIni.h"
+#include "common/base/DiscoSimulado.h"
 
 #include <pugixml.hpp>
 

@@ -1,7 +1,7 @@
 #include "gui/common/ApresentadorMensagensQt.h"
+#include "base/messages/TMsgErro.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/keyboard/MarcaDeJanela.h"
-#include "model/common/TMsgErro.h"
 
 #include <QApplication>
 #include <QGuiApplication>

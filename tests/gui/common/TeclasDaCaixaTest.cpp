@@ -1,7 +1,7 @@
 #include "Teclado.h"
+#include "base/messages/TMsgErro.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/common/ApresentadorMensagensQt.h"
-#include "model/common/TMsgErro.h"
 
 #include <QApplication>
 #include <QClipboard>

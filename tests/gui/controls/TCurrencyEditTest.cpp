@@ -2,7 +2,7 @@
 #include "gui/controls/TCurrencyEdit.h"
 #include "RespostasModais.h"
 #include "TeclasNoControle.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Validador.h"

@@ -1,5 +1,5 @@
 #include "gui/mainwindow/FechamentoDeclaracao.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "gui/pending/TfmPendencia.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "../printing/EntregaTransmitidaDeTeste.h"
 #include "../printing/text/SistemaImpressaoDeTeste.h"
 #include "common/SaidaDeTeste.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/VisualizacaoParaPdf.h"
 #include "gui/common/AjudaZirk.h"

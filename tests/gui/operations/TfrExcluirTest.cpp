@@ -2,8 +2,8 @@
 #include "AmbienteOperacoes.h"
 #include "Teclado.h"
 #include "TeclasNoControle.h"
+#include "base/files/GravacaoSegura.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
-#include "model/common/GravacaoSegura.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "AmbienteOperacoes.h"
+#include "base/settings/TIni.h"
 #include "gui/operations/ImagensDeclaracao.h"
-#include "model/common/TIni.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -4,6 +4,8 @@
 // answered by keys typed to whatever has the focus.
 #include "AmbienteFicha.h"
 #include "Teclado.h"
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/common/ApresentadorMensagensQt.h"
 #include "gui/controls/TBevelLabel.h"
@@ -13,8 +15,6 @@
 #include "gui/sheets/incomes/TfrAvisoExterior.h"
 #include "gui/sheets/kit/FichaListaBase.h"
 #include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Eleicao.h"

@@ -1,12 +1,12 @@
 #include "AmbienteFicha.h"
 #include "Jornada.h"
+#include "base/messages/TMsgErro.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/common/ApresentadorMensagensQt.h"
 #include "gui/controls/TCellEditor.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
-#include "model/common/TMsgErro.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "AmbienteFicha.h"
 #include "CaixasDoPrograma.h"
 #include "Teclado.h"
+#include "base/settings/TIni.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
-#include "model/common/TIni.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Divida.h"
 

@@ -2,7 +2,7 @@
 // visits has its words in the text, after the words of the controls visited before it.
 #include "AmbienteFicha.h"
 #include "Jornada.h"
-#include "model/common/TAcessibilidade.h"
+#include "base/settings/TAcessibilidade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "model/common/Formatador.h"
-#include "model/common/Texto.h"
+#include "base/text/Texto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "base/settings/TIni.h"
 #include "common/PastaTemporaria.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TIni.h"
 
 #include <gtest/gtest.h>
 

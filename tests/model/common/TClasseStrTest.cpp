@@ -1,6 +1,6 @@
 #include "model/common/TClasseStr.h"
+#include "base/text/NumeroTexto.h"
 #include "model/common/Excecoes.h"
-#include "model/common/NumeroTexto.h"
 
 #include "common/FalhaEsperada.h"
 

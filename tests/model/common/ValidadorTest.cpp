@@ -1,5 +1,5 @@
 #include "model/common/Validador.h"
-#include "model/common/DataHora.h"
+#include "base/text/DataHora.h"
 #include "model/common/Excecoes.h"
 #include "model/tables/CadastroTabelas.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/PastaTemporaria.h"
-#include "common/model/DiscoSimulado.h"
+#include "common/base/DiscoSimulado.h"
 #include "common/model/TabelaArquivo.h"
 #include "model/tables/CadastroTabelas.h"
 #include "model/tables/RepositorioTabelasArquivo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/Cp1252.h"
+#include "base/text/Cp1252.h"
 
 #include <cmath>
 #include <fstream>

@@ -2,8 +2,8 @@
 
 #include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
-#include "model/common/GravacaoSegura.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/CadastroResultadoAR.h"

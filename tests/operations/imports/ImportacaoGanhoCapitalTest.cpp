@@ -5,6 +5,9 @@
 
 #include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"
+#include "base/messages/TMsgErro.h"
+#include "base/text/Cp1252.h"
+#include "base/text/DataHora.h"
 #include "common/FalhaEsperada.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
@@ -17,9 +20,6 @@
 #include "model/capitalgains/ReducaoImovelGanhoCapital.h"
 #include "model/capitalgains/ReformaImovelGanhoCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
-#include "model/common/Cp1252.h"
-#include "model/common/DataHora.h"
-#include "model/common/TMsgErro.h"
 
 #include <gtest/gtest.h>
 

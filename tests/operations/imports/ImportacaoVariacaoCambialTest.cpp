@@ -4,8 +4,8 @@
 
 #include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"
+#include "base/messages/TMsgErro.h"
 #include "common/FalhaEsperada.h"
-#include "model/common/TMsgErro.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/DataHora.h"
 #include "common/SaidaDeTeste.h"
 #include "common/model/TabelasDeTeste.h"
 #include "common/printing/AplicacaoQt.h"
@@ -7,7 +8,6 @@
 #include "common/store/AmbienteDeclaracoes.h"
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
-#include "model/common/DataHora.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"

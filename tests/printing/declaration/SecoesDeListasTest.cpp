@@ -1,6 +1,6 @@
 #include "printing/declaration/SecoesDeListas.h"
 
-#include "model/common/DataHora.h"
+#include "base/text/DataHora.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDependentes.h"

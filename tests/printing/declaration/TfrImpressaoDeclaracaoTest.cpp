@@ -1,8 +1,8 @@
 #include "printing/declaration/TfrImpressaoDeclaracao.h"
 
+#include "base/text/DataHora.h"
 #include "common/printing/LeitorPdf.h"
 #include "common/printing/VisualizacaoParaPdf.h"
-#include "model/common/DataHora.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"

@@ -1,7 +1,7 @@
 #include "printing/text/ImpTexto.h"
 
 #include "common/PastaTemporaria.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "model/common/Excecoes.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
 

@@ -1,5 +1,7 @@
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
+#include "base/text/DataHora.h"
+#include "base/text/Texto.h"
 #include "common/PastaTemporaria.h"
 #include "common/SaidaDeTeste.h"
 #include "common/model/TabelasDeTeste.h"
@@ -8,9 +10,7 @@
 #include "common/store/AmbienteDeclaracoes.h"
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
-#include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
-#include "model/common/Texto.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroAlimentandos.h"

@@ -2,9 +2,10 @@
 
 #include "../EntregaTransmitidaDeTeste.h"
 
+#include "base/text/Texto.h"
 #include "common/PastaTemporaria.h"
 #include "common/SaidaDeTeste.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "common/model/TabelasDeTeste.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
@@ -13,7 +14,6 @@
 #include "facade/FachadaZirk.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Formatador.h"
-#include "model/common/Texto.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"

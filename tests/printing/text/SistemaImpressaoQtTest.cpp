@@ -1,7 +1,7 @@
 #include "printing/text/SistemaImpressaoQt.h"
 
 #include "common/PastaTemporaria.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
 #include "model/common/Excecoes.h"

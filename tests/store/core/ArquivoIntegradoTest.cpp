@@ -1,6 +1,6 @@
+#include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
-#include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <gtest/gtest.h>

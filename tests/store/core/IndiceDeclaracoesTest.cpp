@@ -1,6 +1,6 @@
+#include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
-#include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/core/TArqTools.h"

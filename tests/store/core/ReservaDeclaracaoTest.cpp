@@ -1,9 +1,9 @@
 #include "store/core/ReservaDeclaracao.h"
 
+#include "base/messages/ArgumentoMensagem.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "common/store/AmbienteDeclaracoes.h"
-#include "model/common/ArgumentoMensagem.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/core/TravaDeclaracao.h"

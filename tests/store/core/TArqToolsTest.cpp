@@ -1,7 +1,7 @@
 #include "store/core/TArqTools.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
-#include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "store/core/TravaDeclaracao.h"
 
+#include "base/files/GravacaoSegura.h"
 #include "common/ArquivosNaoComuns.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/DonoDaTrava.h"
 #include "common/store/TesteComStore.h"
-#include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/ReservaDeclaracao.h"
 

@@ -1,11 +1,11 @@
 #include "store/core/TravaDeclaracao.h"
 
+#include "base/files/GravacaoSegura.h"
+#include "base/messages/ArgumentoMensagem.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/DonoDaTrava.h"
 #include "common/store/OutroPrograma.h"
 #include "common/store/TesteComStore.h"
-#include "model/common/ArgumentoMensagem.h"
-#include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/text/DataHora.h"
 #include "common/FalhaEsperada.h"
-#include "model/common/DataHora.h"
 #include "store/capitalgains/GanhosCapitalXML.h"
 #include "store/declaration/AlimentandosXML.h"
 #include "store/declaration/BensXML.h"

@@ -1,7 +1,7 @@
 #include "store/foreigncurrency/VariacaoCambialXML.h"
+#include "base/text/DataHora.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
-#include "model/common/DataHora.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"

@@ -1,7 +1,7 @@
 #include "gui/sheets/capitalgains/TfmBensParticipacoes.h"
 
+#include "base/text/NumeroTexto.h"
 #include "gui/sheets/capitalgains/GCTools.h"
-#include "model/common/NumeroTexto.h"
 
 namespace zirk {
 

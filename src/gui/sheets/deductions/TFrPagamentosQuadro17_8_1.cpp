@@ -1,6 +1,6 @@
 #include "gui/sheets/deductions/TFrPagamentosQuadro17_8_1.h"
 
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

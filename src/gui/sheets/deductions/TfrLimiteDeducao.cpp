@@ -1,7 +1,7 @@
 #include "gui/sheets/deductions/TfrLimiteDeducao.h"
 
-#include "model/common/NumeroTexto.h"
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
+#include "base/text/NumeroTexto.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "gui/sheets/identification/LocalidadeEndereco.h"
 
+#include "base/text/Texto.h"
 #include "gui/common/CursorEspera.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/controls/TextoDaLinha.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/Texto.h"
 #include "model/tables/CadastroTabelas.h"
 
 namespace zirk {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/controls/TGridBox.h"
 #include "gui/sheets/kit/CampoFicha.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/Endereco.h"
 
 #include <QLineEdit>

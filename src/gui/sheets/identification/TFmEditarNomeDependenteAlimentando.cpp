@@ -1,8 +1,8 @@
 #include "gui/sheets/identification/TFmEditarNomeDependenteAlimentando.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/BotoesDialogo.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
 
 #include <QLabel>

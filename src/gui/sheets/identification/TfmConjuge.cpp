@@ -1,10 +1,10 @@
 #include "gui/sheets/identification/TfmConjuge.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/identification/TfmConjugeDlg.h"
 #include "model/common/Formatador.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoSimplificada.h"

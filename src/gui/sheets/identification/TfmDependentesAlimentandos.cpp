@@ -1,9 +1,9 @@
 #include "gui/sheets/identification/TfmDependentesAlimentandos.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/text/Texto.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/identification/TFmEditarNomeDependenteAlimentando.h"
-#include "model/common/TMsgErro.h"
-#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroDependentes.h"

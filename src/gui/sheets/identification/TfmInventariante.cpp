@@ -1,7 +1,7 @@
 #include "gui/sheets/identification/TfmInventariante.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroInventariantes.h"
 

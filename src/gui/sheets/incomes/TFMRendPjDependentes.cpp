@@ -1,6 +1,6 @@
 #include "gui/sheets/incomes/TFMRendPjDependentes.h"
 
-#include "model/common/TMsgErro.h"
+#include "base/messages/TMsgErro.h"
 
 namespace zirk {
 

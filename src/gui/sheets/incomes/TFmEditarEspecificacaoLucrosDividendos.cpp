@@ -1,5 +1,6 @@
 #include "gui/sheets/incomes/TFmEditarEspecificacaoLucrosDividendos.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/BotoesDialogo.h"
 #include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/LinhaDeDigitos.h"
@@ -8,7 +9,6 @@
 #include "gui/sheets/kit/FiltroSaida.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
 
 #include <QFormLayout>

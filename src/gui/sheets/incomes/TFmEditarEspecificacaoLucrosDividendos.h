@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "gui/controls/TCurrencyEdit.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/RendLucrosDividendos.h"
 
 #include <QComboBox>

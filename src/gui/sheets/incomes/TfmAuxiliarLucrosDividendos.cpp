@@ -1,8 +1,8 @@
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
 
+#include "base/text/NumeroTexto.h"
 #include "gui/sheets/incomes/TFmEditarEspecificacaoLucrosDividendos.h"
 #include "model/common/Formatador.h"
-#include "model/common/NumeroTexto.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 

@@ -1,8 +1,8 @@
 #include "gui/sheets/incomes/TfmAuxiliarRendimentosTribExclusiva.h"
 
+#include "base/text/NumeroTexto.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/incomes/TFmEditarEspecificacaoRendimentos.h"
-#include "model/common/NumeroTexto.h"
 #include "model/declaration/CadastroRendEspecificacoes.h"
 #include "model/declaration/FamiliaRendEspecificacoes.h"
 

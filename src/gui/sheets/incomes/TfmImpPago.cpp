@@ -1,9 +1,9 @@
 #include "gui/sheets/incomes/TfmImpPago.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/sheets/incomes/TfrAvisoExterior.h"
 #include "gui/sheets/kit/FiltroEntrada.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 
 #include <QGridLayout>

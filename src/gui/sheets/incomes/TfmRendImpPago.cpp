@@ -1,12 +1,12 @@
 #include "gui/sheets/incomes/TfmRendImpPago.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/FocoDevolvido.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
 #include "gui/sheets/incomes/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "gui/sheets/incomes/TfmImpPago.h"
 #include "gui/sheets/kit/FiltroEntrada.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/RendLucrosDividendos.h"

@@ -1,8 +1,8 @@
 #include "gui/sheets/incomes/TfmRendPF.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/imports/FMImportacaoCarneLeao.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 

@@ -1,5 +1,6 @@
 #include "gui/sheets/incomes/TfmRendPFCpfDependentes.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/BotoesDialogo.h"
 #include "gui/controls/FocoDevolvido.h"
@@ -7,7 +8,6 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
 
 #include <QLabel>

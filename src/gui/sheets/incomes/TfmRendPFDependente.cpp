@@ -1,8 +1,8 @@
 #include "gui/sheets/incomes/TfmRendPFDependente.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "gui/sheets/incomes/TfmRendPFCpfDependentes.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 
 #include <QLayout>

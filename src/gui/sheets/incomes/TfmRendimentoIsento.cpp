@@ -1,5 +1,7 @@
 #include "gui/sheets/incomes/TfmRendimentoIsento.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/text/NumeroTexto.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
@@ -7,8 +9,6 @@
 #include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"
 #include "gui/sheets/kit/FiltroEntrada.h"
 #include "gui/sheets/kit/LinhasNumeradas.h"
-#include "model/common/NumeroTexto.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/RendLucrosDividendos.h"
 

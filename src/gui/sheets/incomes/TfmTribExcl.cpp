@@ -1,10 +1,10 @@
 #include "gui/sheets/incomes/TfmTribExcl.h"
 
+#include "base/text/NumeroTexto.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/incomes/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "gui/sheets/kit/LinhasNumeradas.h"
-#include "model/common/NumeroTexto.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
 
 #include <functional>

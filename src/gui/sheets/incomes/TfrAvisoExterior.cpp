@@ -1,7 +1,7 @@
 #include "gui/sheets/incomes/TfrAvisoExterior.h"
 
+#include "base/text/NumeroTexto.h"
 #include "gui/controls/NovosControles.h"
-#include "model/common/NumeroTexto.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"
 
+#include "base/text/NumeroTexto.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
-#include "model/common/NumeroTexto.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 #include "gui/sheets/incomes/TfrWizardComprovante.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/text/NumeroTexto.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/sheets/kit/FiltroSaida.h"
 #include "model/common/Formatador.h"
-#include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendPJ.h"
 

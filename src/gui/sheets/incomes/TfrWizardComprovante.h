@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/sheets/incomes/ComprovanteRendimentos.h"
 #include "gui/sheets/incomes/TfmWizardComprovanteDadosFonte.h"
@@ -7,7 +8,6 @@
 #include "gui/sheets/incomes/TfmWizardComprovanteRendIsentos.h"
 #include "gui/sheets/incomes/TfmWizardComprovanteRendTribExclus.h"
 #include "gui/sheets/incomes/TfmWizardComprovanteRendTributaveis.h"
-#include "model/common/TMsgErro.h"
 
 #include <QDialog>
 #include <QPushButton>

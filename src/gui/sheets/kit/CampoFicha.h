@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/text/DataHora.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TCurrencyEdit.h"
 #include "gui/controls/TGridBox.h"
 #include "gui/controls/TMemo.h"
-#include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
 #include "model/common/RelancarNaFicha.h"
 #include "model/common/TClasseStr.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/common/Escolhedores.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/text/NumeroTexto.h"
 #include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/sheets/kit/FichaListaBase.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
-#include "model/common/NumeroTexto.h"
 #include "model/declaration/IteradorItens.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/settings/TIni.h"
 #include "gui/controls/TGridBox.h"
 #include "gui/controls/TZirkNavigator.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
-#include "model/common/TIni.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

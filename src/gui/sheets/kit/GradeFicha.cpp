@@ -1,5 +1,7 @@
 #include "gui/sheets/kit/GradeFicha.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/text/NumeroTexto.h"
 #include "gui/calculator/TfrmCalculadora.h"
 #include "gui/controls/PintorCelula.h"
 #include "gui/controls/TEditorCelula.h"
@@ -8,9 +10,7 @@
 #include "gui/controls/TeclasDaCelula.h"
 #include "gui/controls/ValidadorPorRegra.h"
 #include "model/common/Excecoes.h"
-#include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
 
 #include <QApplication>

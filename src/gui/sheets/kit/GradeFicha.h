@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "gui/sheets/kit/ColunaGrade.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TMsgErro.h"
 
 #include <QObject>
 #include <QRect>

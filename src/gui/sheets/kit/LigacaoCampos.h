@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/FocoDevolvido.h"
 #include "gui/sheets/kit/CampoFicha.h"
 #include "gui/sheets/kit/FiltroSaida.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
-#include "model/common/TMsgErro.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "gui/sheets/kit/QuadroAuxiliar.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/text/NumeroTexto.h"
 #include "gui/common/BotoesDialogo.h"
 #include "gui/common/GuardaExcecoes.h"
-#include "model/common/NumeroTexto.h"
-#include "model/common/TMsgErro.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

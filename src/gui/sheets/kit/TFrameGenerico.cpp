@@ -5,9 +5,9 @@
 #include "gui/controls/FocoDevolvido.h"
 #include "gui/sheets/kit/FiltroEntrada.h"
 
+#include "base/settings/TIni.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TIni.h"
 #include "model/tables/CadastroTabelas.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/common/Escolhedores.h"
 #include "gui/imports/PassoImportacao.h"
 #include "gui/sheets/kit/ContextoFicha.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 
 #include <QWidget>
 

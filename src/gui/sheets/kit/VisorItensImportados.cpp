@@ -1,13 +1,13 @@
 #include "gui/sheets/kit/VisorItensImportados.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
+#include "base/text/DataHora.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/imports/FMImportacaoGanhoCapital.h"
-#include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
 
 #include <QGridLayout>

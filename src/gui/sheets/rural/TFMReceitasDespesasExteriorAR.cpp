@@ -1,10 +1,10 @@
 #include "gui/sheets/rural/TFMReceitasDespesasExteriorAR.h"
 
+#include "base/text/NumeroTexto.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/imports/FMImportacaoAtividadeRural.h"
-#include "model/common/NumeroTexto.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
 

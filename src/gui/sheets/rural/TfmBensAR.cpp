@@ -1,8 +1,8 @@
 #include "gui/sheets/rural/TfmBensAR.h"
 
+#include "base/text/Texto.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/controls/TGUITools.h"
-#include "model/common/Texto.h"
 #include "model/rural/CadastroBensAR.h"
 
 namespace zirk {

@@ -1,7 +1,7 @@
 #include "gui/sheets/rural/TfmDividasAR.h"
 
+#include "base/text/Texto.h"
 #include "gui/common/AjudaZirk.h"
-#include "model/common/Texto.h"
 #include "model/rural/CadastroDividasAR.h"
 
 namespace zirk {

@@ -1,9 +1,9 @@
 #include "gui/sheets/rural/TfmIdentificacaoAR.h"
 
+#include "base/text/Texto.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/sheets/rural/TfrAvisoAberturaAR.h"
-#include "model/common/Texto.h"
 #include "model/rural/CadastroIdentificacaoAR.h"
 #include "model/tables/CadastroTabelas.h"
 

@@ -1,9 +1,9 @@
 #include "gui/sheets/summaries/DadosBancarios.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/controls/TGUITools.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/InformacoesBancarias.h"

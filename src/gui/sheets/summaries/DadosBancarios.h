@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/controls/TGridBox.h"
 #include "gui/sheets/kit/FiltroSaida.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 
 #include <QButtonGroup>

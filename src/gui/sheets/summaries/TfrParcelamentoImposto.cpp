@@ -1,10 +1,10 @@
 #include "gui/sheets/summaries/TfrParcelamentoImposto.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/text/NumeroTexto.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
 #include "gui/controls/NovosControles.h"
-#include "model/common/NumeroTexto.h"
-#include "model/common/TMsgErro.h"
 
 #include <QGridLayout>
 #include <QLabel>

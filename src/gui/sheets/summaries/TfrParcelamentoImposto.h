@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "gui/controls/TBevelLabel.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 
 #include <QSpinBox>

@@ -1,12 +1,12 @@
 #include "gui/sheets/variableincome/TFMRendaVariavel.h"
 
+#include "base/messages/TMsgErro.h"
+#include "base/settings/TIni.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 
 #include <QGridLayout>

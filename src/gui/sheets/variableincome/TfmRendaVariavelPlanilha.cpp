@@ -1,9 +1,9 @@
 #include "gui/sheets/variableincome/TfmRendaVariavelPlanilha.h"
 
+#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/controls/TXStringGrid.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TMsgErro.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "gui/sheets/identification/TfmInventariante.h"
 #include "AmbienteFicha.h"
+#include "base/files/GravacaoSegura.h"
 #include "gui/common/GuardaExcecoes.h"
-#include "model/common/GravacaoSegura.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "gui/sheets/kit/GradeFicha.h"
-#include "common/model/ApresentadorGravador.h"
+#include "common/base/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"

@@ -1,5 +1,6 @@
 #include "gui/sheets/kit/VisorItensImportados.h"
 #include "AmbienteFicha.h"
+#include "base/text/DataHora.h"
 #include "gui/controls/TZirkNavigator.h"
 #include "gui/sheets/capitalgains/TfmBensImoveis.h"
 #include "gui/sheets/capitalgains/TfmBensParticipacoes.h"
@@ -8,7 +9,6 @@
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
-#include "model/common/DataHora.h"
 #include "model/foreigncurrency/PrazoVC.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "gui/sheets/rural/TfmRebanhoAR.h"
 #include "AmbienteFicha.h"
 #include "TeclasNoControle.h"
+#include "base/text/NumeroTexto.h"
 #include "facade/FabricaZirk.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
-#include "model/common/NumeroTexto.h"
 #include "model/rural/CadastroRebanhoAR.h"
 
 #include <QTest>

@@ -1,0 +1,265 @@
+#include "base/files/GravacaoSegura.h"
+
+#include "common/PastaTemporaria.h"
+#include "common/base/DiscoSimulado.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace zirk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GravacaoSeguraTest : public ::testing::Test
+{
+protected:
+    std::string Caminho(const std::string &nome) const { return (pasta / nome).string(); }
+    static mode_t Modo(const std::string &caminho)
+    {
+        struct stat info
+        {
+        };
+        ::stat(caminho.c_str(), &info);
+        return info.st_mode & 07777;
+    }
+
+    teste::PastaTemporaria pasta;
+    teste::DiscoSimulado simulado;
+    GravacaoSegura disco = simulado.Disco();
+};
+
+// Saving through a link writes its target and keeps the link; a file keeps its permissions.
+TEST_F(GravacaoSeguraTest, LinkEPermissoesFicam)
+{
+    pasta.Escrever("alvo.xml", "antigo");
+    fs::create_symlink("alvo.xml", pasta / "link.xml");
+    ASSERT_TRUE(disco.GravarArquivo(Caminho("link.xml"), "novo"));
+    EXPECT_TRUE(fs::is_symlink(pasta / "link.xml"));
+    EXPECT_EQ(pasta.Ler("alvo.xml"), "novo");
+
+    ::chmod(Caminho("alvo.xml").c_str(), 0440);
+    ASSERT_TRUE(disco.GravarArquivo(Caminho("alvo.xml"), "outro"));
+    EXPECT_EQ(Modo(Caminho("alvo.xml")), 0440u);
+    EXPECT_EQ(pasta.Ler("alvo.xml"), "outro");
+}
+
+// A link in the file's place is followed as its rule says: always (a file the user placed), only to a
+// file of its own folder (a folder the user chose), or never (the data folder). A refused write leaves
+// the link and the file it names as they were, for a single file and for a set.
+TEST_F(GravacaoSeguraTest, LigacaoSeguidaConformeARegra)
+{
+    using Ligacao = GravacaoSegura::Ligacao;
+    teste::PastaTemporaria fora;
+    struct Caso
+    {
+        Ligacao regra;
+        bool naPasta; // the link names a file of its own folder
+        bool gravado;
+    };
+    for (const Caso caso : {Caso {Ligacao::Seguir, false, true}, Caso {Ligacao::NaPasta, true, true},
+                            Caso {Ligacao::NaPasta, false, false}, Caso {Ligacao::Recusar, true, false},
+                            Caso {Ligacao::Recusar, false, false}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(caso.regra)) + (caso.naPasta ? " na pasta" : " fora"));
+        const fs::path alvo = caso.naPasta ? pasta / "alvo.txt" : fora / "alvo.txt";
+        fs::remove(pasta / "link.txt");
+        fs::create_symlink(alvo, pasta / "link.txt");
+        for (bool conjunto : {false, true}) {
+            std::ofstream(alvo) << "antigo";
+            std::string falhou;
+            const bool gravou = conjunto
+                ? disco.GravarConjunto({{Caminho("link.txt"), "novo"}}, falhou, caso.regra)
+                : disco.GravarArquivo(Caminho("link.txt"), "novo", caso.regra);
+            EXPECT_EQ(gravou, caso.gravado);
+            EXPECT_TRUE(fs::is_symlink(pasta / "link.txt"));
+            std::ifstream lido(alvo);
+            std::string conteudo;
+            std::getline(lido, conteudo);
+            EXPECT_EQ(conteudo, caso.gravado ? "novo" : "antigo");
+            if (!caso.gravado) {
+                EXPECT_EQ(errno, ELOOP);
+            }
+        }
+    }
+    EXPECT_EQ(GravacaoSegura::Motivo(ELOOP), "é uma ligação simbólica, que não foi seguida nem alterada");
+}
+
+// A declaration's folder made a link to another folder is never written into: the write is refused and
+// the other folder keeps its file; the file-only rule still follows the folders above the file, as a
+// data folder reached through a link needs.
+TEST_F(GravacaoSeguraTest, PastaQueEhLigacaoRecusadaComAPasta)
+{
+    using Ligacao = GravacaoSegura::Ligacao;
+    teste::PastaTemporaria fora;
+    fora.Escrever("DEC.xml", "antigo");
+    fs::create_directory_symlink(fora.Caminho(), pasta / "chave");
+    const std::string arquivo = Caminho("chave/DEC.xml");
+    std::string falhou;
+    EXPECT_FALSE(disco.GravarArquivo(arquivo, "novo", Ligacao::RecusarComAPasta));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_FALSE(disco.GravarConjunto({{arquivo, "novo"}}, falhou, Ligacao::RecusarComAPasta));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_FALSE(GravacaoSegura::LigacaoPermitida(arquivo, Ligacao::RecusarComAPasta));
+    EXPECT_EQ(fora.Ler("DEC.xml"), "antigo");
+    EXPECT_EQ(std::distance(fs::directory_iterator(fora.Caminho()), fs::directory_iterator()), 1);
+
+    EXPECT_TRUE(disco.GravarArquivo(arquivo, "novo", Ligacao::Recusar));
+    EXPECT_EQ(fora.Ler("DEC.xml"), "novo");
+}
+
+// A file that is never written through a link is written in the folder opened when its content was
+// staged: a folder renamed and replaced by a link before the content takes its place leaves the link's
+// target untouched.
+TEST_F(GravacaoSeguraTest, EscritaFicaNaPastaAberta)
+{
+    teste::PastaTemporaria fora;
+    fora.Escrever("DEC.xml", "de fora");
+    fs::create_directory(pasta / "chave");
+    pasta.Escrever("chave/DEC.xml", "antigo");
+    GravacaoSegura::Preparado novo
+        = disco.Preparar(Caminho("chave/DEC.xml"), "novo", GravacaoSegura::Ligacao::RecusarComAPasta);
+    ASSERT_TRUE(novo);
+    fs::rename(pasta / "chave", pasta / "movida");
+    fs::create_directory_symlink(fora.Caminho(), pasta / "chave");
+    ASSERT_TRUE(novo.Confirmar());
+    EXPECT_EQ(fora.Ler("DEC.xml"), "de fora");
+    EXPECT_EQ(pasta.Ler("movida/DEC.xml"), "novo");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta / "movida"), fs::directory_iterator()), 1);
+}
+
+// A set whose second file cannot be written or renamed leaves every old file; a folder in a file's
+// place is never replaced.
+// A file written from pieces holds them in order, also past the count one system call takes and
+// with empty pieces among them.
+TEST_F(GravacaoSeguraTest, PartesGravadasEmOrdem)
+{
+    std::vector<std::string> pedacos;
+    std::string esperado;
+    for (int i = 0; i < 3000; ++i) {
+        pedacos.push_back(i % 7 == 0 ? std::string() : std::to_string(i) + std::string(i % 13, 'x'));
+        esperado += pedacos.back();
+    }
+    const GravacaoSegura::Partes partes(pedacos.begin(), pedacos.end());
+    GravacaoSegura::Preparado novo = disco.Preparar(Caminho("partes.txt"), partes);
+    ASSERT_TRUE(novo);
+    ASSERT_TRUE(novo.Confirmar());
+    EXPECT_EQ(pasta.Ler("partes.txt"), esperado);
+}
+
+TEST_F(GravacaoSeguraTest, ConjuntoInteiroOuNada)
+{
+    pasta.Escrever("a", "a0");
+    pasta.Escrever("b", "b0");
+    const GravacaoSegura::Arquivos novos {{Caminho("a"), "a1"}, {Caminho("b"), "b1"}, {Caminho("c"), "c1"}};
+    for (GravacaoSegura::Etapa etapa : {GravacaoSegura::Etapa::Escrita, GravacaoSegura::Etapa::Renomeacao}) {
+        for (const char *recusado : {"b", "c"}) {
+            simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa qual) {
+                return qual == etapa && caminho == Caminho(recusado);
+            });
+            std::string falhou;
+            EXPECT_FALSE(disco.GravarConjunto(novos, falhou));
+            EXPECT_EQ(falhou, Caminho(recusado));
+            EXPECT_EQ(pasta.Ler("a"), "a0");
+            EXPECT_EQ(pasta.Ler("b"), "b0");
+            EXPECT_FALSE(fs::exists(pasta / "c"));
+            EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 2)
+                << "no temporary file left behind";
+        }
+    }
+    simulado.Simular(nullptr);
+    std::string falhou;
+    ASSERT_TRUE(disco.GravarConjunto(novos, falhou));
+    EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b") + pasta.Ler("c"), "a1b1c1");
+
+    fs::create_directory(pasta / "pasta");
+    EXPECT_FALSE(disco.GravarArquivo(Caminho("pasta"), "x"));
+    EXPECT_TRUE(fs::is_directory(pasta / "pasta"));
+}
+
+// Without hard links the old files are kept by a copy until the whole set is in place: a set whose
+// last file cannot be put in place gives every old file back.
+TEST_F(GravacaoSeguraTest, ConjuntoSemLigacaoGuardaOsAntigos)
+{
+    pasta.Escrever("a", "a0");
+    pasta.Escrever("b", "b0");
+    const GravacaoSegura::Arquivos novos {{Caminho("a"), "a1"}, {Caminho("b"), "b1"}};
+    bool renomeacaoFalha = true;
+    simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Ligacao
+            || (renomeacaoFalha && etapa == GravacaoSegura::Etapa::Renomeacao && caminho == Caminho("b"));
+    });
+    std::string falhou;
+    EXPECT_FALSE(disco.GravarConjunto(novos, falhou));
+    EXPECT_EQ(falhou, Caminho("b"));
+    EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b"), "a0b0");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 2)
+        << "no temporary file left behind";
+
+    renomeacaoFalha = false;
+    ASSERT_TRUE(disco.GravarConjunto(novos, falhou));
+    EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b"), "a1b1");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 2);
+}
+
+// Each disk is a value of its own: a failing one and its copies fail, a real one made beside them
+// writes, and a staged file is put in place on the disk it was staged on, even once that is gone.
+TEST_F(GravacaoSeguraTest, CadaDiscoFalhaPorSi)
+{
+    const GravacaoSegura cheio([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    const GravacaoSegura copia = cheio;
+    EXPECT_FALSE(copia.GravarArquivo(Caminho("a"), "x"));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_FALSE(fs::exists(pasta / "a"));
+    ASSERT_TRUE(GravacaoSegura().GravarArquivo(Caminho("a"), "y"));
+    EXPECT_EQ(pasta.Ler("a"), "y");
+
+    GravacaoSegura::Preparado preparado
+        = GravacaoSegura([](const std::string &, GravacaoSegura::Etapa etapa) {
+              return etapa == GravacaoSegura::Etapa::Renomeacao;
+          }).Preparar(Caminho("a"), "z");
+    ASSERT_TRUE(preparado);
+    EXPECT_FALSE(preparado.Confirmar());
+    EXPECT_EQ(errno, EROFS);
+    EXPECT_EQ(pasta.Ler("a"), "y");
+}
+
+// A medium that keeps no permissions (FAT through FUSE) refuses to set them: every kind of save still
+// puts its content in place, a new file, a replaced one, a set and a copy made without hard links.
+TEST_F(GravacaoSeguraTest, MeioSemPermissoesAindaGrava)
+{
+    simulado.Simular([](const std::string &, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Permissoes || etapa == GravacaoSegura::Etapa::Ligacao;
+    });
+    pasta.Escrever("antigo.xml", "antigo");
+    EXPECT_TRUE(disco.GravarArquivo(Caminho("novo.xml"), "novo"));
+    EXPECT_TRUE(disco.GravarArquivo(Caminho("antigo.xml"), "trocado"));
+    std::string falhou;
+    EXPECT_TRUE(
+        disco.GravarConjunto({{Caminho("antigo.xml"), "do conjunto"}, {Caminho("b.xml"), "b"}}, falhou))
+        << falhou;
+    EXPECT_TRUE(disco.GuardarCopia(Caminho("antigo.xml"), Caminho("copia.xml")));
+    EXPECT_EQ(pasta.Ler("novo.xml"), "novo");
+    EXPECT_EQ(pasta.Ler("antigo.xml"), "do conjunto");
+    EXPECT_EQ(pasta.Ler("b.xml"), "b");
+    EXPECT_EQ(pasta.Ler("copia.xml"), "do conjunto");
+}
+
+// A file where a folder should be is named as such, not as a missing folder.
+TEST_F(GravacaoSeguraTest, ArquivoNoLugarDaPastaEDitoComoTal)
+{
+    pasta.Escrever("Dados", "");
+    EXPECT_FALSE(disco.GravarArquivo(Caminho("Dados/declaracoes.xml"), "x"));
+    EXPECT_EQ(GravacaoSegura::Causa(Caminho("Dados/declaracoes.xml"), errno),
+              " (" + Caminho("Dados/declaracoes.xml") + ": há um arquivo no lugar de uma pasta)");
+    EXPECT_FALSE(disco.GravarArquivo(Caminho("nada/declaracoes.xml"), "x"));
+    EXPECT_EQ(GravacaoSegura::Causa("", errno), " (a pasta não existe)");
+}
+
+} // namespace
+} // namespace zirk
