@@ -1,6 +1,9 @@
 // A declaration with every field of every family the store keeps filled, backed up and restored into an
 // empty data folder: the stored documents come back element by element, but for the fields the
-// delivery format does not carry, each named with the reason.
+// delivery format does not carry, each named with the reason. The backup copy is made of the delivery
+// file's records, by the same assembly and the same reading. Which families the declaration keeps, and
+// where, is the line of each registry of the program's set (common/store/PartesGuardadas.h): the
+// fixture must fill each one, and each comes back or its line says why the file does not carry it.
 
 #include "operations/declarations/RecuperarCopia.h"
 
@@ -9,11 +12,11 @@
 #include "common/model/TabelasDeTeste.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "common/store/DiferencasXml.h"
+#include "common/store/PartesGuardadas.h"
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
-#include "model/declaration/FamiliaRendEspecificacoes.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"
@@ -130,7 +133,6 @@ struct Perda
 
 std::vector<Perda> Perdas()
 {
-    const char *semRegistro = "no record of the file carries the auxiliary lists of values";
     const char *ordenados = "the file sorts the foreign-currency records by kind, item, date and number";
     std::vector<Perda> perdas {
         {"Declaracao/Contribuinte/Endereco@Email", "the declarant's record has no e-mail"},
@@ -160,8 +162,12 @@ std::vector<Perda> Perdas()
         {"GanhosCapital/TransportesZenk/ItemTransporte (ordem)",
          "the file writes the totals of each person in no fixed order"},
     };
-    for (const std::string &lista : FamiliaRendEspecificacoes::Listas())
-        perdas.push_back({"Declaracao/" + lista + " (perdido)", semRegistro});
+    teste::ParaCadaParte([&perdas]<class C>() {
+        const teste::Guarda guarda = teste::ParteGuardada<C>::Onde();
+        if (guarda.foraDaEntrega)
+            for (const std::string &elemento : guarda.elementos)
+                perdas.push_back({elemento + " (perdido)", guarda.foraDaEntrega});
+    });
     for (const char *lista :
          {"REAIS/Variacao", "REAIS/Variacao/ColecaoPrazoVCReal/PRAZOVC", "ESTRANGEIRAS/Variacao",
           "ESTRANGEIRAS/Variacao/ColecaoPrazoVCE/PRAZOVC", "MISTAS/Variacao",
@@ -170,6 +176,42 @@ std::vector<Perda> Perdas()
           "ESPECIES/Variacao", "ESPECIES/Variacao/ColecaoCAE/CustoAlienacao"})
         perdas.push_back({std::string("VariacaoCambial/") + lista + " (ordem)", ordenados});
     return perdas;
+}
+
+// The element at `caminho` ("Declaracao/Bens", from the root of one of the documents); null when none
+// holds it.
+pugi::xml_node Elemento(const Documentos &documentos, const std::string &caminho)
+{
+    const std::size_t barra = caminho.find('/');
+    for (const pugi::xml_document *documento : documentos.Todos()) {
+        const pugi::xml_node raiz = documento->document_element();
+        if (caminho.substr(0, barra) == raiz.name())
+            return barra == std::string::npos ? raiz
+                                              : raiz.first_element_by_path(caminho.substr(barra + 1).c_str());
+    }
+    return {};
+}
+
+// Each element of each family the declaration of this model keeps holds some value the fixture typed:
+// a family the fixture leaves empty would come back empty whether the file carries it or not.
+void ConferirPreenchidas(const Documentos &documentos, Modelo modelo)
+{
+    teste::ParaCadaParte([&]<class C>() {
+        const teste::Guarda guarda = teste::ParteGuardada<C>::Onde();
+        EXPECT_EQ(guarda.modelos == Modelos::Nenhum, guarda.elementos.empty())
+            << ::testing::internal::GetTypeName<C>();
+        EXPECT_TRUE(!guarda.elementos.empty() || guarda.foraDaEntrega)
+            << ::testing::internal::GetTypeName<C>() << " is kept nowhere and says not why";
+        if (!Inclui(guarda.modelos, modelo))
+            return;
+        for (const std::string &caminho : guarda.elementos) {
+            std::set<std::string> cheios, vazios;
+            if (const pugi::xml_node elemento = Elemento(documentos, caminho))
+                teste::CamposPreenchidos(elemento, caminho, cheios, vazios);
+            EXPECT_FALSE(cheios.empty()) << ::testing::internal::GetTypeName<C>() << ": " << caminho
+                                         << " is not filled by the fixture";
+        }
+    });
 }
 
 // The payments as the store lists them, each by its code and name.
@@ -194,6 +236,7 @@ TEST_F(CopiaCampoACampoTest, CadaCampoVoltaDaCopiaSalvoOQueOArquivoNaoLeva)
     for (const teste::CasoDeclaracaoCheia &caso : casos) {
         SCOPED_TRACE(caso.nome);
         const auto [antes, depois] = IdaEVolta(caso);
+        ConferirPreenchidas(*antes, caso.completa ? Modelo::Completa : Modelo::Simplificada);
         for (const pugi::xml_document *documento : antes->Todos())
             teste::CamposPreenchidos(documento->document_element(), documento->document_element().name(),
                                      cheios, vazios);

@@ -1,79 +1,96 @@
 #include "printing/SrVisible.h"
+#include "common/store/PartesGuardadas.h"
+#include "printing/declaration/ParteDaDeclaracao.h"
+#include "printing/text/ImpressaoDeclaracaoTXT.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+// The flags of a print of chosen parts are the names the printers give their sections: the report's
+// table of parts and the text mode's table of sections must name the same ones, model by model, and
+// each part of the declaration the program keeps is printed under some of them, or says why not.
 
 namespace zirk {
 namespace {
 
-struct Bandeira
+// The flags of the report's parts of one model.
+std::set<std::string> DoRelatorio(bool completa)
 {
-    const char *nome;
-    bool (SrVisible::*ler)() const;
-    void (SrVisible::*gravar)(bool);
-    bool inicial;
-};
-
-#define ZIRK_BANDEIRA(nome, inicial)                                                                         \
-    {                                                                                                        \
-#nome, &SrVisible::Get##nome, &SrVisible::Set##nome, inicial                                         \
-    }
-
-const Bandeira Bandeiras[] = {
-    ZIRK_BANDEIRA(Identificacao, true),
-    ZIRK_BANDEIRA(RendJuridica, true),
-    ZIRK_BANDEIRA(RendJuridicaDep, true),
-    ZIRK_BANDEIRA(RendFisica, true),
-    ZIRK_BANDEIRA(RendFisicaDep, true),
-    ZIRK_BANDEIRA(Isentos, true),
-    ZIRK_BANDEIRA(Exclusiva, true),
-    ZIRK_BANDEIRA(ImpostoPago, true),
-    ZIRK_BANDEIRA(Dependentes, true),
-    ZIRK_BANDEIRA(Pagamentos, true),
-    ZIRK_BANDEIRA(Bens, true),
-    ZIRK_BANDEIRA(Dividas, true),
-    ZIRK_BANDEIRA(DoacoesCampanha, true),
-    ZIRK_BANDEIRA(ConjugeComp, true),
-    ZIRK_BANDEIRA(ConjugeSimp, false),
-    ZIRK_BANDEIRA(Espolio, true),
-    ZIRK_BANDEIRA(Resumo, true),
-    ZIRK_BANDEIRA(RendJuridicaSimpl, true),
-    ZIRK_BANDEIRA(RendJuridicaDepSimpl, true),
-    ZIRK_BANDEIRA(DemaisRendTitSimpl, true),
-    ZIRK_BANDEIRA(DemaisRendDepSimpl, true),
-    ZIRK_BANDEIRA(TransportesSimpl, true),
-    ZIRK_BANDEIRA(ResumoSimpl, true),
-    ZIRK_BANDEIRA(RendaVariavel, true),
-    ZIRK_BANDEIRA(RendaVariavelPlanilha, true),
-    ZIRK_BANDEIRA(AtividadeRuralBrasil, true),
-    ZIRK_BANDEIRA(AtividadeRuralExterior, true),
-};
-
-#undef ZIRK_BANDEIRA
-
-TEST(SrVisible, VinteESeisBandeirasComecamLigadasEConjugeSimpDesligada)
-{
-    static_assert(std::size(Bandeiras) == 27);
-    const SrVisible selecao;
-    int ligadas = 0;
-    for (const Bandeira &bandeira : Bandeiras) {
-        EXPECT_EQ((selecao.*bandeira.ler)(), bandeira.inicial) << bandeira.nome;
-        ligadas += (selecao.*bandeira.ler)();
-    }
-    EXPECT_EQ(ligadas, 26);
+    std::set<std::string> bandeiras;
+    for (const ParteDaDeclaracao &parte : ParteDaDeclaracao::Partes(completa))
+        bandeiras.insert(parte.bandeiras.begin(), parte.bandeiras.end());
+    return bandeiras;
 }
 
-TEST(SrVisible, CadaBandeiraGuardaSoOSeuValor)
+// The flags of the text mode's sections of one model.
+std::set<std::string> DoTexto(bool completa)
 {
-    for (const Bandeira &bandeira : Bandeiras) {
+    std::set<std::string> bandeiras;
+    for (const std::vector<std::string> &secao : ImpressaoDeclaracaoTXT::BandeirasDasSecoes(completa))
+        bandeiras.insert(secao.begin(), secao.end());
+    return bandeiras;
+}
+
+std::set<std::string> Todas()
+{
+    std::set<std::string> todas;
+    for (const bool completa : {true, false})
+        for (const std::set<std::string> &bandeiras : {DoRelatorio(completa), DoTexto(completa)})
+            todas.insert(bandeiras.begin(), bandeiras.end());
+    return todas;
+}
+
+TEST(SrVisible, CadaBandeiraComecaLigadaMenosConjugeSimpEDesligaSoASi)
+{
+    const std::set<std::string> todas = Todas();
+    ASSERT_TRUE(todas.contains(SrVisible::ConjugeSimp));
+    for (const std::string &bandeira : todas)
+        EXPECT_EQ(SrVisible().Ligada(bandeira), bandeira != SrVisible::ConjugeSimp) << bandeira;
+    for (const std::string &bandeira : todas) {
         SrVisible selecao;
-        (selecao.*bandeira.gravar)(!bandeira.inicial);
-        for (const Bandeira &outra : Bandeiras) {
-            const bool esperado = &outra == &bandeira ? !outra.inicial : outra.inicial;
-            EXPECT_EQ((selecao.*outra.ler)(), esperado) << bandeira.nome << " mexeu em " << outra.nome;
-        }
-        (selecao.*bandeira.gravar)(bandeira.inicial);
-        EXPECT_EQ((selecao.*bandeira.ler)(), bandeira.inicial) << bandeira.nome;
+        selecao.Desligar(bandeira);
+        for (const std::string &outra : todas)
+            EXPECT_EQ(selecao.Ligada(outra), outra != bandeira && outra != SrVisible::ConjugeSimp)
+                << bandeira << " mexeu em " << outra;
     }
+}
+
+// Each part the report prints for a model the text mode prints for it too, under the same flags, and
+// the text mode prints nothing the person could not leave out but the dependants of the simplified
+// model, for which its dialog has no box, and the demonstratives, which have boxes of their own.
+TEST(SrVisible, RelatorioEModoTextoComAsMesmasPartes)
+{
+    for (const bool completa : {true, false}) {
+        SCOPED_TRACE(completa ? "completa" : "simplificada");
+        const std::set<std::string> relatorio = DoRelatorio(completa);
+        std::set<std::string> foraDoRelatorio {SrVisible::AtividadeRuralBrasil,
+                                               SrVisible::AtividadeRuralExterior, SrVisible::RendaVariavel,
+                                               SrVisible::RendaVariavelPlanilha};
+        if (!completa)
+            foraDoRelatorio.insert("Dependentes");
+        const std::set<std::string> texto = DoTexto(completa);
+        for (const std::string &bandeira : relatorio)
+            EXPECT_TRUE(texto.contains(bandeira)) << bandeira << " is not printed in text mode";
+        for (const std::string &bandeira : texto)
+            EXPECT_TRUE(relatorio.contains(bandeira) || foraDoRelatorio.contains(bandeira))
+                << bandeira << " has no part in the report";
+    }
+}
+
+// Each registry of the program's set names the printed parts that show it (PartesGuardadas.h), each
+// a part some printer prints, or says why none does.
+TEST(SrVisible, CadaParteDaDeclaracaoImpressaOuComMotivo)
+{
+    const std::set<std::string> todas = Todas();
+    teste::ParaCadaParte([&todas]<class C>() {
+        const teste::Guarda guarda = teste::ParteGuardada<C>::Onde();
+        const std::string nome = ::testing::internal::GetTypeName<C>();
+        EXPECT_NE(guarda.impressa.empty(), guarda.foraDaImpressao == nullptr) << nome;
+        for (const std::string &bandeira : guarda.impressa)
+            EXPECT_TRUE(todas.contains(bandeira)) << nome << ": " << bandeira << " is no printed part";
+    });
 }
 
 } // namespace

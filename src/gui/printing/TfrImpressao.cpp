@@ -70,14 +70,14 @@ CaixasDasPartes(bool completa, ParteDaDeclaracao::Grupo grupo, const char *todos
 struct Anexo
 {
     TfrImpressao::Demonstrativo demonstrativo;
-    void (SrVisible::*bandeira)(bool);
+    const char *bandeira;
 };
 
 const Anexo Anexos[] {
-    {TfrImpressao::Demonstrativo::AtividadeRuralBrasil, &SrVisible::SetAtividadeRuralBrasil},
-    {TfrImpressao::Demonstrativo::AtividadeRuralExterior, &SrVisible::SetAtividadeRuralExterior},
-    {TfrImpressao::Demonstrativo::RendaVariavel, &SrVisible::SetRendaVariavel},
-    {TfrImpressao::Demonstrativo::RendaVariavelPlanilha, &SrVisible::SetRendaVariavelPlanilha},
+    {TfrImpressao::Demonstrativo::AtividadeRuralBrasil, SrVisible::AtividadeRuralBrasil},
+    {TfrImpressao::Demonstrativo::AtividadeRuralExterior, SrVisible::AtividadeRuralExterior},
+    {TfrImpressao::Demonstrativo::RendaVariavel, SrVisible::RendaVariavel},
+    {TfrImpressao::Demonstrativo::RendaVariavelPlanilha, SrVisible::RendaVariavelPlanilha},
 };
 
 void Informar(const TMsgErro &mensagens, const std::string &texto)
@@ -774,7 +774,7 @@ bool TfrImpressao::ImprimirSelecao(const IdDeclaracao &id, const SrVisible *sele
             comAnexos = *selecao;
             for (const Anexo &anexo : Anexos)
                 if (!Marcado(anexo.demonstrativo))
-                    ((*comAnexos).*anexo.bandeira)(false);
+                    comAnexos->Desligar(anexo.bandeira);
         }
         return m_impressoras.texto(id, comAnexos ? &*comAnexos : nullptr,
                                    m_cbAcentos->currentText().toStdString());

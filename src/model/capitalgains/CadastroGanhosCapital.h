@@ -92,20 +92,10 @@ private:
     std::shared_ptr<IRepositorioGanhosCapital> m_repositorio;
 };
 
-// The capital gains live in a file of their own, saved and loaded with every declaration; no issue
-// of the declaration's pending list is theirs.
-template<> struct NaDeclaracao<CadastroGanhosCapital>
+// No issue of the declaration's pending list is the capital gains': their demonstrative checks its
+// items itself.
+template<> struct NaDeclaracao<CadastroGanhosCapital> : SemVerificacao
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
-    static constexpr Modelos Verificada = Modelos::Nenhum;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
-    static void Salvar(CadastroGanhosCapital &cadastro, const IdDeclaracao &id) { cadastro.SalvarBens(id); }
-    static void Recuperar(CadastroGanhosCapital &cadastro, const IdDeclaracao &id)
-    {
-        cadastro.RecuperarBensImoveis(id);
-        cadastro.RecuperarBensMoveis(id);
-        cadastro.RecuperarParticipacoes(id);
-    }
 };
 
 } // namespace zirk

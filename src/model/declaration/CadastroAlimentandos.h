@@ -44,9 +44,8 @@ private:
     std::shared_ptr<CadastroPagamentos> m_pagamentos;
 };
 
-// The alimony payees are written by their sheet at each change, and a payee has no check:
-// the payments made for them are checked with the payments.
-template<> struct NaDeclaracao<CadastroAlimentandos> : ForaDaDeclaracao
+// A payee has no check: the payments made for them are checked with the payments.
+template<> struct NaDeclaracao<CadastroAlimentandos> : SemVerificacao
 {
 };
 

@@ -22,9 +22,8 @@ public:
 };
 
 // The assets, the first sheet after the bank data.
-template<> struct NaDeclaracao<CadastroBens> : ListaGuardadaPelaChave<CadastroBens>
+template<> struct NaDeclaracao<CadastroBens>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
     static void Verificar(CadastroBens &cadastro, const VerificacaoDaParte &v)

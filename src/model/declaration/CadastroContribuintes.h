@@ -24,9 +24,8 @@ public:
 };
 
 // The taxpayer is checked between the CPF and name and the questions of the identification sheet.
-template<> struct NaDeclaracao<CadastroContribuintes> : GuardadaPelaChave<CadastroContribuintes>
+template<> struct NaDeclaracao<CadastroContribuintes>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Identificacao;
     static void Verificar(CadastroContribuintes &cadastro, const VerificacaoDaParte &v)

@@ -62,9 +62,9 @@ private:
     std::shared_ptr<IRepositorioDeclaracao> m_repositorio;
 };
 
-// The registry of the declarations themselves: a declaration's own data are written by
-// SalvarDeclaracao, and its parts by their own contracts.
-template<> struct NaDeclaracao<CadastroDeclaracoes> : ForaDaDeclaracao
+// The registry of the declarations themselves: the declaration's own steps of the check are its own
+// (Declaracao::VerificarPendencias).
+template<> struct NaDeclaracao<CadastroDeclaracoes> : SemVerificacao
 {
 };
 

@@ -41,9 +41,8 @@ private:
 
 // The dependants of the complete model, the last of its incomes checked, against the taxpayer's
 // birth date (none when the taxpayer cannot be read).
-template<> struct NaDeclaracao<CadastroDependentes> : ListaGuardadaPelaChave<CadastroDependentes>
+template<> struct NaDeclaracao<CadastroDependentes>
 {
-    static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Completa;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
     static void Verificar(CadastroDependentes &cadastro, const VerificacaoDaParte &v);

@@ -25,9 +25,8 @@ public:
 };
 
 // The debts, after the donations.
-template<> struct NaDeclaracao<CadastroDividas> : ListaGuardadaPelaChave<CadastroDividas>
+template<> struct NaDeclaracao<CadastroDividas>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
     static void Verificar(CadastroDividas &cadastro, const VerificacaoDaParte &v)

@@ -16,9 +16,8 @@ public:
 };
 
 // The donations to campaigns, after the assets.
-template<> struct NaDeclaracao<CadastroEleicoes> : ListaGuardadaPelaChave<CadastroEleicoes>
+template<> struct NaDeclaracao<CadastroEleicoes>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
     static void Verificar(CadastroEleicoes &cadastro, const VerificacaoDaParte &v)

@@ -14,9 +14,8 @@ public:
 };
 
 // The executor of an estate, checked before the rule that his CPF is not the taxpayer's.
-template<> struct NaDeclaracao<CadastroInventariantes> : GuardadaPelaChave<CadastroInventariantes>
+template<> struct NaDeclaracao<CadastroInventariantes>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Espolio;
     static void Verificar(CadastroInventariantes &cadastro, const VerificacaoDaParte &v)

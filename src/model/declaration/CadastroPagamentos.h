@@ -113,9 +113,8 @@ private:
 };
 
 // The payments of the complete model, after its tax paid.
-template<> struct NaDeclaracao<CadastroPagamentos> : ListaGuardadaPelaChave<CadastroPagamentos>
+template<> struct NaDeclaracao<CadastroPagamentos>
 {
-    static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Completa;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Pagamentos;
     static void Verificar(CadastroPagamentos &cadastro, const VerificacaoDaParte &v)

@@ -13,9 +13,9 @@ public:
     using CadastroListasPorChave::CadastroListasPorChave;
 };
 
-// The itemised lines of the exempt and exclusive incomes are written by their dialog at each
-// change and have no check: the line they add up to is checked with its record.
-template<> struct NaDeclaracao<CadastroRendEspecificacoes> : ForaDaDeclaracao
+// The itemised lines of the exempt and exclusive incomes have no check: the line they add up to is
+// checked with its record.
+template<> struct NaDeclaracao<CadastroRendEspecificacoes> : SemVerificacao
 {
 };
 

@@ -31,9 +31,8 @@ private:
 };
 
 // The other incomes and the tax paid of the simplified model, the first of its incomes.
-template<> struct NaDeclaracao<CadastroRendImpostoPago> : GuardadaPelaChave<CadastroRendImpostoPago>
+template<> struct NaDeclaracao<CadastroRendImpostoPago>
 {
-    static constexpr Modelos Guardada = Modelos::Simplificada;
     static constexpr Modelos Verificada = Modelos::Simplificada;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
     static void Verificar(CadastroRendImpostoPago &cadastro, const VerificacaoDaParte &v)

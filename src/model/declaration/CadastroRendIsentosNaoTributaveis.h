@@ -52,10 +52,8 @@ private:
 };
 
 // The exempt incomes of the complete model.
-template<>
-struct NaDeclaracao<CadastroRendIsentosNaoTributaveis> : GuardadaPelaChave<CadastroRendIsentosNaoTributaveis>
+template<> struct NaDeclaracao<CadastroRendIsentosNaoTributaveis>
 {
-    static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Completa;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
     static void Verificar(CadastroRendIsentosNaoTributaveis &cadastro, const VerificacaoDaParte &v)

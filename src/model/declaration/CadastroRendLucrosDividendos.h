@@ -21,12 +21,10 @@ public:
     }
 };
 
-// The lines of profits and dividends are written by their dialog at each change. They are checked in
-// both models, among the incomes: on the exempt-income sheet of the complete model, on the holder's
-// other incomes of the simplified one.
+// The lines of profits and dividends are checked in both models, among the incomes: on the exempt-income
+// sheet of the complete model, on the holder's other incomes of the simplified one.
 template<> struct NaDeclaracao<CadastroRendLucrosDividendos>
 {
-    static constexpr Modelos Guardada = Modelos::Nenhum;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
     static void Verificar(CadastroRendLucrosDividendos &cadastro, const VerificacaoDaParte &v)

@@ -82,15 +82,11 @@ public:
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias);
 };
 
-// The incomes from legal entities are checked in every model; the complete declaration writes
-// the holder's list, which shares its slot with the dependants'.
+// The incomes from legal entities are checked in every model.
 template<> struct NaDeclaracao<CadastroRendPJ>
 {
-    static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Salvar(CadastroRendPJ &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id, false); }
-    static void Recuperar(CadastroRendPJ &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id, false); }
     static void Verificar(CadastroRendPJ &cadastro, const VerificacaoDaParte &v)
     {
         v.NaFicha(RendPJ::FichaTitular, [&] { cadastro.Validar(v.id, v.pendencias); });

@@ -56,9 +56,8 @@ private:
 };
 
 // The incomes taxed at source of the complete model.
-template<> struct NaDeclaracao<CadastroRendTribExclusiva> : GuardadaPelaChave<CadastroRendTribExclusiva>
+template<> struct NaDeclaracao<CadastroRendTribExclusiva>
 {
-    static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Completa;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
     static void Verificar(CadastroRendTribExclusiva &cadastro, const VerificacaoDaParte &v)

@@ -78,10 +78,8 @@ private:
 
 // The months of incomes from persons and from abroad of the complete model, the holder's and the
 // dependants'; the holder's months are checked, the first of the model's incomes.
-template<>
-struct NaDeclaracao<CadastroRendimentosPFExterior> : GuardadaEmDoisConjuntos<CadastroRendimentosPFExterior>
+template<> struct NaDeclaracao<CadastroRendimentosPFExterior>
 {
-    static constexpr Modelos Guardada = Modelos::Completa;
     static constexpr Modelos Verificada = Modelos::Completa;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
     static void Verificar(CadastroRendimentosPFExterior &cadastro, const VerificacaoDaParte &v)

@@ -27,8 +27,8 @@ class ControladorResumos;
 // a compile error rather than a failure at run time. The set holds them for as long as it lives and
 // frees them in the reverse order of `Todos`: the summaries, which borrow the declarations' registry,
 // before it. The set also keeps each registry's contract with the declaration (NaDeclaracao.h), read
-// where the set is built, which sees every registry whole: the declaration saves, loads and checks
-// its parts over them, and a registry of `Todos` without a contract stops the build there.
+// where the set is built, which sees every registry whole: the declaration checks its parts over
+// them, and a registry of `Todos` without a contract stops the build there.
 class CadastrosDeclaracao
 {
 public:
@@ -60,15 +60,12 @@ public:
         // the payments
         std::shared_ptr<CadastroPagamentos>>;
 
-    // A registry's contract with the declaration, as the set read it: the functions are null where the
-    // registry has no such part.
+    // A registry's contract with the declaration, as the set read it: `verificar` is null where the
+    // registry has no check.
     struct Parte
     {
-        Modelos guardada = Modelos::Nenhum;
         Modelos verificada = Modelos::Nenhum;
         EtapaVerificacao etapa = EtapaVerificacao::Nenhuma;
-        void (*salvar)(const CadastrosDeclaracao &, const IdDeclaracao &) = nullptr;
-        void (*recuperar)(const CadastrosDeclaracao &, const IdDeclaracao &) = nullptr;
         void (*verificar)(const CadastrosDeclaracao &, const VerificacaoDaParte &) = nullptr;
     };
     using Partes = std::array<Parte, std::tuple_size_v<Todos>>;
@@ -134,8 +131,7 @@ private:
     {
         static_assert(ComContratoNaDeclaracao<C>,
                       "CadastrosDeclaracao: este cadastro de Todos (C) não declara NaDeclaracao<C> no seu "
-                      "cabeçalho (como é salvo, recuperado e verificado com a declaração, ou "
-                      "ForaDaDeclaracao)");
+                      "cabeçalho (como é verificado com a declaração, ou SemVerificacao)");
         return ComContratoNaDeclaracao<C>;
     }
 
@@ -145,15 +141,7 @@ private:
         static_assert((Contrato::Verificada == Modelos::Nenhum)
                           == (Contrato::Etapa == EtapaVerificacao::Nenhuma),
                       "NaDeclaracao: uma parte verificada diz em que etapa, e só ela");
-        Parte parte {Contrato::Guardada, Contrato::Verificada, Contrato::Etapa};
-        if constexpr (Contrato::Guardada != Modelos::Nenhum) {
-            parte.salvar = [](const CadastrosDeclaracao &conjunto, const IdDeclaracao &id) {
-                Contrato::Salvar(conjunto.Obter<C>(), id);
-            };
-            parte.recuperar = [](const CadastrosDeclaracao &conjunto, const IdDeclaracao &id) {
-                Contrato::Recuperar(conjunto.Obter<C>(), id);
-            };
-        }
+        Parte parte {Contrato::Verificada, Contrato::Etapa};
         if constexpr (Contrato::Verificada != Modelos::Nenhum)
             parte.verificar = [](const CadastrosDeclaracao &conjunto, const VerificacaoDaParte &verificacao) {
                 Contrato::Verificar(conjunto.Obter<C>(), verificacao);

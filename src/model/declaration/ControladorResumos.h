@@ -37,7 +37,7 @@ private:
 };
 
 // The summaries are computed from the other parts and hold nothing of their own.
-template<> struct NaDeclaracao<ControladorResumos> : ForaDaDeclaracao
+template<> struct NaDeclaracao<ControladorResumos> : SemVerificacao
 {
 };
 

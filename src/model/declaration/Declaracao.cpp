@@ -339,23 +339,6 @@ bool Declaracao::ObrigadaPelaReceitaRural()
         > LimiteReceitaRural;
 }
 
-// ---- saving and loading the parts of the model
-
-void Declaracao::Salvar()
-{
-    for (const CadastrosDeclaracao::Parte &parte : Cadastros().PartesDaDeclaracao())
-        if (Inclui(parte.guardada, ModeloDaDeclaracao()))
-            parte.salvar(Cadastros(), *m_id);
-}
-
-// What is fetched stays in its repository's cache; the walks handed out are let go at once.
-void Declaracao::Recuperar()
-{
-    for (const CadastrosDeclaracao::Parte &parte : Cadastros().PartesDaDeclaracao())
-        if (Inclui(parte.guardada, ModeloDaDeclaracao()))
-            parte.recuperar(Cadastros(), *m_id);
-}
-
 // ---- the checks of the identification sheet
 
 void Declaracao::ValidarRespostaDeclaracaoConjunta(int resposta) const

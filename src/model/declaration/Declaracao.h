@@ -19,7 +19,8 @@ namespace zirk {
 
 // The root of one declaration: the answers that belong to the whole declaration, the chosen quotas,
 // the receipts and the bank data, and the registries of its parts, through which it computes the
-// tax, the balance and the quotas, saves and loads every part and runs the pending-issue check.
+// tax, the balance and the quotas and runs the pending-issue check. Its own data are saved by the
+// registry of declarations (CadastroDeclaracoes::SalvarDeclaracao); each part by its own registry.
 //
 // Always one of the models: the computations that differ between them are virtual, and the ones a
 // model leaves out raise EAbstractError (the simplified model has no income-minus-deductions line).
@@ -39,9 +40,6 @@ public:
     // ---- what the model decides (in the order of the original slots)
     virtual bool VerificarObrigatoriedade();
     virtual void VerificarPendencias(ListaPendencias &pendencias);
-    // The parts of this declaration's model, each through its registry's contract (NaDeclaracao.h).
-    void Salvar();
-    void Recuperar();
     virtual double CalcularTotalRendimentosTributaveis();
     virtual double CalcularImpostoRetidoFonte();
     virtual double CalcularTotalIRFonteLei11033();

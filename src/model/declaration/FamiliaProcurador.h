@@ -10,11 +10,8 @@ namespace zirk {
 using IRepositorioProcurador = IRepositorioRegistro<Procurador>;
 
 // The attorney belongs to the departure alone, whose own sheet checks it with the departure's rules.
-template<> struct NaDeclaracao<CadastroProcuradores> : GuardadaPelaChave<CadastroProcuradores>
+template<> struct NaDeclaracao<CadastroProcuradores> : SemVerificacao
 {
-    static constexpr Modelos Guardada = Modelos::Saida;
-    static constexpr Modelos Verificada = Modelos::Nenhum;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
 };
 
 } // namespace zirk

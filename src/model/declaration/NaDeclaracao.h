@@ -4,7 +4,6 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
 #include "model/declaration/DeclaracaoFwd.h"
-#include "model/declaration/Ordenacao.h"
 
 #include <concepts>
 #include <string>
@@ -72,14 +71,12 @@ struct VerificacaoDaParte
     }
 };
 
-// How the registry C goes with a declaration: with which models it is saved and loaded
-// (`Guardada`, through `Salvar` and `Recuperar`), with which it is checked, and where
-// (`Verificada`, `Etapa`, through `Verificar`). Each registry of `CadastrosDeclaracao::Todos`
+// How the registry C is checked with a declaration: with which models (`Verificada`), where among the
+// declaration's own steps (`Etapa`), and how (`Verificar`). Each registry of `CadastrosDeclaracao::Todos`
 // declares its own in its header, after the class:
 //
-//     template<> struct NaDeclaracao<CadastroBens> : ListaGuardadaPelaChave<CadastroBens>
+//     template<> struct NaDeclaracao<CadastroBens>
 //     {
-//         static constexpr Modelos Guardada = Modelos::Qualquer;
 //         static constexpr Modelos Verificada = Modelos::Qualquer;
 //         static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
 //         static void Verificar(CadastroBens &c, const VerificacaoDaParte &v)
@@ -88,56 +85,21 @@ struct VerificacaoDaParte
 //         }
 //     };
 //
-// Its saving and loading come from GuardadaPelaChave (ListaGuardadaPelaChave for a list), or are written
-// in the registry's own shape. A registry that is no part of a declaration's files nor of its check
-// derives its contract from ForaDaDeclaracao, saying why; one kept as two sets of each declaration takes
-// its saving and loading from GuardadaEmDoisConjuntos. The set refuses to be built while a registry of
-// `Todos` has none.
+// A registry whose part has no check of its own derives its contract from SemVerificacao, saying why.
+// The set refuses to be built while a registry of `Todos` has none. The contract says nothing of
+// saving or loading: each part is written by its repository when its sheet, dialog or operation
+// saves it through the facade's doors, and loaded by its repository when it is first asked for.
 template<class Cadastro> struct NaDeclaracao;
 
-struct ForaDaDeclaracao
+struct SemVerificacao
 {
-    static constexpr Modelos Guardada = Modelos::Nenhum;
     static constexpr Modelos Verificada = Modelos::Nenhum;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
-};
-
-// The saving and loading of most registries: `Salvar(id)` and `Recuperar(id)`.
-template<class C> struct GuardadaPelaChave
-{
-    static void Salvar(C &cadastro, const IdDeclaracao &id) { cadastro.Salvar(id); }
-    static void Recuperar(C &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id); }
-};
-
-// The same of a list, loaded in the order of the declaration's file.
-template<class C> struct ListaGuardadaPelaChave : GuardadaPelaChave<C>
-{
-    static void Recuperar(C &cadastro, const IdDeclaracao &id) { cadastro.Recuperar(id, OrdemEntrada); }
-};
-
-// The saving and loading of a registry kept as two sets of each declaration (the properties of Brasil
-// and abroad, the holder's months and the dependants'): `Salvar(id, segundo)` and `Recuperar(id,
-// segundo)` over both sets, the first one first.
-template<class C> struct GuardadaEmDoisConjuntos
-{
-    static void Salvar(C &cadastro, const IdDeclaracao &id)
-    {
-        for (bool segundo : {false, true})
-            cadastro.Salvar(id, segundo);
-    }
-    static void Recuperar(C &cadastro, const IdDeclaracao &id)
-    {
-        for (bool segundo : {false, true})
-            cadastro.Recuperar(id, segundo);
-    }
 };
 
 template<class C>
 concept ComContratoNaDeclaracao = requires
 {
-    {
-        NaDeclaracao<C>::Guardada
-        } -> std::convertible_to<Modelos>;
     {
         NaDeclaracao<C>::Verificada
         } -> std::convertible_to<Modelos>;

@@ -46,10 +46,8 @@ private:
     std::shared_ptr<IRepositorioVariacaoCambial> m_repositorio;
 };
 
-// The foreign-currency items live in a file of their own, written by the operations that change
-// them (SalvarVariacaoCambial) and by the store with the declaration's files; none has a check
-// of the declaration.
-template<> struct NaDeclaracao<CadastroVariacaoCambial> : ForaDaDeclaracao
+// The foreign-currency demonstrative adds no issue to the declaration's pending list.
+template<> struct NaDeclaracao<CadastroVariacaoCambial> : SemVerificacao
 {
 };
 

@@ -15,9 +15,8 @@ public:
 };
 
 // The assets of the activity of both sets.
-template<> struct NaDeclaracao<CadastroBensAR> : GuardadaEmDoisConjuntos<CadastroBensAR>
+template<> struct NaDeclaracao<CadastroBensAR>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
     static void Verificar(CadastroBensAR &cadastro, const VerificacaoDaParte &v)

@@ -17,9 +17,8 @@ public:
 };
 
 // The debts of the activity of both sets, the last rural sheet checked.
-template<> struct NaDeclaracao<CadastroDividasAR> : GuardadaEmDoisConjuntos<CadastroDividasAR>
+template<> struct NaDeclaracao<CadastroDividasAR>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
     static void Verificar(CadastroDividasAR &cadastro, const VerificacaoDaParte &v)

@@ -14,9 +14,8 @@ public:
 };
 
 // The rural properties of both sets, the first rural sheet checked.
-template<> struct NaDeclaracao<CadastroIdentificacaoAR> : GuardadaEmDoisConjuntos<CadastroIdentificacaoAR>
+template<> struct NaDeclaracao<CadastroIdentificacaoAR>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
     static void Verificar(CadastroIdentificacaoAR &cadastro, const VerificacaoDaParte &v)

@@ -47,9 +47,8 @@ public:
 };
 
 // The herds of both sets.
-template<> struct NaDeclaracao<CadastroRebanhoAR> : GuardadaEmDoisConjuntos<CadastroRebanhoAR>
+template<> struct NaDeclaracao<CadastroRebanhoAR>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
     static void Verificar(CadastroRebanhoAR &cadastro, const VerificacaoDaParte &v)

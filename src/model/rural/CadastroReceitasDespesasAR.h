@@ -35,9 +35,8 @@ public:
 };
 
 // The rural months of Brasil.
-template<> struct NaDeclaracao<CadastroReceitasDespesasAR> : GuardadaPelaChave<CadastroReceitasDespesasAR>
+template<> struct NaDeclaracao<CadastroReceitasDespesasAR>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
     static void Verificar(CadastroReceitasDespesasAR &cadastro, const VerificacaoDaParte &v)

@@ -43,11 +43,8 @@ public:
 };
 
 // The rural revenue abroad, by country.
-template<>
-struct NaDeclaracao<CadastroReceitasDespesasExteriorAR>
-    : GuardadaPelaChave<CadastroReceitasDespesasExteriorAR>
+template<> struct NaDeclaracao<CadastroReceitasDespesasExteriorAR>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
     static void Verificar(CadastroReceitasDespesasExteriorAR &cadastro, const VerificacaoDaParte &v)

@@ -50,9 +50,8 @@ private:
 };
 
 // The rural result of both sets.
-template<> struct NaDeclaracao<CadastroResultadoAR> : GuardadaEmDoisConjuntos<CadastroResultadoAR>
+template<> struct NaDeclaracao<CadastroResultadoAR>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
     static void Verificar(CadastroResultadoAR &cadastro, const VerificacaoDaParte &v)

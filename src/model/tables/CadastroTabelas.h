@@ -53,7 +53,7 @@ private:
 };
 
 // The reference tables are the same for every declaration, which never writes them.
-template<> struct NaDeclaracao<CadastroTabelas> : ForaDaDeclaracao
+template<> struct NaDeclaracao<CadastroTabelas> : SemVerificacao
 {
 };
 

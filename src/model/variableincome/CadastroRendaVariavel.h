@@ -68,9 +68,8 @@ private:
 };
 
 // The months of variable income, after the incomes from legal entities.
-template<> struct NaDeclaracao<CadastroRendaVariavel> : GuardadaPelaChave<CadastroRendaVariavel>
+template<> struct NaDeclaracao<CadastroRendaVariavel>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
     static void Verificar(CadastroRendaVariavel &cadastro, const VerificacaoDaParte &v)

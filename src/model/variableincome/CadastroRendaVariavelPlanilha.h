@@ -47,10 +47,8 @@ public:
 };
 
 // The computed months of variable income, on the sheet of the months.
-template<>
-struct NaDeclaracao<CadastroRendaVariavelPlanilha> : GuardadaPelaChave<CadastroRendaVariavelPlanilha>
+template<> struct NaDeclaracao<CadastroRendaVariavelPlanilha>
 {
-    static constexpr Modelos Guardada = Modelos::Qualquer;
     static constexpr Modelos Verificada = Modelos::Qualquer;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
     static void Verificar(CadastroRendaVariavelPlanilha &cadastro, const VerificacaoDaParte &v)

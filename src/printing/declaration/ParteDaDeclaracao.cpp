@@ -21,120 +21,127 @@ Secoes Uma(Secao secao)
     return secoes;
 }
 
-// The spouse's part is chosen by either of its flags: it prints in whichever layout its data call for.
-const std::vector<ParteDaDeclaracao::Bandeira> BandeirasDoConjuge {
-    {&SrVisible::GetConjugeComp, &SrVisible::SetConjugeComp},
-    {&SrVisible::GetConjugeSimp, &SrVisible::SetConjugeSimp},
+// A row of the table: the part as each model that prints it shows it; a model whose box is null does
+// not print the part.
+struct Linha
+{
+    const char *caixaCompleta;
+    const char *caixaSimplificada;
+    ParteDaDeclaracao parte;
 };
+
+// The spouse's part is chosen by either of its flags: it prints in whichever layout its data call for.
+const std::vector<const char *> BandeirasDoConjuge {SrVisible::ConjugeComp, SrVisible::ConjugeSimp};
+
+// Every part of both models, in print order.
+const std::vector<Linha> &Linhas()
+{
+    constexpr Grupo Q = Grupo::Quadros;
+    // clang-format off
+    static const std::vector<Linha> linhas {
+        {"cbIdentificacao", "cbIdentificacaoSimpl", {nullptr, "Identificação do contribuinte", Q,
+         {"Identificacao"},
+         [](S s) { return Uma(s.Identificacao()); }}},
+        {"cbJuridica", nullptr, {nullptr, "Rend. receb. de pes. jurídicas pelo titular", Q,
+         {"RendJuridica"},
+         [](S s) { return Uma(s.RendJuridica(false, false)); }}},
+        {nullptr, "cbJuridicaSimpl", {nullptr, "Rend. receb. de pes. jurídicas pelo titular", Q,
+         {"RendJuridicaSimpl"},
+         [](S s) { return Uma(s.RendJuridica(false, true)); }}},
+        {"cbJuridicaDep", nullptr, {nullptr, "Rend. receb. de pes. jur. pelos dependentes", Q,
+         {"RendJuridicaDep"},
+         [](S s) { return Uma(s.RendJuridica(true, false)); }}},
+        {nullptr, "cbJuridicaDepSimpl", {nullptr, "Rend. receb. de pes. jur. pelos dependentes", Q,
+         {"RendJuridicaDepSimpl"},
+         [](S s) { return Uma(s.RendJuridica(true, true)); }}},
+        {"cbFisica", nullptr, {nullptr, "Rend. receb. de pes. físicas pelo titular", Q,
+         {"RendFisica"},
+         [](S s) { return Uma(s.Rendimentos().RendFisica(false)); }}},
+        {"cbFisicaDep", nullptr, {nullptr, "Rend. receb. de pes. fís. pelos dependentes ", Q,
+         {"RendFisicaDep"},
+         [](S s) { return Uma(s.Rendimentos().RendFisica(true)); }}},
+        {"cbIsentos", nullptr, {nullptr, "Rendimentos isentos e não-tributáveis", Q,
+         {"Isentos"},
+         [](S s) { return Uma(s.Rendimentos().Isentos()); }}},
+        {"cbExclusiva", nullptr, {nullptr, "Rend. sujeitos à tribut. exclusiva/definitiva", Q,
+         {"Exclusiva"},
+         [](S s) { return Uma(s.Rendimentos().Exclusiva()); }}},
+        {"cbImpostoPago", nullptr, {nullptr, "Imposto pago", Q,
+         {"ImpostoPago"},
+         [](S s) { return Uma(s.ImpostoPago()); }}},
+        {nullptr, "cbDemaisRendTitSimpl", {nullptr, "Demais rendim. e imposto pago do titular", Q,
+         {"DemaisRendTitSimpl"},
+         [](S s) { return Uma(s.Resumos().RendImpostoPago(false)); }}},
+        {nullptr, "cbDemaisRendDepSimpl", {nullptr, "Demais rend. e imp. pago dos dependentes", Q,
+         {"DemaisRendDepSimpl"},
+         [](S s) { return Uma(s.Resumos().RendImpostoPago(true)); }}},
+        {nullptr, "cbTransportesSimpl", {nullptr, "Transportes", Q,
+         {"TransportesSimpl"},
+         [](S s) { return Uma(s.Resumos().Transportes()); }}},
+        {"cbDependentes", nullptr, {nullptr, "Dependentes", Q,
+         {"Dependentes"},
+         [](S s) { return Uma(s.Listas().Dependentes(true)); }}},
+        {"cbPagamentos", nullptr, {nullptr, "Pagamentos e doações efetuados", Q,
+         {"Pagamentos"},
+         [](S s) { return Uma(s.Listas().Pagamentos()); }}},
+        {"cbBens", "cbBensSimpl", {nullptr, "Declaração de bens e direitos", Q,
+         {"Bens"},
+         [](S s) { return Uma(s.Listas().Bens()); }}},
+        {"cbDividas", "cbDividasSimpl", {nullptr, "Dívidas e ônus reais", Q,
+         {"Dividas"},
+         [](S s) { return Uma(s.Listas().Dividas()); }}},
+        {"cbDoacoesCampanha", "cbDoacoesCampanhaSimpl", {nullptr, "Doações a Partidos, Comitês Fin. e Candidatos", Q,
+         {"DoacoesCampanha"},
+         [](S s) { return Uma(s.Listas().DoacoesCampanha()); }}},
+        {"cbConjuge", "cbConjugeSimpl", {nullptr, "Informações do cônjuge", Q,
+         BandeirasDoConjuge,
+         [](S s) { return s.Conjuge(); }}},
+        {"cbEspolioSaida", "cbEspolioSimpl", {nullptr, "Espólio", Q,
+         {"Espolio"},
+         [](S s) { return Uma(s.Listas().Inventariante()); }}},
+        {"cbResumo", nullptr, {nullptr, "RESUMO", Grupo::Resumo,
+         {"Resumo"},
+         [](S s) { return Uma(s.Resumos().ResumoCompleta()); }}},
+        {nullptr, "cbResumo", {nullptr, "RESUMO", Grupo::Resumo,
+         {"ResumoSimpl"},
+         [](S s) { return Uma(s.Resumos().ResumoSimplificada()); }}},
+    };
+    // clang-format on
+    return linhas;
+}
+
+// The rows of one model, each with that model's box.
+std::vector<ParteDaDeclaracao> DoModelo(bool completa)
+{
+    std::vector<ParteDaDeclaracao> partes;
+    for (const Linha &linha : Linhas()) {
+        const char *caixa = completa ? linha.caixaCompleta : linha.caixaSimplificada;
+        if (!caixa)
+            continue;
+        partes.push_back(linha.parte);
+        partes.back().caixa = caixa;
+    }
+    return partes;
+}
 
 } // namespace
 
 bool ParteDaDeclaracao::Escolhida(const SrVisible &selecao) const
 {
     return std::any_of(bandeiras.begin(), bandeiras.end(),
-                       [&selecao](const Bandeira &bandeira) { return (selecao.*bandeira.ler)(); });
+                       [&selecao](const char *bandeira) { return selecao.Ligada(bandeira); });
 }
 
 void ParteDaDeclaracao::Deixar(SrVisible &selecao) const
 {
-    for (const Bandeira &bandeira : bandeiras)
-        (selecao.*bandeira.gravar)(false);
+    for (const char *bandeira : bandeiras)
+        selecao.Desligar(bandeira);
 }
 
 const std::vector<ParteDaDeclaracao> &ParteDaDeclaracao::Partes(bool completa)
 {
-    using V = SrVisible;
-    constexpr Grupo Q = Grupo::Quadros;
-    // clang-format off
-    static const std::vector<ParteDaDeclaracao> doModeloCompleto {
-        {"cbIdentificacao", "Identificação do contribuinte", Q,
-         {{&V::GetIdentificacao, &V::SetIdentificacao}},
-         [](S s) { return Uma(s.Identificacao()); }},
-        {"cbJuridica", "Rend. receb. de pes. jurídicas pelo titular", Q,
-         {{&V::GetRendJuridica, &V::SetRendJuridica}},
-         [](S s) { return Uma(s.RendJuridica(false, false)); }},
-        {"cbJuridicaDep", "Rend. receb. de pes. jur. pelos dependentes", Q,
-         {{&V::GetRendJuridicaDep, &V::SetRendJuridicaDep}},
-         [](S s) { return Uma(s.RendJuridica(true, false)); }},
-        {"cbFisica", "Rend. receb. de pes. físicas pelo titular", Q,
-         {{&V::GetRendFisica, &V::SetRendFisica}},
-         [](S s) { return Uma(s.Rendimentos().RendFisica(false)); }},
-        {"cbFisicaDep", "Rend. receb. de pes. fís. pelos dependentes ", Q,
-         {{&V::GetRendFisicaDep, &V::SetRendFisicaDep}},
-         [](S s) { return Uma(s.Rendimentos().RendFisica(true)); }},
-        {"cbIsentos", "Rendimentos isentos e não-tributáveis", Q,
-         {{&V::GetIsentos, &V::SetIsentos}},
-         [](S s) { return Uma(s.Rendimentos().Isentos()); }},
-        {"cbExclusiva", "Rend. sujeitos à tribut. exclusiva/definitiva", Q,
-         {{&V::GetExclusiva, &V::SetExclusiva}},
-         [](S s) { return Uma(s.Rendimentos().Exclusiva()); }},
-        {"cbImpostoPago", "Imposto pago", Q,
-         {{&V::GetImpostoPago, &V::SetImpostoPago}},
-         [](S s) { return Uma(s.ImpostoPago()); }},
-        {"cbDependentes", "Dependentes", Q,
-         {{&V::GetDependentes, &V::SetDependentes}},
-         [](S s) { return Uma(s.Listas().Dependentes(true)); }},
-        {"cbPagamentos", "Pagamentos e doações efetuados", Q,
-         {{&V::GetPagamentos, &V::SetPagamentos}},
-         [](S s) { return Uma(s.Listas().Pagamentos()); }},
-        {"cbBens", "Declaração de bens e direitos", Q,
-         {{&V::GetBens, &V::SetBens}},
-         [](S s) { return Uma(s.Listas().Bens()); }},
-        {"cbDividas", "Dívidas e ônus reais", Q,
-         {{&V::GetDividas, &V::SetDividas}},
-         [](S s) { return Uma(s.Listas().Dividas()); }},
-        {"cbDoacoesCampanha", "Doações a Partidos, Comitês Fin. e Candidatos", Q,
-         {{&V::GetDoacoesCampanha, &V::SetDoacoesCampanha}},
-         [](S s) { return Uma(s.Listas().DoacoesCampanha()); }},
-        {"cbConjuge", "Informações do cônjuge", Q,
-         BandeirasDoConjuge,
-         [](S s) { return s.Conjuge(); }},
-        {"cbEspolioSaida", "Espólio", Q,
-         {{&V::GetEspolio, &V::SetEspolio}},
-         [](S s) { return Uma(s.Listas().Inventariante()); }},
-        {"cbResumo", "RESUMO", Grupo::Resumo,
-         {{&V::GetResumo, &V::SetResumo}},
-         [](S s) { return Uma(s.Resumos().ResumoCompleta()); }},
-    };
-    static const std::vector<ParteDaDeclaracao> doModeloSimplificado {
-        {"cbIdentificacaoSimpl", "Identificação do contribuinte", Q,
-         {{&V::GetIdentificacao, &V::SetIdentificacao}},
-         [](S s) { return Uma(s.Identificacao()); }},
-        {"cbJuridicaSimpl", "Rend. receb. de pes. jurídicas pelo titular", Q,
-         {{&V::GetRendJuridicaSimpl, &V::SetRendJuridicaSimpl}},
-         [](S s) { return Uma(s.RendJuridica(false, true)); }},
-        {"cbJuridicaDepSimpl", "Rend. receb. de pes. jur. pelos dependentes", Q,
-         {{&V::GetRendJuridicaDepSimpl, &V::SetRendJuridicaDepSimpl}},
-         [](S s) { return Uma(s.RendJuridica(true, true)); }},
-        {"cbDemaisRendTitSimpl", "Demais rendim. e imposto pago do titular", Q,
-         {{&V::GetDemaisRendTitSimpl, &V::SetDemaisRendTitSimpl}},
-         [](S s) { return Uma(s.Resumos().RendImpostoPago(false)); }},
-        {"cbDemaisRendDepSimpl", "Demais rend. e imp. pago dos dependentes", Q,
-         {{&V::GetDemaisRendDepSimpl, &V::SetDemaisRendDepSimpl}},
-         [](S s) { return Uma(s.Resumos().RendImpostoPago(true)); }},
-        {"cbTransportesSimpl", "Transportes", Q,
-         {{&V::GetTransportesSimpl, &V::SetTransportesSimpl}},
-         [](S s) { return Uma(s.Resumos().Transportes()); }},
-        {"cbBensSimpl", "Declaração de bens e direitos", Q,
-         {{&V::GetBens, &V::SetBens}},
-         [](S s) { return Uma(s.Listas().Bens()); }},
-        {"cbDividasSimpl", "Dívidas e ônus reais", Q,
-         {{&V::GetDividas, &V::SetDividas}},
-         [](S s) { return Uma(s.Listas().Dividas()); }},
-        {"cbDoacoesCampanhaSimpl", "Doações a Partidos, Comitês Fin. e Candidatos", Q,
-         {{&V::GetDoacoesCampanha, &V::SetDoacoesCampanha}},
-         [](S s) { return Uma(s.Listas().DoacoesCampanha()); }},
-        {"cbConjugeSimpl", "Informações do cônjuge", Q,
-         BandeirasDoConjuge,
-         [](S s) { return s.Conjuge(); }},
-        {"cbEspolioSimpl", "Espólio", Q,
-         {{&V::GetEspolio, &V::SetEspolio}},
-         [](S s) { return Uma(s.Listas().Inventariante()); }},
-        {"cbResumo", "RESUMO", Grupo::Resumo,
-         {{&V::GetResumoSimpl, &V::SetResumoSimpl}},
-         [](S s) { return Uma(s.Resumos().ResumoSimplificada()); }},
-    };
-    // clang-format on
+    static const std::vector<ParteDaDeclaracao> doModeloCompleto = DoModelo(true);
+    static const std::vector<ParteDaDeclaracao> doModeloSimplificado = DoModelo(false);
     return completa ? doModeloCompleto : doModeloSimplificado;
 }
 

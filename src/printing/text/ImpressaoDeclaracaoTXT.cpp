@@ -88,7 +88,7 @@ struct SecaoDoTexto
     enum class Modelo { Ambos, Completo, Simplificado };
 
     Modelo modelo;
-    std::vector<bool (SrVisible::*)() const> bandeiras;
+    std::vector<const char *> bandeiras;
     std::function<void(ImpTexto &, IFachadaZirk &, const IdDeclaracao &)> imprimir;
 };
 
@@ -102,44 +102,59 @@ const std::vector<SecaoDoTexto> &SecoesDoTexto()
     using Id = const IdDeclaracao &;
     // clang-format off
     static const std::vector<SecaoDoTexto> secoes {
-        {M::Ambos, {&V::GetIdentificacao}, &I::ImprimirIdentificacao},
-        {M::Completo, {&V::GetRendJuridica},
+        {M::Ambos, {"Identificacao"}, &I::ImprimirIdentificacao},
+        {M::Completo, {"RendJuridica"},
          [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJ(imp, f, id, true); }},
-        {M::Simplificado, {&V::GetRendJuridicaSimpl},
+        {M::Simplificado, {"RendJuridicaSimpl"},
          [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJ(imp, f, id, false); }},
-        {M::Completo, {&V::GetRendJuridicaDep},
+        {M::Completo, {"RendJuridicaDep"},
          [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJDependentes(imp, f, id, true); }},
-        {M::Simplificado, {&V::GetRendJuridicaDepSimpl},
+        {M::Simplificado, {"RendJuridicaDepSimpl"},
          [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJDependentes(imp, f, id, false); }},
-        {M::Completo, {&V::GetRendFisica}, &I::ImprimirRendimentosPF},
-        {M::Completo, {&V::GetRendFisicaDep}, &I::ImprimirRendimentosPFDependentes},
-        {M::Completo, {&V::GetIsentos}, &I::ImprimirRendimentosIsentos},
-        {M::Completo, {&V::GetExclusiva}, &I::ImprimirRendimentosExclusivos},
-        {M::Completo, {&V::GetImpostoPago}, &I::ImprimirImpostoPago},
-        {M::Simplificado, {&V::GetDemaisRendTitSimpl}, &I::ImprimirDemaisRendimentosTitular},
-        {M::Simplificado, {&V::GetDemaisRendDepSimpl}, &I::ImprimirDemaisRendimentosDependentes},
-        {M::Simplificado, {&V::GetTransportesSimpl}, &I::ImprimirTransportes},
-        {M::Ambos, {&V::GetDependentes}, I::ImprimirDependentes},
-        {M::Completo, {&V::GetPagamentos}, I::ImprimirPagamentos},
-        {M::Ambos, {&V::GetBens}, I::ImprimirBens},
-        {M::Ambos, {&V::GetDividas}, I::ImprimirDividas},
-        {M::Ambos, {&V::GetConjugeComp, &V::GetConjugeSimp}, &I::ImprimirConjuge},
-        {M::Ambos, {&V::GetEspolio}, &I::ImprimirEspolio},
-        {M::Ambos, {&V::GetDoacoesCampanha}, I::ImprimirDoacoesCampanha},
-        {M::Completo, {&V::GetResumo}, &I::ImprimirResumoCompleta},
-        {M::Simplificado, {&V::GetResumoSimpl}, &I::ImprimirResumoSimplificada},
-        {M::Ambos, {&V::GetAtividadeRuralBrasil},
+        {M::Completo, {"RendFisica"}, &I::ImprimirRendimentosPF},
+        {M::Completo, {"RendFisicaDep"}, &I::ImprimirRendimentosPFDependentes},
+        {M::Completo, {"Isentos"}, &I::ImprimirRendimentosIsentos},
+        {M::Completo, {"Exclusiva"}, &I::ImprimirRendimentosExclusivos},
+        {M::Completo, {"ImpostoPago"}, &I::ImprimirImpostoPago},
+        {M::Simplificado, {"DemaisRendTitSimpl"}, &I::ImprimirDemaisRendimentosTitular},
+        {M::Simplificado, {"DemaisRendDepSimpl"}, &I::ImprimirDemaisRendimentosDependentes},
+        {M::Simplificado, {"TransportesSimpl"}, &I::ImprimirTransportes},
+        {M::Ambos, {"Dependentes"}, I::ImprimirDependentes},
+        {M::Completo, {"Pagamentos"}, I::ImprimirPagamentos},
+        {M::Ambos, {"Bens"}, I::ImprimirBens},
+        {M::Ambos, {"Dividas"}, I::ImprimirDividas},
+        {M::Ambos, {V::ConjugeComp, V::ConjugeSimp}, &I::ImprimirConjuge},
+        {M::Ambos, {"Espolio"}, &I::ImprimirEspolio},
+        {M::Ambos, {"DoacoesCampanha"}, I::ImprimirDoacoesCampanha},
+        {M::Completo, {"Resumo"}, &I::ImprimirResumoCompleta},
+        {M::Simplificado, {"ResumoSimpl"}, &I::ImprimirResumoSimplificada},
+        {M::Ambos, {V::AtividadeRuralBrasil},
          [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirAtividadeRural(imp, f, id, false); }},
-        {M::Ambos, {&V::GetAtividadeRuralExterior},
+        {M::Ambos, {V::AtividadeRuralExterior},
          [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirAtividadeRural(imp, f, id, true); }},
-        {M::Ambos, {&V::GetRendaVariavel}, &I::ImprimirRendaVariavel},
-        {M::Ambos, {&V::GetRendaVariavelPlanilha}, &I::ImprimirRendaVariavelPlanilha},
+        {M::Ambos, {V::RendaVariavel}, &I::ImprimirRendaVariavel},
+        {M::Ambos, {V::RendaVariavelPlanilha}, &I::ImprimirRendaVariavelPlanilha},
     };
     // clang-format on
     return secoes;
 }
 
+bool DoModelo(const SecaoDoTexto &secao, bool completa)
+{
+    return secao.modelo == SecaoDoTexto::Modelo::Ambos
+        || (secao.modelo == SecaoDoTexto::Modelo::Completo) == completa;
+}
+
 } // namespace
+
+std::vector<std::vector<std::string>> ImpressaoDeclaracaoTXT::BandeirasDasSecoes(bool completa)
+{
+    std::vector<std::vector<std::string>> bandeiras;
+    for (const SecaoDoTexto &secao : SecoesDoTexto())
+        if (DoModelo(secao, completa))
+            bandeiras.emplace_back(secao.bandeiras.begin(), secao.bandeiras.end());
+    return bandeiras;
+}
 
 bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(ExecucaoImpTexto &execucao,
                                                      std::shared_ptr<IFachadaZirk> fachada,
@@ -154,12 +169,11 @@ bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(ExecucaoImpTexto &execucao,
 
     const bool completa = declaracao.GetCompleta();
     for (const SecaoDoTexto &secao : SecoesDoTexto()) {
-        if (secao.modelo != SecaoDoTexto::Modelo::Ambos
-            && (secao.modelo == SecaoDoTexto::Modelo::Completo) != completa)
+        if (!DoModelo(secao, completa))
             continue;
         if (selecao == nullptr
             || std::any_of(secao.bandeiras.begin(), secao.bandeiras.end(),
-                           [selecao](bool (SrVisible::*bandeira)() const) { return (selecao->*bandeira)(); }))
+                           [selecao](const char *bandeira) { return selecao->Ligada(bandeira); }))
             secao.imprimir(*imp, *fachada, declaracao);
     }
     return imp->EnviarImpressora();

@@ -31,6 +31,10 @@ public:
                                         const IdDeclaracao &declaracao, const SrVisible *selecao,
                                         const std::string &acentuacao, const TMsgErro &mensagens);
 
+    // The flags of the selection that the sections of one model read, in print order, each section's
+    // flags once.
+    static std::vector<std::vector<std::string>> BandeirasDasSecoes(bool completa);
+
     static std::string FormatarCep(const std::string &cep);
 
     static void DefinirCabecalhoDeclaracao(ImpTexto &imp, const IdDeclaracao &declaracao);

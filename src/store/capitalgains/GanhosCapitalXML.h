@@ -21,7 +21,7 @@ struct ListaGanhosCapitalXML : ListaXMLPadrao
 struct ListaBensImoveisGanhoCapitalXML : FamiliaBensImoveisGanhoCapital, ListaGanhosCapitalXML
 {
     static constexpr const char *Elemento = "Bem";
-    static constexpr int TipoCache = tipocache::GanhoCapitalImoveis;
+    static constexpr int TipoCache = 35;
     using Fabrica = FabricaBemGanhoCapital<ListaBensImoveisGanhoCapitalXML>;
 
     static LocalXML Local();
@@ -36,7 +36,7 @@ struct ListaBensImoveisGanhoCapitalXML : FamiliaBensImoveisGanhoCapital, ListaGa
 struct ListaBensMoveisGanhoCapitalXML : FamiliaBensMoveisGanhoCapital, ListaGanhosCapitalXML
 {
     static constexpr const char *Elemento = "Bem";
-    static constexpr int TipoCache = tipocache::GanhoCapitalMoveis;
+    static constexpr int TipoCache = 36;
     using Fabrica = FabricaBemGanhoCapital<ListaBensMoveisGanhoCapitalXML>;
 
     static LocalXML Local();
@@ -48,7 +48,7 @@ struct ListaBensMoveisGanhoCapitalXML : FamiliaBensMoveisGanhoCapital, ListaGanh
 struct ListaParticipacoesGanhoCapitalXML : FamiliaParticipacoesGanhoCapital, ListaGanhosCapitalXML
 {
     static constexpr const char *Elemento = "PS";
-    static constexpr int TipoCache = tipocache::GanhoCapitalParticipacoes;
+    static constexpr int TipoCache = 37;
     using Fabrica = FabricaBemGanhoCapital<ListaParticipacoesGanhoCapitalXML>;
 
     static LocalXML Local();

@@ -9,44 +9,13 @@
 
 namespace zirk {
 
-// The cache kinds: each repository records in its own slot of the store which declaration's data it
-// holds. Writing one kind never changes what another kind reads.
+// The cache kinds, 0 to 55: each repository records in a slot of its own of the store which
+// declaration's data it holds, and writing one kind never changes what another reads. Each store
+// description names its own kind (`TipoCache`, or the `tipoCache` of each list it describes);
+// the store itself holds kind 4, its declaration object. Two lists share a kind only where they are
+// loaded and dropped together (SlotsDoCacheTest holds which).
 namespace tipocache {
-inline constexpr int Bens = 0;
-inline constexpr int Eleicoes = 1;
-inline constexpr int BensAR = 2; // rural assets, both lists
-inline constexpr int Contribuinte = 3;
-inline constexpr int Declaracao = 4; // the store's own declaration object
-inline constexpr int Dependentes = 5;
-inline constexpr int Alimentandos = 6;
-inline constexpr int DividasAR = 7; // rural debts, both lists
-inline constexpr int Dividas = 8;
-inline constexpr int IdentificacaoAR = 9; // rural properties, both lists
-inline constexpr int Inventariante = 10;
-inline constexpr int Pagamentos = 11;
-inline constexpr int RebanhoAR = 13;
-inline constexpr int ReceitasDespesasAR = 14;
-inline constexpr int RendaVariavel = 15;
-inline constexpr int RendaVariavelPlanilha = 16;
-inline constexpr int RendImpostoPago = 17;
-inline constexpr int RendIsentos = 18;
-inline constexpr int RendimentosPFExterior = 19;
-inline constexpr int RendimentosPFDependentes = 20;
-inline constexpr int RendPJ = 21; // both lists
-inline constexpr int RendTribExclusiva = 23;
-inline constexpr int RendLucrosDividendos = 24;
-inline constexpr int RendEspecificacoes1 = 27; // lists 1 to 7: 27 to 33
-inline constexpr int ResultadoAR = 34;
-inline constexpr int GanhoCapitalImoveis = 35;
-inline constexpr int GanhoCapitalMoveis = 36;
-inline constexpr int GanhoCapitalParticipacoes = 37;
-inline constexpr int RendEspecificacoes8 = 38; // lists 8 to 19: 38 to 49
-inline constexpr int IdentificacaoARExterior = 50;
-inline constexpr int BensARExterior = 51;
-inline constexpr int RebanhoARExterior = 52;
-inline constexpr int ResultadoARExterior = 53;
-inline constexpr int DividasARExterior = 54;
-inline constexpr int ReceitasDespesasARExterior = 55;
+inline constexpr int Declaracao = 4;
 inline constexpr int Quantidade = 56;
 } // namespace tipocache
 

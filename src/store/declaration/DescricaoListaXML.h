@@ -18,7 +18,7 @@ namespace zirk {
 // only. A description derives from the family and from ListaXMLPadrao and names
 //   static constexpr const char *Lista, *Elemento;   the list element and its items' element
 //   static constexpr const char *Antecessor;         the root's child after which the list stands
-//   static constexpr int TipoCache;                  its slot in the store
+//   static constexpr int TipoCache;                  its kind in the store's cache (0 to 55)
 //   static const CamposXML<Item> &Campos();          the attributes of an item, in writing order
 // and may replace a default:
 //   static LocalXML Local();                         in place of (Lista, Antecessor): nested,

@@ -6,14 +6,16 @@ namespace zirk {
 
 namespace {
 
-// The slots were numbered around others already taken: the first seven lists from one base, the
-// other twelve from another.
+// The slots were numbered around others already taken: the first seven lists from kind 27 (27 to 33),
+// the other twelve from kind 38 (38 to 49).
 constexpr int ListasNoPrimeiroBloco = 7;
+constexpr int PrimeiroBloco = 27;
+constexpr int SegundoBloco = 38;
 
 int TipoCacheDaLista(int posicao)
 {
-    return posicao < ListasNoPrimeiroBloco ? tipocache::RendEspecificacoes1 + posicao
-                                           : tipocache::RendEspecificacoes8 + posicao - ListasNoPrimeiroBloco;
+    return posicao < ListasNoPrimeiroBloco ? PrimeiroBloco + posicao
+                                           : SegundoBloco + posicao - ListasNoPrimeiroBloco;
 }
 
 } // namespace

@@ -16,7 +16,7 @@ struct ListaRendimentosPFXML : FamiliaRendimentosPF, ListaXMLPadrao
     static constexpr const char *Lista = "RendsPF";
     static constexpr const char *Elemento = "RendimentoPFExterior";
     static constexpr const char *Antecessor = "RendsPJ";
-    static constexpr int TipoCache = tipocache::RendimentosPFExterior;
+    static constexpr int TipoCache = 19;
     static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool SemBranco = true;
@@ -36,7 +36,7 @@ struct ListaRendimentosPFDependenteXML : ListaRendimentosPFXML
 {
     static constexpr const char *Lista = "RendsPFDependente";
     static constexpr const char *Antecessor = "RendsPF";
-    static constexpr int TipoCache = tipocache::RendimentosPFDependentes;
+    static constexpr int TipoCache = 20;
     static constexpr const char *ElementoCPF = "CPFDependente";
 
     static LocalXML Local() { return LocalDosMeses(Lista, Antecessor); }

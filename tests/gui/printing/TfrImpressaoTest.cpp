@@ -181,10 +181,12 @@ TEST_F(TfrImpressaoTest, ModoTextoPerguntaEPassaASelecao)
     dialogo.ImprimirDeclaracao(id);
     ASSERT_EQ(textos, std::vector<std::string> {"S/ACENTO"});
     ASSERT_TRUE(selecaoTexto);
-    EXPECT_TRUE(selecaoTexto->GetAtividadeRuralBrasil());
-    EXPECT_FALSE(selecaoTexto->GetAtividadeRuralExterior());
-    EXPECT_FALSE(selecaoTexto->GetIdentificacao());
-    EXPECT_FALSE(selecaoTexto->GetResumo());
+    EXPECT_TRUE(selecaoTexto->Ligada(SrVisible::AtividadeRuralBrasil));
+    EXPECT_FALSE(selecaoTexto->Ligada(SrVisible::AtividadeRuralExterior));
+    EXPECT_FALSE(selecaoTexto->Ligada(SrVisible::RendaVariavel));
+    EXPECT_FALSE(selecaoTexto->Ligada(SrVisible::RendaVariavelPlanilha));
+    EXPECT_FALSE(selecaoTexto->Ligada("Identificacao"));
+    EXPECT_FALSE(selecaoTexto->Ligada("Resumo"));
     const auto mensagens = Mensagens();
     ASSERT_EQ(mensagens.size(), 2u);
     EXPECT_NE(mensagens[0].find("impressão em modo texto"), std::string::npos);

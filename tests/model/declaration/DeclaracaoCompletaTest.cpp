@@ -382,24 +382,6 @@ TEST_F(DeclaracaoCompletaTest, PendenciasDosCadastrosDoModelo)
     EXPECT_FALSE(PendenciasNaFicha(Dependente::Ficha).empty());
 }
 
-TEST_F(DeclaracaoCompletaTest, SalvarERecuperarAsPartesDoModelo)
-{
-    declaracao.Salvar();
-    EXPECT_EQ(cadastros.repositorioDependentes->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioRendPJ->Lista(false).salvamentos, 1);
-    EXPECT_EQ(cadastros.mesesTitular->salvamentos, 1);
-    EXPECT_EQ(cadastros.mesesDependentes->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioPagamentos->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioIsentos->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioExclusivos->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioBens->salvamentos, 1) << "the base parts first";
-
-    declaracao.Recuperar();
-    EXPECT_EQ(cadastros.repositorioDependentes->recuperacoes, 1);
-    EXPECT_EQ(cadastros.repositorioPagamentos->recuperacoes, 1);
-    EXPECT_EQ(cadastros.repositorioRendPJ->Lista(false).recuperacoes, 1);
-}
-
 // ---- the registry of declarations
 
 TEST_F(DeclaracaoCompletaTest, CadastroDeclaracoesContaPessoasComInstrucao)

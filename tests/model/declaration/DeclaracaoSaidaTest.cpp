@@ -201,13 +201,5 @@ TEST_F(DeclaracaoSaidaTest, PendenciasDoProcurador)
     EXPECT_NO_THROW(DeclaracaoSaida::ValidarProcurador("111.444.777-35", "MARIA", "RUA A"));
 }
 
-TEST_F(DeclaracaoSaidaTest, SalvarERecuperarOProcurador)
-{
-    declaracao.Salvar();
-    EXPECT_EQ(cadastros.repositorioProcurador->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioPagamentos->salvamentos, 1) << "the complete model's parts too";
-    EXPECT_NO_THROW(declaracao.Recuperar());
-}
-
 } // namespace
 } // namespace zirk

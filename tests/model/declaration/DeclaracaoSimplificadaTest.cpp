@@ -147,7 +147,7 @@ TEST_F(DeclaracaoSimplificadaTest, ObrigatoriedadeEstritamenteAcimaDosLimites)
     EXPECT_THROW(declaracao.CalcularRendimentosMenosDeducoes(), EAbstractError) << "complete model only";
 }
 
-TEST_F(DeclaracaoSimplificadaTest, PendenciasESalvar)
+TEST_F(DeclaracaoSimplificadaTest, PendenciasDoImpostoPago)
 {
     Demais().SetImpRendFonteTit(100);
     ListaPendencias lista;
@@ -156,10 +156,6 @@ TEST_F(DeclaracaoSimplificadaTest, PendenciasESalvar)
         return p.Ficha == RendImpostoPago::FichaTitular
             && p.Mensagem == "Imposto de renda na fonte (Lei nº 11.033/2004) com valor indevido";
     }));
-
-    declaracao.Salvar();
-    EXPECT_EQ(cadastros.repositorioRendImpostoPago->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioBens->salvamentos, 1) << "the base parts first";
 }
 
 // Values that each fit the delivery file whose total does not: an error of the pending check on the

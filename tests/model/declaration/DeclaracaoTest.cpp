@@ -366,53 +366,6 @@ TEST_F(DeclaracaoTest, ImpostoDeVariacaoCambialPercorreTodosOsItens)
     EXPECT_TRUE(declaracao.TemImpostoVariacaoCambial()) << "a later item of the last list";
 }
 
-TEST_F(DeclaracaoTest, SalvarGravaCadaParteUmaVez)
-{
-    {
-        ::testing::InSequence ordem;
-        EXPECT_CALL(*cadastros.repositorioGanhosCapital, SalvarBensImoveis(::testing::_));
-        EXPECT_CALL(*cadastros.repositorioGanhosCapital, SalvarBensMoveis(::testing::_));
-        EXPECT_CALL(*cadastros.repositorioGanhosCapital, SalvarParticipacoes(::testing::_));
-    }
-    declaracao.Salvar();
-    EXPECT_EQ(cadastros.repositorioInventariante->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioContribuinte->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioConjuge->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioBens->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioEleicoes->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioDividas->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioRendaVariavel->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioPlanilha->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioReceitasAR->salvamentos, 1);
-    EXPECT_EQ(cadastros.repositorioReceitasExteriorAR->salvamentos, 1);
-    for (bool exterior : {false, true}) {
-        EXPECT_EQ(cadastros.repositorioIdentificacaoAR->Lista(exterior).salvamentos, 1);
-        EXPECT_EQ(cadastros.repositorioBensAR->Lista(exterior).salvamentos, 1);
-        EXPECT_EQ(cadastros.repositorioDividasAR->Lista(exterior).salvamentos, 1);
-        EXPECT_EQ(cadastros.repositorioRebanhoAR->Lista(exterior).salvamentos, 1);
-        EXPECT_EQ(cadastros.repositorioResultadoAR->salvamentos[exterior], 1);
-    }
-    EXPECT_EQ(cadastros.repositorioRendPJ->salvamentos, 0) << "saved by the models";
-}
-
-TEST_F(DeclaracaoTest, RecuperarCarregaCadaParte)
-{
-    declaracao.Recuperar();
-    EXPECT_EQ(cadastros.repositorioBens->recuperacoes, 1);
-    EXPECT_EQ(cadastros.repositorioEleicoes->recuperacoes, 1);
-    EXPECT_EQ(cadastros.repositorioDividas->recuperacoes, 1);
-    EXPECT_EQ(cadastros.repositorioRendaVariavel->recuperacoes, 1);
-    EXPECT_EQ(cadastros.repositorioPlanilha->recuperacoes, 1);
-    EXPECT_EQ(cadastros.repositorioReceitasAR->recuperacoes, 1);
-    EXPECT_EQ(cadastros.repositorioReceitasExteriorAR->recuperacoes, 1);
-    for (bool exterior : {false, true}) {
-        EXPECT_EQ(cadastros.repositorioIdentificacaoAR->Lista(exterior).recuperacoes, 1);
-        EXPECT_EQ(cadastros.repositorioBensAR->Lista(exterior).recuperacoes, 1);
-        EXPECT_EQ(cadastros.repositorioDividasAR->Lista(exterior).recuperacoes, 1);
-        EXPECT_EQ(cadastros.repositorioRebanhoAR->Lista(exterior).recuperacoes, 1);
-    }
-}
-
 // ---- the pending-issue check
 
 TEST_F(DeclaracaoTest, DeclaracaoEmOrdemNaoTemPendencias)

@@ -169,10 +169,10 @@ TEST_F(SecoesDeListasTest, ConjugeNoLayoutDosSeusDadosSobQualquerSelecao)
 {
     SrVisible padrao;
     SrVisible soConjugeComp;
-    soConjugeComp.SetConjugeSimp(false);
+    soConjugeComp.Desligar(SrVisible::ConjugeSimp);
     SrVisible nenhum;
-    nenhum.SetConjugeComp(false);
-    nenhum.SetConjugeSimp(false);
+    nenhum.Desligar(SrVisible::ConjugeComp);
+    nenhum.Desligar(SrVisible::ConjugeSimp);
     struct Caso
     {
         const char *nome;

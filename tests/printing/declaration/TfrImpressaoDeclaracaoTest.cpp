@@ -14,6 +14,7 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/RendPJ.h"
 #include "printing/declaration/DeclaracaoImpressaDeTeste.h"
+#include "printing/declaration/ParteDaDeclaracao.h"
 
 #include <gtest/gtest.h>
 
@@ -84,14 +85,9 @@ TEST_F(TfrImpressaoDeclaracaoTest, SecoesVaziasImprimemSemInformacoesNaOrdem)
 TEST_F(TfrImpressaoDeclaracaoTest, SelecaoSoDoResumoImprimeCabecalhoEResumo)
 {
     SrVisible selecao;
-    for (auto gravar : {&SrVisible::SetIdentificacao, &SrVisible::SetRendJuridica,
-                        &SrVisible::SetRendJuridicaDep, &SrVisible::SetRendFisica,
-                        &SrVisible::SetRendFisicaDep, &SrVisible::SetIsentos, &SrVisible::SetExclusiva,
-                        &SrVisible::SetImpostoPago, &SrVisible::SetDependentes, &SrVisible::SetPagamentos,
-                        &SrVisible::SetBens, &SrVisible::SetDividas, &SrVisible::SetDoacoesCampanha,
-                        &SrVisible::SetConjugeComp, &SrVisible::SetConjugeSimp, &SrVisible::SetEspolio})
-        (selecao.*gravar)(false);
-    selecao.SetResumo(true);
+    for (const ParteDaDeclaracao &parte : ParteDaDeclaracao::Partes(true))
+        if (parte.grupo != ParteDaDeclaracao::Grupo::Resumo)
+            parte.Deixar(selecao);
     const std::string texto = Imprimir(&selecao);
     EXPECT_NE(texto.find("EXERCÍCIO 2007"), std::string::npos);
     EXPECT_NE(texto.find("RESUMO"), std::string::npos);
@@ -251,15 +247,15 @@ TEST_F(TfrImpressaoDeclaracaoTest, TitulosDoModeloCompletoNaOrdem)
 
 TEST_F(TfrImpressaoDeclaracaoTest, SelecaoEscondeCadaSecaoDeRendimentosDesmarcada)
 {
-    const std::pair<void (SrVisible::*)(bool), const char *> casos[] {
-        {&SrVisible::SetRendFisica, "PESSOAS FÍSICAS E DO EXTERIOR PELO "},
-        {&SrVisible::SetRendFisicaDep, "PESSOAS FÍSICAS E DO EXTERIOR PELOS"},
-        {&SrVisible::SetIsentos, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS"},
-        {&SrVisible::SetExclusiva, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA"},
+    const std::pair<const char *, const char *> casos[] {
+        {"RendFisica", "PESSOAS FÍSICAS E DO EXTERIOR PELO "},
+        {"RendFisicaDep", "PESSOAS FÍSICAS E DO EXTERIOR PELOS"},
+        {"Isentos", "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS"},
+        {"Exclusiva", "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA"},
     };
     for (const auto &[desmarcar, titulo] : casos) {
         SrVisible selecao;
-        (selecao.*desmarcar)(false);
+        selecao.Desligar(desmarcar);
         const std::string texto = Imprimir(&selecao);
         EXPECT_EQ(texto.find(titulo), std::string::npos) << titulo;
         for (const auto &[outro, outroTitulo] : casos) {

@@ -231,7 +231,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ComAcentoNaImpressoraDoSistemaSaiComAsLetras
 TEST_F(ImpressaoDeclaracaoTXTTeste, SelecaoSemIdentificacaoNaoImprimeASecao)
 {
     SrVisible selecao;
-    selecao.SetIdentificacao(false);
+    selecao.Desligar("Identificacao");
     ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, &selecao, "S/ACENTO", TMsgErro());
     const std::string obtido = saida.Ler("saida.prn");
     EXPECT_EQ(obtido.find("IDENTIFICACAO"), std::string::npos);

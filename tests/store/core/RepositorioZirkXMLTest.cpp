@@ -146,17 +146,16 @@ TEST_F(RepositorioZirkXMLTest, ReabrirACorrenteNaoLeODisco)
 TEST_F(RepositorioZirkXMLTest, TrocarDeDeclaracaoGravaAAnteriorPrimeiro)
 {
     loja->AbrirDeclaracao(X);
-    loja->SetCache(&X, tipocache::Bens);
+    loja->SetCache(&X, 0);
     Marcar("deX");
     loja->AbrirDeclaracao(Y);
     EXPECT_EQ(Corrente(), "Y");
     EXPECT_EQ(Marca(loja->GetDocumentoDeclaracao()), "");
     for (const char *arquivo : {"X/DECX.xml", "X/GCX.xml", "X/VCX.xml"})
         EXPECT_NE(ambiente.Ler(arquivo).find("marca=\"deX\""), std::string::npos) << arquivo;
-    ASSERT_NE(loja->GetCache(tipocache::Bens), nullptr);
-    EXPECT_EQ(loja->GetCache(tipocache::Bens)->GetIDDeclaracao(), "X")
-        << "the slots are left to the repositories";
-    EXPECT_FALSE(loja->EhDeclaracaoCorrente(*loja->GetCache(tipocache::Bens)));
+    ASSERT_NE(loja->GetCache(0), nullptr);
+    EXPECT_EQ(loja->GetCache(0)->GetIDDeclaracao(), "X") << "the slots are left to the repositories";
+    EXPECT_FALSE(loja->EhDeclaracaoCorrente(*loja->GetCache(0)));
 }
 
 TEST_F(RepositorioZirkXMLTest, DepoisDeFecharNadaEGravado)

@@ -76,7 +76,7 @@ struct LinhasXML : FamiliaLinhas, ListaXMLPadrao
 {
     static constexpr const char *Lista = "Primeira";
     static constexpr const char *Elemento = "Linha";
-    static constexpr int TipoCache = tipocache::RendPJ;
+    static constexpr int TipoCache = 21;
     static LocalXML Local()
     {
         return LocalXML::Filho("Grupo", "IdDeclaracao").PreenchidoCom(&CriarListasDoGrupo).Dentro("Primeira");
@@ -126,7 +126,7 @@ struct MesesXML : FamiliaPadrao<Linha>, ListaXMLPadrao
     static constexpr const char *Lista = "Meses";
     static constexpr const char *Elemento = "Linha";
     static constexpr const char *Antecessor = "";
-    static constexpr int TipoCache = tipocache::RendimentosPFExterior;
+    static constexpr int TipoCache = 19;
     static constexpr bool SemBranco = true;
     static const CamposXML<Linha> &Campos() { return CamposLinha(); }
 };

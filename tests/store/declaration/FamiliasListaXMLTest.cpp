@@ -1,4 +1,5 @@
 #include "common/FalhaEsperada.h"
+#include "common/store/PartesGuardadas.h"
 #include "common/store/TesteComStore.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/AmostrasListasXML.h"
@@ -10,6 +11,8 @@
 
 #include <map>
 #include <sstream>
+#include <tuple>
+#include <type_traits>
 
 // What every list family of the store must do. Over all of them: a sample item with every field
 // filled is written as the file must hold it, read back by a fresh store field by field, and written
@@ -147,13 +150,20 @@ protected:
     }
 };
 
-using TodasAsFamilias = ::testing::Types<
-    ListaBensXML, ListaDividasXML, ListaEleicoesXML, ListaDependentesXML, ListaPagamentosXML,
-    ListaAlimentandosXML, ListaRendEspecificacoesXML, ListaRendLucrosDividendosXML, ListaRendPJXML,
-    ListaRendimentosPFXML, ListaRendimentosPFDependenteXML, ListaReceitasDespesasARXML,
-    ListaReceitasDespesasExteriorARXML, ListaIdentificacaoARXML, ListaBensARXML, ListaDividasARXML,
-    ListaRebanhoARXML, ListaRendaVariavelXML, ListaRendaVariavelPlanilhaXML, ListaBensImoveisGanhoCapitalXML,
-    ListaBensMoveisGanhoCapitalXML, ListaParticipacoesGanhoCapitalXML>;
+// The list families of every registry of the program's set (PartesGuardadas.h): a family added to the
+// set goes there and back as soon as its registry has its line, and its sample must exist to build.
+template<class Tupla> struct SoAsListas;
+template<class... D> struct SoAsListas<std::tuple<D...>>
+{
+    using Tipo = decltype(std::tuple_cat(
+        std::declval<std::conditional_t<DescricaoItensXML<D>, std::tuple<D>, std::tuple<>>>()...));
+};
+template<class Tupla> struct ComoTipos;
+template<class... D> struct ComoTipos<std::tuple<D...>>
+{
+    using Tipo = ::testing::Types<D...>;
+};
+using TodasAsFamilias = ComoTipos<SoAsListas<teste::TodasAsDescricoes>::Tipo>::Tipo;
 TYPED_TEST_SUITE(IdaEVoltaListaXMLTest, TodasAsFamilias);
 
 // A sample that leaves a field at its default would let a forgotten field pass.

@@ -190,9 +190,10 @@ TEST_F(RendEspecificacoesXMLTest, ChaveIlegivelFalhaACargaDaLista)
     EXPECT_EQ(
         teste::MensagemDaFalha<ERepositorioXMLError>([&] { repositorio.Recuperar(c, "Rend13Dependentes"); }),
         "Repositório XML - Erro carregando cache local de RendEspecificacoes");
-    EXPECT_EQ(store->GetCache(tipocache::RendEspecificacoes8 + 6), nullptr)
+    EXPECT_EQ(store->GetCache(ListaRendEspecificacoesXML::Descrever("Rend13Dependentes").tipoCache), nullptr)
         << "the failed list's slot is emptied";
-    EXPECT_NE(store->GetCache(tipocache::RendEspecificacoes1 + 1), nullptr) << "another list keeps its load";
+    EXPECT_NE(store->GetCache(ListaRendEspecificacoesXML::Descrever("RendOutros").tipoCache), nullptr)
+        << "another list keeps its load";
     EXPECT_EQ(
         teste::MensagemDaFalha<ERepositorioXMLError>([&] { repositorio.Salvar(c, "Rend13Dependentes"); }),
         "Repositório XML - Salvar RendEspecificacoes antes de Recuperar RendEspecificacoes");
@@ -203,7 +204,7 @@ TEST_F(RendEspecificacoesXMLTest, ChaveIlegivelFalhaACargaDaLista)
 
     // A row without a key does not load either.
     Raiz().child("Rend13Dependentes").last_child().remove_attribute("Chave");
-    store->SetCache(nullptr, tipocache::RendEspecificacoes8 + 6);
+    store->SetCache(nullptr, ListaRendEspecificacoesXML::Descrever("Rend13Dependentes").tipoCache);
     EXPECT_THROW(repositorio.Recuperar(c, "Rend13Dependentes"), ERepositorioXMLError);
 }
 

@@ -123,7 +123,8 @@ TEST_F(RendIsentosNaoTributaveisXMLTest, MensagensEFalhas)
     ambiente.Escrever(AmbienteDeclaracoes::CaminhoDEC("B"), "<Declaracao><A b=c/></Declaracao>");
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { isentos.Recuperar(b); }),
               "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 18");
-    EXPECT_EQ(store->GetCache(tipocache::RendIsentos), nullptr) << "the next Recuperar tries again";
+    EXPECT_EQ(store->GetCache(RegistroRendIsentosNaoTributaveisXML::TipoCache), nullptr)
+        << "the next Recuperar tries again";
     ambiente.EscreverDeclaracao("B", "Bia");
     EXPECT_EQ(isentos.Recuperar(b)->GetIsentoBolsa(), 0);
 }

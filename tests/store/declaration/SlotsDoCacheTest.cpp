@@ -1,3 +1,4 @@
+#include "common/store/PartesGuardadas.h"
 #include "store/declaration/RendPJXML.h"
 #include "store/declaration/RendimentosPFXML.h"
 #include "store/rural/BensARXML.h"
@@ -9,6 +10,13 @@
 #include "store/rural/ResultadoARXML.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 namespace zirk {
 namespace {
@@ -47,6 +55,46 @@ TEST(SlotsDoCache, PartilhadosSoPelasListasQueCarregamJuntas)
     };
     for (const Caso &caso : casos)
         EXPECT_EQ(caso.um == caso.outro, caso.partilham) << caso.nome;
+}
+
+// The kinds of a description: one for a single list or record, one per list of a family of several.
+template<class D> std::vector<int> TiposDe()
+{
+    if constexpr (DescricaoListasXML<D>) {
+        std::vector<int> tipos;
+        for (const auto &chave : D::Chaves())
+            tipos.push_back(D::Descrever(chave).tipoCache);
+        return tipos;
+    } else {
+        return {D::TipoCache};
+    }
+}
+
+// The holder's and the dependants' incomes from legal entities load and drop together (above).
+template<class D> constexpr bool ListasPartilhamOTipo = std::is_same_v<D, ListaRendPJXML>;
+
+// Every description of the program's families (PartesGuardadas.h) keeps its lists in kinds of its own,
+// within the store's 0 to 55 and apart from the store's own declaration object: a family added with a
+// kind another one holds would drop that one's load at every load of its own.
+TEST(SlotsDoCache, CadaDescricaoEmTiposSoSeus)
+{
+    std::map<int, std::string> donos;
+    const auto conferir = [&donos]<class D>() {
+        const std::string nome = ::testing::internal::GetTypeName<D>();
+        std::set<int> proprios;
+        for (const int tipo : TiposDe<D>()) {
+            EXPECT_TRUE(tipo >= 0 && tipo < tipocache::Quantidade) << nome << ": " << tipo;
+            EXPECT_NE(tipo, tipocache::Declaracao) << nome;
+            if (!proprios.insert(tipo).second) {
+                EXPECT_TRUE(ListasPartilhamOTipo<D>) << nome << " repete o tipo " << tipo;
+            }
+            const auto [dono, novo] = donos.emplace(tipo, nome);
+            EXPECT_TRUE(novo || dono->second == nome) << nome << " e " << dono->second << " no tipo " << tipo;
+        }
+    };
+    [&]<class... D>(std::type_identity<std::tuple<D...>>) {
+        (conferir.template operator()<D>(), ...);
+    }(std::type_identity<teste::TodasAsDescricoes>());
 }
 
 } // namespace
