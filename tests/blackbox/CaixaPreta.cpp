@@ -395,44 +395,30 @@ std::string CaixaPreta::Ler(const std::filesystem::path &arquivo) const
 
 void CaixaPreta::ConferirNoDisco(const std::vector<Esperado> &esperados)
 {
-    std::vector<std::string> divergencias;
-    std::string xml;
-    const bool conferido = EsperarAte(
-        [&] {
-            xml = Ler(ArquivoDaDeclaracao());
-            divergencias = teste::Divergencias(xml, esperados);
-            return divergencias.empty();
-        },
-        Ms(LimiteDisco));
-    if (!conferido) {
-        std::ostringstream mensagem;
-        mensagem << "step '" << m_etapa << "': " << ArquivoDaDeclaracao()
-                 << " does not hold what was typed:\n";
-        for (const std::string &divergencia : divergencias)
-            mensagem << "  " << divergencia << "\n";
-        std::vector<std::string> mostrados;
-        for (const Esperado &esperado : esperados) {
-            const std::string elemento = esperado.caminho.substr(0, esperado.caminho.find('/'));
-            if (std::find(mostrados.begin(), mostrados.end(), elemento) != mostrados.end())
-                continue;
-            mostrados.push_back(elemento);
-            mensagem << "The file holds " << elemento << " as:\n" << teste::ElementoComoTexto(xml, elemento);
-        }
-        mensagem << "The boxes shown since the last check:\n"
-                 << CaixasComoTexto(m_caixasConferidas) << Situacao();
-        ADD_FAILURE() << mensagem.str();
+    std::vector<std::string> elementos;
+    for (const Esperado &esperado : esperados) {
+        const std::string elemento = esperado.caminho.substr(0, esperado.caminho.find('/'));
+        if (std::find(elementos.begin(), elementos.end(), elemento) == elementos.end())
+            elementos.push_back(elemento);
     }
-    ConferirCaixas();
+    ConferirArquivo([&](const std::string &xml) { return teste::Divergencias(xml, esperados); }, elementos);
 }
 
 void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
+{
+    ConferirArquivo([&](const std::string &xml) { return esperado.Divergencias(xml); },
+                    {esperado.caminho.empty() ? esperado.item : esperado.caminho});
+}
+
+void CaixaPreta::ConferirArquivo(const std::function<std::vector<std::string>(const std::string &)> &divergir,
+                                 const std::vector<std::string> &mostrar)
 {
     std::vector<std::string> divergencias;
     std::string xml;
     const bool conferido = EsperarAte(
         [&] {
             xml = Ler(ArquivoDaDeclaracao());
-            divergencias = esperado.Divergencias(xml);
+            divergencias = divergir(xml);
             return divergencias.empty();
         },
         Ms(LimiteDisco));
@@ -442,9 +428,9 @@ void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
                  << " does not hold what was typed:\n";
         for (const std::string &divergencia : divergencias)
             mensagem << "  " << divergencia << "\n";
-        const std::string caminho = esperado.caminho.empty() ? esperado.item : esperado.caminho;
-        mensagem << "The file holds " << caminho << " as:\n"
-                 << teste::ElementoComoTexto(xml, caminho) << "The boxes shown since the last check:\n"
+        for (const std::string &elemento : mostrar)
+            mensagem << "The file holds " << elemento << " as:\n" << teste::ElementoComoTexto(xml, elemento);
+        mensagem << "The boxes shown since the last check:\n"
                  << CaixasComoTexto(m_caixasConferidas) << Situacao();
         ADD_FAILURE() << mensagem.str();
     }

@@ -129,6 +129,11 @@ protected:
     [[noreturn]] void Falhar(const std::string &oQue);
 
 private:
+    // Waits until `divergir` finds nothing wrong with the declaration's file; else fails the journey,
+    // showing what differs, the elements named as the file holds them, and the boxes shown since the
+    // last check.
+    void ConferirArquivo(const std::function<std::vector<std::string>(const std::string &)> &divergir,
+                         const std::vector<std::string> &mostrar);
     std::vector<CaixaMostrada> CaixasMostradas() const;
     // The boxes shown from `primeira` on, as a failure tells them.
     std::string CaixasComoTexto(size_t primeira) const;

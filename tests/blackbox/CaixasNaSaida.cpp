@@ -1,6 +1,7 @@
 #include "CaixasNaSaida.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -38,11 +39,11 @@ TeclaTomada LerTecla(std::istream &linha)
     return tomada;
 }
 
-} // namespace
-
-std::vector<TeclaTomada> TeclasNaSaida(const std::string &saida)
+// Hands each line of the boxes' log in the output to `ler`: its event, its number and the stream
+// standing after them.
+void ParaCadaLinha(const std::string &saida,
+                   const std::function<void(const std::string &, int, std::istream &)> &ler)
 {
-    std::vector<TeclaTomada> teclas;
     std::istringstream linhas(saida);
     for (std::string texto; std::getline(linhas, texto);) {
         if (texto.rfind(Prefixo, 0) != 0)
@@ -51,12 +52,22 @@ std::vector<TeclaTomada> TeclasNaSaida(const std::string &saida)
         std::string evento;
         int numero = 0;
         linha >> evento >> numero;
+        ler(evento, numero, linha);
+    }
+}
+
+} // namespace
+
+std::vector<TeclaTomada> TeclasNaSaida(const std::string &saida)
+{
+    std::vector<TeclaTomada> teclas;
+    ParaCadaLinha(saida, [&](const std::string &evento, int numero, std::istream &linha) {
         if (evento != "tecla")
-            continue;
+            return;
         TeclaTomada tomada = LerTecla(linha);
         tomada.caixa = numero;
         teclas.push_back(tomada);
-    }
+    });
     return teclas;
 }
 
@@ -83,25 +94,18 @@ std::vector<CaixaMostrada> CaixasNaSaida(const std::string &saida)
 {
     std::vector<CaixaMostrada> caixas;
     std::map<int, size_t> posicoes;
-    std::istringstream linhas(saida);
-    for (std::string texto; std::getline(linhas, texto);) {
-        if (texto.rfind(Prefixo, 0) != 0)
-            continue;
-        std::istringstream linha(texto.substr(std::string(Prefixo).size()));
-        std::string evento;
-        int numero = 0;
-        linha >> evento >> numero;
+    ParaCadaLinha(saida, [&](const std::string &evento, int numero, std::istream &linha) {
         if (evento == "mostrada") {
             posicoes[numero] = caixas.size();
             CaixaMostrada caixa {numero};
             caixa.titulo = Citado(linha);
             caixa.texto = Citado(linha);
             caixas.push_back(caixa);
-            continue;
+            return;
         }
         const auto posicao = posicoes.find(numero);
         if (posicao == posicoes.end())
-            continue;
+            return;
         CaixaMostrada &caixa = caixas[posicao->second];
         if (evento == "tecla") {
             caixa.teclas.push_back(LerTecla(linha).tecla);
@@ -109,7 +113,7 @@ std::vector<CaixaMostrada> CaixasNaSaida(const std::string &saida)
             caixa.fechada = true;
             caixa.resposta = Citado(linha);
         }
-    }
+    });
     return caixas;
 }
 

@@ -84,6 +84,40 @@ protected:
         const std::string conteudo = ambiente.Ler(std::string("B/") + TravaDeclaracao::NomeArquivo);
         return conteudo.substr(0, conteudo.find('\n'));
     }
+    // Two programs open B: the first is held up at `etapa` of writing its lock, the second is started
+    // while it is held up. Exactly one holds the declaration, the lock names it, the other says that it
+    // is open in that one, and the folder keeps the winner's lock alone.
+    void UmDetidoEOutroLigeiro(GravacaoSegura::Etapa etapa, std::chrono::milliseconds atraso)
+    {
+        const std::string trava = Trava();
+        const std::string detendo = (ambiente.Pasta() / "detido").string();
+        const GravacaoSegura lento(
+            [trava, detendo, etapa, atraso](const std::string &caminho, GravacaoSegura::Etapa agora) {
+                if (caminho == trava && agora == etapa) {
+                    std::ofstream(detendo).put('1');
+                    std::this_thread::sleep_for(atraso);
+                }
+                return false;
+            });
+        Partida primeira, segunda;
+        OutroPrograma detido(ambiente.DirDados(), lento, primeira.Leitura(), AbrirB);
+        OutroPrograma ligeiro(ambiente.DirDados(), GravacaoSegura(), segunda.Leitura(), AbrirB);
+        primeira.Dar();
+        for (int i = 0; i < 500 && !std::filesystem::exists(detendo); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(std::filesystem::exists(detendo)) << "the first program never came to that step";
+        segunda.Dar();
+        const std::string deDetido = detido.Resposta(), deLigeiro = ligeiro.Resposta();
+        ASSERT_EQ((deDetido == "aberta") + (deLigeiro == "aberta"), 1)
+            << "held up: " << deDetido << "\nquick: " << deLigeiro;
+        OutroPrograma &vencedor = deDetido == "aberta" ? detido : ligeiro;
+        EXPECT_EQ(deDetido == "aberta" ? deLigeiro : deDetido,
+                  RecusaDaTrava(vencedor.Pid(), EsteComputador()));
+        EXPECT_EQ(Dono(), std::to_string(vencedor.Pid()));
+        EXPECT_EQ(ambiente.Listar("B"),
+                  (std::vector<std::string> {"B/.bloqueio", "B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}))
+            << "nothing of the loser's lock, nor of the one taken over, stays";
+    }
 };
 
 // Two programs take over the lock a dead program left. The first is held up for a second and a half at
@@ -93,32 +127,7 @@ protected:
 TEST_F(TravaEntreProgramasTest, TomadaDeTravaAbandonadaTemUmSoVencedor)
 {
     DeixarTravaAbandonada();
-    const std::string trava = Trava();
-    const std::string detendo = (ambiente.Pasta() / "detido").string();
-    const GravacaoSegura lento([trava, detendo](const std::string &caminho, GravacaoSegura::Etapa etapa) {
-        if (caminho == trava && etapa == GravacaoSegura::Etapa::Renomeacao) {
-            std::ofstream(detendo).put('1');
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        }
-        return false;
-    });
-    Partida primeira, segunda;
-    OutroPrograma detido(ambiente.DirDados(), lento, primeira.Leitura(), AbrirB);
-    OutroPrograma ligeiro(ambiente.DirDados(), GravacaoSegura(), segunda.Leitura(), AbrirB);
-    primeira.Dar();
-    for (int i = 0; i < 500 && !std::filesystem::exists(detendo); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(std::filesystem::exists(detendo)) << "the first program never reached the taking";
-    segunda.Dar();
-    const std::string deDetido = detido.Resposta(), deLigeiro = ligeiro.Resposta();
-    ASSERT_EQ((deDetido == "aberta") + (deLigeiro == "aberta"), 1)
-        << "held up: " << deDetido << "\nquick: " << deLigeiro;
-    OutroPrograma &vencedor = deDetido == "aberta" ? detido : ligeiro;
-    EXPECT_EQ(deDetido == "aberta" ? deLigeiro : deDetido, RecusaDaTrava(vencedor.Pid(), EsteComputador()));
-    EXPECT_EQ(Dono(), std::to_string(vencedor.Pid()));
-    EXPECT_EQ(ambiente.Listar("B"),
-              (std::vector<std::string> {"B/.bloqueio", "B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}))
-        << "the lock moved away goes";
+    UmDetidoEOutroLigeiro(GravacaoSegura::Etapa::Renomeacao, std::chrono::milliseconds(1500));
 }
 
 // Six programs started at once over a dead program's lock, round after round: each round exactly one
@@ -154,32 +163,7 @@ TEST_F(TravaEntreProgramasTest, MuitosProgramasDeUmaVezTemUmSoVencedor)
 // in that one and opens nothing.
 TEST_F(TravaEntreProgramasTest, TravaEscritaComAtrasoTemUmSoDono)
 {
-    const std::string trava = Trava();
-    const std::string detendo = (ambiente.Pasta() / "detido").string();
-    const GravacaoSegura lento([trava, detendo](const std::string &caminho, GravacaoSegura::Etapa etapa) {
-        if (caminho == trava && etapa == GravacaoSegura::Etapa::Escrita) {
-            std::ofstream(detendo).put('1');
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        }
-        return false;
-    });
-    Partida primeira, segunda;
-    OutroPrograma detido(ambiente.DirDados(), lento, primeira.Leitura(), AbrirB);
-    OutroPrograma ligeiro(ambiente.DirDados(), GravacaoSegura(), segunda.Leitura(), AbrirB);
-    primeira.Dar();
-    for (int i = 0; i < 500 && !std::filesystem::exists(detendo); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(std::filesystem::exists(detendo)) << "the first program never wrote its lock";
-    segunda.Dar();
-    const std::string deDetido = detido.Resposta(), deLigeiro = ligeiro.Resposta();
-    ASSERT_EQ((deDetido == "aberta") + (deLigeiro == "aberta"), 1)
-        << "held up: " << deDetido << "\nquick: " << deLigeiro;
-    OutroPrograma &dono = deDetido == "aberta" ? detido : ligeiro;
-    EXPECT_EQ(deDetido == "aberta" ? deLigeiro : deDetido, RecusaDaTrava(dono.Pid(), EsteComputador()));
-    EXPECT_EQ(Dono(), std::to_string(dono.Pid()));
-    EXPECT_EQ(ambiente.Listar("B"),
-              (std::vector<std::string> {"B/.bloqueio", "B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}))
-        << "nothing of the loser's lock stays";
+    UmDetidoEOutroLigeiro(GravacaoSegura::Etapa::Escrita, std::chrono::milliseconds(1000));
 }
 
 // A program run in a namespace of process numbers of its own (a container, a sandbox) on this computer

@@ -44,6 +44,19 @@ QString Formatar(double valor)
     return QString::fromStdString(NumeroTexto::FormatarNumero(valor, 2));
 }
 
+// The text a line holds once its selection is taken out, and where the cursor then stands: what a key
+// typed or a text pasted goes into.
+QString SemSelecao(const QLineEdit &linha, int &cursor)
+{
+    QString texto = linha.text();
+    cursor = linha.cursorPosition();
+    if (linha.hasSelectedText()) {
+        cursor = linha.selectionStart();
+        texto.remove(cursor, linha.selectionLength());
+    }
+    return texto;
+}
+
 } // namespace
 
 bool GradeFicha::CabeNaCelula(const QString &texto)
@@ -419,17 +432,13 @@ bool GradeFicha::AceitaTecla(const QKeyEvent &tecla)
     const bool apagar = !comando && (tecla.key() == Qt::Key_Backspace || tecla.key() == Qt::Key_Delete);
     if (!apagar && (comando || !(texto.size() == 1 && texto[0].isPrint())))
         return true;
-    const QLineEdit *linha = m_editor->Linha();
-    QString produzido = linha->text();
-    int cursor = linha->cursorPosition();
-    if (linha->hasSelectedText()) {
-        cursor = linha->selectionStart();
-        produzido.remove(cursor, linha->selectionLength());
-    } else if (tecla.key() == Qt::Key_Backspace && cursor > 0) {
+    const bool selecionado = m_editor->Linha()->hasSelectedText();
+    int cursor = 0;
+    QString produzido = SemSelecao(*m_editor->Linha(), cursor);
+    if (!selecionado && tecla.key() == Qt::Key_Backspace && cursor > 0)
         produzido.remove(--cursor, 1);
-    } else if (tecla.key() == Qt::Key_Delete) {
+    else if (!selecionado && tecla.key() == Qt::Key_Delete)
         produzido.remove(cursor, 1);
-    }
     if (!apagar)
         produzido.insert(cursor, texto[0]);
     if (!Aceita(produzido, apagar ? QChar('\b') : texto[0]))
@@ -455,13 +464,8 @@ void GradeFicha::Colar(const QString &colado)
 
 bool GradeFicha::ColagemAceita(const QString &colado) const
 {
-    const QLineEdit *linha = m_editor->Linha();
-    QString produzido = linha->text();
-    int cursor = linha->cursorPosition();
-    if (linha->hasSelectedText()) {
-        cursor = linha->selectionStart();
-        produzido.remove(cursor, linha->selectionLength());
-    }
+    int cursor = 0;
+    QString produzido = SemSelecao(*m_editor->Linha(), cursor);
     if (colado.isEmpty())
         return false;
     for (QChar caractere : colado) {
