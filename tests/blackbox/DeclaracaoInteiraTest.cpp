@@ -6,6 +6,7 @@
 // machine. Each sheet is a table of its fields, which the journey both types and then finds in the
 // declaration's file, so that what is typed and what is checked are one list.
 #include "CaixaPreta.h"
+#include "FolhasDoMenu.h"
 
 #include <sstream>
 
@@ -49,9 +50,6 @@ std::string Elemento(const std::string &lista, int posicao)
 // The sheets of each model's group, as the "Fichas" menu lists them.
 namespace completa {
 using enum FichaCompleta;
-}
-namespace simplificada {
-enum { Identificacao, RendPJ, DemaisRendimentos, Transportes, Bens, Dividas, Conjuge, Espolio, Doacoes };
 }
 // The sheets of a rural group, of the variable-income group and of the complete summary.
 enum { IdentificacaoAR, ReceitasAR, ResultadoAR, RebanhoAR, BensAR, DividasAR };
@@ -512,7 +510,7 @@ protected:
             CampoDigitado linha06;
         };
         const Ficha fichas[] = {
-            {simplificada::DemaisRendimentos,
+            {Posicao(Modelo::Simplificada, Folha::DemaisRendimentos),
              "do titular",
              {{"5000", d, "RendTribPFImpPago"},
               {"400", d, "ImpComplementarPFImpPago"},
@@ -598,16 +596,16 @@ TEST_F(DeclaracaoInteira, CompletaGradesDePessoasFisicas)
 TEST_F(DeclaracaoInteira, SimplificadaFichasDeListaEResumo)
 {
     NovaDeclaracao("JOSE DOS SANTOS", "52998224725", Modelo::Simplificada);
-    AbrirFicha(simplificada::RendPJ, "rendimentos de PJ do titular");
+    AbrirFicha(Posicao(Modelo::Simplificada, Folha::RendPJ), "rendimentos de PJ do titular");
     Preencher("rendimentos de PJ do titular", RendPJTitular(false, "100000", "1000"));
     AbrirFicha(1, "rendimentos de PJ dos dependentes");
     Preencher("rendimentos de PJ dos dependentes", RendPJDependentes(false, "39053344705"));
     AbrirPeloMenu({"Alt+P", "S"}, "volta ao grupo da declaracao");
-    AbrirFicha(simplificada::Bens, "bens");
+    AbrirFicha(Posicao(Modelo::Simplificada, Folha::Bens), "bens");
     Preencher("bens", Bens());
-    AbrirFicha(simplificada::Dividas, "dividas");
+    AbrirFicha(Posicao(Modelo::Simplificada, Folha::Dividas), "dividas");
     Preencher("dividas", Dividas());
-    AbrirFicha(simplificada::Doacoes, "doacoes");
+    AbrirFicha(Posicao(Modelo::Simplificada, Folha::Doacoes), "doacoes");
     Preencher("doacoes", Doacoes());
     // Three quotas by Up (the first beyond one tells how the others are charged), the automatic debit
     // chosen by Space (a box tells what it means), then its account.
@@ -657,11 +655,11 @@ TEST_P(DeclaracaoInteiraPorModelo, FichasDeRegistro)
         IsentosEExclusivos();
     } else {
         DemaisRendimentos();
-        AbrirFicha(simplificada::Transportes, "transportes");
+        AbrirFicha(Posicao(Modelo::Simplificada, Folha::Transportes), "transportes");
     }
-    AbrirFicha(completo ? completa::Conjuge : simplificada::Conjuge, "conjuge");
+    AbrirFicha(Posicao(GetParam(), Folha::Conjuge), "conjuge");
     Preencher("conjuge", Conjuge(completo ? "52998224725" : "11144477735"));
-    AbrirFicha(completo ? completa::Espolio : simplificada::Espolio, "espolio");
+    AbrirFicha(Posicao(GetParam(), Folha::Espolio), "espolio");
     Preencher("espolio", Espolio());
     AbrirFicha(completa::Identificacao, "saida do espolio");
     ConferirTudo();
@@ -689,8 +687,8 @@ TEST_P(DeclaracaoInteiraPorModelo, RendaVariavelEFundos)
 
 INSTANTIATE_TEST_SUITE_P(Modelos, DeclaracaoInteiraPorModelo,
                          ::testing::Values(Modelo::Completa, Modelo::Simplificada),
-                         [](const ::testing::TestParamInfo<Modelo> &info) {
-                             return info.param == Modelo::Completa ? "Completa" : "Simplificada";
+                         [](const ::testing::TestParamInfo<Modelo> &dado) {
+                             return dado.param == Modelo::Completa ? "Completa" : "Simplificada";
                          });
 
 // The rectifying answer given on the taxpayer's sheet stays in the file once the refund's account is

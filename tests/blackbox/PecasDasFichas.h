@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FichaDoTipista.h"
+#include "FolhasDoMenu.h"
 #include "Sorteio.h"
 
 #include <optional>
@@ -13,27 +14,6 @@ namespace zirk::caixapreta::FichasDoTipista {
 
 using Forma = FichaDoTipista::Forma;
 using T = TipoDeCampo;
-
-// The sheets of each model's group, by their place in the "Fichas" menu.
-enum class Folha {
-    Identificacao,
-    RendPJ,
-    RendPF,
-    Isentos,
-    Exclusivos,
-    ImpostoPago,
-    Dependentes,
-    Pagamentos,
-    Bens,
-    Dividas,
-    Conjuge,
-    Espolio,
-    Doacoes,
-    DemaisRendimentos,
-    Transportes
-};
-
-int Posicao(Modelo modelo, Folha folha);
 
 std::vector<std::string> Ficha(int posicao);
 
