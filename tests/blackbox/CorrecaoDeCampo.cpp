@@ -36,6 +36,12 @@ std::string CorrecaoDeCampo::Mascara() const
     return m_campo.tipo == TipoDeCampo::Data ? std::string(MascaraDeData) : m_campo.mascara;
 }
 
+size_t CorrecaoDeCampo::PosicoesDaMascara() const
+{
+    const std::string mascara = Mascara();
+    return static_cast<size_t>(std::count(mascara.begin(), mascara.end(), '9'));
+}
+
 std::string CorrecaoDeCampo::Exibido(const std::string &guardado) const
 {
     if (m_campo.tipo == TipoDeCampo::Moeda)
@@ -55,7 +61,7 @@ std::optional<std::string> CorrecaoDeCampo::Guardado(const std::string &exibido)
     if (!Mascarado())
         return exibido;
     const std::string digitos = SoDigitos(exibido);
-    const auto posicoes = static_cast<size_t>(std::count(Mascara().begin(), Mascara().end(), '9'));
+    const size_t posicoes = PosicoesDaMascara();
     if (!digitos.empty() && digitos.size() != posicoes)
         return std::nullopt;
     return digitos;
@@ -264,7 +270,7 @@ Correcao CorrecaoDeCampo::DeMascara(const std::string &guardado, const std::stri
 {
     enum Forma { PorCima, HomePorCima, HomeInicio, FimEApagar, Selecionar, ApagarTudo, Colar };
     std::vector<Forma> formas = {PorCima, HomePorCima, Selecionar, ApagarTudo};
-    const size_t posicoes = static_cast<size_t>(std::count(Mascara().begin(), Mascara().end(), '9'));
+    const size_t posicoes = PosicoesDaMascara();
     const bool inteiro = guardado.size() == posicoes && novo.size() == posicoes;
     if (inteiro)
         formas.insert(formas.end(), {HomeInicio, FimEApagar});

@@ -48,6 +48,8 @@ public:
 private:
     bool Mascarado() const { return !Mascara().empty(); }
     std::string Mascara() const;
+    // How many digits the mask holds.
+    size_t PosicoesDaMascara() const;
     Correcao DeLinha(const std::string &exibido, const std::string &novo,
                      const std::optional<std::string> &copiado);
     Correcao DeMascara(const std::string &guardado, const std::string &novo,
