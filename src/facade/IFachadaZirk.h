@@ -4,7 +4,7 @@
 #include "facade/PortaLista.h"
 #include "facade/PortaRegistro.h"
 #include "model/common/IdDeclaracao.h"
-#include "model/declaration/CadastrosDeclaracao.h"
+#include "model/declaration/CadastroDoConjunto.h"
 
 #include <functional>
 #include <memory>
@@ -27,7 +27,8 @@ namespace zirk {
 // A door passes each call to the registry with the same arguments and hands back what it gives:
 // nothing is checked, converted or caught on the way. Items handed out belong to their registry; an
 // item given to an Incluir passes to it; Excluir frees it. A failure of the store reaches the caller
-// as an ERepositorio (model/common/ERepositorio.h). A registry the set does not hold does not compile.
+// as an ERepositorio (model/common/ERepositorio.h). A registry the set does not hold does not link
+// (CadastroDoConjunto.h).
 class IFachadaZirk
 {
 public:
@@ -35,7 +36,7 @@ public:
 
     // ---- the doors
     // The registry of type C.
-    template<class C> C &Cadastro() { return Cadastros().template Obter<C>(); }
+    template<class C> C &Cadastro() { return CadastroDoConjunto<C>(Cadastros()); }
     // The list operations of the family of registry C on the declaration `id`; for a family kept as
     // several lists, `chave` names one (the set of the rural activity, the dependants flag, the
     // list's name).

@@ -195,7 +195,45 @@ template<class T> struct CampoTXT
                 true};
     }
 
+    // The other kinds written and never read: what the model computes again, or what the line says of
+    // the file or the model rather than of the item.
+    template<class G> static CampoTXT Texto(const char *nome, G get)
+    {
+        return SoGravado(Texto(nome, get, Descartar));
+    }
+    template<class G> static CampoTXT Inteiro(const char *nome, G get)
+    {
+        return SoGravado(Inteiro(nome, get, Descartar));
+    }
+    template<class G> static CampoTXT Decimal(const char *nome, G get)
+    {
+        return SoGravado(Decimal(nome, get, Descartar));
+    }
+    template<class G> static CampoTXT Data(const char *nome, G get)
+    {
+        return SoGravado(Data(nome, get, Descartar));
+    }
+    template<class G> static CampoTXT Booleano(const char *nome, G get)
+    {
+        return SoGravado(Booleano(nome, get, Descartar));
+    }
+    // A text the line always holds, whatever the item.
+    static CampoTXT Fixo(const char *nome, std::string texto)
+    {
+        return Texto(nome, [texto = std::move(texto)](const T &) -> const std::string & { return texto; });
+    }
+
 private:
+    // The setter of an entry that is never read.
+    static constexpr auto Descartar = [](T &, const auto &) {
+    };
+
+    static CampoTXT SoGravado(CampoTXT campo)
+    {
+        campo.ler = nullptr;
+        return campo;
+    }
+
     // The getter's text as the field takes it: a string the item keeps is not copied first.
     static const std::string &ComoTexto(const std::string &texto) { return texto; }
     static std::string ComoTexto(std::string_view texto) { return std::string(texto); }
@@ -257,6 +295,15 @@ template<class T> CamposTXT<T> Acrescentar(CamposTXT<T> campos, std::initializer
 {
     campos.insert(campos.end(), proprios);
     return campos;
+}
+
+// The same with the fields of a third after them, in the middle of a record's own.
+template<class T>
+CamposTXT<T> Acrescentar(CamposTXT<T> campos, const CamposTXT<T> &outros,
+                         std::initializer_list<CampoTXT<T>> proprios)
+{
+    campos.insert(campos.end(), outros.begin(), outros.end());
+    return Acrescentar(std::move(campos), proprios);
 }
 
 } // namespace zirk

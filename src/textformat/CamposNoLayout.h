@@ -4,6 +4,7 @@
 #include "textformat/IndiceCampos.h"
 
 #include <algorithm>
+#include <exception>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -50,6 +51,19 @@ public:
         Resolver(registro);
         for (size_t i = 0; i < m_campos.size(); ++i)
             LerEntrada(registro, i, item);
+    }
+
+    // In table order, each entry in a step of its own: a missing field, an unreadable value or a setter
+    // that refuses it leaves that value as the item had it, and the next entry is still read.
+    void LerEmPassos(const TRegistroTXT &registro, T &item)
+    {
+        Resolver(registro);
+        for (size_t i = 0; i < m_campos.size(); ++i) {
+            try {
+                LerEntrada(registro, i, item);
+            } catch (const std::exception &) {
+            }
+        }
     }
 
     // In the order given, where the item's setters depend on one another (a place before its
@@ -122,6 +136,11 @@ template<class T> void GravarCampos(TRegistroTXT &registro, const CamposTXT<T> &
 template<class T> void LerCampos(const TRegistroTXT &registro, const CamposTXT<T> &campos, T &item)
 {
     CamposNoLayout<T>(campos).Ler(registro, item);
+}
+
+template<class T> void LerCamposEmPassos(const TRegistroTXT &registro, const CamposTXT<T> &campos, T &item)
+{
+    CamposNoLayout<T>(campos).LerEmPassos(registro, item);
 }
 
 template<class T>

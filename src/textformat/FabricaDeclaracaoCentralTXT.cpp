@@ -210,68 +210,75 @@ DadosCabecalho LerDadosCabecalho(Declaracao &declaracao, const CalculosDaDeclara
     return dados;
 }
 
-void PreencherIdentificacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
+// A receipt, without its check digits.
+std::string ReciboSemDigitos(const std::string &recibo)
 {
-    cabecalho.ObterCampo("SISTEMA").SetConteudo(std::string(LayoutsZirk::NomeSistema));
-    cabecalho.ObterCampo("EXERCICIO").SetConteudo("2007");
-    cabecalho.ObterCampo("ANO_BASE").SetConteudo("2006");
-    cabecalho.ObterCampo("CODIGO_VELIXA").SetConteudoInteiro(CodigoVelixa);
-    cabecalho.ObterCampo("IN_RETIFICADORA").SetConteudoInteiro(dados.retificadora == 1 ? 1 : 0);
-    cabecalho.ObterCampo("NR_CPF").SetConteudo(dados.cpf);
-    cabecalho.ObterCampo("FILLER1").SetConteudo("   ");
-    cabecalho.ObterCampo("TIPO_NI").SetConteudoInteiro(1);
-    cabecalho.ObterCampo("NR_VERSAO")
-        .SetConteudo(Texto::Copiar(TClasseStr::RetirarMascara(VersaoPrograma), 0, 3));
-    cabecalho.ObterCampo("NM_NOME").SetConteudo(dados.nome);
-    cabecalho.ObterCampo("SG_UF").SetConteudo(dados.enderecoExterior ? "EX" : dados.uf);
-    cabecalho.ObterCampo("NR_HASH").SetConteudoInteiro(0);
-    cabecalho.ObterCampo("IN_CERTIFICAVEL").SetConteudo("1");
-    cabecalho.ObterCampo("DT_NASCIM").SetConteudoData(dados.nascimento);
-    cabecalho.ObterCampo("IN_COMPLETA").SetConteudoBooleano(dados.completa);
+    return Texto::Copiar(recibo, 0, FabricaDeclaracaoCentralTXT::TamanhoReciboSemDigitos);
 }
 
-void PreencherSituacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
+// The header: what identifies the file and the declaration, its situation, and the rankings the
+// authority classifies it by.
+const CamposTXT<DadosCabecalho> &CamposCabecalho()
 {
-    cabecalho.ObterCampo("IN_RESULTADO_IMPOSTO").SetConteudoInteiro(ResultadoImposto(dados));
-    cabecalho.ObterCampo("IN_GERADA").SetConteudoBooleano(dados.gerada);
-    if (dados.retificadora == 1)
-        cabecalho.ObterCampo("NR_RECIBO_ULTIMA_DEC_EX_ATUAL")
-            .SetConteudo(Texto::Copiar(dados.reciboDeclaracaoAnterior, 0,
-                                       FabricaDeclaracaoCentralTXT::TamanhoReciboSemDigitos));
-    cabecalho.ObterCampo("IN_PLATAFORMAQMZ ").SetConteudo("1");
-    cabecalho.ObterCampo("NOME_SO").SetConteudo(dados.nomeSistema);
-    cabecalho.ObterCampo("VERSAO_SO").SetConteudo(dados.versaoSistema);
-    cabecalho.ObterCampo("NR_RECIBO_DECLARACAO_TRANSMITIDA").SetConteudo(dados.reciboTransmitido);
-    const std::string municipio = dados.municipioComDescricao ? dados.municipio : "0000";
-    cabecalho.ObterCampo("CD_MUNICIPIO").SetConteudo(dados.enderecoExterior ? "9701" : municipio);
-    cabecalho.ObterCampo("NR_CONJ").SetConteudo(dados.cpfConjuge);
-    cabecalho.ObterCampo("OBRIGAT_ENTREGA").SetConteudo(dados.obrigatoria ? "1" : "0");
-    cabecalho.ObterCampo("VR_IMPDEVIDO").SetConteudoDecimal(dados.impostoDevido);
-    cabecalho.ObterCampo("NR_RECIBO_ULTIMA_DEC_EX_ANTERIOR")
-        .SetConteudo(Texto::Copiar(dados.reciboUltimaDeclaracao, 0,
-                                   FabricaDeclaracaoCentralTXT::TamanhoReciboSemDigitos));
-}
-
-void PreencherClassificacoes(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
-{
-    const char *fontes[] = {"NR_BASE_FONTE_MAIOR", "NR_BASE_FONTE_DOIS", "NR_BASE_FONTE_TRES"};
-    for (size_t i = 0; i < std::size(fontes); ++i)
-        cabecalho.ObterCampo(fontes[i]).SetConteudo(dados.fontes[i]);
-    const char *dependentes[]
-        = {"CPF_DEPE_REND_MAIOR", "CPF_DEPE_REND_DOIS", "CPF_DEPE_REND_TRES", "CPF_DEPE_REND_QUATRO"};
-    const std::array<std::string, 4> vagas = DependentesDoCabecalho(dados);
-    for (size_t i = 0; i < vagas.size(); ++i)
-        cabecalho.ObterCampo(dependentes[i]).SetConteudo(vagas[i]);
-    if (dados.completa) {
-        cabecalho.ObterCampo("BASE_BENEF_DESP_MED_MAIOR").SetConteudo(dados.beneficiariosDespesaMedica[0]);
-        cabecalho.ObterCampo("BASE_BENEF_DESP_MED_DOIS").SetConteudo(dados.beneficiariosDespesaMedica[1]);
-        cabecalho.ObterCampo("CPF_DEST_PENSAO_ALIMENT_MAIOR").SetConteudo(dados.beneficiarioPensao);
-    }
-    cabecalho.ObterCampo("IN_SEGURANCA").SetConteudoInteiro(Seguranca(dados));
-    cabecalho.ObterCampo("IN_IMPOSTO_PAGO").SetConteudoInteiro(ImpostoPago(dados));
-    cabecalho.ObterCampo("CPF_INVENTARIANTE").SetConteudo(dados.cpfInventariante);
-    cabecalho.ObterCampo("FILLER2").SetConteudo("");
-    cabecalho.ObterCampo("VERSAOTESTEQMZ").SetConteudo("   ");
+    using C = CampoTXT<DadosCabecalho>;
+    using D = DadosCabecalho;
+    static const CamposTXT<D> campos {
+        C::Fixo("SISTEMA", std::string(LayoutsZirk::NomeSistema)),
+        C::Fixo("EXERCICIO", "2007"),
+        C::Fixo("ANO_BASE", "2006"),
+        C::Inteiro("CODIGO_VELIXA", [](const D &) { return CodigoVelixa; }),
+        C::Inteiro("IN_RETIFICADORA", [](const D &d) { return d.retificadora == 1 ? 1 : 0; }),
+        C::Texto("NR_CPF", &D::cpf),
+        C::Fixo("FILLER1", "   "),
+        C::Inteiro("TIPO_NI", [](const D &) { return 1; }),
+        C::Fixo("NR_VERSAO", Texto::Copiar(TClasseStr::RetirarMascara(VersaoPrograma), 0, 3)),
+        C::Texto("NM_NOME", &D::nome),
+        C::Texto("SG_UF", [](const D &d) { return d.enderecoExterior ? std::string("EX") : d.uf; }),
+        C::Inteiro("NR_HASH", [](const D &) { return 0; }),
+        C::Fixo("IN_CERTIFICAVEL", "1"),
+        C::Data("DT_NASCIM", &D::nascimento),
+        C::Booleano("IN_COMPLETA", &D::completa),
+        // Its situation.
+        C::Inteiro("IN_RESULTADO_IMPOSTO", ResultadoImposto),
+        C::Booleano("IN_GERADA", &D::gerada),
+        C::Texto("NR_RECIBO_ULTIMA_DEC_EX_ATUAL",
+                 [](const D &d) { return ReciboSemDigitos(d.reciboDeclaracaoAnterior); })
+            .Se([](const D &d) { return d.retificadora == 1; }),
+        C::Fixo("IN_PLATAFORMAQMZ ", "1"),
+        C::Texto("NOME_SO", &D::nomeSistema),
+        C::Texto("VERSAO_SO", &D::versaoSistema),
+        C::Texto("NR_RECIBO_DECLARACAO_TRANSMITIDA", &D::reciboTransmitido),
+        C::Texto("CD_MUNICIPIO",
+                 [](const D &d) {
+                     if (d.enderecoExterior)
+                         return std::string("9701");
+                     return d.municipioComDescricao ? d.municipio : std::string("0000");
+                 }),
+        C::Texto("NR_CONJ", &D::cpfConjuge),
+        C::Texto("OBRIGAT_ENTREGA", [](const D &d) { return std::string(d.obrigatoria ? "1" : "0"); }),
+        C::Decimal("VR_IMPDEVIDO", &D::impostoDevido),
+        C::Texto("NR_RECIBO_ULTIMA_DEC_EX_ANTERIOR",
+                 [](const D &d) { return ReciboSemDigitos(d.reciboUltimaDeclaracao); }),
+        // The rankings.
+        C::Texto("NR_BASE_FONTE_MAIOR", [](const D &d) { return d.fontes[0]; }),
+        C::Texto("NR_BASE_FONTE_DOIS", [](const D &d) { return d.fontes[1]; }),
+        C::Texto("NR_BASE_FONTE_TRES", [](const D &d) { return d.fontes[2]; }),
+        C::Texto("CPF_DEPE_REND_MAIOR", [](const D &d) { return DependentesDoCabecalho(d)[0]; }),
+        C::Texto("CPF_DEPE_REND_DOIS", [](const D &d) { return DependentesDoCabecalho(d)[1]; }),
+        C::Texto("CPF_DEPE_REND_TRES", [](const D &d) { return DependentesDoCabecalho(d)[2]; }),
+        C::Texto("CPF_DEPE_REND_QUATRO", [](const D &d) { return DependentesDoCabecalho(d)[3]; }),
+        C::Texto("BASE_BENEF_DESP_MED_MAIOR", [](const D &d) { return d.beneficiariosDespesaMedica[0]; })
+            .Se(&D::completa),
+        C::Texto("BASE_BENEF_DESP_MED_DOIS", [](const D &d) { return d.beneficiariosDespesaMedica[1]; })
+            .Se(&D::completa),
+        C::Texto("CPF_DEST_PENSAO_ALIMENT_MAIOR", &D::beneficiarioPensao).Se(&D::completa),
+        C::Inteiro("IN_SEGURANCA", Seguranca),
+        C::Inteiro("IN_IMPOSTO_PAGO", ImpostoPago),
+        C::Texto("CPF_INVENTARIANTE", &D::cpfInventariante),
+        C::Fixo("FILLER2", ""),
+        C::Fixo("VERSAOTESTEQMZ", "   "),
+    };
+    return campos;
 }
 
 IdDeclaracaoPtr CriarId(const TRegistroTXT &cabecalho)
@@ -330,9 +337,7 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(const D
 {
     std::unique_ptr<TRegistroZirkTXT> cabecalho
         = CriarRegistro(DocumentoTXT::TipoDeclaracao, std::string(LayoutsZirk::CodigoCabecalho));
-    PreencherIdentificacao(*cabecalho, dados);
-    PreencherSituacao(*cabecalho, dados);
-    PreencherClassificacoes(*cabecalho, dados);
+    GravarCampos(*cabecalho, CamposCabecalho(), dados);
     return ListaCom(std::move(cabecalho));
 }
 

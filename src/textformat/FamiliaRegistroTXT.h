@@ -11,6 +11,7 @@
 
 namespace zirk {
 
+class CalculosDaDeclaracao;
 class Declaracao;
 
 // A record of the declaration file whose frame names the declarant. An optional one leaves no line
@@ -124,6 +125,17 @@ CampoTXT<CalculoDoCadastro<C>> CalculadoPeloCadastro(const char *nome, Calculo c
     return CampoTXT<CalculoDoCadastro<C>>::Calculado(
         nome, [calculo](const CalculoDoCadastro<C> &c) { return (c.cadastro.*calculo)(c.id); });
 }
+
+// What a table of the declaration's own lines reads: the declaration of its model, whose computations
+// are not const, and, for the lines of its figures, the figures computed once for the whole file.
+template<class D> struct DaDeclaracao
+{
+    D &d;
+};
+template<class D> struct FigurasDaDeclaracao : DaDeclaracao<D>
+{
+    const CalculosDaDeclaracao &c;
+};
 
 template<class F, class D> std::unique_ptr<ListaRegistros> GerarRegistro(D &declaracao)
 {

@@ -40,47 +40,49 @@ bool NoExterior(const Endereco &endereco)
     return endereco.GetTipoEndereco() == Endereco::NoExterior;
 }
 
-// The address's own fields; the municipality or the place abroad is written and read apart, since
-// the reading of it is tolerant.
-const CamposTXT<Endereco> &CamposEndereco()
-{
-    using C = CampoTXT<Endereco>;
-    static const CamposTXT<Endereco> campos {
-        C::Texto(
-            "TIP_LOGRA",
-            [](const Endereco &e) { return NoExterior(e) ? std::string() : e.GetTipoLogradouro(); },
-            &Endereco::SetTipoLogradouro),
-        C::Texto("NM_LOGRA", &Endereco::GetLogradouro, &Endereco::SetLogradouro),
-        C::Texto("NR_NUMERO", &Endereco::GetNumero, &Endereco::SetNumero),
-        C::Texto("NM_BAIRRO", &Endereco::GetBairro, &Endereco::SetBairro),
-        C::Texto("NM_COMPLEM", &Endereco::GetComplemento, &Endereco::SetComplemento),
-        C::Texto("NR_CEP", &Endereco::GetCEP, &Endereco::SetCEP),
-        C::Texto(
-            "SG_UF", [](const Endereco &e) { return NoExterior(e) ? UFExterior : e.GetUF().GetCodigo(); },
-            [](Endereco &e, const std::string &uf) { e.SetUF(ComCodigo(e.GetUF(), uf)); }),
-        C::Texto("NR_DDD_TELEFONE", &Endereco::GetDDDFone, &Endereco::SetDDDFone),
-        C::Texto("NR_TELEFONE", &Endereco::GetNumeroFone, &Endereco::SetNumeroFone),
-    };
-    return campos;
-}
-
 // The code written for a municipality never looked up in the table, whose code is not trusted.
 constexpr const char *MunicipioNaoConferido = "0000";
 
-void PreencherMunicipioOuExterior(TRegistroTXT &registro, const Endereco &endereco)
+bool NoBrasil(const Endereco &endereco)
 {
-    if (NoExterior(endereco)) {
-        registro.ObterCampo("NM_MUNICIP").SetConteudo(endereco.GetCidade());
-        registro.ObterCampo("CD_EX").SetConteudo(endereco.GetCodigoExterior());
-        registro.ObterCampo("CD_PAIS").SetConteudo(endereco.GetCodigoPais());
-    } else {
-        const ElementoTabela &municipio = endereco.GetMunicipio();
-        // A municipality never looked up in the table has no description: its code is not trusted.
-        registro.ObterCampo("CD_MUNICIP")
-            .SetConteudo(municipio.GetDescricao().empty() ? MunicipioNaoConferido : municipio.GetCodigo());
-        registro.ObterCampo("NM_MUNICIP").SetConteudo(municipio.GetDescricao());
-    }
-    registro.ObterCampo("FILLER").SetConteudo(" ");
+    return !NoExterior(endereco);
+}
+
+// The address's own fields. The municipality or the place abroad is read apart, since the reading of
+// it is tolerant (LerMunicipioOuExterior); a municipality never looked up in the table has no
+// description, and its code is not trusted.
+const CamposTXT<Endereco> &CamposEndereco()
+{
+    using C = CampoTXT<Endereco>;
+    using E = Endereco;
+    static const CamposTXT<Endereco> campos = Acrescentar(
+        CamposTXT<Endereco> {
+            C::Texto(
+                "TIP_LOGRA", [](const E &e) { return NoExterior(e) ? std::string() : e.GetTipoLogradouro(); },
+                &E::SetTipoLogradouro),
+        },
+        LinhasDoEndereco(),
+        {
+            C::Texto(
+                "SG_UF", [](const E &e) { return NoExterior(e) ? UFExterior : e.GetUF().GetCodigo(); },
+                [](E &e, const std::string &uf) { e.SetUF(ComCodigo(e.GetUF(), uf)); }),
+            C::Texto("NR_DDD_TELEFONE", &E::GetDDDFone, &E::SetDDDFone),
+            C::Texto("NR_TELEFONE", &E::GetNumeroFone, &E::SetNumeroFone),
+            C::Texto(
+                "NM_MUNICIP",
+                [](const E &e) { return NoExterior(e) ? e.GetCidade() : e.GetMunicipio().GetDescricao(); }),
+            C::Texto("CD_EX", &E::GetCodigoExterior).Se(NoExterior),
+            C::Texto("CD_PAIS", &E::GetCodigoPais).Se(NoExterior),
+            C::Texto("CD_MUNICIP",
+                     [](const E &e) {
+                         const ElementoTabela &municipio = e.GetMunicipio();
+                         return municipio.GetDescricao().empty() ? std::string(MunicipioNaoConferido)
+                                                                 : municipio.GetCodigo();
+                     })
+                .Se(NoBrasil),
+            C::Fixo("FILLER", " "),
+        });
+    return campos;
 }
 
 const CamposTXT<Contribuinte> &CamposPessoais()
@@ -103,17 +105,39 @@ const CamposTXT<Contribuinte> &CamposPessoais()
     return campos;
 }
 
-// The answers of the declaration.
-const CamposTXT<Declaracao> &CamposRespostas()
+// The declaration's own fields. The name, the model and the delivery mark are the key's: written for
+// the authority, and read back from the header. Last year's receipt travels without its check digits,
+// which the reading completes.
+const CamposTXT<Declaracao> &CamposDeclaracao()
 {
     using C = CampoTXT<Declaracao>;
+    using D = Declaracao;
     static const CamposTXT<Declaracao> campos {
-        C::Logico("IN_ENDERECO", &Declaracao::GetMudancaEndereco, &Declaracao::SetMudancaEndereco),
-        C::Logico("IN_RETIFICADORA", &Declaracao::GetRetificadora, &Declaracao::SetRetificadora),
-        C::Inteiro("NR_QUOTAS", &Declaracao::GetNumeroQuotas, &Declaracao::SetNumeroQuotas),
-        C::Texto("NR_RECIBO_ORIG", &Declaracao::GetNumeroReciboDeclaracaoAnterior,
-                 &Declaracao::SetNumeroReciboDeclaracaoAnterior)
-            .Se([](const Declaracao &d) { return d.GetRetificadora() == 1; }),
+        C::Texto("NM_NOME", &D::GetNome),
+        C::Booleano("IN_COMPLETA", &D::GetCompleta),
+        C::Booleano("IN_GERADO", &D::GetGerada),
+        C::Logico("IN_ENDERECO", &D::GetMudancaEndereco, &D::SetMudancaEndereco),
+        C::Logico("IN_RETIFICADORA", &D::GetRetificadora, &D::SetRetificadora),
+        C::Inteiro("NR_QUOTAS", &D::GetNumeroQuotas, &D::SetNumeroQuotas),
+        C::Texto("NR_RECIBO_ORIG", &D::GetNumeroReciboDeclaracaoAnterior,
+                 &D::SetNumeroReciboDeclaracaoAnterior)
+            .Se([](const D &d) { return d.GetRetificadora() == 1; }),
+        C::Texto(
+            "NR_FONTE_PRINCIPAL",
+            [](const D &d) { return d.Cadastro<CadastroRendPJ>().ObterMaiorFonte(d.GetIdDeclaracao()); }),
+        C::Texto(
+            "NR_RECIBO_ULTIMA_DEC_ANO_ANTERIOR",
+            [](const D &d) {
+                return Texto::Copiar(d.GetNumeroReciboUltimaDeclaracao(), 0,
+                                     FabricaDeclaracaoCentralTXT::TamanhoReciboSemDigitos);
+            },
+            [](D &d, const std::string &lido) {
+                const std::string recibo = Texto::Aparar(lido);
+                d.SetNumeroReciboUltimaDeclaracao(
+                    Texto::Comprimento(recibo) == FabricaDeclaracaoCentralTXT::TamanhoReciboSemDigitos
+                        ? ClasseNumeroRecibo::GerarNumero(recibo)
+                        : recibo);
+            }),
     };
     return campos;
 }
@@ -165,9 +189,28 @@ const CamposTXT<Conjuge> &CamposConjuge()
         C::Valor("VR_ISENTO_C", &Conjuge::GetRendIsentos, &Conjuge::SetRendIsentos),
         C::Valor("VR_EXCLUSIVO_C", &Conjuge::GetRendTribExclusiva, &Conjuge::SetRendTribExclusiva),
         C::Calculado("VR_TOTALCONJ", &Conjuge::CalcularResultado),
+        C::Fixo("BENS_COMUNS", " "),
     };
     return campos;
 }
+
+} // namespace
+
+const CamposTXT<Endereco> &LinhasDoEndereco()
+{
+    using C = CampoTXT<Endereco>;
+    using E = Endereco;
+    static const CamposTXT<Endereco> campos {
+        C::Texto("NM_LOGRA", &E::GetLogradouro, &E::SetLogradouro),
+        C::Texto("NR_NUMERO", &E::GetNumero, &E::SetNumero),
+        C::Texto("NM_BAIRRO", &E::GetBairro, &E::SetBairro),
+        C::Texto("NM_COMPLEM", &E::GetComplemento, &E::SetComplemento),
+        C::Texto("NR_CEP", &E::GetCEP, &E::SetCEP),
+    };
+    return campos;
+}
+
+namespace {
 
 // ---- readers
 
@@ -245,20 +288,10 @@ FabricaDeclaracaoCentralTXT::GerarRegistroContribuinte(Declaracao &declaracao, c
 {
     const Contribuinte &contribuinte = ObterContribuinte(declaracao);
     auto registro = RegistroDaDeclaracao(declaracao, CodigoContribuinte);
-    registro->ObterCampo("NM_NOME").SetConteudo(declaracao.GetNome());
     GravarCampos(*registro, CamposEndereco(), contribuinte.GetEndereco());
-    PreencherMunicipioOuExterior(*registro, contribuinte.GetEndereco());
     GravarCampos(*registro, CamposPessoais(), contribuinte);
-    GravarCampos(*registro, CamposRespostas(), declaracao);
-    // The model and the delivery mark are the key's: written for the authority, read back from the
-    // header.
-    registro->ObterCampo("IN_COMPLETA").SetConteudoBooleano(declaracao.GetCompleta());
-    registro->ObterCampo("IN_GERADO").SetConteudoBooleano(declaracao.GetGerada());
+    GravarCampos(*registro, CamposDeclaracao(), declaracao);
     GravarCampos(*registro, CamposBanco(), declaracao.GetInformacoesBancarias());
-    registro->ObterCampo("NR_FONTE_PRINCIPAL")
-        .SetConteudo(declaracao.Cadastro<CadastroRendPJ>().ObterMaiorFonte(declaracao.GetIdDeclaracao()));
-    registro->ObterCampo("NR_RECIBO_ULTIMA_DEC_ANO_ANTERIOR")
-        .SetConteudo(Texto::Copiar(declaracao.GetNumeroReciboUltimaDeclaracao(), 0, TamanhoReciboSemDigitos));
     return ListaCom(std::move(registro));
 }
 
@@ -268,7 +301,6 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroConjug
     if (const Conjuge *conjuge
         = declaracao.Cadastro<CadastroConjuges>().Recuperar(declaracao.GetIdDeclaracao())) {
         GravarCampos(*registro, CamposConjuge(), *conjuge);
-        registro->ObterCampo("BENS_COMUNS").SetConteudo(" ");
     }
     return ListaCom(std::move(registro));
 }
@@ -290,11 +322,7 @@ void FabricaDeclaracaoCentralTXT::LerDadosDeclaracao(const ListaRegistros &regis
     const TRegistroTXT &registro = PrimeiroRegistro(registros);
     // The joint-declaration answer is not in the file; a restored declaration is never joint.
     declaracao.SetDeclaracaoConjunta(0);
-    LerCampos(registro, CamposRespostas(), declaracao);
-    const std::string recibo = Texto::Aparar(Conteudo(registro, "NR_RECIBO_ULTIMA_DEC_ANO_ANTERIOR"));
-    declaracao.SetNumeroReciboUltimaDeclaracao(Texto::Comprimento(recibo) == TamanhoReciboSemDigitos
-                                                   ? ClasseNumeroRecibo::GerarNumero(recibo)
-                                                   : recibo);
+    LerCampos(registro, CamposDeclaracao(), declaracao);
 }
 
 void FabricaDeclaracaoCentralTXT::LerInformacoesBancarias(const ListaRegistros &registros,

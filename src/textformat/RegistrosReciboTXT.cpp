@@ -5,7 +5,7 @@
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/ValoresRegistroTXT.h"
+#include "textformat/RegistrosIdentificacaoTXT.h"
 
 namespace zirk {
 
@@ -16,61 +16,72 @@ namespace {
 const std::string MunicipioExterior = "9707";
 const std::string UFExterior = "EX";
 
-void PreencherEndereco(TRegistroTXT &dr, const Endereco &endereco)
+bool ForaDoBrasil(const Endereco &endereco)
 {
-    dr.ObterCampo("TIP_LOGRA").SetConteudo(endereco.GetTipoLogradouro());
-    dr.ObterCampo("NM_LOGRA").SetConteudo(endereco.GetLogradouro());
-    dr.ObterCampo("NR_NUMERO").SetConteudo(endereco.GetNumero());
-    dr.ObterCampo("NM_COMPLEM").SetConteudo(endereco.GetComplemento());
-    dr.ObterCampo("NM_BAIRRO").SetConteudo(endereco.GetBairro());
-    dr.ObterCampo("NR_CEP").SetConteudo(endereco.GetCEP());
-    const bool exterior = endereco.GetTipoEndereco() != Endereco::NoBrasil;
-    dr.ObterCampo("CD_MUNICIP")
-        .SetConteudo(exterior ? MunicipioExterior : endereco.GetMunicipio().GetCodigo());
-    dr.ObterCampo("NM_MUNICIP")
-        .SetConteudo(exterior ? endereco.GetCidade() : endereco.GetMunicipio().GetDescricao());
-    dr.ObterCampo("SG_UF").SetConteudo(exterior ? UFExterior : endereco.GetUF().GetCodigo());
-    dr.ObterCampo("NR_DDD_TELEFONE").SetConteudo(endereco.GetDDDFone());
-    dr.ObterCampo("NR_TELEFONE").SetConteudo(endereco.GetNumeroFone());
+    return endereco.GetTipoEndereco() != Endereco::NoBrasil;
 }
 
-void PreencherImposto(TRegistroTXT &dr, Declaracao &declaracao, const CalculosDaDeclaracao &calculos)
+const CamposTXT<Endereco> &CamposEndereco()
 {
-    const double saldo = calculos.saldo;
-    ValoresRegistroTXT::Escrever(dr,
-                                 {
-                                     {"VR_TOTTRIB",
-                                      [&] {
-                                          return calculos.rendimentosTributaveis;
-                                      }},
-                                     {"VR_IMPDEV",
-                                      [&] {
-                                          return calculos.impostoDevido;
-                                      }},
-                                     {"VR_IMPREST",
-                                      [&] {
-                                          return saldo < 0 ? -saldo : 0.0;
-                                      }},
-                                     {"VR_IMPPAGAR",
-                                      [&] {
-                                          return saldo > 0 ? saldo : 0.0;
-                                      }},
-                                     {"VR_QUOTA",
-                                      [&] {
-                                          return calculos.valorQuota;
-                                      }},
-                                 });
-    // As the figures' computation left it: it drops the quotas of a declaration with tax to refund.
-    dr.ObterCampo("NR_QUOTAS").SetConteudoInteiro(declaracao.GetNumeroQuotas());
+    using C = CampoTXT<Endereco>;
+    using E = Endereco;
+    static const CamposTXT<Endereco> campos = Acrescentar(
+        LinhasDoEndereco(),
+        {
+            C::Texto("TIP_LOGRA", &E::GetTipoLogradouro),
+            C::Texto("CD_MUNICIP",
+                     [](const E &e) {
+                         return ForaDoBrasil(e) ? MunicipioExterior : e.GetMunicipio().GetCodigo();
+                     }),
+            C::Texto(
+                "NM_MUNICIP",
+                [](const E &e) { return ForaDoBrasil(e) ? e.GetCidade() : e.GetMunicipio().GetDescricao(); }),
+            C::Texto("SG_UF",
+                     [](const E &e) { return ForaDoBrasil(e) ? UFExterior : e.GetUF().GetCodigo(); }),
+            C::Texto("NR_DDD_TELEFONE", &E::GetDDDFone),
+            C::Texto("NR_TELEFONE", &E::GetNumeroFone),
+        });
+    return campos;
 }
 
-void PreencherBanco(TRegistroTXT &dr, const InformacoesBancarias &banco)
+const CamposTXT<InformacoesBancarias> &CamposBanco()
 {
-    dr.ObterCampo("NR_BANCO").SetConteudo(banco.GetCodigoBanco());
-    dr.ObterCampo("NR_AGENCIA ").SetConteudo(banco.GetCodigoAgencia());
-    dr.ObterCampo("NR_DV_AGENCIA").SetConteudo(banco.GetDVAgencia());
-    dr.ObterCampo("NR_CONTA").SetConteudo(banco.GetContaCorrente());
-    dr.ObterCampo("NR_DV_CONTA").SetConteudo(banco.GetDVContaCorrente());
+    using C = CampoTXT<InformacoesBancarias>;
+    using B = InformacoesBancarias;
+    static const CamposTXT<InformacoesBancarias> campos {
+        C::Texto("NR_BANCO", &B::GetCodigoBanco),        C::Texto("NR_AGENCIA ", &B::GetCodigoAgencia),
+        C::Texto("NR_DV_AGENCIA", &B::GetDVAgencia),     C::Texto("NR_CONTA", &B::GetContaCorrente),
+        C::Texto("NR_DV_CONTA", &B::GetDVContaCorrente),
+    };
+    return campos;
+}
+
+// What the delivery receipt prints of the declaration and of its figures.
+const CamposTXT<FigurasDaDeclaracao<Declaracao>> &CamposDeclaracao()
+{
+    using T = FigurasDaDeclaracao<Declaracao>;
+    using C = CampoTXT<T>;
+    static const CamposTXT<T> campos {
+        C::Booleano("IN_COMPLETA", [](const T &t) { return t.d.GetCompleta(); }),
+        C::Texto("NM_NOME ", [](const T &t) { return t.d.GetNome(); }),
+        C::Texto("IN_RETIFICADORA",
+                 [](const T &t) { return TClasseStr::ConverterLogicoParaSN(t.d.GetRetificadora()); }),
+        C::Calculado("VR_TOTTRIB", [](const T &t) { return t.c.rendimentosTributaveis; }),
+        C::Calculado("VR_IMPDEV", [](const T &t) { return t.c.impostoDevido; }),
+        C::Calculado("VR_IMPREST", [](const T &t) { return t.c.saldo < 0 ? -t.c.saldo : 0.0; }),
+        C::Calculado("VR_IMPPAGAR", [](const T &t) { return t.c.saldo > 0 ? t.c.saldo : 0.0; }),
+        C::Calculado("VR_QUOTA", [](const T &t) { return t.c.valorQuota; }),
+        // As the figures' computation left it: it drops the quotas of a declaration with tax to refund.
+        C::Inteiro("NR_QUOTAS", [](const T &t) { return t.d.GetNumeroQuotas(); }),
+        C::Calculado("VR_GCIMPOSTOPAGO", [](const T &t) { return t.d.ObterImpostoPagoGanhosCapital(); }),
+        C::Calculado("VR_VCMOEDAEST",
+                     [](const T &t) {
+                         return t.d.Cadastro<CadastroVariacaoCambial>()
+                             .RecuperarTransportesVariacaoCambial(t.d.GetIdDeclaracao())
+                             .GetImpostoEspecie();
+                     }),
+    };
+    return campos;
 }
 
 } // namespace
@@ -86,27 +97,9 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRecibo(Declaracao &declaracao,
 {
     const Contribuinte &contribuinte = ObterContribuinte(declaracao);
     auto dr = RegistroDaDeclaracao(declaracao, "DR");
-    dr->ObterCampo("IN_COMPLETA").SetConteudoBooleano(declaracao.GetCompleta());
-    dr->ObterCampo("NM_NOME ").SetConteudo(declaracao.GetNome());
-    PreencherEndereco(*dr, contribuinte.GetEndereco());
-    dr->ObterCampo("IN_RETIFICADORA")
-        .SetConteudo(TClasseStr::ConverterLogicoParaSN(declaracao.GetRetificadora()));
-    PreencherImposto(*dr, declaracao, calculos);
-    PreencherBanco(*dr, declaracao.GetInformacoesBancarias());
-    ValoresRegistroTXT::Escrever(*dr,
-                                 {
-                                     {"VR_GCIMPOSTOPAGO",
-                                      [&] {
-                                          return declaracao.ObterImpostoPagoGanhosCapital();
-                                      }},
-                                     {"VR_VCMOEDAEST",
-                                      [&] {
-                                          return declaracao.Cadastro<CadastroVariacaoCambial>()
-                                              .RecuperarTransportesVariacaoCambial(
-                                                  declaracao.GetIdDeclaracao())
-                                              .GetImpostoEspecie();
-                                      }},
-                                 });
+    GravarCampos(*dr, CamposEndereco(), contribuinte.GetEndereco());
+    GravarCampos(*dr, CamposBanco(), declaracao.GetInformacoesBancarias());
+    GravarCampos(*dr, CamposDeclaracao(), FigurasDaDeclaracao<Declaracao> {{declaracao}, calculos});
 
     auto lista = ListaCom(RegistroDaDeclaracao(declaracao, "HR"));
     lista->Adicionar(std::move(dr));

@@ -8,7 +8,6 @@
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/CalculoRendaVariavel.h"
-#include "textformat/ValoresRegistroTXT.h"
 
 #include <array>
 #include <memory>
@@ -17,8 +16,6 @@
 namespace zirk {
 
 namespace {
-
-using Valor = ValoresRegistroTXT::Valor;
 
 const std::string CodigoMes = "40";
 const std::string CodigoTotais = "41";
@@ -153,12 +150,8 @@ const CamposTXT<M> &CamposMes()
                 CalculadoNoMes("RV_VR_PREJACOMPENSAR_MES_OPCOMUNS", &C::PrejuizoCompensar, Operacao::Comuns),
                 CalculadoNoMes("RV_VR_PREJACOMPENSAR_MES_DAYTRADE", &C::PrejuizoCompensar,
                                Operacao::DayTrade),
-                {"RV_ALIQUOTA_IMPOSTO_OPCOMUNS",
-                 [](TCampoTXT &campo, const M &) { campo.SetConteudoInteiro(AliquotaOpComuns); }, nullptr,
-                 nullptr, nullptr},
-                {"RV_ALIQUOTA_IMPOSTO_DAYTRADE",
-                 [](TCampoTXT &campo, const M &) { campo.SetConteudoInteiro(AliquotaDayTrade); }, nullptr,
-                 nullptr, nullptr},
+                CampoMes::Inteiro("RV_ALIQUOTA_IMPOSTO_OPCOMUNS", [](const M &) { return AliquotaOpComuns; }),
+                CampoMes::Inteiro("RV_ALIQUOTA_IMPOSTO_DAYTRADE", [](const M &) { return AliquotaDayTrade; }),
                 CalculadoNoMes("RV_IMPOSTODEVIDO_MES_OPCOMUNS", &C::ImpostoDevido, Operacao::Comuns),
                 CalculadoNoMes("RV_IMPOSTODEVIDO_MES_DAYTRADE", &C::ImpostoDevido, Operacao::DayTrade),
                 CalculadoNoMes("RV_TOTAL_IMPOSTODEVIDO", &C::TotalImpostoDevido),
@@ -185,6 +178,48 @@ const CamposTXT<RendaVariavelPlanilha> &CamposMesFundos()
         C::Valor("VR_ALIQUOTA_IMPOSTO_FI", &P::GetAliquotaImposto, &P::SetAliquotaImposto),
         C::Valor("VR_IMPOSTODEVIDO_FI", &P::GetImpostoDevido, &P::SetImpostoDevido),
         C::Valor("VR_IMPOSTOPAGO_FI", &P::GetImpostoPago, &P::SetImpostoPago),
+    };
+    return campos;
+}
+
+// The year's totals of the months, each the registry's own.
+const CamposTXT<CalculoDoCadastro<CadastroRendaVariavel>> &CamposTotais()
+{
+    using R = CadastroRendaVariavel;
+    static const CamposTXT<CalculoDoCadastro<R>> campos {
+        CalculadoPeloCadastro<R>("RV_VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_COMUNSDT",
+                                 &R::CalcularTotalResultado),
+        CalculadoPeloCadastro<R>("RV_VR_TOTALANUALRESULTADONEGATIVOMESANTERIOR_COMUNSDT",
+                                 &R::CalcularResultNegAteMesAnteriorDezembro),
+        CalculadoPeloCadastro<R>("RV_VR_TOTALANUALBASECALCULOIMPOSTO_COMUNSDT", &R::CalcularTotalBaseCalculo),
+        CalculadoPeloCadastro<R>("RV_VR_TOTALANUALPREJUIZOCOMPENSAR_COMUNSDT",
+                                 &R::CalcularPrejuizoCompensarDezembro),
+        CalculadoPeloCadastro<R>("RV_VR_TOTALANUALIMPOSTODEVIDO_CCOMUNSDT",
+                                 &R::CalcularTotalImpostoDevidoMeses),
+        CalculadoPeloCadastro<R>("RV_VR_TOTALANUALIMPOSTODEVIDOCONSOLIDACAO", &R::CalcularTotalImpostoDevido),
+        CalculadoPeloCadastro<R>("RV_VR_TOTALANUALFONTEDAYTRADEMESESANTERIOR",
+                                 &R::CalcularIRFonteMesesAnterioresDezembro),
+        CalculadoPeloCadastro<R>("RV_VR_TOTALANUALFONTEDAYTRADECOMPENSAR",
+                                 &R::CalcularIRFonteDayTradeACompensarDezembro),
+        CalculadoPeloCadastro<R>("RV_VR_TOTALANUALIRFONTELEI11033", &R::CalcularTotalImpostoRendaFonteLei),
+        CalculadoPeloCadastro<R>("RV_VR_TOTALANUALIMPOSTOPAGO", &R::CalcularTotalImpostoPagoRendaVariavel),
+    };
+    return campos;
+}
+
+// The year's totals of the worksheet's months.
+const CamposTXT<CalculoDoCadastro<CadastroRendaVariavelPlanilha>> &CamposTotaisFundos()
+{
+    using R = CadastroRendaVariavelPlanilha;
+    static const CamposTXT<CalculoDoCadastro<R>> campos {
+        CalculadoPeloCadastro<R>("VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_FI",
+                                 &R::CalcularTotalResutadoLiqMes),
+        CalculadoPeloCadastro<R>("VR_TOTALANUALRESULTADONEGATIVOMESANTERIOR_FI",
+                                 &R::CalcularTotalResutadoNegMesAnt),
+        CalculadoPeloCadastro<R>("VR_TOTALANUALBASECALCULOIMPOSTO_FI", &R::CalcularTotalBaseCalculoImposto),
+        CalculadoPeloCadastro<R>("VR_TOTALANUALPREJUIZOCOMPENSAR_FI", &R::CalcularTotalPrejuizoCompensar),
+        CalculadoPeloCadastro<R>("VR_TOTALANUALIMPOSTODEVIDO_FI", &R::CalcularTotalImpostoDevido),
+        CalculadoPeloCadastro<R>("VR_TOTALANUALIMPOSTOPAGO_FI", &R::CalcularTotalImpostoPago),
     };
     return campos;
 }
@@ -248,54 +283,9 @@ FabricaDeclaracaoCentralTXT::GerarRegistroTotaisRendaVariavel(Declaracao &declar
     if (MesesComOperacoes(meses, CalculoRendaVariavel(meses)).empty())
         return std::make_unique<ListaRegistros>();
     auto registro = RegistroDaDeclaracao(declaracao, CodigoTotais);
-    Declaracao &d = declaracao;
-    ValoresRegistroTXT::Escrever(
-        *registro,
-        {Valor(
-             "RV_VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_COMUNSDT",
-             [&] { return d.Cadastro<CadastroRendaVariavel>().CalcularTotalResultado(d.GetIdDeclaracao()); }),
-         Valor("RV_VR_TOTALANUALRESULTADONEGATIVOMESANTERIOR_COMUNSDT",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavel>().CalcularResultNegAteMesAnteriorDezembro(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("RV_VR_TOTALANUALBASECALCULOIMPOSTO_COMUNSDT",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavel>().CalcularTotalBaseCalculo(d.GetIdDeclaracao());
-               }),
-         Valor("RV_VR_TOTALANUALPREJUIZOCOMPENSAR_COMUNSDT",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavel>().CalcularPrejuizoCompensarDezembro(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("RV_VR_TOTALANUALIMPOSTODEVIDO_CCOMUNSDT",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoDevidoMeses(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("RV_VR_TOTALANUALIMPOSTODEVIDOCONSOLIDACAO",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoDevido(d.GetIdDeclaracao());
-               }),
-         Valor("RV_VR_TOTALANUALFONTEDAYTRADEMESESANTERIOR",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavel>().CalcularIRFonteMesesAnterioresDezembro(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("RV_VR_TOTALANUALFONTEDAYTRADECOMPENSAR",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavel>().CalcularIRFonteDayTradeACompensarDezembro(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("RV_VR_TOTALANUALIRFONTELEI11033",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoRendaFonteLei(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("RV_VR_TOTALANUALIMPOSTOPAGO", [&] {
-             return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoPagoRendaVariavel(
-                 d.GetIdDeclaracao());
-         })});
+    GravarCampos(*registro, CamposTotais(),
+                 CalculoDoCadastro<CadastroRendaVariavel> {declaracao.Cadastro<CadastroRendaVariavel>(),
+                                                           declaracao.GetIdDeclaracao()});
     return ListaCom(std::move(registro));
 }
 
@@ -318,37 +308,9 @@ FabricaDeclaracaoCentralTXT::GerarRegistroTotaisRendaVariavelPlanilha(Declaracao
     if (MesesDeFundos(declaracao).empty())
         return std::make_unique<ListaRegistros>();
     auto registro = RegistroDaDeclaracao(declaracao, CodigoTotaisFundos);
-    Declaracao &d = declaracao;
-    ValoresRegistroTXT::Escrever(
-        *registro,
-        {Valor("VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_FI",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalResutadoLiqMes(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("VR_TOTALANUALRESULTADONEGATIVOMESANTERIOR_FI",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalResutadoNegMesAnt(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("VR_TOTALANUALBASECALCULOIMPOSTO_FI",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalBaseCalculoImposto(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("VR_TOTALANUALPREJUIZOCOMPENSAR_FI",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalPrejuizoCompensar(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("VR_TOTALANUALIMPOSTODEVIDO_FI",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalImpostoDevido(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("VR_TOTALANUALIMPOSTOPAGO_FI", [&] {
-             return d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularTotalImpostoPago(d.GetIdDeclaracao());
-         })});
+    GravarCampos(*registro, CamposTotaisFundos(),
+                 CalculoDoCadastro<CadastroRendaVariavelPlanilha> {
+                     declaracao.Cadastro<CadastroRendaVariavelPlanilha>(), declaracao.GetIdDeclaracao()});
     return ListaCom(std::move(registro));
 }
 

@@ -25,14 +25,11 @@
 #include "model/rural/CadastroResultadoAR.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
-#include "textformat/ValoresRegistroTXT.h"
+#include "textformat/CamposNoLayout.h"
 
 namespace zirk {
 
 namespace {
-
-using Valor = ValoresRegistroTXT::Valor;
-using Passo = ValoresRegistroTXT::Passo;
 
 const std::string CodigoImpostoPagoSimplificada = "17";
 const std::string CodigoTotaisSimplificada = "18";
@@ -46,22 +43,33 @@ using Pagamentos = CadastroPagamentos;
 constexpr bool Titular = false;
 constexpr bool Dependentes = true;
 
-// The balance goes to one of two fields, the other holding 0: tax to pay as it is, tax to refund with
-// its sign turned.
-void PreencherSaldo(TRegistroTXT &registro, const CalculosDaDeclaracao &calculos, const char *campoRestituir)
+// Each table lists its fields in the order in which the model has always been asked for them.
+using TotaisCompleta = FigurasDaDeclaracao<DeclaracaoCompleta>;
+using TotaisSimplificada = FigurasDaDeclaracao<DeclaracaoSimplificada>;
+
+// The balance goes to one of two fields, the other holding 0: tax to refund with its sign turned, tax
+// to pay as it is; then the number of quotas as the figures' computation left it (it drops the quotas
+// of a declaration with tax to refund) and the value of each.
+template<class T> CamposTXT<T> Saldo(const char *campoRestituir)
 {
-    const double saldo = calculos.saldo;
-    ValoresRegistroTXT::Escrever(registro,
-                                 {Valor(campoRestituir, [&] { return saldo < 0 ? -saldo : 0.0; }),
-                                  Valor("VR_IMPPAGAR", [&] { return saldo < 0 ? 0.0 : saldo; })});
+    using C = CampoTXT<T>;
+    return {
+        C::Calculado(campoRestituir, [](const T &t) { return t.c.saldo < 0 ? -t.c.saldo : 0.0; }),
+        C::Calculado("VR_IMPPAGAR", [](const T &t) { return t.c.saldo < 0 ? 0.0 : t.c.saldo; }),
+        C::Inteiro("NR_QUOTAS", [](const T &t) { return t.d.GetNumeroQuotas(); }),
+        C::Calculado("VR_QUOTA", [](const T &t) { return t.c.valorQuota; }),
+    };
 }
 
-// The number of quotas as the figures' computation left it: it drops the quotas of a declaration
-// with tax to refund.
-void PreencherQuotas(TRegistroTXT &registro, Declaracao &declaracao, const CalculosDaDeclaracao &calculos)
+// What the foreign-currency demonstrative carries to the declaration.
+TransportesVariacaoCambial ImpostoVariacaoCambial(Declaracao &d)
 {
-    registro.ObterCampo("NR_QUOTAS").SetConteudoInteiro(declaracao.GetNumeroQuotas());
-    ValoresRegistroTXT::Escrever(registro, {Valor("VR_QUOTA", [&] { return calculos.valorQuota; })});
+    return d.Cadastro<CadastroVariacaoCambial>().RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao());
+}
+
+double TotalDoacoes(Declaracao &d)
+{
+    return d.Cadastro<CadastroEleicoes>().CalcularTotalDoacoes(d.GetIdDeclaracao());
 }
 
 RendImpostoPago &ParteImpostoPago(DeclaracaoSimplificada &declaracao)
@@ -73,223 +81,347 @@ RendImpostoPago &ParteImpostoPago(DeclaracaoSimplificada &declaracao)
     return *parte;
 }
 
-void PreencherComplementoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
+// The typed values are read back; the rest is the model's to compute again.
+const CamposTXT<DaDeclaracao<DeclaracaoCompleta>> &CamposComplementoCompleta()
 {
-    ValoresRegistroTXT::Escrever(
-        r,
-        {Valor("VR_IMPEXT", [&] { return d.GetImpostoPagoExterior(); }),
-         Valor("VR_IMPCOMP", [&] { return d.GetImpostoComplementar(); }),
-         Valor("VR_IRFONTELEI11033", [&] { return d.GetImpRendaFonteLei(); }),
-         Valor("VR_RECEX_TIT", [&] { return d.TotalCortado(&RendPF::CalcularTotalRendExterior, Titular); }),
-         Valor("VR_LIVCAIX_TIT", [&] { return d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Titular); }),
-         Valor("VR_CARNELEAO_TIT", [&] { return d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Titular); }),
-         Valor("VR_RECEX_DEP",
-               [&] { return d.TotalCortado(&RendPF::CalcularTotalRendExterior, Dependentes); }),
-         Valor("VR_LIVCAIX_DEP",
-               [&] { return d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Dependentes); }),
-         Valor("VR_CARNELEAO_DEP",
-               [&] { return d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Dependentes); }),
-         Valor("VR_PREVPRIV", [&] { return d.TotalCortado(&Pagamentos::CalcularDeducaoPrevidenciaPrivada); }),
-         Valor("VR_FAPI", [&] { return d.TotalCortado(&Pagamentos::CalcularDeducaoFAPI); }),
-         Valor("VR_PREVOFTITULAR", [&] { return d.CalcularPrevidenciaOficial(Titular); }),
-         Valor("VR_PREVOFDEPENDENTE", [&] { return d.CalcularPrevidenciaOficial(Dependentes); }),
-         Valor("VR_TOTAL13SALARIOTITULAR",
-               [&] {
-                   return d.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiroTitular(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("VR_TOTAL13SALARIODEPENDENTE", [&] {
-             return d.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiroDependentes(d.GetIdDeclaracao());
-         })});
+    using T = DaDeclaracao<DeclaracaoCompleta>;
+    using C = CampoTXT<T>;
+    static const CamposTXT<T> campos {
+        C::Texto("NR_FONTE",
+                 [](const T &t) {
+                     return t.d.Cadastro<CadastroRendPJ>().ObterPrincipalFontePagadora(t.d.GetIdDeclaracao(),
+                                                                                       false);
+                 }),
+        C::Valor(
+            "VR_IMPEXT", [](const T &t) { return t.d.GetImpostoPagoExterior(); },
+            [](T &t, double v) { t.d.SetImpostoPagoExterior(v); }),
+        C::Valor(
+            "VR_IMPCOMP", [](const T &t) { return t.d.GetImpostoComplementar(); },
+            [](T &t, double v) { t.d.SetImpostoComplementar(v); }),
+        C::Valor(
+            "VR_IRFONTELEI11033", [](const T &t) { return t.d.GetImpRendaFonteLei(); },
+            [](T &t, double v) { t.d.SetImpRendaFonteLei(v); }),
+        C::Calculado(
+            "VR_RECEX_TIT",
+            [](const T &t) { return t.d.TotalCortado(&RendPF::CalcularTotalRendExterior, Titular); }),
+        C::Calculado("VR_LIVCAIX_TIT",
+                     [](const T &t) { return t.d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Titular); }),
+        C::Calculado("VR_CARNELEAO_TIT",
+                     [](const T &t) { return t.d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Titular); }),
+        C::Calculado(
+            "VR_RECEX_DEP",
+            [](const T &t) { return t.d.TotalCortado(&RendPF::CalcularTotalRendExterior, Dependentes); }),
+        C::Calculado(
+            "VR_LIVCAIX_DEP",
+            [](const T &t) { return t.d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Dependentes); }),
+        C::Calculado(
+            "VR_CARNELEAO_DEP",
+            [](const T &t) { return t.d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Dependentes); }),
+        C::Calculado(
+            "VR_PREVPRIV",
+            [](const T &t) { return t.d.TotalCortado(&Pagamentos::CalcularDeducaoPrevidenciaPrivada); }),
+        C::Calculado("VR_FAPI",
+                     [](const T &t) { return t.d.TotalCortado(&Pagamentos::CalcularDeducaoFAPI); }),
+        C::Calculado("VR_PREVOFTITULAR", [](const T &t) { return t.d.CalcularPrevidenciaOficial(Titular); }),
+        C::Calculado("VR_PREVOFDEPENDENTE",
+                     [](const T &t) { return t.d.CalcularPrevidenciaOficial(Dependentes); }),
+        C::Calculado("VR_TOTAL13SALARIOTITULAR",
+                     [](const T &t) {
+                         return t.d.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiroTitular(
+                             t.d.GetIdDeclaracao());
+                     }),
+        C::Calculado("VR_TOTAL13SALARIODEPENDENTE",
+                     [](const T &t) {
+                         return t.d.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiroDependentes(
+                             t.d.GetIdDeclaracao());
+                     }),
+        C::Inteiro("NR_DEPENDENTE_DESP_INSTRUCAO",
+                   [](const T &t) { return t.d.ContarDependentesComInstrucao(); }),
+        C::Inteiro("NR_ALIMENTANDO_DESP_INSTRUCAO",
+                   [](const T &t) { return t.d.ContarAlimentandosComInstrucao(); }),
+    };
+    return campos;
 }
 
-void PreencherRendimentosEDeducoesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d,
-                                           const CalculosDaDeclaracao &c)
+const CamposTXT<TotaisCompleta> &CamposTotaisCompleta()
 {
-    ValoresRegistroTXT::Escrever(
-        r,
-        {Valor("VR_RENDJUR",
-               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular); }),
-         Valor("VR_RENDFISIC_TIT", [&] { return d.TotalCortado(&RendPF::CalcularTotalRendPF, Titular); }),
-         Valor("VR_RENDFISIC_DEP", [&] { return d.TotalCortado(&RendPF::CalcularTotalRendPF, Dependentes); }),
-         Valor("VR_RECEX",
-               [&] {
-                   return d.TotalCortado(&RendPF::CalcularTotalRendExterior, Titular)
-                       + d.TotalCortado(&RendPF::CalcularTotalRendExterior, Dependentes);
-               }),
-         Valor("VR_RESAR", [&] { return d.CalcularResultadoTributavelAR(); }),
-         Valor("VR_TOTTRIB", [&] { return c.rendimentosTributaveis; }),
-         Valor("VR_PREVOF", [&] { return d.CalcularDeducaoPrevidenciaOficial(); }),
-         Valor("VR_TOTPRIVADA", [&] { return d.CalcularDeducaoPrevidenciaPrivadaFAPI(); }),
-         Valor("VR_DEPEN", [&] { return d.TotalCortado(&CadastroDependentes::CalcularDeducaoDependentes); }),
-         Valor("VR_DESPINST", [&] { return d.CalcularDeducaoInstrucao(); }),
-         Valor("VR_DESPMEDIC", [&] { return d.TotalCortado(&Pagamentos::CalcularDeducaoDespesasMedicas); }),
-         Valor("VR_PENSAO", [&] { return d.TotalCortado(&Pagamentos::CalcularDeducaoPensaoAlimenticia); }),
-         Valor("VR_LIVCAIX",
-               [&] {
-                   return d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Titular)
-                       + d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Dependentes);
-               }),
-         Valor("VR_DEDUC", [&] { return d.CalcularTotalDeducoes(); })});
+    using T = TotaisCompleta;
+    using C = CampoTXT<T>;
+    static const CamposTXT<T> campos = Acrescentar(
+        CamposTXT<T> {
+            // The incomes and the deductions.
+            C::Calculado("VR_RENDJUR",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular);
+                         }),
+            C::Calculado("VR_RENDFISIC_TIT",
+                         [](const T &t) { return t.d.TotalCortado(&RendPF::CalcularTotalRendPF, Titular); }),
+            C::Calculado(
+                "VR_RENDFISIC_DEP",
+                [](const T &t) { return t.d.TotalCortado(&RendPF::CalcularTotalRendPF, Dependentes); }),
+            C::Calculado("VR_RECEX",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&RendPF::CalcularTotalRendExterior, Titular)
+                                 + t.d.TotalCortado(&RendPF::CalcularTotalRendExterior, Dependentes);
+                         }),
+            C::Calculado("VR_RESAR", [](const T &t) { return t.d.CalcularResultadoTributavelAR(); }),
+            C::Calculado("VR_TOTTRIB", [](const T &t) { return t.c.rendimentosTributaveis; }),
+            C::Calculado("VR_PREVOF", [](const T &t) { return t.d.CalcularDeducaoPrevidenciaOficial(); }),
+            C::Calculado("VR_TOTPRIVADA",
+                         [](const T &t) { return t.d.CalcularDeducaoPrevidenciaPrivadaFAPI(); }),
+            C::Calculado("VR_DEPEN",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&CadastroDependentes::CalcularDeducaoDependentes);
+                         }),
+            C::Calculado("VR_DESPINST", [](const T &t) { return t.d.CalcularDeducaoInstrucao(); }),
+            C::Calculado(
+                "VR_DESPMEDIC",
+                [](const T &t) { return t.d.TotalCortado(&Pagamentos::CalcularDeducaoDespesasMedicas); }),
+            C::Calculado(
+                "VR_PENSAO",
+                [](const T &t) { return t.d.TotalCortado(&Pagamentos::CalcularDeducaoPensaoAlimenticia); }),
+            C::Calculado("VR_LIVCAIX",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Titular)
+                                 + t.d.TotalCortado(&RendPF::CalcularTotalLivroCaixa, Dependentes);
+                         }),
+            C::Calculado("VR_DEDUC", [](const T &t) { return t.d.CalcularTotalDeducoes(); }),
+            // The tax.
+            C::Calculado("VR_BASECALC", [](const T &t) { return t.d.CalcularBaseCalculo(); }),
+            C::Calculado("VR_IMPOSTO",
+                         [](const T &t) { return t.d.CalcularImpostoTabela(t.d.CalcularBaseCalculo()); }),
+            C::Calculado("VR_DEDIMPOSTO", [](const T &t) { return t.d.CalcularDeducaoIncentivo(); }),
+            // The tax due before the domestic employer's contribution is taken from it.
+            C::Calculado("VR_IMPDEV1",
+                         [](const T &t) {
+                             return t.d.CalcularContribuicaoPrevidenciaria() + t.d.ObterImpostoDevido();
+                         }),
+            C::Calculado("VR_CONTRIBPREV",
+                         [](const T &t) { return t.d.CalcularContribuicaoPrevidenciaria(); }),
+            C::Calculado("VR_IMPDEV2", [](const T &t) { return t.d.ObterImpostoDevido(); }),
+            C::Calculado("VR_IMPFONTE",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte,
+                                                     Titular);
+                         }),
+            C::Calculado("VR_CARNELEAO",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Titular)
+                                 + t.d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Dependentes);
+                         }),
+            C::Calculado("VR_IMPCOMPL", [](const T &t) { return t.d.GetImpostoComplementar(); }),
+            // Only what may be deducted, unlike "19", which keeps the value typed.
+            C::Calculado("VR_IMPEXT", [](const T &t) { return t.d.CalcularImpostoPagoExteriorDedutivel(); }),
+            C::Calculado("VR_IRFONTELEI11033", [](const T &t) { return t.d.ObterImpRendaFonteLei(); }),
+            C::Calculado("VR_TOTIMPPAGO", [](const T &t) { return t.d.CalcularTotalImpostoPago(); }),
+        },
+        Saldo<T>("VR_IMPREST"),
+        {
+            // The assets and debts, and what other parts carry to the declaration.
+            C::Calculado("VR_BENSANT",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(
+                                 t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_BENSATUAL",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroBens>().CalcularTotalAnoAtual(t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_DIVIDAANT",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(
+                                 t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_DIVIDAATUAL",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(
+                                 t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_CONJUGE",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroConjuges>()
+                                 .Recuperar(t.d.GetIdDeclaracao())
+                                 ->CalcularResultado();
+                         }),
+            C::Calculado("VR_TOTISENTOS", [](const T &t) { return t.d.CalcularTotalRendimentosIsentos(); }),
+            C::Calculado("VR_TOTEXCLUS", [](const T &t) { return t.d.CalcularTotalRendimentosExclusivos(); }),
+            C::Calculado("VR_IMPGC", [](const T &t) { return t.d.ObterImpostoPagoGanhosCapital(); }),
+            C::Calculado("VR_TOTIRFONTELEI11033",
+                         [](const T &t) { return t.d.CalcularTotalIRFonteLei11033(); }),
+            C::Calculado("VR_IMPRV",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroRendaVariavel>()
+                                 .CalcularTotalImpostoPagoRendaVariavel(t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_RENDJURDEPENDENTE",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Dependentes);
+                         }),
+            C::Calculado("VR_IMPFONTEDEPENDENTE",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte,
+                                                     Dependentes);
+                         }),
+            C::Calculado("VR_IMPPAGOVCBENS",
+                         [](const T &t) { return ImpostoVariacaoCambial(t.d).GetImpostoBens(); }),
+            C::Calculado("VR_IMPPAGOVCESPECIE",
+                         [](const T &t) { return ImpostoVariacaoCambial(t.d).GetImpostoEspecie(); }),
+            C::Calculado("VR_ISENTOTITULAR",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroRendIsentosNaoTributaveis>().CalcularTotalTitular(
+                                 t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_ISENTODEPENDENTE",
+                         [](const T &t) {
+                             CadastroRendIsentosNaoTributaveis &isentos
+                                 = t.d.Cadastro<CadastroRendIsentosNaoTributaveis>();
+                             const IdDeclaracao &id = t.d.GetIdDeclaracao();
+                             return isentos.CalcularLucrosDividendosDependentes(id)
+                                 + isentos.Recuperar(id)->ObterTotalDependentes();
+                         }),
+            C::Calculado("VR_TOTRENDEXCLTITULAR",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroRendTribExclusiva>().CalcularTotalTitular(
+                                 t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_TOTRENDEXCLDEPENDENTE",
+                         [](const T &t) {
+                             CadastroRendTribExclusiva &exclusivos
+                                 = t.d.Cadastro<CadastroRendTribExclusiva>();
+                             const IdDeclaracao &id = t.d.GetIdDeclaracao();
+                             return exclusivos.ObterDecimoTerceiroDependentes(id)
+                                 + exclusivos.Recuperar(id)->ObterTotalDependentes();
+                         }),
+            C::Calculado("VR_TOTDOACOESCAMPANHA", [](const T &t) { return TotalDoacoes(t.d); }),
+        });
+    return campos;
 }
 
-void PreencherImpostoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d, const CalculosDaDeclaracao &c)
+// Read back in this order, each value in a step of its own.
+const CamposTXT<RendImpostoPago> &CamposImpostoPagoSimplificada()
 {
-    ValoresRegistroTXT::Escrever(
-        r,
-        {Valor("VR_BASECALC", [&] { return d.CalcularBaseCalculo(); }),
-         Valor("VR_IMPOSTO", [&] { return d.CalcularImpostoTabela(d.CalcularBaseCalculo()); }),
-         Valor("VR_DEDIMPOSTO", [&] { return d.CalcularDeducaoIncentivo(); }),
-         // The tax due before the domestic employer's contribution is taken from it.
-         Valor("VR_IMPDEV1", [&] { return d.CalcularContribuicaoPrevidenciaria() + d.ObterImpostoDevido(); }),
-         Valor("VR_CONTRIBPREV", [&] { return d.CalcularContribuicaoPrevidenciaria(); }),
-         Valor("VR_IMPDEV2", [&] { return d.ObterImpostoDevido(); }),
-         Valor("VR_IMPFONTE",
-               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Titular); }),
-         Valor("VR_CARNELEAO",
-               [&] {
-                   return d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Titular)
-                       + d.TotalCortado(&RendPF::CalcularTotalCarneLeao, Dependentes);
-               }),
-         Valor("VR_IMPCOMPL", [&] { return d.GetImpostoComplementar(); }),
-         // Only what may be deducted, unlike "19", which keeps the value typed.
-         Valor("VR_IMPEXT", [&] { return d.CalcularImpostoPagoExteriorDedutivel(); }),
-         Valor("VR_IRFONTELEI11033", [&] { return d.ObterImpRendaFonteLei(); }),
-         Valor("VR_TOTIMPPAGO", [&] { return d.CalcularTotalImpostoPago(); })});
-    PreencherSaldo(r, c, "VR_IMPREST");
-    PreencherQuotas(r, d, c);
+    using C = CampoTXT<RendImpostoPago>;
+    using R = RendImpostoPago;
+    static const CamposTXT<R> campos {
+        C::Valor("VR_RENDPFEXT", &R::GetRendTribPFImpPago, &R::SetRendTribPFImpPago),
+        C::Valor("VR_LUCROSTIT", &R::GetLucrosDividendos, &R::SetLucrosDividendos),
+        C::Valor("VR_ISENTOS", &R::GetRendTribIsenNTribPFImpPago, &R::SetRendTribIsenNTribPFImpPago),
+        C::Valor("VR_EXCLUSIVOS", &R::GetRendTribExclPFImpPago, &R::SetRendTribExclPFImpPago),
+        C::Valor("VR_LEAO", &R::GetImpComplementarPFImpPago, &R::SetImpComplementarPFImpPago),
+        C::Valor("VR_TOTAL13DEPEND", &R::GetRendTribExcl13Dependentes, &R::SetRendTribExcl13Dependentes),
+        C::Valor("VR_TOTAL13", &R::GetRendTribExcl13Titular, &R::SetRendTribExcl13Titular),
+        C::Valor("VR_IRFONTELEI11033", &R::GetImpRendFonteTit, &R::SetImpRendFonteTit),
+        C::Valor("VR_IRFONTELEI11033_DEP", &R::GetImpRendFonteDep, &R::SetImpRendFonteDep),
+        C::Valor("VR_RENDPFEXTDEPEND", &R::GetRendTribPFImpPagoDependentes,
+                 &R::SetRendTribPFImpPagoDependentes),
+        C::Valor("VR_LEAODEPEND", &R::GetImpComplementarPFImpPagoDependentes,
+                 &R::SetImpComplementarPFImpPagoDependentes),
+        C::Valor("VR_LUCROSDEPEND", &R::GetLucrosDividendosDependentes, &R::SetLucrosDividendosDependentes),
+        C::Valor("VR_ISENTOSDEPEND", &R::GetRendTribIsenNTribDependentes,
+                 &R::SetRendTribIsenNTribDependentes),
+        C::Valor("VR_EXCLUSIVOSDEPEND", &R::GetRendTribExclDependentes, &R::SetRendTribExclDependentes),
+    };
+    return campos;
 }
 
-void PreencherPatrimonioETransportesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
+const CamposTXT<TotaisSimplificada> &CamposTotaisSimplificada()
 {
-    const IdDeclaracao &id = d.GetIdDeclaracao();
-    CadastroRendIsentosNaoTributaveis &isentos = d.Cadastro<CadastroRendIsentosNaoTributaveis>();
-    CadastroRendTribExclusiva &exclusivos = d.Cadastro<CadastroRendTribExclusiva>();
-    ValoresRegistroTXT::Escrever(
-        r,
-        {Valor("VR_BENSANT",
-               [&] { return d.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()); }),
-         Valor("VR_BENSATUAL",
-               [&] { return d.Cadastro<CadastroBens>().CalcularTotalAnoAtual(d.GetIdDeclaracao()); }),
-         Valor("VR_DIVIDAANT",
-               [&] { return d.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()); }),
-         Valor("VR_DIVIDAATUAL",
-               [&] { return d.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(d.GetIdDeclaracao()); }),
-         Valor("VR_CONJUGE",
-               [&] {
-                   return d.Cadastro<CadastroConjuges>().Recuperar(d.GetIdDeclaracao())->CalcularResultado();
-               }),
-         Valor("VR_TOTISENTOS", [&] { return d.CalcularTotalRendimentosIsentos(); }),
-         Valor("VR_TOTEXCLUS", [&] { return d.CalcularTotalRendimentosExclusivos(); }),
-         Valor("VR_IMPGC", [&] { return d.ObterImpostoPagoGanhosCapital(); }),
-         Valor("VR_TOTIRFONTELEI11033", [&] { return d.CalcularTotalIRFonteLei11033(); }),
-         Valor("VR_IMPRV",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoPagoRendaVariavel(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("VR_RENDJURDEPENDENTE",
-               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Dependentes); }),
-         Valor("VR_IMPFONTEDEPENDENTE",
-               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Dependentes); }),
-         Valor("VR_IMPPAGOVCBENS",
-               [&] {
-                   return d.Cadastro<CadastroVariacaoCambial>()
-                       .RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao())
-                       .GetImpostoBens();
-               }),
-         Valor("VR_IMPPAGOVCESPECIE",
-               [&] {
-                   return d.Cadastro<CadastroVariacaoCambial>()
-                       .RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao())
-                       .GetImpostoEspecie();
-               }),
-         Valor("VR_ISENTOTITULAR", [&] { return isentos.CalcularTotalTitular(id); }),
-         Valor("VR_ISENTODEPENDENTE",
-               [&] {
-                   return isentos.CalcularLucrosDividendosDependentes(id)
-                       + isentos.Recuperar(id)->ObterTotalDependentes();
-               }),
-         Valor("VR_TOTRENDEXCLTITULAR", [&] { return exclusivos.CalcularTotalTitular(id); }),
-         Valor("VR_TOTRENDEXCLDEPENDENTE",
-               [&] {
-                   return exclusivos.ObterDecimoTerceiroDependentes(id)
-                       + exclusivos.Recuperar(id)->ObterTotalDependentes();
-               }),
-         Valor("VR_TOTDOACOESCAMPANHA",
-               [&] { return d.Cadastro<CadastroEleicoes>().CalcularTotalDoacoes(d.GetIdDeclaracao()); })});
-}
-
-void PreencherImpostoSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d, const CalculosDaDeclaracao &c)
-{
-    ValoresRegistroTXT::Escrever(r,
-                                 {Valor("VR_RENDTRIB", [&] { return c.rendimentosTributaveis; }),
-                                  Valor("VR_DESCSIMP", [&] { return d.CalcularTotalDeducoes(); }),
-                                  Valor("VR_BASECALC", [&] { return d.CalcularBaseCalculo(); }),
-                                  Valor("VR_IMPDEVIDO", [&] { return c.impostoDevido; }),
-                                  Valor("VR_IMPOSTO", [&] { return d.CalcularImpostoRetidoFonte(); }),
-                                  Valor("VR_LEAO", [&] { return d.CalcularCarneLeao(); }),
-                                  Valor("VR_IRFONTELEI11033", [&] { return d.ObterImpRendFonteLei(); })});
-    PreencherSaldo(r, c, "VR_IMPRESTIT");
-    PreencherQuotas(r, d, c);
-}
-
-void PreencherTotaisSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d)
-{
-    ValoresRegistroTXT::Escrever(
-        r,
-        {Valor("VR_TOTISENTO", [&] { return d.CalcularTotalRendimentosIsentos(); }),
-         Valor("VR_TOTEXCLUSIVO", [&] { return d.CalcularTotalRendimentosExclusivos(); }),
-         Valor("VR_CONJUGE",
-               [&] {
-                   return d.Cadastro<CadastroConjuges>().Recuperar(d.GetIdDeclaracao())->CalcularResultado();
-               }),
-         Valor("VR_RENDTRIBDEPENDENTE",
-               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Dependentes); }),
-         Valor("VR_IMPOSTODEPENDENTE",
-               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Dependentes); }),
-         Valor("VR_IMPPAGOESPECIE",
-               [&] {
-                   return d.Cadastro<CadastroVariacaoCambial>()
-                       .RecuperarTransportesVariacaoCambial(d.GetIdDeclaracao())
-                       .GetImpostoEspecie();
-               }),
-         Valor("VR_RENDPJTITULAR",
-               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular); }),
-         Valor("VR_RENDTRIBAR", [&] { return d.CalcularResultadoTributavelAR(); }),
-         Valor("VR_IMPFONTETITILAR",
-               [&] { return d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte, Titular); }),
-         Valor("VR_TOTBENSANOBASEANT",
-               [&] { return d.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()); }),
-         Valor("VR_TOTBENSANOBASE",
-               [&] { return d.Cadastro<CadastroBens>().CalcularTotalAnoAtual(d.GetIdDeclaracao()); }),
-         Valor("VR_RENDISENTITULAR", [&] { return d.ObterIsentosTitularComTransporte(); }),
-         Valor("VR_RENDISENDEPEND", [&] { return d.ObterIsentosDependentes(); }),
-         Valor("VR_EXCLUSIVOSTITULAR", [&] { return d.ObterExclusivosTitularComTransporte(); }),
-         Valor("VR_EXCLUSIVOSDEPENDENTES", [&] { return d.ObterExclusivosDependentes(); }),
-         Valor("VR_RESNAOTIBAR",
-               [&] {
-                   return d.Cadastro<CadastroResultadoAR>().CalcularResultadoNaoTributavelTotal(
-                       d.GetIdDeclaracao());
-               }),
-         Valor("VR_TOTDIVIDAANOBASEANTERIOR",
-               [&] { return d.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(d.GetIdDeclaracao()); }),
-         Valor("VR_TOTDIVIDAANOBASE",
-               [&] { return d.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(d.GetIdDeclaracao()); }),
-         Valor("VR_TOTIRFONTELEI11033", [&] { return d.CalcularTotalIRFonteLei11033(); }),
-         Valor("VR_SUBTOTALISENTOTRANSPORTE", [&] { return d.CalcularTotalIsentosTransporte(); }),
-         Valor("VR_SUBTOTALEXCLUSIVOTRANSPORTE", [&] { return d.CalcularTotalExclusivosTransporte(); }),
-         Valor("VR_GANHOLIQUIDORVTRANSPORTE",
-               [&] {
-                   return d.Cadastro<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(
-                              d.GetIdDeclaracao())
-                       + d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularGanhosLiquidosPlanilha(
-                           d.GetIdDeclaracao());
-               }),
-         Valor("VR_RENDISENTOGCTRANSPORTE", [&] { return d.ObterIsentoGanhosCapital(); }),
-         Valor("VR_RENDPFEXT", [&] { return d.CalcularRendTribPF(); }),
-         Valor("VR_TOTDOACOESCAMPANHA",
-               [&] { return d.Cadastro<CadastroEleicoes>().CalcularTotalDoacoes(d.GetIdDeclaracao()); })});
+    using T = TotaisSimplificada;
+    using C = CampoTXT<T>;
+    static const CamposTXT<T> campos = Acrescentar(
+        CamposTXT<T> {
+            // The tax.
+            C::Calculado("VR_RENDTRIB", [](const T &t) { return t.c.rendimentosTributaveis; }),
+            C::Calculado("VR_DESCSIMP", [](const T &t) { return t.d.CalcularTotalDeducoes(); }),
+            C::Calculado("VR_BASECALC", [](const T &t) { return t.d.CalcularBaseCalculo(); }),
+            C::Calculado("VR_IMPDEVIDO", [](const T &t) { return t.c.impostoDevido; }),
+            C::Calculado("VR_IMPOSTO", [](const T &t) { return t.d.CalcularImpostoRetidoFonte(); }),
+            C::Calculado("VR_LEAO", [](const T &t) { return t.d.CalcularCarneLeao(); }),
+            C::Calculado("VR_IRFONTELEI11033", [](const T &t) { return t.d.ObterImpRendFonteLei(); }),
+        },
+        Saldo<T>("VR_IMPRESTIT"),
+        {
+            // The totals, and what other parts carry to the declaration.
+            C::Calculado("VR_TOTISENTO", [](const T &t) { return t.d.CalcularTotalRendimentosIsentos(); }),
+            C::Calculado("VR_TOTEXCLUSIVO",
+                         [](const T &t) { return t.d.CalcularTotalRendimentosExclusivos(); }),
+            C::Calculado("VR_CONJUGE",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroConjuges>()
+                                 .Recuperar(t.d.GetIdDeclaracao())
+                                 ->CalcularResultado();
+                         }),
+            C::Calculado("VR_RENDTRIBDEPENDENTE",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Dependentes);
+                         }),
+            C::Calculado("VR_IMPOSTODEPENDENTE",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte,
+                                                     Dependentes);
+                         }),
+            C::Calculado("VR_IMPPAGOESPECIE",
+                         [](const T &t) { return ImpostoVariacaoCambial(t.d).GetImpostoEspecie(); }),
+            C::Calculado("VR_RENDPJTITULAR",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&CadastroRendPJ::CalcularTotalRendimentos, Titular);
+                         }),
+            C::Calculado("VR_RENDTRIBAR", [](const T &t) { return t.d.CalcularResultadoTributavelAR(); }),
+            C::Calculado("VR_IMPFONTETITILAR",
+                         [](const T &t) {
+                             return t.d.TotalCortado(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte,
+                                                     Titular);
+                         }),
+            C::Calculado("VR_TOTBENSANOBASEANT",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(
+                                 t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_TOTBENSANOBASE",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroBens>().CalcularTotalAnoAtual(t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_RENDISENTITULAR",
+                         [](const T &t) { return t.d.ObterIsentosTitularComTransporte(); }),
+            C::Calculado("VR_RENDISENDEPEND", [](const T &t) { return t.d.ObterIsentosDependentes(); }),
+            C::Calculado("VR_EXCLUSIVOSTITULAR",
+                         [](const T &t) { return t.d.ObterExclusivosTitularComTransporte(); }),
+            C::Calculado("VR_EXCLUSIVOSDEPENDENTES",
+                         [](const T &t) { return t.d.ObterExclusivosDependentes(); }),
+            C::Calculado("VR_RESNAOTIBAR",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroResultadoAR>().CalcularResultadoNaoTributavelTotal(
+                                 t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_TOTDIVIDAANOBASEANTERIOR",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(
+                                 t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_TOTDIVIDAANOBASE",
+                         [](const T &t) {
+                             return t.d.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(
+                                 t.d.GetIdDeclaracao());
+                         }),
+            C::Calculado("VR_TOTIRFONTELEI11033",
+                         [](const T &t) { return t.d.CalcularTotalIRFonteLei11033(); }),
+            C::Calculado("VR_SUBTOTALISENTOTRANSPORTE",
+                         [](const T &t) { return t.d.CalcularTotalIsentosTransporte(); }),
+            C::Calculado("VR_SUBTOTALEXCLUSIVOTRANSPORTE",
+                         [](const T &t) { return t.d.CalcularTotalExclusivosTransporte(); }),
+            C::Calculado(
+                "VR_GANHOLIQUIDORVTRANSPORTE",
+                [](const T &t) {
+                    const IdDeclaracao &id = t.d.GetIdDeclaracao();
+                    return t.d.Cadastro<CadastroRendaVariavel>().CalcularGanhosLiquidosRendaVariavel(id)
+                        + t.d.Cadastro<CadastroRendaVariavelPlanilha>().CalcularGanhosLiquidosPlanilha(id);
+                }),
+            C::Calculado("VR_RENDISENTOGCTRANSPORTE",
+                         [](const T &t) { return t.d.ObterIsentoGanhosCapital(); }),
+            C::Calculado("VR_RENDPFEXT", [](const T &t) { return t.d.CalcularRendTribPF(); }),
+            C::Calculado("VR_TOTDOACOESCAMPANHA", [](const T &t) { return TotalDoacoes(t.d); }),
+        });
+    return campos;
 }
 
 } // namespace
@@ -298,14 +430,7 @@ std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroComplementoCompleta(DeclaracaoCompleta &declaracao)
 {
     auto registro = RegistroDaDeclaracao(declaracao, CodigoComplementoCompleta);
-    registro->ObterCampo("NR_FONTE")
-        .SetConteudo(declaracao.Cadastro<CadastroRendPJ>().ObterPrincipalFontePagadora(
-            declaracao.GetIdDeclaracao(), false));
-    PreencherComplementoCompleta(*registro, declaracao);
-    registro->ObterCampo("NR_DEPENDENTE_DESP_INSTRUCAO")
-        .SetConteudoInteiro(declaracao.ContarDependentesComInstrucao());
-    registro->ObterCampo("NR_ALIMENTANDO_DESP_INSTRUCAO")
-        .SetConteudoInteiro(declaracao.ContarAlimentandosComInstrucao());
+    GravarCampos(*registro, CamposComplementoCompleta(), DaDeclaracao<DeclaracaoCompleta> {declaracao});
     return ListaCom(std::move(registro));
 }
 
@@ -320,46 +445,26 @@ FabricaDeclaracaoCentralTXT::GerarRegistroTotaisCompleta(DeclaracaoCompleta &dec
                                                          const CalculosDaDeclaracao &calculos)
 {
     auto registro = RegistroDaDeclaracao(declaracao, CodigoTotaisCompleta);
-    PreencherRendimentosEDeducoesCompleta(*registro, declaracao, calculos);
-    PreencherImpostoCompleta(*registro, declaracao, calculos);
-    PreencherPatrimonioETransportesCompleta(*registro, declaracao);
+    GravarCampos(*registro, CamposTotaisCompleta(), TotaisCompleta {{declaracao}, calculos});
     return ListaCom(std::move(registro));
 }
 
+// Each typed value in a step of its own, so that one unreadable value does not lose the others.
 void FabricaDeclaracaoCentralTXT::LerComplementoCompleta(const ListaRegistros &registros,
                                                          DeclaracaoCompleta &declaracao)
 {
     if (registros.Vazia())
         return;
-    DeclaracaoCompleta &d = declaracao;
-    ValoresRegistroTXT::LerEmPassos(
-        *registros[0],
-        {Passo("VR_IMPEXT", [&](double v) { d.SetImpostoPagoExterior(v); }),
-         Passo("VR_IMPCOMP", [&](double v) { d.SetImpostoComplementar(v); }),
-         Passo("VR_IRFONTELEI11033", [&](double v) { d.SetImpRendaFonteLei(v); })});
+    DaDeclaracao<DeclaracaoCompleta> lido {declaracao};
+    LerCamposEmPassos(*registros[0], CamposComplementoCompleta(), lido);
 }
 
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroImpostoPagoSimplificada(DeclaracaoSimplificada &declaracao)
 {
-    const RendImpostoPago &p = ParteImpostoPago(declaracao);
+    const RendImpostoPago &parte = ParteImpostoPago(declaracao);
     auto registro = RegistroDaDeclaracao(declaracao, CodigoImpostoPagoSimplificada);
-    ValoresRegistroTXT::Escrever(
-        *registro,
-        {Valor("VR_RENDPFEXT", [&] { return p.GetRendTribPFImpPago(); }),
-         Valor("VR_LEAO", [&] { return p.GetImpComplementarPFImpPago(); }),
-         Valor("VR_LUCROSTIT", [&] { return p.GetLucrosDividendos(); }),
-         Valor("VR_ISENTOS", [&] { return p.GetRendTribIsenNTribPFImpPago(); }),
-         Valor("VR_EXCLUSIVOS", [&] { return p.GetRendTribExclPFImpPago(); }),
-         Valor("VR_TOTAL13", [&] { return p.GetRendTribExcl13Titular(); }),
-         Valor("VR_IRFONTELEI11033", [&] { return p.GetImpRendFonteTit(); }),
-         Valor("VR_TOTAL13DEPEND", [&] { return p.GetRendTribExcl13Dependentes(); }),
-         Valor("VR_LUCROSDEPEND", [&] { return p.GetLucrosDividendosDependentes(); }),
-         Valor("VR_ISENTOSDEPEND", [&] { return p.GetRendTribIsenNTribDependentes(); }),
-         Valor("VR_EXCLUSIVOSDEPEND", [&] { return p.GetRendTribExclDependentes(); }),
-         Valor("VR_RENDPFEXTDEPEND", [&] { return p.GetRendTribPFImpPagoDependentes(); }),
-         Valor("VR_LEAODEPEND", [&] { return p.GetImpComplementarPFImpPagoDependentes(); }),
-         Valor("VR_IRFONTELEI11033_DEP", [&] { return p.GetImpRendFonteDep(); })});
+    GravarCampos(*registro, CamposImpostoPagoSimplificada(), parte);
     return ListaCom(std::move(registro));
 }
 
@@ -374,8 +479,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistroTotaisSimplificada(DeclaracaoSimplific
                                                              const CalculosDaDeclaracao &calculos)
 {
     auto registro = RegistroDaDeclaracao(declaracao, CodigoTotaisSimplificada);
-    PreencherImpostoSimplificada(*registro, declaracao, calculos);
-    PreencherTotaisSimplificada(*registro, declaracao);
+    GravarCampos(*registro, CamposTotaisSimplificada(), TotaisSimplificada {{declaracao}, calculos});
     return ListaCom(std::move(registro));
 }
 
@@ -384,23 +488,7 @@ void FabricaDeclaracaoCentralTXT::LerImpostoPagoSimplificada(const ListaRegistro
 {
     if (registros.Vazia())
         return;
-    RendImpostoPago &p = ParteImpostoPago(declaracao);
-    ValoresRegistroTXT::LerEmPassos(
-        *registros[0],
-        {Passo("VR_RENDPFEXT", [&](double v) { p.SetRendTribPFImpPago(v); }),
-         Passo("VR_LUCROSTIT", [&](double v) { p.SetLucrosDividendos(v); }),
-         Passo("VR_ISENTOS", [&](double v) { p.SetRendTribIsenNTribPFImpPago(v); }),
-         Passo("VR_EXCLUSIVOS", [&](double v) { p.SetRendTribExclPFImpPago(v); }),
-         Passo("VR_LEAO", [&](double v) { p.SetImpComplementarPFImpPago(v); }),
-         Passo("VR_TOTAL13DEPEND", [&](double v) { p.SetRendTribExcl13Dependentes(v); }),
-         Passo("VR_TOTAL13", [&](double v) { p.SetRendTribExcl13Titular(v); }),
-         Passo("VR_IRFONTELEI11033", [&](double v) { p.SetImpRendFonteTit(v); }),
-         Passo("VR_IRFONTELEI11033_DEP", [&](double v) { p.SetImpRendFonteDep(v); }),
-         Passo("VR_RENDPFEXTDEPEND", [&](double v) { p.SetRendTribPFImpPagoDependentes(v); }),
-         Passo("VR_LEAODEPEND", [&](double v) { p.SetImpComplementarPFImpPagoDependentes(v); }),
-         Passo("VR_LUCROSDEPEND", [&](double v) { p.SetLucrosDividendosDependentes(v); }),
-         Passo("VR_ISENTOSDEPEND", [&](double v) { p.SetRendTribIsenNTribDependentes(v); }),
-         Passo("VR_EXCLUSIVOSDEPEND", [&](double v) { p.SetRendTribExclDependentes(v); })});
+    LerCamposEmPassos(*registros[0], CamposImpostoPagoSimplificada(), ParteImpostoPago(declaracao));
 }
 
 } // namespace zirk

@@ -1,6 +1,6 @@
 // A field table resolved against the layout of the records it writes: the places found in one
-// compiled layout are never taken for another's, and an entry whose field a layout lacks fails when
-// it is used, as the lookup by name does.
+// compiled layout are never taken for another's, an entry whose field a layout lacks fails when it is
+// used, as the lookup by name does, and the entries only written are never read.
 
 #include "textformat/CamposNoLayout.h"
 
@@ -91,6 +91,47 @@ TEST(CamposNoLayoutTest, CampoAusenteFalhaQuandoUsado)
                   noLayout.Gravar(*registro, Linha {8, "x", true});
               }),
               "Campo não encontrado: TX_AUSENTE no Registro tipo 27.");
+}
+
+// Entries only written (a fixed text, a computed number) fill their fields and are never read back. A
+// reading in steps goes on past a value its field cannot give, where the reading of the whole table
+// stops at it.
+TEST(CamposNoLayoutTest, SoGravadosNuncaLidosEALeituraEmPassosSegue)
+{
+    struct Item
+    {
+        int calculado = 0;
+        int numero = 0;
+        std::string texto;
+    };
+    using CI = CampoTXT<Item>;
+    const CamposTXT<Item> campos {
+        CI::Fixo("TX_FIXO", "abc"),
+        CI::Inteiro("NR_CALC", &Item::calculado),
+        CI::Inteiro("NR_LIDO", &Item::numero, Atribuir(&Item::numero)),
+        CI::Texto("TX_LIDO", &Item::texto, Atribuir(&Item::texto)),
+    };
+    teste::RegistroDeTeste registro(
+        "99",
+        {{"NR_REG", "C2", true}, {"TX_FIXO", "C5"}, {"NR_CALC", "N3"}, {"NR_LIDO", "C3"}, {"TX_LIDO", "C5"}});
+    GravarCampos(registro, campos, Item {12, 34, "xy"});
+    EXPECT_EQ(registro.ObterCampo("TX_FIXO").GetConteudo(), "abc");
+    EXPECT_EQ(registro.ObterCampo("NR_CALC").GetConteudoInteiro(), 12);
+
+    Item lido;
+    LerCampos(registro, campos, lido);
+    EXPECT_EQ(lido.calculado, 0) << "a computed field is the model's to compute again";
+    EXPECT_EQ(lido.numero, 34);
+    EXPECT_EQ(lido.texto, "xy");
+
+    registro.ObterCampo("NR_LIDO").SetConteudo("abc");
+    Item inteiro;
+    EXPECT_THROW(LerCampos(registro, campos, inteiro), EInvalido);
+    EXPECT_EQ(inteiro.texto, "") << "the whole table stops at the first refusal";
+    Item emPassos {0, 7, ""};
+    LerCamposEmPassos(registro, campos, emPassos);
+    EXPECT_EQ(emPassos.numero, 7) << "the value the field cannot give stays as it was";
+    EXPECT_EQ(emPassos.texto, "xy");
 }
 
 } // namespace

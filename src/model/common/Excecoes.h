@@ -13,6 +13,9 @@ namespace zirk {
 ZIRK_DECLARAR_EXCECAO(Ezirk, Exception);
 ZIRK_DECLARAR_EXCECAO(EErroZirk, Ezirk); // blocking error
 ZIRK_DECLARAR_EXCECAO(EAvisoZirk, Ezirk); // warning
+// Someone of the declaration (a dependant, the spouse, a paying source, a beneficiary) given the
+// declarant's own CPF: the sheets of the dependants and of the spouse take the CPF out as they tell it.
+ZIRK_DECLARAR_EXCECAO(ECpfDoDeclarante, EErroZirk);
 
 // A blocking error whose box offers the help topic that explains the rule.
 class EErroZirkComAjuda : public EErroZirk

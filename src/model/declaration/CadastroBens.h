@@ -22,14 +22,10 @@ public:
 };
 
 // The assets, the first sheet after the bank data.
-template<> struct NaDeclaracao<CadastroBens>
+template<>
+struct NaDeclaracao<CadastroBens>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::Fichas, Bem::Ficha, ComTabelas>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Verificar(CadastroBens &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(Bem::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
-    }
 };
 
 } // namespace zirk

@@ -24,14 +24,10 @@ public:
 };
 
 // The taxpayer is checked between the CPF and name and the questions of the identification sheet.
-template<> struct NaDeclaracao<CadastroContribuintes>
+template<>
+struct NaDeclaracao<CadastroContribuintes>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::Identificacao, Contribuinte::Ficha, ComTabelas>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Identificacao;
-    static void Verificar(CadastroContribuintes &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(Contribuinte::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
-    }
 };
 
 } // namespace zirk

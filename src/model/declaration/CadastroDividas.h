@@ -25,14 +25,10 @@ public:
 };
 
 // The debts, after the donations.
-template<> struct NaDeclaracao<CadastroDividas>
+template<>
+struct NaDeclaracao<CadastroDividas>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::Fichas, Divida::Ficha, ComTabelas>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Verificar(CadastroDividas &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(Divida::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
-    }
 };
 
 } // namespace zirk

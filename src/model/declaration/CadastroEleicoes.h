@@ -16,14 +16,10 @@ public:
 };
 
 // The donations to campaigns, after the assets.
-template<> struct NaDeclaracao<CadastroEleicoes>
+template<>
+struct NaDeclaracao<CadastroEleicoes>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::Fichas, Eleicao::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Verificar(CadastroEleicoes &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(Eleicao::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

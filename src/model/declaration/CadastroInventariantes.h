@@ -14,14 +14,10 @@ public:
 };
 
 // The executor of an estate, checked before the rule that his CPF is not the taxpayer's.
-template<> struct NaDeclaracao<CadastroInventariantes>
+template<>
+struct NaDeclaracao<CadastroInventariantes>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::Espolio, Inventariante::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Espolio;
-    static void Verificar(CadastroInventariantes &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(Inventariante::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

@@ -113,14 +113,10 @@ private:
 };
 
 // The payments of the complete model, after its tax paid.
-template<> struct NaDeclaracao<CadastroPagamentos>
+template<>
+struct NaDeclaracao<CadastroPagamentos>
+    : VerificadaNaFicha<Modelos::Completa, EtapaVerificacao::Pagamentos, Pagamento::Ficha, ComTabelas>
 {
-    static constexpr Modelos Verificada = Modelos::Completa;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Pagamentos;
-    static void Verificar(CadastroPagamentos &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(Pagamento::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
-    }
 };
 
 } // namespace zirk

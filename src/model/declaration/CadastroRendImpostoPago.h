@@ -31,14 +31,10 @@ private:
 };
 
 // The other incomes and the tax paid of the simplified model, the first of its incomes.
-template<> struct NaDeclaracao<CadastroRendImpostoPago>
+template<>
+struct NaDeclaracao<CadastroRendImpostoPago>
+    : VerificadaNaFicha<Modelos::Simplificada, EtapaVerificacao::Rendimentos, RendImpostoPago::FichaTitular>
 {
-    static constexpr Modelos Verificada = Modelos::Simplificada;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
-    static void Verificar(CadastroRendImpostoPago &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(RendImpostoPago::FichaTitular, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

@@ -52,14 +52,10 @@ private:
 };
 
 // The exempt incomes of the complete model.
-template<> struct NaDeclaracao<CadastroRendIsentosNaoTributaveis>
+template<>
+struct NaDeclaracao<CadastroRendIsentosNaoTributaveis>
+    : VerificadaNaFicha<Modelos::Completa, EtapaVerificacao::Rendimentos, RendIsentosNaoTributaveis::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Completa;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
-    static void Verificar(CadastroRendIsentosNaoTributaveis &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(RendIsentosNaoTributaveis::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

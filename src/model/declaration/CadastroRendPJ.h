@@ -83,14 +83,10 @@ public:
 };
 
 // The incomes from legal entities are checked in every model.
-template<> struct NaDeclaracao<CadastroRendPJ>
+template<>
+struct NaDeclaracao<CadastroRendPJ>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::Fichas, RendPJ::FichaTitular>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Verificar(CadastroRendPJ &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(RendPJ::FichaTitular, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

@@ -56,14 +56,10 @@ private:
 };
 
 // The incomes taxed at source of the complete model.
-template<> struct NaDeclaracao<CadastroRendTribExclusiva>
+template<>
+struct NaDeclaracao<CadastroRendTribExclusiva>
+    : VerificadaNaFicha<Modelos::Completa, EtapaVerificacao::Rendimentos, RendTribExclusiva::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Completa;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
-    static void Verificar(CadastroRendTribExclusiva &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(RendTribExclusiva::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

@@ -78,14 +78,10 @@ private:
 
 // The months of incomes from persons and from abroad of the complete model, the holder's and the
 // dependants'; the holder's months are checked, the first of the model's incomes.
-template<> struct NaDeclaracao<CadastroRendimentosPFExterior>
+template<>
+struct NaDeclaracao<CadastroRendimentosPFExterior>
+    : VerificadaNaFicha<Modelos::Completa, EtapaVerificacao::Rendimentos, RendimentoPFExterior::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Completa;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Rendimentos;
-    static void Verificar(CadastroRendimentosPFExterior &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(RendimentoPFExterior::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

@@ -28,7 +28,10 @@ class ControladorResumos;
 // frees them in the reverse order of `Todos`: the summaries, which borrow the declarations' registry,
 // before it. The set also keeps each registry's contract with the declaration (NaDeclaracao.h), read
 // where the set is built, which sees every registry whole: the declaration checks its parts over
-// them, and a registry of `Todos` without a contract stops the build there.
+// them, and a registry of `Todos` without a contract stops the build there. Only the composition root,
+// the store and the tests include this header; everyone else names the set ahead and reaches a
+// registry through CadastroDoConjunto, whose bodies CadastrosDeclaracao.cpp compiles, a line for each
+// registry of `Todos`.
 class CadastrosDeclaracao
 {
 public:

@@ -20,7 +20,7 @@ void Conjuge::ValidarCPF(const std::string &cpf) const
         RelancarNaFicha<ECpfInvalido>([&] { Validador::ValidarCPF(cpf); });
     }
     if (aparado == m_cpfDeclarante)
-        throw EErroZirk("Numero de inscrição no CPF do Cônjuge não pode ser o mesmo do declarante");
+        throw ECpfDoDeclarante("Numero de inscrição no CPF do Cônjuge não pode ser o mesmo do declarante");
 }
 
 double Conjuge::CalcularResultado() const

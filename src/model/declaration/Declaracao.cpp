@@ -13,6 +13,7 @@
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastrosDeclaracao.h"
 #include "model/declaration/FamiliaConjuge.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/TabelaProgressiva.h"

@@ -5,8 +5,9 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
 #include "model/common/TClasseStr.h"
-#include "model/declaration/CadastrosDeclaracao.h"
+#include "model/declaration/CadastroDoConjunto.h"
 #include "model/declaration/DeclaracaoFwd.h"
+#include "model/declaration/NaDeclaracao.h"
 #include "model/foreigncurrency/VariacaoCambialFwd.h"
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/variableincome/RendaVariavelFwd.h"
@@ -66,7 +67,7 @@ public:
     // The registry of type C from the set handed in. A part, a list or a total of one registry is
     // asked of it with this declaration's key, by the declaration and by whoever holds it:
     // `declaracao.Cadastro<CadastroBens>().CalcularTotalAnoAtual(declaracao.GetIdDeclaracao())`.
-    template<class C> C &Cadastro() const { return Cadastros().Obter<C>(); }
+    template<class C> C &Cadastro() const { return CadastroDoConjunto<C>(Cadastros()); }
 
     // ---- identity and answers
     IdDeclaracao &GetIdDeclaracao() const { return *m_id; }

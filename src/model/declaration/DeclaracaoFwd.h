@@ -39,6 +39,7 @@ class RendimentoPFExterior;
 class ColecaoRendimentosPF;
 
 // ---- the declaration and its computations
+class CadastrosDeclaracao;
 class Declaracao;
 class DeclaracaoCompleta;
 class DeclaracaoSimplificada;

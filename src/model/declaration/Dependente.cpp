@@ -31,7 +31,7 @@ void Dependente::ValidarCPF(const std::string &cpf) const
 {
     RelancarNaFicha<ECpfInvalido>([&] { Validador::ValidarCPF(cpf); });
     if (cpf == m_cpfDeclarante)
-        throw EErroZirk("Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante");
+        throw ECpfDoDeclarante("Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante");
 }
 
 void Dependente::ValidarDataNascimento(const std::string &data) const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "model/declaration/CadastrosDeclaracao.h"
 #include "model/declaration/DeclaracaoFwd.h"
 
 #include <memory>

@@ -73,28 +73,49 @@ struct VerificacaoDaParte
 
 // How the registry C is checked with a declaration: with which models (`Verificada`), where among the
 // declaration's own steps (`Etapa`), and how (`Verificar`). Each registry of `CadastrosDeclaracao::Todos`
-// declares its own in its header, after the class:
+// declares its own in its header, after the class. Almost every one is a part whose registry checks
+// its items on its sheet, and says so in one line (VerificadaNaFicha):
 //
-//     template<> struct NaDeclaracao<CadastroBens>
+//     template<>
+//     struct NaDeclaracao<CadastroBens>
+//         : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::Fichas, Bem::Ficha, ComTabelas>
 //     {
-//         static constexpr Modelos Verificada = Modelos::Qualquer;
-//         static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-//         static void Verificar(CadastroBens &c, const VerificacaoDaParte &v)
-//         {
-//             v.NaFicha(Bem::Ficha, [&] { c.Validar(v.id, v.pendencias, v.tabelas); });
-//         }
 //     };
 //
-// A registry whose part has no check of its own derives its contract from SemVerificacao, saying why.
-// The set refuses to be built while a registry of `Todos` has none. The contract says nothing of
-// saving or loading: each part is written by its repository when its sheet, dialog or operation
-// saves it through the facade's doors, and loaded by its repository when it is first asked for.
+// A check of another shape writes its own `static void Verificar(CadastroX &, const VerificacaoDaParte &)`
+// beside the two constants (CadastroRendLucrosDividendos.h). A registry whose part has no check of its
+// own derives its contract from SemVerificacao, saying why. The set refuses to be built while a
+// registry of `Todos` has none. The contract says nothing of saving or loading: each part is written
+// by its repository when its sheet, dialog or operation saves it through the facade's doors, and
+// loaded by its repository when it is first asked for.
 template<class Cadastro> struct NaDeclaracao;
 
 struct SemVerificacao
 {
     static constexpr Modelos Verificada = Modelos::Nenhum;
     static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Nenhuma;
+};
+
+// Whether a registry's `Validar` takes the reference tables, after the key and the list.
+inline constexpr bool ComTabelas = true;
+
+// The contract of a part whose registry checks it with its own `Validar(id, pendencias)`, or
+// `Validar(id, pendencias, tabelas)` where its rules read the tables: with the models M, at the stage
+// E, its issues (and a value that does not convert) told on the sheet `Ficha`.
+template<Modelos M, EtapaVerificacao E, const char *const &Ficha, bool LeTabelas = false>
+struct VerificadaNaFicha
+{
+    static constexpr Modelos Verificada = M;
+    static constexpr EtapaVerificacao Etapa = E;
+    template<class C> static void Verificar(C &cadastro, const VerificacaoDaParte &v)
+    {
+        v.NaFicha(Ficha, [&] {
+            if constexpr (LeTabelas)
+                cadastro.Validar(v.id, v.pendencias, v.tabelas);
+            else
+                cadastro.Validar(v.id, v.pendencias);
+        });
+    }
 };
 
 template<class C>

@@ -100,7 +100,8 @@ void Pagamento::ValidarNIBeneficiario(const std::string &ni) const
             RelancarNaFicha<ENIInvalido, EAvisoZirk>([&] { Validador::ValidarNI(ni); }, NIBeneficiarioCurto);
     }
     if (!ni.empty() && ni == m_cpfDeclarante)
-        throw EErroZirk("Numero de inscrição no CPF do beneficiário não pode ser o mesmo do declarante");
+        throw ECpfDoDeclarante(
+            "Numero de inscrição no CPF do beneficiário não pode ser o mesmo do declarante");
 }
 
 void Pagamento::VerificarIdentificacaoBeneficiario() const

@@ -47,7 +47,7 @@ void RendPJ::ValidarCGCCPFDiferenteDeclarante(const std::string &cgccpf) const
 {
     std::string aparado = Texto::Aparar(cgccpf);
     if (!aparado.empty() && aparado == m_cpfDeclarante)
-        throw EErroZirk("Número de inscrição no CPF não pode ser o mesmo do declarante");
+        throw ECpfDoDeclarante("Número de inscrição no CPF não pode ser o mesmo do declarante");
 }
 
 void RendPJ::ValidarCpfBeneficiario(const std::string &cpf) const

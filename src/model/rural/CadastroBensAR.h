@@ -15,14 +15,10 @@ public:
 };
 
 // The assets of the activity of both sets.
-template<> struct NaDeclaracao<CadastroBensAR>
+template<>
+struct NaDeclaracao<CadastroBensAR>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::AtividadeRural, BemAR::Ficha, ComTabelas>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Verificar(CadastroBensAR &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(BemAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
-    }
 };
 
 } // namespace zirk

@@ -17,14 +17,10 @@ public:
 };
 
 // The debts of the activity of both sets, the last rural sheet checked.
-template<> struct NaDeclaracao<CadastroDividasAR>
+template<>
+struct NaDeclaracao<CadastroDividasAR>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::AtividadeRural, DividaAR::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Verificar(CadastroDividasAR &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(DividaAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

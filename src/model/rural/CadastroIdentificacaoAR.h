@@ -14,14 +14,11 @@ public:
 };
 
 // The rural properties of both sets, the first rural sheet checked.
-template<> struct NaDeclaracao<CadastroIdentificacaoAR>
+template<>
+struct NaDeclaracao<CadastroIdentificacaoAR>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::AtividadeRural, IdentificacaoAR::Ficha,
+                        ComTabelas>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Verificar(CadastroIdentificacaoAR &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(IdentificacaoAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
-    }
 };
 
 } // namespace zirk

@@ -47,14 +47,10 @@ public:
 };
 
 // The herds of both sets.
-template<> struct NaDeclaracao<CadastroRebanhoAR>
+template<>
+struct NaDeclaracao<CadastroRebanhoAR>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::AtividadeRural, RebanhoAR::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Verificar(CadastroRebanhoAR &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(RebanhoAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

@@ -35,14 +35,10 @@ public:
 };
 
 // The rural months of Brasil.
-template<> struct NaDeclaracao<CadastroReceitasDespesasAR>
+template<>
+struct NaDeclaracao<CadastroReceitasDespesasAR>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::AtividadeRural, ReceitaDespesaAR::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Verificar(CadastroReceitasDespesasAR &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(ReceitaDespesaAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

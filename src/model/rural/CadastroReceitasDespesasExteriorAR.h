@@ -43,14 +43,11 @@ public:
 };
 
 // The rural revenue abroad, by country.
-template<> struct NaDeclaracao<CadastroReceitasDespesasExteriorAR>
+template<>
+struct NaDeclaracao<CadastroReceitasDespesasExteriorAR>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::AtividadeRural, ReceitaDespesaExteriorAR::Ficha,
+                        ComTabelas>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Verificar(CadastroReceitasDespesasExteriorAR &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(ReceitaDespesaExteriorAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias, v.tabelas); });
-    }
 };
 
 } // namespace zirk

@@ -50,14 +50,10 @@ private:
 };
 
 // The rural result of both sets.
-template<> struct NaDeclaracao<CadastroResultadoAR>
+template<>
+struct NaDeclaracao<CadastroResultadoAR>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::AtividadeRural, ResultadoAR::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::AtividadeRural;
-    static void Verificar(CadastroResultadoAR &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(ResultadoAR::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

@@ -68,14 +68,10 @@ private:
 };
 
 // The months of variable income, after the incomes from legal entities.
-template<> struct NaDeclaracao<CadastroRendaVariavel>
+template<>
+struct NaDeclaracao<CadastroRendaVariavel>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::Fichas, RendaVariavel::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Verificar(CadastroRendaVariavel &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(RendaVariavel::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

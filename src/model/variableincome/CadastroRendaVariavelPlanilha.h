@@ -47,14 +47,10 @@ public:
 };
 
 // The computed months of variable income, on the sheet of the months.
-template<> struct NaDeclaracao<CadastroRendaVariavelPlanilha>
+template<>
+struct NaDeclaracao<CadastroRendaVariavelPlanilha>
+    : VerificadaNaFicha<Modelos::Qualquer, EtapaVerificacao::Fichas, RendaVariavel::Ficha>
 {
-    static constexpr Modelos Verificada = Modelos::Qualquer;
-    static constexpr EtapaVerificacao Etapa = EtapaVerificacao::Fichas;
-    static void Verificar(CadastroRendaVariavelPlanilha &cadastro, const VerificacaoDaParte &v)
-    {
-        v.NaFicha(RendaVariavel::Ficha, [&] { cadastro.Validar(v.id, v.pendencias); });
-    }
 };
 
 } // namespace zirk

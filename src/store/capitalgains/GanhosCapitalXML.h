@@ -21,7 +21,6 @@ struct ListaGanhosCapitalXML : ListaXMLPadrao
 struct ListaBensImoveisGanhoCapitalXML : FamiliaBensImoveisGanhoCapital, ListaGanhosCapitalXML
 {
     static constexpr const char *Elemento = "Bem";
-    static constexpr int TipoCache = 35;
     using Fabrica = FabricaBemGanhoCapital<ListaBensImoveisGanhoCapitalXML>;
 
     static LocalXML Local();
@@ -36,7 +35,6 @@ struct ListaBensImoveisGanhoCapitalXML : FamiliaBensImoveisGanhoCapital, ListaGa
 struct ListaBensMoveisGanhoCapitalXML : FamiliaBensMoveisGanhoCapital, ListaGanhosCapitalXML
 {
     static constexpr const char *Elemento = "Bem";
-    static constexpr int TipoCache = 36;
     using Fabrica = FabricaBemGanhoCapital<ListaBensMoveisGanhoCapitalXML>;
 
     static LocalXML Local();
@@ -48,7 +46,6 @@ struct ListaBensMoveisGanhoCapitalXML : FamiliaBensMoveisGanhoCapital, ListaGanh
 struct ListaParticipacoesGanhoCapitalXML : FamiliaParticipacoesGanhoCapital, ListaGanhosCapitalXML
 {
     static constexpr const char *Elemento = "PS";
-    static constexpr int TipoCache = 37;
     using Fabrica = FabricaBemGanhoCapital<ListaParticipacoesGanhoCapitalXML>;
 
     static LocalXML Local();

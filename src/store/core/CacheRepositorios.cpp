@@ -4,27 +4,24 @@ namespace zirk {
 
 const IdDeclaracao *CacheRepositorios::Obter(int tipo) const
 {
-    if (tipo < 0 || tipo >= tipocache::Quantidade)
-        return nullptr;
-    const std::optional<IdDeclaracao> &slot = m_slots[static_cast<size_t>(tipo)];
-    return slot ? &*slot : nullptr;
+    const auto slot = m_slots.find(tipo);
+    return slot == m_slots.end() ? nullptr : &slot->second;
 }
 
 void CacheRepositorios::Definir(const IdDeclaracao *id, int tipo)
 {
-    if (tipo < 0 || tipo >= tipocache::Quantidade)
+    if (!id) {
+        m_slots.erase(tipo);
         return;
-    std::optional<IdDeclaracao> &slot = m_slots[static_cast<size_t>(tipo)];
-    if (id)
-        slot = *id;
-    else
-        slot.reset();
+    }
+    const auto [slot, novo] = m_slots.try_emplace(tipo, *id);
+    if (!novo)
+        slot->second = *id;
 }
 
 void CacheRepositorios::Esvaziar()
 {
-    for (std::optional<IdDeclaracao> &slot : m_slots)
-        slot.reset();
+    m_slots.clear();
 }
 
 } // namespace zirk

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "store/core/IRepositorioZirkXML.h"
 
-#include <array>
-#include <optional>
+#include <map>
 
 namespace zirk {
 
@@ -13,15 +11,16 @@ namespace zirk {
 class CacheRepositorios
 {
 public:
-    // nullptr for an empty slot and for a kind outside 0 to tipocache::Quantidade - 1.
+    // nullptr for an empty slot.
     const IdDeclaracao *Obter(int tipo) const;
-    // nullptr empties the slot; a kind outside the table is ignored.
+    // nullptr empties the slot.
     void Definir(const IdDeclaracao *id, int tipo);
     // Every slot empty: every repository reloads on its next access.
     void Esvaziar();
 
 private:
-    std::array<std::optional<IdDeclaracao>, tipocache::Quantidade> m_slots;
+    // The kinds are spread over the integers; a few dozen hold a key at a time.
+    std::map<int, IdDeclaracao> m_slots;
 };
 
 } // namespace zirk

@@ -33,6 +33,11 @@ public:
     }
 };
 
+// An import of an integrated file that failed for a cause its message names (a file of the set that
+// could not be written): told as it is, where any other failure of the import is told by the import's
+// own message.
+ZIRK_DECLARAR_EXCECAO(EImportacaoComCausa, ERepositorioXMLError);
+
 namespace mensagens::xml {
 inline constexpr const char *ArquivoNaoEncontrado
     = "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!";

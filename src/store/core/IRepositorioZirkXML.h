@@ -6,17 +6,62 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace zirk {
 
-// The cache kinds, 0 to 55: each repository records in a slot of its own of the store which
-// declaration's data it holds, and writing one kind never changes what another reads. Each store
-// description names its own kind (`TipoCache`, or the `tipoCache` of each list it describes);
-// the store itself holds kind 4, its declaration object. Two lists share a kind only where they are
-// loaded and dropped together (SlotsDoCacheTest holds which).
+// The cache kinds: each repository records in a slot of its own of the store which declaration's
+// data it holds, and writing one kind never changes what another reads. The store itself holds kind
+// 4, its declaration object; every other kind is its description's own, drawn from the description's
+// type when the program is built (De, DaLista), so that no number is handed out by hand, and a
+// description, one derived from another included, never takes a slot another one holds. Two lists
+// share a kind only where they are loaded and dropped together (SlotsDoCacheTest holds which, and
+// that no two descriptions meet).
 namespace tipocache {
 inline constexpr int Declaracao = 4;
-inline constexpr int Quantidade = 56;
+
+namespace detalhe {
+// FNV-1a, 32 bits, over the text's bytes.
+constexpr unsigned Espalhar(std::string_view texto)
+{
+    unsigned valor = 2166136261u;
+    for (const char c : texto)
+        valor = (valor ^ static_cast<unsigned char>(c)) * 16777619u;
+    return valor;
+}
+
+// The same, going on over the four bytes of a number.
+constexpr unsigned Espalhar(unsigned valor, unsigned numero)
+{
+    for (int byte = 0; byte < 4; ++byte, numero >>= 8)
+        valor = (valor ^ (numero & 0xffu)) * 16777619u;
+    return valor;
+}
+
+// The text of this function's name holds D's full name, the same wherever D is named.
+template<class D> constexpr std::string_view NomeDe()
+{
+    return __PRETTY_FUNCTION__;
+}
+
+// A kind above the store's own, from what tells it apart.
+constexpr int Tipo(unsigned espalhado)
+{
+    constexpr unsigned ProprioDoArmazem = 16;
+    return static_cast<int>(ProprioDoArmazem + espalhado % (0x7fffffffu - ProprioDoArmazem));
+}
+} // namespace detalhe
+
+// The kind of the repository of the description D.
+template<class D> inline constexpr int De = detalhe::Tipo(detalhe::Espalhar(detalhe::NomeDe<D>()));
+
+// The kind of the list in place `lugar` (0 first) of a family of D kept as several lists that load
+// apart.
+template<class D> constexpr int DaLista(int lugar)
+{
+    constexpr unsigned Proprio = detalhe::Espalhar(detalhe::NomeDe<D>());
+    return detalhe::Tipo(detalhe::Espalhar(Proprio, static_cast<unsigned>(lugar)));
+}
 } // namespace tipocache
 
 // The service of the declaration store that every per-entity repository uses: the three documents
@@ -60,9 +105,9 @@ public:
 
     // The store keeps copies of the keys it is given; nullptr when there is none.
     virtual const IdDeclaracao *GetDeclaracaoCorrente() const = 0;
-    // nullptr for an empty slot and for a kind outside 0 to 55.
+    // nullptr for an empty slot (tipocache: the kinds).
     virtual const IdDeclaracao *GetCache(int tipo) const = 0;
-    // nullptr empties the slot; a kind outside 0 to 55 is ignored.
+    // nullptr empties the slot.
     virtual void SetCache(const IdDeclaracao *id, int tipo) = 0;
 
     // Each writes its document to its file when the document has content, a declaration is current

@@ -179,11 +179,9 @@ void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &dada)
         // The three files replace the old set together, or the old set stays whole.
         std::string falhou;
         if (!m_disco.GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta))
-            throw ERepositorioXMLError(mensagens::xml::ErroImportando + GravacaoSegura::Causa(falhou, errno));
-    } catch (const ERepositorioXMLError &falha) {
-        if (std::string(falha.what()).rfind(mensagens::xml::ErroImportando, 0) == 0)
-            throw;
-        throw ERepositorioXMLError(mensagens::xml::ErroImportando);
+            throw EImportacaoComCausa(mensagens::xml::ErroImportando + GravacaoSegura::Causa(falhou, errno));
+    } catch (const EImportacaoComCausa &) {
+        throw;
     } catch (const std::exception &) {
         throw ERepositorioXMLError(mensagens::xml::ErroImportando);
     }

@@ -12,7 +12,6 @@ struct ListaAlimentandosXML : FamiliaAlimentandos, ListaXMLPadrao
     static constexpr const char *Lista = "Alimentandos";
     static constexpr const char *Elemento = "Alimentando";
     static constexpr const char *Antecessor = "Dependentes";
-    static constexpr int TipoCache = 6;
     static constexpr bool Ordenavel = false;
 
     static const CamposXML<Alimentando> &Campos()

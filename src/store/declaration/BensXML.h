@@ -11,7 +11,6 @@ struct ListaBensXML : FamiliaBens, ListaXMLPadrao
     static constexpr const char *Lista = "Bens";
     static constexpr const char *Elemento = "Bem";
     static constexpr const char *Antecessor = "Pagamentos";
-    static constexpr int TipoCache = 0;
 
     static const CamposXML<Bem> &Campos()
     {

@@ -12,7 +12,6 @@ struct ListaDependentesXML : FamiliaDependentes, ListaXMLPadrao
     static constexpr const char *Lista = "Dependentes";
     static constexpr const char *Elemento = "Dependente";
     static constexpr const char *Antecessor = "RendTribExclusiva";
-    static constexpr int TipoCache = 5;
 
     static const CamposXML<Dependente> &Campos()
     {

@@ -18,7 +18,6 @@ namespace zirk {
 // only. A description derives from the family and from ListaXMLPadrao and names
 //   static constexpr const char *Lista, *Elemento;   the list element and its items' element
 //   static constexpr const char *Antecessor;         the root's child after which the list stands
-//   static constexpr int TipoCache;                  its kind in the store's cache (0 to 55)
 //   static const CamposXML<Item> &Campos();          the attributes of an item, in writing order
 // and may replace a default:
 //   static LocalXML Local();                         in place of (Lista, Antecessor): nested,
@@ -41,7 +40,7 @@ struct ListaXMLPadrao
 };
 
 // What every description says of its items. A family kept as several lists gives each list's place
-// and slot through Descrever (RepositorioListasXML.h) and needs nothing more.
+// through Descrever (RepositorioListasXML.h) and needs nothing more.
 template<class D>
 concept DescricaoItensXML = FamiliaDeLista<D> && requires
 {
@@ -60,13 +59,11 @@ concept DescricaoItensXML = FamiliaDeLista<D> && requires
     };
 };
 
-// A description of a single list: its items, its place and its slot.
+// A description of a single list: its items and its place (its slot in the store's cache is its own,
+// tipocache::De).
 template<class D>
 concept DescricaoListaXML = DescricaoItensXML<D> && requires
 {
-    {
-        D::TipoCache
-        } -> std::convertible_to<int>;
     requires requires
     {
         D::Local();

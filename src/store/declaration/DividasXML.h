@@ -12,7 +12,6 @@ struct ListaDividasXML : FamiliaDividas, ListaXMLPadrao
     static constexpr const char *Lista = "Dividas";
     static constexpr const char *Elemento = "Divida";
     static constexpr const char *Antecessor = "Eleicoes";
-    static constexpr int TipoCache = 8;
     static constexpr bool OrdenarAoAtualizar = true;
 
     static const CamposXML<Divida> &Campos()

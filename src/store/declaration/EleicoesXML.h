@@ -11,7 +11,6 @@ struct ListaEleicoesXML : FamiliaEleicoes, ListaXMLPadrao
     static constexpr const char *Lista = "Eleicoes";
     static constexpr const char *Elemento = "Eleicao";
     static constexpr const char *Antecessor = "Bens";
-    static constexpr int TipoCache = 1;
 
     static const CamposXML<Eleicao> &Campos()
     {

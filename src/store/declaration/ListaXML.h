@@ -27,7 +27,7 @@ public:
     {
     }
     // A single list: its description gives the place, the slot and the messages.
-    ListaXML() requires DescricaoListaXML<D> : ListaXML(LocalDe<D>(), D::TipoCache, MensagensDe<D>()) { }
+    ListaXML() requires DescricaoListaXML<D> : ListaXML(LocalDe<D>(), tipocache::De<D>, MensagensDe<D>()) { }
 
     const MensagensLista &Mensagens() const { return m_mensagens; }
     int TipoCache() const { return m_tipoCache; }

@@ -12,7 +12,6 @@ struct ListaPagamentosXML : FamiliaPagamentos, ListaXMLPadrao
     static constexpr const char *Lista = "Pagamentos";
     static constexpr const char *Elemento = "Pagamento";
     static constexpr const char *Antecessor = "Alimentandos";
-    static constexpr int TipoCache = 11;
 
     static const CamposXML<Pagamento> &Campos()
     {

@@ -21,7 +21,7 @@ struct ListaRendLucrosDividendosXML : FamiliaRendLucrosDividendos, ListaXMLPadra
     {
         if (nome != Lista)
             throw ListaDesconhecida(Lista, nome);
-        return {LocalXML::Filho(Lista, Antecessor), 24, MensagensLista::Padrao(Lista, Elemento)};
+        return {LocalXML::Filho(Lista, Antecessor), MensagensLista::Padrao(Lista, Elemento)};
     }
 
     static const CamposXML<RendLucrosDividendos> &Campos()

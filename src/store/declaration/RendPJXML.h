@@ -14,7 +14,6 @@ struct ListaRendPJXML : FamiliaRendPJ, ListaXMLPadrao
     static constexpr const char *Lista = "RendsPJ";
     static constexpr const char *Elemento = "RendPJ";
     static constexpr const char *Antecessor = "Contribuinte";
-    static constexpr int TipoCache = 21;
     static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool CarregarTodas = true;
@@ -32,8 +31,7 @@ struct ListaRendPJXML : FamiliaRendPJ, ListaXMLPadrao
             criado.append_child("Titular");
             criado.append_child("Dependente");
         };
-        return {LocalXML::Filho(Lista, Antecessor).PreenchidoCom(comAsDuasListas).Dentro(nome), TipoCache,
-                mensagens};
+        return {LocalXML::Filho(Lista, Antecessor).PreenchidoCom(comAsDuasListas).Dentro(nome), mensagens};
     }
 
     // Read with the declarant's CPF, which the holder's source must not be.

@@ -16,7 +16,6 @@ struct ListaRendimentosPFXML : FamiliaRendimentosPF, ListaXMLPadrao
     static constexpr const char *Lista = "RendsPF";
     static constexpr const char *Elemento = "RendimentoPFExterior";
     static constexpr const char *Antecessor = "RendsPJ";
-    static constexpr int TipoCache = 19;
     static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool SemBranco = true;
@@ -36,7 +35,6 @@ struct ListaRendimentosPFDependenteXML : ListaRendimentosPFXML
 {
     static constexpr const char *Lista = "RendsPFDependente";
     static constexpr const char *Antecessor = "RendsPF";
-    static constexpr int TipoCache = 20;
     static constexpr const char *ElementoCPF = "CPFDependente";
 
     static LocalXML Local() { return LocalDosMeses(Lista, Antecessor); }

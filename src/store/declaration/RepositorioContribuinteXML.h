@@ -13,7 +13,6 @@ struct RegistroContribuinteXML
     using Fabrica = FabricaContribuinte;
     static constexpr const char *Elemento = FabricaContribuinte::NomeElemento;
     static constexpr const char *Antecessor = "IdDeclaracao";
-    static constexpr int TipoCache = 3;
     static constexpr const char *ErroRecuperando
         = "Repositório XML - Erro recuperando cache local de Contribuinte";
     static constexpr const char *SalvarAntesDeRecuperar

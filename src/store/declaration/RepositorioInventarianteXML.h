@@ -12,7 +12,6 @@ struct RegistroInventarianteXML
     using Item = Inventariante;
     static constexpr const char *Elemento = FabricaInventariante::NomeElemento;
     static constexpr const char *Antecessor = "Dividas";
-    static constexpr int TipoCache = 10;
     static constexpr const char *ErroRecuperando
         = "Repositório XML - Erro recuperando cache local de Inventariante!";
     static constexpr const char *SalvarAntesDeRecuperar

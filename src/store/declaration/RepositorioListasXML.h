@@ -3,17 +3,17 @@
 #include "model/declaration/IRepositorioLista.h"
 #include "store/declaration/ListaXML.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace zirk {
 
-// The place, slot and messages of one list of a family kept as several lists.
+// The place and messages of one list of a family kept as several lists.
 struct DescricaoListaPorChave
 {
     LocalXML local;
-    int tipoCache;
     MensagensLista mensagens;
 };
 
@@ -22,6 +22,8 @@ struct DescricaoListaPorChave
 //   static std::vector<Chave> Chaves();                   every list, in a fixed order
 //   static DescricaoListaPorChave Descrever(const Chave &);   raises for a key that is not a list
 //   static constexpr bool CarregarTodas;                  loading one list loads them all
+// Lists loaded all together share one slot of the store's cache; lists that load apart have one each
+// (TipoCacheDaLista).
 template<class D>
 concept DescricaoListasXML = FamiliaDeLista<D> && requires(const typename D::Chave &chave)
 {
@@ -35,6 +37,24 @@ concept DescricaoListasXML = FamiliaDeLista<D> && requires(const typename D::Cha
         D::CarregarTodas
         } -> std::convertible_to<bool>;
 };
+
+// The cache kind of the list `chave`: the description's own where its lists load all together, else the
+// one of the key's place among Chaves().
+template<class D> int TipoCacheDaLista(const typename D::Chave &chave)
+{
+    if constexpr (D::CarregarTodas)
+        return tipocache::De<D>;
+    const std::vector<typename D::Chave> chaves = D::Chaves();
+    const auto lugar = std::find(chaves.begin(), chaves.end(), chave);
+    return tipocache::DaLista<D>(static_cast<int>(lugar - chaves.begin()));
+}
+
+// The list `chave` of the family, as Descrever places it, on its kind.
+template<class D> ListaXML<D> ListaDaChave(const typename D::Chave &chave)
+{
+    DescricaoListaPorChave d = D::Descrever(chave);
+    return ListaXML<D>(std::move(d.local), TipoCacheDaLista<D>(chave), std::move(d.mensagens));
+}
 
 // The error of Descrever for a key that names no list of the family.
 inline ERepositorioXMLError ListaDesconhecida(const std::string &familia, const std::string &nome)
@@ -89,12 +109,8 @@ private:
     ListaXML<D> &Lista(const Chave &chave)
     {
         auto pos = m_listas.find(chave);
-        if (pos == m_listas.end()) {
-            DescricaoListaPorChave d = D::Descrever(chave);
-            pos = m_listas
-                      .emplace(chave, ListaXML<D>(std::move(d.local), d.tipoCache, std::move(d.mensagens)))
-                      .first;
-        }
+        if (pos == m_listas.end())
+            pos = m_listas.emplace(chave, ListaDaChave<D>(chave)).first;
         return pos->second;
     }
 

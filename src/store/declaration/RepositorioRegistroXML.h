@@ -16,7 +16,6 @@ namespace zirk {
 //   using Item;
 //   static constexpr const char *Elemento, *Antecessor;  its element and the sibling it follows
 //                                                        (or static LocalXML Local();)
-//   static constexpr int TipoCache;
 //   static constexpr const char *ErroRecuperando, *SalvarAntesDeRecuperar, *ErroSalvando;
 //   static const CamposXML<Item> &Campos();  or  using Fabrica = ...;   its element factory
 //     (or, for a record whose factory does not fit, its own
@@ -30,9 +29,6 @@ template<class R>
 concept DescricaoRegistroXML = requires(const typename R::Item &item, pugi::xml_node no,
                                         const IdDeclaracao &id, pugi::xml_document *rascunho)
 {
-    {
-        R::TipoCache
-        } -> std::convertible_to<int>;
     {
         R::ErroRecuperando
         } -> std::convertible_to<const char *>;
@@ -133,7 +129,7 @@ private:
 
     bool Carregado(const IdDeclaracao &id) const
     {
-        const IdDeclaracao *slot = m_store->GetCache(R::TipoCache);
+        const IdDeclaracao *slot = m_store->GetCache(tipocache::De<R>);
         return m_registro && m_carregado && m_carregado->MesmaDeclaracao(id)
             && m_store->EhDeclaracaoCorrente(id) && slot && slot->MesmaDeclaracao(id);
     }
@@ -143,7 +139,7 @@ private:
         try {
             m_carregado.reset();
             m_store->AbrirDeclaracao(id);
-            m_store->SetCache(m_store->GetDeclaracaoCorrente(), R::TipoCache);
+            m_store->SetCache(m_store->GetDeclaracaoCorrente(), tipocache::De<R>);
             pugi::xml_node elemento = Local().Obter(*m_store);
             m_registro.reset();
             m_registro = Ler(elemento, id);
@@ -152,7 +148,7 @@ private:
         } catch (const std::exception &e) {
             m_registro = NovoItemDe<R>(id);
             AposCarregar(*m_registro);
-            m_store->SetCache(nullptr, R::TipoCache);
+            m_store->SetCache(nullptr, tipocache::De<R>);
             ERepositorioXMLError::Relancar(e, R::ErroRecuperando);
         }
     }

@@ -66,7 +66,6 @@ struct RegistroRendImpostoPagoXML
     using Fabrica = FabricaRendImpostoPago;
     static constexpr const char *Elemento = "RendImpostoPago";
     static constexpr const char *Antecessor = "Procurador";
-    static constexpr int TipoCache = 17;
     static constexpr const char *ErroRecuperando
         = "Repositório XML - Erro recuperando cache local de Rendimentos e Imposto Pago!";
     static constexpr const char *SalvarAntesDeRecuperar

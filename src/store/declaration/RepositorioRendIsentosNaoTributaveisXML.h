@@ -13,7 +13,6 @@ struct RegistroRendIsentosNaoTributaveisXML
     using Item = RendIsentosNaoTributaveis;
     static constexpr const char *Elemento = "RendimentosIsento";
     static constexpr const char *Antecessor = "RendsPF";
-    static constexpr int TipoCache = 18;
     static constexpr const char *ErroRecuperando
         = "Repositório XML - Erro recuperando cache local de Rendimentos Isentos e Não Tributáveis";
     static constexpr const char *SalvarAntesDeRecuperar

@@ -13,7 +13,6 @@ struct RegistroRendTribExclusivaXML
     using Item = RendTribExclusiva;
     static constexpr const char *Elemento = "RendTribExclusiva";
     static constexpr const char *Antecessor = "RendimentosIsento";
-    static constexpr int TipoCache = 23;
     static constexpr const char *ErroRecuperando
         = "Repositório XML - Erro recuperando cache local de Rendimentos Sujeitos à Tributação Exclusiva";
     static constexpr const char *SalvarAntesDeRecuperar

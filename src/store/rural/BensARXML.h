@@ -21,7 +21,7 @@ struct ListaBensARXML : FamiliaBensAR, ListaConjuntosARXML
     static DescricaoListaPorChave Descrever(bool exterior)
     {
         const std::string conjunto = AtividadeRural::Pais(exterior);
-        return {FabricaAtividadeRural::Conjunto(exterior).Dentro(Lista), exterior ? 51 : 2,
+        return {FabricaAtividadeRural::Conjunto(exterior).Dentro(Lista),
                 MensagensLista::Padrao("Bens Rurais " + conjunto, "Bem Rural " + conjunto)};
     }
 

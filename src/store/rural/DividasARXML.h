@@ -18,7 +18,7 @@ struct ListaDividasARXML : FamiliaDividasAR, ListaConjuntosARXML
     static DescricaoListaPorChave Descrever(bool exterior)
     {
         const std::string conjunto = AtividadeRural::Pais(exterior);
-        return {FabricaAtividadeRural::Conjunto(exterior).Dentro(Lista), exterior ? 54 : 7,
+        return {FabricaAtividadeRural::Conjunto(exterior).Dentro(Lista),
                 MensagensLista::Padrao("Dividas Rurais " + conjunto, "Divida Rural " + conjunto)};
     }
 

@@ -29,7 +29,7 @@ struct ListaIdentificacaoARXML : FamiliaIdentificacaoAR, ListaConjuntosARXML
         mensagens.excluirAntes = doImovel.excluirAntes;
         mensagens.atualizarAntes = doImovel.atualizarAntes;
         mensagens.salvarAntes = doImovel.salvarAntes;
-        return {FabricaAtividadeRural::Conjunto(exterior).Dentro(Lista), exterior ? 50 : 9, mensagens};
+        return {FabricaAtividadeRural::Conjunto(exterior).Dentro(Lista), mensagens};
     }
 
     static const CamposXML<IdentificacaoAR> &Campos()

@@ -24,7 +24,7 @@ struct ListaRebanhoARXML : FamiliaRebanhoAR, ListaConjuntosARXML
         const std::string conjunto = AtividadeRural::Pais(exterior);
         return {FabricaAtividadeRural::Conjunto(exterior).Dentro(Lista).PreenchidoCom(
                     PreencherLinhasNovas<ListaRebanhoARXML>),
-                exterior ? 52 : 13, MensagensLista::Padrao("Rebanhos " + conjunto, "Rebanho " + conjunto)};
+                MensagensLista::Padrao("Rebanhos " + conjunto, "Rebanho " + conjunto)};
     }
 
     static const CamposXML<RebanhoAR> &Campos()

@@ -40,7 +40,6 @@ template<bool Exterior> struct RegistroResultadoARXML
     using Item = ResultadoAR;
     using Fabrica = FabricaResultadoAR;
     static constexpr const char *Elemento = ResultadoARXML::Elemento;
-    static constexpr int TipoCache = Exterior ? 53 : 34;
     static constexpr const char *ErroRecuperando = Exterior
         ? "Repositório XML - Erro recuperando cache local de Apuração de Resultado Rural Exterior"
         : "Repositório XML - Erro recuperando cache local de Apuração de Resultado Rural Brasil";

@@ -3,6 +3,9 @@
 #include "common/model/RepositorioListaMemoria.h"
 #include "common/model/TabelasDeTeste.h"
 #include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/Conjuge.h"
+#include "model/declaration/Pagamento.h"
+#include "model/declaration/RendPJ.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,50 @@ TEST_F(DependenteTest, CamposDaLinha)
     for (const Caso &caso : casos)
         EXPECT_EQ(teste::PendenciasDe(caso.dependente, 1, DataVazia, tabelas.Cadastro()), caso.esperado)
             << caso.nome;
+}
+
+// The declarant's own CPF given to someone else of the declaration is an error of its own type, which
+// the sheets of the dependants and of the spouse tell apart from any other refusal of the CPF.
+TEST(CpfDoDeclarante, RecusadoComOSeuTipoEmCadaPessoaDaDeclaracao)
+{
+    struct Caso
+    {
+        const char *pessoa;
+        std::function<void(const std::string &)> validar;
+    };
+    const Dependente dependente(Declarante);
+    const Conjuge conjuge(Declarante);
+    const auto fonte = RendPJ::Create(Declarante);
+    const Pagamento pagamento(Declarante);
+    const Caso casos[] = {
+        {"dependente",
+         [&](const std::string &cpf) {
+             dependente.ValidarCPF(cpf);
+         }},
+        {"cônjuge",
+         [&](const std::string &cpf) {
+             conjuge.ValidarCPF(cpf);
+         }},
+        {"fonte pagadora",
+         [&](const std::string &cpf) {
+             fonte->ValidarCGCCPFDiferenteDeclarante(cpf);
+         }},
+        {"beneficiário",
+         [&](const std::string &cpf) {
+             pagamento.ValidarNIBeneficiario(cpf);
+         }},
+    };
+    for (const Caso &caso : casos) {
+        EXPECT_THROW(caso.validar(Declarante), ECpfDoDeclarante) << caso.pessoa;
+        EXPECT_NO_THROW(caso.validar(CpfValido)) << caso.pessoa;
+    }
+    try {
+        dependente.ValidarCPF("12345678900");
+        ADD_FAILURE() << "an invalid CPF passed";
+    } catch (const ECpfDoDeclarante &) {
+        ADD_FAILURE() << "an invalid CPF taken for the declarant's";
+    } catch (const EErroZirk &) {
+    }
 }
 
 TEST_F(DependenteTest, ChecagensLevantamErro)

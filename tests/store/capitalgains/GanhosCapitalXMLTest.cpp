@@ -336,7 +336,7 @@ TEST_F(RepositorioGanhosCapitalXMLTest, SecoesCriadasEmLugaresFixos)
 
     // A document that lost its root becomes the empty document at the first load.
     store->GetDocumentoGanhosCapital().reset();
-    store->SetCache(nullptr, ListaParticipacoesGanhoCapitalXML::TipoCache);
+    store->SetCache(nullptr, tipocache::De<ListaParticipacoesGanhoCapitalXML>);
     EXPECT_EQ(repositorio->RecuperarParticipacoes(a)->Quantidade(), 0);
     EXPECT_STREQ(RaizGC().name(), "GanhosCapital");
     EXPECT_EQ(SecoesGC(), (std::vector<std::string> {"BensImoveis", "BensMoveis", "BensParticipacao"}));

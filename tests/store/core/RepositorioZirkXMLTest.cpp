@@ -50,9 +50,11 @@ protected:
     {
         return loja->GetDeclaracaoCorrente() ? loja->GetDeclaracaoCorrente()->GetIDDeclaracao() : "<nenhuma>";
     }
+    // The kinds these tests give a slot, the store's own among them; any number is a kind.
+    static constexpr int Tipos[] = {0, 2, tipocache::Declaracao, 51, 55, -1, 1000};
     bool CacheVazio() const
     {
-        for (int tipo = 0; tipo < tipocache::Quantidade; ++tipo)
+        for (int tipo : Tipos)
             if (loja->GetCache(tipo))
                 return false;
         return true;
@@ -194,11 +196,7 @@ TEST_F(RepositorioZirkXMLTest, SlotsDeCache)
     ASSERT_NE(loja->GetCache(2), nullptr);
     EXPECT_EQ(loja->GetCache(2)->GetIDDeclaracao(), "X");
 
-    for (int fora : {56, -1, 1000}) {
-        loja->SetCache(&Y, fora);
-        EXPECT_EQ(loja->GetCache(fora), nullptr) << fora;
-    }
-    for (int tipo = 0; tipo < tipocache::Quantidade; ++tipo)
+    for (int tipo : Tipos)
         if (tipo != 2) {
             EXPECT_EQ(loja->GetCache(tipo), nullptr) << tipo;
         }
@@ -211,7 +209,7 @@ TEST_F(RepositorioZirkXMLTest, SlotsDeCache)
     EXPECT_EQ(loja->GetCache(55), nullptr);
 
     loja->AbrirDeclaracao(X);
-    for (int tipo = 0; tipo < tipocache::Quantidade; ++tipo)
+    for (int tipo : Tipos)
         loja->SetCache(loja->GetDeclaracaoCorrente(), tipo);
     loja->LimparCache();
     EXPECT_TRUE(CacheVazio());

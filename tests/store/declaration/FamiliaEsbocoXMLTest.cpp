@@ -8,7 +8,7 @@
 
 // A sketch family that lives only here, to show the shapes the later families need working on the
 // generic pieces: a running key that survives save and reload, a nested place, a fixed set of twelve
-// months, a strict key, lists that share one slot, one repository over several lists.
+// months, a strict key, two lists of one group, one repository over several lists.
 
 namespace zirk {
 namespace {
@@ -76,7 +76,6 @@ struct LinhasXML : FamiliaLinhas, ListaXMLPadrao
 {
     static constexpr const char *Lista = "Primeira";
     static constexpr const char *Elemento = "Linha";
-    static constexpr int TipoCache = 21;
     static LocalXML Local()
     {
         return LocalXML::Filho("Grupo", "IdDeclaracao").PreenchidoCom(&CriarListasDoGrupo).Dentro("Primeira");
@@ -84,7 +83,7 @@ struct LinhasXML : FamiliaLinhas, ListaXMLPadrao
     static const CamposXML<Linha> &Campos() { return CamposLinha(); }
 };
 
-// The same family in the group's second list, on the same slot.
+// The same family in the group's second list, on a slot of its own.
 struct SegundasLinhasXML : LinhasXML
 {
     static constexpr const char *Lista = "Segunda";
@@ -102,7 +101,7 @@ struct GrupoLinhasXML : LinhasXML
     static std::vector<bool> Chaves() { return {false, true}; }
     static DescricaoListaPorChave Descrever(bool segunda)
     {
-        return {segunda ? SegundasLinhasXML::Local() : LinhasXML::Local(), TipoCache,
+        return {segunda ? SegundasLinhasXML::Local() : LinhasXML::Local(),
                 MensagensLista::Padrao(segunda ? "Segundas" : "Primeiras", "Linha")};
     }
 };
@@ -126,7 +125,6 @@ struct MesesXML : FamiliaPadrao<Linha>, ListaXMLPadrao
     static constexpr const char *Lista = "Meses";
     static constexpr const char *Elemento = "Linha";
     static constexpr const char *Antecessor = "";
-    static constexpr int TipoCache = 19;
     static constexpr bool SemBranco = true;
     static const CamposXML<Linha> &Campos() { return CamposLinha(); }
 };
@@ -218,11 +216,11 @@ TEST_F(FamiliaEsbocoXMLTest, ChaveEstritaRuimFalhaACargaInteira)
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { linhas.Recuperar(a, OrdemEntrada); }),
               "Repositório XML - Erro carregando cache local de Primeira");
     // Nothing half-loaded stays: the next call reads the document again and fails again.
-    EXPECT_EQ(store->GetCache(LinhasXML::TipoCache), nullptr);
+    EXPECT_EQ(store->GetCache(tipocache::De<LinhasXML>), nullptr);
     EXPECT_THROW(linhas.Recuperar(a, OrdemEntrada), ERepositorioXMLError);
 }
 
-TEST_F(FamiliaEsbocoXMLTest, DuasListasNoMesmoSlotLeemCadaUmaAsSuas)
+TEST_F(FamiliaEsbocoXMLTest, DuasListasDoGrupoLeemCadaUmaAsSuas)
 {
     Escrever("<Grupo><Primeira><Linha Chave=\"1\" Nome=\"p\"/></Primeira>"
              "<Segunda><Linha Chave=\"1\" Nome=\"s1\"/><Linha Chave=\"2\" Nome=\"s2\"/></Segunda></Grupo>");

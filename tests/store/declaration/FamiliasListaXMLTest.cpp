@@ -29,8 +29,7 @@ using teste::Amostra;
 template<class D> ListaXML<D> ListaDaAmostra()
 {
     if constexpr (DescricaoListasXML<D>) {
-        DescricaoListaPorChave d = D::Descrever(Amostra<D>::ChaveDaLista());
-        return ListaXML<D>(std::move(d.local), d.tipoCache, std::move(d.mensagens));
+        return ListaDaChave<D>(Amostra<D>::ChaveDaLista());
     } else {
         return ListaXML<D>();
     }

@@ -134,7 +134,7 @@ TEST_F(RendImpostoPagoXMLTest, MensagensEFalhas)
     EXPECT_FALSE(cadastro.PodeAbrirDeclaracao(b));
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { cadastro.Recuperar(b); }),
               "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
-    EXPECT_EQ(store->GetCache(RegistroRendImpostoPagoXML::TipoCache), nullptr);
+    EXPECT_EQ(store->GetCache(tipocache::De<RegistroRendImpostoPagoXML>), nullptr);
     EXPECT_TRUE(cadastro.PodeAbrirDeclaracao(a));
 }
 

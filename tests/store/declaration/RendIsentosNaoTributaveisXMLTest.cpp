@@ -123,7 +123,7 @@ TEST_F(RendIsentosNaoTributaveisXMLTest, MensagensEFalhas)
     ambiente.Escrever(AmbienteDeclaracoes::CaminhoDEC("B"), "<Declaracao><A b=c/></Declaracao>");
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { isentos.Recuperar(b); }),
               "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 18");
-    EXPECT_EQ(store->GetCache(RegistroRendIsentosNaoTributaveisXML::TipoCache), nullptr)
+    EXPECT_EQ(store->GetCache(tipocache::De<RegistroRendIsentosNaoTributaveisXML>), nullptr)
         << "the next Recuperar tries again";
     ambiente.EscreverDeclaracao("B", "Bia");
     EXPECT_EQ(isentos.Recuperar(b)->GetIsentoBolsa(), 0);

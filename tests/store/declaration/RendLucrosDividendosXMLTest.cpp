@@ -136,9 +136,9 @@ TEST_F(RendLucrosDividendosXMLTest, ErrosDoRepositorio)
     EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>(
                   [&] { repositorio.Recuperar(IdDeclaracao("C"), Lista); }),
               r + "Erro carregando cache local de RendLucrosDividendos");
-    EXPECT_EQ(store->GetCache(
-                  ListaRendLucrosDividendosXML::Descrever(ListaRendLucrosDividendosXML::Lista).tipoCache),
-              nullptr);
+    EXPECT_EQ(
+        store->GetCache(TipoCacheDaLista<ListaRendLucrosDividendosXML>(ListaRendLucrosDividendosXML::Lista)),
+        nullptr);
 }
 
 TEST_F(RendLucrosDividendosXMLTest, SalvarSemOElementoORecria)

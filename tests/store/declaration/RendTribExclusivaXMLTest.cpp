@@ -98,7 +98,7 @@ TEST_F(RendTribExclusivaXMLTest, MensagensEFalhas)
     ambiente.Apagar(AmbienteDeclaracoes::CaminhoDEC("B"));
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { exclusivos.Recuperar(b); }),
               "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
-    EXPECT_EQ(store->GetCache(RegistroRendTribExclusivaXML::TipoCache), nullptr);
+    EXPECT_EQ(store->GetCache(tipocache::De<RegistroRendTribExclusivaXML>), nullptr);
 }
 
 class RendTribExclusivaSemElementoTest : public RendTribExclusivaXMLTest

@@ -222,7 +222,7 @@ TEST_F(RepositorioContribuinteXMLTest, FalhaDeCargaDeixaRegistroPadraoERecomeca)
                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao>\n <A b=c/>\n</Declaracao>\n");
     EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { contribuintes->Recuperar(b); }),
               "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 3 Coluna : 7");
-    EXPECT_FALSE(store->GetCache(RegistroContribuinteXML::TipoCache));
+    EXPECT_FALSE(store->GetCache(tipocache::De<RegistroContribuinteXML>));
     EXPECT_FALSE(contribuintes->PodeAbrirDeclaracao(b));
     EXPECT_EQ(contribuintes->Recuperar(a)->GetDataNascimento(), DataVazia);
 }

@@ -23,8 +23,8 @@ namespace {
 
 // Two repositories share a cache kind of the store only where their lists are loaded and dropped together:
 // a slot shared by mistake makes one list drop the other's load, and a slot split by mistake lets a
-// list keep items its sister's reload made stale. A description that derives from another shares its
-// base's slot unless it names its own, so the derived ones are here too.
+// list keep items its sister's reload made stale. A description derived from another (the dependants'
+// incomes from the holder's) is here too: it has a slot of its own like any other.
 TEST(SlotsDoCache, PartilhadosSoPelasListasQueCarregamJuntas)
 {
     struct Caso
@@ -34,24 +34,24 @@ TEST(SlotsDoCache, PartilhadosSoPelasListasQueCarregamJuntas)
         bool partilham;
     };
     const Caso casos[] = {
-        {"rendimentos PJ, titular e dependentes", ListaRendPJXML::Descrever(false).tipoCache,
-         ListaRendPJXML::Descrever(true).tipoCache, true},
-        {"rendimentos PF, titular e dependentes", ListaRendimentosPFXML::TipoCache,
-         ListaRendimentosPFDependenteXML::TipoCache, false},
-        {"bens rurais por conjunto", ListaBensARXML::Descrever(false).tipoCache,
-         ListaBensARXML::Descrever(true).tipoCache, false},
-        {"dívidas rurais por conjunto", ListaDividasARXML::Descrever(false).tipoCache,
-         ListaDividasARXML::Descrever(true).tipoCache, false},
-        {"imóveis rurais por conjunto", ListaIdentificacaoARXML::Descrever(false).tipoCache,
-         ListaIdentificacaoARXML::Descrever(true).tipoCache, false},
-        {"rebanhos por conjunto", ListaRebanhoARXML::Descrever(false).tipoCache,
-         ListaRebanhoARXML::Descrever(true).tipoCache, false},
-        {"receitas e despesas por conjunto", ListaReceitasDespesasARXML::TipoCache,
-         ListaReceitasDespesasExteriorARXML::TipoCache, false},
-        {"resultado rural por conjunto", RegistroResultadoARXML<false>::TipoCache,
-         RegistroResultadoARXML<true>::TipoCache, false},
-        {"bens rurais e dívidas rurais", ListaBensARXML::Descrever(false).tipoCache,
-         ListaDividasARXML::Descrever(false).tipoCache, false},
+        {"rendimentos PJ, titular e dependentes", TipoCacheDaLista<ListaRendPJXML>(false),
+         TipoCacheDaLista<ListaRendPJXML>(true), true},
+        {"rendimentos PF, titular e dependentes", tipocache::De<ListaRendimentosPFXML>,
+         tipocache::De<ListaRendimentosPFDependenteXML>, false},
+        {"bens rurais por conjunto", TipoCacheDaLista<ListaBensARXML>(false),
+         TipoCacheDaLista<ListaBensARXML>(true), false},
+        {"dívidas rurais por conjunto", TipoCacheDaLista<ListaDividasARXML>(false),
+         TipoCacheDaLista<ListaDividasARXML>(true), false},
+        {"imóveis rurais por conjunto", TipoCacheDaLista<ListaIdentificacaoARXML>(false),
+         TipoCacheDaLista<ListaIdentificacaoARXML>(true), false},
+        {"rebanhos por conjunto", TipoCacheDaLista<ListaRebanhoARXML>(false),
+         TipoCacheDaLista<ListaRebanhoARXML>(true), false},
+        {"receitas e despesas por conjunto", tipocache::De<ListaReceitasDespesasARXML>,
+         tipocache::De<ListaReceitasDespesasExteriorARXML>, false},
+        {"resultado rural por conjunto", tipocache::De<RegistroResultadoARXML<false>>,
+         tipocache::De<RegistroResultadoARXML<true>>, false},
+        {"bens rurais e dívidas rurais", TipoCacheDaLista<ListaBensARXML>(false),
+         TipoCacheDaLista<ListaDividasARXML>(false), false},
     };
     for (const Caso &caso : casos)
         EXPECT_EQ(caso.um == caso.outro, caso.partilham) << caso.nome;
@@ -63,10 +63,10 @@ template<class D> std::vector<int> TiposDe()
     if constexpr (DescricaoListasXML<D>) {
         std::vector<int> tipos;
         for (const auto &chave : D::Chaves())
-            tipos.push_back(D::Descrever(chave).tipoCache);
+            tipos.push_back(TipoCacheDaLista<D>(chave));
         return tipos;
     } else {
-        return {D::TipoCache};
+        return {tipocache::De<D>};
     }
 }
 
@@ -74,8 +74,9 @@ template<class D> std::vector<int> TiposDe()
 template<class D> constexpr bool ListasPartilhamOTipo = std::is_same_v<D, ListaRendPJXML>;
 
 // Every description of the program's families (PartesGuardadas.h) keeps its lists in kinds of its own,
-// within the store's 0 to 55 and apart from the store's own declaration object: a family added with a
-// kind another one holds would drop that one's load at every load of its own.
+// apart from the store's own declaration object: a family whose kind another one held would drop that
+// one's load at every load of its own. The kinds are drawn from the descriptions' names, so this also
+// holds them to no two names meeting.
 TEST(SlotsDoCache, CadaDescricaoEmTiposSoSeus)
 {
     std::map<int, std::string> donos;
@@ -83,7 +84,6 @@ TEST(SlotsDoCache, CadaDescricaoEmTiposSoSeus)
         const std::string nome = ::testing::internal::GetTypeName<D>();
         std::set<int> proprios;
         for (const int tipo : TiposDe<D>()) {
-            EXPECT_TRUE(tipo >= 0 && tipo < tipocache::Quantidade) << nome << ": " << tipo;
             EXPECT_NE(tipo, tipocache::Declaracao) << nome;
             if (!proprios.insert(tipo).second) {
                 EXPECT_TRUE(ListasPartilhamOTipo<D>) << nome << " repete o tipo " << tipo;

@@ -8,6 +8,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 7501;
+
 namespace {
 
 DescricaoLista Textos()
@@ -31,7 +34,7 @@ constexpr int DigitosPais = 3;
 TfmBens::TfmBens(const ContextoFicha &contexto, QWidget *pai)
     : FichaLista(contexto, OperacoesLista<Bem>::Da<CadastroBens>(), Textos(), pai)
 {
-    AjudaZirk::DefinirContexto(this, 7501);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     using C = CampoFicha<Bem>;
     campos
         .Ligar(C::Codigo(gbTipobem, bvlTipobem, Bem::CampoTipo, &Bem::GetCodigo, &Bem::SetCodigo,

@@ -6,6 +6,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 57;
+
 namespace {
 
 DescricaoLista Textos()
@@ -26,7 +29,7 @@ DescricaoLista Textos()
 TfmDividas::TfmDividas(const ContextoFicha &contexto, QWidget *pai)
     : FichaLista(contexto, OperacoesLista<Divida>::Da<CadastroDividas>(), Textos(), pai)
 {
-    AjudaZirk::DefinirContexto(this, 57);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     using C = CampoFicha<Divida>;
     campos.Ligar(C::Codigo(gbTipoDivida, bvlTipoDivida, Divida::CampoCodigo, &Divida::GetCodigo,
                            &Divida::SetCodigo, ComTabelas(&Divida::ValidarCodigo), Divida::CodigoInvalido,

@@ -6,6 +6,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 88;
+
 namespace {
 
 DescricaoLista Textos()
@@ -24,7 +27,7 @@ DescricaoLista Textos()
 TfmEleicoes::TfmEleicoes(const ContextoFicha &contexto, QWidget *pai)
     : FichaLista(contexto, OperacoesLista<Eleicao>::Da<CadastroEleicoes>(), Textos(), pai)
 {
-    AjudaZirk::DefinirContexto(this, 88);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     using C = CampoFicha<Eleicao>;
     campos.Ligar(CampoCNPJ());
     campos.Ligar(C::Texto(meDescricao, Eleicao::CampoDescricao, &Eleicao::GetDescricao,

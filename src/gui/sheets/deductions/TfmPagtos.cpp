@@ -22,6 +22,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 7001;
+
 namespace {
 
 DescricaoLista Textos()
@@ -73,7 +76,7 @@ std::string Digitos(const QLineEdit *edit)
 TfmPagtos::TfmPagtos(const ContextoFicha &contexto, QWidget *pai)
     : FichaLista(contexto, OperacoesLista<Pagamento>::Da<CadastroPagamentos>(), Textos(), pai)
 {
-    AjudaZirk::DefinirContexto(this, 7001);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     leNomeDependenteAlimentando->setReadOnly(true);
     leNomeDependenteAlimentando->installEventFilter(this);
     eCnpjcpf->setValidator(new QRegularExpressionValidator(QRegularExpression("[\\d./-]{0,18}"), eCnpjcpf));

@@ -32,6 +32,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 3001;
+
 namespace {
 
 using C = CampoFicha<Contribuinte>;
@@ -633,7 +636,7 @@ void TFMContribuinte::Dispor()
 
 void TFMContribuinte::DefinirAjuda()
 {
-    AjudaZirk::DefinirContexto(this, 3001);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     const std::pair<QWidget *, int> identificacao[] = {
         {LBLEDTContribuinte, 3002},
         {LBLEDTDataNascimento, 3005},

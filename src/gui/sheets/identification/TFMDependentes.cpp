@@ -14,6 +14,10 @@
 
 namespace zirk {
 
+// The sheet's help topic under each model.
+constexpr int ContextoAjudaCompleta = 6501;
+constexpr int ContextoAjudaSimplificada = 6500;
+
 namespace {
 
 // The deletion is the facade's: it unlinks the payments and removes the items of the demonstratives.
@@ -32,9 +36,6 @@ DescricaoLista Textos()
              "Novo dependente", "Excluir dependente"},
             "Deseja excluir este dependente?"};
 }
-
-constexpr const char *CPFDoDeclarante
-    = "Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante";
 
 // The relations whose dependant always has a CPF of his own.
 bool PedeCPF(const std::string &codigo)
@@ -115,7 +116,7 @@ void TFMDependentes::Carregar(const IdDeclaracao &id)
     labelDeducaoDependentes->setVisible(completa);
     lbTotal->setVisible(completa);
     lbAviso->setVisible(!completa);
-    AjudaZirk::DefinirContexto(this, completa ? 6501 : 6500);
+    AjudaZirk::DefinirContexto(this, completa ? ContextoAjudaCompleta : ContextoAjudaSimplificada);
 }
 
 void TFMDependentes::PreencherCaixas()
@@ -164,12 +165,10 @@ CampoFicha<Dependente> TFMDependentes::CampoCPF()
         }
         try {
             dependente.ValidarCPF(digitos);
-        } catch (const EErroZirk &erro) {
-            if (std::string(erro.what()) == CPFDoDeclarante) {
-                QSignalBlocker bloqueio(meCPF);
-                meCPF->clear();
-                Editar([](Dependente &d) { d.SetCPF(""); });
-            }
+        } catch (const ECpfDoDeclarante &) {
+            QSignalBlocker bloqueio(meCPF);
+            meCPF->clear();
+            Editar([](Dependente &d) { d.SetCPF(""); });
             throw;
         }
         return false;

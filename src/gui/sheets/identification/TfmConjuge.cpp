@@ -15,6 +15,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 8501;
+
 namespace {
 
 using C = CampoFicha<Conjuge>;
@@ -23,7 +26,6 @@ constexpr int Sim = 1;
 constexpr int Nao = 0;
 constexpr int SemResposta = 255;
 
-constexpr const char *MesmoCpf = "Numero de inscrição no CPF do Cônjuge não pode ser o mesmo do declarante";
 constexpr const char *DeclaracaoEmConjunto
     = "Não há necessidade de preenchimento dos demais campos desta ficha, uma vez que a declaração é em "
       "conjunto, conforme informação dada na ficha \"Identificação\"";
@@ -61,7 +63,7 @@ TfmConjuge::TfmConjuge(const ContextoFicha &contexto, QWidget *pai)
     Ligar();
     Dispor();
     SetPrimeiroControle(MEcpfConjuge);
-    AjudaZirk::DefinirContexto(this, 8501);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
 }
 
 void TfmConjuge::Ligar()
@@ -221,15 +223,13 @@ void TfmConjuge::SairDoCpf(Conjuge &conjuge)
         if (!digitos.empty())
             conjuge.ValidarCPF(digitos);
         conjuge.SetCPF(digitos);
-    } catch (const Exception &erro) {
-        if (std::string(erro.what()) == MesmoCpf) {
-            MEcpfConjuge->clear();
-            conjuge.SetCPF("");
-            Mensagens().MostrarErro("%s", {std::string(MesmoCpf)});
-        } else {
-            conjuge.SetCPF(digitos);
-            Mensagens().MostrarErro(CpfInvalido);
-        }
+    } catch (const ECpfDoDeclarante &erro) {
+        MEcpfConjuge->clear();
+        conjuge.SetCPF("");
+        Mensagens().MostrarErro("%s", {std::string(erro.what())});
+    } catch (const Exception &) {
+        conjuge.SetCPF(digitos);
+        Mensagens().MostrarErro(CpfInvalido);
     }
     MostrarRespostaBens(Sim);
     if (m_declaracao->GetDeclaracaoConjunta() == Sim)

@@ -7,6 +7,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 12001;
+
 namespace {
 
 using C = CampoFicha<Inventariante>;
@@ -58,7 +61,7 @@ TfmInventariante::TfmInventariante(const ContextoFicha &contexto, QWidget *pai)
     campos.Ligar(C::Texto(eEnderecoInventariante, "", &Inventariante::GetEndInventariante,
                           &Inventariante::SetEndInventariante));
     SetPrimeiroControle(meCPFInventariante);
-    AjudaZirk::DefinirContexto(this, 12001);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
 
     QGridLayout *grade = Detalhe();
     grade->addWidget(new QLabel("Esta ficha deverá ser preenchida se a declaração for de espólio"), 0, 0, 1,

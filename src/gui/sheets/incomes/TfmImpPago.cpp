@@ -11,6 +11,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 4501;
+
 namespace {
 
 using D = DeclaracaoCompleta;
@@ -33,7 +36,7 @@ TfmImpPago::TfmImpPago(const ContextoFicha &contexto, QWidget *pai)
     : TFrameGenerico(contexto, pai)
     , m_campos([this] { return m_declaracao; }, [this] { SetModificado(true); }, Mensagens())
 {
-    AjudaZirk::DefinirContexto(this, 4501);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     m_campos.Ligar(C::Moeda(ceImpComplemen, "01. Imposto Complementar", &D::GetImpostoComplementar,
                             &D::SetImpostoComplementar));
     C exterior = C::Moeda(ceImpPagoExt, "02. Imposto Pago no Exterior", &D::GetImpostoPagoExterior,

@@ -14,6 +14,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 4001;
+
 namespace {
 
 constexpr const char *InformacaoTitular
@@ -60,7 +63,7 @@ TfmRendPF::TfmRendPF(const ContextoFicha &contexto, bool dependentes, QWidget *p
     , lInformacao(new QLabel(InformacaoTitular))
     , m_dependentes(dependentes)
 {
-    AjudaZirk::DefinirContexto(this, 4001);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     DescricaoGrade descricao = DescricaoDaGrade();
     // No title is cut where the font is wider than the columns were made for.
     const QFontMetrics medidas = SGRendimentos->fontMetrics();

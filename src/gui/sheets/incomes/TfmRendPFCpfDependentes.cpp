@@ -15,6 +15,10 @@
 
 namespace zirk {
 
+// The window's help topic, and the one of its CPF field and its help button.
+constexpr int ContextoAjuda = 4009;
+constexpr int ContextoAjudaCpf = 4000;
+
 TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string> &cpfs, TMsgErro mensagens,
                                                  QWidget *pai)
     : QDialog(pai)
@@ -46,11 +50,11 @@ TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string> 
     layout->addWidget(gridDependentes);
     layout->addWidget(btExcluir);
     auto *botoes = new BotoesDialogo(this, "&Ok", "&Cancelar", [this] { Confirmar(); });
-    botoes->AcrescentarAjuda(4000);
+    botoes->AcrescentarAjuda(ContextoAjudaCpf);
     layout->addWidget(botoes);
     // The window's own topic differs from its button's and its field's.
-    AjudaZirk::DefinirContexto(this, 4009);
-    AjudaZirk::DefinirContexto(MEcpf, 4000);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
+    AjudaZirk::DefinirContexto(MEcpf, ContextoAjudaCpf);
     MEcpf->setFocus();
 }
 

@@ -14,6 +14,12 @@
 
 namespace zirk {
 
+// The sheet's help topic, the one of the limit of line 06, and the one of the auxiliary boards its
+// buttons open.
+constexpr int ContextoAjuda = 5501;
+constexpr int ContextoAjudaAposentadoria = 5506;
+constexpr int ContextoAjudaQuadrosAuxiliares = 3003;
+
 namespace {
 
 using R = RendIsentosNaoTributaveis;
@@ -48,7 +54,7 @@ void ConferirLimiteAposentadoria(const R &registro)
     if (registro.GetIsentoAposentadoria() > R::LimiteAposentadoria)
         throw EErroZirkComAjuda("O valor da linha 6 não pode ser superior a R$"
                                     + NumeroTexto::FormatarPadrao(R::LimiteAposentadoria, "#,##0.00") + ".",
-                                5506);
+                                ContextoAjudaAposentadoria);
 }
 
 } // namespace
@@ -65,7 +71,7 @@ TfmRendimentoIsento::TfmRendimentoIsento(const ContextoFicha &contexto, QWidget 
 
 void TfmRendimentoIsento::DefinirAjuda()
 {
-    AjudaZirk::DefinirContexto(this, 5501);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     const std::pair<QWidget *, int> linhas[] = {
         {ceIsentoBolsa, 5501},       {ceIsentoPeculio, 5502},
         {ceIsentoIndenizacao, 5505}, {ceIsentoGanhos, 5503},
@@ -79,7 +85,7 @@ void TfmRendimentoIsento::DefinirAjuda()
         AjudaZirk::DefinirContexto(controle, contexto);
     AjudaZirk::DefinirContexto(
         {BtQuadroAuxiliarLucros, BtQuadroAuxiliarPoupanca, BtQuadroAuxiliarOutros, BtQuadroAuxiliarDepend},
-        3003);
+        ContextoAjudaQuadrosAuxiliares);
 }
 
 void TfmRendimentoIsento::Ligar()

@@ -11,6 +11,10 @@
 
 namespace zirk {
 
+// The sheet's help topic, and the one of the auxiliary boards its buttons open.
+constexpr int ContextoAjuda = 6001;
+constexpr int ContextoAjudaQuadrosAuxiliares = 3003;
+
 namespace {
 
 using R = RendTribExclusiva;
@@ -46,9 +50,10 @@ C Conferido(TCurrencyEdit *edit, const char *rotulo, double (R::*get)() const, v
 TfmTribExcl::TfmTribExcl(const ContextoFicha &contexto, QWidget *pai)
     : FichaRegistro(contexto, OperacoesRegistro<RendTribExclusiva>::Da<CadastroRendTribExclusiva>(), pai)
 {
-    AjudaZirk::DefinirContexto(this, 6001);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     AjudaZirk::DefinirContexto(
-        {BtQuadroAuxiliarAplicacoes, BtQuadroAuxiliarOutros, BtQuadroAuxiliarRendTribExc}, 3003);
+        {BtQuadroAuxiliarAplicacoes, BtQuadroAuxiliarOutros, BtQuadroAuxiliarRendTribExc},
+        ContextoAjudaQuadrosAuxiliares);
     Ligar();
     Dispor();
     SetPrimeiroControle(eAplicacoesFinanc);

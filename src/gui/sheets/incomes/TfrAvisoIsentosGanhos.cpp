@@ -14,6 +14,9 @@
 
 namespace zirk {
 
+// The help topic of the exempt gains, which the notice explains.
+constexpr int ContextoAjuda = 5503;
+
 namespace {
 
 constexpr const char *Texto
@@ -109,7 +112,7 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
     botoes->addWidget(sbCalculadora);
     botoes->addStretch();
     botoes->addWidget(ok);
-    botoes->addWidget(AjudaZirk::Botao(this, 5503));
+    botoes->addWidget(AjudaZirk::Botao(this, ContextoAjuda));
     layout->addLayout(botoes);
     setMinimumWidth(620);
     TCurrencyEdit::EntregarMensagens(*this, m_mensagens);

@@ -12,6 +12,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 17503;
+
 namespace {
 
 using R = ReceitaDespesaExteriorAR;
@@ -38,7 +41,7 @@ std::string TresDigitos(int codigo)
 TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(const ContextoFicha &contexto, QWidget *pai)
     : FichaLista(contexto, OperacoesLista<R>::Da<CadastroReceitasDespesasExteriorAR>(), Textos(), pai)
 {
-    AjudaZirk::DefinirContexto(this, 17503);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     SetNomeFicha(R::Ficha);
     eReceitaBruta->SetSomentePositivo(true);
     eDespesasCusteio->SetSomentePositivo(true);

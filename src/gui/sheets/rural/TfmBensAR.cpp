@@ -7,6 +7,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 9506;
+
 namespace {
 
 DescricaoLista Textos()
@@ -27,7 +30,7 @@ constexpr const char *CodigoPaisInvalido = "Código de país inválido";
 TfmBensAR::TfmBensAR(const ContextoFicha &contexto, QWidget *pai)
     : FichaListaAR(contexto, OperacoesAR<BemAR>::Da<CadastroBensAR>(), BemAR::Ficha, Textos(), pai)
 {
-    AjudaZirk::DefinirContexto(this, 9506);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     using C = CampoFicha<BemAR>;
     campos.Ligar(C::CodigoNumerico(gbPaises, bvPais, CampoPais, &BemAR::GetPaisBem, &BemAR::SetPaisBem,
                                    CodigoPaisInvalido, 3));

@@ -6,6 +6,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 63;
+
 namespace {
 
 DescricaoLista Textos()
@@ -24,7 +27,7 @@ DescricaoLista Textos()
 TfmDividasAR::TfmDividasAR(const ContextoFicha &contexto, QWidget *pai)
     : FichaListaAR(contexto, OperacoesAR<DividaAR>::Da<CadastroDividasAR>(), DividaAR::Ficha, Textos(), pai)
 {
-    AjudaZirk::DefinirContexto(this, 63);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     using C = CampoFicha<DividaAR>;
     auto discriminacao = C::Texto(meDiscriminacao, CampoDiscriminacao, &DividaAR::GetDiscriminacao,
                                   &DividaAR::SetDiscriminacao);

@@ -11,6 +11,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 17501;
+
 namespace {
 
 DescricaoLista Textos()
@@ -60,7 +63,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR(const ContextoFicha &contexto, QWidget *p
     : FichaListaAR(contexto, OperacoesAR<IdentificacaoAR>::Da<CadastroIdentificacaoAR>(),
                    IdentificacaoAR::Ficha, Textos(), pai)
 {
-    AjudaZirk::DefinirContexto(this, 17501);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     meArea->SetDecimalPlaces(1);
     meArea->SetDisplayFormat(",0.0;");
     meArea->SetMaxLength(11);

@@ -12,6 +12,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 9505;
+
 namespace {
 
 constexpr int AlturaLinha = 24;
@@ -69,7 +72,7 @@ TfmRebanhoAR::TfmRebanhoAR(const ContextoFicha &contexto, QWidget *pai)
                   }},
                  "sgARRebanho", pai)
 {
-    AjudaZirk::DefinirContexto(this, 9505);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     SetNomeFicha(std::string(RebanhoAR::Ficha) + " - " + AtividadeRural::Brasil);
     MontarGrade(Descricao([this](int codigo) { return Linhas()->BuscarPorCodigo(codigo); }),
                 {.largurasRotulos = {LarguraCodigo, LarguraEspecie},

@@ -10,6 +10,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 17503;
+
 namespace {
 
 constexpr int AlturaLinha = 19;
@@ -23,7 +26,7 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR(const ContextoFicha &contexto, QWid
                  "sgARRecDesp", pai)
     , btnImportar(new QPushButton("&Importar"))
 {
-    AjudaZirk::DefinirContexto(this, 17503);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     SetNomeFicha(Titulo);
     std::function<ReceitaDespesaAR *(int)> mes = [this](int numero) {
         return Linhas()->BuscarPorMes(numero);

@@ -12,6 +12,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 9504;
+
 namespace {
 
 constexpr const char *FormatoComSinal = ",0.00;-,0.00";
@@ -71,7 +74,7 @@ TfmResultadoAR::TfmResultadoAR(const ContextoFicha &contexto, QWidget *pai)
              },
              Mensagens())
 {
-    AjudaZirk::DefinirContexto(this, 9504);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     const std::array<TCurrencyEdit *, 11> edits = {ceReceitaBrutaTotal,
                                                    ceDespesasCusteioInvestimento,
                                                    ceResultadoI,

@@ -12,6 +12,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 7004;
+
 using R = CalculosResumoCompleta;
 
 TfmResumoCalculo::TfmResumoCalculo(const ContextoFicha &contexto, QWidget *pai)
@@ -29,7 +32,7 @@ TfmResumoCalculo::TfmResumoCalculo(const ContextoFicha &contexto, QWidget *pai)
     , bancos(new DadosBancarios(
           "Completa", DadosBancarios::Modelo::Completa, [this] { Salvar(); }, Mensagens()))
 {
-    AjudaZirk::DefinirContexto(this, 7004);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     setObjectName("FMResumoCalculo");
     imposto->Titulo("IMPOSTO DEVIDO");
     imposto->Valor("blDevidoBase", "Base de cálculo", &R::GetBaseCalculo);

@@ -5,12 +5,15 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 7002;
+
 using R = CalculosResumoCompleta;
 
 TfmResumoCompleta::TfmResumoCompleta(const ContextoFicha &contexto, QWidget *pai)
     : FichaResumo(contexto, Calcular(&ControladorResumos::CalcularResumoCompleta), {}, pai)
 {
-    AjudaZirk::DefinirContexto(this, 7002);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     quadro->Titulo("RENDIMENTOS TRIBUTÁVEIS");
     quadro->Valor("blResumoRendPessoaJuridicaTitular", "Recebidos de Pessoas Jurídicas pelo titular",
                   &R::GetRendPJTitular);

@@ -5,12 +5,15 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 7005;
+
 using R = CalculosResumoCompleta;
 
 TfmResumoOutras::TfmResumoOutras(const ContextoFicha &contexto, QWidget *pai)
     : FichaResumo(contexto, Calcular(&ControladorResumos::CalcularResumoCompleta), {}, pai)
 {
-    AjudaZirk::DefinirContexto(this, 7005);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     quadro->Titulo("EVOLUÇÃO PATRIMONIAL");
     quadro->Valor("blResumoBensAnterior", "Bens e Direitos em 31/12/2005", &R::GetBensAnoAnterior);
     quadro->Valor("blResumoBensAtual", "Bens e Direitos em 31/12/2006", &R::GetBensAnoAtual);

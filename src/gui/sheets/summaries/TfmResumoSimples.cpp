@@ -12,6 +12,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 9501;
+
 using R = CalculosResumoSimples;
 
 TfmResumoSimples::TfmResumoSimples(const ContextoFicha &contexto, QWidget *pai)
@@ -28,7 +31,7 @@ TfmResumoSimples::TfmResumoSimples(const ContextoFicha &contexto, QWidget *pai)
     , bancos(new DadosBancarios(
           "Simples", DadosBancarios::Modelo::Simplificada, [this] { SetModificado(true); }, Mensagens()))
 {
-    AjudaZirk::DefinirContexto(this, 9501);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     parcelamento->lImpostoPagar->setText("Saldo do imposto a pagar");
     calculo->Titulo("RENDIMENTOS TRIBUTÁVEIS E DESCONTO SIMPLIFICADO");
     calculo->Valor("blTributaveisSimples", "Rendimentos tributáveis recebidos de P.J. pelo titular",

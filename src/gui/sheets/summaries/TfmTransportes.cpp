@@ -5,6 +5,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 13501;
+
 using T = CalculosTransporte;
 
 TfmTransportes::TfmTransportes(const ContextoFicha &contexto, QWidget *pai)
@@ -14,7 +17,7 @@ TfmTransportes::TfmTransportes(const ContextoFicha &contexto, QWidget *pai)
                   "declarante.",
                   pai)
 {
-    AjudaZirk::DefinirContexto(this, 13501);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     quadro->Titulo("RENDIMENTO TRIBUTÁVEL");
     quadro->Valor("blTribAtivRural", "01. Resultado tributável da atividade rural",
                   &T::GetResultadoTributavelAR);

@@ -22,6 +22,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 11001;
+
 namespace {
 
 constexpr int AlturaLinha = 20;
@@ -98,7 +101,7 @@ TFMRendaVariavel::TFMRendaVariavel(const ContextoFicha &contexto, QWidget *pai)
     , MEImpostoPagoRendaVariavel(Digitado("MEImpostoPagoRendaVariavel", false, Mensagens()))
     , m_campos([this] { return MesAtual(); }, [this] { ValorDigitado(); }, Mensagens())
 {
-    AjudaZirk::DefinirContexto(this, 11001);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     SetNomeFicha(Titulo);
     tbRendimentoPfMes->setObjectName("tbRendimentoPfMes");
     lGanhosPerdas->setObjectName("lGanhosPerdas");

@@ -15,6 +15,9 @@
 
 namespace zirk {
 
+// The sheet's help topic.
+constexpr int ContextoAjuda = 11100;
+
 namespace {
 
 constexpr int AlturaLinha = 20;
@@ -46,7 +49,7 @@ TfmRendaVariavelPlanilha::TfmRendaVariavelPlanilha(const ContextoFicha &contexto
                  OperacoesGrade<IIteratorRendaVariavelPlanilha>::Da<CadastroRendaVariavelPlanilha>(),
                  "sgRendimentos", pai)
 {
-    AjudaZirk::DefinirContexto(this, 11100);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     SetNomeFicha(Titulo);
     using R = RendaVariavelPlanilha;
     const std::function<R *(int)> mes = [this](int numero) {
