@@ -6,6 +6,7 @@
 #include "common/PastaTemporaria.h"
 #include "common/store/DiferencasXml.h"
 
+#include "base/text/Texto.h"
 #include "common/entrega/ArquivoDoAnoAnterior.h"
 #include "common/printing/LeitorPdf.h"
 #include "model/common/Formatador.h"
@@ -1664,8 +1665,8 @@ TEST_F(JornadaDoAnoAnterior, ImportadoDepoisDeUmaTransmissao)
         << "last year's receipt number is not in the new declaration";
 }
 
-// The declaration printed in text mode to a PDF file: the print dialog's "Texto", its question, then
-// the print preview, as the other reports.
+// The declaration printed in text mode to a PDF file: the print dialog's "Texto", its question, the
+// place of the print (the preview, which comes chosen), then the print preview, as the other reports.
 TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoPdf)
 {
     NovaCompleta();
@@ -1680,6 +1681,7 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoPdf)
         Teclas("Down");
         Teclas("Alt+I");
         Caixa("impressão em modo texto", "Return");
+        Caixa("Escolha para onde enviar a impressão em modo texto", "Return");
         VisualizarEImprimirEmPdf(pdf);
         Caixa("Fim da impressão.");
     });
@@ -1690,8 +1692,90 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoPdf)
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
 }
 
-// The first quota's DARF with bar code printed to a PDF file chosen in Qt's print dialog: the bars
-// read back as a 44-digit collection code.
+// The declaration printed in text mode, with accents, to a plain-text file in UTF-8: the print
+// dialog's "Texto" and "C/ACENTO", its question, then the place of the print: the text file, its name
+// typed over the one proposed, and its characters. The file holds every page between the rules of the
+// page header, the identification as typed, the page breaks as form feeds on lines of their own.
+TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    const std::filesystem::path arquivo = Pasta() / "declaracao-texto.txt";
+    Etapa("impressao em arquivo de texto");
+    Teclas("Ctrl+P");
+    Caixa("Selecione o que você deseja imprimir", [&] {
+        Tab(2);
+        Teclas("Down");
+        // The accents' list, after the mode.
+        Tab();
+        Teclas("Down");
+        Teclas("Alt+I");
+        Caixa("impressão em modo texto", "Return");
+        Caixa("Escolha para onde enviar a impressão em modo texto", [&] {
+            // The text file, the second choice; Tab selects its name whole, and the characters follow.
+            Teclas("Down");
+            Tab();
+            Digitar(arquivo.string());
+            Tab();
+            Teclas("Down");
+            Teclas("Return");
+        });
+        Caixa("Fim da impressão.");
+    });
+    ConferirCaixas();
+    ASSERT_TRUE(std::filesystem::exists(arquivo)) << "the text print reached no file";
+    std::vector<std::string> paginas(1);
+    std::istringstream linhas(Ler(arquivo));
+    for (std::string linha; std::getline(linhas, linha);) {
+        ASSERT_FALSE(linha.empty() || linha.back() != '\r') << "a line not ended by CR LF: " << linha;
+        linha.pop_back();
+        if (linha == "\f")
+            paginas.emplace_back();
+        else
+            paginas.back() += linha + "\n";
+    }
+    ASSERT_GE(paginas.size(), 3u) << "the summary begins a page of its own";
+    EXPECT_EQ(paginas.back(), "") << "the last page break ends the file";
+    const std::string traco = "   " + std::string(74, '_') + "\n";
+    const std::string cabecalho = traco + "   IMPOSTO DE RENDA - PESSOA FÍSICA\n   CPF:111.444.777-35\n"
+        + "   NOME:MARIA DA SILVA\n   EXERCÍCIO:2007   ANO BASE:2006\n" + traco;
+    paginas.pop_back();
+    for (const std::string &pagina : paginas)
+        EXPECT_EQ(pagina.substr(0, cabecalho.size()), cabecalho);
+    const auto rotulo = [](const std::string &texto, const std::string &valor) {
+        return "   " + texto + std::string(55 - Texto::Comprimento(texto), ' ') + valor + "\n";
+    };
+    for (const std::string &esperado :
+         {cabecalho + "   IDENTIFICAÇÃO DO CONTRIBUINTE\n" + traco + rotulo("CPF", "111.444.777-35")
+              + "   Nome: MARIA DA SILVA\n" + rotulo("Data de nascimento", "01/02/1970")
+              + rotulo("Título eleitoral", "123456782194"),
+          rotulo("Número", "100") + "   Complemento : APTO 12\n   Bairro/Distrito: CENTRO\n",
+          rotulo("Estado", "SP") + rotulo("CEP", "13.010-100") + "    \n   NATUREZA DA OCUPAÇÃO\n"})
+        EXPECT_NE(paginas.front().find(esperado), std::string::npos) << esperado << " not in\n"
+                                                                     << paginas.front();
+}
+
+// The check digit of modulo 10 of a collection code: weights 2 and 1 from the rightmost digit, the digits
+// of each product added.
+int Modulo10(const std::string &digitos)
+{
+    int soma = 0;
+    int peso = 2;
+    for (auto c = digitos.rbegin(); c != digitos.rend(); ++c) {
+        const int produto = (*c - '0') * peso;
+        soma += produto / 10 + produto % 10;
+        peso = 3 - peso;
+    }
+    return (10 - soma % 10) % 10;
+}
+
+// The first quota's DARF with bar code printed to a PDF file chosen in Qt's print dialog. The bars read
+// back as the collection code of the quota: product 8, segment 5, a real value (6), the general check
+// digit, the value in cents, the body 0064, then revenue 0211, the CPF in 14 digits, the due date
+// 30/04/2007 and a 0. The value, by hand: 120.000,00 taxed at 27,5 % less 6.302,32 is 26.697,68 of tax,
+// less the 1.000,00 withheld, 25.697,68 in one quota. The form shows the due date and the typed line:
+// the code in four blocks of 11 digits, each with its check digit.
 TEST_F(JornadaDaEntrega, DarfComCodigoDeBarrasNoArquivoPdf)
 {
     NovaComImpostoAPagar();
@@ -1710,7 +1794,24 @@ TEST_F(JornadaDaEntrega, DarfComCodigoDeBarrasNoArquivoPdf)
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "the DARF reached no file";
     const std::vector<std::string> codigos = teste::LeitorPdf::CodigosDeBarras(pdf.string());
     ASSERT_EQ(codigos.size(), 1u);
-    EXPECT_EQ(codigos.front().size(), 44u);
+    const std::string &codigo = codigos.front();
+    ASSERT_EQ(codigo.size(), 44u) << codigo;
+    EXPECT_EQ(codigo.substr(0, 3), "856");
+    EXPECT_EQ(codigo[3] - '0', Modulo10(codigo.substr(0, 3) + codigo.substr(4))) << codigo;
+    EXPECT_EQ(codigo.substr(4, 11), "00002569768") << "the quota's value";
+    EXPECT_EQ(codigo.substr(15, 4), "0064");
+    EXPECT_EQ(codigo.substr(19, 4), "0211");
+    EXPECT_EQ(codigo.substr(23, 14), std::string("000") + Cpf);
+    EXPECT_EQ(codigo.substr(37, 7), "3004070") << "the due date";
+
+    std::string linha;
+    for (size_t bloco = 0; bloco < 4; ++bloco) {
+        const std::string parte = codigo.substr(bloco * 11, 11);
+        linha += (bloco ? " " : "") + parte + "-" + std::to_string(Modulo10(parte));
+    }
+    const std::string texto = teste::LeitorPdf::Texto(pdf.string());
+    for (const std::string &esperado : {linha, std::string("30/04/2007"), std::string("25.697,68")})
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
 }
 
 } // namespace
