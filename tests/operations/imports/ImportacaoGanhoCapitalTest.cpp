@@ -443,11 +443,14 @@ TEST_F(ImportacaoGanhoCapitalTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAnd
 }
 
 // A file cut anywhere in its header is refused with the format's own message and changes nothing; one
-// that ends with its header holds nothing for the person, who had nothing before.
+// that ends with its header brings nothing, and the other person's assets stay.
 TEST_F(ImportacaoGanhoCapitalTest, AFileCutInItsHeaderIsRefusedAndOneEndingWithItBringsNothing)
 {
-    ImportarCortesDoCabecalho(FormatoGanhoCapital(), "12345678.ge6", Linhas(Registros()), "ZE",
-                              Cabecalho().size());
+    ImportarCortesDoCabecalho(
+        FormatoGanhoCapital(), "12345678.ge6", Linhas(Registros()), "ZE", Cabecalho().size(), [&] {
+            EXPECT_TRUE(Imoveis().empty());
+            EXPECT_EQ(Relido().Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(a)->Quantidade(), 3);
+        });
 }
 
 // The person's totals are one record among the others: a file without them brings what it holds.

@@ -231,11 +231,16 @@ TEST_F(ImportacaoVariacaoCambialTest, ADamagedFileLeavesTheStoredFilesAsTheyWere
 }
 
 // A file cut anywhere in its header is refused with the format's own message and changes nothing; one
-// that ends with its header holds nothing for the person, who had nothing before.
+// that ends with its header brings nothing, and the other person's item stays.
 TEST_F(ImportacaoVariacaoCambialTest, AFileCutInItsHeaderIsRefusedAndOneEndingWithItBringsNothing)
 {
-    ImportarCortesDoCabecalho(FormatoVariacaoCambial(), "12345678.me6", Linhas(Registros()), "GC",
-                              Cabecalho().size());
+    ImportarCortesDoCabecalho(
+        FormatoVariacaoCambial(), "12345678.me6", Linhas(Registros()), "GC", Cabecalho().size(), [&] {
+            const auto reais
+                = Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(a);
+            ASSERT_EQ(reais->Quantidade(), 1);
+            EXPECT_EQ(reais->GetItem(0)->GetCPFContribuinte(), Outro);
+        });
 }
 
 // The person's totals are one record among the others: a file of one item in reais and no totals

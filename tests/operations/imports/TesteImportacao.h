@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,10 +57,11 @@ protected:
 
     // Every cut of the file `nome` from 10 bytes to just past its header's line end: inside the header
     // it is refused with the length error of its layout (`codigoCabecalho`, `cabecalho` characters) and
-    // changes nothing; at the header's end the file holds no record, and the import brings nothing.
+    // changes nothing; at the header's end the file holds no record, and the import brings nothing of
+    // the person (`nadaDaPessoa` checks it).
     void ImportarCortesDoCabecalho(const FormatoImportacao &formato, const std::string &nome,
                                    const std::vector<std::string> &linhas, const std::string &codigoCabecalho,
-                                   size_t cabecalho)
+                                   size_t cabecalho, const std::function<void()> &nadaDaPessoa)
     {
         const std::string caminho = Exportado(nome, linhas);
         const std::string inteiro = ambiente.Pasta().Ler(nome);
@@ -68,12 +70,14 @@ protected:
             std::ofstream(caminho, std::ios::binary | std::ios::trunc) << inteiro.substr(0, corte);
             if (corte == cabecalho || corte == cabecalho + 2) {
                 Importar(formato, caminho);
-            } else {
-                EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Importar(formato, caminho); }),
-                          "Tamanho da linha (" + std::to_string(corte) + ") diferente do tamanho do registro "
-                              + codigoCabecalho + " (" + std::to_string(cabecalho) + ").");
+                nadaDaPessoa();
+                continue;
             }
-            EXPECT_EQ(Arquivos(), antes);
+            const std::vector<std::string> anteriores = Arquivos();
+            EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Importar(formato, caminho); }),
+                      "Tamanho da linha (" + std::to_string(corte) + ") diferente do tamanho do registro "
+                          + codigoCabecalho + " (" + std::to_string(cabecalho) + ").");
+            EXPECT_EQ(Arquivos(), anteriores);
         }
     }
 
