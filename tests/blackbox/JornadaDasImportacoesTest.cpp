@@ -140,11 +140,9 @@ TEST_F(JornadaDasImportacoes, CarneLeaoEAtividadeRuralPelasTelas)
     Menu({"Alt+P", "L"}, "carne-leao outra vez");
     Caixa("Importação de dados do Carnê-leão", [&] {
         Teclas("Alt+S");
-        Caixa("A ficha já está preenchida", [&] {
-            Teclas("Alt+S");
-            SelecionarEImportar("Importação do Carnê-leão", true,
-                                [&] { Caixa("Os dados do Carnê-leão foram importados com sucesso"); });
-        });
+        Caixa("A ficha já está preenchida", "Alt+S");
+        SelecionarEImportar("Importação do Carnê-leão", true,
+                            [&] { Caixa("Os dados do Carnê-leão foram importados com sucesso"); });
     });
     ConferirNoDisco({{janeiro, "RendPF", "3000"},
                      {janeiro, "PrevidenciaOficial", ""},

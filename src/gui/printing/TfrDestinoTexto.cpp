@@ -18,6 +18,9 @@ namespace zirk {
 
 namespace {
 
+// The text file's place among the choices, after the preview.
+constexpr int EscolhaArquivo = 1;
+
 QString Legenda(const DestinoTexto &destino)
 {
     switch (destino.tipo) {
@@ -56,13 +59,15 @@ TfrDestinoTexto::TfrDestinoTexto(const std::vector<DestinoTexto> &brutos, const 
     }
     m_destino->button(0)->setChecked(true);
     AcrescentarArquivo(*layout, arquivo);
+    // The file's name and characters belong to its choice: Tab from it reaches them.
+    QWidget::setTabOrder(m_destino->button(EscolhaArquivo), m_eArquivo);
+    QWidget::setTabOrder(m_eArquivo, m_cbCodificacao);
     auto *botoes = new BotoesDialogo(this, "&OK", "&Cancelar", [this] { accept(); });
     layout->addWidget(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// The text file and its characters, after the choices, which are one stop of Tab: Tab from the choice
-// reaches them.
+// The text file and its characters, under the choices.
 void TfrDestinoTexto::AcrescentarArquivo(QVBoxLayout &layout, const std::string &arquivo)
 {
     auto *grade = new QGridLayout;
