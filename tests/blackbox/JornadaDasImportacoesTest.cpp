@@ -145,11 +145,11 @@ TEST_F(JornadaDasImportacoes, CarneLeaoEAtividadeRuralPelasTelas)
                             [&] { Caixa("Os dados do Carnê-leão foram importados com sucesso"); });
     });
     ConferirNoDisco({{janeiro, "RendPF", "3000"},
-                     {janeiro, "PrevidenciaOficial", ""},
-                     {janeiro, "LivroCaixa", ""},
+                     {janeiro, "PrevidenciaOficial", "0"},
+                     {janeiro, "LivroCaixa", "0"},
                      {janeiro, "CarneLeao", "300"},
                      {fevereiro, "RendPF", "500"},
-                     {fevereiro, "PrevidenciaOficial", ""},
+                     {fevereiro, "PrevidenciaOficial", "0"},
                      {fevereiro, "CarneLeao", "20"}});
 
     Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
@@ -212,9 +212,9 @@ TEST_F(JornadaDasImportacoes, GanhosDeCapitalEMoedaEstrangeiraPelasTelas)
                     Caixa("Importação realizada com sucesso");
                 });
         });
-        ConferirNoDisco({{"VariacoesCambiaisReais/VariacaoCambialReais[1]", "CPFContribuinte", Cpf},
-                         {"VariacoesCambiaisReais/VariacaoCambialReais[1]", "NumeroItem", "1"},
-                         {"VariacoesCambiaisReais/VariacaoCambialReais[1]/IdentificacaoVC", "DescricaoBem",
+        ConferirNoDisco({{"REAIS/Variacao[1]", "CPFContribuinte", Cpf},
+                         {"REAIS/Variacao[1]", "NumeroItem", "1"},
+                         {"REAIS/Variacao[1]/IdentificacaoVC", "DescricaoBem",
                           "APARTAMENTO EM LISBOA"}},
                         Documento::VariacaoCambial);
     }

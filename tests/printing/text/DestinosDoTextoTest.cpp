@@ -137,8 +137,8 @@ TEST_F(DestinosDoTextoTeste, ArquivoDeTextoNaCodificacaoEscolhida)
                                   "");
         ASSERT_TRUE(Imprimir(sistema, caso.acentuacao));
         std::string esperado = caso.esperado;
-        esperado.replace(esperado.find("%I"), 2,
-                         std::string(caso.acentuacao) == "C/ACENTO" ? "FÍSICA" : "FISICA");
+        for (std::size_t pos; (pos = esperado.find("%I")) != std::string::npos;)
+            esperado.replace(pos, 2, std::string(caso.acentuacao) == "C/ACENTO" ? "FÍSICA" : "FISICA");
         EXPECT_EQ(pasta.Ler("declaracao.txt"), utf8 ? esperado : Cp1252::DeUtf8(esperado));
     }
     EXPECT_TRUE(mensagens->pedidos.empty());

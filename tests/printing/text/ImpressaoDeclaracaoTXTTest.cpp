@@ -33,6 +33,7 @@
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Endereco.h"
+#include "model/declaration/FamiliaConjuge.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Pagamento.h"
@@ -956,11 +957,12 @@ void Transportes(LayoutDaParte &l)
     l.Valor("Subtotal", 0);
 }
 
-// A spouse without an answer to the simplified model: the detailed block.
-void Conjuge(LayoutDaParte &l)
+// A spouse without an answer to the simplified model: the detailed block; the CPF as the spouse's mask
+// shows it.
+void Conjuge(LayoutDaParte &l, const std::string &cpf)
 {
     l.Titulo("INFORMAÇÕES DO CÔNJUGE");
-    l.Rotulo("CPF do cônjuge", "");
+    l.Rotulo("CPF do cônjuge", cpf);
     for (const char *rotulo : {"Base de cálculo do imposto devido", "Imposto retido na fonte",
                                "Carnê-leão e imposto complementar", "Rendimentos isentos e não-tributáveis"})
         l.Valor(rotulo, 0);
@@ -1100,7 +1102,8 @@ void ResumoSimplificado(LayoutDaParte &l, const CalculosResumoSimples &s, Declar
     l.Texto("Debito Automático: NÃO");
     l.Rotulo("Banco: ", "");
     l.Rotulo("Agência:", "");
-    l.Rotulo("Conta para débito: ", "");
+    // Without account, the caption alone, not padded (the agency's is).
+    l.Texto("Conta para débito: ");
     l.Branco();
     l.Valor("Imposto a pagar - Ganho de Capital moeda em espécie", s.GetImpostoEspecieVariacaoCambial());
     l.Branco();
@@ -1153,7 +1156,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ArquivoDeTextoIgualAoLayoutDasPartesNosDoisM
             DemaisRendimentos(esperado, true);
             Transportes(esperado);
         }
-        Conjuge(esperado);
+        Conjuge(esperado, fachada->Registro<CadastroConjuges>(id).Recuperar()->GetCPFFormatado());
         Espolio(esperado);
         if (completa) {
             CalculosResumoCompleta c(id);
