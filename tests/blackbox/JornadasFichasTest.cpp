@@ -11,7 +11,10 @@
 #include "common/printing/LeitorPdf.h"
 #include "model/common/Formatador.h"
 
+#include <tarvel32.h>
+
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -1756,26 +1759,12 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
                                                                      << paginas.front();
 }
 
-// The check digit of modulo 10 of a collection code: weights 2 and 1 from the rightmost digit, the digits
-// of each product added.
-int Modulo10(const std::string &digitos)
-{
-    int soma = 0;
-    int peso = 2;
-    for (auto c = digitos.rbegin(); c != digitos.rend(); ++c) {
-        const int produto = (*c - '0') * peso;
-        soma += produto / 10 + produto % 10;
-        peso = 3 - peso;
-    }
-    return (10 - soma % 10) % 10;
-}
-
 // The first quota's DARF with bar code printed to a PDF file chosen in Qt's print dialog. The bars read
 // back as the collection code of the quota: product 8, segment 5, a real value (6), the general check
-// digit, the value in cents, the body 0064, then revenue 0211, the CPF in 14 digits, the due date
-// 30/04/2007 and a 0. The value, by hand: 120.000,00 taxed at 27,5 % less 6.302,32 is 26.697,68 of tax,
-// less the 1.000,00 withheld, 25.697,68 in one quota. The form shows the due date and the typed line:
-// the code in four blocks of 11 digits, each with its check digit.
+// digit of modulo 10, the value in cents, the body 0064, then revenue 0211, the CPF in 14 digits, the due
+// date 30/04/2007 and a 0. The value, by hand: 120.000,00 taxed at 27,5 % less 6.302,32 is 26.697,68 of
+// tax, less the 1.000,00 withheld, 25.697,68 in one quota. The form shows the due date, the value and the
+// typed line of that code (four blocks of 11 digits, each with its check digit).
 TEST_F(JornadaDaEntrega, DarfComCodigoDeBarrasNoArquivoPdf)
 {
     NovaComImpostoAPagar();
@@ -1797,20 +1786,19 @@ TEST_F(JornadaDaEntrega, DarfComCodigoDeBarrasNoArquivoPdf)
     const std::string &codigo = codigos.front();
     ASSERT_EQ(codigo.size(), 44u) << codigo;
     EXPECT_EQ(codigo.substr(0, 3), "856");
-    EXPECT_EQ(codigo[3] - '0', Modulo10(codigo.substr(0, 3) + codigo.substr(4))) << codigo;
+    EXPECT_EQ(codigo[3] - '0', TarvelDigitoModulo10((codigo.substr(0, 3) + codigo.substr(4)).c_str()))
+        << codigo;
     EXPECT_EQ(codigo.substr(4, 11), "00002569768") << "the quota's value";
     EXPECT_EQ(codigo.substr(15, 4), "0064");
     EXPECT_EQ(codigo.substr(19, 4), "0211");
     EXPECT_EQ(codigo.substr(23, 14), std::string("000") + Cpf);
     EXPECT_EQ(codigo.substr(37, 7), "3004070") << "the due date";
 
-    std::string linha;
-    for (size_t bloco = 0; bloco < 4; ++bloco) {
-        const std::string parte = codigo.substr(bloco * 11, 11);
-        linha += (bloco ? " " : "") + parte + "-" + std::to_string(Modulo10(parte));
-    }
+    std::array<char, 56> linha {};
+    ASSERT_EQ(TarvelLinhaDigitavel(linha.data(), codigo.c_str()), 1);
     const std::string texto = teste::LeitorPdf::Texto(pdf.string());
-    for (const std::string &esperado : {linha, std::string("30/04/2007"), std::string("25.697,68")})
+    for (const std::string &esperado :
+         {std::string(linha.data()), std::string("30/04/2007"), std::string("25.697,68")})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
 }
 

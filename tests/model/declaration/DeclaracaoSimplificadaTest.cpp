@@ -185,11 +185,23 @@ TEST_F(DeclaracaoSimplificadaTest, TotalGrandeDemaisParaOArquivoEPendencia)
               "O total excede o maior valor que o arquivo da declaração comporta (99.999.999.999,99)");
 }
 
+// An item of the largest value the file holds in one of its fields, added to a list of the declaration.
+template<class Repositorio, class Item>
+std::function<void(SimplificadaMontada &)>
+ItemMaior(std::shared_ptr<Repositorio> teste::CadastrosEmMemoria::*lista, void (Item::*valor)(double))
+{
+    return [lista, valor](SimplificadaMontada &m) {
+        auto item = std::make_unique<Item>();
+        ((*item).*valor)(99999999999.99);
+        (m.cadastros.*lista)->Adicionar(m.id, std::move(item));
+    };
+}
+
 // The totals of the lists are the lists' own: two items of the largest value each make a total the file
 // cannot hold, told on the list's sheet by its name before the writing refuses it.
 TEST_F(DeclaracaoSimplificadaTest, TotalDeUmaListaGrandeDemaisEPendenciaDaFichaDaLista)
 {
-    constexpr double Maior = 99999999999.99;
+    using C = teste::CadastrosEmMemoria;
     struct Caso
     {
         const char *campo;
@@ -198,35 +210,14 @@ TEST_F(DeclaracaoSimplificadaTest, TotalDeUmaListaGrandeDemaisEPendenciaDaFichaD
     };
     const Caso casos[] = {
         {"Total dos bens e direitos em 31/12/2005", Bem::Ficha,
-         [](SimplificadaMontada &m) {
-             auto bem = std::make_unique<Bem>();
-             bem->SetValorAnoAnterior(Maior);
-             m.cadastros.repositorioBens->Adicionar(m.id, std::move(bem));
-         }},
+         ItemMaior(&C::repositorioBens, &Bem::SetValorAnoAnterior)},
         {"Total dos bens e direitos em 31/12/2006", Bem::Ficha,
-         [](SimplificadaMontada &m) {
-             auto bem = std::make_unique<Bem>();
-             bem->SetValorAnoAtual(Maior);
-             m.cadastros.repositorioBens->Adicionar(m.id, std::move(bem));
-         }},
+         ItemMaior(&C::repositorioBens, &Bem::SetValorAnoAtual)},
         {"Total das dívidas e ônus reais em 31/12/2005", Divida::Ficha,
-         [](SimplificadaMontada &m) {
-             auto divida = std::make_unique<Divida>();
-             divida->SetValorAnoAnterior(Maior);
-             m.cadastros.repositorioDividas->Adicionar(m.id, std::move(divida));
-         }},
+         ItemMaior(&C::repositorioDividas, &Divida::SetValorAnoAnterior)},
         {"Total das dívidas e ônus reais em 31/12/2006", Divida::Ficha,
-         [](SimplificadaMontada &m) {
-             auto divida = std::make_unique<Divida>();
-             divida->SetValorAnoAtual(Maior);
-             m.cadastros.repositorioDividas->Adicionar(m.id, std::move(divida));
-         }},
-        {"Total das doações", Eleicao::Ficha,
-         [](SimplificadaMontada &m) {
-             auto doacao = std::make_unique<Eleicao>();
-             doacao->SetValorDoacao(Maior);
-             m.cadastros.repositorioEleicoes->Adicionar(m.id, std::move(doacao));
-         }},
+         ItemMaior(&C::repositorioDividas, &Divida::SetValorAnoAtual)},
+        {"Total das doações", Eleicao::Ficha, ItemMaior(&C::repositorioEleicoes, &Eleicao::SetValorDoacao)},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.campo);
