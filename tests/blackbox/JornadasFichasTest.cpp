@@ -1752,7 +1752,7 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
     for (const std::string &esperado :
          {cabecalho + "   IDENTIFICAÇÃO DO CONTRIBUINTE\n" + traco + rotulo("CPF", "111.444.777-35")
               + "   Nome: MARIA DA SILVA\n" + rotulo("Data de nascimento", "01/02/1970")
-              + rotulo("Título eleitoral", "123456782194"),
+              + rotulo("Título eleitoral", "0123456782194"),
           rotulo("Número", "100") + "   Complemento : APTO 12\n   Bairro/Distrito: CENTRO\n",
           rotulo("Estado", "SP") + rotulo("CEP", "13.010-100") + "    \n   NATUREZA DA OCUPAÇÃO\n"})
         EXPECT_NE(paginas.front().find(esperado), std::string::npos) << esperado << " not in\n"
@@ -1762,8 +1762,8 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
 // The first quota's DARF with bar code printed to a PDF file chosen in Qt's print dialog. The bars read
 // back as the collection code of the quota: product 8, segment 5, a real value (6), the general check
 // digit of modulo 10, the value in cents, the body 0064, then revenue 0211, the CPF in 14 digits, the due
-// date 30/04/2007 and a 0. The value, by hand: 120.000,00 taxed at 27,5 % less 6.302,32 is 26.697,68 of
-// tax, less the 1.000,00 withheld, 25.697,68 in one quota. The form shows the due date, the value and the
+// date 30/04/2007 and a 0. The value, by hand: 120.000,00 taxed at 27,5 % less 5.993,73 is 27.006,27 of
+// tax, less the 1.000,00 withheld, 26.006,27 in one quota. The form shows the due date, the value and the
 // typed line of that code (four blocks of 11 digits, each with its check digit).
 TEST_F(JornadaDaEntrega, DarfComCodigoDeBarrasNoArquivoPdf)
 {
@@ -1788,7 +1788,7 @@ TEST_F(JornadaDaEntrega, DarfComCodigoDeBarrasNoArquivoPdf)
     EXPECT_EQ(codigo.substr(0, 3), "856");
     EXPECT_EQ(codigo[3] - '0', TarvelDigitoModulo10((codigo.substr(0, 3) + codigo.substr(4)).c_str()))
         << codigo;
-    EXPECT_EQ(codigo.substr(4, 11), "00002569768") << "the quota's value";
+    EXPECT_EQ(codigo.substr(4, 11), "00002600627") << "the quota's value";
     EXPECT_EQ(codigo.substr(15, 4), "0064");
     EXPECT_EQ(codigo.substr(19, 4), "0211");
     EXPECT_EQ(codigo.substr(23, 14), std::string("000") + Cpf);
@@ -1798,7 +1798,7 @@ TEST_F(JornadaDaEntrega, DarfComCodigoDeBarrasNoArquivoPdf)
     ASSERT_EQ(TarvelLinhaDigitavel(linha.data(), codigo.c_str()), 1);
     const std::string texto = teste::LeitorPdf::Texto(pdf.string());
     for (const std::string &esperado :
-         {std::string(linha.data()), std::string("30/04/2007"), std::string("25.697,68")})
+         {std::string(linha.data()), std::string("30/04/2007"), std::string("26.006,27")})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
 }
 

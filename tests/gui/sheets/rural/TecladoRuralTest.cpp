@@ -404,10 +404,11 @@ TEST_F(TecladoRuralTest, OrdemDeTabDaSelecaoEEscolhaDaPasta)
         teclado::ShiftTab(2);
         focos.push_back(NomeDoFoco());
         teclado::Espaco();
-        if (auto *escolha = qobject_cast<QFileDialog *>(teclado::Foco()->window()))
-            for (QPushButton *botao : escolha->findChild<QDialogButtonBox *>()->findChildren<QPushButton *>())
-                botoes << botao->text();
         teclado::Esc();
+    });
+    respostas.Quando<QFileDialog>([&](QFileDialog &escolha) {
+        for (QPushButton *botao : escolha.findChild<QDialogButtonBox *>()->findChildren<QPushButton *>())
+            botoes << botao->text();
         teclado::Esc();
     });
     AbrirFicha<TFrameGenerico>("Receitas e Despesas - Brasil");
