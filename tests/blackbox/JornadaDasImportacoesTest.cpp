@@ -214,8 +214,7 @@ TEST_F(JornadaDasImportacoes, GanhosDeCapitalEMoedaEstrangeiraPelasTelas)
         });
         ConferirNoDisco({{"REAIS/Variacao[1]", "CPFContribuinte", Cpf},
                          {"REAIS/Variacao[1]", "NumeroItem", "1"},
-                         {"REAIS/Variacao[1]/IdentificacaoVC", "DescricaoBem",
-                          "APARTAMENTO EM LISBOA"}},
+                         {"REAIS/Variacao[1]/IdentificacaoVC", "DescricaoBem", "APARTAMENTO EM LISBOA"}},
                         Documento::VariacaoCambial);
     }
 }
