@@ -205,18 +205,23 @@ bool DocumentoXML::Gravar(const GravacaoSegura &disco, const pugi::xml_document 
                           const std::string &caminho, GravacaoSegura::Ligacao ligacao)
 {
     EscritorXML escritor;
-    return Gravar(disco, escritor, documento, caminho, ligacao);
+    std::string reserva;
+    return disco.Preparar(caminho, PartesDoTexto(documento, escritor, reserva), ligacao).Confirmar();
 }
 
 bool DocumentoXML::Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                           const pugi::xml_document &documento, const std::string &caminho,
-                          GravacaoSegura::Ligacao ligacao)
+                          GravacaoSegura::Ligacao ligacao,
+                          const GravacaoSegura::Preparado::Conferencia &conferir, ResumoArquivo &gravado)
 {
     // The pieces go to the file as they stand, without a copy of the whole text.
     std::string reserva;
-    GravacaoSegura::Preparado novo
-        = disco.Preparar(caminho, PartesDoTexto(documento, escritor, reserva), ligacao);
-    return novo.Confirmar();
+    const GravacaoSegura::Partes partes = PartesDoTexto(documento, escritor, reserva);
+    GravacaoSegura::Preparado novo = disco.Preparar(caminho, partes, ligacao);
+    if (!novo.ConfirmarConferindo(conferir))
+        return false;
+    gravado = ResumoArquivo::DePartes(partes);
+    return true;
 }
 
 namespace {
@@ -259,6 +264,8 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
                                           LeituraArquivo::Ligacao::Recusar, TamanhoMaximo);
     if (!bytes)
         return ilegivel();
+    // Taken before the parse, which changes the bytes where they stand.
+    resultado.lido = ResumoArquivo::DeBytes(std::string_view(bytes, tamanho));
     std::string texto;
     switch (CarregarNoLugar(documento, bytes, tamanho, texto)) {
     case Carga::Plano:
@@ -270,7 +277,9 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
             return ilegivel();
         break;
     }
-    return Analisar(documento, texto);
+    ResultadoCarga analisado = Analisar(documento, texto);
+    analisado.lido = ResumoArquivo::DeBytes(texto);
+    return analisado;
 }
 
 DocumentoXML::ResultadoCarga DocumentoXML::Analisar(pugi::xml_document &documento, const std::string &bytes)

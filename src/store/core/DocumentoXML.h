@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/files/GravacaoSegura.h"
+#include "store/core/ResumoArquivo.h"
 
 #include <pugixml.hpp>
 
@@ -52,10 +53,13 @@ public:
     static bool Gravar(const GravacaoSegura &disco, const pugi::xml_document &documento,
                        const std::string &caminho,
                        GravacaoSegura::Ligacao ligacao = GravacaoSegura::Ligacao::Recusar);
-    // The same through `escritor`, whose memory a caller that saves often keeps for the next save.
+    // The same through `escritor`, whose memory a caller that saves often keeps for the next save, put in
+    // place only over a file `conferir` accepts (GravacaoSegura::Preparado::ConfirmarConferindo: errno
+    // GravacaoSegura::OutroNoLugar when it refuses); `gravado` gets what was written.
     static bool Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                        const pugi::xml_document &documento, const std::string &caminho,
-                       GravacaoSegura::Ligacao ligacao);
+                       GravacaoSegura::Ligacao ligacao,
+                       const GravacaoSegura::Preparado::Conferencia &conferir, ResumoArquivo &gravado);
 
     struct ResultadoCarga
     {
@@ -66,6 +70,8 @@ public:
         int coluna = 0;
         // Why the file could not be read (errno), for Ilegivel.
         int erro = 0;
+        // The bytes read and parsed, when the file was read (Carregar).
+        ResumoArquivo lido = ResumoArquivo::Ausente();
         explicit operator bool() const { return situacao == Situacao::Carregado; }
     };
     // The most a document of the store holds: the heaviest declaration the program is measured with

@@ -1,6 +1,7 @@
 #include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
+#include "model/declaration/Declaracao.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/core/TArqTools.h"
@@ -397,6 +398,38 @@ TEST_F(IndiceDeclaracoesTest, EntradaSemMudancaNaoReescreveOArquivo)
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), nome);
     loja.AtualizarNoIndice(a);
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana Maria") << "the failed write is made by the next save";
+}
+
+// Two programs over one data folder. A starts first and opens declaration A; then B gives declaration B
+// its receipt, creates declaration C and deletes declaration D. A then saves a new name for its
+// declaration: the index keeps what B did beside A's own change, and A's list shows B's receipt and
+// declaration, and no longer D.
+TEST_F(IndiceDeclaracoesTest, CadaProgramaGravaNoIndiceSoOQueMudou)
+{
+    for (const char *chave : {"A", "B", "D"})
+        ambiente.EscreverDeclaracao(chave, std::string("Nome ") + chave);
+    ambiente.EscreverIndice({"A", "B", "D"});
+    RepositorioZirkXML programaA(ambiente.DirDados());
+    programaA.RecuperarDeclaracao(IdDeclaracao("A"));
+    {
+        RepositorioZirkXML programaB(ambiente.DirDados());
+        IdDeclaracao &transmitida = programaB.RecuperarDeclaracao(IdDeclaracao("B"))->GetIdDeclaracao();
+        transmitida.SetRecibo("123456789012");
+        programaB.SalvarDeclaracao(transmitida);
+        programaB.RecuperarDeclaracao(IdDeclaracao("C"));
+        programaB.ExcluirDeclaracao(IdDeclaracao("D"));
+    }
+    IdDeclaracao &aberta = programaA.RecuperarDeclaracao(IdDeclaracao("A"))->GetIdDeclaracao();
+    aberta.SetNome("NOME TROCADO");
+    programaA.SalvarDeclaracao(aberta);
+
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C"}));
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "NOME TROCADO");
+    EXPECT_EQ(AtributoNoArquivo("B", "Recibo"), "123456789012");
+    EXPECT_EQ(Chaves(*programaA.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B", "C"}));
+    const IdDeclaracaoPtr entregue = programaA.BuscarIdDeclaracao("B");
+    ASSERT_NE(entregue, nullptr);
+    EXPECT_EQ(entregue->GetRecibo(), "123456789012");
 }
 
 } // namespace
