@@ -138,6 +138,22 @@ std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes, const pugi::x
     return verificador.defeito;
 }
 
+// Whether the text holds no more elements and attributes than a document of the store, counted before
+// anything is parsed: every element begins with a '<' that no '/', '!' nor '?' follows, and every
+// attribute holds a '=' (a text may hold some too, which only counts more).
+bool NosDentroDoLimite(std::string_view texto)
+{
+    const size_t atributos = static_cast<size_t>(std::count(texto.begin(), texto.end(), '='));
+    if (atributos > DocumentoXML::MaximoAtributos)
+        return false;
+    size_t elementos = 0;
+    for (size_t i = texto.find('<'); i != std::string_view::npos; i = texto.find('<', i + 1))
+        if (i + 1 < texto.size() && texto[i + 1] != '/' && texto[i + 1] != '!' && texto[i + 1] != '?'
+            && ++elementos > DocumentoXML::MaximoElementos)
+            return false;
+    return true;
+}
+
 } // namespace
 
 pugi::xml_node DocumentoXML::CriarRaiz(pugi::xml_document &documento, const std::string &nome,
@@ -264,6 +280,11 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
                                           LeituraArquivo::Ligacao::Recusar, TamanhoMaximo);
     if (!bytes)
         return ilegivel();
+    if (!NosDentroDoLimite(std::string_view(bytes, tamanho))) {
+        pugi::get_memory_deallocation_function()(bytes);
+        errno = LeituraArquivo::GrandeDemais;
+        return ilegivel();
+    }
     // Taken before the parse, which changes the bytes where they stand.
     resultado.lido = ResumoArquivo::DeBytes(std::string_view(bytes, tamanho));
     std::string texto;
@@ -285,6 +306,12 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
 DocumentoXML::ResultadoCarga DocumentoXML::Analisar(pugi::xml_document &documento, const std::string &bytes)
 {
     ResultadoCarga resultado;
+    documento.reset();
+    if (!NosDentroDoLimite(bytes)) {
+        resultado.situacao = ResultadoCarga::Situacao::Ilegivel;
+        resultado.erro = LeituraArquivo::GrandeDemais;
+        return resultado;
+    }
     pugi::xml_parse_result analise
         = documento.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
     switch (analise.status) {

@@ -1,6 +1,7 @@
 #include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
+#include "common/store/OutroPrograma.h"
 #include "model/declaration/Declaracao.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
@@ -10,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -430,6 +432,33 @@ TEST_F(IndiceDeclaracoesTest, CadaProgramaGravaNoIndiceSoOQueMudou)
     const IdDeclaracaoPtr entregue = programaA.BuscarIdDeclaracao("B");
     ASSERT_NE(entregue, nullptr);
     EXPECT_EQ(entregue->GetRecibo(), "123456789012");
+}
+
+// Programs started at once over one data folder each create a declaration: every one is in the index,
+// none written over by another that read the index before it.
+TEST_F(IndiceDeclaracoesTest, ProgramasAoMesmoTempoNaoSeApagamNoIndice)
+{
+    constexpr int Programas = 8;
+    ambiente.EscreverDeclaracao("A", "Ana");
+    ambiente.EscreverIndice({"A"});
+    teste::Partida partida;
+    std::vector<std::unique_ptr<teste::OutroPrograma>> programas;
+    for (int i = 0; i < Programas; ++i)
+        programas.push_back(std::make_unique<teste::OutroPrograma>(
+            ambiente.DirDados(), GravacaoSegura(), partida.Leitura(), [i](RepositorioZirkXML &store) {
+                store.RecuperarDeclaracao(IdDeclaracao("N" + std::to_string(i)));
+                store.FecharDeclaracao();
+                return std::string("criada");
+            }));
+    partida.Dar();
+    for (const auto &programa : programas)
+        ASSERT_EQ(programa->Resposta(), "criada");
+    std::vector<std::string> chaves = ChavesDoArquivo();
+    std::sort(chaves.begin(), chaves.end());
+    Chaves_ esperadas {"A"};
+    for (int i = 0; i < Programas; ++i)
+        esperadas.push_back("N" + std::to_string(i));
+    EXPECT_EQ(chaves, esperadas);
 }
 
 } // namespace
