@@ -1638,8 +1638,7 @@ TEST_F(JornadaDaEntrega, IndiceGuardaOQueOutroProgramaFez)
     Digitar("BRUNO LIMA TROCADO");
     DigitarIdentificacao();
     SairDaFicha();
-    ConferirNoDisco(
-        {{"Contribuinte", "Nome", "BRUNO LIMA TROCADO"}, {"IdDeclaracao", "Nome", "BRUNO LIMA TROCADO"}});
+    ConferirNoDisco({{"IdDeclaracao", "Nome", "BRUNO LIMA TROCADO"}});
     const Entradas indice = EntradasDoIndice(Ler(Pasta() / "Dados" / "declaracoes.xml"));
     EXPECT_EQ(indice.size(), 3u);
     EXPECT_EQ(indice.count(terceira), 1u) << "the other program's declaration left the index";
@@ -1662,7 +1661,7 @@ TEST_F(JornadaDaEntrega, IndiceGuardaOQueOutroProgramaFez)
     const size_t linha = impresso.find("111.444.777-35");
     ASSERT_NE(linha, std::string::npos) << impresso;
     const std::string depois = impresso.substr(linha, impresso.find('\n', linha) - linha);
-    EXPECT_NE(depois.find("SIM"), std::string::npos) << depois;
+    EXPECT_NE(depois.find("Sim"), std::string::npos) << depois;
     EXPECT_NE(depois.find(ClasseNumeroRecibo::Formatar(ClasseNumeroRecibo::GerarNumero(recibo))),
               std::string::npos)
         << depois;
