@@ -141,11 +141,14 @@ std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes, const pugi::x
 // Whether the text holds no more elements and attributes than a document of the store, counted before
 // anything is parsed: every element begins with a '<' that no '/', '!' nor '?' follows, and every
 // attribute holds a '=' (a text may hold some too, which only counts more).
+// Each is found by the library's search of a byte, which goes over a declaration many times faster
+// than a comparison of every byte.
 bool NosDentroDoLimite(std::string_view texto)
 {
-    const size_t atributos = static_cast<size_t>(std::count(texto.begin(), texto.end(), '='));
-    if (atributos > DocumentoXML::MaximoAtributos)
-        return false;
+    size_t atributos = 0;
+    for (size_t i = texto.find('='); i != std::string_view::npos; i = texto.find('=', i + 1))
+        if (++atributos > DocumentoXML::MaximoAtributos)
+            return false;
     size_t elementos = 0;
     for (size_t i = texto.find('<'); i != std::string_view::npos; i = texto.find('<', i + 1))
         if (i + 1 < texto.size() && texto[i + 1] != '/' && texto[i + 1] != '!' && texto[i + 1] != '?'

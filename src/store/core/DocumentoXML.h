@@ -79,13 +79,13 @@ public:
     // less, and no real one comes near it. A larger file, or a sparse one that claims gigabytes, is
     // refused before it is read (LeituraArquivo::GrandeDemais).
     static constexpr size_t TamanhoMaximo = 64 * 1024 * 1024;
-    // The most elements and attributes a document of the store holds, a hundred and fifty times the
-    // heavy declaration's too (ELEMENTOS elements, ATRIBUTOS attributes): a file within TamanhoMaximo made
-    // of millions of tiny elements or attributes would take gigabytes and seconds once parsed, and be
-    // written back at every save. It is refused before it is parsed, as one too large
-    // (LeituraArquivo::GrandeDemais).
-    static constexpr size_t MaximoElementos = 1000 * 1000;
-    static constexpr size_t MaximoAtributos = 8 * 1000 * 1000;
+    // The most elements and attributes a document of the store holds, some hundred and fifty times the
+    // heavy declaration's (2,385 elements and 14,480 attributes in its 384 KB), as TamanhoMaximo is of
+    // its bytes. A file within TamanhoMaximo made of millions of tiny elements or attributes would take
+    // gigabytes and seconds once parsed, and be written back at every save: it is refused before it is
+    // parsed, as one too large (LeituraArquivo::GrandeDemais).
+    static constexpr size_t MaximoElementos = 400 * 1000;
+    static constexpr size_t MaximoAtributos = 2500 * 1000;
     // Reads and parses the file into the document; on failure the document is left empty. A file
     // that another XML reader would refuse, or that the next save would change, is a syntax error
     // at its first fault: a second top-level element, an undefined entity, a character XML forbids.
