@@ -6,10 +6,18 @@
 #include "common/PastaTemporaria.h"
 #include "common/store/DiferencasXml.h"
 
+#include "base/settings/TIni.h"
 #include "base/text/Texto.h"
 #include "common/entrega/ArquivoDoAnoAnterior.h"
 #include "common/printing/LeitorPdf.h"
+#include "facade/FabricaZirk.h"
+#include "facade/FachadaZirk.h"
+#include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Formatador.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "operations/delivery/TransmissorTXT.h"
+
+#include <pugixml.hpp>
 
 #include <tarvel32.h>
 
@@ -1540,6 +1548,127 @@ TEST_F(JornadaDaEntrega, ReciboImpressoDaTransmissao)
     ConferirCaixas();
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "the receipt reached no file";
     ConferirImpresso(pdf, {"CPF do declarante 111.444.777-35", "NÚMERO DE QUOTAS 3"});
+}
+
+// The entries of an index file's text, each by its key with its attributes.
+using Entradas = std::map<std::string, std::map<std::string, std::string>>;
+Entradas EntradasDoIndice(const std::string &texto)
+{
+    pugi::xml_document indice;
+    EXPECT_TRUE(indice.load_string(texto.c_str())) << texto;
+    Entradas entradas;
+    for (pugi::xml_node entrada : indice.document_element().children()) {
+        auto &atributos = entradas[entrada.attribute("IDDeclaracao").value()];
+        for (pugi::xml_attribute atributo : entrada.attributes())
+            atributos[atributo.name()] = atributo.value();
+    }
+    return entradas;
+}
+
+// Two declarations stored: "Gravar declaração para entrega" asked from the one open starts on its row,
+// so that the unit and "&Gravar" typed at once write that one; in the window of the quotas, Enter keeps
+// the single quota as the window's button does, with no notice of a change nobody made.
+TEST_F(JornadaDaEntrega, EntregaDaDeclaracaoAbertaEntreOutras)
+{
+    const std::string outra = "52998224725";
+    CriarDeclaracao(outra, "BRUNO LIMA", Modelo::Simplificada);
+    FecharDeclaracao();
+    NovaComImpostoAPagar();
+    Etapa("gravar para entrega");
+    Teclas("Ctrl+G");
+    Caixa("fechar a atual", "Alt+S");
+    Caixa("Gravação de Declaração", [&] {
+        Tab();
+        Teclas("Space");
+        Teclas("Alt+G");
+        Etapa("modelo mantido");
+        Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
+        Etapa("quota unica pelo enter");
+        Caixa("Quotas do Imposto a Pagar", "Return");
+        Caixa("A declaração será gravada na pasta");
+        Caixa("Deseja transmitir a declaração agora?", "Alt+N");
+        Caixa("Para entregar a declaração no prazo");
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    const ArquivoDeEntrega entrega(ArquivoEntregue());
+    ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
+    for (const std::string &errado : entrega.ControlesErrados())
+        ADD_FAILURE() << errado;
+    EXPECT_EQ(entrega.Campo("20", 378, 378), "1");
+    EXPECT_EQ(entrega.Campo("DR", 411, 411), "1");
+    EXPECT_FALSE(std::filesystem::exists(Pasta() / "GRAVADAS" / (outra + "-ZIRK-2007-2006-ORIGI.DEC")));
+}
+
+// Two programs over one data folder. This program writes a declaration for delivery and opens another;
+// meanwhile another program (this test, with a facade of its own over the same folders and the same
+// transmission program) transmits the first, its receipt stored with it, and creates a third. This
+// program, started before all of it, then gives its declaration another name: the index keeps the other
+// program's receipt and declaration beside the new name, and the list of declarations printed from
+// "Abrir declaração" shows the first one transmitted, with its receipt.
+TEST_F(JornadaDaEntrega, IndiceGuardaOQueOutroProgramaFez)
+{
+    NovaComImpostoAPagar();
+    GravarComTresQuotas([&] {
+        Caixa("Deseja transmitir a declaração agora?", "Alt+N");
+        Caixa("Para entregar a declaração no prazo");
+    });
+    const std::string aberta = "52998224725", terceira = "39053344705";
+    CriarDeclaracao(aberta, "BRUNO LIMA", Modelo::Completa);
+    DeclaracaoDoCPF(aberta);
+    ConferirNoDisco({{"IdDeclaracao", "CPF", aberta}});
+
+    Etapa("outro programa transmite e cria outra");
+    std::string recibo;
+    {
+        const TIni configuracao(Pasta().string());
+        const std::shared_ptr<FachadaZirk> outro
+            = FabricaZirk::MontarFachada(configuracao.GetDirDados(), configuracao.GetDirTabBases());
+        const TransmissorTXT::Entrega entregue
+            = TransmissorTXT::Transmitir(*outro, configuracao, ArquivoEntregue().string(), 0, nullptr);
+        ASSERT_TRUE(entregue.Entregue() && entregue.guardada) << entregue.mensagem;
+        recibo = entregue.guardada->GetRecibo();
+        ASSERT_FALSE(recibo.empty());
+        IdDeclaracao nova(terceira);
+        nova.SetCPF(terceira);
+        nova.SetNome("CARLA MENDES");
+        nova.SetCompleta(true);
+        outro->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(nova);
+    }
+
+    Ficha(Identificacao, "nome trocado");
+    Teclas("Home");
+    Teclas("Shift+End");
+    Digitar("BRUNO LIMA TROCADO");
+    DigitarIdentificacao();
+    SairDaFicha();
+    ConferirNoDisco({{"IdDeclaracao", "Nome", "BRUNO LIMA TROCADO"}});
+    const Entradas indice = EntradasDoIndice(Ler(Pasta() / "Dados" / "declaracoes.xml"));
+    EXPECT_EQ(indice.size(), 3u);
+    EXPECT_EQ(indice.count(terceira), 1u) << "the other program's declaration left the index";
+    EXPECT_EQ(indice.count(aberta) ? indice.at(aberta).at("Nome") : "", "BRUNO LIMA TROCADO");
+    EXPECT_EQ(indice.count(Cpf) ? indice.at(Cpf).at("Recibo") : "", recibo)
+        << "the other program's receipt left the index";
+
+    const std::filesystem::path pdf = Pasta() / "lista.pdf";
+    Etapa("lista das declaracoes");
+    Teclas("Ctrl+A");
+    Caixa("fechar a atual", "Alt+S");
+    Caixa("Abrir declaração", [&] {
+        Teclas("Alt+I");
+        VisualizarEImprimirEmPdf(pdf);
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "the list reached no file";
+    const std::string impresso = teste::LeitorPdf::Texto(pdf.string());
+    const size_t linha = impresso.find("111.444.777-35");
+    ASSERT_NE(linha, std::string::npos) << impresso;
+    const std::string depois = impresso.substr(linha, impresso.find('\n', linha) - linha);
+    EXPECT_NE(depois.find("Sim"), std::string::npos) << depois;
+    EXPECT_NE(depois.find(ClasseNumeroRecibo::Formatar(ClasseNumeroRecibo::GerarNumero(recibo))),
+              std::string::npos)
+        << depois;
 }
 
 // A delivery after the deadline: the receipt carries the notice of the fine, and "Darf de Multa por

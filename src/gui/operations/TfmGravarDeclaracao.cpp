@@ -40,6 +40,9 @@ void TfmGravarDeclaracao::Comando(IJanelaComandos &janela)
         TfmGravarDeclaracao dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(),
                                     janela.Pendencias(), &janela, janela.Janela(), nullptr,
                                     janela.Escolhas().pasta);
+        // The declaration the command was asked from is the one to write: its row comes chosen, and
+        // the keys typed on (the unit, "&Gravar") write it.
+        dialogo.Escolher(janela.DeclaracaoDoComando());
         dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(
             janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(),
             ResultadoTransmissao::ImpressaoDe(janela), janela.Escolhas().enderecos, &dialogo));
@@ -324,14 +327,13 @@ void TfmGravarDeclaracao::Reselecionar(const std::string &chave)
 {
     const QSignalBlocker semSinais(m_lista->ListView());
     m_lista->Atualizar();
-    QTreeWidget *lista = m_lista->ListView();
-    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = lista->topLevelItem(i);
-        if (TfrListaIdDeclaracoes::ChaveDoItem(item).GetIDDeclaracao() == chave) {
-            item->setSelected(true);
-            lista->setCurrentItem(item);
-        }
-    }
+    m_lista->Escolher(chave);
+}
+
+void TfmGravarDeclaracao::Escolher(const std::optional<IdDeclaracao> &aberta)
+{
+    if (aberta && m_lista->ItensSelecionados().empty())
+        m_lista->Escolher(aberta->GetIDDeclaracao());
 }
 
 } // namespace zirk

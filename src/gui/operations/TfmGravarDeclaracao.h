@@ -79,6 +79,8 @@ public:
     ~TfmGravarDeclaracao() override;
 
     void SetOfertaTransmissao(OfertaTransmissao oferta) { m_ofertaTransmissao = std::move(oferta); }
+    // With no row chosen yet (several declarations stored), the row of the declaration `aberta` is.
+    void Escolher(const std::optional<IdDeclaracao> &aberta);
 
     void AoSelecionarDeclaracao();
     void rbPastaClick();
