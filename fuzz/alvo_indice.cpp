@@ -13,14 +13,25 @@ namespace {
 
 using Lista = std::vector<std::vector<std::string>>;
 
-Lista Listar()
+Lista Listar(RepositorioZirkXML &store)
 {
-    RepositorioZirkXML store(fuzz::DirDados());
     Lista lista;
     auto chaves = store.RecuperarIdDeclaracoes();
     for (int i = 0; i < chaves->Quantidade(); ++i)
         lista.push_back(fuzz::Campos(*chaves->GetItem(i)));
     return lista;
+}
+
+Lista Listar()
+{
+    RepositorioZirkXML store(fuzz::DirDados());
+    return Listar(store);
+}
+
+size_t Contar(const Lista &lista, const std::string &chave)
+{
+    return static_cast<size_t>(
+        std::count_if(lista.begin(), lista.end(), [&](const auto &campos) { return campos[0] == chave; }));
 }
 
 } // namespace
@@ -41,5 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     std::sort(chaves.begin(), chaves.end());
     fuzz::Exigir(chaves == std::vector<std::string> {"A", "B", "C"}, "o índice não lista cada pasta uma vez");
     fuzz::Exigir(Listar() == primeira, "o índice gravado relê outra lista");
+
+    // The same bytes written by another program while this one runs: read again at the next list, the
+    // same at every list after it, and this program's own change written over them lists its key once.
+    RepositorioZirkXML store(fuzz::DirDados());
+    fuzz::EscreverArquivo(fuzz::DirDados() + "declaracoes.xml", fuzz::ComoTexto(dados, tamanho));
+    const Lista relida = Listar(store);
+    fuzz::Exigir(Listar(store) == relida, "o índice relido muda sem mudar o arquivo");
+    store.AtualizarNoIndice(IdDeclaracao("B"));
+    fuzz::Exigir(Contar(Listar(store), "B") == 1, "a mudança do programa não ficou uma vez no índice");
     return 0;
 }

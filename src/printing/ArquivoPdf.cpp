@@ -1,10 +1,10 @@
 #include "printing/ArquivoPdf.h"
 
+#include "printing/ArquivoImpresso.h"
 #include "printing/kit/SaidaPdf.h"
 
 #include <QByteArray>
 
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -22,14 +22,8 @@ int ArquivoPdf::Gravar(const relatorio::Relatorio &relatorio, const std::string 
 void ArquivoPdf::GravarConteudo(const std::string &caminho, const QByteArray &pdf,
                                 const GravacaoSegura &disco)
 {
-    // A link planted in the file's place meanwhile is replaced, never written through. The report is
-    // not flushed to the disk before it takes its name: it can be printed again.
-    GravacaoSegura::Preparado novo
-        = disco.Preparar(caminho, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())),
-                         GravacaoSegura::Ligacao::Recusar, GravacaoSegura::Descarga::Dispensar);
-    if (!novo.Confirmar())
-        throw std::runtime_error("Não foi possível gravar o arquivo " + caminho
-                                 + GravacaoSegura::Causa({}, novo.Erro()) + ".");
+    ArquivoImpresso::Gravar(caminho, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())),
+                            disco);
 }
 
 relatorio::VisualizacaoImpressaoQt::GravacaoPdf ArquivoPdf::Gravacao(GravacaoSegura disco)

@@ -380,9 +380,12 @@ std::string CaixaPreta::PastaRealcada()
     return texto;
 }
 
-std::filesystem::path CaixaPreta::ArquivoDaDeclaracao() const
+std::filesystem::path CaixaPreta::ArquivoDaDeclaracao(Documento documento) const
 {
-    return Pasta() / "Dados" / m_cpf / ("DEC" + m_cpf + ".xml");
+    const char *prefixo = documento == Documento::GanhosCapital ? "GC"
+        : documento == Documento::VariacaoCambial               ? "VC"
+                                                                : "DEC";
+    return Pasta() / "Dados" / m_cpf / (prefixo + m_cpf + ".xml");
 }
 
 std::string CaixaPreta::Ler(const std::filesystem::path &arquivo) const
@@ -393,7 +396,7 @@ std::string CaixaPreta::Ler(const std::filesystem::path &arquivo) const
     return texto.str();
 }
 
-void CaixaPreta::ConferirNoDisco(const std::vector<Esperado> &esperados)
+void CaixaPreta::ConferirNoDisco(const std::vector<Esperado> &esperados, Documento documento)
 {
     std::vector<std::string> elementos;
     for (const Esperado &esperado : esperados) {
@@ -401,7 +404,8 @@ void CaixaPreta::ConferirNoDisco(const std::vector<Esperado> &esperados)
         if (std::find(elementos.begin(), elementos.end(), elemento) == elementos.end())
             elementos.push_back(elemento);
     }
-    ConferirArquivo([&](const std::string &xml) { return teste::Divergencias(xml, esperados); }, elementos);
+    ConferirArquivo([&](const std::string &xml) { return teste::Divergencias(xml, esperados); }, elementos,
+                    documento);
 }
 
 void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
@@ -411,20 +415,20 @@ void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
 }
 
 void CaixaPreta::ConferirArquivo(const std::function<std::vector<std::string>(const std::string &)> &divergir,
-                                 const std::vector<std::string> &mostrar)
+                                 const std::vector<std::string> &mostrar, Documento documento)
 {
     std::vector<std::string> divergencias;
     std::string xml;
     const bool conferido = EsperarAte(
         [&] {
-            xml = Ler(ArquivoDaDeclaracao());
+            xml = Ler(ArquivoDaDeclaracao(documento));
             divergencias = divergir(xml);
             return divergencias.empty();
         },
         Ms(LimiteDisco));
     if (!conferido) {
         std::ostringstream mensagem;
-        mensagem << "step '" << m_etapa << "': " << ArquivoDaDeclaracao()
+        mensagem << "step '" << m_etapa << "': " << ArquivoDaDeclaracao(documento)
                  << " does not hold what was typed:\n";
         for (const std::string &divergencia : divergencias)
             mensagem << "  " << divergencia << "\n";

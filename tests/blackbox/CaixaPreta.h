@@ -37,6 +37,10 @@ enum FichaCompleta {
     Doacoes
 };
 
+// The documents of a declaration: the declaration itself, its capital gains, its foreign-currency
+// capital gains.
+enum class Documento { Declaracao, GanhosCapital, VariacaoCambial };
+
 // A key journey through the built program, typed as a quick person types: started in a program folder
 // of its own on the test's display, every key sent through the X server a key every 30 ms, with no
 // pause after a command, a new item or the key that opens a box, and judged by the files it writes.
@@ -111,12 +115,12 @@ protected:
     std::filesystem::path Pasta() const { return m_programa->Pasta(); }
     const ProgramaEmPasta &Programa() const { return *m_programa; }
     ProgramaEmPasta &Programa() { return *m_programa; }
-    std::filesystem::path ArquivoDaDeclaracao() const;
+    std::filesystem::path ArquivoDaDeclaracao(Documento documento = Documento::Declaracao) const;
     std::string Ler(const std::filesystem::path &arquivo) const;
-    // Waits for the declaration's file to hold every expected value, then holds the boxes shown since
-    // the last check against those expected; a failure lists each value that differs and the elements
-    // the file held.
-    void ConferirNoDisco(const std::vector<Esperado> &esperados);
+    // Waits for the declaration's file (or another of its documents) to hold every expected value, then
+    // holds the boxes shown since the last check against those expected; a failure lists each value
+    // that differs and the elements the file held.
+    void ConferirNoDisco(const std::vector<Esperado> &esperados, Documento documento = Documento::Declaracao);
     // The same for the items of a list or a grid, held whole (ConteudoEsperado): none missing, none
     // stray.
     void ConferirConteudo(const ConteudoEsperado &esperado);
@@ -133,7 +137,8 @@ private:
     // showing what differs, the elements named as the file holds them, and the boxes shown since the
     // last check.
     void ConferirArquivo(const std::function<std::vector<std::string>(const std::string &)> &divergir,
-                         const std::vector<std::string> &mostrar);
+                         const std::vector<std::string> &mostrar,
+                         Documento documento = Documento::Declaracao);
     std::vector<CaixaMostrada> CaixasMostradas() const;
     // The boxes shown from `primeira` on, as a failure tells them.
     std::string CaixasComoTexto(size_t primeira) const;

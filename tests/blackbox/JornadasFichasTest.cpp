@@ -6,11 +6,23 @@
 #include "common/PastaTemporaria.h"
 #include "common/store/DiferencasXml.h"
 
+#include "base/settings/TIni.h"
+#include "base/text/Texto.h"
 #include "common/entrega/ArquivoDoAnoAnterior.h"
 #include "common/printing/LeitorPdf.h"
+#include "facade/FabricaZirk.h"
+#include "facade/FachadaZirk.h"
+#include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Formatador.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "operations/delivery/TransmissorTXT.h"
+
+#include <pugixml.hpp>
+
+#include <tarvel32.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -1538,6 +1550,127 @@ TEST_F(JornadaDaEntrega, ReciboImpressoDaTransmissao)
     ConferirImpresso(pdf, {"CPF do declarante 111.444.777-35", "NÚMERO DE QUOTAS 3"});
 }
 
+// The entries of an index file's text, each by its key with its attributes.
+using Entradas = std::map<std::string, std::map<std::string, std::string>>;
+Entradas EntradasDoIndice(const std::string &texto)
+{
+    pugi::xml_document indice;
+    EXPECT_TRUE(indice.load_string(texto.c_str())) << texto;
+    Entradas entradas;
+    for (pugi::xml_node entrada : indice.document_element().children()) {
+        auto &atributos = entradas[entrada.attribute("IDDeclaracao").value()];
+        for (pugi::xml_attribute atributo : entrada.attributes())
+            atributos[atributo.name()] = atributo.value();
+    }
+    return entradas;
+}
+
+// Two declarations stored: "Gravar declaração para entrega" asked from the one open starts on its row,
+// so that the unit and "&Gravar" typed at once write that one; in the window of the quotas, Enter keeps
+// the single quota as the window's button does, with no notice of a change nobody made.
+TEST_F(JornadaDaEntrega, EntregaDaDeclaracaoAbertaEntreOutras)
+{
+    const std::string outra = "52998224725";
+    CriarDeclaracao(outra, "BRUNO LIMA", Modelo::Simplificada);
+    FecharDeclaracao();
+    NovaComImpostoAPagar();
+    Etapa("gravar para entrega");
+    Teclas("Ctrl+G");
+    Caixa("fechar a atual", "Alt+S");
+    Caixa("Gravação de Declaração", [&] {
+        Tab();
+        Teclas("Space");
+        Teclas("Alt+G");
+        Etapa("modelo mantido");
+        Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
+        Etapa("quota unica pelo enter");
+        Caixa("Quotas do Imposto a Pagar", "Return");
+        Caixa("A declaração será gravada na pasta");
+        Caixa("Deseja transmitir a declaração agora?", "Alt+N");
+        Caixa("Para entregar a declaração no prazo");
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    const ArquivoDeEntrega entrega(ArquivoEntregue());
+    ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
+    for (const std::string &errado : entrega.ControlesErrados())
+        ADD_FAILURE() << errado;
+    EXPECT_EQ(entrega.Campo("20", 378, 378), "1");
+    EXPECT_EQ(entrega.Campo("DR", 411, 411), "1");
+    EXPECT_FALSE(std::filesystem::exists(Pasta() / "GRAVADAS" / (outra + "-ZIRK-2007-2006-ORIGI.DEC")));
+}
+
+// Two programs over one data folder. This program writes a declaration for delivery and opens another;
+// meanwhile another program (this test, with a facade of its own over the same folders and the same
+// transmission program) transmits the first, its receipt stored with it, and creates a third. This
+// program, started before all of it, then gives its declaration another name: the index keeps the other
+// program's receipt and declaration beside the new name, and the list of declarations printed from
+// "Abrir declaração" shows the first one transmitted, with its receipt.
+TEST_F(JornadaDaEntrega, IndiceGuardaOQueOutroProgramaFez)
+{
+    NovaComImpostoAPagar();
+    GravarComTresQuotas([&] {
+        Caixa("Deseja transmitir a declaração agora?", "Alt+N");
+        Caixa("Para entregar a declaração no prazo");
+    });
+    const std::string aberta = "52998224725", terceira = "39053344705";
+    CriarDeclaracao(aberta, "BRUNO LIMA", Modelo::Completa);
+    DeclaracaoDoCPF(aberta);
+    ConferirNoDisco({{"IdDeclaracao", "CPF", aberta}});
+
+    Etapa("outro programa transmite e cria outra");
+    std::string recibo;
+    {
+        const TIni configuracao(Pasta().string());
+        const std::shared_ptr<FachadaZirk> outro
+            = FabricaZirk::MontarFachada(configuracao.GetDirDados(), configuracao.GetDirTabBases());
+        const TransmissorTXT::Entrega entregue
+            = TransmissorTXT::Transmitir(*outro, configuracao, ArquivoEntregue().string(), 0, nullptr);
+        ASSERT_TRUE(entregue.Entregue() && entregue.guardada) << entregue.mensagem;
+        recibo = entregue.guardada->GetRecibo();
+        ASSERT_FALSE(recibo.empty());
+        IdDeclaracao nova(terceira);
+        nova.SetCPF(terceira);
+        nova.SetNome("CARLA MENDES");
+        nova.SetCompleta(true);
+        outro->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(nova);
+    }
+
+    Ficha(Identificacao, "nome trocado");
+    Teclas("Home");
+    Teclas("Shift+End");
+    Digitar("BRUNO LIMA TROCADO");
+    DigitarIdentificacao();
+    SairDaFicha();
+    ConferirNoDisco({{"IdDeclaracao", "Nome", "BRUNO LIMA TROCADO"}});
+    const Entradas indice = EntradasDoIndice(Ler(Pasta() / "Dados" / "declaracoes.xml"));
+    EXPECT_EQ(indice.size(), 3u);
+    EXPECT_EQ(indice.count(terceira), 1u) << "the other program's declaration left the index";
+    EXPECT_EQ(indice.count(aberta) ? indice.at(aberta).at("Nome") : "", "BRUNO LIMA TROCADO");
+    EXPECT_EQ(indice.count(Cpf) ? indice.at(Cpf).at("Recibo") : "", recibo)
+        << "the other program's receipt left the index";
+
+    const std::filesystem::path pdf = Pasta() / "lista.pdf";
+    Etapa("lista das declaracoes");
+    Teclas("Ctrl+A");
+    Caixa("fechar a atual", "Alt+S");
+    Caixa("Abrir declaração", [&] {
+        Teclas("Alt+I");
+        VisualizarEImprimirEmPdf(pdf);
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "the list reached no file";
+    const std::string impresso = teste::LeitorPdf::Texto(pdf.string());
+    const size_t linha = impresso.find("111.444.777-35");
+    ASSERT_NE(linha, std::string::npos) << impresso;
+    const std::string depois = impresso.substr(linha, impresso.find('\n', linha) - linha);
+    EXPECT_NE(depois.find("Sim"), std::string::npos) << depois;
+    EXPECT_NE(depois.find(ClasseNumeroRecibo::Formatar(ClasseNumeroRecibo::GerarNumero(recibo))),
+              std::string::npos)
+        << depois;
+}
+
 // A delivery after the deadline: the receipt carries the notice of the fine, and "Darf de Multa por
 // Entrega em Atraso" prints its DARF to a PDF file with the fine's due date, 45 days after the
 // delivery, and its value, one per cent of the tax due for each of the four months from May to August.
@@ -1664,8 +1797,8 @@ TEST_F(JornadaDoAnoAnterior, ImportadoDepoisDeUmaTransmissao)
         << "last year's receipt number is not in the new declaration";
 }
 
-// The declaration printed in text mode to a PDF file: the print dialog's "Texto", its question, then
-// the print preview, as the other reports.
+// The declaration printed in text mode to a PDF file: the print dialog's "Texto", its question, the
+// place of the print (the preview, which comes chosen), then the print preview, as the other reports.
 TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoPdf)
 {
     NovaCompleta();
@@ -1680,6 +1813,7 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoPdf)
         Teclas("Down");
         Teclas("Alt+I");
         Caixa("impressão em modo texto", "Return");
+        Caixa("Escolha para onde enviar a impressão em modo texto", "Return");
         VisualizarEImprimirEmPdf(pdf);
         Caixa("Fim da impressão.");
     });
@@ -1690,8 +1824,76 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoPdf)
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
 }
 
-// The first quota's DARF with bar code printed to a PDF file chosen in Qt's print dialog: the bars
-// read back as a 44-digit collection code.
+// The declaration printed in text mode, with accents, to a plain-text file in UTF-8: the print
+// dialog's "Texto" and "C/ACENTO", its question, then the place of the print: the text file, its name
+// typed over the one proposed, and its characters. The file holds every page between the rules of the
+// page header, the identification as typed, the page breaks as form feeds on lines of their own.
+TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
+{
+    NovaCompleta();
+    DigitarIdentificacao();
+    Ficha(Espolio, "saida da identificacao");
+    const std::filesystem::path arquivo = Pasta() / "declaracao-texto.txt";
+    Etapa("impressao em arquivo de texto");
+    Teclas("Ctrl+P");
+    Caixa("Selecione o que você deseja imprimir", [&] {
+        Tab(2);
+        Teclas("Down");
+        // The accents' list, after the mode.
+        Tab();
+        Teclas("Down");
+        Teclas("Alt+I");
+        Caixa("impressão em modo texto", "Return");
+        Caixa("Escolha para onde enviar a impressão em modo texto", [&] {
+            // The text file, the second choice; Tab selects its name whole, and the characters follow.
+            Teclas("Down");
+            Tab();
+            Digitar(arquivo.string());
+            Tab();
+            Teclas("Down");
+            Teclas("Return");
+        });
+        Caixa("Fim da impressão.");
+    });
+    ConferirCaixas();
+    ASSERT_TRUE(std::filesystem::exists(arquivo)) << "the text print reached no file";
+    std::vector<std::string> paginas(1);
+    std::istringstream linhas(Ler(arquivo));
+    for (std::string linha; std::getline(linhas, linha);) {
+        ASSERT_FALSE(linha.empty() || linha.back() != '\r') << "a line not ended by CR LF: " << linha;
+        linha.pop_back();
+        if (linha == "\f")
+            paginas.emplace_back();
+        else
+            paginas.back() += linha + "\n";
+    }
+    ASSERT_GE(paginas.size(), 3u) << "the summary begins a page of its own";
+    EXPECT_EQ(paginas.back(), "") << "the last page break ends the file";
+    const std::string traco = "   " + std::string(74, '_') + "\n";
+    const std::string cabecalho = traco + "   IMPOSTO DE RENDA - PESSOA FÍSICA\n   CPF:111.444.777-35\n"
+        + "   NOME:MARIA DA SILVA\n   EXERCÍCIO:2007   ANO BASE:2006\n" + traco;
+    paginas.pop_back();
+    for (const std::string &pagina : paginas)
+        EXPECT_EQ(pagina.substr(0, cabecalho.size()), cabecalho);
+    const auto rotulo = [](const std::string &texto, const std::string &valor) {
+        return "   " + texto + std::string(55 - Texto::Comprimento(texto), ' ') + valor + "\n";
+    };
+    for (const std::string &esperado :
+         {cabecalho + "   IDENTIFICAÇÃO DO CONTRIBUINTE\n" + traco + rotulo("CPF", "111.444.777-35")
+              + "   Nome: MARIA DA SILVA\n" + rotulo("Data de nascimento", "01/02/1970")
+              + rotulo("Título eleitoral", "0123456782194"),
+          rotulo("Número", "100") + "   Complemento : APTO 12\n   Bairro/Distrito: CENTRO\n",
+          rotulo("Estado", "SP") + rotulo("CEP", "13.010-100") + "    \n   NATUREZA DA OCUPAÇÃO\n"})
+        EXPECT_NE(paginas.front().find(esperado), std::string::npos) << esperado << " not in\n"
+                                                                     << paginas.front();
+}
+
+// The first quota's DARF with bar code printed to a PDF file chosen in Qt's print dialog. The bars read
+// back as the collection code of the quota: product 8, segment 5, a real value (6), the general check
+// digit of modulo 10, the value in cents, the body 0064, then revenue 0211, the CPF in 14 digits, the due
+// date 30/04/2007 and a 0. The value, by hand: 120.000,00 taxed at 27,5 % less 5.993,73 is 27.006,27 of
+// tax, less the 1.000,00 withheld, 26.006,27 in one quota. The form shows the due date, the value and the
+// typed line of that code (four blocks of 11 digits, each with its check digit).
 TEST_F(JornadaDaEntrega, DarfComCodigoDeBarrasNoArquivoPdf)
 {
     NovaComImpostoAPagar();
@@ -1710,7 +1912,23 @@ TEST_F(JornadaDaEntrega, DarfComCodigoDeBarrasNoArquivoPdf)
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "the DARF reached no file";
     const std::vector<std::string> codigos = teste::LeitorPdf::CodigosDeBarras(pdf.string());
     ASSERT_EQ(codigos.size(), 1u);
-    EXPECT_EQ(codigos.front().size(), 44u);
+    const std::string &codigo = codigos.front();
+    ASSERT_EQ(codigo.size(), 44u) << codigo;
+    EXPECT_EQ(codigo.substr(0, 3), "856");
+    EXPECT_EQ(codigo[3] - '0', TarvelDigitoModulo10((codigo.substr(0, 3) + codigo.substr(4)).c_str()))
+        << codigo;
+    EXPECT_EQ(codigo.substr(4, 11), "00002600627") << "the quota's value";
+    EXPECT_EQ(codigo.substr(15, 4), "0064");
+    EXPECT_EQ(codigo.substr(19, 4), "0211");
+    EXPECT_EQ(codigo.substr(23, 14), std::string("000") + Cpf);
+    EXPECT_EQ(codigo.substr(37, 7), "3004070") << "the due date";
+
+    std::array<char, 56> linha {};
+    ASSERT_EQ(TarvelLinhaDigitavel(linha.data(), codigo.c_str()), 1);
+    const std::string texto = teste::LeitorPdf::Texto(pdf.string());
+    for (const std::string &esperado :
+         {std::string(linha.data()), std::string("30/04/2007"), std::string("26.006,27")})
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
 }
 
 } // namespace

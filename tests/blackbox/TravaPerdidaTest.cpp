@@ -9,11 +9,13 @@
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zirk::caixapreta {
 namespace {
@@ -34,12 +36,17 @@ protected:
             Falhar("the program took no lock of the declaration");
     }
 
-    // Another program over the program's data folder (this test, with a facade of its own) opens the
-    // declaration, saves an asset in it and closes it.
+    // Another program over the program's data folder: this test, with a facade of its own.
+    std::shared_ptr<FachadaZirk> OutroPrograma() const
+    {
+        return FabricaZirk::MontarFachada((Pasta() / "Dados").string() + "/",
+                                          (Pasta() / "TabelasBase").string() + "/");
+    }
+
+    // The other program opens the declaration, saves an asset in it and closes it.
     void OutroProgramaGravaUmBem(const std::string &discriminacao) const
     {
-        const std::shared_ptr<FachadaZirk> outro = FabricaZirk::MontarFachada(
-            (Pasta() / "Dados").string() + "/", (Pasta() / "TabelasBase").string() + "/");
+        const std::shared_ptr<FachadaZirk> outro = OutroPrograma();
         const IdDeclaracaoPtr id = outro->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf);
         ASSERT_TRUE(id);
         auto bem = std::make_unique<Bem>();
@@ -105,6 +112,79 @@ TEST_F(TravaPerdida, OutroProgramaNaoPerdeOQueGravou)
         ConferirNoDisco(doOutro);
         EXPECT_EQ(Ler(ArquivoDaDeclaracao()).find("PARTIDO DO TESTE"), std::string::npos) << perda;
     }
+}
+
+// The lock deleted, and another program (alive: this test) opens the declaration and holds it without
+// saving anything: the files are still the ones the program read, and only the lock tells that the
+// declaration is another's now. The donation typed here is refused, naming the other program, and is
+// not in the file.
+TEST_F(TravaPerdida, OutroProgramaComADeclaracaoAbertaRecusaAGravacao)
+{
+    CriarDeclaracao(Cpf, "MARIA DA SILVA", Modelo::Completa);
+    ConferirNoDisco({{"IdDeclaracao", "CPF", Cpf}});
+    EsperarATrava();
+    const std::string antes = Ler(ArquivoDaDeclaracao());
+    fs::remove(Trava());
+    const std::shared_ptr<FachadaZirk> outro = OutroPrograma();
+    const IdDeclaracaoPtr id = outro->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf);
+    ASSERT_TRUE(id);
+    outro->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(*id);
+    ASSERT_TRUE(fs::exists(Trava())) << "the other program holds the declaration";
+
+    Ficha(Doacoes, "doacao com a declaracao aberta no outro");
+    Campo("11222333000181");
+    Campo("PARTIDO DO TESTE");
+    Digitar("500,5");
+    Ficha(Espolio, "saida das doacoes");
+    Caixa("está aberta em outro programa");
+    ConferirCaixas();
+    EXPECT_EQ(Ler(ArquivoDaDeclaracao()), antes) << "nothing is written under the other program's lock";
+}
+
+// The declaration's files touched by another hand (their time changed, as `touch` does), then put again
+// in their places with the same bytes (copied and renamed over themselves, as a synchronising tool does):
+// they are still the files the program read, and what is typed after each is saved as always, no box
+// shown.
+TEST_F(TravaPerdida, ArquivosTocadosOuCopiadosIguaisAindaGravam)
+{
+    CriarDeclaracao(Cpf, "MARIA DA SILVA", Modelo::Completa);
+    Ficha(Espolio, "espolio");
+    Campo("39053344705");
+    Campo("JOSE DOS SANTOS");
+    Digitar("RUA DO INVENTARIO 10");
+    Ficha(Doacoes, "saida do espolio");
+    std::vector<Esperado> esperados {{"Inventariante", "CPFInventariante", "39053344705"},
+                                     {"Inventariante", "NomeInventariante", "JOSE DOS SANTOS"}};
+    ConferirNoDisco(esperados);
+    const fs::path pasta = Trava().parent_path();
+    const std::vector<fs::path> arquivos {pasta / ("DEC" + Cpf + ".xml"), pasta / ("GC" + Cpf + ".xml"),
+                                          pasta / ("VC" + Cpf + ".xml")};
+
+    Etapa("arquivos tocados");
+    for (const fs::path &arquivo : arquivos)
+        fs::last_write_time(arquivo, fs::last_write_time(arquivo) + std::chrono::seconds(5));
+    Campo("11222333000181");
+    Campo("PARTIDO DO TESTE");
+    Digitar("500,5");
+    Ficha(Conjuge, "saida das doacoes");
+    esperados.push_back({"Eleicoes/Eleicao[1]", "ValorDoacao", "500,5"});
+    ConferirNoDisco(esperados);
+
+    Etapa("arquivos copiados iguais");
+    for (const fs::path &arquivo : arquivos) {
+        fs::copy_file(arquivo, arquivo.string() + ".sinc");
+        fs::rename(arquivo.string() + ".sinc", arquivo);
+    }
+    Campo("52998224725");
+    Teclas("Space");
+    Tab();
+    for (const char *texto : {"30000", "2500,5", "300", "1200"})
+        Campo(texto);
+    Digitar("5000");
+    Ficha(Bens, "saida do conjuge");
+    esperados.push_back({"Contribuinte/Conjuge", "CPF", "52998224725"});
+    esperados.push_back({"Contribuinte/Conjuge", "RendTribExclusiva", "5000"});
+    ConferirNoDisco(esperados);
 }
 
 } // namespace

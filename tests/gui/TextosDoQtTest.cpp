@@ -96,7 +96,7 @@ TEST_F(TextosDoQtPorTeclado, EscolhaDePastaComAsLegendasDoProgramaEOMaisEmPortug
         m_teclas.Pressionar("Escape");
     });
     const std::optional<std::string> escolhida
-        = EscolhaPasta::DoSistema().Escolher(&m_janela, "Pastas", pasta.Texto());
+        = EscolhaPasta::DoSistema().Escolher(&m_janela, "Pastas", pasta.Texto(), EscolhaPasta::Salvar);
 
     EXPECT_FALSE(escolhida.has_value()) << "Esc cancels";
     EXPECT_EQ(procurarEm, "Procurar em");

@@ -449,11 +449,113 @@ bool GravacaoSegura::Preparado::Confirmar(Pasta pasta)
         return false;
     }
     m_temporario.clear();
+    Concluir(pasta);
+    return true;
+}
+
+bool GravacaoSegura::Preparado::ConfirmarConferindo(const Conferencia &conferir, Pasta pasta)
+{
+    if (m_temporario.empty()) {
+        errno = m_erro;
+        return false;
+    }
+    if (Falhar(m_simulador, m_destino, Etapa::Renomeacao) || !Nomear(conferir)) {
+        m_erro = errno;
+        return false;
+    }
+    Concluir(pasta);
+    return true;
+}
+
+namespace {
+
+// The file of the open folder `pasta` named `nome`, open for reading; -1 (errno set) when there is none.
+int AbrirParaConferir(int pasta, const std::string &nome)
+{
+    return ::openat(pasta, nome.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+}
+
+// Hands `conferir` the file the name holds (-1 when none); its answer.
+bool Conferir(const GravacaoSegura::Preparado::Conferencia &conferir, int pasta, const std::string &nome)
+{
+    const int fd = AbrirParaConferir(pasta, nome);
+    if (fd < 0 && errno != ENOENT)
+        return false;
+    const bool aceito = conferir(fd);
+    if (fd >= 0)
+        ::close(fd);
+    return aceito;
+}
+
+} // namespace
+
+bool GravacaoSegura::Preparado::Nomear(const Conferencia &conferir)
+{
+    struct stat conteudo
+    {
+    };
+    if (::fstatat(m_pasta, m_temporario.c_str(), &conteudo, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_EXCHANGE) == 0) {
+        // The temporary name now holds what bore the file's name: the file read, or another's.
+        if (!Conferir(conferir, m_pasta, m_temporario)) {
+            Devolver({conteudo.st_dev, conteudo.st_ino});
+            errno = OutroNoLugar;
+            return false;
+        }
+        ::unlinkat(m_pasta, m_temporario.c_str(), 0);
+        m_temporario.clear();
+        return true;
+    }
+    if (errno == ENOENT) {
+        // No file bears the name: the content takes it only while none does.
+        if (!conferir(-1)) {
+            errno = OutroNoLugar;
+            return false;
+        }
+        if (::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_NOREPLACE) == 0) {
+            m_temporario.clear();
+            return true;
+        }
+        if (errno == EEXIST)
+            errno = OutroNoLugar;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    // A medium that exchanges no names: the file in place is looked at just before the rename.
+    if (!Conferir(conferir, m_pasta, m_nome)) {
+        errno = OutroNoLugar;
+        return false;
+    }
+    if (::renameat(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str()) != 0)
+        return false;
+    m_temporario.clear();
+    return true;
+}
+
+void GravacaoSegura::Preparado::Devolver(const Identidade &conteudo)
+{
+    // The file taken out goes back to its name; the content, back under the temporary name, is removed
+    // as a staged content is. Should the name have changed hands again meanwhile (docs/architecture.md,
+    // the moment left), what comes back is not the content, and is left where it is rather than deleted.
+    const bool devolvido
+        = ::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_EXCHANGE) == 0
+        || (errno == ENOENT
+            && ::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_NOREPLACE) == 0);
+    struct stat voltou
+    {
+    };
+    if (!devolvido || ::fstatat(m_pasta, m_temporario.c_str(), &voltou, AT_SYMLINK_NOFOLLOW) != 0
+        || !(Identidade {voltou.st_dev, voltou.st_ino} == conteudo))
+        m_temporario.clear();
+}
+
+void GravacaoSegura::Preparado::Concluir(Pasta pasta)
+{
     // The file is in place either way: a folder that could not be flushed is not the write's failure.
     if (m_descarga == Descarga::Esperar && pasta == Pasta::Descarregar)
         Descarregar(m_simulador, m_pasta, PastaDe(fs::path(m_destino)).string());
     FecharPasta();
-    return true;
 }
 
 GravacaoSegura::GravacaoSegura(SimuladorFalha simulador)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,15 @@ public:
     // old file stays whole until the new content is written whole beside it.
     enum class Descarga { Esperar, Dispensar };
 
+    // What tells one file from another: its device and its number there. A file keeps it under every
+    // name it is given, and no other file has it while it exists.
+    struct Identidade
+    {
+        unsigned long long dispositivo = 0;
+        unsigned long long inode = 0;
+        bool operator==(const Identidade &) const = default;
+    };
+
     // A file's new content, already whole on disk under a temporary name beside the file. Confirmar
     // puts it in the file's place; a staged file never confirmed is removed when this goes.
     class Preparado
@@ -73,12 +83,31 @@ public:
         enum class Pasta { Descarregar, Adiar };
         // Renames the staged content over the file; false (errno set) when it could not.
         bool Confirmar(Pasta pasta = Pasta::Descarregar);
+        // What bore the file's name until the content took it: the file taken out, open for reading
+        // from its start, or -1 when no file bore the name. True when the content may stay.
+        using Conferencia = std::function<bool(int retirado)>;
+        // Puts the content in the file's place as Confirmar does, for a writer that must never replace
+        // a file it did not read: where the medium does it (Linux, renameat2 RENAME_EXCHANGE), the
+        // content and the file in place exchange their names in one step, and the file taken out is
+        // handed to `conferir`; when it refuses it, the names are exchanged back, and the write is
+        // refused (errno OutroNoLugar) with the file as it was. No write of another can then land
+        // between the check and the replacement. Where the medium exchanges no names, the file in
+        // place is handed to `conferir` just before the rename, which leaves that moment between them.
+        bool ConfirmarConferindo(const Conferencia &conferir, Pasta pasta = Pasta::Descarregar);
         // The file that is written (the target of a link).
         const std::string &Destino() const { return m_destino; }
         int Erro() const { return m_erro; }
 
     private:
         friend class GravacaoSegura;
+        // The content takes the name, by exchange where the medium does it; false (errno set) when
+        // not, with the file in place as it was.
+        bool Nomear(const Conferencia &conferir);
+        // The names exchanged back after `conferir` refused the file taken out; `conteudo` is the
+        // identity of the content staged.
+        void Devolver(const Identidade &conteudo);
+        // Flushes the folder once the name is taken, as the write asked.
+        void Concluir(Pasta pasta);
         // Content that could not be staged, for the system's cause `erro`.
         Preparado(std::string destino, int erro);
         // Content whole under the name `temporario` of the open folder `pasta`, to take the name
@@ -109,14 +138,9 @@ public:
     bool GravarArquivo(const std::string &caminho, std::string_view conteudo,
                        Ligacao ligacao = Ligacao::Seguir) const;
 
-    // What tells one file from another: its device and its number there. A file keeps it under every
-    // name it is given, and no other file has it while it exists.
-    struct Identidade
-    {
-        unsigned long long dispositivo = 0;
-        unsigned long long inode = 0;
-        bool operator==(const Identidade &) const = default;
-    };
+    // errno of a write refused because the file in its place is not the one its writer read
+    // (Preparado::ConfirmarConferindo).
+    static constexpr int OutroNoLugar = ESTALE;
 
     // Creates the file with the content only when no file bears its name, in one step that only one of
     // several processes wins, and that never shows the name holding the file empty or half-written: the

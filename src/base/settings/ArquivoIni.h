@@ -2,8 +2,10 @@
 
 #include "base/files/GravacaoSegura.h"
 
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zirk {
@@ -37,19 +39,25 @@ public:
     int Recusa() const { return m_recusa; }
 
 private:
+    // Each line's parts are views into the file's text (m_texto) or into a value written here (m_novos):
+    // a file at its bound holds a few hundred thousand lines, read at every preference asked.
     struct Linha
     {
-        std::string texto; // the line as read (UTF-8), for lines that are not key=value
-        std::string secao; // set on a section header
-        std::string chave; // set on a key=value line
-        std::string valor;
+        std::string_view texto; // the line as read (UTF-8), for lines that are not key=value
+        std::string_view secao; // set on a section header
+        std::string_view chave; // set on a key=value line
+        std::string_view valor;
     };
+    // A text of this object's own for a line's part, which stays where it is while the object lives.
+    std::string_view Guardar(const std::string &texto);
 
     int AcharChave(const std::string &secao, const std::string &chave) const;
     int AcharFimSecao(const std::string &secao) const;
 
     std::string m_caminho;
     GravacaoSegura m_disco;
+    std::string m_texto; // the file's text in UTF-8
+    std::deque<std::string> m_novos; // the parts written here
     std::vector<Linha> m_linhas;
     bool m_utf8 = false;
     int m_recusa = 0; // the errno of a refused load; 0 when none

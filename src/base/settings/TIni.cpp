@@ -44,18 +44,19 @@ void TIni::Carregar(const std::string &pastaInicial)
 {
     std::string inicio = NormalizarPasta(pastaInicial);
     m_nomeArquivo = inicio + NomeArquivo;
+    // One read for all that is kept from it.
     ArquivoIni arquivo(m_nomeArquivo);
     if (!arquivo.Carregar() && arquivo.Recusa())
         m_aviso = FormatadorMensagem::Formatar(AvisoRecusado,
                                                {m_nomeArquivo, GravacaoSegura::Causa("", arquivo.Recusa())});
-    m_excecao = LerLogico("Status", "Excecao");
+    m_excecao = Logico(arquivo.Ler("Excecao", "Status").value_or(""));
     m_dirAplicacao = inicio;
     m_dirDados = inicio + "Dados/";
     m_dirTabBases = inicio + "TabelasBase/";
     for (auto [secao, pasta] :
          {std::pair {"DirAplicacao", &m_dirAplicacao}, std::pair {"DirDados", &m_dirDados},
           std::pair {"DirTabBases", &m_dirTabBases}}) {
-        std::string valor = LerTexto("Dir", secao);
+        const std::string valor = arquivo.Ler(secao, "Dir").value_or("");
         // A NUL would cut the path short wherever it reached the system: such a value is no folder.
         if (!valor.empty() && valor.find('\0') == std::string::npos)
             *pasta = NormalizarPasta(valor);
@@ -71,7 +72,12 @@ std::string TIni::LerTexto(const std::string &chave, const std::string &secao) c
 
 bool TIni::LerLogico(const std::string &chave, const std::string &secao) const
 {
-    auto valor = NumeroTexto::TextoParaInteiro(LerTexto(chave, secao));
+    return Logico(LerTexto(chave, secao));
+}
+
+bool TIni::Logico(const std::string &texto)
+{
+    auto valor = NumeroTexto::TextoParaInteiro(texto);
     return valor.has_value() && *valor != 0;
 }
 

@@ -81,6 +81,8 @@ private:
 
     std::string LerTexto(const std::string &chave, const std::string &secao) const;
     bool LerLogico(const std::string &chave, const std::string &secao) const;
+    // A yes/no value as the file holds it: any integer but 0 is yes; anything else, no.
+    static bool Logico(const std::string &texto);
     void GravarLogico(const std::string &chave, const std::string &secao, bool valor);
     bool LerPreferencia(const std::string &chave) const;
     void GravarPreferencia(const std::string &chave, bool valor);

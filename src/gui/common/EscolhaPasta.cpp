@@ -6,9 +6,9 @@ namespace zirk {
 
 EscolhaPasta EscolhaPasta::DoSistema()
 {
-    return EscolhaPasta([](QWidget *pai, const std::string &titulo,
-                           const std::string &inicial) -> std::optional<std::string> {
-        const std::unique_ptr<QFileDialog> dialogo = Montar(pai, titulo, inicial);
+    return EscolhaPasta([](QWidget *pai, const std::string &titulo, const std::string &inicial,
+                           const std::string &textoOK) -> std::optional<std::string> {
+        const std::unique_ptr<QFileDialog> dialogo = Montar(pai, titulo, inicial, textoOK);
         if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty())
             return std::nullopt;
         return dialogo->selectedFiles().constFirst().toStdString();
@@ -16,7 +16,7 @@ EscolhaPasta EscolhaPasta::DoSistema()
 }
 
 std::unique_ptr<QFileDialog> EscolhaPasta::Montar(QWidget *pai, const std::string &titulo,
-                                                  const std::string &inicial)
+                                                  const std::string &inicial, const std::string &textoOK)
 {
     auto dialogo
         = std::make_unique<QFileDialog>(pai, QString::fromStdString(titulo), QString::fromStdString(inicial));
@@ -24,7 +24,7 @@ std::unique_ptr<QFileDialog> EscolhaPasta::Montar(QWidget *pai, const std::strin
     dialogo->setOption(QFileDialog::DontUseNativeDialog);
     dialogo->setFileMode(QFileDialog::Directory);
     dialogo->setOption(QFileDialog::ShowDirsOnly);
-    Legendas(*dialogo, "&Salvar");
+    Legendas(*dialogo, textoOK);
     return dialogo;
 }
 
@@ -36,11 +36,12 @@ void EscolhaPasta::Legendas(QFileDialog &dialogo, const std::string &textoOK)
 }
 
 std::optional<std::string> EscolhaPasta::Escolher(QWidget *pai, const std::string &titulo,
-                                                  const std::string &inicial) const
+                                                  const std::string &inicial,
+                                                  const std::string &textoOK) const
 {
     if (!m_escolhedor)
         return std::nullopt;
-    return m_escolhedor(pai, titulo, inicial);
+    return m_escolhedor(pai, titulo, inicial, textoOK);
 }
 
 } // namespace zirk

@@ -36,6 +36,9 @@ public:
     // The program's message boxes, which the command and its dialogs show theirs through.
     virtual const TMsgErro &Mensagens() const = 0;
     virtual const std::optional<IdDeclaracao> &DeclaracaoAtual() const = 0;
+    // The declaration open when the running command was asked for; a command that closes it first still
+    // names it here, and its dialog starts on it.
+    virtual const std::optional<IdDeclaracao> &DeclaracaoDoComando() const = 0;
     // Opens a declaration (closing the one open first) or, with none, closes it.
     virtual void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) = 0;
     // What the window does each time it becomes active again, for instance after a modal dialog.

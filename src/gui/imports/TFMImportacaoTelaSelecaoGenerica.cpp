@@ -93,6 +93,11 @@ TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(Configuracao 
         botoes->addWidget(botao);
     layout->addLayout(botoes);
     resize(560, 380);
+    // As the import's screens are laid out: the folder, its files, then the buttons. "Pasta...", which
+    // stands for the choice of a drive, comes before the folder's box; the keyboard starts in the box.
+    QWidget::setTabOrder(m_bbPasta, m_edPasta);
+    QWidget::setTabOrder(m_edPasta, m_fileListBox);
+    m_edPasta->setFocus();
 
     m_edPasta->installEventFilter(this);
     connect(m_edPasta, &QLineEdit::editingFinished, this,
@@ -156,7 +161,8 @@ bool TFMImportacaoTelaSelecaoGenerica::eventFilter(QObject *objeto, QEvent *even
 
 void TFMImportacaoTelaSelecaoGenerica::EscolherPasta()
 {
-    if (auto escolhida = m_escolhaPasta.Escolher(this, m_configuracao.caption, m_pasta))
+    if (auto escolhida
+        = m_escolhaPasta.Escolher(this, m_configuracao.caption, m_pasta, EscolhaPasta::Selecionar))
         MudarPasta(*escolhida);
 }
 

@@ -1,6 +1,7 @@
 #include "gui/mainwindow/ServicosPrograma.h"
 
 #include "gui/common/ApresentadorMensagensQt.h"
+#include "gui/printing/TfrDestinoTexto.h"
 #include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
@@ -28,8 +29,9 @@ ServicosPrograma::ImpressaoRecibo ImpressaoNaVisualizacao(const GravacaoSegura &
     };
 }
 
-// The text prints go to the print preview over the window in use, as the reports do, and from there
-// to a printer or a PDF file on the program's disk.
+// The text prints go where the person chooses (TfrDestinoTexto): to the print preview over the window in
+// use, as the reports do, and from there to a printer or a PDF file on the program's disk; to a text
+// file on that disk; or to a printer that takes text as it is.
 SistemaImpressaoQt::NovaVisualizacao VisualizacaoDoTexto(const GravacaoSegura &disco)
 {
     return [disco]() -> std::unique_ptr<relatorio::IVisualizacaoImpressao> {
@@ -44,15 +46,15 @@ ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configu
 {
     const GravacaoSegura disco = configuracao.Disco();
     ImpressaoRecibo imprimirRecibo = ImpressaoNaVisualizacao(disco);
-    return {
-        std::move(fachada),
-        std::move(configuracao),
-        std::move(imprimirRecibo),
-        std::make_shared<CatalogoFichas>(),
-        std::make_shared<OfertasDeImportacao>(),
-        Escolhedores::DoSistema(),
-        std::make_shared<ExecucaoImpTexto>(std::make_shared<SistemaImpressaoQt>(VisualizacaoDoTexto(disco))),
-        TMsgErro(std::make_shared<ApresentadorMensagensQt>())};
+    return {std::move(fachada),
+            std::move(configuracao),
+            std::move(imprimirRecibo),
+            std::make_shared<CatalogoFichas>(),
+            std::make_shared<OfertasDeImportacao>(),
+            Escolhedores::DoSistema(),
+            std::make_shared<ExecucaoImpTexto>(std::make_shared<SistemaImpressaoQt>(
+                VisualizacaoDoTexto(disco), TfrDestinoTexto::DoPrograma(), disco)),
+            TMsgErro(std::make_shared<ApresentadorMensagensQt>())};
 }
 
 } // namespace zirk

@@ -111,6 +111,7 @@ void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
+    m_declaracaoDoComando = m_declaracao;
     if (comando.ficha == Comando::Guardada)
         GuardarFichaAtual();
     std::optional<TeclasAdiante> teclasAdiante;

@@ -72,6 +72,7 @@ public:
     const TMsgErro &Mensagens() const override { return m_servicos.mensagens; }
     void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) override;
     const std::optional<IdDeclaracao> &DeclaracaoAtual() const override { return m_declaracao; }
+    const std::optional<IdDeclaracao> &DeclaracaoDoComando() const override { return m_declaracaoDoComando; }
     bool DeclaracaoAberta() const { return m_declaracao.has_value(); }
 
     // Panels, menus, buttons and caption for a declaration open or none.
@@ -294,6 +295,8 @@ private:
     bool m_encerrando = false;
 
     std::optional<IdDeclaracao> m_declaracao;
+    // The declaration open when the running command was asked for (DeclaracaoDoComando).
+    std::optional<IdDeclaracao> m_declaracaoDoComando;
     // The declaration closed to be opened again (Reabertura).
     std::optional<IdDeclaracao> m_reaberta;
     // A save refused for the declaration's files alone that the person has been told of, until the

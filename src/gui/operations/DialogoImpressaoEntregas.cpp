@@ -91,8 +91,8 @@ void DialogoImpressaoEntregas::sbDriveClick(bool pastas)
     LimparLista();
     std::string pasta = GeradorTXT::PastaDasGravadas(Configuracao());
     if (pastas) {
-        const std::optional<std::string> escolhida
-            = m_escolhaPasta.Escolher(this, m_titulo, m_pasta.empty() ? pasta : m_pasta);
+        const std::optional<std::string> escolhida = m_escolhaPasta.Escolher(
+            this, m_titulo, m_pasta.empty() ? pasta : m_pasta, EscolhaPasta::Selecionar);
         if (!escolhida && m_pasta.empty())
             return;
         pasta = escolhida ? *escolhida + "/" : m_pasta;

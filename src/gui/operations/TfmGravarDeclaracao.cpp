@@ -40,6 +40,9 @@ void TfmGravarDeclaracao::Comando(IJanelaComandos &janela)
         TfmGravarDeclaracao dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(),
                                     janela.Pendencias(), &janela, janela.Janela(), nullptr,
                                     janela.Escolhas().pasta);
+        // The declaration the command was asked from is the one to write: its row comes chosen, and
+        // the keys typed on (the unit, "&Gravar") write it.
+        dialogo.Escolher(janela.DeclaracaoDoComando());
         dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(
             janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(),
             ResultadoTransmissao::ImpressaoDe(janela), janela.Escolhas().enderecos, &dialogo));
@@ -168,7 +171,8 @@ void TfmGravarDeclaracao::rbPastaClick()
     QRadioButton *pasta = Unidade(UnidadePasta);
     if (!pasta->isChecked())
         return;
-    m_pastaEscolhida = m_escolhaPasta.Escolher(this, Caption, GeradorTXT::PastaDasGravadas(m_configuracao));
+    m_pastaEscolhida = m_escolhaPasta.Escolher(this, Caption, GeradorTXT::PastaDasGravadas(m_configuracao),
+                                               EscolhaPasta::Salvar);
     if (m_pastaEscolhida)
         return;
     m_rgGravar->setExclusive(false);
@@ -191,8 +195,8 @@ void TfmGravarDeclaracao::AoSelecionarDeclaracao()
     VerificarEntregaAnterior();
 }
 
-// A declaration already delivered to the chosen folder may be written there again only when the user
-// may deliver a rectifying one. A folder that cannot be written or a bad CPF is said at once.
+// A declaration already delivered may be written again only when the user may deliver a rectifying
+// one. A folder that cannot be written or a bad CPF is said at once.
 void TfmGravarDeclaracao::VerificarEntregaAnterior()
 {
     const std::optional<IdDeclaracao> id = Selecionada();
@@ -200,20 +204,36 @@ void TfmGravarDeclaracao::VerificarEntregaAnterior()
     if (!id || !pasta || m_entregaVerificada)
         return;
     m_entregaVerificada = true;
-    bool naoEntregue = true;
     try {
-        naoEntregue = m_gravacao->AtualizarSituacaoRecibo(*id, *pasta);
+        if (!EntregaPermitida(*id, *pasta))
+            m_bGravar->setEnabled(false);
     } catch (const std::exception &erro) {
         m_mensagens.MostrarErro("%s", {std::string(erro.what())});
-        return;
     }
-    if (naoEntregue)
-        return;
-    m_bGravar->setEnabled(false);
-    if (id->GetRetificadora() != PrimeiraDeclaracao)
-        m_bGravar->setEnabled(m_mensagens.Confirmar(EntregueRetificar) == ResultadoModal::Sim);
-    else
+}
+
+// Delivered: the file's own receipt lies beside it in that folder, or the key keeps the number of the
+// receipt a transmission gave it, wherever that file was written.
+bool TfmGravarDeclaracao::Entregue(const IdDeclaracao &id, const std::string &pasta)
+{
+    return !id.GetRecibo().empty() || !m_gravacao->AtualizarSituacaoRecibo(id, pasta);
+}
+
+// Asked on the selection and again by "Gravar", whatever came between (another folder, the dialog's
+// own write and transmission); a "Sim" holds for that declaration and folder.
+bool TfmGravarDeclaracao::EntregaPermitida(const IdDeclaracao &id, const std::string &pasta)
+{
+    const std::pair<std::string, std::string> escolha {id.GetIDDeclaracao(), pasta};
+    if (m_entregaConfirmada == escolha || !Entregue(id, pasta))
+        return true;
+    if (id.GetRetificadora() == PrimeiraDeclaracao) {
         m_mensagens.MostrarInformacao(EntregueOriginal);
+        return false;
+    }
+    if (m_mensagens.Confirmar(EntregueRetificar) != ResultadoModal::Sim)
+        return false;
+    m_entregaConfirmada = escolha;
+    return true;
 }
 
 void TfmGravarDeclaracao::bGravarClick()
@@ -226,6 +246,15 @@ void TfmGravarDeclaracao::bGravarClick()
     std::optional<IdDeclaracao> id = Selecionada();
     if (!id)
         return;
+    try {
+        if (!EntregaPermitida(*id, *pasta)) {
+            m_bGravar->setEnabled(false);
+            return;
+        }
+    } catch (const std::exception &erro) {
+        m_mensagens.MostrarErro("%s", {std::string(erro.what())});
+        return;
+    }
     if (id->GetGerada() && m_mensagens.Confirmar(GravarNovamente) != ResultadoModal::Sim)
         return;
     if (id->GetRetificadora() == PrimeiraDeclaracao) {
@@ -298,14 +327,13 @@ void TfmGravarDeclaracao::Reselecionar(const std::string &chave)
 {
     const QSignalBlocker semSinais(m_lista->ListView());
     m_lista->Atualizar();
-    QTreeWidget *lista = m_lista->ListView();
-    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = lista->topLevelItem(i);
-        if (TfrListaIdDeclaracoes::ChaveDoItem(item).GetIDDeclaracao() == chave) {
-            item->setSelected(true);
-            lista->setCurrentItem(item);
-        }
-    }
+    m_lista->Escolher(chave);
+}
+
+void TfmGravarDeclaracao::Escolher(const std::optional<IdDeclaracao> &aberta)
+{
+    if (aberta && m_lista->ItensSelecionados().empty())
+        m_lista->Escolher(aberta->GetIDDeclaracao());
 }
 
 } // namespace zirk

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zirk {
 
@@ -78,6 +79,8 @@ public:
     ~TfmGravarDeclaracao() override;
 
     void SetOfertaTransmissao(OfertaTransmissao oferta) { m_ofertaTransmissao = std::move(oferta); }
+    // With no row chosen yet (several declarations stored), the row of the declaration `aberta` is.
+    void Escolher(const std::optional<IdDeclaracao> &aberta);
 
     void AoSelecionarDeclaracao();
     void rbPastaClick();
@@ -100,9 +103,13 @@ private:
     // False when the pending issues stop the write.
     bool PendenciasPermitem(const IdDeclaracao &id);
     void Reselecionar(const std::string &chave);
-    // Whether the selected declaration was already delivered to the chosen unit: asked once per
-    // selection, as soon as both a row and a unit are chosen.
+    // Whether the selected declaration was already delivered: asked once per selection, as soon as
+    // both a row and a unit are chosen.
     void VerificarEntregaAnterior();
+    bool Entregue(const IdDeclaracao &id, const std::string &pasta);
+    // False when a declaration already delivered must not be written again, after saying so or after
+    // the user declined to write over it.
+    bool EntregaPermitida(const IdDeclaracao &id, const std::string &pasta);
 
     std::shared_ptr<IFachadaZirk> m_fachada;
     TIni m_configuracao;
@@ -118,6 +125,8 @@ private:
     QPushButton *m_bCancelar = nullptr;
     std::optional<std::string> m_pastaEscolhida;
     bool m_entregaVerificada = false;
+    // The declaration and folder for which the user chose to write over a delivery.
+    std::optional<std::pair<std::string, std::string>> m_entregaConfirmada;
 };
 
 } // namespace zirk

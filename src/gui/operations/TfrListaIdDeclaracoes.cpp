@@ -261,6 +261,19 @@ const IdDeclaracao &TfrListaIdDeclaracoes::ChaveDoItem(const QTreeWidgetItem *it
     return static_cast<const ItemDeclaracao *>(item)->Chave();
 }
 
+bool TfrListaIdDeclaracoes::Escolher(const std::string &chave)
+{
+    for (int i = 0; i < m_listView->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_listView->topLevelItem(i);
+        if (ChaveDoItem(item).GetIDDeclaracao() == chave) {
+            m_listView->setCurrentItem(item);
+            item->setSelected(true);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<QTreeWidgetItem *> TfrListaIdDeclaracoes::ItensSelecionados() const
 {
     std::vector<QTreeWidgetItem *> itens;

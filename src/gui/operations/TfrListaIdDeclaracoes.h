@@ -64,6 +64,9 @@ public:
     static const IdDeclaracao &ChaveDoItem(const QTreeWidgetItem *item);
     // The selected rows in the order the list shows them.
     std::vector<QTreeWidgetItem *> ItensSelecionados() const;
+    // The row of the declaration of that key becomes the current one, selected; false when no row
+    // lists it.
+    bool Escolher(const std::string &chave);
     int ColunaOrdenacao() const { return m_colunaOrdenacao; }
 
 protected:

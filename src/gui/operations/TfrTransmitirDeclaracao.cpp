@@ -87,7 +87,8 @@ void TfrTransmitirDeclaracao::sbDriveClick(bool pastas)
     HabilitarTransmissao(false);
     std::string pasta = GeradorTXT::PastaDasGravadas(Configuracao());
     if (pastas) {
-        const std::optional<std::string> escolhida = m_escolhas.pasta.Escolher(this, Caption, pasta);
+        const std::optional<std::string> escolhida
+            = m_escolhas.pasta.Escolher(this, Caption, pasta, EscolhaPasta::Selecionar);
         if (!escolhida)
             return;
         pasta = *escolhida + "/";

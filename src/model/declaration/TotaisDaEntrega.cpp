@@ -2,12 +2,16 @@
 
 #include "model/common/ColetorPendencias.h"
 #include "model/common/Excecoes.h"
+#include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/Divida.h"
+#include "model/declaration/Eleicao.h"
 
 #include <cmath>
 #include <functional>
-#include <utility>
 
 namespace zirk {
 
@@ -16,40 +20,53 @@ namespace {
 // The largest total the file holds is 99.999.999.999,99.
 constexpr double MaiorTotal = 1e11;
 
+// A total of the file, told on its sheet by what the person reads there; no sheet is the one that
+// closes the model.
+struct TotalDoArquivo
+{
+    const char *ficha;
+    const char *campo;
+    std::function<double(Declaracao &)> calcular;
+};
+
+template<class Cadastro>
+std::function<double(Declaracao &)> DoCadastro(double (Cadastro::*total)(const IdDeclaracao &))
+{
+    return [total](Declaracao &d) {
+        return (d.Cadastro<Cadastro>().*total)(d.GetIdDeclaracao());
+    };
+}
+
+const TotalDoArquivo Totais[] = {
+    {nullptr, "Total dos rendimentos tributáveis", &Declaracao::CalcularTotalRendimentosTributaveis},
+    {nullptr, "Total das deduções", &Declaracao::CalcularTotalDeducoes},
+    {nullptr, "Total do imposto pago", &Declaracao::CalcularTotalImpostoPago},
+    {nullptr, "Total dos rendimentos isentos e não-tributáveis",
+     &Declaracao::CalcularTotalRendimentosIsentos},
+    {nullptr, "Total dos rendimentos sujeitos à tributação exclusiva/definitiva",
+     &Declaracao::CalcularTotalRendimentosExclusivos},
+    {Bem::Ficha, "Total dos bens e direitos em 31/12/2005",
+     DoCadastro(&CadastroBens::CalcularTotalAnoAnterior)},
+    {Bem::Ficha, "Total dos bens e direitos em 31/12/2006", DoCadastro(&CadastroBens::CalcularTotalAnoAtual)},
+    {Divida::Ficha, "Total das dívidas e ônus reais em 31/12/2005",
+     DoCadastro(&CadastroDividas::CalcularTotalAnoAnterior)},
+    {Divida::Ficha, "Total das dívidas e ônus reais em 31/12/2006",
+     DoCadastro(&CadastroDividas::CalcularTotalAnoAtual)},
+    {Eleicao::Ficha, "Total das doações", DoCadastro(&CadastroEleicoes::CalcularTotalDoacoes)},
+};
+
 } // namespace
 
-void TotaisDaEntrega::Verificar(Declaracao &declaracao, const std::string &ficha, ListaPendencias &lista)
+void TotaisDaEntrega::Verificar(Declaracao &declaracao, const std::string &resumo, ListaPendencias &lista)
 {
-    Declaracao &d = declaracao;
-    const std::pair<const char *, std::function<double()>> totais[] = {
-        {"Total dos rendimentos tributáveis",
-         [&d] {
-             return d.CalcularTotalRendimentosTributaveis();
-         }},
-        {"Total das deduções",
-         [&d] {
-             return d.CalcularTotalDeducoes();
-         }},
-        {"Total do imposto pago",
-         [&d] {
-             return d.CalcularTotalImpostoPago();
-         }},
-        {"Total dos rendimentos isentos e não-tributáveis",
-         [&d] {
-             return d.CalcularTotalRendimentosIsentos();
-         }},
-        {"Total dos bens e direitos em 31/12/2006",
-         [&d] {
-             return d.Cadastro<CadastroBens>().CalcularTotalAnoAtual(d.GetIdDeclaracao());
-         }},
-    };
-    ColetorPendencias coletor(lista, ficha, 0);
-    for (const auto &total : totais)
-        coletor.VerificarComConversoes(total.first, [&total] {
+    for (const TotalDoArquivo &total : Totais) {
+        ColetorPendencias coletor(lista, total.ficha ? total.ficha : resumo, 0);
+        coletor.VerificarComConversoes(total.campo, [&] {
             // Written as a negated test so that a value that is not a number is refused as well.
-            if (!(std::fabs(total.second()) < MaiorTotal))
+            if (!(std::fabs(total.calcular(declaracao)) < MaiorTotal))
                 throw EErroZirk(ExcedeArquivo);
         });
+    }
 }
 
 } // namespace zirk

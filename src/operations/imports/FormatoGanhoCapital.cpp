@@ -5,7 +5,6 @@
 #include "model/capitalgains/FamiliaRegistrosGanhoCapital.h"
 #include "model/capitalgains/ReducaoImovelGanhoCapital.h"
 #include "model/capitalgains/ReformaImovelGanhoCapital.h"
-#include "model/common/Excecoes.h"
 #include "operations/imports/DocumentoZenkTXT.h"
 #include "operations/imports/LoteGanhoCapital.h"
 #include "textformat/CamposGanhoCapital.h"
@@ -293,10 +292,9 @@ std::unique_ptr<LoteImportacao> FormatoGanhoCapital::Ler(const std::string &cami
     documento.Ler();
     documento.VerificarSistema();
     documento.VerificarLinhas();
+    // The records the file holds are imported, the person's totals among them when there are any: a
+    // file cut short is refused by the check of its lines.
     const RegistrosPorCodigo registros(documento, {"16", "60", "61", "62", "63", "64", "65", "66", "68"});
-    // The exporting program always writes the person's totals: a file without them ended early.
-    if (registros.De("16").empty())
-        throw EInvalido(DocumentoZenkTXT::Corrompido + std::string("16."));
     VerificarPessoa(registros, caminho);
     auto lote = std::make_unique<LoteGanhoCapital>();
     for (const TRegistroTXT *registro : registros.De("16"))

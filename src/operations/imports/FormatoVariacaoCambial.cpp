@@ -1,6 +1,5 @@
 #include "operations/imports/FormatoVariacaoCambial.h"
 
-#include "model/common/Excecoes.h"
 #include "operations/imports/DocumentoVCTXT.h"
 #include "operations/imports/LoteVariacaoCambial.h"
 #include "textformat/LeitorVariacaoCambial.h"
@@ -18,10 +17,9 @@ std::unique_ptr<LoteImportacao> FormatoVariacaoCambial::Ler(const std::string &c
     documento.Ler();
     documento.VerificarSistema();
     documento.VerificarLinhas();
+    // The records the file holds are imported, the person's totals among them when there are any: a
+    // file cut short is refused by the check of its lines.
     const LeitorVariacaoCambial leitor(documento);
-    // The exporting program always ends with the person's totals: a file without them ended early.
-    if (leitor.Registros().De("78").empty())
-        throw EInvalido(DocumentoVCTXT::Corrompido + std::string("78."));
     VerificarPessoa(leitor.Registros(), caminho);
     auto lote = std::make_unique<LoteVariacaoCambial>();
     lote->transportes = leitor.Transportes();

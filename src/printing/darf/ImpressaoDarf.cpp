@@ -1,5 +1,6 @@
 #include "printing/darf/ImpressaoDarf.h"
 
+#include "base/messages/TMsgErro.h"
 #include "base/text/NumeroTexto.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/DarfAdaptor.h"
@@ -10,9 +11,24 @@
 #include <QCoreApplication>
 #include <QPrinter>
 
+#include <algorithm>
 #include <memory>
 
 namespace zirk {
+
+namespace {
+
+// The collection code carries the value in 11 digits, its cents included.
+constexpr std::size_t DigitosDoValor = 11;
+
+bool CabeNoCodigoDeBarras(const std::string &valor)
+{
+    return static_cast<std::size_t>(
+               std::count_if(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        <= DigitosDoValor;
+}
+
+} // namespace
 
 ImpressaoDarf::ImpressaoDarf(IFachadaZirk &fachada, std::string pastaBiblioteca)
     : m_fachada(fachada)
@@ -29,6 +45,13 @@ bool ImpressaoDarf::ImprimirDarfCodigoBarras(int quota, const IdDeclaracao &id,
                                              relatorio::IVisualizacaoImpressao &visualizacao)
 {
     const DadosDarf dados = DadosDarf::Ler(m_fachada, id, quota);
+    m_erro.clear();
+    m_cancelada = false;
+    // The library would answer nothing for it: the person is told why before any printer is asked for.
+    if (!CabeNoCodigoDeBarras(dados.valor)) {
+        m_erro = TMsgErro::FmtMsgErr(ValorGrandeDemais, {dados.valor});
+        return false;
+    }
     DarfAdaptor adaptor(m_pasta);
     adaptor.textos = {dados.nome,
                       dados.telefone,
@@ -47,7 +70,6 @@ bool ImpressaoDarf::ImprimirDarfCodigoBarras(int quota, const IdDeclaracao &id,
                       " ",
                       " ",
                       "1"};
-    m_erro.clear();
     m_cancelada = true;
     const std::unique_ptr<QPrinter> impressora
         = relatorio::SuporteImpressao::Modulo().NovaImpressora(TfrImpressaoDarfRB::NomeDocumento(id, quota));

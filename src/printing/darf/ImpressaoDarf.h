@@ -31,6 +31,9 @@ public:
     static std::string PastaDoPrograma();
 
     static constexpr const char *Programa = "ZIRK 2007";
+    static constexpr const char *ValorGrandeDemais
+        = "O valor da quota (R$ %s) é maior que o valor que o código de barras do Darf comporta (R$ "
+          "999.999.999,99). Imprima o Darf sem código de barras.";
 
 private:
     IFachadaZirk &m_fachada;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -42,6 +43,8 @@ public:
     virtual bool HaImpressoras() = 0;
     // Empty names when the system has no default printer.
     virtual Impressora ImpressoraPadrao() = 0;
+    // Every printer of the system.
+    virtual std::vector<Impressora> Impressoras() = 0;
     // The PDF file the job writes, or empty when it goes to a printer.
     virtual std::string ArquivoPdf(const QPrinter &impressora) = 0;
     // The document's name the job was given.

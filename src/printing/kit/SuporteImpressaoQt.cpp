@@ -63,6 +63,15 @@ public:
         return {padrao.printerName().toStdString(), padrao.makeAndModel().toStdString()};
     }
 
+    std::vector<Impressora> Impressoras() override
+    {
+        std::vector<Impressora> impressoras;
+        for (const QPrinterInfo &impressora : QPrinterInfo::availablePrinters())
+            impressoras.push_back(
+                {impressora.printerName().toStdString(), impressora.makeAndModel().toStdString()});
+        return impressoras;
+    }
+
     std::string ArquivoPdf(const QPrinter &impressora) override
     {
         if (impressora.outputFormat() != QPrinter::PdfFormat)

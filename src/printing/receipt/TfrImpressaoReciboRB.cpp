@@ -155,7 +155,7 @@ Secao Identificacao(const TRegistroTXT &dr)
                       Campo(dr, "NM_MUNICIP")),
                   Par("UF", Campo(dr, "SG_UF"), "Telefone",
                       Campo(dr, "NR_DDD_TELEFONE") + " " + Campo(dr, "NR_TELEFONE")),
-                  Par("Declaração é retificadora?", Sim(dr, "IN_RETIFICADORA") ? "SIM" : "NÃO")});
+                  Par("Declaração é retificadora?", ImpressaoReciboTXT::Retificadora(dr) ? "SIM" : "NÃO")});
     return secao;
 }
 

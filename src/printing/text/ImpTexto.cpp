@@ -3,6 +3,7 @@
 #include "base/messages/TMsgErro.h"
 #include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
+#include "printing/text/PortasImpressora.h"
 #include "printing/text/QuebraTexto.h"
 #include "printing/text/TabelaAcentos.h"
 
@@ -20,20 +21,6 @@ namespace {
 const std::string SeparadorQuebra = std::string("\r\n") + ImpTexto::Margem;
 const std::string Traco = ImpTexto::Margem + std::string(ImpTexto::LarguraTexto, '_');
 const std::string Tracejado = ImpTexto::Margem + std::string(ImpTexto::LarguraTexto, '-');
-
-// The line printers' ports and the device files that stand for them; the names are compared as
-// written, so "lpt1" is not a port of these.
-std::optional<std::string> DispositivoDaPorta(const std::string &porta)
-{
-    static const std::pair<const char *, const char *> Portas[] = {
-        {"LPT1", "/dev/lp0"},   {"LPT2", "/dev/lp1"},   {"LPT3", "/dev/lp2"},   {"LPT4", "/dev/lp3"},
-        {"COM1", "/dev/ttyS0"}, {"COM2", "/dev/ttyS1"}, {"COM3", "/dev/ttyS2"}, {"COM4", "/dev/ttyS3"},
-    };
-    for (const auto &[nome, dispositivo] : Portas)
-        if (porta == nome)
-            return dispositivo;
-    return std::nullopt;
-}
 
 void ApagarTodos(std::string &texto, const std::string &trecho)
 {
@@ -210,6 +197,9 @@ bool ImpTexto::CopiarParaSaida()
 {
     std::vector<std::string> linhas = m_arquivo.LerLinhas();
     std::unique_ptr<ISaidaImpressao> saida = AbrirSaida();
+    // The person chose no place for the job.
+    if (!saida)
+        return false;
     for (const std::string &linha : linhas)
         saida->EscreverLinha(linha);
     return saida->Fechar();
@@ -218,7 +208,7 @@ bool ImpTexto::CopiarParaSaida()
 std::unique_ptr<ISaidaImpressao> ImpTexto::AbrirSaida() const
 {
     ISistemaImpressao &sistema = *m_execucao.sistema;
-    if (std::optional<std::string> dispositivo = DispositivoDaPorta(m_porta))
+    if (std::optional<std::string> dispositivo = PortasImpressora::Dispositivo(m_porta))
         return sistema.AbrirDispositivo(*dispositivo);
     return sistema.AbrirImpressoraPadrao(TabelaAcentos::ModoDe(m_execucao.acentuacao));
 }

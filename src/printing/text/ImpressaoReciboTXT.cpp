@@ -5,6 +5,7 @@
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
+#include "model/common/TClasseStr.h"
 #include "printing/CarimboRecepcao.h"
 #include "printing/text/ImpTexto.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
@@ -81,7 +82,7 @@ void ImprimirIdentificacao(ImpTexto &imp, const TRegistroTXT &dr)
     imp.ImprimirTexto("MUNICIPIO:" + Campo(dr, "NM_MUNICIP") + "  UF:" + Campo(dr, "SG_UF"));
     imp.ImprimirTexto("DDD/TELEFONE:" + Campo(dr, "NR_DDD_TELEFONE") + " " + Campo(dr, "NR_TELEFONE"));
     imp.ImprimirTexto(std::string("DECLARAÇÃO É REFITICADORA? ")
-                      + (dr.ObterCampo("IN_RETIFICADORA").GetConteudoBooleano() ? "SIM" : "NÃO"));
+                      + (ImpressaoReciboTXT::Retificadora(dr) ? "SIM" : "NÃO"));
     ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
     imp.ImprimirTraco();
 }
@@ -125,6 +126,11 @@ void ImprimirRecepcao(ImpTexto &imp, const TRegistroTXT &rc)
 std::string ImpressaoReciboTXT::ArquivoDeclaracao(const std::string &pasta, const std::string &arquivo)
 {
     return ArquivosEntrega::Declaracao(Pasta(pasta, arquivo) + arquivo);
+}
+
+bool ImpressaoReciboTXT::Retificadora(const TRegistroTXT &dr)
+{
+    return TClasseStr::ConverterSNParaLogico(dr.ObterCampo("IN_RETIFICADORA").GetConteudo()) == 1;
 }
 
 std::string ImpressaoReciboTXT::ArquivoRecibo(const std::string &pasta, const std::string &arquivo)

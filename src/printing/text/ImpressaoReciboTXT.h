@@ -8,6 +8,7 @@
 namespace zirk {
 
 class ImpTexto;
+class TRegistroTXT;
 struct ExecucaoImpTexto;
 
 // Prints in text mode the delivery receipt of a transmitted declaration, from the receipt file the
@@ -36,6 +37,9 @@ public:
     static std::string ArquivoRecibo(const std::string &pasta, const std::string &arquivo);
     // The delivery file of that name, as ArquivosEntrega::Declaracao names it.
     static std::string ArquivoDeclaracao(const std::string &pasta, const std::string &arquivo);
+    // Whether the delivery file's "DR" says the declaration rectifies another: only a yes does; a
+    // declaration delivered without an answer is no rectifying one.
+    static bool Retificadora(const TRegistroTXT &dr);
 
 private:
     static bool MontarReciboTexto(ImpTexto &imp, const std::string &pasta, const std::string &arquivo);

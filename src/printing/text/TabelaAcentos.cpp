@@ -94,6 +94,20 @@ const char *Forma(const LinhaAcento &linha, TabelaAcentos::Modo modo)
     return linha.semAcento;
 }
 
+// Letter, backspace and mark.
+constexpr std::size_t TamanhoSobreposta = 3;
+
+// The letter whose form in the mode is the letter overstruck with its mark at the start of `bytes`.
+const LinhaAcento *Sobreposta(std::string_view bytes, TabelaAcentos::Modo modo)
+{
+    if (bytes.size() < TamanhoSobreposta || bytes[1] != '\b')
+        return nullptr;
+    for (const LinhaAcento &linha : Linhas)
+        if (bytes.substr(0, TamanhoSobreposta) == Forma(linha, modo))
+            return &linha;
+    return nullptr;
+}
+
 } // namespace
 
 TabelaAcentos::Modo TabelaAcentos::ModoDe(const std::string &nome)
@@ -119,6 +133,17 @@ std::string TabelaAcentos::Converter(std::string_view texto, Modo modo)
         }
     }
     return bytes;
+}
+
+std::u32string TabelaAcentos::Texto(std::string_view bytes, Modo modo)
+{
+    std::u32string texto;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const LinhaAcento *sobreposta = Sobreposta(bytes.substr(i), modo);
+        texto += sobreposta ? sobreposta->letra : Caractere(static_cast<unsigned char>(bytes[i]), modo);
+        i += sobreposta ? TamanhoSobreposta : 1;
+    }
+    return texto;
 }
 
 char32_t TabelaAcentos::Caractere(unsigned char byte, Modo modo)

@@ -28,6 +28,9 @@ public:
     // The character a printer shows for a byte the mode wrote: a line printer's code page 437 for
     // "C/ACENTO", whose letters come from it; code page 1252 for the other modes.
     static char32_t Caractere(unsigned char byte, Modo modo);
+    // The text a printer prints for bytes the mode wrote: each byte its character, and a letter the
+    // mode overstrikes with its mark (letter, backspace, mark) the accented letter it makes.
+    static std::u32string Texto(std::string_view bytes, Modo modo);
 };
 
 } // namespace zirk

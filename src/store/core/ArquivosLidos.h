@@ -1,30 +1,41 @@
 #pragma once
 
+#include "store/core/ResumoArquivo.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zirk {
 
-// Each file of the open declaration with what it was on the disk when the store read it or last wrote
-// it: what tells, before a save, that another hand changed a file meanwhile. Every write of the store's
-// (and of another program's) puts a new file in the name, which has its own inode and time, and a file
-// written in place gets a new time; not the time of the inode's change, which a second name given by
-// the store's own reserve changes too.
+// Each file of the open declaration with the bytes it held when the store read it or last wrote it
+// (ResumoArquivo): what tells, before a save, that another hand changed a file meanwhile. Only the
+// bytes count: a file touched, or copied over itself with the same bytes, is still the one read, and
+// one whose bytes changed is another whatever its name, inode and times say.
 class ArquivosLidos
 {
 public:
-    // The files as they are now, in the order given; taken before they are read, so that a change
-    // while they are read is seen too.
-    void Anotar(const std::vector<std::string> &caminhos);
+    // The most a file of the declaration holds (DocumentoXML::TamanhoMaximo): a larger one is no
+    // file this store read.
+    explicit ArquivosLidos(size_t limite);
+
+    // The file held these bytes when read.
+    void Anotar(const std::string &caminho, const ResumoArquivo &lido);
+    // The files as they are now, read to be noted (a new declaration's, which do not exist yet).
+    void AnotarComoEstao(const std::vector<std::string> &caminhos);
     // The file as this store has just written it.
-    void AnotarGravado(const std::string &caminho);
+    void AnotarGravado(const std::string &caminho, const ResumoArquivo &gravado) { Anotar(caminho, gravado); }
     void Esquecer() { m_arquivos.clear(); }
-    // The first file that is not what this store read or wrote; empty when none.
+    // The first file, in the order noted, that no longer holds what this store read or wrote; empty
+    // when none.
     std::string AlteradoPorOutro() const;
+    // Whether `encontrado` is what the file held as noted (also when the file was never noted).
+    bool Confere(const std::string &caminho, const ResumoArquivo &encontrado) const;
+    size_t Limite() const { return m_limite; }
 
 private:
-    std::vector<std::pair<std::string, std::string>> m_arquivos; // each path with its identity
+    size_t m_limite;
+    std::vector<std::pair<std::string, ResumoArquivo>> m_arquivos; // each path with its bytes
 };
 
 } // namespace zirk

@@ -6,9 +6,11 @@
 
 namespace zirk {
 
-void CargaDocumento::Carregar(pugi::xml_document &documento, const std::string &caminho) const
+ResumoArquivo CargaDocumento::Carregar(pugi::xml_document &documento, const std::string &caminho) const
 {
-    Exigir(DocumentoXML::Carregar(documento, caminho), caminho);
+    const DocumentoXML::ResultadoCarga resultado = DocumentoXML::Carregar(documento, caminho);
+    Exigir(resultado, caminho);
+    return resultado.lido;
 }
 
 void CargaDocumento::Exigir(const DocumentoXML::ResultadoCarga &resultado, const std::string &caminho) const

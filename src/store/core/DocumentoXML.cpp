@@ -138,6 +138,25 @@ std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes, const pugi::x
     return verificador.defeito;
 }
 
+// Whether the text holds no more elements and attributes than a document of the store, counted before
+// anything is parsed: every element begins with a '<' that no '/', '!' nor '?' follows, and every
+// attribute holds a '=' (a text may hold some too, which only counts more).
+// Each is found by the library's search of a byte, which goes over a declaration many times faster
+// than a comparison of every byte.
+bool NosDentroDoLimite(std::string_view texto)
+{
+    size_t atributos = 0;
+    for (size_t i = texto.find('='); i != std::string_view::npos; i = texto.find('=', i + 1))
+        if (++atributos > DocumentoXML::MaximoAtributos)
+            return false;
+    size_t elementos = 0;
+    for (size_t i = texto.find('<'); i != std::string_view::npos; i = texto.find('<', i + 1))
+        if (i + 1 < texto.size() && texto[i + 1] != '/' && texto[i + 1] != '!' && texto[i + 1] != '?'
+            && ++elementos > DocumentoXML::MaximoElementos)
+            return false;
+    return true;
+}
+
 } // namespace
 
 pugi::xml_node DocumentoXML::CriarRaiz(pugi::xml_document &documento, const std::string &nome,
@@ -205,18 +224,23 @@ bool DocumentoXML::Gravar(const GravacaoSegura &disco, const pugi::xml_document 
                           const std::string &caminho, GravacaoSegura::Ligacao ligacao)
 {
     EscritorXML escritor;
-    return Gravar(disco, escritor, documento, caminho, ligacao);
+    std::string reserva;
+    return disco.Preparar(caminho, PartesDoTexto(documento, escritor, reserva), ligacao).Confirmar();
 }
 
 bool DocumentoXML::Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                           const pugi::xml_document &documento, const std::string &caminho,
-                          GravacaoSegura::Ligacao ligacao)
+                          GravacaoSegura::Ligacao ligacao,
+                          const GravacaoSegura::Preparado::Conferencia &conferir, ResumoArquivo &gravado)
 {
     // The pieces go to the file as they stand, without a copy of the whole text.
     std::string reserva;
-    GravacaoSegura::Preparado novo
-        = disco.Preparar(caminho, PartesDoTexto(documento, escritor, reserva), ligacao);
-    return novo.Confirmar();
+    const GravacaoSegura::Partes partes = PartesDoTexto(documento, escritor, reserva);
+    GravacaoSegura::Preparado novo = disco.Preparar(caminho, partes, ligacao);
+    if (!novo.ConfirmarConferindo(conferir))
+        return false;
+    gravado = ResumoArquivo::DePartes(partes);
+    return true;
 }
 
 namespace {
@@ -259,6 +283,13 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
                                           LeituraArquivo::Ligacao::Recusar, TamanhoMaximo);
     if (!bytes)
         return ilegivel();
+    if (!NosDentroDoLimite(std::string_view(bytes, tamanho))) {
+        pugi::get_memory_deallocation_function()(bytes);
+        errno = LeituraArquivo::GrandeDemais;
+        return ilegivel();
+    }
+    // Taken before the parse, which changes the bytes where they stand.
+    resultado.lido = ResumoArquivo::DeBytes(std::string_view(bytes, tamanho));
     std::string texto;
     switch (CarregarNoLugar(documento, bytes, tamanho, texto)) {
     case Carga::Plano:
@@ -270,12 +301,20 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
             return ilegivel();
         break;
     }
-    return Analisar(documento, texto);
+    ResultadoCarga analisado = Analisar(documento, texto);
+    analisado.lido = ResumoArquivo::DeBytes(texto);
+    return analisado;
 }
 
 DocumentoXML::ResultadoCarga DocumentoXML::Analisar(pugi::xml_document &documento, const std::string &bytes)
 {
     ResultadoCarga resultado;
+    documento.reset();
+    if (!NosDentroDoLimite(bytes)) {
+        resultado.situacao = ResultadoCarga::Situacao::Ilegivel;
+        resultado.erro = LeituraArquivo::GrandeDemais;
+        return resultado;
+    }
     pugi::xml_parse_result analise
         = documento.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
     switch (analise.status) {

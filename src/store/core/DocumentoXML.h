@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/files/GravacaoSegura.h"
+#include "store/core/ResumoArquivo.h"
 
 #include <pugixml.hpp>
 
@@ -52,10 +53,13 @@ public:
     static bool Gravar(const GravacaoSegura &disco, const pugi::xml_document &documento,
                        const std::string &caminho,
                        GravacaoSegura::Ligacao ligacao = GravacaoSegura::Ligacao::Recusar);
-    // The same through `escritor`, whose memory a caller that saves often keeps for the next save.
+    // The same through `escritor`, whose memory a caller that saves often keeps for the next save, put in
+    // place only over a file `conferir` accepts (GravacaoSegura::Preparado::ConfirmarConferindo: errno
+    // GravacaoSegura::OutroNoLugar when it refuses); `gravado` gets what was written.
     static bool Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                        const pugi::xml_document &documento, const std::string &caminho,
-                       GravacaoSegura::Ligacao ligacao);
+                       GravacaoSegura::Ligacao ligacao,
+                       const GravacaoSegura::Preparado::Conferencia &conferir, ResumoArquivo &gravado);
 
     struct ResultadoCarga
     {
@@ -66,6 +70,8 @@ public:
         int coluna = 0;
         // Why the file could not be read (errno), for Ilegivel.
         int erro = 0;
+        // The bytes read and parsed, when the file was read (Carregar).
+        ResumoArquivo lido = ResumoArquivo::Ausente();
         explicit operator bool() const { return situacao == Situacao::Carregado; }
     };
     // The most a document of the store holds: the heaviest declaration the program is measured with
@@ -73,6 +79,13 @@ public:
     // less, and no real one comes near it. A larger file, or a sparse one that claims gigabytes, is
     // refused before it is read (LeituraArquivo::GrandeDemais).
     static constexpr size_t TamanhoMaximo = 64 * 1024 * 1024;
+    // The most elements and attributes a document of the store holds, some hundred and fifty times the
+    // heavy declaration's (2,385 elements and 14,480 attributes in its 384 KB), as TamanhoMaximo is of
+    // its bytes. A file within TamanhoMaximo made of millions of tiny elements or attributes would take
+    // gigabytes and seconds once parsed, and be written back at every save: it is refused before it is
+    // parsed, as one too large (LeituraArquivo::GrandeDemais).
+    static constexpr size_t MaximoElementos = 400 * 1000;
+    static constexpr size_t MaximoAtributos = 2500 * 1000;
     // Reads and parses the file into the document; on failure the document is left empty. A file
     // that another XML reader would refuse, or that the next save would change, is a syntax error
     // at its first fault: a second top-level element, an undefined entity, a character XML forbids.

@@ -29,6 +29,7 @@ const char *MensagemGravacao(DocumentosDeclaracao::Parte parte)
 
 DocumentosDeclaracao::DocumentosDeclaracao(const GravacaoSegura &disco)
     : m_disco(disco)
+    , m_lidos(DocumentoXML::TamanhoMaximo)
 {
 }
 
@@ -65,13 +66,17 @@ const std::string &DocumentosDeclaracao::Arquivo(Parte parte) const
 
 void DocumentosDeclaracao::Carregar(TArqTools::ArquivosDeclaracao arquivos)
 {
-    m_lidos.Anotar({arquivos.ganhosCapital, arquivos.variacaoCambial, arquivos.declaracao});
+    m_lidos.Esquecer();
     pugi::xml_document declaracao, ganhosCapital, variacaoCambial;
     try {
-        carga::GanhosCapital.Carregar(ganhosCapital, arquivos.ganhosCapital);
-        carga::VariacaoCambial.Carregar(variacaoCambial, arquivos.variacaoCambial);
-        carga::Declaracao.Carregar(declaracao, arquivos.declaracao);
+        // Each file as its bytes were read and parsed.
+        m_lidos.Anotar(arquivos.ganhosCapital,
+                       carga::GanhosCapital.Carregar(ganhosCapital, arquivos.ganhosCapital));
+        m_lidos.Anotar(arquivos.variacaoCambial,
+                       carga::VariacaoCambial.Carregar(variacaoCambial, arquivos.variacaoCambial));
+        m_lidos.Anotar(arquivos.declaracao, carga::Declaracao.Carregar(declaracao, arquivos.declaracao));
     } catch (const ERepositorioXMLError &) {
+        m_lidos.Esquecer();
         m_declaracao.reset();
         m_ganhosCapital.reset();
         m_variacaoCambial.reset();
@@ -86,7 +91,7 @@ void DocumentosDeclaracao::Carregar(TArqTools::ArquivosDeclaracao arquivos)
 
 void DocumentosDeclaracao::AnotarLidos()
 {
-    m_lidos.Anotar({m_arquivos.ganhosCapital, m_arquivos.variacaoCambial, m_arquivos.declaracao});
+    m_lidos.AnotarComoEstao({m_arquivos.ganhosCapital, m_arquivos.variacaoCambial, m_arquivos.declaracao});
 }
 
 bool DocumentosDeclaracao::Gravavel(Parte parte) const
@@ -97,10 +102,21 @@ bool DocumentosDeclaracao::Gravavel(Parte parte) const
 void DocumentosDeclaracao::Gravar(Parte parte)
 {
     const std::string &caminho = Arquivo(parte);
+    // The file taken out of the name must be the one read or last written here: another program that
+    // saved it in the moment since its check (its lock lost meanwhile) gets it back, whole.
+    const auto conferir = [&](int retirado) {
+        return m_lidos.Confere(caminho,
+                               retirado < 0 ? ResumoArquivo::Ausente()
+                                            : ResumoArquivo::DoAberto(retirado, m_lidos.Limite()));
+    };
+    ResumoArquivo gravado = ResumoArquivo::Ausente();
     if (!DocumentoXML::Gravar(m_disco, m_escritor, Documento(parte), caminho,
-                              GravacaoSegura::Ligacao::RecusarComAPasta))
+                              GravacaoSegura::Ligacao::RecusarComAPasta, conferir, gravado)) {
+        if (errno == GravacaoSegura::OutroNoLugar)
+            ERepositorioXMLError::RecusarAlterado(caminho);
         throw ERepositorioXMLError(MensagemGravacao(parte) + GravacaoSegura::Causa(caminho, errno));
-    m_lidos.AnotarGravado(caminho);
+    }
+    m_lidos.AnotarGravado(caminho, gravado);
 }
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/messages/ArgumentoMensagem.h"
 #include "model/common/ERepositorio.h"
 
 #include <string>
@@ -21,6 +22,12 @@ public:
             throw ERepositorioXMLError(*doArmazem);
         throw ERepositorioXMLError(mensagem);
     }
+
+    // A save refused because the declaration's files are no longer this program's to write (`motivo`
+    // says why): the declaration stays open, whole in memory, with what was typed.
+    [[noreturn]] static void RecusarGravacao(const std::string &motivo);
+    // The same for a file of the declaration that another program changed after it was read here.
+    [[noreturn]] static void RecusarAlterado(const std::string &arquivo);
 
     // Runs the steps of an operation under that rule, giving back what they give.
     template<class Passos> static auto Repassar(const std::string &mensagem, Passos &&passos)
@@ -121,5 +128,16 @@ inline constexpr const char *IndiceCorrompido = "Repositório XML - Erro Fatal, 
 inline constexpr const char *IndiceNaoAbre
     = "Repositório XML - Erro Fatal, arquivo de Identificação de Declarações não pode ser aberto!";
 } // namespace mensagens::xml
+
+inline void ERepositorioXMLError::RecusarGravacao(const std::string &motivo)
+{
+    throw ERepositorioXMLError(motivo + " " + mensagens::xml::AlteracoesMantidas,
+                               ERepositorio::Efeito::Mantem);
+}
+
+inline void ERepositorioXMLError::RecusarAlterado(const std::string &arquivo)
+{
+    RecusarGravacao(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro, {arquivo}));
+}
 
 } // namespace zirk

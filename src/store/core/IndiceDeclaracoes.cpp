@@ -8,6 +8,7 @@
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/FabricaIdDeclaracao.h"
 #include "store/core/TArqTools.h"
+#include "store/core/TravaIndice.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +35,7 @@ IndiceDeclaracoes::IndiceDeclaracoes(std::string dirDados, const GravacaoSegura 
 
 void IndiceDeclaracoes::Ler(const std::vector<std::string> &declaracoes)
 {
+    const TravaIndice trava(m_dirDados);
     m_noDisco.clear();
     size_t tamanho = 0;
     const int arquivo = LeituraArquivo::Abrir(m_caminho, tamanho, LeituraArquivo::Ligacao::Recusar);
@@ -44,16 +46,28 @@ void IndiceDeclaracoes::Ler(const std::vector<std::string> &declaracoes)
     std::error_code erro;
     if (std::filesystem::is_regular_file(m_caminho, erro)) {
         try {
-            Carregar(declaracoes);
+            CarregarSobATrava(declaracoes);
             return;
         } catch (const std::exception &) {
             // A damaged index never stops the program: it is made again from the declaration files.
         }
     }
-    Reconstruir(declaracoes);
+    ReconstruirSobATrava(declaracoes);
 }
 
 void IndiceDeclaracoes::Carregar(const std::vector<std::string> &pastas)
+{
+    const TravaIndice trava(m_dirDados);
+    CarregarSobATrava(pastas);
+}
+
+std::vector<DecStatus> IndiceDeclaracoes::Reconstruir(const std::vector<std::string> &pastas)
+{
+    const TravaIndice trava(m_dirDados);
+    return ReconstruirSobATrava(pastas);
+}
+
+void IndiceDeclaracoes::CarregarSobATrava(const std::vector<std::string> &pastas)
 {
     const std::set<std::string> existentes(pastas.begin(), pastas.end());
     // The bytes are kept: the file is written again only when they differ from the store's form.
@@ -92,7 +106,7 @@ void IndiceDeclaracoes::Carregar(const std::vector<std::string> &pastas)
     AnotarEmUso();
 }
 
-std::vector<DecStatus> IndiceDeclaracoes::Reconstruir(const std::vector<std::string> &pastas)
+std::vector<DecStatus> IndiceDeclaracoes::ReconstruirSobATrava(const std::vector<std::string> &pastas)
 {
     std::vector<DecStatus> relatorio;
     m_danificadas.clear();
@@ -177,6 +191,8 @@ void IndiceDeclaracoes::Salvar()
 
 bool IndiceDeclaracoes::Remover(const IdDeclaracao &id)
 {
+    const TravaIndice trava(m_dirDados);
+    Reler();
     pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao());
     if (!entrada)
         return false;
@@ -188,6 +204,8 @@ bool IndiceDeclaracoes::Remover(const IdDeclaracao &id)
 void IndiceDeclaracoes::Adicionar(const IdDeclaracao &id)
 {
     TArqTools::ExigirChaveValida(id);
+    const TravaIndice trava(m_dirDados);
+    Reler();
     EsquecerDanificada(id);
     AnexarEntrada(id);
     Salvar();
@@ -196,6 +214,8 @@ void IndiceDeclaracoes::Adicionar(const IdDeclaracao &id)
 void IndiceDeclaracoes::Atualizar(const IdDeclaracao &id)
 {
     TArqTools::ExigirChaveValida(id);
+    const TravaIndice trava(m_dirDados);
+    Reler();
     EsquecerDanificada(id);
     if (pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao())) {
         pugi::xml_document rascunho;
@@ -208,8 +228,32 @@ void IndiceDeclaracoes::Atualizar(const IdDeclaracao &id)
     Salvar();
 }
 
+void IndiceDeclaracoes::Reler() const
+{
+    std::string gravado;
+    if (!LeituraArquivo::LerTudo(m_caminho, gravado, LeituraArquivo::Ligacao::Recusar, TamanhoMaximo)) {
+        // Gone: written again at the next change, from what this program knows.
+        if (errno == ENOENT)
+            m_noDisco.clear();
+        return;
+    }
+    if (gravado == m_noDisco)
+        return;
+    pugi::xml_document lido;
+    if (!DocumentoXML::Analisar(lido, gravado))
+        return; // damaged meanwhile: what this program knows stands, and its next change mends the file
+    // The entries as the file holds them, the first of each key, in the store's own form.
+    std::set<std::string> vistas;
+    DocumentoXML::CriarRaiz(m_documento, Raiz, m_uri);
+    for (pugi::xml_node entrada : lido.document_element().children())
+        if (IdDeclaracaoPtr id = LerEntrada(entrada); id && vistas.insert(id->GetIDDeclaracao()).second)
+            AnexarEntrada(m_documento, *id);
+    m_noDisco = std::move(gravado);
+}
+
 std::shared_ptr<IIteratorIdDeclaracao> IndiceDeclaracoes::Listar() const
 {
+    Reler();
     std::vector<IdDeclaracaoPtr> chaves;
     for (pugi::xml_node entrada : m_documento.document_element().children())
         if (IdDeclaracaoPtr id = LerEntrada(entrada))
@@ -221,6 +265,7 @@ std::shared_ptr<IIteratorIdDeclaracao> IndiceDeclaracoes::Listar() const
 
 IdDeclaracaoPtr IndiceDeclaracoes::Buscar(const std::string &chave) const
 {
+    Reler();
     return FabricaIdDeclaracao::LerElemento(BuscarEntrada(chave));
 }
 
@@ -253,9 +298,15 @@ IdDeclaracaoPtr IndiceDeclaracoes::LerEntrada(pugi::xml_node no) const
 
 void IndiceDeclaracoes::AnexarEntrada(const IdDeclaracao &id)
 {
+    RaizGarantida();
+    AnexarEntrada(m_documento, id);
+}
+
+void IndiceDeclaracoes::AnexarEntrada(pugi::xml_document &documento, const IdDeclaracao &id) const
+{
     pugi::xml_document rascunho;
     DocumentoXML::Anexar(
-        RaizGarantida(),
+        documento.document_element(),
         FabricaIdDeclaracao::GerarElemento(&id, FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri));
 }
 

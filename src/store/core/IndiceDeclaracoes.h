@@ -23,7 +23,11 @@ class GravacaoSegura;
 //
 // Its file is written whole and atomically, and only when its content changed: a data folder that
 // cannot be written still lists and opens, and a save that leaves the list as it was costs no second
-// safe write. Errors are ERepositorioXMLError.
+// safe write. Other programs may share the data folder and write the index meanwhile (a receipt
+// number, a declaration they created or deleted): every change is made under the index's own lock
+// (TravaIndice) on the index as the file holds it just then, read again, so that a program writes its
+// own change alone and never gives back what it read earlier; the list and the search read the file
+// again too. Errors are ERepositorioXMLError.
 class IndiceDeclaracoes
 {
 public:
@@ -43,7 +47,8 @@ public:
     IndiceDeclaracoes(const IndiceDeclaracoes &) = delete;
     IndiceDeclaracoes &operator=(const IndiceDeclaracoes &) = delete;
 
-    // The index file loaded (Carregar), or rebuilt when it is missing or cannot be read. What stands
+    // The index file loaded (Carregar), or rebuilt when it is missing or cannot be read; under the
+    // index's lock, as every change below. What stands
     // in the file's place and is no file (a folder, a link, a FIFO, a device) raises, as a read, and
     // is never replaced.
     void Ler(const std::vector<std::string> &declaracoes);
@@ -58,6 +63,7 @@ public:
     std::vector<DecStatus> Reconstruir(const std::vector<std::string> &pastas);
     // Writes the index file when the index document has content and it changed.
     void Salvar();
+    // Each change below is made on the index file as it stands (Reler), and written.
     // Removes the first entry of the key and writes the index; false (nothing written) when none.
     bool Remover(const IdDeclaracao &id);
     // Appends an entry for the key and writes the index. Both raise for a key that cannot name a
@@ -76,6 +82,12 @@ public:
     IdDeclaracaoPtr Buscar(const std::string &chave) const;
 
 private:
+    // Carregar and Reconstruir, the index's lock held.
+    void CarregarSobATrava(const std::vector<std::string> &pastas);
+    std::vector<DecStatus> ReconstruirSobATrava(const std::vector<std::string> &pastas);
+    // The entries of the index file as it stands now (the first of each key), when it changed since
+    // last read or written here; a file gone or damaged meanwhile leaves what this program knows.
+    void Reler() const;
     // The listing of a declaration folder whose DEC file cannot be read, with the store's message.
     void AnotarDanificada(const std::string &pasta, const std::exception &falha);
     // Lists, among those that cannot be opened, each declaration whose interrupted-looking operation the
@@ -93,14 +105,16 @@ private:
     // The key of an entry; nullptr for a node that is not an entry or has no key.
     IdDeclaracaoPtr LerEntrada(pugi::xml_node no) const;
     void AnexarEntrada(const IdDeclaracao &id);
+    void AnexarEntrada(pugi::xml_document &documento, const IdDeclaracao &id) const;
 
     std::string m_dirDados;
     const GravacaoSegura &m_disco;
     std::string m_uri;
     const std::vector<ReservaDeclaracao::Retomada> &m_retomadas;
     std::string m_caminho;
-    pugi::xml_document m_documento;
-    std::string m_noDisco; // the index file's bytes as last read or written
+    // What this program knows of the index file, read again at every change, list and search.
+    mutable pugi::xml_document m_documento;
+    mutable std::string m_noDisco; // the index file's bytes as last read or written
     std::vector<IdDeclaracao> m_danificadas; // listed, never written to the index
 };
 

@@ -6,6 +6,7 @@
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/TArqTools.h"
 #include "store/core/TravaDeclaracao.h"
+#include "store/core/TravaIndice.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -231,6 +232,8 @@ void ReservaDeclaracao::Desfazer(const GravacaoSegura &disco, const std::string 
                                  const std::string &chave)
 {
     const std::string registro = CaminhoRegistro(dirDados, chave);
+    // The index goes back in one step no other program's change of the index comes between.
+    const TravaIndice trava(dirDados);
     // Everything is checked before the first file moves.
     std::set<std::string> existiam;
     for (const Existente &existente : LerRegistro(dirDados, chave))

@@ -262,17 +262,15 @@ bool TravaDeclaracao::Vivo(const Dono &dono, const std::string &pasta)
     // would name a group of processes, or all of them, and lock the declaration for ever.
     if (dono.pid <= 0 || dono.pid > std::numeric_limits<pid_t>::max())
         return false;
-    // The boot id is this computer's present start alone: its owner runs here, whatever name the
-    // computer had (none, or another) when the lock was written.
-    const bool aqui = (!dono.boot.empty() && dono.boot == BootAtual()) || dono.computador == Eu().computador;
-    if (!aqui)
+    if (!DesteComputador(dono))
         // Another computer's processes cannot be seen from here. An owner without a computer's name
         // and of another start is no process anyone can wait for.
         return !dono.computador.empty();
     // A number of another namespace (a program in a container or a sandbox) names, here, another
-    // process or none: its owner is seen from here no better than another computer's.
-    if (!dono.espaco.empty() && dono.espaco != EspacoDeProcessos())
-        return true;
+    // process or none: its owner is seen from here no better than another computer's, while the
+    // computer runs the start it was written under. No process outlives its computer's start.
+    if (DeOutroEspaco(dono))
+        return dono.boot.empty() || BootAtual().empty() || dono.boot == BootAtual();
     return (::kill(static_cast<pid_t>(dono.pid), 0) == 0 || errno == EPERM) && MesmoProcesso(dono, pasta);
 }
 
@@ -299,13 +297,29 @@ bool TravaDeclaracao::MesmoProcesso(const Dono &dono, const std::string &pasta)
     return iniciado <= static_cast<long long>(trava.st_mtime) + 1;
 }
 
-void TravaDeclaracao::Recusar(const Dono &dono)
+bool TravaDeclaracao::DesteComputador(const Dono &dono)
+{
+    // The boot id is this computer's present start alone: its owner runs here, whatever name the
+    // computer had (none, or another) when the lock was written.
+    return (!dono.boot.empty() && dono.boot == BootAtual()) || dono.computador == Eu().computador;
+}
+
+bool TravaDeclaracao::DeOutroEspaco(const Dono &dono)
+{
+    return !dono.espaco.empty() && dono.espaco != EspacoDeProcessos();
+}
+
+void TravaDeclaracao::Recusar(const Dono &dono, const std::string &pasta)
 {
     // An owner of this computer that wrote no name is named by this computer's.
-    throw ERepositorioXMLError(FormatadorMensagem::Formatar(
-        "Repositório XML - A declaração está aberta em outro programa (processo %d no computador %s). "
-        "Feche-a nesse programa e tente de novo.",
-        {static_cast<int>(dono.pid), dono.computador.empty() ? Eu().computador : dono.computador}));
+    const int pid = static_cast<int>(dono.pid);
+    const std::string computador = dono.computador.empty() ? Eu().computador : dono.computador;
+    // Nobody outside its namespace sees such an owner end: the person is told where it runs, and how
+    // the declaration is released once that program is closed.
+    if (DesteComputador(dono) && DeOutroEspaco(dono))
+        throw ERepositorioXMLError(
+            FormatadorMensagem::Formatar(RecusaOutroEspaco, {pid, computador, CaminhoTrava(pasta)}));
+    throw ERepositorioXMLError(FormatadorMensagem::Formatar(RecusaDono, {pid, computador}));
 }
 
 void TravaDeclaracao::RecusarLugar(const std::string &pasta, int erro)
@@ -319,7 +333,7 @@ void TravaDeclaracao::VerificarLivre(const std::string &pasta)
 {
     Dono dono;
     if (LerDono(pasta, dono) == Leitura::Lida && !SouEu(dono) && Vivo(dono, pasta))
-        Recusar(dono);
+        Recusar(dono, pasta);
 }
 
 std::optional<TravaDeclaracao::Posse> TravaDeclaracao::Adquirir(const GravacaoSegura &disco,
@@ -382,7 +396,7 @@ TravaDeclaracao::Assuncao TravaDeclaracao::Assumir(const GravacaoSegura &disco, 
             return Assuncao::Tomada;
         }
         if (Vivo(dono, pasta))
-            Recusar(dono);
+            Recusar(dono, pasta);
     }
     // A dead owner's lock, or a damaged one: moved away (nobody else moves it while this program holds
     // its file's lock), and this program's made where it was, as any lock is. A program that finds

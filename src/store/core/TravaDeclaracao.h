@@ -22,11 +22,12 @@ namespace zirk {
 // of its number runs that started when the lock says. One of another computer (whose processes cannot
 // be seen from here) is taken for alive, and so is one whose number belongs to another namespace of
 // process numbers (a program in a container or a sandbox of this computer), which from here names
-// another process or none. A live owner's lock refuses with ERepositorioXMLError naming it; the process
-// that holds a lock may take it again. A lock of two lines (written before the start was recorded)
-// names a live owner when a process of that number started before the lock was written. A lock that
-// names no owner (empty, cut short, with neither a computer's name nor a boot id) is damaged: no owner
-// of it can be told alive, so it is taken over as a dead owner's is.
+// another process or none, while the computer runs the start the lock was written under (its boot id):
+// one of an earlier start is dead, as every process of that start is. A live owner's lock refuses with
+// ERepositorioXMLError naming it; the process that holds a lock may take it again. A lock of two lines
+// (written before the start was recorded) names a live owner when a process of that number started before the
+// lock was written. A lock that names no owner (empty, cut short, with neither a computer's name nor a boot
+// id) is damaged: no owner of it can be told alive, so it is taken over as a dead owner's is.
 //
 // Taking over the lock of a dead owner is a step only one program wins (Assumir): the program holds
 // the kernel's lock of that very file (flock, which goes with its holder when that dies), sees that
@@ -47,6 +48,15 @@ class TravaDeclaracao
 {
 public:
     static constexpr const char *NomeArquivo = ".bloqueio";
+    // A live owner's refusal: its process, its computer (and the lock's file, in the second).
+    static constexpr const char *RecusaDono
+        = "Repositório XML - A declaração está aberta em outro programa (processo %d no computador %s). "
+          "Feche-a nesse programa e tente de novo.";
+    static constexpr const char *RecusaOutroEspaco
+        = "Repositório XML - A declaração está aberta em outro programa (processo %d no computador %s), que "
+          "roda em outro espaço de processos deste computador (uma caixa de areia ou um contêiner). Feche-a "
+          "nesse programa e tente de novo. Se esse programa já foi fechado, apague o arquivo %s para liberar "
+          "a declaração.";
     // The most a lock holds: five short lines. A larger file (a sparse file that claims gigabytes
     // included) is never read.
     static constexpr size_t TamanhoMaximo = 4096;
@@ -112,7 +122,13 @@ private:
     enum class Assuncao { Tomada, Mudou, Falhou };
     static Assuncao Assumir(const GravacaoSegura &disco, const std::string &pasta,
                             const std::string &conteudo, Posse &posse);
-    [[noreturn]] static void Recusar(const Dono &dono);
+    // Whether the owner is of this computer: its boot id is this computer's present start, or it bears
+    // this computer's name.
+    static bool DesteComputador(const Dono &dono);
+    // Whether the owner's number belongs to another namespace than this process's.
+    static bool DeOutroEspaco(const Dono &dono);
+    // Refuses the declaration whose folder `pasta` holds the live owner's lock.
+    [[noreturn]] static void Recusar(const Dono &dono, const std::string &pasta);
     // The lock's place cannot hold this program's lock, for the system's cause `erro`.
     [[noreturn]] static void RecusarLugar(const std::string &pasta, int erro);
 };

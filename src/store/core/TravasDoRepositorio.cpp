@@ -15,14 +15,6 @@ namespace zirk {
 
 namespace {
 
-// A save refused because the declaration's files are no longer this program's to write: the
-// declaration stays open, whole in memory, with what was typed.
-[[noreturn]] void RecusarGravacao(const std::string &motivo)
-{
-    throw ERepositorioXMLError(motivo + " " + mensagens::xml::AlteracoesMantidas,
-                               ERepositorio::Efeito::Mantem);
-}
-
 std::string BloqueioImpossivel(const std::string &pasta, int causa)
 {
     return FormatadorMensagem::Formatar(mensagens::xml::BloqueioImpossivel,
@@ -98,8 +90,7 @@ void TravasDoRepositorio::ExigirParaGravar(const std::string &chave, const Arqui
     if (pasta == m_pastaTravada && TravaDeclaracao::Mantida(pasta, m_travas.at(pasta))) {
         // Held all along: only a hand that ignores the lock changed the files meanwhile.
         if (const std::string alterado = lidos.AlteradoPorOutro(); !alterado.empty())
-            RecusarGravacao(
-                FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro, {alterado}));
+            ERepositorioXMLError::RecusarAlterado(alterado);
         return;
     }
     // Never held (the folder took no lock at the opening), or no longer: its file was deleted, moved
@@ -111,16 +102,16 @@ void TravasDoRepositorio::ExigirParaGravar(const std::string &chave, const Arqui
     try {
         posse = Tomar(pasta);
     } catch (const ERepositorioXMLError &recusa) {
-        RecusarGravacao(recusa.what()); // another program holds it now
+        ERepositorioXMLError::RecusarGravacao(recusa.what()); // another program holds it now
     }
     if (!posse)
-        RecusarGravacao(BloqueioImpossivel(pasta, errno));
+        ERepositorioXMLError::RecusarGravacao(BloqueioImpossivel(pasta, errno));
     m_travas[pasta] = *posse;
     // Another program may have opened the declaration and saved it while this one held no lock: what
     // this one holds in memory is then older than the files, and is not written over them.
     if (const std::string alterado = lidos.AlteradoPorOutro(); !alterado.empty()) {
         Soltar(pasta);
-        RecusarGravacao(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro, {alterado}));
+        ERepositorioXMLError::RecusarAlterado(alterado);
     }
     m_pastaTravada = pasta;
 }

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace zirk {
@@ -259,6 +261,112 @@ TEST_F(GravacaoSeguraTest, ArquivoNoLugarDaPastaEDitoComoTal)
               " (" + Caminho("Dados/declaracoes.xml") + ": há um arquivo no lugar de uma pasta)");
     EXPECT_FALSE(disco.GravarArquivo(Caminho("nada/declaracoes.xml"), "x"));
     EXPECT_EQ(GravacaoSegura::Causa("", errno), " (a pasta não existe)");
+}
+
+// A file made only where no file bears its name: on a medium with hard links, on one without them (a
+// rename that refuses to replace), and on a disk that takes no file. The name either holds the whole
+// content and the identity told, or what it held before; nothing else is left in the folder.
+TEST_F(GravacaoSeguraTest, CriarExclusivoSoOndeNaoHaArquivo)
+{
+    using Criacao = GravacaoSegura::Criacao;
+    struct Caso
+    {
+        const char *descricao;
+        GravacaoSegura::SimuladorFalha simulador;
+        bool existia;
+        Criacao esperada;
+        int causa; // errno of a failure
+    };
+    const auto semLigacoes = [](const std::string &, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Ligacao;
+    };
+    const auto cheio = [](const std::string &, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Escrita;
+    };
+    const Caso casos[] = {
+        {"nome livre", nullptr, false, Criacao::Criado, 0},
+        {"nome tomado", nullptr, true, Criacao::Existe, 0},
+        {"nome livre, meio sem ligações", semLigacoes, false, Criacao::Criado, 0},
+        {"nome tomado, meio sem ligações", semLigacoes, true, Criacao::Existe, 0},
+        {"disco cheio", cheio, false, Criacao::Falhou, ENOSPC},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        teste::PastaTemporaria lugar;
+        if (caso.existia)
+            lugar.Escrever(".bloqueio", "do outro");
+        simulado.Simular(caso.simulador);
+        GravacaoSegura::Identidade criado;
+        errno = 0;
+        EXPECT_EQ(disco.CriarExclusivo((lugar / ".bloqueio").string(), "123\nmeu\n", &criado), caso.esperada);
+        const int causa = errno;
+        simulado.Simular(nullptr);
+        std::vector<std::string> nomes;
+        for (const fs::directory_entry &entrada : fs::directory_iterator(lugar.Caminho()))
+            nomes.push_back(entrada.path().filename().string());
+        EXPECT_EQ(nomes,
+                  (caso.esperada == Criacao::Falhou ? std::vector<std::string> {}
+                                                    : std::vector<std::string> {".bloqueio"}));
+        switch (caso.esperada) {
+        case Criacao::Criado: {
+            EXPECT_EQ(lugar.Ler(".bloqueio"), "123\nmeu\n");
+            struct stat dados
+            {
+            };
+            ASSERT_EQ(::stat((lugar / ".bloqueio").c_str(), &dados), 0);
+            EXPECT_EQ(criado, (GravacaoSegura::Identidade {dados.st_dev, dados.st_ino}));
+            EXPECT_EQ(dados.st_nlink, 1u) << "the temporary name is gone";
+            break;
+        }
+        case Criacao::Existe:
+            EXPECT_EQ(lugar.Ler(".bloqueio"), "do outro");
+            break;
+        case Criacao::Falhou:
+            EXPECT_EQ(causa, caso.causa);
+            break;
+        }
+    }
+}
+
+// Many processes make the same file at once: exactly one makes it, whole, and every other finds it.
+TEST_F(GravacaoSeguraTest, CriarExclusivoTemUmSoVencedor)
+{
+    constexpr int Processos = 12;
+    const std::string caminho = Caminho(".bloqueio");
+    int partida[2];
+    ASSERT_EQ(::pipe(partida), 0);
+    std::vector<pid_t> filhos;
+    for (int i = 0; i < Processos; ++i) {
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            char sinal;
+            ::close(partida[1]);
+            if (::read(partida[0], &sinal, 1) < 0)
+                ::_exit(3);
+            const GravacaoSegura::Criacao criacao
+                = GravacaoSegura().CriarExclusivo(caminho, "dono " + std::to_string(i) + "\n");
+            ::_exit(criacao == GravacaoSegura::Criacao::Criado       ? 0
+                        : criacao == GravacaoSegura::Criacao::Existe ? 1
+                                                                     : 2);
+        }
+        filhos.push_back(filho);
+    }
+    ::close(partida[0]);
+    ::close(partida[1]); // every process starts at once
+    int criados = 0, existentes = 0;
+    for (pid_t filho : filhos) {
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        ASSERT_TRUE(WIFEXITED(estado));
+        criados += WEXITSTATUS(estado) == 0;
+        existentes += WEXITSTATUS(estado) == 1;
+    }
+    EXPECT_EQ(criados, 1);
+    EXPECT_EQ(existentes, Processos - 1);
+    const std::string conteudo = pasta.Ler(".bloqueio");
+    EXPECT_EQ(conteudo.rfind("dono ", 0), 0u);
+    EXPECT_EQ(conteudo.back(), '\n');
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 1);
 }
 
 } // namespace

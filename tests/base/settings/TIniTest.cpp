@@ -1,11 +1,15 @@
 #include "base/settings/TIni.h"
 #include "base/messages/ArgumentoMensagem.h"
 #include "base/runtime/Exception.h"
+#include "base/settings/ArquivoIni.h"
 #include "common/ArquivosNaoComuns.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -160,6 +164,47 @@ TEST_F(TIniTest, ArquivoGrandeDemaisNaoELido)
     EXPECT_EQ(std::filesystem::file_size(caminho), 64ull << 30);
     std::filesystem::resize_file(caminho, 0);
     EXPECT_EQ(TIni(pasta.Texto()).AvisoDeLeitura(), "");
+}
+
+// The opens of the file watched by `inotify` since last asked.
+int Aberturas(int inotify)
+{
+    int aberturas = 0;
+    alignas(inotify_event) char eventos[4096];
+    for (ssize_t lidos; (lidos = ::read(inotify, eventos, sizeof eventos)) > 0;)
+        for (char *evento = eventos; evento < eventos + lidos;
+             evento += sizeof(inotify_event) + reinterpret_cast<inotify_event *>(evento)->len)
+            aberturas += (reinterpret_cast<inotify_event *>(evento)->mask & IN_OPEN) != 0;
+    return aberturas;
+}
+
+// A settings file at its bound (1 MiB of short lines, the program's keys at its end): the settings are
+// made from one read of it, a preference asked reads it once, and each takes a moment, however many
+// lines stand before the keys.
+TEST_F(TIniTest, ArquivoNoLimiteLidoUmaVez)
+{
+    const std::string caminho = (pasta / TIni::NomeArquivo).string();
+    std::string conteudo = "[Outra]\r\n";
+    while (conteudo.size() < ArquivoIni::TamanhoMaximo - 200)
+        conteudo += "k=v\r\n";
+    conteudo += "[DirDados]\r\nDir=/dados\r\n[Preferencias]\r\nMostraAcessibilidade=1\r\n";
+    ASSERT_LE(conteudo.size(), ArquivoIni::TamanhoMaximo);
+    pasta.Escrever(TIni::NomeArquivo, conteudo);
+    const teste::Resposta resposta = teste::EmOutroProcesso(
+        [&] {
+            const int inotify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            // Each open followed by its close: events that come one after another alike are told once.
+            ::inotify_add_watch(inotify, caminho.c_str(), IN_OPEN | IN_CLOSE_NOWRITE);
+            const TIni ini(pasta.Texto());
+            const int aoFazer = Aberturas(inotify);
+            const bool acessibilidade = ini.GetMostraAcessibilidade();
+            const int aoPerguntar = Aberturas(inotify);
+            return std::to_string(aoFazer) + " " + std::to_string(aoPerguntar) + " " + ini.GetDirDados() + " "
+                + std::to_string(acessibilidade);
+        },
+        std::chrono::seconds(4));
+    ASSERT_TRUE(resposta.respondeu) << "the settings took longer than 4 s";
+    EXPECT_EQ(resposta.texto, "1 1 /dados/ 1");
 }
 
 // The settings write on the disk they carry, and their copies on the same one: a full disk is told.

@@ -38,6 +38,15 @@ std::string RecusaDaTrava(long pid, const std::string &computador)
         + " no computador " + computador + "). Feche-a nesse programa e tente de novo.";
 }
 
+std::string RecusaDaTravaEmOutroEspaco(long pid, const std::string &computador, const std::string &trava)
+{
+    return "Repositório XML - A declaração está aberta em outro programa (processo " + std::to_string(pid)
+        + " no computador " + computador
+        + "), que roda em outro espaço de processos deste computador (uma caixa de areia ou um contêiner). "
+          "Feche-a nesse programa e tente de novo. Se esse programa já foi fechado, apague o arquivo "
+        + trava + " para liberar a declaração.";
+}
+
 std::string GravacaoRecusada(const std::string &motivo)
 {
     return motivo + " " + mensagens::xml::AlteracoesMantidas;

@@ -16,6 +16,10 @@ std::string BootDesteComputador();
 std::string TravaDesteProcesso();
 // The refusal of a declaration whose lock a live program holds.
 std::string RecusaDaTrava(long pid, const std::string &computador);
+// The same when the program that holds it runs in another namespace of process numbers of this computer
+// (a container, a sandbox), which no program outside sees end: the lock `trava` is named, to be deleted
+// once that program is closed.
+std::string RecusaDaTravaEmOutroEspaco(long pid, const std::string &computador, const std::string &trava);
 // A save refused for the declaration's files alone, as the store words it: the reason, then that what
 // was typed stays in the open declaration.
 std::string GravacaoRecusada(const std::string &motivo);

@@ -178,13 +178,13 @@ TEST_F(ImpressaoEntregasTest, PastasAbreAEscolhaACadaVez)
     GravarRecibo(NomeBase + ".REC", {}, Multa);
     std::vector<std::optional<std::string>> respostas;
     int perguntas = 0;
-    const EscolhaPasta escolha(
-        [&](QWidget *, const std::string &, const std::string &) -> std::optional<std::string> {
-            ++perguntas;
-            const auto resposta = respostas.front();
-            respostas.erase(respostas.begin());
-            return resposta;
-        });
+    const EscolhaPasta escolha([&](QWidget *, const std::string &, const std::string &,
+                                   const std::string &) -> std::optional<std::string> {
+        ++perguntas;
+        const auto resposta = respostas.front();
+        respostas.erase(respostas.begin());
+        return resposta;
+    });
     const std::string pasta = Pasta().substr(0, Pasta().size() - 1);
     TfrImpressaoRecibo recibo(fachada, ambiente.Configuracao(), mensagens, &visualizacao, nullptr, escolha);
     TfrImpressaoDarfMulta multa(fachada, ambiente.Configuracao(), mensagens, &visualizacao, nullptr, escolha);
@@ -210,7 +210,7 @@ TEST_F(ImpressaoEntregasTest, ReciboEscolhidoPorTeclas)
     GravarRecibo(NomeBase + ".REC");
     GravarEntregaDe("52998224725", "BRUNO LIMA");
     const std::string pasta = Pasta().substr(0, Pasta().size() - 1);
-    const EscolhaPasta escolha([&](QWidget *, const std::string &,
+    const EscolhaPasta escolha([&](QWidget *, const std::string &, const std::string &,
                                    const std::string &) -> std::optional<std::string> { return pasta; });
     TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao, nullptr, escolha);
     RespostasModais respostas;

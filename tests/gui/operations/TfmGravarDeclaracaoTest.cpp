@@ -46,7 +46,11 @@ protected:
     std::unique_ptr<TfmGravarDeclaracao> Dialogo()
     {
         const EscolhaPasta escolha(
-            [this](QWidget *, const std::string &, const std::string &) { return pastaEscolhida; });
+            [this](QWidget *, const std::string &, const std::string &, const std::string &textoOK) {
+                // The folder the delivery is written into.
+                EXPECT_EQ(textoOK, EscolhaPasta::Salvar);
+                return pastaEscolhida;
+            });
         auto dialogo = std::make_unique<TfmGravarDeclaracao>(fachada, configuracao, mensagens, pendencias,
                                                              nullptr, nullptr, nullptr, escolha);
         return dialogo;
@@ -229,6 +233,58 @@ TEST_F(TfmGravarDeclaracaoTest, DeclaracaoJaEntregueDizAoSerSelecionada)
               std::vector<std::string> {
                   TMsgErro::FmtMsgErr("%s", {"Pasta de gravação não encontrada: " + ausente + "/."})});
     EXPECT_TRUE(outro->bGravar()->isEnabled());
+}
+
+// A first declaration transmitted is never written for delivery again, whatever the way to "&Gravar":
+// the dialog that has just written and transmitted it, or another dialog with a folder where no receipt
+// lies (its key keeps the receipt's number). Each way tells why and writes nothing.
+TEST_F(TfmGravarDeclaracaoTest, OriginalTransmitidaNaoSeGravaDeNovoPorCaminhoNenhum)
+{
+    GuardarParaEntrega(*fachada, Cpf, 10000, 0);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+    const std::string pastaChave = configuracao.GetDirAplicacao();
+    std::ofstream(pastaChave + "PLIXOR32.INI") << "[Assinatura]\r\nChave=chave de teste\r\n";
+    int transmissoes = 0;
+    // The transmission leaves the file's own receipt beside it and keeps its number with the key.
+    auto dialogo = Dialogo();
+    dialogo->SetOfertaTransmissao(
+        [&](const IdDeclaracao &escrita, const std::string &, const std::string &arquivo) {
+            ++transmissoes;
+            const std::string hash
+                = RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo).ObterHash();
+            EscreverRecibo(gravadas + Cpf + "-ZIRK-2007-2006-ORIGI.REC", Cpf, hash, pastaChave);
+            IdDeclaracao &guardada
+                = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(escrita)->GetIdDeclaracao();
+            guardada.SetRecibo(hash);
+            fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(guardada);
+        });
+    Escolher(*dialogo, TfmGravarDeclaracao::UnidadeGravadas);
+    Selecionar(*dialogo);
+    dialogo->bGravar()->click();
+    ASSERT_EQ(transmissoes, 1) << ::testing::PrintToString(Mensagens());
+
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Sim, ResultadoModal::Sim, ResultadoModal::Sim};
+    dialogo->bGravar()->click();
+    EXPECT_EQ(transmissoes, 1);
+    EXPECT_EQ(Mensagens(),
+              std::vector<std::string> {TMsgErro::FmtMsgErr(TfmGravarDeclaracao::EntregueOriginal)});
+    EXPECT_FALSE(dialogo->bGravar()->isEnabled());
+    dialogo.reset();
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+
+    const std::string outra = ambiente.Pasta().Texto() + "outra";
+    fs::create_directories(outra);
+    pastaEscolhida = outra;
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Sim, ResultadoModal::Sim, ResultadoModal::Sim};
+    auto outro = Dialogo();
+    Escolher(*outro, TfmGravarDeclaracao::UnidadePasta);
+    outro->bGravar()->click();
+    EXPECT_EQ(transmissoes, 1);
+    EXPECT_FALSE(fs::exists(outra + "/" + NomeEntrega));
+    EXPECT_EQ(Mensagens(),
+              std::vector<std::string> {TMsgErro::FmtMsgErr(TfmGravarDeclaracao::EntregueOriginal)});
 }
 
 // Blocking errors stop the write after their question; warnings only let the user cancel, correct

@@ -1,15 +1,19 @@
 #include "common/model/CadastrosEmMemoria.h"
 #include "common/model/RepositorioDeclaracaoFalso.h"
 #include "common/model/TabelasDeTeste.h"
+#include "model/declaration/Bem.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/ControladorResumos.h"
+#include "model/declaration/Divida.h"
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/TotaisDaEntrega.h"
 #include "model/rural/CadastroResultadoAR.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace zirk {
@@ -179,6 +183,62 @@ TEST_F(DeclaracaoSimplificadaTest, TotalGrandeDemaisParaOArquivoEPendencia)
     EXPECT_EQ(achadas[0].Ficha, "Resumo da Declaração");
     EXPECT_EQ(achadas[0].Mensagem,
               "O total excede o maior valor que o arquivo da declaração comporta (99.999.999.999,99)");
+}
+
+// An item of the largest value the file holds in one of its fields, added to a list of the declaration.
+template<class Repositorio, class Item>
+std::function<void(SimplificadaMontada &)>
+ItemMaior(std::shared_ptr<Repositorio> teste::CadastrosEmMemoria::*lista, void (Item::*valor)(double))
+{
+    return [lista, valor](SimplificadaMontada &m) {
+        auto item = std::make_unique<Item>();
+        ((*item).*valor)(99999999999.99);
+        (m.cadastros.*lista)->Adicionar(m.id, std::move(item));
+    };
+}
+
+// The totals of the lists are the lists' own: two items of the largest value each make a total the file
+// cannot hold, told on the list's sheet by its name before the writing refuses it.
+TEST_F(DeclaracaoSimplificadaTest, TotalDeUmaListaGrandeDemaisEPendenciaDaFichaDaLista)
+{
+    using C = teste::CadastrosEmMemoria;
+    struct Caso
+    {
+        const char *campo;
+        const char *ficha;
+        std::function<void(SimplificadaMontada &)> incluir;
+    };
+    const Caso casos[] = {
+        {"Total dos bens e direitos em 31/12/2005", Bem::Ficha,
+         ItemMaior(&C::repositorioBens, &Bem::SetValorAnoAnterior)},
+        {"Total dos bens e direitos em 31/12/2006", Bem::Ficha,
+         ItemMaior(&C::repositorioBens, &Bem::SetValorAnoAtual)},
+        {"Total das dívidas e ônus reais em 31/12/2005", Divida::Ficha,
+         ItemMaior(&C::repositorioDividas, &Divida::SetValorAnoAnterior)},
+        {"Total das dívidas e ônus reais em 31/12/2006", Divida::Ficha,
+         ItemMaior(&C::repositorioDividas, &Divida::SetValorAnoAtual)},
+        {"Total das doações", Eleicao::Ficha, ItemMaior(&C::repositorioEleicoes, &Eleicao::SetValorDoacao)},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        SimplificadaMontada m;
+        const auto doTotal = [&] {
+            ListaPendencias lista;
+            m.declaracao.VerificarPendencias(lista);
+            std::vector<Pendencia> achadas;
+            std::copy_if(lista.begin(), lista.end(), std::back_inserter(achadas),
+                         [&](const Pendencia &p) { return p.Campo == caso.campo; });
+            return achadas;
+        };
+        caso.incluir(m);
+        EXPECT_TRUE(doTotal().empty());
+        caso.incluir(m);
+        const std::vector<Pendencia> achadas = doTotal();
+        ASSERT_EQ(achadas.size(), 1u);
+        EXPECT_TRUE(achadas[0].Erro);
+        EXPECT_EQ(achadas[0].Ficha, caso.ficha);
+        EXPECT_EQ(achadas[0].Mensagem, TotaisDaEntrega::ExcedeArquivo);
+    }
 }
 
 // ---- the summaries

@@ -4,6 +4,7 @@
 #include "textformat/RegistrosPorCodigo.h"
 
 #include "../FalhasDeDisco.h"
+#include "LayoutsExportados.h"
 #include "TesteImportacao.h"
 #include "base/messages/TMsgErro.h"
 #include "base/text/Cp1252.h"
@@ -33,113 +34,9 @@ namespace {
 using teste::Campo;
 using teste::Escrito;
 using teste::EscritorRegistros;
-using teste::Valores;
-using teste::operator+;
 
 const std::string Cpf = "12345678909";
 const std::string Outro = "98765432100";
-
-// The records' own fields as the capital-gains program writes them.
-const EscritorRegistros::Layouts &Layouts()
-{
-    static const EscritorRegistros::Layouts layouts {
-        {"16",
-         std::vector<Campo> {{"NM_NOME", "C60"}}
-             + Valores({"VR_EXCLUSIVO", "VR_PEQUENO", "VR_UNICOIMOVEL", "VR_REDUCAO", "VR_IMPOSTOPAGO"})},
-        {"60",
-         std::vector<Campo> {{"NR_ITEM", "N2"},
-                             {"NR_ADQUIR", "C14"},
-                             {"NM_ADQUIR", "C60"},
-                             {"TX_BEM", "C152"},
-                             {"TX_OPER", "C43"},
-                             {"NM_LOGRA", "C40"},
-                             {"NR_NUMERO", "C6"},
-                             {"NM_COMPLEM", "C21"},
-                             {"NM_BAIRRO", "C20"},
-                             {"NR_CEP", "C8"},
-                             {"NM_MUNICIP", "C20"},
-                             {"SG_UF", "C2"}}
-             + Valores({"VR_CUSTO", "VR_RESULTVISTA"})
-             + std::vector<Campo> {{"IN_PERCENTUNICO", "I1"}, {"VR_REDUNICO", "N5,2"}}
-             + Valores({"VR_REDUCAO", "VR_RESULTREDUZIDO"}) + std::vector<Campo> {{"IN_PRAZO", "I1"}}
-             + Valores({"VR_RESULTPRAZO", "VR_GANHODECAPITAL", "VR_IMPOSTODEVIDO", "VR_ISENTO",
-                        "VR_EXCLUSIVO", "VR_IMPOSTOPAGO"})
-             + Valores({"IN_P1", "IN_P2", "IN_BAIXO", "IN_OUTRIMO", "IN_OUTRALI", "IN_PEQUENOVALOR",
-                        "IN_UNICOIMOVEL", "IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAREDUCAO",
-                        "IN_FICHAPRAZO", "IN_FICHACALCULO"},
-                       "I1")
-             + std::vector<Campo> {{"IN_MP252", "C1"}, {"IN_REFORMA", "C1"}, {"FT_REDUCMP60", "N5,2"}}
-             + Valores({"VR_REDUCMP60", "VR_RESULTREDMP60"}) + std::vector<Campo> {{"FT_REDUCMP35", "N5,2"}}
-             + Valores({"VR_REDUCMP35", "VR_RESULTREDMP35", "VR_APLICA"})
-             + std::vector<Campo> {{"PC_APLICA", "N5,2"}}
-             + Valores({"VR_GANHOAPOSAPLICA", "VR_IMPDEVAPLICA"})},
-        {"61",
-         std::vector<Campo> {{"NR_ITEM", "N2"},
-                             {"NR_ADQUIR", "C14"},
-                             {"NM_ADQUIR", "C60"},
-                             {"TX_BEM", "C152"},
-                             {"TX_OPER", "C20"}}
-             + Valores({"VR_CUSTO", "VR_RESULTVISTA"}) + std::vector<Campo> {{"IN_PRAZO", "I1"}}
-             + Valores({"VR_RESULTPRAZO", "VR_GANHODECAPITAL", "VR_IMPOSTODEVIDO", "VR_ISENTO",
-                        "VR_EXCLUSIVO", "VR_IMPOSTOPAGO"})
-             + Valores({"IN_BAIXO", "IN_PEQUENOVALOR", "IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAPRAZO",
-                        "IN_FICHACALCULO"},
-                       "I1")},
-        {"62",
-         std::vector<Campo> {{"NR_ITEM", "N2"},
-                             {"NR_ADQUIR", "C14"},
-                             {"NM_ADQUIR", "C60"},
-                             {"NR_SOC", "N14"},
-                             {"NM_SOC", "C60"},
-                             {"NM_CIDADE", "C20"},
-                             {"SG_UF", "C2"},
-                             {"DT_ALIEN", "N8"}}
-             + Valores({"VR_ALIEN", "VR_IMPOSTO", "VR_CUSTO", "VR_RESULTVISTA"})
-             + std::vector<Campo> {{"IN_PRAZO", "I1"}}
-             + Valores({"VR_RESULTPRAZO", "VR_GANHODECAPITAL", "VR_IMPOSTODEVIDO", "VR_IMP_RENDA_FONTE",
-                        "VR_IMP_DEV_APOS_COMP", "VR_ISENTO", "VR_EXCLUSIVO", "VR_IMPOSTOPAGO"})
-             + Valores({"IN_BAIXO", "IN_PEQUENOVALOR", "IN_FICHAIDENT", "IN_FICHACUSTO", "IN_FICHAAPURACAO",
-                        "IN_FICHAPRAZO", "IN_FICHACALCULO"},
-                       "I1")
-             + std::vector<Campo> {{"IN_ESPECIE", "C1"}}},
-        {"63",
-         std::vector<Campo> {{"CD_NATUR", "N1"}, {"NR_ITEM", "N2"}, {"DT_AQUIS", "N8"}, {"DT_ALIEN", "N8"}}
-             + Valores({"VR_ALIEN", "VR_PAGO", "VR_IMPOSTO", "VR_CUSTPERMUTA", "VR_APLICA"})},
-        {"64",
-         std::vector<Campo> {{"CD_NATUR", "N1"},
-                             {"NR_ITEM", "N2"},
-                             {"NR_MES", "N2"},
-                             {"VR_RECEB", "N13,2"},
-                             {"PC_DIFER", "N5,2"}}
-             + Valores({"VR_GANHO", "VR_IMPDEV", "VR_IMP_RENDA_FONTE", "VR_IMP_DEV_APOS_COMP", "VR_IMPPAGO",
-                        "VR_APLICA"})
-             + std::vector<Campo> {{"PC_APLICA", "N5,2"}}
-             + Valores({"VR_GANHOAPOSAPLICA", "VR_IMPDEVAPLICA"})},
-        {"65",
-         {{"NR_ITEM", "N2"},
-          {"CD_ESPECIE", "N1"},
-          {"QT_ALIEN", "N10"},
-          {"VR_PONDER", "N13,4"},
-          {"VR_CUSTO", "N13,2"}}},
-        {"66",
-         {{"NR_ITEM", "N2"},
-          {"NR_ANO", "N4"},
-          {"VR_PARCELA", "N13,2"},
-          {"PC_COEF", "N5,2"},
-          {"VR_PASRED", "N13,2"},
-          {"PC_REDUC", "N5,2"},
-          {"VR_REDUC", "N13,2"}}},
-        {"68",
-         {{"NR_ITEM", "N2"},
-          {"NR_ANO", "N4"},
-          {"NR_MES", "N2"},
-          {"VR_PARCELA", "N13,2"},
-          {"PC_PARC", "N5,2"},
-          {"PC_RED_PAR", "N5,2"},
-          {"PC_REDUC", "N5,2"}}},
-    };
-    return layouts;
-}
 
 // The line closed by "NR_CONTROLE": five digits the program leaves as zeros, then the weighted sum of
 // every character before the last five, written as its last five digits.
@@ -199,7 +96,7 @@ template<class T, class G> Conferencia<T> Data(const char *nome, G get)
 template<class T>
 void Conferir(const Escrito &escrito, const T &item, const std::vector<Conferencia<T>> &conferencias)
 {
-    static const EscritorRegistros nenhum(Layouts(), "", Selar);
+    static const EscritorRegistros nenhum(teste::LayoutsGanhoCapital(), "", Selar);
     for (const auto &[nome, valor] : conferencias) {
         const Campo &campo = nenhum.CampoDe(escrito.codigo, nome);
         // An indicator left blank, where it may be, reads as no.
@@ -267,7 +164,7 @@ protected:
     // their parts and a few that belong to none.
     std::vector<Escrito> Registros()
     {
-        EscritorRegistros e(Layouts(), Cpf, Selar);
+        EscritorRegistros e(teste::LayoutsGanhoCapital(), Cpf, Selar);
         return {
             e.Registro("16"),
             e.Registro("60",
@@ -514,7 +411,7 @@ TEST_F(ImportacaoGanhoCapitalTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAnd
     curtissima.push_back("6");
     // A quantity of shares the model's integer cannot hold.
     const std::string quantidadeEnorme
-        = EscritorRegistros(Layouts(), Cpf, Selar)
+        = EscritorRegistros(teste::LayoutsGanhoCapital(), Cpf, Selar)
               .Registro("65", {{"NR_ITEM", "1"}, {"CD_ESPECIE", "2"}, {"QT_ALIEN", "9999999999"}})
               .linha;
     struct Caso
@@ -545,19 +442,33 @@ TEST_F(ImportacaoGanhoCapitalTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAnd
     }
 }
 
-// A file cut anywhere in its header, or right after it, is refused with the format's own message and
-// changes nothing: the header's length is its layout's, and the person's totals must follow it.
-TEST_F(ImportacaoGanhoCapitalTest, AFileCutInOrRightAfterItsHeaderIsRefused)
+// A file cut anywhere in its header is refused with the format's own message and changes nothing; one
+// that ends with its header brings nothing, and the other person's assets stay.
+TEST_F(ImportacaoGanhoCapitalTest, AFileCutInItsHeaderIsRefusedAndOneEndingWithItBringsNothing)
 {
-    ImportarCortesDoCabecalho(FormatoGanhoCapital(), "12345678.ge6", Linhas(Registros()), "ZE",
-                              Cabecalho().size(), DocumentoZenkTXT::Corrompido + std::string("16."));
+    ImportarCortesDoCabecalho(
+        FormatoGanhoCapital(), "12345678.ge6", Linhas(Registros()), "ZE", Cabecalho().size(), [&] {
+            EXPECT_TRUE(Imoveis().empty());
+            EXPECT_EQ(Relido().Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(a)->Quantidade(), 3);
+        });
+}
+
+// The person's totals are one record among the others: a file without them brings what it holds.
+TEST_F(ImportacaoGanhoCapitalTest, AFileWithoutThePersonsTotalsBringsTheRecordsItHolds)
+{
+    std::vector<Escrito> registros = Registros();
+    registros.erase(registros.begin());
+    Importar(Linhas(registros));
+
+    EXPECT_EQ(Imoveis().size(), 2u);
+    EXPECT_TRUE(Relido().Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(a).empty());
 }
 
 // A record of another person, whatever its code, refuses the whole file: importing it twice could
 // not replace what the first import brought.
 TEST_F(ImportacaoGanhoCapitalTest, ARecordOfAnotherPersonRefusesTheFile)
 {
-    EscritorRegistros outro(Layouts(), Outro, Selar);
+    EscritorRegistros outro(teste::LayoutsGanhoCapital(), Outro, Selar);
     for (const char *codigo : {"16", "60", "61", "62", "63", "64", "65", "66", "68"}) {
         SCOPED_TRACE(codigo);
         std::vector<std::string> linhas = Linhas(Registros());

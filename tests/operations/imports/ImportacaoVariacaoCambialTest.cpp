@@ -3,6 +3,7 @@
 #include "textformat/RegistrosPorCodigo.h"
 
 #include "../FalhasDeDisco.h"
+#include "LayoutsExportados.h"
 #include "TesteImportacao.h"
 #include "base/messages/TMsgErro.h"
 #include "common/FalhaEsperada.h"
@@ -24,79 +25,7 @@ namespace {
 const std::string Cpf = "12345678909";
 const std::string Outro = "98765432100";
 
-using teste::Campo;
 using teste::Escrito;
-using teste::Valores;
-using teste::operator+;
-
-// The records' own fields as the foreign-currency program writes them, between the code and CPF in
-// front and the control number at the end.
-const teste::EscritorRegistros::Layouts &Layouts()
-{
-    static const teste::EscritorRegistros::Layouts layouts {
-        {"70",
-         {{"CD_ORIGEM", "N1"},
-          {"NR_ITEM", "N2"},
-          {"NM_ADQUIR", "C60"},
-          {"NR_ADQUIR", "C14"},
-          {"NM_DESCRICAO", "C250"},
-          {"NM_ENDERECO", "C250"},
-          {"TX_OPER", "C43"},
-          {"DT_AQUIS", "N8"},
-          {"DT_ALIEN", "N8"},
-          {"IN_PRESTACAO", "I1"}}},
-        {"71",
-         std::vector<Campo> {
-             {"CD_ORIGEM", "N1"}, {"NR_ITEM", "N2"}, {"IN_PARCELA", "I1"}, {"DT_ULTPARCELA", "N8"}}
-             + Valores(
-                 {"VR_AQUIS_BR",      "VR_ALIEN_BR",        "VR_RECTOTPARCEL_BR", "VR_CUSTOTPARCEL_BR",
-                  "VR_GANHO1_BR",     "VR_TOTREDUCAO_BR",   "VR_GANHO2_BR",       "VR_TOTIMPDEV_BR",
-                  "VR_TOTIMPPAGO_BR", "VR_GANHO3AJ_BR",     "VR_REDUCAOAJ_BR",    "VR_GANHO4AJ_BR",
-                  "VR_IMPTOTALAJ_BR", "VR_SALDOIMPAJ_BR",   "VR_TOTIMPPGAJ_BR",   "VR_REDUCAOMP252AP_BR",
-                  "VR_REDUCAOAP_BR",  "VR_COMPEMP252AP_BR", "VR_COMPEMP252AJ_BR", "VR_REDUCAOMP252AJ_BR",
-                  "VR_GANHO5AJ_BR",   "VR_GANHO6AJ_BR"})
-             + std::vector<Campo> {{"IN_AJUSTEHABILITADA", "I1"}}},
-        {"72",
-         std::vector<Campo> {{"CD_ORIGEM", "N1"}, {"NR_ITEM", "N2"}, {"DT_RECPARC", "N8"}, {"NR_ORDEM", "N3"}}
-             + Valores({"VR_RECPARC_BR", "VR_CUSTPARC_BR", "VR_GC1PARC_BR", "VR_REDPARC_BR", "VR_GC2PARC_BR",
-                        "VR_IMPDEVPARC_BR", "VR_IMPPAGPARC_BR", "VR_REDUCAOMP252PARC_BR",
-                        "VR_COMPEMP252PARC_BR", "VR_GC3PARC_BR"})},
-        {"73",
-         std::vector<Campo> {{"CD_ORIGEM", "N1"}, {"NR_ITEM", "N2"}}
-             + Valores(
-                 {"VR_AQUIS_US", "VR_ALIEN_US", "VR_RECTOTPARCEL_US", "VR_CUSTOTPARCEL_US", "VR_GANHO1_US"})
-             + Valores({"VR_COTACAOVISTA_US"}, "N13,4")
-             + Valores({"VR_GANHO1REAL_US", "VR_GANHO2_US", "VR_TOTREDUCAO_US", "VR_GANHO3_US",
-                        "VR_TOTIMPDEV_US", "VR_TOTIMPPAGO_US", "VR_REDUCAO_US", "VR_REDUCAOMP252_US",
-                        "VR_COMPENSACAOMP252_US"})},
-        {"74",
-         std::vector<Campo> {{"CD_ORIGEM", "N1"}, {"NR_ITEM", "N2"}, {"DT_RECPARC", "N8"}, {"NR_ORDEM", "N3"}}
-             + Valores({"VR_RECPARC_US", "VR_CUSTPARC_US", "VR_GC1USPARC_US"})
-             + Valores({"VR_COTACAO_US"}, "N13,4")
-             + Valores({"VR_GC1BRPARC_US", "VR_REDPARC_US", "VR_GC2PARC_US", "VR_IMPDEVPARC_US",
-                        "VR_IMPPAGPARC_US", "VR_TOTREDPARC_US", "VR_REDMP252PARC_US",
-                        "VR_COMPENSACAOMP252PAR_US", "VR_GC3PARCREAL_US"})},
-        {"75",
-         std::vector<Campo> {{"NR_ITEM", "N2"}, {"DT_DATA", "N8"}}
-             + Valores({"VR_IMP_DEVIDO_1", "VR_IMP_DEVIDO_2", "VR_IMP_CONSOLID"})},
-        {"76",
-         std::vector<Campo> {{"PAIS", "C7"},
-                             {"NM_MOEDA", "C40"},
-                             {"NR_ITEM", "N2"},
-                             {"NM_ADQUIR", "C60"},
-                             {"NR_ADQUIR", "C14"},
-                             {"DTA_ALIEN", "N8"}}
-             + Valores({"VR_ALIEN", "NR_QUANTIDADE"}) + Valores({"VR_CUSTO"}, "N13,4")
-             + Valores({"VR_CUSTOTOTAQUIS", "VR_GANHOCAPITAL"})},
-        {"77",
-         std::vector<Campo> {{"NR_ITEM", "N2"}, {"NM_MOEDA", "C40"}}
-             + Valores({"VR_GANHOCAPITAL", "VR_IMPOSTO"})},
-        {"78",
-         Valores({"VR_BENSISENTO", "VR_BENSIMPOSTO", "VR_BENSEXCLUSIVO", "VR_ESPECIEIMPOSTO",
-                  "VR_ESPECIEEXCLUSIVO"})},
-    };
-    return layouts;
-}
 
 std::string Selar(const std::string &corpo)
 {
@@ -126,7 +55,7 @@ protected:
     // A whole file of one person: an item of each origin with its parts, two currencies in cash.
     std::vector<Escrito> Registros()
     {
-        teste::EscritorRegistros e(Layouts(), Cpf, Selar);
+        teste::EscritorRegistros e(teste::LayoutsVariacaoCambial(), Cpf, Selar);
         return {
             e.Registro("70", {{"CD_ORIGEM", "1"}, {"NR_ITEM", "5"}}),
             e.Registro("70", {{"CD_ORIGEM", "2"}, {"NR_ITEM", "5"}}),
@@ -301,19 +230,39 @@ TEST_F(ImportacaoVariacaoCambialTest, ADamagedFileLeavesTheStoredFilesAsTheyWere
     }
 }
 
-// A file cut anywhere in its header, or right after it, is refused with the format's own message and
-// changes nothing: the header's length is its layout's, and the person's totals close the file.
-TEST_F(ImportacaoVariacaoCambialTest, AFileCutInOrRightAfterItsHeaderIsRefused)
+// A file cut anywhere in its header is refused with the format's own message and changes nothing; one
+// that ends with its header brings nothing, and the other person's item stays.
+TEST_F(ImportacaoVariacaoCambialTest, AFileCutInItsHeaderIsRefusedAndOneEndingWithItBringsNothing)
 {
-    ImportarCortesDoCabecalho(FormatoVariacaoCambial(), "12345678.me6", Linhas(Registros()), "GC",
-                              Cabecalho().size(), DocumentoVCTXT::Corrompido + std::string("78."));
+    ImportarCortesDoCabecalho(
+        FormatoVariacaoCambial(), "12345678.me6", Linhas(Registros()), "GC", Cabecalho().size(), [&] {
+            const auto reais
+                = Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(a);
+            ASSERT_EQ(reais->Quantidade(), 1);
+            EXPECT_EQ(reais->GetItem(0)->GetCPFContribuinte(), Outro);
+        });
+}
+
+// The person's totals are one record among the others: a file of one item in reais and no totals
+// brings that item.
+TEST_F(ImportacaoVariacaoCambialTest, AFileWithoutThePersonsTotalsBringsTheRecordsItHolds)
+{
+    const std::vector<Escrito> registros = Registros();
+    Importar(Linhas({registros[0], registros[3]}));
+
+    const auto reais = Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(a);
+    ASSERT_EQ(reais->Quantidade(), 2);
+    EXPECT_EQ(reais->GetItem(1)->GetCPFContribuinte(), Cpf);
+    EXPECT_EQ(reais->GetItem(1)->GetNumeroItem(), 8);
+    EXPECT_TRUE(
+        Relido().Cadastro<CadastroVariacaoCambial>().RecuperarItensTransporteVariacaoCambial(a).empty());
 }
 
 // A record of another person, whatever its code, refuses the whole file: importing it twice could
 // not replace what the first import brought.
 TEST_F(ImportacaoVariacaoCambialTest, ARecordOfAnotherPersonRefusesTheFile)
 {
-    teste::EscritorRegistros outro(Layouts(), Outro, Selar);
+    teste::EscritorRegistros outro(teste::LayoutsVariacaoCambial(), Outro, Selar);
     for (const char *codigo : {"70", "71", "72", "73", "74", "75", "76", "77", "78"}) {
         SCOPED_TRACE(codigo);
         std::vector<std::string> linhas = Linhas(Registros());

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,25 +55,29 @@ protected:
         relido.reset();
     }
 
-    // Every cut of the file `nome` from 10 bytes to just past its header's line end is refused and
-    // changes nothing: inside the header with the length error of its layout (`codigoCabecalho`,
-    // `cabecalho` characters), at the header's end with `semRegistro`.
+    // Every cut of the file `nome` from 10 bytes to just past its header's line end: inside the header
+    // it is refused with the length error of its layout (`codigoCabecalho`, `cabecalho` characters) and
+    // changes nothing; at the header's end the file holds no record, and the import brings nothing of
+    // the person (`nadaDaPessoa` checks it).
     void ImportarCortesDoCabecalho(const FormatoImportacao &formato, const std::string &nome,
                                    const std::vector<std::string> &linhas, const std::string &codigoCabecalho,
-                                   size_t cabecalho, const std::string &semRegistro)
+                                   size_t cabecalho, const std::function<void()> &nadaDaPessoa)
     {
         const std::string caminho = Exportado(nome, linhas);
         const std::string inteiro = ambiente.Pasta().Ler(nome);
         for (size_t corte = 10; corte <= cabecalho + 2; ++corte) {
             SCOPED_TRACE(corte);
             std::ofstream(caminho, std::ios::binary | std::ios::trunc) << inteiro.substr(0, corte);
-            const bool cabecalhoInteiro = corte == cabecalho || corte == cabecalho + 2;
-            const std::string esperada = cabecalhoInteiro
-                ? semRegistro
-                : "Tamanho da linha (" + std::to_string(corte) + ") diferente do tamanho do registro "
-                    + codigoCabecalho + " (" + std::to_string(cabecalho) + ").";
-            EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Importar(formato, caminho); }), esperada);
-            EXPECT_EQ(Arquivos(), antes);
+            if (corte == cabecalho || corte == cabecalho + 2) {
+                Importar(formato, caminho);
+                nadaDaPessoa();
+                continue;
+            }
+            const std::vector<std::string> anteriores = Arquivos();
+            EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Importar(formato, caminho); }),
+                      "Tamanho da linha (" + std::to_string(corte) + ") diferente do tamanho do registro "
+                          + codigoCabecalho + " (" + std::to_string(cabecalho) + ").");
+            EXPECT_EQ(Arquivos(), anteriores);
         }
     }
 

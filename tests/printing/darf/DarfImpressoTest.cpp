@@ -128,6 +128,31 @@ TEST_F(DarfImpressoTest, DarfComCodigoDeBarrasPelaBibliotecaDaPasta)
     EXPECT_EQ(LeitorPdf::CodigosDeBarras(pdf), std::vector<std::string> {codigo.data()});
 }
 
+// The collection code holds the value in 11 digits, cents included: a quota of a billion or more does
+// not fit. Nothing is asked nor printed, and the reason is told with the value.
+TEST_F(DarfImpressoTest, QuotaQueNaoCabeNoCodigoDeBarrasDizPorque)
+{
+    auto rendimento = std::make_unique<RendPJ>();
+    rendimento->SetNomeFontePagadora("OUTRA EMPRESA");
+    rendimento->SetCGCCPF("11444777000161");
+    rendimento->SetRendimentos(9000000000.0);
+    fachada->Lista<CadastroRendPJ>(a, false).Incluir(std::move(rendimento));
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a)->SetNumeroQuotas(1);
+    ASSERT_GE(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a)->CalcularValorQuota(), 1e9);
+
+    const std::string pdf = Caminho("grande.pdf");
+    VisualizacaoParaPdf visualizacao(pdf);
+    ImpressaoDarf impressao(*fachada, ZIRK_PASTA_TARVEL32);
+    EXPECT_FALSE(impressao.ImprimirDarfCodigoBarras(1, a, visualizacao));
+    EXPECT_FALSE(impressao.Cancelada());
+    EXPECT_EQ(impressao.GetErro(),
+              "O valor da quota (R$ " + ValorQuota()
+                  + ") é maior que o valor que o código de barras do Darf comporta "
+                    "(R$ 999.999.999,99). Imprima o Darf sem código de barras.");
+    EXPECT_EQ(visualizacao.exibicoes, 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 // The print dialog left without a choice prints nothing, writes no file and is no failure.
 TEST_F(DarfImpressoTest, DialogoDeImpressaoSemEscolhaNaoImprimeNemFalha)
 {

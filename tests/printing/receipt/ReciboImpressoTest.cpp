@@ -120,6 +120,22 @@ TEST_F(ReciboImpressoTest, SemMultaSimplificadaComRestituicaoEPastaComPonto)
               daPasta);
 }
 
+// A declaration delivered without an answer to "retificadora" is no rectifying one: "NÃO".
+TEST_F(ReciboImpressoTest, RetificadoraSemRespostaImprimeNao)
+{
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetRetificadora(255);
+    GravarEntrega();
+    GravarRecibo(NomeBase + ".REC");
+    const std::string texto = Imprimir(Pasta());
+    const std::size_t pergunta = texto.find("Declaração é retificadora?");
+    ASSERT_NE(pergunta, std::string::npos) << texto;
+    EXPECT_EQ(texto.compare(
+                  texto.find_first_not_of(" \n", pergunta + std::string("Declaração é retificadora?").size()),
+                  std::string("NÃO").size(), "NÃO"),
+              0)
+        << texto;
+}
+
 // A notice line with nothing after its fiscal-action digit prints no notice, but its digit "1"
 // still prints the fiscal-action text; more than 20 months count as 20.
 TEST_F(ReciboImpressoTest, AcaoFiscalSemNotificacaoEMesesAlemDeVinte)

@@ -33,6 +33,7 @@
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Endereco.h"
+#include "model/declaration/FamiliaConjuge.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Pagamento.h"
@@ -55,6 +56,7 @@
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
+#include "printing/text/SistemaImpressaoQt.h"
 #include "printing/text/SistemaImpressaoQtEmPdf.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +88,12 @@ protected:
         id.SetNome("ANA DE SOUZA");
         id.SetCPF("11144477735");
         id.SetCompleta(true);
+        PreencherIdentificacao();
+    }
 
+    // The taxpayer, the address and the answers of the declaration of the fixture's key.
+    void PreencherIdentificacao()
+    {
         Contribuinte &c = *fachada->Registro<CadastroContribuintes>(id).Recuperar();
         c.SetDataNascimento(DataHora::Codificar(1960, 3, 9));
         c.SetTituloEleitoral("012345678901");
@@ -725,6 +732,477 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, CadaValorDosResumosVemDoModelo)
                 v(fachada->Cadastro<CadastroDividas>().CalcularTotalAnoAtual(id))),
          Rotulo("dados informados pelo contribuinte", v(s.GetTotalIRFonteLei11033())),
          Rotulo("Comites Financ. e Candidatos ", v(s.GetDoacoesEleitorais()))});
+}
+
+// The lines of a text print as the Parts lay them out, each with its margin: label lines padded to 55
+// (or the width given) and the value, headings, blank lines of one blank, title blocks between rules.
+class LayoutDaParte
+{
+public:
+    void Texto(const std::string &texto) { linhas.push_back("   " + texto); }
+    void Branco() { Texto(" "); }
+    void Traco() { Texto(std::string(74, '_')); }
+    void Titulo(const std::string &titulo)
+    {
+        Traco();
+        Texto(titulo);
+        Traco();
+    }
+    void Cabecalho(const std::string &texto, std::size_t largura = 55)
+    {
+        Texto(Texto::PreencherDireita(texto, largura));
+    }
+    void Rotulo(const std::string &rotulo, const std::string &valor, std::size_t largura = 55)
+    {
+        Texto(Texto::PreencherDireita(rotulo, largura) + valor);
+    }
+    void Valor(const std::string &rotulo, double valor) { Rotulo(rotulo, Formatador::FormatarValor(valor)); }
+    // An item of several texts: each but the last a heading (padded, where the layout says so), the
+    // last a label line with the value.
+    void Item(const std::vector<std::string> &textos, double valor, bool cabecalhosPreenchidos = false)
+    {
+        for (std::size_t i = 0; i + 1 < textos.size(); ++i)
+            cabecalhosPreenchidos ? Cabecalho(textos[i]) : Texto(textos[i]);
+        Valor(textos.back(), valor);
+    }
+
+    std::vector<std::string> linhas;
+};
+
+// The identification of the fixture's declaration (Part of the entry and identification).
+void Identificacao(LayoutDaParte &l)
+{
+    l.Texto("IDENTIFICAÇÃO DO CONTRIBUINTE");
+    l.Traco();
+    l.Rotulo("CPF", "111.444.777-35");
+    l.Texto("Nome: ANA DE SOUZA");
+    l.Rotulo("Data de nascimento", "09/03/1960");
+    l.Rotulo("Título eleitoral", "012345678901");
+    l.Texto("Endereço : Rua DAS FLORES");
+    l.Rotulo("Número", "120");
+    l.Texto("Complemento : AP 3");
+    l.Texto("Bairro/Distrito: CENTRO");
+    l.Texto("Município :SAO PAULO");
+    l.Rotulo("Estado", "SP");
+    l.Rotulo("CEP", "01.310-100");
+    for (const char *ocupacao :
+         {"NATUREZA DA OCUPAÇÃO|11 - Empregado de empresa", "OCUPAÇÃO PRINCIPAL|212 - Engenheiro"}) {
+        const std::string texto(ocupacao);
+        l.Branco();
+        l.Texto(texto.substr(0, texto.find('|')));
+        l.Texto("Código - Descrição");
+        l.Texto(texto.substr(texto.find('|') + 1));
+    }
+    l.Branco();
+    l.Rotulo("Retificadora", "NÃO");
+    l.Texto("Número do recibo da declaração anterior");
+    l.Rotulo("do exercício de 2006", "1234567890");
+    l.Rotulo("Declaração em conjunto", "NÃO");
+    l.Rotulo("Endereço diferente", "SIM");
+}
+
+// The holder's one income from a company, 60.000,00 with 5.000,00 withheld.
+void RendimentoPJ(LayoutDaParte &l, bool completa)
+{
+    l.Titulo("RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR");
+    l.Rotulo("CNPJ/CPF DA PRINCIPAL FONTE PAGADORA", "11.222.333/0001-81");
+    l.Traco();
+    l.Texto("Nome da fonte pagadora: EMPRESA");
+    l.Rotulo("CNPJ/CPF", "11.222.333/0001-81");
+    l.Valor("Rend. recebidos de pes. jurídica", 60000);
+    if (completa)
+        l.Valor("Contr. previd. oficial", 0);
+    l.Valor("Imposto na fonte", 5000);
+    if (completa)
+        l.Valor("13º salário", 0);
+}
+
+// Months of nothing and their totals.
+void RendimentosPF(LayoutDaParte &l, const std::string &titulo)
+{
+    const std::vector<std::string> rotulos {"Pessoa física", "Exterior",           "Previdência oficial",
+                                            "Dependentes",   "Pensão alimentícia", "Livro caixa",
+                                            "Carnê-Leão"};
+    l.Titulo(titulo);
+    for (const char *mes :
+         {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"}) {
+        l.Texto(std::string("Mês: ") + mes);
+        for (const std::string &rotulo : rotulos)
+            l.Valor(rotulo, 0);
+        l.Branco();
+    }
+    l.Traco();
+    l.Texto("TOTAIS");
+    for (const std::string &rotulo : rotulos)
+        l.Valor(rotulo, 0);
+}
+
+void Isentos(LayoutDaParte &l)
+{
+    l.Titulo("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS");
+    const std::vector<std::vector<std::string>> itens {
+        {"Bolsa de estudo e pesquisa, desde que não represente",
+         "vantagem ao doador e não caracterize contraprestação", "de serviço"},
+        {"Capital das apólices de seguro ou pecúlio pago por",
+         "morte do segurado, prêmio de seguro restituído em",
+         "qualquer caso e Pecúlio recebido de entidades de", "previdência privada em decorrência de morte ou",
+         "invalidez permanente"},
+        {"Indenizações por rescisão de contrato de trabalho,", "inclusive a título de PDV, e por acidente de",
+         "trabalho e FGTS"},
+        {"Lucro na alienação de bens e/ou direitos de pequeno",
+         "valor ou do único imóvel e redução do ganho de ", "capital"},
+        {"Lucros e dividendos recebidos"},
+        {"Parcela isenta de proventos de aposentadoria, reserva",
+         "remunerada, reforma e pensão de declarantes com", "65 anos ou mais"},
+        {"Pensão, proventos de aposentadoria ou reforma por",
+         "moléstia grave ou aposentadoria ou reforma por", "acidente em serviço"},
+        {"Rendimentos de cadernetas de poupança e letras ", "hipotecárias"},
+        {"Rendimento de sócio ou titular de microempresa ou ",
+         "empresa de pequeno porte optante pelo simples, exceto", "pro labore,Aluguéis e Serviços Prestados"},
+        {"Transferências patrimoniais - doações, heranças,",
+         "meações e dissolução da sociedade conjugal ou unidade", "familiar"},
+        {"Parcela isenta correspondente à atividade rural"},
+        {"Outros"},
+        {"Rendimentos isentos e não-tributáveis dos dependentes"},
+    };
+    for (const auto &item : itens)
+        l.Item(item, 0);
+    l.Branco();
+    l.Valor("TOTAL", 0);
+}
+
+void Exclusivos(LayoutDaParte &l)
+{
+    l.Titulo("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA");
+    const std::vector<std::vector<std::string>> itens {
+        {"13º salário"},
+        {"Ganhos de capital na alienação de bens e/ou direitos"},
+        {"Ganhos de capital na alienação de bens, direitos e",
+         "aplicações financeiras adquiridos em moeda estrangeira"},
+        {"Ganhos de capital na alienação de moeda", "estrangeira em espécie"},
+        {"Ganhos líquidos em renda variável (bolsas de valores,",
+         "de mercadorias, de futuros e assemelhadas)"},
+        {"Rendimentos de aplicações financeiras"},
+        {"Outros:"},
+        {"13º salário recebido pelos dependentes"},
+        {"Rendimentos sujeitos à tributação exclusiva/definitiva", "dos dependentes, exceto 13º salário"},
+        {"TOTAL"},
+    };
+    for (const auto &item : itens)
+        l.Item(item, 0);
+}
+
+void ImpostoPago(LayoutDaParte &l)
+{
+    l.Titulo("IMPOSTO PAGO");
+    l.Valor("Imposto complementar", 0);
+    l.Valor("Imposto pago no exterior", 0);
+    l.Item({"Imposto de renda na fonte (Operações", "em bolsa - Lei 11.033, de 2004)"}, 0);
+}
+
+// The holder's and the dependants' other incomes of the simplified model, none.
+void DemaisRendimentos(LayoutDaParte &l, bool dependentes)
+{
+    l.Traco();
+    l.Cabecalho(std::string("DEMAIS RENDIMENTOS E IMPOSTO PAGO ")
+                    + (dependentes ? "DOS DEPENDENTES" : "DO TITULAR") + " (Valores em reais)",
+                74);
+    l.Traco();
+    l.Branco();
+    const std::vector<std::vector<std::string>> itens {
+        {dependentes ? "Total dos rendimentos tributáveis recebidos "
+                     : "Total dos rendimentos tributáveis recebidos",
+         "de pessoa física/exterior"},
+        {"Carnê-leão e imposto complementar"},
+    };
+    for (const auto &item : itens)
+        l.Item(item, 0, true);
+    l.Cabecalho("Rendimentos isentos e não-tributáveis");
+    const std::vector<std::vector<std::string>> outros {
+        {"   Lucros e dividendos recebidos"},
+        {"   Demais rendimentos isentos e não-tributáveis"},
+        {dependentes ? "13º salário recebido (rendimento sujeito à tributação "
+                     : "13º salário recebido (rendimento sujeito à tributação",
+         dependentes ? "exclusiva/definitiva)" : " exclusiva/definitiva)"},
+        {"Rendimentos sujeitos à tributação exclusiva/definitiva", "exceto 13º salário"},
+        {dependentes ? "Imposto de renda na fonte (Operações em" : "Imposto de renda na fonte (Operações em ",
+         "bolsa - Lei nº 11.033, de 2004)"},
+    };
+    for (const auto &item : outros)
+        l.Item(item, 0, true);
+    if (dependentes)
+        l.Branco();
+}
+
+void Transportes(LayoutDaParte &l)
+{
+    l.Titulo("TRANSPORTES (Valores em reais)");
+    l.Branco();
+    l.Cabecalho("RENDIMENTO TRIBUTÁVEL");
+    l.Valor("Resultado tributável da atividade rural", 0);
+    l.Branco();
+    l.Cabecalho("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS");
+    l.Valor("Parcela isenta correspondente à atividade rural", 0);
+    l.Valor("Parcela isenta proveniente de ganhos de capital", 0);
+    l.Item({"Parcela isenta proveniente de ", "ganhos de capital moeda estrangeira"}, 0, true);
+    l.Valor("Subtotal", 0);
+    l.Branco();
+    l.Cabecalho("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA/DEFINITIVA");
+    l.Valor("Ganhos de capital na alienação de bens e/ou direitos", 0);
+    l.Item({"Ganhos de capital na alienação de bens, direitos e ",
+            "aplicações financeiras adquiridos em moeda estrangeira"},
+           0, true);
+    l.Item({"Ganhos de capital na alienação de moeda", "estrangeira em espécie"}, 0, true);
+    l.Valor("Ganhos líquidos em renda variável", 0);
+    l.Valor("Subtotal", 0);
+}
+
+// A spouse without an answer to the simplified model: the detailed block; the CPF as the spouse's mask
+// shows it.
+void Conjuge(LayoutDaParte &l, const std::string &cpf)
+{
+    l.Titulo("INFORMAÇÕES DO CÔNJUGE");
+    l.Rotulo("CPF do cônjuge", cpf);
+    for (const char *rotulo : {"Base de cálculo do imposto devido", "Imposto retido na fonte",
+                               "Carnê-leão e imposto complementar", "Rendimentos isentos e não-tributáveis"})
+        l.Valor(rotulo, 0);
+    l.Item({"Rendimentos sujeitos à tributação", "exclusiva(inclusive 13º salário)"}, 0);
+    l.Branco();
+    l.Valor("RESULTADO", 0);
+}
+
+void Espolio(LayoutDaParte &l)
+{
+    l.Titulo("INVENTARIANTE");
+    l.Texto("CPF do inventariante:");
+    l.Texto("Nome do inventariante: ");
+    l.Texto("Endereço do inventariante: ");
+}
+
+// The number of quotas chosen, or the largest allowed when that is smaller.
+std::string QuotasImpressas(Declaracao &d)
+{
+    const int maximo = d.CalcularMaximoQuotas();
+    return std::to_string(std::min(d.GetNumeroQuotas(), maximo));
+}
+
+// The bank lines of a balance to pay, no bank given: the account is for the debit.
+void ResumoCompleto(LayoutDaParte &l, const CalculosResumoCompleta &c, Declaracao &d)
+{
+    l.Titulo("RESUMO");
+    l.Texto("RENDIMENTOS TRIBUTÁVEIS");
+    l.Valor("Recebidos de pessoas jurídicas pelo titular", c.GetRendPJTitular());
+    l.Valor("Recebidos de pessoas jurídicas pelos dependentes", c.GetRendPJDependentes());
+    l.Valor("Recebidos de pessoas físicas pelo titular", c.GetRendPFTitular());
+    l.Valor("Recebidos de pessoas físicas pelos dependentes", c.GetRendPFDependentes());
+    l.Valor("Recebidos do exterior", c.GetRendExteriorTitular() + c.GetRendExteriorDependentes());
+    l.Valor("Resultado tributável da Atividade Rural", c.GetResultadoAtividadeRural());
+    const auto total = [&l](double valor) {
+        l.Branco();
+        l.Valor("TOTAL", valor);
+        l.Branco();
+    };
+    total(c.GetTotalRendimentosTributaveis());
+    l.Texto("DEDUÇÕES");
+    l.Valor("Contribuição à previdência oficial", c.GetPrevidenciaOficial());
+    l.Valor("Contribuição à previdência privada e FAPI", c.GetPrevidenciaPrivada());
+    l.Valor("Dependentes", c.GetDeducaoDependentes());
+    l.Valor("Despesas com instrução", c.GetDeducaoInstrucao());
+    l.Valor("Despesas médicas", c.GetDeducaoDespesasMedicas());
+    l.Valor("Pensão alimentícia judicial", c.GetPensaoAlimenticia());
+    l.Valor("Livro caixa", c.GetLivroCaixa());
+    total(c.GetTotalDeducoes());
+    l.Texto("IMPOSTO DEVIDO");
+    l.Valor("Base de cálculo", c.GetBaseCalculo());
+    l.Valor("Imposto", c.GetImpostoTabela());
+    l.Valor("Dedução de incentivo", c.GetDeducaoIncentivo());
+    l.Valor("Imposto devido I", c.GetImpostoDevidoI());
+    l.Valor("Contribuição Prev. Social emp. doméstico", c.GetContribuicaoPrevidenciaria());
+    l.Valor("Imposto devido II", c.GetImpostoDevido());
+    l.Branco();
+    l.Texto("IMPOSTO PAGO");
+    l.Valor("Imposto retido na fonte do titular", c.GetImpostoRetidoFonteTitular());
+    l.Valor("Imposto retido na fonte dos dependentes", c.GetImpostoRetidoFontePJDependentes());
+    l.Valor("Carnê-Leão", c.GetCarneLeao());
+    l.Valor("Imposto complementar", c.GetImpostoComplementar());
+    l.Valor("Imposto Pago no exterior", c.GetImpostoPagoExteriorDedutivel());
+    l.Item({"Imposto retido na fonte (Operações", "em bolsa - Lei nº 11.033, de 2004)"},
+           c.GetImpostoRetidoFonteLei());
+    l.Branco();
+    l.Valor("TOTAL", c.GetTotalImpostoPago());
+    l.Branco();
+    l.Valor("IMPOSTO A RESTITUIR", c.GetImpostoRestituir());
+    l.Branco();
+    l.Valor("SALDO DE IMPOSTO A PAGAR", c.GetSaldoImpostoPagar());
+    l.Branco();
+    l.Texto("PARCELAMENTO");
+    l.Valor("Valor da quota", d.CalcularValorQuota());
+    l.Rotulo("Número de quotas", QuotasImpressas(d));
+    l.Texto("INFORMAÇÕES BANCÁRIAS");
+    l.Texto("Debito Automático: NÃO");
+    l.Texto("Banco: ");
+    l.Texto("Agencia:");
+    l.Texto("Conta para débito:");
+    l.Branco();
+    l.Branco();
+    l.Texto("IMPOSTO A PAGAR");
+    l.Branco();
+    l.Valor("Ganho de Capital-Moeda em Espécie", c.GetImpostoEspecieVariacaoCambial());
+    l.Branco();
+    l.Branco();
+    l.Texto("EVOLUÇÃO PATRIMONIAL");
+    l.Branco();
+    l.Valor("Bens e direitos em 31/12/2005", c.GetBensAnoAnterior());
+    l.Valor("Bens e direitos em 31/12/2006", c.GetBensAnoAtual());
+    l.Valor("Dívidas e ônus reais em 31/12/2005", c.GetDividasAnoAnterior());
+    l.Valor("Dívidas e ônus reais em 31/12/2006", c.GetDividasAnoAtual());
+    l.Valor("Informações do cônjuge", c.GetResultadoConjuge());
+    l.Cabecalho("DEMAIS INFORMAÇÕES");
+    l.Valor("Rendimentos isentos e não-tributáveis", c.GetTotalRendimentosIsentos());
+    l.Valor("Rendimentos sujeitos à tributação exclusiva/definitiva", c.GetTotalRendimentosExclusivos());
+    l.Valor("Imposto pago sobre Ganhos de Capital", c.GetImpostoPagoGanhosCapital());
+    l.Item({"Imposto pago Moeda Estrangeira - Bens, direitos e", "aplicações financeiras"},
+           c.GetImpostoBensVariacaoCambial());
+    l.Item({"Total do imposto retido na fonte (Operações em", "bolsa - Lei nº 11.033, de 2004), conforme",
+            "dados informados pelo contribuinte"},
+           c.GetTotalIRFonteLei11033());
+    l.Valor("Imposto pago sobre Renda Variável", c.GetImpostoPagoRendaVariavel());
+    l.Item({"Doações a Part. Políticos, ", "Comitês Financ. e Candidatos "}, c.GetDoacoesEleitorais());
+}
+
+void ResumoSimplificado(LayoutDaParte &l, const CalculosResumoSimples &s, Declaracao &d)
+{
+    l.Titulo("RESUMO");
+    l.Item({"Rendimentos tributáveis recebidos", "de pessoa jurídica pelo titular"}, s.GetRendPJTitular());
+    l.Item({"Rendimentos tributáveis recebidos de pessoa", "jurídica pelos dependentes"},
+           s.GetRendPJDependentes());
+    l.Item({"Rendimentos tributáveis recebidos de", "pessoa física/exterior"}, s.GetRendPF());
+    l.Valor("Resultado tributável da Atividade Rural", s.GetResultadoAtividadeRural());
+    l.Branco();
+    l.Valor("TOTAL DE RENDIMENTOS TRIBUTÁVEIS", s.GetTotalRendimentosTributaveis());
+    l.Branco();
+    l.Valor("Desconto simplificado", s.GetDescontoSimplificado());
+    l.Valor("Base de cálculo do imposto", s.GetBaseCalculo());
+    l.Branco();
+    l.Valor("IMPOSTO DEVIDO", s.GetImpostoDevido());
+    l.Branco();
+    l.Valor("Imposto retido na fonte do titular", s.GetImpostoRetidoFonteTitular());
+    l.Valor("Carnê-leão e imposto complementar", s.GetCarneLeao());
+    l.Item({"Imposto retido na fonte (Operações", "em bolsa - Lei nº 11.033, de 2004)"},
+           s.GetImpostoRetidoFonteLei());
+    l.Branco();
+    l.Valor("IMPOSTO A RESTITUIR", s.GetImpostoRestituir());
+    l.Valor("SALDO DO IMPOSTO A PAGAR", s.GetSaldoImpostoPagar());
+    l.Branco();
+    l.Texto("PARCELAMENTO");
+    l.Rotulo("Número de quotas", QuotasImpressas(d));
+    l.Valor("Valor da quota", d.CalcularValorQuota());
+    l.Branco();
+    l.Texto("INFORMAÇÕES BANCÁRIAS");
+    l.Texto("Debito Automático: NÃO");
+    l.Rotulo("Banco: ", "");
+    l.Rotulo("Agência:", "");
+    // Without account, the caption alone, not padded (the agency's is).
+    l.Texto("Conta para débito: ");
+    l.Branco();
+    l.Valor("Imposto a pagar - Ganho de Capital moeda em espécie", s.GetImpostoEspecieVariacaoCambial());
+    l.Branco();
+    l.Texto("OUTRAS INFORMAÇÕES");
+    l.Valor("Rendimentos isentos e não-tributáveis", s.GetTotalRendimentosIsentos());
+    l.Valor("Rendimentos sujeitos à tributação exclusiva/definitiva", s.GetTotalRendimentosExclusivos());
+    for (const char *rotulo : {"Bens e direitos em 31/12/2005", "Bens e direitos em 31/12/2006",
+                               "Dívidas e ônus reais em 31/12/2005", "Dívidas e ônus reais em 31/12/2006"})
+        l.Valor(rotulo, 0);
+    l.Item({"Total do imposto retido na fonte  (Operações em", "bolsa - Lei nº 11.033, de 2004), conforme",
+            "dados informados pelo contribuinte"},
+           s.GetTotalIRFonteLei11033());
+    l.Item({"Doações a Part. Políticos, ", "Comitês Financ. e Candidatos "}, s.GetDoacoesEleitorais());
+    l.Traco();
+}
+
+// The whole declaration of each model printed in text mode with accents into a plain-text file in UTF-8,
+// and read back line by line against its Parts' layout: every page opens with the page header between
+// rules and ends with a form feed; the sections of the model follow in the Parts' order, the lists of
+// nothing left out, every line as the Parts write it.
+TEST_F(ImpressaoDeclaracaoTXTTeste, ArquivoDeTextoIgualAoLayoutDasPartesNosDoisModelos)
+{
+    teste::AplicacaoQt::Garantir();
+    for (const bool completa : {true, false}) {
+        SCOPED_TRACE(completa ? "completa" : "simplificada");
+        UsarModelo(completa);
+        PreencherIdentificacao();
+        ComImpostoAPagar(*fachada, id);
+        const std::string arquivo = (saida.Caminho() / "declaracao.txt").string();
+        ExecucaoImpTexto paraArquivo(std::make_shared<SistemaImpressaoQt>(
+            SistemaImpressaoQt::NovaVisualizacao {}, [&](const std::vector<DestinoTexto> &) {
+                return DestinoTexto {DestinoTexto::Tipo::Arquivo, arquivo, "",
+                                     DestinoTexto::Codificacao::Utf8};
+            }));
+        ASSERT_TRUE(ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(paraArquivo, fachada, id, nullptr,
+                                                                    "C/ACENTO", TMsgErro()));
+
+        Declaracao &d = *fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
+        LayoutDaParte esperado;
+        Identificacao(esperado);
+        RendimentoPJ(esperado, completa);
+        if (completa) {
+            RendimentosPF(esperado, "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA");
+            RendimentosPF(esperado, "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA PELOS DEPENDENTES");
+            Isentos(esperado);
+            Exclusivos(esperado);
+            ImpostoPago(esperado);
+        } else {
+            DemaisRendimentos(esperado, false);
+            DemaisRendimentos(esperado, true);
+            Transportes(esperado);
+        }
+        Conjuge(esperado, fachada->Registro<CadastroConjuges>(id).Recuperar()->GetCPFFormatado());
+        Espolio(esperado);
+        if (completa) {
+            CalculosResumoCompleta c(id);
+            fachada->Cadastro<ControladorResumos>().CalcularResumoCompleta(c);
+            ResumoCompleto(esperado, c, d);
+        } else {
+            CalculosResumoSimples s(id);
+            fachada->Cadastro<ControladorResumos>().CalcularResumoSimples(s);
+            ResumoSimplificado(esperado, s, d);
+        }
+        esperado.Titulo("RENDA VARIÁVEL");
+        esperado.Titulo("RENDA VARIÁVEL");
+
+        LayoutDaParte cabecalho;
+        cabecalho.Traco();
+        for (const char *linha : {"IMPOSTO DE RENDA - PESSOA FÍSICA", "CPF:111.444.777-35",
+                                  "NOME:ANA DE SOUZA", "EXERCÍCIO:2007   ANO BASE:2006"})
+            cabecalho.Texto(linha);
+        cabecalho.Traco();
+        std::vector<std::string> corpo;
+        std::size_t paginas = 0;
+        std::vector<std::string> pagina;
+        const std::string texto = saida.Ler("declaracao.txt");
+        for (std::size_t inicio = 0, fim; inicio < texto.size(); inicio = fim + 2) {
+            fim = texto.find("\r\n", inicio);
+            ASSERT_NE(fim, std::string::npos) << "a line not ended by CR LF";
+            const std::string linha = texto.substr(inicio, fim - inicio);
+            if (linha != "\f") {
+                pagina.push_back(linha);
+                continue;
+            }
+            ++paginas;
+            ASSERT_GE(pagina.size(), cabecalho.linhas.size()) << "page " << paginas;
+            EXPECT_EQ(std::vector<std::string>(pagina.begin(), pagina.begin() + 6), cabecalho.linhas)
+                << "page " << paginas;
+            corpo.insert(corpo.end(), pagina.begin() + 6, pagina.end());
+            pagina.clear();
+        }
+        EXPECT_TRUE(pagina.empty()) << "the last page break ends the file";
+        EXPECT_GE(paginas, 3u);
+        for (std::size_t i = 0; i < std::max(corpo.size(), esperado.linhas.size()); ++i) {
+            const std::string lida = i < corpo.size() ? corpo[i] : "<none>";
+            const std::string daParte = i < esperado.linhas.size() ? esperado.linhas[i] : "<none>";
+            ASSERT_EQ(lida, daParte) << "line " << i + 1 << " of the pages' bodies";
+        }
+    }
 }
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, RendaVariavelSemValorSoOTituloComUmValorOsDozeMeses)

@@ -190,6 +190,18 @@ TEST_F(ImpressaoReciboTXTTeste, RestituicaoQuotasEModeloVemDoArquivoDeEntrega)
     }
 }
 
+// A declaration delivered without an answer to "retificadora" is no rectifying one: "NÃO", as for the
+// answer no; only yes prints "SIM".
+TEST_F(ImpressaoReciboTXTTeste, RetificadoraSemRespostaImprimeNao)
+{
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetRetificadora(255);
+    GravarEntrega();
+    GravarRecibo(NomeBase + ".REC");
+    EXPECT_NE(Imprimir().find("   DECLARACAO E REFITICADORA? NAO\r\n"), std::string::npos);
+    AlterarDR({{"IN_RETIFICADORA", "S"}});
+    EXPECT_NE(Imprimir().find("   DECLARACAO E REFITICADORA? SIM\r\n"), std::string::npos);
+}
+
 TEST_F(ImpressaoReciboTXTTeste, LinhaDeRecepcaoEAssinaturaDoDeclarante)
 {
     GravarEntrega();

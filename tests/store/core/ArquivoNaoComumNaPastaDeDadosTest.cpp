@@ -130,5 +130,29 @@ TEST_F(ArquivoNaoComumNaPastaDeDadosTest, DocumentoGrandeDemaisRecusadoSemSerLid
     }
 }
 
+// A document of the declaration within the size bound but made of millions of tiny elements, or of one
+// element with millions of attributes, which no declaration holds and which would take gigabytes once
+// parsed: refused fast, naming it and why, and left as it was.
+TEST_F(ArquivoNaoComumNaPastaDeDadosTest, DocumentoDeMilhoesDeNosRecusado)
+{
+    const std::string caminho = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("B");
+    std::string elementos, atributos;
+    for (size_t i = 0; i <= DocumentoXML::MaximoElementos; ++i)
+        elementos += "<a/>";
+    for (size_t i = 0; i <= DocumentoXML::MaximoAtributos; ++i)
+        atributos += " a=\"\"";
+    for (const std::string &filhos : {elementos, "<a" + atributos + "/>"}) {
+        ambiente.EscreverDeclaracao("B", "Bia", filhos);
+        ASSERT_LT(std::filesystem::file_size(caminho), DocumentoXML::TamanhoMaximo);
+        const teste::Resposta resposta = teste::EmOutroProcesso(
+            [&] { return MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }); });
+        ASSERT_TRUE(resposta.respondeu) << "the store took longer than the limit";
+        EXPECT_LT(resposta.tempo, std::chrono::seconds(2));
+        EXPECT_EQ(resposta.texto,
+                  std::string(mensagens::xml::DeclaracaoNaoAbre) + " (" + caminho
+                      + ": é grande demais para um arquivo desse tipo)");
+    }
+}
+
 } // namespace
 } // namespace zirk

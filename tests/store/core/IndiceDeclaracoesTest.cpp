@@ -1,6 +1,8 @@
 #include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
+#include "common/store/OutroPrograma.h"
+#include "model/declaration/Declaracao.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/core/TArqTools.h"
@@ -9,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -397,6 +400,65 @@ TEST_F(IndiceDeclaracoesTest, EntradaSemMudancaNaoReescreveOArquivo)
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), nome);
     loja.AtualizarNoIndice(a);
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana Maria") << "the failed write is made by the next save";
+}
+
+// Two programs over one data folder. A starts first and opens declaration A; then B gives declaration B
+// its receipt, creates declaration C and deletes declaration D. A then saves a new name for its
+// declaration: the index keeps what B did beside A's own change, and A's list shows B's receipt and
+// declaration, and no longer D.
+TEST_F(IndiceDeclaracoesTest, CadaProgramaGravaNoIndiceSoOQueMudou)
+{
+    for (const char *chave : {"A", "B", "D"})
+        ambiente.EscreverDeclaracao(chave, std::string("Nome ") + chave);
+    ambiente.EscreverIndice({"A", "B", "D"});
+    RepositorioZirkXML programaA(ambiente.DirDados());
+    programaA.RecuperarDeclaracao(IdDeclaracao("A"));
+    {
+        RepositorioZirkXML programaB(ambiente.DirDados());
+        IdDeclaracao &transmitida = programaB.RecuperarDeclaracao(IdDeclaracao("B"))->GetIdDeclaracao();
+        transmitida.SetRecibo("123456789012");
+        programaB.SalvarDeclaracao(transmitida);
+        programaB.RecuperarDeclaracao(IdDeclaracao("C"));
+        programaB.ExcluirDeclaracao(IdDeclaracao("D"));
+    }
+    IdDeclaracao &aberta = programaA.RecuperarDeclaracao(IdDeclaracao("A"))->GetIdDeclaracao();
+    aberta.SetNome("NOME TROCADO");
+    programaA.SalvarDeclaracao(aberta);
+
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C"}));
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "NOME TROCADO");
+    EXPECT_EQ(AtributoNoArquivo("B", "Recibo"), "123456789012");
+    EXPECT_EQ(Chaves(*programaA.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B", "C"}));
+    const IdDeclaracaoPtr entregue = programaA.BuscarIdDeclaracao("B");
+    ASSERT_NE(entregue, nullptr);
+    EXPECT_EQ(entregue->GetRecibo(), "123456789012");
+}
+
+// Programs started at once over one data folder each create a declaration: every one is in the index,
+// none written over by another that read the index before it.
+TEST_F(IndiceDeclaracoesTest, ProgramasAoMesmoTempoNaoSeApagamNoIndice)
+{
+    constexpr int Programas = 8;
+    ambiente.EscreverDeclaracao("A", "Ana");
+    ambiente.EscreverIndice({"A"});
+    teste::Partida partida;
+    std::vector<std::unique_ptr<teste::OutroPrograma>> programas;
+    for (int i = 0; i < Programas; ++i)
+        programas.push_back(std::make_unique<teste::OutroPrograma>(
+            ambiente.DirDados(), GravacaoSegura(), partida.Leitura(), [i](RepositorioZirkXML &store) {
+                store.RecuperarDeclaracao(IdDeclaracao("N" + std::to_string(i)));
+                store.FecharDeclaracao();
+                return std::string("criada");
+            }));
+    partida.Dar();
+    for (const auto &programa : programas)
+        ASSERT_EQ(programa->Resposta(), "criada");
+    std::vector<std::string> chaves = ChavesDoArquivo();
+    std::sort(chaves.begin(), chaves.end());
+    Chaves_ esperadas {"A"};
+    for (int i = 0; i < Programas; ++i)
+        esperadas.push_back("N" + std::to_string(i));
+    EXPECT_EQ(chaves, esperadas);
 }
 
 } // namespace

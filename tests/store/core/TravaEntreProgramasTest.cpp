@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sched.h>
 #include <string>
 #include <sys/wait.h>
@@ -34,6 +35,7 @@ using teste::MensagemDaFalha;
 using teste::OutroPrograma;
 using teste::Partida;
 using teste::RecusaDaTrava;
+using teste::RecusaDaTravaEmOutroEspaco;
 using teste::RecusaQueMantem;
 
 // Opens declaration B and says "aberta", or the refusal.
@@ -166,11 +168,14 @@ TEST_F(TravaEntreProgramasTest, TravaEscritaComAtrasoTemUmSoDono)
     UmDetidoEOutroLigeiro(GravacaoSegura::Etapa::Escrita, std::chrono::milliseconds(1000));
 }
 
-// A program run in a namespace of process numbers of its own (a container, a sandbox) on this computer
+// A program in another namespace of process numbers (a container or a sandbox of this computer)
 // holds the declaration: its number names, here, another process or none, yet a program outside never
-// takes its lock over. Where the system lets the test make such a program, a real one; and a lock
-// written by hand naming another namespace, with the number of a process that ended here (a lock of this
-// computer's own namespace with that number is a dead owner's, taken over).
+// takes its lock over while the computer runs the start it was written under, and says where the owner
+// runs and how the declaration is released once that program is closed. Where the system lets the test
+// make such a program, a real one; and locks written by hand naming another namespace, with the number
+// of a process that ended here. One written under another start of the computer (its boot id) is of a
+// program that ended with that start, whatever its number ("processo 1", a container's first process),
+// and is taken over; so is one of this computer's own namespace whose process ended.
 TEST_F(TravaEntreProgramasTest, DonoEmOutroEspacoDeProcessosEstaVivo)
 {
     const std::string trava = std::string("B/") + TravaDeclaracao::NomeArquivo;
@@ -187,26 +192,41 @@ TEST_F(TravaEntreProgramasTest, DonoEmOutroEspacoDeProcessosEstaVivo)
         const long numero = std::stol(conteinerizado.Resposta().substr(7));
         const std::string conteudo = ambiente.Ler(trava);
         EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }),
-                  RecusaDaTrava(numero, EsteComputador()));
+                  RecusaDaTravaEmOutroEspaco(numero, EsteComputador(), Trava()));
         EXPECT_EQ(ambiente.Ler(trava), conteudo);
     }
     conteinerizado.Terminar();
 
     const long morto = ProcessoTerminado();
     const std::string inicio = TravaDeclaracao::InicioDoProcesso(::getpid());
-    const std::string doOutroEspaco = std::to_string(morto) + "\n" + EsteComputador() + "\n" + inicio + "\n"
-        + BootDesteComputador() + "\n"
-        + (TravaDeclaracao::EspacoDeProcessos() == "pid:[1]" ? "pid:[2]" : "pid:[1]") + "\n";
-    ambiente.Escrever(trava, doOutroEspaco);
-    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }),
-              RecusaDaTrava(morto, EsteComputador()));
-    EXPECT_EQ(ambiente.Ler(trava), doOutroEspaco);
-
-    ambiente.Escrever(trava,
-                      std::to_string(morto) + "\n" + EsteComputador() + "\n" + inicio + "\n"
-                          + BootDesteComputador() + "\n" + TravaDeclaracao::EspacoDeProcessos() + "\n");
-    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }), teste::Aceito);
-    EXPECT_EQ(Dono(), std::to_string(::getpid()));
+    const std::string outroEspaco = TravaDeclaracao::EspacoDeProcessos() == "pid:[1]" ? "pid:[2]" : "pid:[1]";
+    const auto travaDe = [&](long pid, const std::string &boot, const std::string &espaco) {
+        return std::to_string(pid) + "\n" + EsteComputador() + "\n" + inicio + "\n" + boot + "\n" + espaco
+            + "\n";
+    };
+    const std::string outroBoot = "00000000-0000-4000-8000-000000000000";
+    ASSERT_NE(BootDesteComputador(), outroBoot);
+    struct Caso
+    {
+        const char *descricao;
+        std::string conteudo;
+        std::string recusa; // Aceito when the lock is taken over
+    };
+    const Caso casos[] = {
+        {"outro espaço, esta partida", travaDe(morto, BootDesteComputador(), outroEspaco),
+         RecusaDaTravaEmOutroEspaco(morto, EsteComputador(), Trava())},
+        {"outro espaço, outra partida", travaDe(1, outroBoot, outroEspaco), teste::Aceito},
+        {"este espaço, processo terminado",
+         travaDe(morto, BootDesteComputador(), TravaDeclaracao::EspacoDeProcessos()), teste::Aceito},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        ambiente.Escrever(trava, caso.conteudo);
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }), caso.recusa);
+        EXPECT_EQ(caso.recusa == teste::Aceito ? Dono() : ambiente.Ler(trava),
+                  caso.recusa == teste::Aceito ? std::to_string(::getpid()) : caso.conteudo);
+        store->FecharDeclaracao();
+    }
 }
 
 // This program holds the declaration; its lock is then deleted, moved away, or written over (a damaged
@@ -317,6 +337,105 @@ TEST_F(TravaEntreProgramasTest, ArquivoAlteradoSobATravaNaoESobrescrito)
         EXPECT_EQ(Dono(), std::to_string(::getpid()));
         store->FecharDeclaracao();
     }
+}
+
+// A file of the declaration that another hand only touched, or put again in its place with the same
+// bytes (what a synchronising tool does: a copy, then a rename), is still the one read here, and the save
+// goes through. The other way round, bytes changed in place with the size kept and the time of the last
+// change put back are a change: the save is refused and the file stays as the other hand left it.
+TEST_F(TravaEntreProgramasTest, SoOsBytesDizemSeOArquivoMudou)
+{
+    namespace fs = std::filesystem;
+    const auto tocar = [](const fs::path &caminho) {
+        fs::last_write_time(caminho, fs::last_write_time(caminho) + std::chrono::seconds(3));
+    };
+    const auto copiarERenomear = [](const fs::path &caminho) {
+        fs::copy_file(caminho, caminho.string() + ".sinc");
+        fs::rename(caminho.string() + ".sinc", caminho);
+    };
+    const auto mesmoTamanhoEHoraDeVolta = [](const fs::path &caminho) {
+        const fs::file_time_type hora = fs::last_write_time(caminho);
+        std::string bytes;
+        std::getline(std::ifstream(caminho, std::ios::binary), bytes, '\0');
+        {
+            std::fstream arquivo(caminho, std::ios::in | std::ios::out | std::ios::binary);
+            arquivo.seekp(static_cast<std::streamoff>(bytes.find("xmlns")));
+            arquivo.put('X'); // one byte changed in place, the size kept
+        }
+        fs::last_write_time(caminho, hora);
+    };
+    struct Caso
+    {
+        const char *descricao;
+        std::function<void(const fs::path &)> mudar;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"tocado", tocar, true},
+        {"copiado e renomeado com os mesmos bytes", copiarERenomear, true},
+        {"bytes mudados com o tamanho e a hora de antes", mesmoTamanhoEHoraDeVolta, false},
+    };
+    for (const std::string arquivo : {AmbienteDeclaracoes::CaminhoDEC("B"), std::string("B/GCB.xml")})
+        for (const Caso &caso : casos) {
+            SCOPED_TRACE(arquivo + ": " + caso.descricao);
+            ambiente.EscreverDeclaracao("B", "Bia");
+            store->AbrirDeclaracao(b);
+            caso.mudar(ambiente.DirDados() + arquivo);
+            const std::string mudado = ambiente.Ler(arquivo);
+            Raiz().append_child("DesteProgramaTemp");
+            EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+                      caso.aceita
+                          ? std::string(teste::Aceito)
+                          : GravacaoRecusada(FormatadorMensagem::Formatar(
+                              mensagens::xml::DeclaracaoAlteradaPorOutro, {ambiente.DirDados() + arquivo})));
+            EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")).find("DesteProgramaTemp")
+                          != std::string::npos,
+                      caso.aceita);
+            if (caso.aceita) {
+                // Written here, the file is this program's again: the next save goes through.
+                EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }), teste::Aceito);
+            } else {
+                EXPECT_EQ(ambiente.Ler(arquivo), mudado);
+            }
+            store->FecharDeclaracao();
+        }
+}
+
+// Another program takes the declaration (this one's lock deleted meanwhile) and saves it in the moment
+// between this program's proof of its lock and files and its new file taking the name: what this one
+// takes out of the name is not what it read, so it puts the other's file back and refuses, the
+// declaration staying open with what was typed.
+TEST_F(TravaEntreProgramasTest, GravacaoDeOutroNoIntervaloNaoSePerde)
+{
+    const std::string dec = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("B");
+    store->AbrirDeclaracao(b);
+    Raiz().append_child("DesteProgramaTemp");
+    std::optional<Partida> partida;
+    std::optional<OutroPrograma> outro;
+    std::string resposta;
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        if (caminho == dec && etapa == GravacaoSegura::Etapa::Renomeacao && !outro) {
+            std::filesystem::remove(Trava());
+            partida.emplace();
+            outro.emplace(ambiente.DirDados(), GravacaoSegura(), partida->Leitura(), GravarB);
+            partida->Dar();
+            resposta = outro->Resposta();
+        }
+        return false;
+    });
+    EXPECT_EQ(
+        RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+        GravacaoRecusada(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro, {dec})));
+    ambiente.SimularFalha(nullptr);
+    ASSERT_EQ(resposta, "gravada");
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")).find("DoOutroPrograma"), std::string::npos);
+    EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")).find("DesteProgramaTemp"),
+              std::string::npos);
+    EXPECT_EQ(ambiente.Listar("B"),
+              (std::vector<std::string> {"B/.bloqueio", "B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}))
+        << "nothing of this program's write stays beside the other's";
+    EXPECT_TRUE(Raiz().child("DesteProgramaTemp")) << "what was typed here stays in memory";
+    outro->Terminar();
 }
 
 // The declaration is opened where its lock cannot be written (a full disk), and the condition passes.

@@ -80,12 +80,13 @@ void TfrParcelamentoImposto::Carregar(Declaracao &declaracao)
         eQuotas->setValue(quotas);
     else
         MostrarValorQuota();
+    m_mostrado = eQuotas->value();
     m_mudancas = 1;
 }
 
 void TfrParcelamentoImposto::Mudou(int valor)
 {
-    if (!m_declaracao)
+    if (!m_declaracao || (m_mudancas != 0 && valor == m_mostrado))
         return;
     if (m_mudancas != 0)
         lQuotasReduzidas->hide();
@@ -109,7 +110,8 @@ void TfrParcelamentoImposto::Mudou(int valor)
         m_declaracao->SetNumeroQuotas(quotas);
     }
     MostrarValorQuota();
-    m_aoMudar(eQuotas->value());
+    m_mostrado = eQuotas->value();
+    m_aoMudar(m_mostrado);
 }
 
 void TfrParcelamentoImposto::MostrarValorQuota()

@@ -61,6 +61,9 @@ private:
     TMsgErro m_mensagens;
     // 0 while loading, 1 until the user's first change, 2 after it.
     int m_mudancas = 0;
+    // The number last shown: Enter in the box tells its value again (Qt's spin box does so while it
+    // follows the keys), which is no change of the person's.
+    int m_mostrado = -1;
 };
 
 } // namespace zirk

@@ -1,6 +1,7 @@
 #include "AmbienteFicha.h"
 #include "CaixasDoPrograma.h"
 #include "common/model/TabelasRuraisDeTeste.h"
+#include "gui/common/EscolhaPasta.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TGridBox.h"
 #include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <filesystem>
 #include <fstream>
@@ -376,6 +380,43 @@ TEST_F(TecladoRuralTest, PastaDigitadaNaImportacao)
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(listada, exportados.string());
     EXPECT_EQ(listados, 1);
+}
+
+// The selection screen walks as the import's screens are laid out: the folder, then its files, then the
+// buttons; from the folder typed, Tab goes to the list. "&Pasta...", which stands for the choice of a
+// drive, comes before the folder's box, and its chooser chooses a folder: its button reads "&Selecionar".
+TEST_F(TecladoRuralTest, OrdemDeTabDaSelecaoEEscolhaDaPasta)
+{
+    escolhedores.pasta = EscolhaPasta::DoSistema();
+    const std::filesystem::path exportados = pasta / "exportados";
+    std::filesystem::create_directories(exportados);
+    std::vector<std::string> focos;
+    QStringList botoes;
+    teclado::ResponderComTeclas<TFMImportacaoTelaInicialGenerica>(respostas, {Qt::Key_Return});
+    respostas.Quando<TFMImportacaoTelaSelecaoGenerica>([&](TFMImportacaoTelaSelecaoGenerica &) {
+        std::ofstream(exportados / FormatoAtividadeRural().Mascaras(*fachada, id).front()) << "";
+        for (int vez = 0; vez < 10 && NomeDoFoco() != "edPasta"; ++vez)
+            teclado::Tab();
+        teclado::Substituir(QString::fromStdString(exportados.string()));
+        teclado::Enter();
+        teclado::Tab();
+        focos.push_back(NomeDoFoco());
+        teclado::ShiftTab(2);
+        focos.push_back(NomeDoFoco());
+        teclado::Espaco();
+        teclado::Esc();
+    });
+    respostas.Quando<QFileDialog>([&](QFileDialog &escolha) {
+        for (QPushButton *botao : escolha.findChild<QDialogButtonBox *>()->findChildren<QPushButton *>())
+            botoes << botao->text();
+        teclado::Esc();
+    });
+    AbrirFicha<TFrameGenerico>("Receitas e Despesas - Brasil");
+    for (int vez = 0; vez < 20 && respostas.Restantes() > 0; ++vez)
+        QApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(focos, (std::vector<std::string> {"FileListBox", "bbPasta"}));
+    EXPECT_TRUE(botoes.contains("&Selecionar")) << botoes.join(", ").toStdString();
 }
 
 } // namespace

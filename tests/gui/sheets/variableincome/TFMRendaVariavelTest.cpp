@@ -179,6 +179,20 @@ TEST_F(TFMRendaVariavelTest, ImpostoLeiAcimaDoDevidoViraZero)
     EXPECT_EQ(NoDisco("RendaVariaveis")[0].at("ImpostoRendaFonteLei"), "150");
 }
 
+// A withholding under the law that the declaration already holds above its month's tax due (as an
+// import, or an earlier version of the program, left it), in a month the person never shows: the save
+// that turning the month makes holds it against its month's tax due all the same, tells it once and
+// stores 0.
+TEST_F(TFMRendaVariavelTest, ImpostoLeiGuardadoAcimaDoDevidoConferidoAoGravar)
+{
+    Abrir();
+    fachada->Lista<CadastroRendaVariavel>(id).Recuperar()->BuscarPorMes(3)->SetImpostoRendaFonteLei(100);
+    Mes(2);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, std::string(TFMRendaVariavel::LeiMaiorQueDevido) + ".");
+    EXPECT_EQ(NoDisco("RendaVariaveis")[2].at("ImpostoRendaFonteLei"), "0");
+}
+
 // A month shown for a declaration before is never kept: the sheet loaded again for another
 // declaration starts in January with that declaration's values, and what is typed there reaches its
 // file only.
