@@ -94,6 +94,30 @@ TEST(SorteioDoTipista, RecusasDoRebanhoSaoAsDaPropriaRegra)
     EXPECT_GT(recusadas, 100) << "the typist seldom types a count the herd refuses";
 }
 
+// The longest values the typist types into a grid's cells have the most whole digits the cell takes, and
+// their cents: the eleven of money, the herd's eight.
+TEST(SorteioDoTipista, MaioresValoresDasGradesTemTodosOsDigitos)
+{
+    for (const char *nome : {"Rebanho", "RendaVariavel", "Fundos"}) {
+        const FichaDoTipista ficha = FichasDoTipista::PorNome(nome).descricao({});
+        ASSERT_TRUE(ficha.maiorDaCelula) << nome;
+        Sorteio sorteio(17);
+        const std::vector<Valores> grade(ficha.linhas, Valores(ficha.campos.size()));
+        int vistos = 0;
+        for (int i = 0; i < 500; ++i) {
+            const auto maior
+                = ficha.maiorDaCelula(sorteio, 0, static_cast<size_t>(sorteio.Entre(0, 2)), grade);
+            if (!maior)
+                continue;
+            ++vistos;
+            std::string inteiros = maior->substr(0, maior->find(','));
+            std::erase_if(inteiros, [](char c) { return c < '0' || c > '9'; });
+            EXPECT_EQ(inteiros.size(), ficha.inteirosDaCelula) << nome << ": " << *maior;
+        }
+        EXPECT_GT(vistos, 100) << nome;
+    }
+}
+
 // The monthly dependants' deductions the typist types, right and wrong, are refused exactly when the
 // month's own rule refuses them.
 TEST(SorteioDoTipista, RecusasDosDependentesSaoAsDaPropriaRegra)
