@@ -283,6 +283,14 @@ protected:
         m_cursor = Caminho(G()).Destino(m_cursor, tecla);
     }
 
+    // Home, and a text typed before what was typed in the cell.
+    void AntesDoTexto(const std::string &texto)
+    {
+        Teclas("Home");
+        Digitar(texto);
+        m_digitado = texto + m_digitado.value_or("");
+    }
+
     // Escape: what was typed in the cell is given up, the cell holding its stored value.
     void Esc()
     {
@@ -369,10 +377,9 @@ TEST_P(CelulasDasGrades, ValorMaisLongoAtravessaAsVisitas)
 // Escape in a cell gives it back its stored value, and every key after it walks as from the cell being
 // typed: Tab, Right, Home and Page Up to their cells, a value typed into the cell itself; so after the
 // sheet is chosen again. Escape hid the cell's line, and the grid's own keys then took Tab and Right into
-// the months' column of the next row, Home and Page Up to its first row. Left and Right leave a cell just
-// typed at once, wherever the caret stands, as they leave one walked through: the grid's own arrows
-// moved the caret, and the next value was typed into the same cell.
-TEST_P(CelulasDasGrades, TeclasDepoisDoEscEDasSetas)
+// the months' column of the next row, Home and Page Up to its first row; after the sheet chosen again
+// they did so with no Escape.
+TEST_P(CelulasDasGrades, TeclasDepoisDoEsc)
 {
     Abrir();
     // A stock that the herd's outgoing counts typed below never pass.
@@ -413,15 +420,37 @@ TEST_P(CelulasDasGrades, TeclasDepoisDoEscEDasSetas)
     Tecla("Home");
     Valor("7000");
     Tecla("Down");
-    Etapa("Left e Right numa celula digitada");
+    Valor("8");
+    Tecla("Return");
+    ConferirGrade();
+}
+
+// Left and Right leave a cell just typed at once, wherever the caret stands (at the end of what was
+// typed, or moved back into it by Home), as they leave a cell walked through: the grid's own arrows
+// moved the caret, and the next value was typed into the same cell.
+TEST_P(CelulasDasGrades, SetasSaemDaCelulaDigitada)
+{
+    Abrir();
+    // A stock that the herd's outgoing counts typed below never pass.
+    Valor("100000");
+    Tecla("Tab");
     Valor("1000");
     Tecla("Right");
     Valor("300");
     Tecla("Left");
     Valor("20");
-    Tecla("Left");
+    Tecla("Right");
     Valor(Negativo() ? "-50" : "50");
-    Tecla("Return");
+    Tecla("Down");
+    Etapa("Left e Right com o cursor no meio");
+    Valor("5");
+    AntesDoTexto("4");
+    Tecla("Left");
+    Valor("9");
+    AntesDoTexto("8");
+    Tecla("Right");
+    Valor("60");
+    Tecla("Down");
     ConferirGrade();
 }
 
