@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zirk::caixapreta {
 namespace {
@@ -115,6 +118,29 @@ TEST(SorteioDoTipista, MaioresValoresDasGradesTemTodosOsDigitos)
             EXPECT_EQ(inteiros.size(), ficha.inteirosDaCelula) << nome << ": " << *maior;
         }
         EXPECT_GT(vistos, 100) << nome;
+    }
+}
+
+// The fixed seeds that guard the grids' cells still draw the steps they guard (TipistaTest's Fixas).
+TEST(SorteioDoTipista, SementesDasGradesSorteiamOQueGuardam)
+{
+    const std::vector<std::string> todas = {"grade: Escape e segue", "grade: valor colado"};
+    const std::pair<const char *, uint64_t> sementes[] = {{"ReceitasRurais", 557},
+                                                          {"Rebanho", 510},
+                                                          {"RendimentosPF", 128},
+                                                          {"RendaVariavel", 281},
+                                                          {"Fundos", 281}};
+    for (const auto &[nome, semente] : sementes) {
+        const SessaoDigitada sessao = Tipista::Sortear(FichasDoTipista::PorNome(nome), semente);
+        std::vector<std::string> guardadas = todas;
+        if (std::string(nome) != "ReceitasRurais" && std::string(nome) != "RendimentosPF")
+            guardadas.push_back("grade: o maior valor");
+        const std::string texto = sessao.roteiro.Texto();
+        for (const std::string &etapa : guardadas)
+            EXPECT_NE(texto.find("[" + etapa + "]"), std::string::npos)
+                << nome << ":" << semente << " " << etapa;
+        // A value typed, then Left: the cell is left at once.
+        EXPECT_NE(texto.find("\" Left"), std::string::npos) << nome << ":" << semente;
     }
 }
 

@@ -74,13 +74,37 @@ struct Mes
     double imposto = 0;
 };
 
+// A sheet's grid in a window of its own, shown with the focus in it; the boxes it asks for are kept.
+class GradeNaJanela : public ::testing::Test
+{
+protected:
+    void Montar(
+        DescricaoGrade descricao, std::function<void()> aoEditar = [] {})
+    {
+        AplicacaoQt::Garantir();
+        grade = new TXStringGrid(&janela);
+        grade->setGeometry(0, 0, 400, 400);
+        ficha = new GradeFicha(grade, std::move(descricao), std::move(aoEditar), caixas);
+        ficha->Mostrar();
+        janela.resize(400, 420);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        grade->setFocus();
+    }
+
+    MensagensGravadas mensagens;
+    const TMsgErro caixas = mensagens;
+    QWidget janela;
+    TXStringGrid *grade = nullptr;
+    GradeFicha *ficha = nullptr;
+};
+
 // A month grid of a typed column and a computed one, with the totals, shown with the focus in it.
-class GradeDosMesesTest : public ::testing::Test
+class GradeDosMesesTest : public GradeNaJanela
 {
 protected:
     GradeDosMesesTest()
     {
-        AplicacaoQt::Garantir();
         meses[2].imposto = 10;
         const std::function<Mes *(int)> mes = [this](int numero) {
             return &meses[numero - 1];
@@ -90,15 +114,7 @@ protected:
             {ColunaGrade::De<Mes>("Rendimento", mes, &Mes::GetRendimento, &Mes::SetRendimento),
              ColunaGrade::De<Mes>("Imposto", mes, &Mes::GetImposto)},
             QStringLiteral("Total")};
-        grade = new TXStringGrid(&janela);
-        grade->setGeometry(0, 0, 300, 400);
-        ficha = new GradeFicha(
-            grade, descricao, [this] { ++edicoes; }, caixas);
-        ficha->Mostrar();
-        janela.resize(300, 420);
-        janela.show();
-        QApplication::setActiveWindow(&janela);
-        grade->setFocus();
+        Montar(std::move(descricao), [this] { ++edicoes; });
     }
 
     // The text stored in the month's cell of the typed column as leaving the cell stores it; whether it
@@ -117,11 +133,6 @@ protected:
 
     std::array<Mes, 12> meses {};
     int edicoes = 0;
-    MensagensGravadas mensagens;
-    const TMsgErro caixas = mensagens;
-    QWidget janela;
-    TXStringGrid *grade = nullptr;
-    GradeFicha *ficha = nullptr;
 };
 
 // A typed value reaches its month through the setter and the total follows; text that is no number
@@ -237,12 +248,11 @@ TEST(GradeFichaTest, EdicaoSemTeclaJulgadaPelaRegra)
 
 // A grid of one column of values, with a loss taken where the column says, shown with the focus in it;
 // keys handed to the line that edits its cells.
-class GradeComTeclasTest : public ::testing::Test
+class GradeComTeclasTest : public GradeNaJanela
 {
 protected:
     void Montar(bool negativos, std::function<bool(const QString &, QChar)> regra = {})
     {
-        AplicacaoQt::Garantir();
         DescricaoGrade descricao;
         descricao.rotulos = {ColunaRotulos::Meses()};
         for (auto *valores : {&primeira, &segunda}) {
@@ -254,15 +264,7 @@ protected:
             descricao.colunas.push_back(coluna);
         }
         descricao.aceitaCaractere = std::move(regra);
-        grade = new TXStringGrid(&janela);
-        grade->setGeometry(0, 0, 400, 400);
-        ficha = new GradeFicha(
-            grade, descricao, [] {}, caixas);
-        janela.resize(400, 420);
-        janela.show();
-        QApplication::setActiveWindow(&janela);
-        ficha->Mostrar();
-        grade->setFocus();
+        GradeNaJanela::Montar(std::move(descricao));
     }
 
     QLineEdit *Linha() const { return ficha->Editor()->Linha(); }
@@ -270,11 +272,6 @@ protected:
 
     std::array<double, 12> primeira {};
     std::array<double, 12> segunda {};
-    MensagensGravadas mensagens;
-    const TMsgErro caixas = mensagens;
-    QWidget janela;
-    TXStringGrid *grade = nullptr;
-    GradeFicha *ficha = nullptr;
 };
 
 // The longest value a cell holds, 11 integer digits and 2 decimals with its points and its sign, is
