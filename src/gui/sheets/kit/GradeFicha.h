@@ -71,8 +71,9 @@ struct DescricaoGrade
 // refuses with the rule's message; a refused cell shows its stored value again, no other cell is
 // touched, and the cursor stays on it to be typed again, whatever key or click left it. Computed cells and
 // the totals are read from the model after every stored value. The keys move as TeclasDaCelula::Destino
-// says, within the value cells and passing over the computed ones. A number the calculator drops on a
-// value cell is stored as if typed there.
+// says, within the value cells and passing over the computed ones; a key that reaches the grid while no
+// cell is typed is typed into its current cell, so that it moves the same way. A number the calculator
+// drops on a value cell is stored as if typed there.
 class GradeFicha : public QObject
 {
     Q_OBJECT
