@@ -212,6 +212,8 @@ const Caso Casos[] = {
     {C::Rebanho, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
     {C::Rebanho, "Backspace na virgula da contagem cheia", "", nullptr, "12345678,5<Ctrl+Left><BackSpace>",
      "12345678,5"},
+    {C::Rebanho, "Delete na virgula da contagem cheia", "", nullptr, ",5<Home>12345678<Delete>",
+     "12345678,5"},
     {C::Rebanho, "colado pelo menu mais curto", "12345678", "123456789", "<Menu>o", "12345678"},
     {C::Rebanho, "colado com ponto nos decimais", "100", "1,5.5", "<Ctrl+v>", "100"},
     {C::Receitas, "Esc, digitacao e Ctrl+Z", "2520", nullptr, "777<Escape>9<Ctrl+z>", "2520"},
