@@ -204,6 +204,15 @@ struct FichaDoTipista
     std::function<std::optional<CaixaPrevista>(size_t linha, size_t coluna, const std::string &texto,
                                                const std::vector<Valores> &grade)>
         recusaDaCelula;
+    // The longest value the cell takes, as a person types it (its thousands points or none, a loss where
+    // the cell takes one), with the rows as they stand; none where such a value would break the sheet's
+    // rule with the other cells, or take the declaration's balance beyond what closing it takes without a
+    // question. None at all when not given.
+    std::function<std::optional<std::string>(Sorteio &, size_t linha, size_t coluna,
+                                             const std::vector<Valores> &grade)>
+        maiorDaCelula;
+    // The integer digits a cell takes.
+    size_t inteirosDaCelula = 11;
 };
 
 } // namespace zirk::caixapreta

@@ -27,6 +27,10 @@ enum class Controle {
     Celula, // a month's cell of the incomes from individuals
     Rebanho, // a count of the herd, a cell with a rule of its own
     Quotas, // the number of quotas, a number with arrows
+    // The other grids' cells, each corrected as the sheet loads it from the file.
+    Receitas, // a month's cell of the rural receipts in Brazil
+    Mercado, // a market's cell of the variable income
+    Fundo, // a month's result in the funds' worksheet
 };
 
 struct Caso
@@ -55,8 +59,8 @@ std::string Vezes(const std::string &tecla, int vezes)
 
 void PrintTo(Controle controle, std::ostream *saida)
 {
-    constexpr const char *nomes[]
-        = {"Moeda", "Codigo", "Memo", "Cpf", "Cnpj", "Data", "Celula", "Rebanho", "Quotas"};
+    constexpr const char *nomes[] = {"Moeda",  "Codigo",  "Memo",   "Cpf",      "Cnpj",    "Data",
+                                     "Celula", "Rebanho", "Quotas", "Receitas", "Mercado", "Fundo"};
     *saida << nomes[static_cast<int>(controle)];
 }
 
@@ -168,8 +172,8 @@ const Caso Casos[] = {
     {C::Celula, "Backspace", "", nullptr, "1200<BackSpace>5", "1205"},
     {C::Celula, "Home e digitacao", "", nullptr, "34<Home>1", "134"},
     {C::Celula, "Shift+Home e digitacao", "", nullptr, "987<Shift+Home>45", "45"},
-    {C::Celula, "digito dentro da celula cheia", "", nullptr,
-     "12345678901<Left><Left><Left>5<caixa:Valor Inválido!>", "12345678901"},
+    {C::Celula, "digito dentro da celula cheia", "", nullptr, "12345678901<Home>5<caixa:Valor Inválido!>",
+     "12345678901"},
     {C::Celula, "Alt+Backspace desfaz", "", nullptr, "12<Alt+BackSpace>", "0"},
     {C::Celula, "colado simples", "", "1.234,56", "<Ctrl+v>", "1234,56"},
     {C::Celula, "colado negativo", "500", "-150,00", "<Ctrl+v><caixa:Valor negativo>", "500"},
@@ -195,6 +199,35 @@ const Caso Casos[] = {
     {C::Quotas, "colado", "", "2", "<Ctrl+v><caixa:juros SELIC>", "2"},
     {C::Quotas, "colado com letras", "", "x", "<Ctrl+v>", "2"},
     {C::Quotas, "acima do maximo", "", nullptr, "9<caixa:juros SELIC><caixa:até 8 (oito) quotas>", "8"},
+
+    // Every grid's cell: Escape gives back the stored value and the editing goes on, so that an undo of
+    // what is typed next gives that value back; an editing begun by a character emptied the cell first,
+    // and its undo stored 0. A paste from the context menu is judged as Ctrl+V's, silently; a word
+    // deleted never takes the comma alone.
+    {C::Celula, "Esc, digitacao e Ctrl+Z", "2520", nullptr, "777<Escape>9<Ctrl+z>", "2520"},
+    {C::Celula, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
+    {C::Celula, "colado pelo menu negativo", "2520", "-150,00", "<Menu>o", "2520"},
+    {C::Celula, "Ctrl+Backspace na virgula", "", nullptr, "1234,56<Ctrl+Left><Ctrl+BackSpace>", "1234,56"},
+    {C::Rebanho, "Esc, digitacao e Ctrl+Z", "2520", nullptr, "777<Escape>9<Ctrl+z>", "2520"},
+    {C::Rebanho, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
+    {C::Rebanho, "Backspace na virgula da contagem cheia", "", nullptr, "12345678,5<Ctrl+Left><BackSpace>",
+     "12345678,5"},
+    {C::Rebanho, "Delete na virgula da contagem cheia", "", nullptr, ",5<Home>12345678<Delete>",
+     "12345678,5"},
+    {C::Rebanho, "colado pelo menu mais curto", "12345678", "123456789", "<Menu>o", "12345678"},
+    {C::Rebanho, "colado com ponto nos decimais", "100", "1,5.5", "<Ctrl+v>", "100"},
+    {C::Receitas, "Esc, digitacao e Ctrl+Z", "2520", nullptr, "777<Escape>9<Ctrl+z>", "2520"},
+    {C::Receitas, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
+    {C::Receitas, "Esc e digitacao", "2520", nullptr, "777<Escape>9", "9"},
+    {C::Receitas, "Ctrl+Backspace na virgula", "2520", nullptr, "1234,56<Ctrl+Left><Ctrl+BackSpace>",
+     "1234,56"},
+    {C::Receitas, "colado o mais longo com pontos", "", "12.345.678.901,23", "<Ctrl+v>", "12345678901,23"},
+    {C::Mercado, "Esc, digitacao e Ctrl+Z", "-2520", nullptr, "777<Escape>9<Ctrl+z>", "-2520"},
+    {C::Mercado, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
+    {C::Mercado, "colado o mais longo negativo", "", "-12.345.678.901,23", "<Ctrl+v>", "-12345678901,23"},
+    {C::Fundo, "Esc, digitacao e Ctrl+Z", "-2520", nullptr, "777<Escape>9<Ctrl+z>", "-2520"},
+    {C::Fundo, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
+    {C::Fundo, "colado o mais longo negativo", "", "-12.345.678.901,23", "<Ctrl+v>", "-12345678901,23"},
 };
 
 // The people of the rows that type a dependant, in the rows' order.
@@ -398,6 +431,39 @@ protected:
             ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", caso->esperado}});
         }
     }
+
+    // A cell of a grid for each row, as the sheet loads it from the file: the values stored first, one a
+    // cell, walked by `passo` from the grid's first cell; the sheet left, so that they are written, and
+    // shown again, its cursor brought back to the first cell by Page Up and Home; then each row's keys
+    // in its cell, walked the same way.
+    std::vector<Esperado> CelulasRelidas(Controle controle, const std::function<void()> &mostrar,
+                                         const std::string &passo,
+                                         const std::function<Esperado(size_t indice)> &lugar)
+    {
+        const std::vector<const Caso *> linhas = Linhas(controle);
+        Etapa("valores guardados");
+        for (const Caso *caso : linhas) {
+            if (!caso->guardado.empty())
+                Digitar(caso->guardado);
+            Teclas(passo);
+        }
+        mostrar();
+        Teclas("PgUp");
+        Teclas("Home");
+        std::vector<Esperado> esperados;
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            const Caso &caso = *linhas[i];
+            Etapa(caso.nome);
+            if (caso.copiado)
+                Tela().Copiar(caso.copiado);
+            Executar(caso.teclas);
+            Teclas(passo);
+            Esperado esperado = lugar(i);
+            esperado.valor = caso.esperado;
+            esperados.push_back(esperado);
+        }
+        return esperados;
+    }
 };
 
 // Every row of the control's kind is typed, each into a field of its own; the file then holds what each
@@ -433,7 +499,7 @@ TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
     case Controle::Rebanho: {
         Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
         Ficha(3, "rebanho");
-        const char *colunas[] = {"EstoqueInicial", "Aquisicoes"};
+        const char *colunas[] = {"EstoqueInicial", "Aquisicoes", "Nascidos"};
         const auto esperados = Grade(controle, 5, [&](int especie, int coluna) {
             return Esperado {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[" + std::to_string(especie) + "]",
                              colunas[coluna], ""};
@@ -445,6 +511,62 @@ TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
     case Controle::Quotas:
         Quotas();
         break;
+    case Controle::Receitas: {
+        Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
+        Ficha(1, "receitas e despesas");
+        Caixa("Importação de dados de Atividade Rural", "Escape");
+        const auto esperados = CelulasRelidas(
+            controle,
+            [this] {
+                Ficha(0, "outra ficha rural");
+                Ficha(1, "receitas e despesas de novo");
+            },
+            "Down",
+            [](size_t i) {
+                return Esperado {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[" + std::to_string(i % 12 + 1) + "]",
+                                 i < 12 ? "ReceitaBrutaMensal" : "DespesaCusteioInvestimento", ""};
+            });
+        Ficha(0, "saida das receitas");
+        ConferirNoDisco(esperados);
+        break;
+    }
+    case Controle::Mercado: {
+        Menu({"Alt+P", "V"}, "renda variavel");
+        const auto esperados = CelulasRelidas(
+            controle,
+            [this] {
+                Ficha(1, "fundos");
+                Ficha(0, "mercados de novo");
+            },
+            "Down",
+            [](size_t i) {
+                const char *mercados[]
+                    = {"MercVistaAcoes", "MercVistaOuro", "MercVistaOuroFora", "MercOpcoesAcoes"};
+                return Esperado {"RendaVariaveis/RendaVariavel[1]/GCComuns", mercados[i], ""};
+            });
+        Ficha(1, "saida dos mercados");
+        ConferirNoDisco(esperados);
+        break;
+    }
+    case Controle::Fundo: {
+        Menu({"Alt+P", "V"}, "renda variavel");
+        Ficha(1, "fundos");
+        const auto esperados = CelulasRelidas(
+            controle,
+            [this] {
+                Ficha(0, "mercados");
+                Ficha(1, "fundos de novo");
+            },
+            "Tab",
+            [](size_t i) {
+                return Esperado {"RendaVariaveisPlanilha/RendaVariavelPlanilha[" + std::to_string(i + 1)
+                                     + "]",
+                                 "ResutadoLiqMes", ""};
+            });
+        Ficha(0, "saida dos fundos");
+        ConferirNoDisco(esperados);
+        break;
+    }
     }
 }
 
@@ -458,7 +580,8 @@ std::string NomeDoControle(const ::testing::TestParamInfo<Controle> &info)
 INSTANTIATE_TEST_SUITE_P(Controles, TeclasDeEdicao,
                          ::testing::Values(Controle::Moeda, Controle::Codigo, Controle::Memo, Controle::Cpf,
                                            Controle::Cnpj, Controle::Data, Controle::Celula,
-                                           Controle::Rebanho, Controle::Quotas),
+                                           Controle::Rebanho, Controle::Quotas, Controle::Receitas,
+                                           Controle::Mercado, Controle::Fundo),
                          NomeDoControle);
 
 // The sheets' own rules on what is corrected or pasted, each where a person meets it.

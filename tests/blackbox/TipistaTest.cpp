@@ -161,6 +161,15 @@ const Semente Fixas[] = {
     // mistake, told as "Valor negativo"; a loss is pasted only where one is taken.
     {"DemaisRendimentos", 6270073594076902744U},
     {"ReceitasRuraisExterior", 5532046934597859248U},
+    // The grids' cells: the longest values (a loss of eleven integer digits among them) cut as the cell
+    // was visited again, digits thrown away by Escape and the walk gone from the grid's own keys into the
+    // months' column, Left and Right moving the caret instead of leaving a cell just typed, values typed
+    // around Home, after Delete, and pasted.
+    {"ReceitasRurais", 557},
+    {"Rebanho", 510},
+    {"RendimentosPF", 128},
+    {"RendaVariavel", 281},
+    {"Fundos", 281},
     // A session of each other sheet: lists, records, grids and the income-statement wizard.
     {"RendimentosPJDependentes", 101},
     {"Doacoes", 102},

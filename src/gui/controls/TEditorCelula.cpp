@@ -49,18 +49,17 @@ void TEditorCelula::BeginEdit()
     if (!grade || m_escondendo)
         return;
     QLineEdit *linha = Linha();
-    // The character that started the editing replaces the text, as typing over a cell does; it is
-    // typed, so that the line's validator refuses it as it would any other key.
-    const QChar primeiro = grade->UltimoCaractere();
-    linha->setText(primeiro.isNull() ? grade->Cells(grade->ColunaEditada(), grade->LinhaEditada())
-                                     : QString());
-    if (!primeiro.isNull())
-        linha->insert(QString(primeiro));
+    linha->setText(grade->Cells(grade->ColunaEditada(), grade->LinhaEditada()));
     m_editando = true;
     linha->show();
     linha->setFocus();
-    if (primeiro.isNull())
-        linha->selectAll();
+    linha->selectAll();
+    // The character that started the editing replaces the text, as typing over a cell does; it is
+    // typed over the text selected, so that the line's validator refuses it as it would any other key,
+    // and an undo gives back the cell's text, never an empty cell.
+    const QChar primeiro = grade->UltimoCaractere();
+    if (!primeiro.isNull())
+        linha->insert(QString(primeiro));
 }
 
 void TEditorCelula::SetBounds(const QRect &retangulo)
@@ -144,8 +143,10 @@ bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() != QEvent::KeyPress)
         return false;
     auto *tecla = static_cast<QKeyEvent *>(evento);
+    // Escape gives the cell's text back, selected, and the editing goes on: what is typed next replaces
+    // it, and every key walks on from the cell as from any editing.
     if (tecla->key() == Qt::Key_Escape) {
-        Esconder();
+        Reler();
         return true;
     }
     // With Ctrl the arrows and Delete are the window's commands (to the first or the last line, the
