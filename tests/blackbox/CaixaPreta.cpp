@@ -410,9 +410,29 @@ void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
                     {esperado.caminho.empty() ? esperado.item : esperado.caminho});
 }
 
+void CaixaPreta::EsperarAsTeclas()
+{
+    const std::vector<Datilografo::Enviada> &enviadas = m_datilografo->Enviadas();
+    EsperarAte(
+        [&] {
+            return EnviadasNaoTomadas(enviadas, m_enviadasConferidas, TeclasNaSaida(m_programa->Saida()))
+                .empty();
+        },
+        Ms(LimiteDisco));
+    for (int ping = 0; ping < 2; ++ping)
+        m_tela->Responde(m_principal, Ms(LimiteDisco));
+}
+
+void CaixaPreta::CopiadoDeOutroPrograma(const std::string &texto)
+{
+    EsperarAsTeclas();
+    m_tela->Copiar(texto);
+}
+
 void CaixaPreta::ConferirArquivo(const std::function<std::vector<std::string>(const std::string &)> &divergir,
                                  const std::vector<std::string> &mostrar)
 {
+    EsperarAsTeclas();
     std::vector<std::string> divergencias;
     std::string xml;
     const bool conferido = EsperarAte(

@@ -124,14 +124,20 @@ protected:
     // box's answer started is then done: a print, a write), and holds them against the boxes shown.
     void ConferirCaixas();
 
+    // A text another program on the display copies (a bank's page, a spreadsheet), for the program to
+    // paste: as a person copies it there, once the program has done with the keys typed before, which
+    // may paste what the clipboard held until now.
+    void CopiadoDeOutroPrograma(const std::string &texto);
+
     TelaX &Tela() { return *m_tela; }
     std::string Situacao();
     [[noreturn]] void Falhar(const std::string &oQue);
 
 private:
-    // Waits until `divergir` finds nothing wrong with the declaration's file; else fails the journey,
-    // showing what differs, the elements named as the file holds them, and the boxes shown since the
-    // last check.
+    // Waits until the program has taken every key typed and done with them, then until `divergir` finds
+    // nothing wrong with the declaration's file; else fails the journey, showing what differs, the
+    // elements named as the file holds them, and the boxes shown since the last check. A file read before
+    // the last keys were done with could hold an earlier save that happened to match.
     void ConferirArquivo(const std::function<std::vector<std::string>(const std::string &)> &divergir,
                          const std::vector<std::string> &mostrar);
     std::vector<CaixaMostrada> CaixasMostradas() const;
@@ -144,6 +150,10 @@ private:
     // The keys typed since the last check that the program never took, each told with the window the X
     // server sent it to (the keys still waiting in the program for their window are waited for).
     std::vector<std::string> TeclasNaoTomadas();
+    // Waits (as long as a step may take) for every key typed to have been taken by the program, and for
+    // the program to have done with them: it has answered two pings after the last was taken, the second
+    // once what the first found waiting was handled.
+    void EsperarAsTeclas();
     std::string NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const;
 
     std::unique_ptr<TelaX> m_tela;

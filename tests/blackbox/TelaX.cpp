@@ -53,6 +53,12 @@ std::string LerPropriedade(Display *conexao, Window janela, Atom propriedade, At
     return std::string(reinterpret_cast<const char *>(dados), itens);
 }
 
+// An event of the window `janela` points to, for XCheckIfEvent.
+Bool DaJanela(Display *, XEvent *evento, XPointer janela)
+{
+    return evento->xany.window == *reinterpret_cast<Window *>(janela) ? True : False;
+}
+
 // A window may close between two questions about it: the answer is then empty, never the end of the
 // test.
 int IgnorarErro(Display *, XErrorEvent *)
@@ -181,10 +187,12 @@ TelaX::~TelaX()
     XCloseDisplay(m_conexao);
 }
 
+// The new owner takes the clipboard before the old one goes, so that there is no moment without one, when
+// a paste would get nothing.
 void TelaX::Copiar(const std::string &texto)
 {
-    m_copiou.reset();
-    m_copiou = std::make_unique<OutroPrograma>(texto);
+    auto copiou = std::make_unique<OutroPrograma>(texto);
+    m_copiou = std::move(copiou);
 }
 
 std::vector<Window> TelaX::Janelas(Window janela, const char *nome) const
@@ -242,6 +250,40 @@ std::vector<std::string> TelaX::Titulos() const
     for (const Window janela : Janelas(m_raiz, "_NET_CLIENT_LIST"))
         titulos.push_back(Titulo(janela));
     return titulos;
+}
+
+// The program answers on the root window, to the window manager, with the ping's own data (as an event of
+// the root's structure); the test's connection hears it there too.
+bool TelaX::Responde(Window janela, std::chrono::milliseconds limite)
+{
+    const Atom protocolos = XInternAtom(m_conexao, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(m_conexao, "_NET_WM_PING", False);
+    XWindowAttributes atributos;
+    XGetWindowAttributes(m_conexao, m_raiz, &atributos);
+    if (!(atributos.your_event_mask & StructureNotifyMask))
+        XSelectInput(m_conexao, m_raiz, atributos.your_event_mask | StructureNotifyMask);
+    XEvent pedido {};
+    pedido.xclient.type = ClientMessage;
+    pedido.xclient.window = janela;
+    pedido.xclient.message_type = protocolos;
+    pedido.xclient.format = 32;
+    pedido.xclient.data.l[0] = static_cast<long>(ping);
+    pedido.xclient.data.l[1] = ++m_pings;
+    pedido.xclient.data.l[2] = static_cast<long>(janela);
+    XSendEvent(m_conexao, janela, False, NoEventMask, &pedido);
+    XFlush(m_conexao);
+    return EsperarAte(
+        [&] {
+            // Every event the root window brings is taken, so that none piles up.
+            XEvent resposta;
+            while (XCheckIfEvent(m_conexao, &resposta, &DaJanela, reinterpret_cast<XPointer>(&m_raiz)))
+                if (resposta.type == ClientMessage && resposta.xclient.message_type == protocolos
+                    && static_cast<Atom>(resposta.xclient.data.l[0]) == ping
+                    && resposta.xclient.data.l[1] == m_pings)
+                    return true;
+            return false;
+        },
+        limite);
 }
 
 void TelaX::SalvarImagem(const std::filesystem::path &arquivo) const

@@ -39,6 +39,9 @@ public:
     Window JanelaDeCima() const;
     // The titles of every window the window manager manages, the program's main window among them.
     std::vector<std::string> Titulos() const;
+    // Whether the program that made the window answered, within `limite`, the window manager's ping
+    // (_NET_WM_PING) sent to it now: it has then read every event the server sent it before.
+    bool Responde(Window janela, std::chrono::milliseconds limite);
 
     // A picture of the whole screen, as a PNG file.
     void SalvarImagem(const std::filesystem::path &arquivo) const;
@@ -60,6 +63,8 @@ private:
     Display *m_conexao = nullptr;
     Window m_raiz = 0;
     Window m_dona = 0;
+    // The pings sent, each told by its number.
+    long m_pings = 0;
     std::unique_ptr<OutroPrograma> m_copiou;
 };
 
