@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -423,9 +424,22 @@ void CaixaPreta::EsperarAsTeclas()
         m_tela->Responde(m_principal, Ms(LimiteDisco));
 }
 
+void CaixaPreta::Teclas(const std::string &combinacao, int vezes)
+{
+    static const std::set<std::string> Copias = {"Ctrl+C", "Ctrl+c", "Ctrl+X", "Ctrl+x"};
+    if (Copias.contains(combinacao))
+        m_copiasNoPrograma += vezes;
+    m_datilografo->Pressionar(combinacao, vezes);
+}
+
+// The keys the program holds for a window still to come (a box a field's entering opens) are read from the
+// server, and told, before they reach the window they wait for: the copies they make are seen on the
+// clipboard, one change of its owner each.
 void CaixaPreta::CopiadoDeOutroPrograma(const std::string &texto)
 {
     EsperarAsTeclas();
+    EsperarAte([this] { return m_tela->CopiasDeOutrasJanelas() >= m_copiasNoPrograma; }, Ms(LimiteDisco));
+    m_copiasNoPrograma = 0;
     m_tela->Copiar(texto);
 }
 

@@ -65,10 +65,7 @@ protected:
     void Foto(const std::string &nome);
 
     void Digitar(const std::string &texto) { m_datilografo->Digitar(texto); }
-    void Teclas(const std::string &combinacao, int vezes = 1)
-    {
-        m_datilografo->Pressionar(combinacao, vezes);
-    }
+    void Teclas(const std::string &combinacao, int vezes = 1);
     void Tab(int vezes = 1) { Teclas("Tab", vezes); }
     // Typed, then that many Tabs.
     void Campo(const std::string &texto, int tabs = 1);
@@ -126,7 +123,8 @@ protected:
 
     // A text another program on the display copies (a bank's page, a spreadsheet), for the program to
     // paste: as a person copies it there, once the program has done with the keys typed before, which
-    // may paste what the clipboard held until now.
+    // may paste what the clipboard held until now, and has made the copies the Ctrl+C and Ctrl+X typed
+    // before asked for (made later, one would take the clipboard back).
     void CopiadoDeOutroPrograma(const std::string &texto);
 
     TelaX &Tela() { return *m_tela; }
@@ -170,6 +168,9 @@ private:
     size_t m_teclasSemCaixaAvisadas = 0;
     // The keys typed that a check has looked for in the program's output already.
     size_t m_enviadasConferidas = 0;
+    // The Ctrl+C and Ctrl+X typed since another program last copied, each a copy in the program when
+    // something was selected (the journeys copy only what is).
+    int m_copiasNoPrograma = 0;
 };
 
 } // namespace zirk::caixapreta

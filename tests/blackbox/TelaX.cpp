@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <poll.h>
 
@@ -90,6 +91,9 @@ public:
     OutroPrograma(const OutroPrograma &) = delete;
     OutroPrograma &operator=(const OutroPrograma &) = delete;
 
+    // The window that took the clipboard, once it has; 0 when it could not.
+    Window Janela() const { return m_janela; }
+
 private:
     void Servir(std::promise<void> &pronto)
     {
@@ -101,6 +105,7 @@ private:
         const Window janela = XCreateSimpleWindow(conexao, DefaultRootWindow(conexao), 0, 0, 1, 1, 0, 0, 0);
         XSetSelectionOwner(conexao, XInternAtom(conexao, "CLIPBOARD", False), janela, CurrentTime);
         XSync(conexao, False);
+        m_janela = janela;
         pronto.set_value();
         pollfd espera {ConnectionNumber(conexao), POLLIN, 0};
         while (!m_parar) {
@@ -148,6 +153,7 @@ private:
     }
 
     const std::string m_texto;
+    Window m_janela = 0;
     std::atomic<bool> m_parar = false;
     std::thread m_linha;
 };
@@ -171,6 +177,13 @@ TelaX::TelaX()
                                  "run the suite through ctest, which gives each test a virtual display");
     m_raiz = DefaultRootWindow(m_conexao);
     XSetErrorHandler(IgnorarErro);
+    int erros = 0;
+    if (!XFixesQueryExtension(m_conexao, &m_eventosXFixes, &erros))
+        throw std::runtime_error("the display has no XFIXES, by which the test sees the program copy");
+    m_vigia = XCreateSimpleWindow(m_conexao, m_raiz, 0, 0, 1, 1, 0, 0, 0);
+    XFixesSelectSelectionInput(m_conexao, m_vigia, XInternAtom(m_conexao, "CLIPBOARD", False),
+                               XFixesSetSelectionOwnerNotifyMask);
+    XSync(m_conexao, False);
 }
 
 void TelaX::EsvaziarAreaDeTransferencia()
@@ -187,10 +200,23 @@ TelaX::~TelaX()
     XCloseDisplay(m_conexao);
 }
 
+int TelaX::CopiasDeOutrasJanelas()
+{
+    XEvent evento;
+    while (XCheckTypedWindowEvent(m_conexao, m_vigia, m_eventosXFixes + XFixesSelectionNotify, &evento)) {
+        const Window dona = reinterpret_cast<XFixesSelectionNotifyEvent &>(evento).owner;
+        if (dona != None && dona != m_dona && (!m_copiou || dona != m_copiou->Janela()))
+            ++m_copias;
+    }
+    return m_copias;
+}
+
 // The new owner takes the clipboard before the old one goes, so that there is no moment without one, when
-// a paste would get nothing.
+// a paste would get nothing. The copies counted from now on are those made after it.
 void TelaX::Copiar(const std::string &texto)
 {
+    CopiasDeOutrasJanelas();
+    m_copias = 0;
     auto copiou = std::make_unique<OutroPrograma>(texto);
     m_copiou = std::move(copiou);
 }

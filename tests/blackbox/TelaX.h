@@ -53,6 +53,9 @@ public:
     // The text copied by another program on the display (a bank's page, a spreadsheet): the clipboard
     // holds it, and gives it to the window that pastes, until something else is copied.
     void Copiar(const std::string &texto);
+    // How many times a window other than the test's own has taken the clipboard since another program
+    // last copied: the copies the program has made since.
+    int CopiasDeOutrasJanelas();
 
 private:
     class OutroPrograma;
@@ -63,6 +66,11 @@ private:
     Display *m_conexao = nullptr;
     Window m_raiz = 0;
     Window m_dona = 0;
+    // The window the server tells of every change of the clipboard's owner (XFIXES), by events of that
+    // extension's first number.
+    Window m_vigia = 0;
+    int m_eventosXFixes = 0;
+    int m_copias = 0;
     // The pings sent, each told by its number.
     long m_pings = 0;
     std::unique_ptr<OutroPrograma> m_copiou;
