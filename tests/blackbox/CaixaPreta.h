@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,8 +124,9 @@ protected:
 
     // A text another program on the display copies (a bank's page, a spreadsheet), for the program to
     // paste: as a person copies it there, once the program has done with the keys typed before, which
-    // may paste what the clipboard held until now, and has made the copies the Ctrl+C and Ctrl+X typed
-    // before asked for (made later, one would take the clipboard back).
+    // may paste what the clipboard held until now (its pastes of another program's text are waited for),
+    // and has made the copies the Ctrl+C and Ctrl+X typed before asked for (made later, one would take
+    // the clipboard back).
     void CopiadoDeOutroPrograma(const std::string &texto);
 
     TelaX &Tela() { return *m_tela; }
@@ -171,6 +173,9 @@ private:
     // The Ctrl+C and Ctrl+X typed since another program last copied, each a copy in the program when
     // something was selected (the journeys copy only what is).
     int m_copiasNoPrograma = 0;
+    // The Ctrl+V and Shift+Insert typed since, before the first of those copies: pastes of what another
+    // program copied, when typed into a field; none before another program has copied.
+    std::optional<int> m_colagensDoCopiado;
 };
 
 } // namespace zirk::caixapreta

@@ -93,6 +93,8 @@ public:
 
     // The window that took the clipboard, once it has; 0 when it could not.
     Window Janela() const { return m_janela; }
+    // How many times a window pasting was given the text.
+    int Entregas() const { return m_entregas; }
 
 private:
     void Servir(std::promise<void> &pronto)
@@ -145,6 +147,7 @@ private:
             XChangeProperty(conexao, pedido.requestor, propriedade, tipo, 8, PropModeReplace,
                             reinterpret_cast<const unsigned char *>(m_texto.data()),
                             static_cast<int>(m_texto.size()));
+            ++m_entregas;
         } else {
             resposta.property = None;
         }
@@ -154,6 +157,7 @@ private:
 
     const std::string m_texto;
     Window m_janela = 0;
+    std::atomic<int> m_entregas = 0;
     std::atomic<bool> m_parar = false;
     std::thread m_linha;
 };
@@ -209,6 +213,11 @@ int TelaX::CopiasDeOutrasJanelas()
             ++m_copias;
     }
     return m_copias;
+}
+
+int TelaX::ColagensDoCopiado() const
+{
+    return m_copiou ? m_copiou->Entregas() : 0;
 }
 
 // The new owner takes the clipboard before the old one goes, so that there is no moment without one, when

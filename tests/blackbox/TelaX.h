@@ -56,6 +56,8 @@ public:
     // How many times a window other than the test's own has taken the clipboard since another program
     // last copied: the copies the program has made since.
     int CopiasDeOutrasJanelas();
+    // How many times a window pasting has been given the text another program last copied.
+    int ColagensDoCopiado() const;
 
 private:
     class OutroPrograma;
