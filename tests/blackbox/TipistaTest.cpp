@@ -169,6 +169,10 @@ const Semente Fixas[] = {
     // once the keys typed here have been taken; its copies wait for that now.
     {"DemaisRendimentos", 129, R"(Ctrl\+C\n  \[colagem recusada em 0[1-6][^\]]*\]\n +\{copied "-)"},
     {"Doacoes", 110, R"(Ctrl\+C[\s\S]*\[colado de outro programa em CNPJ\])"},
+    // A dependant's birth date left empty after a paste it refused: the file leaves an empty date out
+    // there, where the typist expected the empty date written.
+    {"Dependentes", 7431667024597147293U,
+     R"(\[colagem recusada em Data de nascimento\]\n +\{copied "[^"]*"\} Ctrl\+V Return)"},
     // An area copied from a field of cents and pasted where one decimal is taken: the typist's own
     // mistake, refused by the field as the same text typed is; amounts are pasted only where their
     // decimals are taken.
