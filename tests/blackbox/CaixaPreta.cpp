@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -414,9 +415,53 @@ void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
                     {esperado.caminho.empty() ? esperado.item : esperado.caminho});
 }
 
+void CaixaPreta::EsperarAsTeclas()
+{
+    const std::vector<Datilografo::Enviada> &enviadas = m_datilografo->Enviadas();
+    EsperarAte(
+        [&] {
+            return EnviadasNaoTomadas(enviadas, m_enviadasConferidas, TeclasNaSaida(m_programa->Saida()))
+                .empty();
+        },
+        Ms(LimiteDisco));
+    for (int ping = 0; ping < 2; ++ping)
+        m_tela->Responde(m_principal, Ms(LimiteDisco));
+}
+
+void CaixaPreta::Teclas(const std::string &combinacao, int vezes)
+{
+    static const std::set<std::string> Copias = {"Ctrl+C", "Ctrl+c", "Ctrl+X", "Ctrl+x"};
+    static const std::set<std::string> Colagens = {"Ctrl+V", "Ctrl+v", "Shift+Insert"};
+    if (Copias.contains(combinacao))
+        m_copiasNoPrograma += vezes;
+    // Once the program has copied, it pastes its own text.
+    else if (Colagens.contains(combinacao) && m_copiasNoPrograma == 0 && m_colagensDoCopiado)
+        *m_colagensDoCopiado += vezes;
+    m_datilografo->Pressionar(combinacao, vezes);
+}
+
+// The keys the program holds for a window still to come (a box a field's entering opens) are read from the
+// server, and told, before they reach the window they wait for: the copies they make are seen on the
+// clipboard, one change of its owner each, and their pastes of the text another program copied by that
+// program's giving it.
+void CaixaPreta::CopiadoDeOutroPrograma(const std::string &texto)
+{
+    EsperarAsTeclas();
+    EsperarAte(
+        [this] {
+            return m_tela->CopiasDeOutrasJanelas() >= m_copiasNoPrograma
+                && (!m_colagensDoCopiado || m_tela->ColagensDoCopiado() >= *m_colagensDoCopiado);
+        },
+        Ms(LimiteDisco));
+    m_copiasNoPrograma = 0;
+    m_colagensDoCopiado = 0;
+    m_tela->Copiar(texto);
+}
+
 void CaixaPreta::ConferirArquivo(const std::function<std::vector<std::string>(const std::string &)> &divergir,
                                  const std::vector<std::string> &mostrar, Documento documento)
 {
+    EsperarAsTeclas();
     std::vector<std::string> divergencias;
     std::string xml;
     const bool conferido = EsperarAte(

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,7 @@ protected:
     void Foto(const std::string &nome);
 
     void Digitar(const std::string &texto) { m_datilografo->Digitar(texto); }
-    void Teclas(const std::string &combinacao, int vezes = 1)
-    {
-        m_datilografo->Pressionar(combinacao, vezes);
-    }
+    void Teclas(const std::string &combinacao, int vezes = 1);
     void Tab(int vezes = 1) { Teclas("Tab", vezes); }
     // Typed, then that many Tabs.
     void Campo(const std::string &texto, int tabs = 1);
@@ -128,14 +126,22 @@ protected:
     // box's answer started is then done: a print, a write), and holds them against the boxes shown.
     void ConferirCaixas();
 
+    // A text another program on the display copies (a bank's page, a spreadsheet), for the program to
+    // paste: as a person copies it there, once the program has done with the keys typed before, which
+    // may paste what the clipboard held until now (its pastes of another program's text are waited for),
+    // and has made the copies the Ctrl+C and Ctrl+X typed before asked for (made later, one would take
+    // the clipboard back).
+    void CopiadoDeOutroPrograma(const std::string &texto);
+
     TelaX &Tela() { return *m_tela; }
     std::string Situacao();
     [[noreturn]] void Falhar(const std::string &oQue);
 
 private:
-    // Waits until `divergir` finds nothing wrong with the declaration's file; else fails the journey,
-    // showing what differs, the elements named as the file holds them, and the boxes shown since the
-    // last check.
+    // Waits until the program has taken every key typed and done with them, then until `divergir` finds
+    // nothing wrong with the declaration's file; else fails the journey, showing what differs, the
+    // elements named as the file holds them, and the boxes shown since the last check. A file read before
+    // the last keys were done with could hold an earlier save that happened to match.
     void ConferirArquivo(const std::function<std::vector<std::string>(const std::string &)> &divergir,
                          const std::vector<std::string> &mostrar,
                          Documento documento = Documento::Declaracao);
@@ -149,6 +155,10 @@ private:
     // The keys typed since the last check that the program never took, each told with the window the X
     // server sent it to (the keys still waiting in the program for their window are waited for).
     std::vector<std::string> TeclasNaoTomadas();
+    // Waits (as long as a step may take) for every key typed to have been taken by the program, and for
+    // the program to have done with them: it has answered two pings after the last was taken, the second
+    // once what the first found waiting was handled.
+    void EsperarAsTeclas();
     std::string NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const;
 
     std::unique_ptr<TelaX> m_tela;
@@ -165,6 +175,12 @@ private:
     size_t m_teclasSemCaixaAvisadas = 0;
     // The keys typed that a check has looked for in the program's output already.
     size_t m_enviadasConferidas = 0;
+    // The Ctrl+C and Ctrl+X typed since another program last copied, each a copy in the program when
+    // something was selected (the journeys copy only what is).
+    int m_copiasNoPrograma = 0;
+    // The Ctrl+V and Shift+Insert typed since, before the first of those copies: pastes of what another
+    // program copied, when typed into a field; none before another program has copied.
+    std::optional<int> m_colagensDoCopiado;
 };
 
 } // namespace zirk::caixapreta

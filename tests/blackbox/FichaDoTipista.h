@@ -62,6 +62,12 @@ struct CampoDaFicha
     bool colaPontuado = false;
     // A money field that takes a loss: a minus typed or pasted.
     bool negativos = false;
+    // A money field that takes any amount without a box (an asset's, a debt's balance): the largest it
+    // holds, 99.999.999.999,99, is typed now and then (and `maximo` is that amount).
+    bool maiorValor = false;
+    // A date the file leaves out while it is empty (a dependant's birth date), where others write the
+    // empty date.
+    bool dataVaziaOmitida = false;
 };
 
 // The texts of one item's fields as they stand (a list's item, a record, a grid's row), by the fields'

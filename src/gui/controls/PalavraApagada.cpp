@@ -1,8 +1,8 @@
 #include "gui/controls/PalavraApagada.h"
 
-#include <QLineEdit>
+#include "base/text/EscalaDoNumero.h"
 
-#include <algorithm>
+#include <QLineEdit>
 
 namespace zirk {
 
@@ -22,11 +22,8 @@ PalavraApagada ApagarPalavra(const QLineEdit &linha, bool paraTras)
     const int inicio = copia.selectionStart();
     const int fim = inicio + copia.selectionLength();
     QString texto = linha.text();
-    const bool levaAVirgula = texto.mid(inicio, fim - inicio).contains(QLatin1Char(','));
-    const QString depois = texto.mid(fim);
-    const bool digitosDepois = std::any_of(depois.begin(), depois.end(), [](QChar c) { return c.isDigit(); });
     texto.remove(inicio, fim - inicio);
-    return {texto, !levaAVirgula || !digitosDepois};
+    return {texto, EscalaMantida(linha.text().toStdString(), texto.toStdString())};
 }
 
 } // namespace zirk
