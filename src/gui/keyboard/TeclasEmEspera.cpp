@@ -156,8 +156,9 @@ bool TeclasEmEspera::Chegou(const Tecla &tecla)
         m_doTrabalho.push_back(tecla);
         return true;
     }
-    if (pressao)
-        m_ocupado = true;
+    // A release may open a window too (a refusal told once its key is let go): the key read with it
+    // waits for the program to have done with it, as after a press.
+    m_ocupado = true;
     return false;
 }
 

@@ -96,7 +96,7 @@ private:
     QElapsedTimer m_desdeDestino;
     // The window of the program the X server last gave the keyboard to.
     std::uint32_t m_foco = 0;
-    // A key was pressed, and handed to Qt, since the event loop last passed.
+    // A key was pressed or let go, and handed to Qt, since the event loop last passed.
     bool m_ocupado = false;
     // The keys sent again that have not come back yet.
     int m_emTransito = 0;
