@@ -244,6 +244,20 @@ std::vector<std::string> TelaX::Titulos() const
     return titulos;
 }
 
+void TelaX::FecharPeloGerente(Window janela) const
+{
+    XEvent evento {};
+    evento.xclient.type = ClientMessage;
+    evento.xclient.window = janela;
+    evento.xclient.message_type = XInternAtom(m_conexao, "_NET_CLOSE_WINDOW", False);
+    evento.xclient.format = 32;
+    evento.xclient.data.l[0] = CurrentTime;
+    // From a pager or a task bar, as the specification of the window managers' hints names them.
+    evento.xclient.data.l[1] = 2;
+    XSendEvent(m_conexao, m_raiz, False, SubstructureRedirectMask | SubstructureNotifyMask, &evento);
+    XFlush(m_conexao);
+}
+
 void TelaX::SalvarImagem(const std::filesystem::path &arquivo) const
 {
     XWindowAttributes atributos;

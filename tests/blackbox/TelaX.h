@@ -40,6 +40,10 @@ public:
     // The titles of every window the window manager manages, the program's main window among them.
     std::vector<std::string> Titulos() const;
 
+    // Asks the window manager to close the window, as its title bar's close button or a task bar asks
+    // (_NET_CLOSE_WINDOW): the window manager tells the window's program to close it.
+    void FecharPeloGerente(Window janela) const;
+
     // A picture of the whole screen, as a PNG file.
     void SalvarImagem(const std::filesystem::path &arquivo) const;
     // The text the clipboard holds, asked of its owner; empty when nobody owns it or it does not

@@ -2,8 +2,10 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <memory>
 
@@ -17,6 +19,18 @@ void SelecionarTextoDoCampo(QWidget &campo)
         texto->selectAll();
     else if (auto *numero = qobject_cast<QAbstractSpinBox *>(&campo))
         numero->selectAll();
+}
+
+void LevarFocoDoCampo(QWidget &destino)
+{
+    QWidget *janela = destino.window();
+    const QPointer<QWidget> campo = janela->focusWidget();
+    const bool semAviso = campo && campo != &destino && QApplication::focusWidget() != campo;
+    destino.setFocus(Qt::OtherFocusReason);
+    if (!semAviso || !campo || janela->focusWidget() == campo)
+        return;
+    QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(campo, &saida);
 }
 
 void DevolverFocoAoCampo(QWidget &campo)

@@ -11,6 +11,12 @@ namespace zirk {
 // the field itself does then.
 void DevolverFocoAoCampo(QWidget &campo);
 
+// Takes the focus to `destino` (the sheet, the tree) as a person leaving the field that has it does: the
+// field hands over its value and runs its check. A window that has not the activation back yet (a box has
+// just closed, and the window system gives the window its activation in its own time) has its focus moved
+// by Qt without a word to the field; the field is told of its leaving all the same.
+void LevarFocoDoCampo(QWidget &destino);
+
 // Selects the whole text of a field that holds one (a line, a money or code field, a memo, a number with
 // arrows); any other control is left as it is.
 void SelecionarTextoDoCampo(QWidget &campo);

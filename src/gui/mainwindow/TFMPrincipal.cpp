@@ -7,6 +7,7 @@
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
 #include "gui/controls/DesfazerPeloAlt.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/keyboard/TeclasAdiante.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
@@ -19,6 +20,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/declarations/Conversao.h"
+#include "operations/delivery/GravacaoCopia.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -204,7 +206,8 @@ void TFMPrincipal::miConverterClick()
     if (!m_declaracao)
         return;
     std::optional<TeclasAdiante> teclasAdiante(std::in_place, *this, TeclasAdiante::DaJanela::Nenhuma);
-    GuardarFichaAtual();
+    if (!GuardarParaFechar())
+        return;
     IdDeclaracao id = *m_declaracao;
     if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
         return;
@@ -220,7 +223,7 @@ void TFMPrincipal::miConverterClick()
 // and loads what the import brought.
 void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &importacao)
 {
-    if (!m_declaracao)
+    if (!m_declaracao || !GuardarParaFechar())
         return;
     const IdDeclaracao id = *m_declaracao;
     const int mostrado = m_arvore.Indice(Arvore()->currentItem());
@@ -334,8 +337,18 @@ void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
 
 void TFMPrincipal::closeEvent(QCloseEvent *evento)
 {
-    // Leaving the program asks none of the close command's questions; the current sheet saves.
-    GuardaExcecoes::Executar([this] { AtivarDeclaracao(std::nullopt); });
+    // Leaving the program asks none of the close command's questions; the current sheet saves. A save the
+    // store refused asks first, and the person may stay.
+    bool fechar = true;
+    GuardaExcecoes::Executar([&] {
+        fechar = GuardarParaFechar();
+        if (fechar)
+            AtivarDeclaracao(std::nullopt);
+    });
+    if (!fechar) {
+        evento->ignore();
+        return;
+    }
     m_pendencias.Liberar();
     QMainWindow::closeEvent(evento);
 }
@@ -414,6 +427,7 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
     if (m_fachada)
         m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     m_declaracao = id;
+    m_recusaNaDeclaracao.clear();
     TClasseStr::GravarLog(Configuracao(), "Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
     MontarArvoreFichas();
@@ -438,11 +452,12 @@ void TFMPrincipal::FecharDeclaracao()
     CursorEspera espera;
     // The control being edited hands over its value before its sheet is left.
     if (m_declaracao && Arvore()->isVisible() && Arvore()->isEnabled())
-        Arvore()->setFocus();
+        LevarFocoDoCampo(*Arvore());
     const IdDeclaracao fechada = m_declaracao.value_or(IdDeclaracao());
     m_declaracao.reset();
-    if (m_fichaAtual)
-        m_fichaAtual->Desativar();
+    DeixarFichaAoFechar();
+    m_recusaNaDeclaracao.clear();
+    m_fecharSemGravar = false;
     LimparArvore();
     m_grupoAtual.reset();
     // The list of a closed declaration has nothing more to show, and a click in its window would open
@@ -452,6 +467,19 @@ void TFMPrincipal::FecharDeclaracao()
     AtualizarTela();
     if (m_fachada)
         m_fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+}
+
+void TFMPrincipal::DeixarFichaAoFechar()
+{
+    if (!m_fichaAtual)
+        return;
+    try {
+        m_fichaAtual->Desativar();
+    } catch (const ERepositorio &recusa) {
+        if (!m_fecharSemGravar || !recusa.MantemDeclaracao())
+            throw;
+        TClasseStr::GravarLog(Configuracao(), std::string("EXCEÇÃO ---> ") + recusa.what());
+    }
 }
 
 void TFMPrincipal::FecharAposErroDoRepositorio()
@@ -528,6 +556,10 @@ bool TFMPrincipal::FecharPrimeiro(const std::string &acao, std::optional<TeclasA
     if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
     teclasAdiante.emplace(*this, TeclasAdiante::DaJanela::Nenhuma);
+    if (!GuardarParaFechar()) {
+        teclasAdiante.reset();
+        return false;
+    }
     AtivarDeclaracao(std::nullopt);
     teclasAdiante->SeguirParaAProximaJanela();
     return true;
@@ -732,21 +764,33 @@ void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
 
 bool TFMPrincipal::GuardarParaFechar()
 {
+    m_fecharSemGravar = false;
+    if (!m_declaracao)
+        return true;
+    const QPointer<QWidget> campo = m_fichaAtual ? m_fichaAtual->CampoComFoco() : nullptr;
     try {
         GuardarFichaAtual();
-        return true;
     } catch (const ERepositorio &recusa) {
         if (!recusa.MantemDeclaracao())
             throw;
-        m_gravacaoRecusada = recusa.what();
-        if (Mensagens().Confirmar(PerguntaFecharSemGravar, {std::string(recusa.what())})
-            != ResultadoModal::Sim)
-            return false;
-        // Closed without saving again what was refused.
-        if (m_fichaAtual)
-            m_fichaAtual->SetModificado(false);
-        return true;
+        m_recusaNaDeclaracao = recusa.what();
+        m_gravacaoRecusada = m_recusaNaDeclaracao;
     }
+    if (m_recusaNaDeclaracao.empty())
+        return true;
+    const IdDeclaracao id = *m_declaracao;
+    if (!FechamentoDeclaracao::FecharSemGravar(Mensagens(), m_recusaNaDeclaracao, [this, &id] {
+            return GravacaoCopia::GuardarDaMemoria(m_fachada, Configuracao(), Mensagens(), id);
+        })) {
+        if (m_fichaAtual)
+            m_fichaAtual->VoltarAoCampo(campo);
+        return false;
+    }
+    // Closed without saving again what was refused.
+    m_fecharSemGravar = true;
+    if (m_fichaAtual)
+        m_fichaAtual->SetModificado(false);
+    return true;
 }
 
 void TFMPrincipal::GuardarFichaAtual()
@@ -1010,6 +1054,8 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
         if (!mantida || mensagem != m_gravacaoRecusada)
             Mensagens().MostrarErro("%s", {mensagem});
         m_gravacaoRecusada = mantida ? mensagem : std::string();
+        if (mantida)
+            m_recusaNaDeclaracao = mensagem;
         if (!mantida) {
             FecharAposErroDoRepositorio();
             if (aberta)
