@@ -217,6 +217,10 @@ std::vector<std::string> CaixaPreta::TeclasSemCaixaTomadas(const std::vector<Cai
     const auto &intervalos = m_datilografo->TeclasSemCaixa();
     std::vector<std::string> tomadas;
     for (const TeclaTomada &tomada : TeclasNaSaida(m_programa->Saida())) {
+        // A modifier alone does nothing where it lands (the Alt of a key the window manager keeps for
+        // itself reaches the window that has the keyboard).
+        if (m_datilografo->Modificadora(tomada.tecla.codigo))
+            continue;
         if (std::none_of(intervalos.begin(), intervalos.end(), [&](const Datilografo::Intervalo &intervalo) {
                 return intervalo.Contem(tomada.tempo);
             }))

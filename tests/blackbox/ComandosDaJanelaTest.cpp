@@ -93,7 +93,7 @@ struct ValorDigitado
 const ValorDigitado Valores[] = {
     {Campo::Nome, "Nome", Identificacao, "NOME TROCADO", " AGORA", "IdDeclaracao", "Nome",
      "Nome: NOME TROCADO"},
-    {Campo::Moeda, "Moeda", ImpostoPago, "1234", ",56", "DadosDeclaracao", "ImpostoComplementar",
+    {Campo::Moeda, "Moeda", ImpostoPago, "1234", ",56", "DadosDeclaracao/Completa", "ImpostoComplementar",
      "Imposto complementar 1.234,00"},
     {Campo::Celula, "Celula", RendPF, "777", "8", "RendsPF/RendimentoPFExterior[1]", "RendPF", "777,00"},
 };

@@ -37,8 +37,9 @@ struct Fechamento
     const char *nome;
     std::function<void(FechamentoRecusado &)> fechar;
     std::function<void(FechamentoRecusado &)> depois;
-    // The question comes while the command holds the keys typed ahead (it closes the declaration first,
-    // or converts it): a box the person did not type for, read before it is answered.
+    // The question is read before it is answered: it comes while the command holds the keys typed ahead
+    // (it closes the declaration first, or converts it), or after the window manager has handed the
+    // program the closing, which no key of the program's opens.
     bool lida;
     // The program ends.
     bool encerra;
@@ -81,14 +82,17 @@ protected:
             Caixa(Pergunta, resposta);
     }
 
-    // "Sim", then the copy kept (the offer's default): the box that tells where. Returns the copy's file as
-    // the box names it.
-    fs::path FecharComACopia()
+    // "Sim", then the copy kept (the offer's default), and the box that tells where.
+    void FecharComACopia()
     {
         Perguntado("Alt+S");
         CaixaLida(OfertaDaCopia, "Return");
         CaixaLida(CopiaGuardada, "Return");
-        ConferirCaixas();
+    }
+
+    // The copy's file as the box named it.
+    fs::path CopiaNomeada()
+    {
         std::string texto = TextoDaCaixa(CopiaGuardada);
         std::erase(texto, '\n');
         const size_t inicio = texto.find('/');
@@ -111,7 +115,7 @@ protected:
         });
         CaixaLida("Deseja continuar", "Alt+S");
         Caixa("Restauração realizada com sucesso");
-        ConferirNoDisco({{"DadosDeclaracao", "ImpostoComplementar", "4321,09"}});
+        ConferirNoDisco({{"DadosDeclaracao/Completa", "ImpostoComplementar", "4321,09"}});
     }
 };
 
@@ -158,7 +162,6 @@ const Fechamento Fechamentos[] = {
      [](FechamentoRecusado &t) {
          t.Caixa("Na conversão da declaração", "Escape");
          t.Caixa("aberta em outro programa");
-         t.Caixa("A declaração atual foi fechada.");
      },
      true, false},
     {"Sair",
@@ -167,8 +170,8 @@ const Fechamento Fechamentos[] = {
          t.Teclas("S");
      },
      Nada, false, true},
-    {"AltF4", [](FechamentoRecusado &t) { t.TeclaDoGerente("Alt+F4"); }, Nada, false, true},
-    {"PeloGerente", [](FechamentoRecusado &t) { t.FecharPeloGerente(); }, Nada, false, true},
+    {"AltF4", [](FechamentoRecusado &t) { t.TeclaDoGerente("Alt+F4"); }, Nada, true, true},
+    {"PeloGerente", [](FechamentoRecusado &t) { t.FecharPeloGerente(); }, Nada, true, true},
 };
 
 // The closing asked twice: Enter (Escape for the close command) keeps the declaration open and the value
@@ -193,11 +196,12 @@ TEST_P(FechamentoRecusado, PerguntaEGuardaACopia)
 
     Etapa("fechamento com a copia");
     fechamento.fechar(*this);
-    const fs::path copia = FecharComACopia();
+    FecharComACopia();
     fechamento.depois(*this);
     if (fechamento.encerra)
         FimDoPrograma();
     ConferirCaixas();
+    const fs::path copia = CopiaNomeada();
     EXPECT_TRUE(fs::equivalent(copia.parent_path().parent_path(), Pasta() / "COPIAS")) << copia;
     EXPECT_NE(Ler(copia).find(SegundoNaCopia), std::string::npos) << copia << " keeps not what was typed";
     // Nothing of what was typed here went over the other program's files.

@@ -33,9 +33,9 @@ void LevarFocoDoCampo(QWidget &destino)
     QApplication::sendEvent(campo, &saida);
 }
 
-void DevolverFocoAoCampo(QWidget &campo)
+void DevolverFocoAoCampo(QWidget &campo, Qt::FocusReason motivo)
 {
-    campo.setFocus();
+    campo.setFocus(motivo);
     SelecionarTextoDoCampo(campo);
     if (QApplication::focusWidget() == &campo)
         return;

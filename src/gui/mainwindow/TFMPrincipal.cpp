@@ -33,6 +33,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace zirk {
 
@@ -133,7 +134,7 @@ void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilita
 
 void TFMPrincipal::LigarComandos()
 {
-    connect(m_barras.Sairdoprograma1, &QAction::triggered, this, &QWidget::close);
+    Ligar(m_barras.Sairdoprograma1, [this] { SairDoPrograma(); });
     Ligar(m_barras.tbTreeView, [this] { miMostrarTreeViewClick(true); });
     Ligar(m_barras.miMostrarTreeView, [this] { miMostrarTreeViewClick(false); });
     m_barras.tbTreeView->setChecked(true);
@@ -335,13 +336,23 @@ void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+// The question comes as the command runs, as every command's does, before the keys typed after it are
+// read; the window is then closed as the window manager closes it.
+void TFMPrincipal::SairDoPrograma()
+{
+    if (!GuardarParaFechar())
+        return;
+    m_saidaAceita = true;
+    close();
+}
+
 void TFMPrincipal::closeEvent(QCloseEvent *evento)
 {
     // Leaving the program asks none of the close command's questions; the current sheet saves. A save the
     // store refused asks first, and the person may stay.
     bool fechar = true;
     GuardaExcecoes::Executar([&] {
-        fechar = GuardarParaFechar();
+        fechar = std::exchange(m_saidaAceita, false) || GuardarParaFechar();
         if (fechar)
             AtivarDeclaracao(std::nullopt);
     });

@@ -97,6 +97,8 @@ public:
     std::shared_ptr<ExecucaoImpTexto> ImpressaoTexto() const override { return m_servicos.impressaoTexto; }
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
     void tbtFecharClick();
+    // "&Sair do Programa": the window closes once the declaration may close.
+    void SairDoPrograma();
     void tbtPendenciasClick();
     void miMostrarQuadroAberturaFichaClick();
     void miMostrarInformaesdeAcessibilidadeClick();
@@ -307,6 +309,9 @@ private:
     std::string m_recusaNaDeclaracao;
     // The person chose to close the declaration without what the store refused.
     bool m_fecharSemGravar = false;
+    // "&Sair do Programa" has stored the sheet and asked its question: the window closes without asking
+    // again.
+    bool m_saidaAceita = false;
     TFrameGenerico *m_fichaAtual = nullptr;
     std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;

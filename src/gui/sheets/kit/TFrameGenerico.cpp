@@ -134,8 +134,7 @@ void TFrameGenerico::VoltarAoCampo(QWidget *campo)
     // The person never left the field: it is not entered again (no box that explains it, no list that
     // opens as it is entered).
     FiltroEntrada::VoltarSemEntrar(*destino);
-    destino->setFocus(Qt::ActiveWindowFocusReason);
-    SelecionarTextoDoCampo(*destino);
+    DevolverFocoAoCampo(*destino, Qt::ActiveWindowFocusReason);
 }
 
 void TFrameGenerico::FocarCampoPendente(const Pendencia &pendencia, const CamposPendencia &campos)
