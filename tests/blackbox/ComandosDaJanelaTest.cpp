@@ -98,6 +98,11 @@ const ValorDigitado Valores[] = {
     {Campo::Celula, "Celula", RendPF, "777", "8", "RendsPF/RendimentoPFExterior[1]", "RendPF", "777,00"},
 };
 
+void PrintTo(const ValorDigitado &valor, std::ostream *saida)
+{
+    *saida << valor.nome;
+}
+
 // What a command leaves of the open declaration.
 enum class Depois {
     // The command stored the sheet (it showed another, or it works on what the sheet stored): the file
@@ -107,6 +112,9 @@ enum class Depois {
     Fechada,
     // The command ended the program, storing the sheet first.
     Encerrado,
+    // The command keeps the value on the sheet and takes the keyboard elsewhere on it (a grid's walk to
+    // another cell, which stores the cell left): the sheet stores it once left.
+    NaFicha,
     // The command does nothing with the declaration: the field keeps the value and the keyboard, the rest
     // of the value is typed on, and the sheet stores it once it is left.
     Intocada,
@@ -233,6 +241,10 @@ TEST_P(TodoComando, GuardaOCampoDigitado)
         Digitar(valor.depois);
         SairDaFicha();
         ConferirValor(valor.antes + valor.depois);
+        break;
+    case Depois::NaFicha:
+        SairDaFicha();
+        ConferirValor(valor.antes);
         break;
     case Depois::Encerrado:
         FimDoPrograma();
@@ -433,7 +445,7 @@ const ComandoDoMenu Comandos[] = {
     // Hiding the tree of sheets asks first; Escape keeps it.
     {"MostrarRelacaoDeFichas", PeloMenu(DoFimDeFerramentas(1), "esconde a relação das fichas"),
      Depois::Intocada},
-    {"MostrarQuadroDeAbertura", PeloMenu(DoFimDeFerramentas(2), "Quadro de Abertura", "Alt+N"),
+    {"MostrarQuadroDeAbertura", PeloMenu(DoFimDeFerramentas(2), "quadros de abertura", "Alt+N"),
      Depois::Intocada},
     {"MostrarAnimacaoDeAbertura", PeloMenu(DoFimDeFerramentas(3)), Depois::Intocada},
     {"MostrarAcessibilidade", PeloMenu(DoFimDeFerramentas(4)), Depois::Intocada},
@@ -446,12 +458,13 @@ const ComandoDoMenu Comandos[] = {
          t.Caixa("Acessibilidade", "Escape");
      },
      Depois::Intocada},
-    // The Ctrl+arrow commands walk a grid, the cell typed stored first; elsewhere they do nothing but
-    // what the key does in the field, and the person goes back to the end of the text to type on.
-    {"CtrlCima", NaGrade("Ctrl+Up"), Depois::Intocada, Depois::Guardada},
-    {"CtrlBaixo", NaGrade("Ctrl+Down"), Depois::Intocada, Depois::Guardada},
-    {"CtrlHome", NaGrade("Ctrl+Home"), Depois::Intocada, Depois::Guardada},
-    {"CtrlEnd", NaGrade("Ctrl+End"), Depois::Intocada, Depois::Guardada},
+    // The Ctrl+arrow commands walk a grid, the cell typed stored first (the cell typed, January's first,
+    // is where Ctrl+Up and Ctrl+Home go: the typing goes on); elsewhere they do nothing but what the key
+    // does in the field, and the person goes back to the end of the text to type on.
+    {"CtrlCima", NaGrade("Ctrl+Up"), Depois::Intocada},
+    {"CtrlBaixo", NaGrade("Ctrl+Down"), Depois::Intocada, Depois::NaFicha},
+    {"CtrlHome", NaGrade("Ctrl+Home"), Depois::Intocada},
+    {"CtrlEnd", NaGrade("Ctrl+End"), Depois::Intocada, Depois::NaFicha},
     // Ajuda: the help file is not found, and the box names the topic asked for.
     {"AjudaConteudo", PeloMenu({"Alt+A", "C"}, "501", "Return"), Depois::Intocada},
     {"Tutorial", PeloMenu({"Alt+A", "T"}, "Flash", "Return"), Depois::Intocada},

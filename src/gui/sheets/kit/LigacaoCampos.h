@@ -50,11 +50,16 @@ public:
         m_campos.push_back(std::make_unique<Campo>(std::move(campo)));
         Campo *ligado = m_campos.back().get();
         // A step of the control's own refused with a box (a whole code typed that has no row) leaves its
-        // text selected, for the correction typed at once to replace it.
+        // text selected, for the correction typed at once to replace it; the person has been told of that
+        // text, as a refused leaving tells it.
         if (ligado->ligar)
             ligado->ligar(&m_contexto, [this, ligado](const typename Campo::Passo &passo) {
                 Lembrar(*ligado);
-                Executar(*ligado, passo, [ligado] { SelecionarTextoDoCampo(*ligado->controle); });
+                Executar(*ligado, passo, [this, ligado] {
+                    SelecionarTextoDoCampo(*ligado->controle);
+                    m_recusado = ligado->controle;
+                    m_conteudoRecusado = Conteudo(ligado->controle);
+                });
             });
         if (ligado->sair || ligado->entrar)
             m_filtro->Observar(ligado->controle);
