@@ -379,6 +379,15 @@ void CaixaPreta::AbrirDeclaracao()
     Caixa("Abrir declaração");
 }
 
+// A person takes the mouse once the screen shows what was typed: the program has taken every key typed
+// before (a click is no key, and nothing keeps it behind them).
+void CaixaPreta::ClicarNaJanelaPrincipal(int x, int y)
+{
+    ConferirCaixas();
+    const auto [naTelaX, naTelaY] = m_tela->NaTela(m_principal, x, y);
+    m_datilografo->Clicar(naTelaX, naTelaY);
+}
+
 void CaixaPreta::FecharPeloGerente()
 {
     m_tela->FecharPeloGerente(m_principal);

@@ -95,6 +95,8 @@ protected:
     {
         SemCaixa([&] { Teclas(combinacao); });
     }
+    // A click at the point (x, y) of the main window's own area (below its title bar).
+    void ClicarNaJanelaPrincipal(int x, int y);
     // The program's main window closed by the window manager, as its title bar's close button or a task
     // bar closes it: the program is asked to close, with no key.
     void FecharPeloGerente();

@@ -143,6 +143,7 @@ class ComandosDigitados : public ComandosDaJanela
 public:
     using CaixaPreta::Caixa;
     using CaixaPreta::CaixaLida;
+    using CaixaPreta::ClicarNaJanelaPrincipal;
     using CaixaPreta::FecharPeloGerente;
     using CaixaPreta::TeclaDoGerente;
     using CaixaPreta::Teclas;
@@ -262,6 +263,10 @@ TEST_P(TodoComando, GuardaOCampoDigitado)
 
 using Teclado = std::function<void(ComandosDigitados &, const ValorDigitado &)>;
 
+// Where the print button stands in the main window's area, as the program lays out its tool bars (the
+// third bar's first button, under the menu bar), on the displays of the test run.
+constexpr std::pair<int, int> BotaoDeImpressao = {225, 38};
+
 // Closes the open declaration first: "&Sim", then the command's first window, left by Escape.
 Teclado FechandoAntes(const char *atalho, const char *janela)
 {
@@ -375,6 +380,15 @@ const ComandoDoMenu Comandos[] = {
     {"ImprimirDeclaracao",
      [](ComandosDigitados &t, const ValorDigitado &) {
          t.Teclas("Ctrl+P");
+         t.GuardandoAntes();
+         t.ImprimirOValor();
+     },
+     Depois::Guardada},
+    // The print button of the tool bar, its pop-up menu's "&Declaração" chosen by its letter.
+    {"BotaoDeImpressao",
+     [](ComandosDigitados &t, const ValorDigitado &) {
+         t.ClicarNaJanelaPrincipal(BotaoDeImpressao.first, BotaoDeImpressao.second);
+         t.Teclas("D");
          t.GuardandoAntes();
          t.ImprimirOValor();
      },

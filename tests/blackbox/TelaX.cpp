@@ -258,6 +258,15 @@ void TelaX::FecharPeloGerente(Window janela) const
     XFlush(m_conexao);
 }
 
+std::pair<int, int> TelaX::NaTela(Window janela, int x, int y) const
+{
+    int naTelaX = 0;
+    int naTelaY = 0;
+    Window filha = 0;
+    XTranslateCoordinates(m_conexao, janela, m_raiz, x, y, &naTelaX, &naTelaY, &filha);
+    return {naTelaX, naTelaY};
+}
+
 void TelaX::SalvarImagem(const std::filesystem::path &arquivo) const
 {
     XWindowAttributes atributos;
