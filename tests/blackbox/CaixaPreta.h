@@ -90,9 +90,12 @@ protected:
     // Keys typed ahead for a box that then never comes: neither a box nor a window takes them.
     void SemCaixa(const std::function<void()> &teclas) { m_datilografo->SemCaixa(teclas); }
     // A key the window manager keeps for itself (openbox closes the active window by Alt+F4): no window
-    // of the program takes it.
+    // of the program takes it. The window manager has it only while no menu of the program holds the
+    // keyboard: it is typed once the program has taken the keys typed before (and closed the menus they
+    // opened), as a person sees the menu go before leaving the program.
     void TeclaDoGerente(const std::string &combinacao)
     {
+        ConferirCaixas();
         SemCaixa([&] { Teclas(combinacao); });
     }
     // A click at the point (x, y) of the main window's own area (below its title bar).

@@ -148,10 +148,9 @@ public:
     using CaixaPreta::TeclaDoGerente;
     using CaixaPreta::Teclas;
 
-    // The keys `adiante` types for the boxes of a command that holds them while it stores the sheet (a
-    // command that closes the declaration first, the conversion): with the taxpayer's name typed, storing
-    // it comes first to the box that says the questions must be answered, a box the person did not type
-    // for, read and answered before the keys typed ahead reach theirs.
+    // The keys `adiante` types for the boxes of a command that stores the sheet first: with the taxpayer's
+    // name typed, storing it comes first to the box that says the questions must be answered, a box the
+    // person did not type for, read and answered before the keys typed ahead reach theirs.
     void GuardandoAdiante(const std::function<void()> &adiante)
     {
         if (m_valor->campo == Campo::Nome)
@@ -289,16 +288,17 @@ Teclado PeloMenu(std::vector<std::string> teclas, const char *caixa = nullptr,
     };
 }
 
-// The keys of a command that stores the sheet and then opens `caixa`, left by `resposta`.
+// The keys of a command that stores the sheet and then opens `caixa`, left by `resposta` typed at once.
 Teclado GuardandoPeloMenu(std::vector<std::string> teclas, const char *caixa = nullptr,
                           const char *resposta = "Escape")
 {
     return [=](ComandosDigitados &t, const ValorDigitado &) {
         for (const std::string &tecla : teclas)
             t.Teclas(tecla);
-        t.GuardandoAntes();
-        if (caixa)
-            t.Caixa(caixa, resposta);
+        t.GuardandoAdiante([&] {
+            if (caixa)
+                t.Caixa(caixa, resposta);
+        });
     };
 }
 
@@ -429,7 +429,15 @@ const ComandoDoMenu Comandos[] = {
     // Preenchimento
     {"DeclaracaoCompleta", GuardandoPeloMenu({"Alt+P", "C"}), Depois::Guardada},
     {"Resumo", GuardandoPeloMenu({"Alt+P", "D"}), Depois::Guardada},
-    {"Assistente", GuardandoPeloMenu({"Alt+P", "P"}, "Assistente para preenchimento"), Depois::Guardada},
+    // The wizard leaves the sheet as a sheet is left: the box storing it comes to is read first.
+    {"Assistente",
+     [](ComandosDigitados &t, const ValorDigitado &) {
+         t.Teclas("Alt+P");
+         t.Teclas("P");
+         t.GuardandoAntes();
+         t.Caixa("Assistente para preenchimento", "Escape");
+     },
+     Depois::Guardada},
     {"ImportarCarneLeao", GuardandoPeloMenu({"Alt+P", "L"}, "Importação de dados do Carnê-leão"),
      Depois::Guardada},
     {"RuralBrasil", GuardandoPeloMenu({"Alt+P", "R", "B"}), Depois::Guardada},

@@ -114,12 +114,25 @@ void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
-    if (comando.ficha == Comando::Guardada)
-        GuardarFichaAtual();
     std::optional<TeclasAdiante> teclasAdiante;
+    if (comando.ficha == Comando::Guardada)
+        GuardarAntesDoComando(teclasAdiante);
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
         return;
     comando.executar(*this);
+}
+
+// A box storing the sheet comes to (the taxpayer's questions unanswered) is one the person did not type
+// for: it takes only the keys typed once it has been read, and the keys typed before it wait for the
+// window the command opens.
+void TFMPrincipal::GuardarAntesDoComando(std::optional<TeclasAdiante> &teclasAdiante)
+{
+    teclasAdiante.emplace(*this, TeclasAdiante::DaJanela::Nenhuma);
+    GuardarFichaAtual();
+    if (teclasAdiante->MostrouCaixaLida())
+        teclasAdiante->SeguirParaAProximaJanela();
+    else
+        teclasAdiante.reset();
 }
 
 void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilitado)

@@ -195,6 +195,8 @@ private:
     };
     static const std::vector<Comando> &Comandos();
     void ExecutarComando(const Comando &comando);
+    // The sheet stores what it holds before a command that works on the open declaration.
+    void GuardarAntesDoComando(std::optional<TeclasAdiante> &teclasAdiante);
     void HabilitarComandosQuando(Comando::Quando quando, bool habilitado);
 
     void LigarComandos();
