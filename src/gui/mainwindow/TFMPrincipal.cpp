@@ -800,8 +800,12 @@ bool TFMPrincipal::GuardarParaFechar()
         m_recusaNaDeclaracao = recusa.what();
         m_gravacaoRecusada = m_recusaNaDeclaracao;
     }
-    if (m_recusaNaDeclaracao.empty())
-        return true;
+    return m_recusaNaDeclaracao.empty() || FecharSemGravar(campo);
+}
+
+// Kept open, the declaration gives the keyboard back to the field the person was in.
+bool TFMPrincipal::FecharSemGravar(QWidget *campo)
+{
     const IdDeclaracao id = *m_declaracao;
     if (!FechamentoDeclaracao::FecharSemGravar(Mensagens(), m_recusaNaDeclaracao, [this, &id] {
             return GravacaoCopia::GuardarDaMemoria(m_fachada, Configuracao(), Mensagens(), id);

@@ -273,6 +273,8 @@ private:
     // close it all the same (FechamentoDeclaracao::FecharSemGravar); false when the person keeps it open,
     // the keyboard back in the field it was in.
     bool GuardarParaFechar();
+    // The question of a save the store refused (`m_recusaNaDeclaracao`), and the copy it offers.
+    bool FecharSemGravar(QWidget *campo);
     // The sheet shown is left as the declaration closes; a refusal of the store the person chose to
     // close without is let go.
     void DeixarFichaAoFechar();
