@@ -14,7 +14,9 @@ foreach(comando IN ITEMS ImprimirRecibo ImprimirDarfDeMulta Calculadora MostrarR
                          F11ComAcessibilidade CtrlCima AjudaConteudo Tutorial InstrucoesDePreenchimento ComoFazer
                          ErrosFrequentes PerguntasFrequentes InformacoesDeAcessibilidade OutrosProgramas Murbinho
                          Memoria Sobre)
-    list(APPEND ZIRK_FALHAS_CONHECIDAS "Comando/TodoComando.GuardaOCampoDigitado/${comando}_Celula")
+    # A parameterised test is named with its parameter after it, as the test discovery lists it.
+    list(APPEND ZIRK_FALHAS_CONHECIDAS
+         "Comando/TodoComando.GuardaOCampoDigitado/${comando}_Celula  # GetParam() = (${comando}, Celula)")
 endforeach()
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
