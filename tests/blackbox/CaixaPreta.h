@@ -91,6 +91,23 @@ protected:
                         const std::string &resposta = "Return");
     // Keys typed ahead for a box that then never comes: neither a box nor a window takes them.
     void SemCaixa(const std::function<void()> &teclas) { m_datilografo->SemCaixa(teclas); }
+    // A key the window manager keeps for itself (openbox closes the active window by Alt+F4): no window
+    // of the program takes it. The window manager has it only while no menu of the program holds the
+    // keyboard: it is typed once the program has taken the keys typed before (and closed the menus they
+    // opened), as a person sees the menu go before leaving the program.
+    void TeclaDoGerente(const std::string &combinacao)
+    {
+        ConferirCaixas();
+        SemCaixa([&] { Teclas(combinacao); });
+    }
+    // A click at the point (x, y) of the main window's own area (below its title bar).
+    void ClicarNaJanelaPrincipal(int x, int y);
+    // The program's main window closed by the window manager, as its title bar's close button or a task
+    // bar closes it: the program is asked to close, with no key.
+    void FecharPeloGerente();
+    // The program ends of itself from what was typed so far (its main window closed): the journey waits for
+    // its end, which must be clean; the checks after it read what the program left.
+    void FimDoPrograma();
 
     // Ctrl+N, no import of last year's data, the CPF and name typed, and the model chosen.
     void CriarDeclaracao(const std::string &cpf, const std::string &nome, Modelo modelo);
@@ -105,6 +122,20 @@ protected:
     void FecharDeclaracao();
     // Ctrl+A and Enter in its list: the first stored declaration opens again.
     void AbrirDeclaracao();
+
+    // Ctrl+P: the open declaration printed from the print dialog, its preview and Qt's print dialog, to
+    // the PDF file `pdf`; returns once the print is over.
+    void ImprimirEmPdf(const std::filesystem::path &pdf);
+    // The same from the print dialog that the keys typed so far open.
+    void ImprimirPeloDialogo(const std::filesystem::path &pdf);
+    // In the print preview that the keys typed so far open: Ctrl+P, and the pages to the PDF file `pdf`
+    // in Qt's print dialog.
+    void VisualizarEImprimirEmPdf(const std::filesystem::path &pdf);
+    // In Qt's print dialog that the keys typed so far open: the PDF file `pdf`, its name typed over the
+    // one the dialog proposes, and Enter.
+    void ImprimirNoArquivoPdf(const std::filesystem::path &pdf);
+    // Each text a line of the printed PDF holds, its spaces and the columns' gaps taken as one space.
+    static void ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos);
 
     // The folder highlighted in a tree of folders that has the keyboard, as the tree's Ctrl+C copies its
     // name; empty when nothing was copied.
@@ -132,6 +163,9 @@ protected:
     // and has made the copies the Ctrl+C and Ctrl+X typed before asked for (made later, one would take
     // the clipboard back).
     void CopiadoDeOutroPrograma(const std::string &texto);
+
+    // The text of the last box shown so far whose title or text holds `trecho`; empty when none did.
+    std::string TextoDaCaixa(const std::string &trecho) const;
 
     TelaX &Tela() { return *m_tela; }
     std::string Situacao();
@@ -165,6 +199,8 @@ private:
     std::unique_ptr<Datilografo> m_datilografo;
     std::unique_ptr<ProgramaEmPasta> m_programa;
     Window m_principal = 0;
+    // The program's end came from the journey's keys (FimDoPrograma).
+    bool m_fimEsperado = false;
     std::string m_etapa = "start";
     std::string m_cpf;
     int m_fotos = 0;

@@ -124,49 +124,6 @@ protected:
         ConferirCaixas();
     }
 
-    // Ctrl+P: the open declaration printed from the print dialog, its preview and Qt's print dialog, to
-    // the PDF file `pdf`; returns once the print is over.
-    void ImprimirEmPdf(const std::filesystem::path &pdf)
-    {
-        Etapa("impressao");
-        Teclas("Ctrl+P");
-        Caixa("Selecione o que você deseja imprimir", [&] {
-            Teclas("Alt+I");
-            VisualizarEImprimirEmPdf(pdf);
-            // The print dialog closes itself once the print is over.
-            Caixa("Fim da impressão.");
-        });
-        // The print job has ended once the box that tells of its end has been answered: the file is whole.
-        ConferirCaixas();
-    }
-
-    // In the print preview that the keys typed so far open: Ctrl+P, and the pages to the PDF file `pdf`
-    // in Qt's print dialog.
-    void VisualizarEImprimirEmPdf(const std::filesystem::path &pdf)
-    {
-        Etapa("visualizacao");
-        Caixa("Visualizar impressão", [&] {
-            Teclas("Ctrl+P");
-            ImprimirNoArquivoPdf(pdf);
-        });
-    }
-
-    // In Qt's print dialog that the keys typed so far open: the PDF file `pdf`, its name typed over the
-    // one the dialog proposes, and Enter.
-    void ImprimirNoArquivoPdf(const std::filesystem::path &pdf)
-    {
-        Etapa("dialogo de impressao");
-        // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in the
-        // program's language), typed over the name it proposes.
-        Caixa("Gravar arquivo PDF", [&] {
-            Teclas("Alt+S");
-            Teclas("End");
-            Teclas("Shift+Home");
-            Digitar(pdf.string());
-            Teclas("Return");
-        });
-    }
-
     // In the tree of folders that has the keyboard, the folder `pasta` highlighted by keys: from the
     // tree's top folder, the root, each folder opened by "+" and the next one's name typed straight after
     // it. The journey goes on only where the tree highlights that folder, whose name nothing else on the
@@ -319,25 +276,6 @@ protected:
                 "financeira",
                 "Ocupação principal: 101 Engenheiro",
                 "Retificadora? NÃO"};
-    }
-
-    // Each text a line of the printed PDF holds, its spaces and the columns' gaps taken as one space.
-    static void ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos)
-    {
-        std::vector<std::string> linhas;
-        std::istringstream texto(teste::LeitorPdf::Texto(pdf.string()));
-        for (std::string linha; std::getline(texto, linha);) {
-            std::string simples;
-            for (char c : linha)
-                if (c != ' ' || (!simples.empty() && simples.back() != ' '))
-                    simples += c;
-            linhas.push_back(simples);
-        }
-        for (const std::string &trecho : trechos)
-            if (std::none_of(linhas.begin(), linhas.end(), [&](const std::string &linha) {
-                    return linha.find(trecho) != std::string::npos;
-                }))
-                ADD_FAILURE() << pdf << " prints no line with '" << trecho << "'";
     }
 
     // The declaration's files by name, each as the disk holds it now; the lock the program holds while the

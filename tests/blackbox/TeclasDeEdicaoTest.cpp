@@ -603,15 +603,22 @@ protected:
         return esperados;
     }
 
-    // The number of quotas of a balance to pay, entered again for each row as the tax computation opens
-    // on it.
-    void Quotas()
+    // A balance to pay, which the tax computation parts in quotas: an income from a legal entity, the
+    // summary shown.
+    void ImpostoAPagar()
     {
         Ficha(RendPJ, "rendimento");
         for (const char *texto : {"EMPRESA UM", "11222333000181", "100000", "0", "0"})
             Campo(texto);
         Digitar("0");
         Menu({"Alt+P", "D"}, "resumo");
+    }
+
+    // The number of quotas of a balance to pay, entered again for each row as the tax computation opens
+    // on it.
+    void Quotas()
+    {
+        ImpostoAPagar();
         for (const Caso *caso : Linhas(Controle::Quotas)) {
             Ficha(1, "calculo do imposto");
             if (caso->copiado)
@@ -915,6 +922,169 @@ TEST_F(CorrecoesNasFichas, CtrlDelRecusadoGuardaOMes)
                      {"RendsPF/RendimentoPFExterior[1]", "RendExterior", "200"},
                      {"RendsPF/RendimentoPFExterior[2]", "RendPF", "300"}});
 }
+
+// Leaving by a command after a refusal. Each control's value refused (as the control is left, or as it is
+// pasted), then its sheet left at once by a command of the menus ("Preenchimento", "Declaração Completa"):
+// the refusal is told once, the command goes on, and the file holds the value stored before, never the
+// refused one.
+struct RecusaDeixada
+{
+    Controle controle;
+    std::string nome;
+    // Typed once the control's sheet shows, in the table's notation: a value stored, and the keyboard back
+    // in the control.
+    std::string guardar;
+    const char *copiado;
+    // The keys the refusal comes of, its box included; and the boxes the command comes to.
+    std::string recusa;
+    std::string aposOComando;
+    std::vector<Esperado> esperados;
+};
+
+const RecusaDeixada RecusasDeixadas[] = {
+    {C::Moeda,
+     "negativo colado",
+     "11<Tab>CASA<Tab>500<Tab><Shift+Tab>",
+     "-150,00",
+     "<Ctrl+v><caixa:Valor negativo>",
+     "",
+     {{"Dividas/Divida[1]", "ValorAnoAnterior", "500"}}},
+    {C::Codigo,
+     "codigo sem linha colado",
+     "11<Tab>CASA<Shift+Tab>",
+     "1A",
+     std::string("<Ctrl+v>") + CodigoInvalido,
+     "",
+     {{"Dividas/Divida[1]", "Codigo", "11"}, {"Dividas/Divida[1]", "Discriminacao", "CASA"}}},
+    {C::Memo,
+     "descricao apagada",
+     "11<Tab>CASA<Tab><Shift+Tab>",
+     nullptr,
+     "<Delete><Tab><caixa:Preencha o campo de descrição>",
+     "",
+     {{"Dividas/Divida[1]", "Discriminacao", "CASA"}}},
+    // The dependant's CPF refused after an undo, then the name refused, then a CPF cut short left by the
+    // command itself: each time the dependant keeps what was stored.
+    {C::Cpf,
+     "CPF desfeito",
+     std::string("23<Tab>ANA DA SILVA<Tab>") + CpfA + "<Tab><Shift+Tab>",
+     nullptr,
+     std::string(CpfB) + "<Ctrl+z><Tab><caixa:CPF>",
+     "",
+     {{"Dependentes/Dependente[1]", "CPF", CpfA}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
+    {C::Cpf,
+     "nome com caracteres invalidos",
+     "<Tab>",
+     nullptr,
+     "ANA @<Tab><caixa:Nome tem caracteres inválidos>",
+     "",
+     {{"Dependentes/Dependente[1]", "CPF", CpfA}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
+    {C::Cpf,
+     "CPF pela metade",
+     "<Tab><Tab>",
+     nullptr,
+     "987<Escape>",
+     "<caixa:CPF>",
+     {{"Dependentes/Dependente[1]", "CPF", CpfA}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
+    {C::Cnpj,
+     "CNPJ com digitos errados",
+     "EMPRESA UM<Tab>11222333000181<Tab><Shift+Tab>",
+     nullptr,
+     "11222333000100<Tab><caixa:CNPJ>",
+     "",
+     {{"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"}}},
+    // Tab out of the date would start the next dependant: the date stored is left going back.
+    {C::Data,
+     "data que nao existe",
+     "23<Tab>ANA DA SILVA<Tab><Tab>01012000<Shift+Tab><Tab>",
+     nullptr,
+     "31022000<Tab><caixa:Data inválida>",
+     "",
+     {{"Dependentes/Dependente[1]", "DataNascimento", "01/01/2000"}}},
+    {C::Celula,
+     "dependentes fora do valor mensal",
+     "1000<Tab><Tab><Tab>",
+     nullptr,
+     "100<Tab><caixa:O valor mensal para cada dependente>",
+     "",
+     {{"RendsPF/RendimentoPFExterior[1]", "RendPF", "1000"},
+      {"RendsPF/RendimentoPFExterior[1]", "DeducaoDependentes", "0"}}},
+    {C::Rebanho,
+     "vendas acima do estoque",
+     "100<Tab><Tab><Tab><Tab>",
+     nullptr,
+     "500<Tab><caixa:O total de consumo/perdas mais vendas>",
+     "",
+     {{"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[1]", "EstoqueInicial", "100"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[1]", "Vendas", "0"}}},
+    {C::Quotas,
+     "letras coladas",
+     "3<caixa:juros SELIC>",
+     "x",
+     "<Ctrl+v>",
+     "",
+     {{"DadosDeclaracao", "NumeroQuotas", "3"}}},
+};
+
+class SaidaPorComando : public TeclasDeEdicao
+{
+protected:
+    // The control's sheet, from the identification, where each command leaves it.
+    void MostrarFicha(Controle controle)
+    {
+        switch (controle) {
+        case Controle::Moeda:
+        case Controle::Codigo:
+        case Controle::Memo:
+            Ficha(FichaCompleta::Dividas, "dividas");
+            break;
+        case Controle::Cpf:
+        case Controle::Data:
+            Ficha(FichaCompleta::Dependentes, "dependentes");
+            break;
+        case Controle::Cnpj:
+            Ficha(RendPJ, "rendimentos de PJ");
+            break;
+        case Controle::Celula:
+            Ficha(RendPF, "rendimentos de pessoas fisicas");
+            break;
+        case Controle::Rebanho:
+            Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
+            Ficha(3, "rebanho");
+            break;
+        case Controle::Quotas:
+            Ficha(1, "calculo do imposto");
+            break;
+        }
+    }
+};
+
+TEST_P(SaidaPorComando, GuardaOQueAntesSeGuardou)
+{
+    const Controle controle = GetParam();
+    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    if (controle == Controle::Quotas)
+        ImpostoAPagar();
+    for (const RecusaDeixada &recusa : RecusasDeixadas) {
+        if (recusa.controle != controle)
+            continue;
+        MostrarFicha(controle);
+        Etapa(recusa.nome);
+        Executar(recusa.guardar);
+        if (recusa.copiado)
+            Tela().Copiar(recusa.copiado);
+        Executar(recusa.recusa);
+        Menu({"Alt+P", "C"}, "saida pelo menu depois de " + recusa.nome);
+        Executar(recusa.aposOComando);
+        ConferirNoDisco(recusa.esperados);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controles, SaidaPorComando,
+                         ::testing::Values(Controle::Moeda, Controle::Codigo, Controle::Memo, Controle::Cpf,
+                                           Controle::Cnpj, Controle::Data, Controle::Celula,
+                                           Controle::Rebanho, Controle::Quotas),
+                         NomeDoControle);
 
 } // namespace
 } // namespace zirk::caixapreta

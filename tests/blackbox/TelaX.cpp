@@ -321,6 +321,29 @@ bool TelaX::Responde(Window janela, std::chrono::milliseconds limite)
         limite);
 }
 
+void TelaX::FecharPeloGerente(Window janela) const
+{
+    XEvent evento {};
+    evento.xclient.type = ClientMessage;
+    evento.xclient.window = janela;
+    evento.xclient.message_type = XInternAtom(m_conexao, "_NET_CLOSE_WINDOW", False);
+    evento.xclient.format = 32;
+    evento.xclient.data.l[0] = CurrentTime;
+    // From a pager or a task bar, as the specification of the window managers' hints names them.
+    evento.xclient.data.l[1] = 2;
+    XSendEvent(m_conexao, m_raiz, False, SubstructureRedirectMask | SubstructureNotifyMask, &evento);
+    XFlush(m_conexao);
+}
+
+std::pair<int, int> TelaX::NaTela(Window janela, int x, int y) const
+{
+    int naTelaX = 0;
+    int naTelaY = 0;
+    Window filha = 0;
+    XTranslateCoordinates(m_conexao, janela, m_raiz, x, y, &naTelaX, &naTelaY, &filha);
+    return {naTelaX, naTelaY};
+}
+
 void TelaX::SalvarImagem(const std::filesystem::path &arquivo) const
 {
     XWindowAttributes atributos;

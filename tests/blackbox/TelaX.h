@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Xlib's own header defines macros (None, Bool, Status) that clash with other headers: the headers of
@@ -42,6 +43,13 @@ public:
     // Whether the program that made the window answered, within `limite`, the window manager's ping
     // (_NET_WM_PING) sent to it now: it has then read every event the server sent it before.
     bool Responde(Window janela, std::chrono::milliseconds limite);
+
+    // Asks the window manager to close the window, as its title bar's close button or a task bar asks
+    // (_NET_CLOSE_WINDOW): the window manager tells the window's program to close it.
+    void FecharPeloGerente(Window janela) const;
+
+    // The point of the screen where the point (x, y) of the window's own area lies.
+    std::pair<int, int> NaTela(Window janela, int x, int y) const;
 
     // A picture of the whole screen, as a PNG file.
     void SalvarImagem(const std::filesystem::path &arquivo) const;
