@@ -1055,6 +1055,15 @@ protected:
         case Controle::Quotas:
             Ficha(1, "calculo do imposto");
             break;
+        // A dependant's name refused is among the CPF's rows, which go on from one another; the bank
+        // fields and the other grids refuse nothing their leaving could store.
+        case Controle::Linha:
+        case Controle::Banco:
+        case Controle::Receitas:
+        case Controle::Mercado:
+        case Controle::Fundo:
+            ADD_FAILURE() << "no refusal left by a command is typed in this control";
+            break;
         }
     }
 };

@@ -1,8 +1,8 @@
 #include "gui/controls/TEditorCelula.h"
+#include "gui/controls/FocoDeOutraJanela.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/controls/TeclasDaCelula.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -132,11 +132,11 @@ bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
     if (!EhALinha(objeto) || !m_editando)
         return TCellEditor::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusOut) {
-        // A box opened while typing (a key taken back) holds the keyboard for a moment only: the window
-        // gives the focus back to the line, and the editing goes on.
-        const bool caixa = static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason
-            && QApplication::activeModalWidget();
-        if (!caixa)
+        // A menu, a box or another window opened while typing (a key taken back, a help item, a notice)
+        // holds the keyboard for a while only: the window gives the focus back to the line, and the
+        // editing goes on where it was, its digits kept. Whatever stores the sheet meanwhile takes the
+        // line's text as it stands.
+        if (!FocoDeOutraJanela(static_cast<QFocusEvent *>(evento)->reason()))
             Concluir();
         return false;
     }

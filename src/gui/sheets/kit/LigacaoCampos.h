@@ -121,10 +121,13 @@ private:
         const bool paraOutroCampo = destino && destino != campo->controle && CampoDe(destino);
         Retomar(*campo);
         if (m_recusado == campo->controle && m_conteudoRecusado == conteudo && !paraOutroCampo) {
+            // Still refused, it stays told: a command that leaves the sheet twice (storing it, then
+            // closing the declaration) tells it no more than once.
             if (Executar(
-                    *campo, campo->sair, [&] { DesfazerRecusado(*campo); }, false))
+                    *campo, campo->sair, [&] { DesfazerRecusado(*campo); }, false)) {
                 Aceitar(*campo);
-            Esquecer();
+                Esquecer();
+            }
             return true;
         }
         // The focus is back on the refused control before its message shows: keys typed ahead of the
