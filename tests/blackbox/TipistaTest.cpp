@@ -173,6 +173,11 @@ const Semente Fixas[] = {
     // there, where the typist expected the empty date written.
     {"Dependentes", 7431667024597147293U,
      R"(\[colagem recusada em Data de nascimento\]\n +\{copied "[^"]*"\} Ctrl\+V Return)"},
+    // A loss larger than the field pasted into a percentage: refused with a beep as too long, where a
+    // negative dropped there was told "Valor negativo"; the Return meant for that box went on to the
+    // next field. A negative is now told whatever its size, on every way into the field.
+    {"ImoveisRuraisBrasil", 4092086893645338767U,
+     R"(\[colagem recusada em Participação \(%\)\]\n +\{copied "-[0-9.]{6,})"},
     // An area copied from a field of cents and pasted where one decimal is taken: the typist's own
     // mistake, refused by the field as the same text typed is; amounts are pasted only where their
     // decimals are taken.

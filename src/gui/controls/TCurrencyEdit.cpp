@@ -187,26 +187,24 @@ void TCurrencyEdit::Mostrar(const std::string &texto)
     setText(m_textoAnterior);
 }
 
-// Every edit of the person (a key, a paste, a cut, an undo) is judged whole, as each key is: a text
-// that is no number the field takes is put back as it was, and so is a negative where no minus is
-// allowed, which is told; the value stored before is never lost to a paste.
+// Every edit of the person (a key, a paste, a cut, an undo) is judged whole, as each key is: a negative
+// where no minus is allowed is put back and told, whatever its size, as a dropped one is; any other text
+// that is no number the field takes is put back with a beep; the value stored before is never lost to a
+// paste.
 void TCurrencyEdit::AoEditar()
 {
     const std::string limpo = Limpar(text().toStdString());
     const bool escalaPerdida
         = m_apagandoPalavra && !EscalaMantida(Limpar(m_textoAnterior.toStdString()), limpo);
-    if (escalaPerdida || !TextoValido(limpo)) {
+    const bool comMenos = m_somentePositivo && limpo.find('-') != std::string::npos;
+    if (!escalaPerdida && comMenos && LerNumero(limpo).value_or(0) < 0) {
         PorDeVolta();
-        Recusar();
+        m_mensagens.MostrarErro("%s", {std::string(Validador::ValorNegativo)});
         return;
     }
-    if (m_somentePositivo && limpo.find('-') != std::string::npos) {
-        const bool negativo = LerNumero(limpo).value_or(0) < 0;
+    if (escalaPerdida || comMenos || !TextoValido(limpo)) {
         PorDeVolta();
-        if (negativo)
-            m_mensagens.MostrarErro("%s", {std::string(Validador::ValorNegativo)});
-        else
-            Recusar();
+        Recusar();
         return;
     }
     m_textoAnterior = text();

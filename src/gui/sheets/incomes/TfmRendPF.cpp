@@ -182,11 +182,7 @@ int TfmRendPF::ColunaAtual() const
 
 void TfmRendPF::IrPara(int mes, int coluna)
 {
-    // The cell being typed is stored first; a refused one keeps the cursor.
-    if (!Grade().Concluir())
-        return;
-    SGRendimentos->setFocus();
-    Grade().Selecionar(Grade().ColunaDoValor(coluna), mes);
+    Grade().IrPara(Grade().ColunaDoValor(coluna), mes);
 }
 
 void TfmRendPF::ExcluirLinha()

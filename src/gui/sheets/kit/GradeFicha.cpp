@@ -332,6 +332,16 @@ void GradeFicha::Selecionar(int coluna, int linha)
         m_grade->setCurrentCell(linha, coluna);
 }
 
+void GradeFicha::IrPara(int coluna, int linha)
+{
+    if (m_editor->Editando() && m_grade->ColunaEditada() == coluna && m_grade->LinhaEditada() == linha)
+        return;
+    if (!Concluir())
+        return;
+    m_grade->setFocus();
+    Selecionar(coluna, linha);
+}
+
 bool GradeFicha::SelecionarCampo(std::span<const std::string_view> nomes, std::string_view campo, int linha)
 {
     const auto nome = std::find(nomes.begin(), nomes.end(), campo);

@@ -102,6 +102,10 @@ public:
     // Makes the value cell of the row (from 1) and the column current, to be edited when the grid
     // takes the focus.
     void Selecionar(int coluna, int linha);
+    // The window's commands to a cell (Ctrl with Up, Down, Home or End): the cell being typed is stored
+    // first, a refused one keeping the cursor, and the cell given the focus; to the cell being typed
+    // itself, the editing goes on where it was, what was typed kept.
+    void IrPara(int coluna, int linha);
     // Makes current the row's cell of the value column named `campo` among `nomes` (the value columns'
     // names, in order), as Selecionar does; false when `campo` names none of them.
     bool SelecionarCampo(std::span<const std::string_view> nomes, std::string_view campo, int linha);
