@@ -329,7 +329,8 @@ void TelaX::FecharPeloGerente(Window janela) const
     evento.xclient.message_type = XInternAtom(m_conexao, "_NET_CLOSE_WINDOW", False);
     evento.xclient.format = 32;
     evento.xclient.data.l[0] = CurrentTime;
-    // From a pager or a task bar, as the specification of the window managers' hints names them.
+    // The source of the request: a pager or a task bar, as a person's click on a window's close in
+    // the task bar sends it.
     evento.xclient.data.l[1] = 2;
     XSendEvent(m_conexao, m_raiz, False, SubstructureRedirectMask | SubstructureNotifyMask, &evento);
     XFlush(m_conexao);

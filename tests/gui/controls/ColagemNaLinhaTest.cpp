@@ -53,6 +53,13 @@ std::unique_ptr<QLineEdit> Criar(Linha linha)
 // The ways of pasting, each handed the text the other program copied.
 using Porta = std::function<void(QLineEdit &, const QString &)>;
 
+// The whole text selected as a person selects it: Home, then Shift+End.
+void SelecionarPelasTeclas(QLineEdit &linha)
+{
+    Tecla(&linha, Qt::Key_Home);
+    Tecla(&linha, Qt::Key_End, Qt::ShiftModifier);
+}
+
 void PeloCtrlV(QLineEdit &linha, const QString &texto)
 {
     QApplication::clipboard()->setText(texto);
@@ -162,10 +169,10 @@ TEST(ColagemNaMascaraTeclado, SobreOTextoSelecionado)
     MostrarAtiva(cpf);
     cpf.setFocus();
     cpf.setText("98765432100");
-    cpf.selectAll();
+    SelecionarPelasTeclas(cpf);
     PeloCtrlV(cpf, "123456789091234");
     EXPECT_EQ(cpf.text().toStdString(), "987.654.321-00");
-    cpf.selectAll();
+    SelecionarPelasTeclas(cpf);
     PeloCtrlV(cpf, "123.456.789-09");
     EXPECT_EQ(cpf.text().toStdString(), "123.456.789-09");
 }
