@@ -1382,11 +1382,11 @@ protected:
         Ficha(Espolio, "saida do rendimento");
     }
 
-    // Ctrl+G: the declaration written into GRAVADAS, the complete model kept and its balance in three
-    // quotas (Up twice; the first beyond one tells how the others are charged); `transmissao` answers
-    // the question of the transmission and what follows, in the write dialog, which Escape then closes.
-    // Returns once the dialog is closed.
-    void GravarComTresQuotas(const std::function<void()> &transmissao)
+    // Ctrl+G: the declaration written into GRAVADAS, the complete model kept; `quotas` answers the quota
+    // window (its step named `etapaDasQuotas`), `transmissao` the question of the transmission and what
+    // follows, in the write dialog, which Escape then closes. Returns once the dialog is closed.
+    void GravarParaEntrega(const std::string &etapaDasQuotas, const std::function<void()> &quotas,
+                           const std::function<void()> &transmissao)
     {
         Etapa("gravar para entrega");
         Teclas("Ctrl+G");
@@ -1397,19 +1397,31 @@ protected:
             Teclas("Alt+G");
             Etapa("modelo mantido");
             Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
-            Etapa("quotas");
-            Caixa("Quotas do Imposto a Pagar", [&] {
-                Teclas("Up");
-                Caixa("juros SELIC");
-                Teclas("Up");
-                Teclas("Return");
-            });
+            Etapa(etapaDasQuotas);
+            quotas();
             Caixa("A declaração será gravada na pasta");
             Etapa("transmissao");
             transmissao();
             Teclas("Escape");
         });
         ConferirCaixas();
+    }
+
+    // The same with the balance in three quotas (Up twice; the first beyond one tells how the others are
+    // charged).
+    void GravarComTresQuotas(const std::function<void()> &transmissao)
+    {
+        GravarParaEntrega(
+            "quotas",
+            [&] {
+                Caixa("Quotas do Imposto a Pagar", [&] {
+                    Teclas("Up");
+                    Caixa("juros SELIC");
+                    Teclas("Up");
+                    Teclas("Return");
+                });
+            },
+            transmissao);
     }
 
     std::filesystem::path ArquivoEntregue() const { return Pasta() / "GRAVADAS" / Entrega; }
@@ -1512,23 +1524,12 @@ TEST_F(JornadaDaEntrega, EntregaDaDeclaracaoAbertaEntreOutras)
     CriarDeclaracao(outra, "BRUNO LIMA", Modelo::Simplificada);
     FecharDeclaracao();
     NovaComImpostoAPagar();
-    Etapa("gravar para entrega");
-    Teclas("Ctrl+G");
-    Caixa("fechar a atual", "Alt+S");
-    Caixa("Gravação de Declaração", [&] {
-        Tab();
-        Teclas("Space");
-        Teclas("Alt+G");
-        Etapa("modelo mantido");
-        Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
-        Etapa("quota unica pelo enter");
-        Caixa("Quotas do Imposto a Pagar", "Return");
-        Caixa("A declaração será gravada na pasta");
-        Caixa("Deseja transmitir a declaração agora?", "Alt+N");
-        Caixa("Para entregar a declaração no prazo");
-        Teclas("Escape");
-    });
-    ConferirCaixas();
+    GravarParaEntrega(
+        "quota unica pelo enter", [&] { Caixa("Quotas do Imposto a Pagar", "Return"); },
+        [&] {
+            Caixa("Deseja transmitir a declaração agora?", "Alt+N");
+            Caixa("Para entregar a declaração no prazo");
+        });
     const ArquivoDeEntrega entrega(ArquivoEntregue());
     ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
     for (const std::string &errado : entrega.ControlesErrados())
