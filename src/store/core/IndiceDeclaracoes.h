@@ -48,19 +48,20 @@ public:
     IndiceDeclaracoes &operator=(const IndiceDeclaracoes &) = delete;
 
     // The index file loaded (Carregar), or rebuilt when it is missing or cannot be read; under the
-    // index's lock, as every change below. What stands
+    // index's lock, as every change below, and so are the declaration folders listed
+    // (TArqTools::ListarDeclaracoes): a folder listed before the lock could miss a declaration that
+    // another program creates and indexes meanwhile, whose entry the load would then drop. What stands
     // in the file's place and is no file (a folder, a link, a FIFO, a device) raises, as a read, and
     // is never replaced.
-    void Ler(const std::vector<std::string> &declaracoes);
+    void Ler();
     // Keeps the first entry of each declaration folder that holds its DEC file, drops everything
     // else, then appends an entry for each folder left out, and writes the index. Every folder whose
     // DEC file loads is listed under its folder's name: the other fields come from the IdDeclaracao
     // of its DEC root (empty when it has none), whatever key that element names. A folder left out
     // whose DEC file does not load is listed (never written to the index) as damaged.
-    // `pastas` are the declaration folders, as TArqTools::ListarDeclaracoes gives them.
-    void Carregar(const std::vector<std::string> &pastas);
-    // A new index from the DEC files of `pastas`; one report per file, in their order.
-    std::vector<DecStatus> Reconstruir(const std::vector<std::string> &pastas);
+    void Carregar();
+    // A new index from the DEC files of the declaration folders; one report per file, in their order.
+    std::vector<DecStatus> Reconstruir();
     // Writes the index file when the index document has content and it changed.
     void Salvar();
     // Each change below is made on the index file as it stands (Reler), and written.

@@ -180,14 +180,9 @@ public:
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
 
     // ---- the index: each as IndiceDeclaracoes says of its own
-    void CarregarIndice(const std::vector<std::string> &pastas) { m_indice.Carregar(pastas); }
-    // A new index from the DEC files of `pastas` (of every declaration folder when not given); one
-    // report per file, in their order.
-    std::vector<DecStatus> ReconstruirIndice(const std::vector<std::string> &pastas)
-    {
-        return m_indice.Reconstruir(pastas);
-    }
-    std::vector<DecStatus> ReconstruirIndice();
+    void CarregarIndice() { m_indice.Carregar(); }
+    // A new index from the DEC files of every declaration folder; one report per file, in their order.
+    std::vector<DecStatus> ReconstruirIndice() { return m_indice.Reconstruir(); }
     void SalvarIndice() { m_indice.Salvar(); }
     bool RemoverDoIndice(const IdDeclaracao &id) { return m_indice.Remover(id); }
     void AdicionarAoIndice(const IdDeclaracao &id) { m_indice.Adicionar(id); }
