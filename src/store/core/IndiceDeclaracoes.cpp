@@ -55,12 +55,6 @@ void IndiceDeclaracoes::Ler(const std::vector<std::string> &declaracoes)
     ReconstruirSobATrava(declaracoes);
 }
 
-void IndiceDeclaracoes::Carregar(const std::vector<std::string> &pastas)
-{
-    const TravaIndice trava(m_dirDados);
-    CarregarSobATrava(pastas);
-}
-
 std::vector<DecStatus> IndiceDeclaracoes::Reconstruir(const std::vector<std::string> &pastas)
 {
     const TravaIndice trava(m_dirDados);

@@ -180,7 +180,6 @@ public:
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
 
     // ---- the index: each as IndiceDeclaracoes says of its own
-    void CarregarIndice(const std::vector<std::string> &pastas) { m_indice.Carregar(pastas); }
     // A new index from the DEC files of `pastas` (of every declaration folder when not given); one
     // report per file, in their order.
     std::vector<DecStatus> ReconstruirIndice(const std::vector<std::string> &pastas)
@@ -188,7 +187,6 @@ public:
         return m_indice.Reconstruir(pastas);
     }
     std::vector<DecStatus> ReconstruirIndice();
-    void SalvarIndice() { m_indice.Salvar(); }
     bool RemoverDoIndice(const IdDeclaracao &id) { return m_indice.Remover(id); }
     void AdicionarAoIndice(const IdDeclaracao &id) { m_indice.Adicionar(id); }
     void AtualizarNoIndice(const IdDeclaracao &id) { m_indice.Atualizar(id); }

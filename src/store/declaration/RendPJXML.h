@@ -15,7 +15,6 @@ struct ListaRendPJXML : FamiliaRendPJ, ListaXMLPadrao
     static constexpr const char *Elemento = "RendPJ";
     static constexpr const char *Antecessor = "Contribuinte";
     static constexpr int TipoCache = 21;
-    static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool CarregarTodas = true;
 

@@ -15,7 +15,6 @@ struct ListaReceitasDespesasARXML : FamiliaReceitasDespesasAR, ListaXMLPadrao
     static constexpr const char *Lista = "RDsAR";
     static constexpr const char *Elemento = "RDAR";
     static constexpr int TipoCache = 14;
-    static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool SemBranco = true;
 

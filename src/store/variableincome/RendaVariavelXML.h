@@ -14,7 +14,6 @@ struct ListaRendaVariavelXML : FamiliaRendaVariavel, ListaXMLPadrao
     static constexpr const char *Elemento = "RendaVariavel";
     static constexpr const char *Antecessor = "Inventariante";
     static constexpr int TipoCache = 15;
-    static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool SemBranco = true;
     using Fabrica = FabricaRendaVariavel;
