@@ -6,8 +6,8 @@
 // first line (the number) replaced by a process of this computer that has ended, so that the take-over of
 // a dead program's lock runs on whatever the rest of the lock holds: it leaves the folder holding this
 // process's lock alone (the dead one moved away and gone). Last, a lock of that dead number of this
-// computer, whose number is of another namespace of process numbers (a program in a container): it is
-// refused, as another computer's, whatever the rest of it holds.
+// computer's present start, whose number is of another namespace of process numbers (a program in a
+// container): it is refused, as another computer's, whatever its start line holds.
 #include "ApoioEntrega.h"
 #include "ApoioFuzz.h"
 
@@ -16,6 +16,7 @@
 #include "store/core/TravaDeclaracao.h"
 
 #include <climits>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sys/wait.h>
@@ -63,18 +64,22 @@ std::string NesteComputador(std::string_view entrada)
     return std::string(entrada.substr(0, fim + 1)) + Computador() + std::string(resto);
 }
 
-// The lock as a program of this computer writes it, but of the number (ended here) of a process of
-// another namespace, its start and boot lines the input's (without their line ends).
+// The boot id of this computer's present start.
+std::string BootAtual()
+{
+    std::ifstream arquivo("/proc/sys/kernel/random/boot_id");
+    std::string boot;
+    std::getline(arquivo, boot);
+    return boot;
+}
+
+// The lock as a program of this computer's present start writes it, but of the number (ended here) of a
+// process of another namespace, its start line the input's first (without its line end).
 std::string DeOutroEspaco(std::string_view entrada)
 {
-    std::string linhas[2];
-    for (std::string &linha : linhas) {
-        const size_t fim = entrada.find('\n');
-        linha = std::string(entrada.substr(0, fim));
-        entrada = fim == std::string_view::npos ? std::string_view() : entrada.substr(fim + 1);
-    }
+    const std::string inicio(entrada.substr(0, entrada.find('\n')));
     const std::string espaco = TravaDeclaracao::EspacoDeProcessos() == "pid:[1]" ? "pid:[2]" : "pid:[1]";
-    return ProcessoTerminado() + "\n" + Computador() + "\n" + linhas[0] + "\n" + linhas[1] + "\n" + espaco
+    return ProcessoTerminado() + "\n" + Computador() + "\n" + inicio + "\n" + BootAtual() + "\n" + espaco
         + "\n";
 }
 

@@ -1,11 +1,13 @@
 #include "CaixaPreta.h"
 
 #include "common/SaidaDeTeste.h"
+#include "common/printing/LeitorPdf.h"
 #include "common/x11/TeclasX.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -67,10 +69,10 @@ void CaixaPreta::TearDown()
 {
     // No journey closes the program: one that ended on its own (a crash, a kill) before the journey did
     // fails, whatever the checks before its end found.
-    if (m_programa && !m_programa->EmExecucao() && !HasFailure())
+    if (m_programa && !m_programa->EmExecucao() && !m_fimEsperado && !HasFailure())
         ADD_FAILURE() << "step '" << m_etapa << "': the program ended before the journey did";
     // The boxes shown since the last check are held too; the screen is kept as the journey ends.
-    if (m_programa && m_programa->EmExecucao() && !HasFailure()) {
+    if (m_programa && (m_programa->EmExecucao() || m_fimEsperado) && !HasFailure()) {
         Etapa("fim");
         ConferirCaixas();
     } else if (m_tela) {
@@ -149,6 +151,14 @@ std::vector<CaixaMostrada> CaixaPreta::CaixasMostradas() const
     return CaixasNaSaida(m_programa->Saida());
 }
 
+std::string CaixaPreta::TextoDaCaixa(const std::string &trecho) const
+{
+    const std::vector<CaixaMostrada> mostradas = CaixasMostradas();
+    const auto caixa = std::find_if(mostradas.rbegin(), mostradas.rend(),
+                                    [&](const CaixaMostrada &mostrada) { return mostrada.Diz(trecho); });
+    return caixa == mostradas.rend() ? std::string() : caixa->texto;
+}
+
 std::string CaixaPreta::NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const
 {
     if (teclas.empty())
@@ -208,6 +218,10 @@ std::vector<std::string> CaixaPreta::TeclasSemCaixaTomadas(const std::vector<Cai
     const auto &intervalos = m_datilografo->TeclasSemCaixa();
     std::vector<std::string> tomadas;
     for (const TeclaTomada &tomada : TeclasNaSaida(m_programa->Saida())) {
+        // A modifier alone does nothing where it lands (the Alt of a key the window manager keeps for
+        // itself reaches the window that has the keyboard).
+        if (m_datilografo->Modificadora(tomada.tecla.codigo))
+            continue;
         if (std::none_of(intervalos.begin(), intervalos.end(), [&](const Datilografo::Intervalo &intervalo) {
                 return intervalo.Contem(tomada.tempo);
             }))
@@ -270,7 +284,7 @@ void CaixaPreta::ConferirCaixas()
         },
         Ms(LimiteDisco));
     Foto("conferencia " + m_etapa);
-    if (!m_programa->EmExecucao())
+    if (!m_programa->EmExecucao() && !m_fimEsperado)
         ADD_FAILURE() << "step '" << m_etapa << "': the program has ended; its output:\n"
                       << m_programa->Saida();
     for (const std::string &divergencia : DivergenciasDasCaixas(mostradas))
@@ -366,6 +380,89 @@ void CaixaPreta::AbrirDeclaracao()
     Caixa("Abrir declaração");
 }
 
+// A person takes the mouse once the screen shows what was typed: the program has taken every key typed
+// before (a click is no key, and nothing keeps it behind them).
+void CaixaPreta::ClicarNaJanelaPrincipal(int x, int y)
+{
+    ConferirCaixas();
+    const auto [naTelaX, naTelaY] = m_tela->NaTela(m_principal, x, y);
+    m_datilografo->Clicar(naTelaX, naTelaY);
+}
+
+void CaixaPreta::FecharPeloGerente()
+{
+    m_tela->FecharPeloGerente(m_principal);
+}
+
+void CaixaPreta::FimDoPrograma()
+{
+    m_fimEsperado = true;
+    if (!EsperarAte([this] { return !m_programa->EmExecucao(); }, Ms(LimiteDisco)))
+        Falhar("the program never ended");
+    if (!m_programa->TerminouBem())
+        ADD_FAILURE() << "step '" << m_etapa << "': the program did not end cleanly; its output:\n"
+                      << m_programa->Saida();
+}
+
+void CaixaPreta::ImprimirEmPdf(const std::filesystem::path &pdf)
+{
+    Etapa("impressao");
+    Teclas("Ctrl+P");
+    ImprimirPeloDialogo(pdf);
+}
+
+void CaixaPreta::ImprimirPeloDialogo(const std::filesystem::path &pdf)
+{
+    Caixa("Selecione o que você deseja imprimir", [&] {
+        Teclas("Alt+I");
+        VisualizarEImprimirEmPdf(pdf);
+        // The print dialog closes itself once the print is over.
+        Caixa("Fim da impressão.");
+    });
+    // The print job has ended once the box that tells of its end has been answered: the file is whole.
+    ConferirCaixas();
+}
+
+void CaixaPreta::VisualizarEImprimirEmPdf(const std::filesystem::path &pdf)
+{
+    Etapa("visualizacao");
+    Caixa("Visualizar impressão", [&] {
+        Teclas("Ctrl+P");
+        ImprimirNoArquivoPdf(pdf);
+    });
+}
+
+void CaixaPreta::ImprimirNoArquivoPdf(const std::filesystem::path &pdf)
+{
+    Etapa("dialogo de impressao");
+    // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in the
+    // program's language), typed over the name it proposes.
+    Caixa("Gravar arquivo PDF", [&] {
+        Teclas("Alt+S");
+        Teclas("End");
+        Teclas("Shift+Home");
+        Digitar(pdf.string());
+        Teclas("Return");
+    });
+}
+
+void CaixaPreta::ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos)
+{
+    std::vector<std::string> linhas;
+    std::istringstream texto(teste::LeitorPdf::Texto(pdf.string()));
+    for (std::string linha; std::getline(texto, linha);) {
+        std::string simples;
+        for (char c : linha)
+            if (c != ' ' || (!simples.empty() && simples.back() != ' '))
+                simples += c;
+        linhas.push_back(simples);
+    }
+    for (const std::string &trecho : trechos)
+        if (std::none_of(linhas.begin(), linhas.end(),
+                         [&](const std::string &linha) { return linha.find(trecho) != std::string::npos; }))
+            ADD_FAILURE() << pdf << " prints no line with '" << trecho << "'";
+}
+
 std::string CaixaPreta::PastaRealcada()
 {
     m_tela->EsvaziarAreaDeTransferencia();
@@ -414,9 +511,53 @@ void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
                     {esperado.caminho.empty() ? esperado.item : esperado.caminho});
 }
 
+void CaixaPreta::EsperarAsTeclas()
+{
+    const std::vector<Datilografo::Enviada> &enviadas = m_datilografo->Enviadas();
+    EsperarAte(
+        [&] {
+            return EnviadasNaoTomadas(enviadas, m_enviadasConferidas, TeclasNaSaida(m_programa->Saida()))
+                .empty();
+        },
+        Ms(LimiteDisco));
+    for (int ping = 0; ping < 2; ++ping)
+        m_tela->Responde(m_principal, Ms(LimiteDisco));
+}
+
+void CaixaPreta::Teclas(const std::string &combinacao, int vezes)
+{
+    static const std::set<std::string> Copias = {"Ctrl+C", "Ctrl+c", "Ctrl+X", "Ctrl+x"};
+    static const std::set<std::string> Colagens = {"Ctrl+V", "Ctrl+v", "Shift+Insert"};
+    if (Copias.contains(combinacao))
+        m_copiasNoPrograma += vezes;
+    // Once the program has copied, it pastes its own text.
+    else if (Colagens.contains(combinacao) && m_copiasNoPrograma == 0 && m_colagensDoCopiado)
+        *m_colagensDoCopiado += vezes;
+    m_datilografo->Pressionar(combinacao, vezes);
+}
+
+// The keys the program holds for a window still to come (a box a field's entering opens) are read from the
+// server, and told, before they reach the window they wait for: the copies they make are seen on the
+// clipboard, one change of its owner each, and their pastes of the text another program copied by that
+// program's giving it.
+void CaixaPreta::CopiadoDeOutroPrograma(const std::string &texto)
+{
+    EsperarAsTeclas();
+    EsperarAte(
+        [this] {
+            return m_tela->CopiasDeOutrasJanelas() >= m_copiasNoPrograma
+                && (!m_colagensDoCopiado || m_tela->ColagensDoCopiado() >= *m_colagensDoCopiado);
+        },
+        Ms(LimiteDisco));
+    m_copiasNoPrograma = 0;
+    m_colagensDoCopiado = 0;
+    m_tela->Copiar(texto);
+}
+
 void CaixaPreta::ConferirArquivo(const std::function<std::vector<std::string>(const std::string &)> &divergir,
                                  const std::vector<std::string> &mostrar, Documento documento)
 {
+    EsperarAsTeclas();
     std::vector<std::string> divergencias;
     std::string xml;
     const bool conferido = EsperarAte(

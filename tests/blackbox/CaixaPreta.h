@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,7 @@ protected:
     void Foto(const std::string &nome);
 
     void Digitar(const std::string &texto) { m_datilografo->Digitar(texto); }
-    void Teclas(const std::string &combinacao, int vezes = 1)
-    {
-        m_datilografo->Pressionar(combinacao, vezes);
-    }
+    void Teclas(const std::string &combinacao, int vezes = 1);
     void Tab(int vezes = 1) { Teclas("Tab", vezes); }
     // Typed, then that many Tabs.
     void Campo(const std::string &texto, int tabs = 1);
@@ -93,6 +91,23 @@ protected:
                         const std::string &resposta = "Return");
     // Keys typed ahead for a box that then never comes: neither a box nor a window takes them.
     void SemCaixa(const std::function<void()> &teclas) { m_datilografo->SemCaixa(teclas); }
+    // A key the window manager keeps for itself (openbox closes the active window by Alt+F4): no window
+    // of the program takes it. The window manager has it only while no menu of the program holds the
+    // keyboard: it is typed once the program has taken the keys typed before (and closed the menus they
+    // opened), as a person sees the menu go before leaving the program.
+    void TeclaDoGerente(const std::string &combinacao)
+    {
+        ConferirCaixas();
+        SemCaixa([&] { Teclas(combinacao); });
+    }
+    // A click at the point (x, y) of the main window's own area (below its title bar).
+    void ClicarNaJanelaPrincipal(int x, int y);
+    // The program's main window closed by the window manager, as its title bar's close button or a task
+    // bar closes it: the program is asked to close, with no key.
+    void FecharPeloGerente();
+    // The program ends of itself from what was typed so far (its main window closed): the journey waits for
+    // its end, which must be clean; the checks after it read what the program left.
+    void FimDoPrograma();
 
     // Ctrl+N, no import of last year's data, the CPF and name typed, and the model chosen.
     void CriarDeclaracao(const std::string &cpf, const std::string &nome, Modelo modelo);
@@ -107,6 +122,20 @@ protected:
     void FecharDeclaracao();
     // Ctrl+A and Enter in its list: the first stored declaration opens again.
     void AbrirDeclaracao();
+
+    // Ctrl+P: the open declaration printed from the print dialog, its preview and Qt's print dialog, to
+    // the PDF file `pdf`; returns once the print is over.
+    void ImprimirEmPdf(const std::filesystem::path &pdf);
+    // The same from the print dialog that the keys typed so far open.
+    void ImprimirPeloDialogo(const std::filesystem::path &pdf);
+    // In the print preview that the keys typed so far open: Ctrl+P, and the pages to the PDF file `pdf`
+    // in Qt's print dialog.
+    void VisualizarEImprimirEmPdf(const std::filesystem::path &pdf);
+    // In Qt's print dialog that the keys typed so far open: the PDF file `pdf`, its name typed over the
+    // one the dialog proposes, and Enter.
+    void ImprimirNoArquivoPdf(const std::filesystem::path &pdf);
+    // Each text a line of the printed PDF holds, its spaces and the columns' gaps taken as one space.
+    static void ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos);
 
     // The folder highlighted in a tree of folders that has the keyboard, as the tree's Ctrl+C copies its
     // name; empty when nothing was copied.
@@ -128,14 +157,25 @@ protected:
     // box's answer started is then done: a print, a write), and holds them against the boxes shown.
     void ConferirCaixas();
 
+    // A text another program on the display copies (a bank's page, a spreadsheet), for the program to
+    // paste: as a person copies it there, once the program has done with the keys typed before, which
+    // may paste what the clipboard held until now (its pastes of another program's text are waited for),
+    // and has made the copies the Ctrl+C and Ctrl+X typed before asked for (made later, one would take
+    // the clipboard back).
+    void CopiadoDeOutroPrograma(const std::string &texto);
+
+    // The text of the last box shown so far whose title or text holds `trecho`; empty when none did.
+    std::string TextoDaCaixa(const std::string &trecho) const;
+
     TelaX &Tela() { return *m_tela; }
     std::string Situacao();
     [[noreturn]] void Falhar(const std::string &oQue);
 
 private:
-    // Waits until `divergir` finds nothing wrong with the declaration's file; else fails the journey,
-    // showing what differs, the elements named as the file holds them, and the boxes shown since the
-    // last check.
+    // Waits until the program has taken every key typed and done with them, then until `divergir` finds
+    // nothing wrong with the declaration's file; else fails the journey, showing what differs, the
+    // elements named as the file holds them, and the boxes shown since the last check. A file read before
+    // the last keys were done with could hold an earlier save that happened to match.
     void ConferirArquivo(const std::function<std::vector<std::string>(const std::string &)> &divergir,
                          const std::vector<std::string> &mostrar,
                          Documento documento = Documento::Declaracao);
@@ -149,12 +189,18 @@ private:
     // The keys typed since the last check that the program never took, each told with the window the X
     // server sent it to (the keys still waiting in the program for their window are waited for).
     std::vector<std::string> TeclasNaoTomadas();
+    // Waits (as long as a step may take) for every key typed to have been taken by the program, and for
+    // the program to have done with them: it has answered two pings after the last was taken, the second
+    // once what the first found waiting was handled.
+    void EsperarAsTeclas();
     std::string NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const;
 
     std::unique_ptr<TelaX> m_tela;
     std::unique_ptr<Datilografo> m_datilografo;
     std::unique_ptr<ProgramaEmPasta> m_programa;
     Window m_principal = 0;
+    // The program's end came from the journey's keys (FimDoPrograma).
+    bool m_fimEsperado = false;
     std::string m_etapa = "start";
     std::string m_cpf;
     int m_fotos = 0;
@@ -165,6 +211,12 @@ private:
     size_t m_teclasSemCaixaAvisadas = 0;
     // The keys typed that a check has looked for in the program's output already.
     size_t m_enviadasConferidas = 0;
+    // The Ctrl+C and Ctrl+X typed since another program last copied, each a copy in the program when
+    // something was selected (the journeys copy only what is).
+    int m_copiasNoPrograma = 0;
+    // The Ctrl+V and Shift+Insert typed since, before the first of those copies: pastes of what another
+    // program copied, when typed into a field; none before another program has copied.
+    std::optional<int> m_colagensDoCopiado;
 };
 
 } // namespace zirk::caixapreta

@@ -81,7 +81,8 @@ bool CorrecaoDeCampo::Plausivel(const std::string &texto) const
             || numero.front() == ',' || std::count(numero.begin(), numero.end(), ',') > 1)
             return false;
         const std::string inteiro = SoDigitos(numero.substr(0, virgula));
-        return inteiro.size() <= 9 && std::abs(Centavos(texto)) <= m_campo.maximo
+        return inteiro.size() <= (m_campo.maiorValor ? 11U : 9U)
+            && std::abs(Centavos(texto)) <= m_campo.maximo
             && (virgula == std::string::npos
                 || numero.size() - virgula - 1 <= static_cast<size_t>(m_campo.casas));
     }

@@ -42,6 +42,8 @@ public:
 
     void Digitar(const std::string &texto) { m_teclas.Digitar(texto); }
     void Pressionar(const std::string &combinacao, int vezes = 1) { m_teclas.Pressionar(combinacao, vezes); }
+    // A click of the left button at that point of the screen, as a person's hand gives it.
+    void Clicar(int x, int y) { m_teclas.Clicar(x, y); }
 
     // A box expected now, opened by the keys typed so far; `resposta` types its answer at once, keys and
     // boxes of its own (a dialog's fields, a box over it) included.

@@ -117,16 +117,18 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
     bool corrigir = false;
     if (comErros && m_sorteio.Chance(1, 4))
         corrigir = Errar(campo, seguinte, item, outros);
-    // An amount copied from another program with a minus, pasted where no loss is taken: told, the
-    // value held stays, and the person selects it to type the amount meant over it.
-    else if (comErros && m_ficha.campos[campo].tipo == TipoDeCampo::Moeda && !m_ficha.campos[campo].negativos
-             && m_sorteio.Chance(1, 12)) {
-        const long long maior = std::min(99999999LL, m_ficha.campos[campo].maximo);
-        m_roteiro.Copiar("-" + ComoCopiado(campo, m_sorteio.Valor(1, maior)).value_or("1,00"));
+    // A text copied from another program that the field refuses pasted: the value held stays, and the
+    // person leaves it so (the file must keep it), or selects it to type the value meant over it.
+    else if (const std::optional<ColagemRecusada> recusada
+             = comErros && m_sorteio.Chance(1, 10) ? Recusada(campo) : std::nullopt) {
+        m_roteiro.Etapa("colagem recusada em " + m_ficha.campos[campo].nome);
+        m_roteiro.Copiar(recusada->texto);
         m_roteiro.Tecla("Ctrl+V");
-        m_roteiro.Caixa({"Valor negativo"});
-        m_roteiro.Teclas({"Home", "Shift+End"});
+        m_roteiro.Caixas(recusada->caixas);
         m_copia.reset();
+        if (Aceito(campo, item, outros) && m_sorteio.Chance(1, 2))
+            return;
+        m_roteiro.Teclas({"Home", "Shift+End"});
         corrigir = true;
     }
     // A few digits typed and thrown away: Escape gives the money field back the value it had, selected.
@@ -168,8 +170,15 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
                                    + m_ficha.campos[campo].nome + "'");
         valor = m_ficha.valor(m_sorteio, campo, item, outros);
     }
+    // Now and then the largest amount the field holds, and a third decimal struck after it, which the
+    // field refuses.
+    std::string excedente;
+    if (m_ficha.campos[campo].maiorValor && m_sorteio.Chance(1, 6)) {
+        valor = m_sorteio.Chance(1, 2) ? "99.999.999.999,99" : "99999999999,99";
+        excedente = std::to_string(m_sorteio.Entre(0, 9));
+    }
     // Nothing typed leaves the field as it was.
-    m_roteiro.Digitar(valor);
+    m_roteiro.Digitar(valor + excedente);
     if (!valor.empty())
         Mudar(campo, item, valor);
     // The Page keys move nothing in a field.
@@ -224,14 +233,59 @@ std::optional<std::string> DigitacaoDeCampos::ComoCopiado(size_t campo, const st
     }
 }
 
+std::optional<ColagemRecusada> DigitacaoDeCampos::Recusada(size_t campo)
+{
+    const CampoDaFicha &destino = m_ficha.campos[campo];
+    const auto digitos = [this](size_t quantos) {
+        std::string texto;
+        for (size_t i = 0; i < quantos; ++i)
+            texto += static_cast<char>('0' + m_sorteio.Entre(i == 0 ? 1 : 0, 9));
+        return texto;
+    };
+    switch (destino.tipo) {
+    case TipoDeCampo::Moeda: {
+        const std::string valor = ComoCopiado(campo, m_sorteio.Valor(1, 99999999)).value_or("1,00");
+        std::vector<ColagemRecusada> recusadas
+            = {{"R$ " + valor, {}},
+               {"+" + valor, {}},
+               {digitos(1) + "E" + std::to_string(m_sorteio.Entre(2, 99)), {}},
+               {"1" + digitos(11), {}}};
+        if (!destino.negativos)
+            recusadas.push_back({"-" + valor, {{"Valor negativo"}}});
+        return m_sorteio.Um(recusadas);
+    }
+    case TipoDeCampo::Numero: {
+        const size_t posicoes = destino.mascara.empty()
+            ? (destino.colaPontuado ? 14 : 0)
+            : static_cast<size_t>(std::count(destino.mascara.begin(), destino.mascara.end(), '9'));
+        if (posicoes == 0)
+            return std::nullopt;
+        if (m_sorteio.Chance(1, 2))
+            return ColagemRecusada {digitos(posicoes + static_cast<size_t>(m_sorteio.Entre(1, 4))), {}};
+        return ColagemRecusada {digitos(posicoes - 1) + "X", {}};
+    }
+    case TipoDeCampo::Data:
+        return ColagemRecusada {digitos(2) + "/" + digitos(2) + "/20X" + digitos(1), {}};
+    default:
+        return std::nullopt;
+    }
+}
+
 bool DigitacaoDeCampos::ColarDeFora(size_t campo, Valores &item, const std::vector<Valores> &outros)
 {
     const std::string valor = m_ficha.valor(m_sorteio, campo, item, outros);
-    const std::optional<std::string> copiado = ComoCopiado(campo, valor);
+    std::optional<std::string> copiado = ComoCopiado(campo, valor);
     Valores colado = item;
     colado[campo] = valor;
     if (!copiado || !Aceito(campo, colado, outros))
         return false;
+    // Words copied from two lines, or two cells of a spreadsheet, come into one line with a blank
+    // between them.
+    const TipoDeCampo tipo = m_ficha.campos[campo].tipo;
+    if ((tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Memo) && copiado->find(' ') != std::string::npos
+        && m_sorteio.Chance(1, 2))
+        copiado->replace(copiado->find(' '), 1, m_sorteio.Um(std::vector<std::string> {"\n", "\r\n", "\t"}));
+    m_roteiro.Etapa("colado de outro programa em " + m_ficha.campos[campo].nome);
     m_roteiro.Copiar(*copiado);
     m_roteiro.Tecla("Ctrl+V");
     m_copia = TextoCopiado {m_ficha.campos[campo], valor};
@@ -294,6 +348,7 @@ void DigitacaoDeCampos::Corrigir(size_t campo, Valores &item, const std::vector<
             continue;
         if (!Aceito(campo, depois, outros) || (admissivel && !admissivel(depois)))
             continue;
+        m_roteiro.Etapa("correcao de " + m_ficha.campos[campo].nome);
         m_roteiro.Acrescentar(feita.teclas);
         Mudar(campo, item, feita.texto);
         return;

@@ -14,6 +14,14 @@
 
 namespace zirk::caixapreta {
 
+// A text another program copied that a field refuses whole as it is pasted, and the boxes the paste
+// brings.
+struct ColagemRecusada
+{
+    std::string texto;
+    std::vector<CaixaPrevista> caixas;
+};
+
 // The typing of the fields of a list's item or of a record, as a person types: the value, at times after
 // a mistake that the sheet tells in a box (and the correction typed at once), at times after a few
 // digits thrown away by Escape, a Page key now and then; a value held corrected with the editing keys,
@@ -79,6 +87,10 @@ private:
     // The value as another program shows it, for a person to copy it there and paste it into the field;
     // none for a field nothing is pasted into from outside.
     std::optional<std::string> ComoCopiado(size_t campo, const std::string &valor) const;
+    // A text copied from another program that the field refuses pasted: an amount with its currency, a
+    // plus sign or an exponent, or with more digits than it takes, a loss where none is taken; a number
+    // with more digits than its field takes or a letter; none for a field of another kind.
+    std::optional<ColagemRecusada> Recusada(size_t campo);
     // A value copied from another program and pasted into the field, when the field takes one: whether
     // it was.
     bool ColarDeFora(size_t campo, Valores &item, const std::vector<Valores> &outros);

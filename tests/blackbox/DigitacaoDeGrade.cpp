@@ -81,42 +81,127 @@ std::string DigitacaoDeGrade::ValorDaCelula()
     return m_ficha.valorDaCelula(m_sorteio, celula.item, celula.campo, m_grade);
 }
 
+void DigitacaoDeGrade::Etapa(const std::string &nome)
+{
+    if (nome != m_etapa)
+        m_roteiro.Etapa(nome);
+    m_etapa = nome;
+}
+
+std::string DigitacaoDeGrade::ValorOuMaior()
+{
+    if (m_ficha.maiorDaCelula && m_sorteio.Chance(1, 8)) {
+        const FichaDoTipista::Celula celula = CelulaDe(m_cursor);
+        if (const auto maior = m_ficha.maiorDaCelula(m_sorteio, celula.item, celula.campo, m_grade)) {
+            Etapa("grade: o maior valor");
+            return *maior;
+        }
+    }
+    return ValorDaCelula();
+}
+
 void DigitacaoDeGrade::Visitar()
 {
-    m_roteiro.Etapa("grade");
+    m_etapa.clear();
+    Etapa("grade");
     Abrir();
     for (long long passos = m_sorteio.Entre(10, 30); passos > 0; --passos) {
+        Etapa("grade");
         if (m_sorteio.Chance(1, 5))
             Errar();
         else if (m_sorteio.Chance(1, 10)) {
-            // Digits typed and thrown away: Escape gives the cell back what it held.
+            // Digits typed and thrown away: Escape gives the cell back what it held, selected whole; at
+            // times the walk goes on from there, the cell keeping it.
             m_roteiro.Digitar(ValorDaCelula());
             m_roteiro.Tecla("Escape");
+            if (m_sorteio.Chance(1, 2)) {
+                Etapa("grade: Escape e segue");
+                Andar(Ponto::Selecionado);
+                continue;
+            }
         }
         const FichaDoTipista::Celula celula = CelulaDe(m_cursor);
-        const std::string valor = ValorDaCelula();
+        const std::string valor = ValorOuMaior();
         if (m_ficha.recusaDaCelula && m_ficha.recusaDaCelula(celula.item, celula.campo, valor, m_grade))
             throw std::logic_error("the value drawn for a cell, '" + valor + "', is refused by the sheet");
-        DigitarValor(valor);
+        const Ponto ponto = DigitarValor(valor);
         m_grade[celula.item][celula.campo] = valor;
-        const Movimento movimento = m_sorteio.Um(Movimentos(valor));
-        m_roteiro.Teclas(movimento.teclas);
-        m_cursor = movimento.destino;
+        Andar(ponto);
     }
-    m_roteiro.Etapa("saida da ficha");
+    Etapa("saida da ficha");
     m_roteiro.Teclas(m_ficha.sair);
+}
+
+void DigitacaoDeGrade::Andar(Ponto ponto)
+{
+    const Movimento movimento = m_sorteio.Um(Movimentos(ponto));
+    m_roteiro.Teclas(movimento.teclas);
+    m_cursor = movimento.destino;
+}
+
+// Mostly typed over the text the cell shows, which arriving at it selected; now and then that text taken
+// away first, the value pasted, or typed in two parts around Home.
+DigitacaoDeGrade::Ponto DigitacaoDeGrade::DigitarValor(const std::string &valor)
+{
+    enum Forma { Delete, Backspace, Colar, HomeAntes, HomeEEnd, HomeEDelete };
+    std::vector<Forma> formas = {Delete, Backspace, Colar};
+    const size_t virgula = valor.find(',');
+    const size_t inteiros = virgula == std::string::npos ? valor.size() : virgula;
+    if (inteiros >= 2)
+        formas.insert(formas.end(), {HomeAntes, HomeEEnd});
+    const auto digitos = static_cast<size_t>(
+        std::count_if(valor.begin(), valor.begin() + static_cast<std::ptrdiff_t>(inteiros),
+                      [](char c) { return c >= '0' && c <= '9'; }));
+    if (valor.front() != '-' && digitos < m_ficha.inteirosDaCelula)
+        formas.push_back(HomeEDelete);
+    if (m_sorteio.Chance(2, 3))
+        return DigitarPorCima(valor);
+    const Forma forma = m_sorteio.Um(formas);
+    switch (forma) {
+    case Delete:
+    case Backspace:
+        Etapa(forma == Delete ? "grade: Delete e o valor" : "grade: Backspace e o valor");
+        m_roteiro.Tecla(forma == Delete ? "Delete" : "BackSpace");
+        m_roteiro.Digitar(valor);
+        return Ponto::Fim;
+    case Colar:
+        Etapa("grade: valor colado");
+        m_roteiro.Copiar(valor);
+        m_roteiro.Tecla("Ctrl+v");
+        return Ponto::Fim;
+    case HomeAntes:
+    case HomeEEnd: {
+        // Split within the whole part, so that each part alone keeps the cell's rule.
+        Etapa(forma == HomeAntes ? "grade: fim, Home e comeco" : "grade: fim, Home, comeco e End");
+        const auto corte = static_cast<size_t>(m_sorteio.Entre(1, static_cast<long long>(inteiros) - 1));
+        m_roteiro.Digitar(valor.substr(corte));
+        m_roteiro.Tecla("Home");
+        m_roteiro.Digitar(valor.substr(0, corte));
+        if (forma == HomeAntes)
+            return Ponto::Meio;
+        m_roteiro.Tecla("End");
+        return Ponto::Fim;
+    }
+    case HomeEDelete:
+        Etapa("grade: digito a mais tirado por Home e Delete");
+        m_roteiro.Digitar(std::to_string(m_sorteio.Entre(1, 9)) + valor);
+        m_roteiro.Tecla("Home");
+        m_roteiro.Tecla("Delete");
+        return Ponto::Inicio;
+    }
+    return Ponto::Fim;
 }
 
 // A digit mistyped in the whole part now and then, taken back at once by Backspace: the whole part never
 // holds more digits than the value's own and one, which every cell takes.
-void DigitacaoDeGrade::DigitarValor(const std::string &valor)
+DigitacaoDeGrade::Ponto DigitacaoDeGrade::DigitarPorCima(const std::string &valor)
 {
     const size_t inteiros = valor.find(',') == std::string::npos ? valor.size() : valor.find(',');
     const auto digitos = std::count_if(valor.begin(), valor.begin() + static_cast<std::ptrdiff_t>(inteiros),
                                        [](char c) { return c >= '0' && c <= '9'; });
     if (digitos == 0 || digitos >= 8 || !m_sorteio.Chance(1, 6)) {
         m_roteiro.Digitar(valor);
-        return;
+        return Ponto::Fim;
     }
     const size_t sinal = valor.front() == '-' ? 1 : 0;
     const auto antes = static_cast<size_t>(
@@ -124,6 +209,7 @@ void DigitacaoDeGrade::DigitarValor(const std::string &valor)
     m_roteiro.Digitar(valor.substr(0, antes) + std::to_string(m_sorteio.Entre(0, 9)));
     m_roteiro.Tecla("BackSpace");
     m_roteiro.Digitar(valor.substr(antes));
+    return Ponto::Fim;
 }
 
 // From the first cell, a value typed into each cell one after the other, within the first page; the walk
@@ -162,25 +248,23 @@ void DigitacaoDeGrade::Errar()
     if (!caixa)
         throw std::logic_error("the mistake '" + *erro + "' in a cell shows no box");
     m_roteiro.Digitar(*erro);
-    m_roteiro.Teclas(m_sorteio.Um(Movimentos(*erro)).teclas);
+    m_roteiro.Teclas(m_sorteio.Um(Movimentos(Ponto::Fim)).teclas);
     m_roteiro.Caixa(*caixa);
 }
 
-std::vector<DigitacaoDeGrade::Movimento> DigitacaoDeGrade::Movimentos(const std::string &texto) const
+std::vector<DigitacaoDeGrade::Movimento> DigitacaoDeGrade::Movimentos(Ponto ponto) const
 {
     std::vector<Movimento> movimentos;
     const std::vector<Posicao> digitaveis = Digitaveis(m_cursor.pagina);
     const auto posicao
         = static_cast<size_t>(std::find(digitaveis.begin(), digitaveis.end(), m_cursor) - digitaveis.begin());
-    // Right and End leave the cell at once, the cursor being at the end of the text typed; Left walks
-    // back through the text first, Home goes to its start first.
+    // The arrows across leave the cell at once, wherever the caret stands.
     if (posicao + 1 < digitaveis.size())
         for (const char *tecla : {"Tab", "Return", "Right"})
             movimentos.push_back({{tecla}, digitaveis[posicao + 1]});
-    if (posicao > 0) {
-        movimentos.push_back({{"Shift+Tab"}, digitaveis[posicao - 1]});
-        movimentos.push_back({std::vector<std::string>(texto.size() + 1, "Left"), digitaveis[posicao - 1]});
-    }
+    if (posicao > 0)
+        for (const char *tecla : {"Shift+Tab", "Left"})
+            movimentos.push_back({{tecla}, digitaveis[posicao - 1]});
     if (m_cursor.pagina + 1 < m_ficha.paginas)
         movimentos.push_back({{m_ficha.proximaPagina}, Digitaveis(m_cursor.pagina + 1).front()});
     if (m_cursor.pagina > 0)
@@ -204,10 +288,18 @@ std::vector<DigitacaoDeGrade::Movimento> DigitacaoDeGrade::Movimentos(const std:
         movimentos.push_back({{"PgDown"}, {p, linhas - 1, c}});
     if (l > 0)
         movimentos.push_back({{"PgUp"}, {p, 0, c}});
+    // End and Home leave where the caret can go no further (the text selected whole counts as both ends);
+    // elsewhere the first of them takes the caret there.
+    const bool noFim = ponto == Ponto::Selecionado || ponto == Ponto::Fim;
+    const bool noInicio = ponto == Ponto::Selecionado || ponto == Ponto::Inicio;
     if (c + 1 < colunas)
-        movimentos.push_back({{"End"}, {p, l, colunas - 1}});
+        movimentos.push_back(
+            {noFim ? std::vector<std::string> {"End"} : std::vector<std::string> {"End", "End"},
+             {p, l, colunas - 1}});
     if (c > 0)
-        movimentos.push_back({{"Home", "Home"}, {p, l, 0}});
+        movimentos.push_back(
+            {noInicio ? std::vector<std::string> {"Home"} : std::vector<std::string> {"Home", "Home"},
+             {p, l, 0}});
     return movimentos;
 }
 

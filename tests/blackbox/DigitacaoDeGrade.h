@@ -12,9 +12,13 @@ namespace zirk::caixapreta {
 // then the sheet shown again, once or more, and the cursor walked at random by every key that leaves a
 // typed cell (Tab, Enter, Shift+Tab, the arrows, Page Up and Down, Home and End; Tab, Enter and the arrows
 // across alone where the sheet works some cells out) and by the keys that turn its pages, a value typed
-// into each cell it comes to, at times with a digit mistyped and taken back by Backspace; now and then a
-// value the cell refuses, told in a box, the cursor staying on it for the value typed next, and now and
-// then digits thrown away by Escape. The file then holds every cell's last value.
+// into each cell it comes to: over the text the cell shows, at times with a digit mistyped and taken back
+// by Backspace, or after Delete or Backspace took the text away, or pasted from another program, or its
+// end typed first and its start after Home (End then at times), or with a digit too many at its start
+// taken away by Home and Delete; now and then the longest value the cell takes. Now and then a value
+// the cell refuses, told in a box, the cursor staying on it for the value typed next, and now and then
+// digits thrown away by Escape, the value typed then, or the walk going on from the value Escape gave
+// back. The file then holds every cell's last value.
 class DigitacaoDeGrade : public DigitacaoDeFicha
 {
 public:
@@ -39,11 +43,16 @@ private:
         std::vector<std::string> teclas;
         Posicao destino;
     };
+    // Where the caret stands in the text of the cell being typed: Home and End leave the cell only where
+    // it can go no further, else they move it first.
+    enum class Ponto { Selecionado, Inicio, Meio, Fim };
 
     void Abrir();
-    // The keys that leave the cell the cursor is on, holding `texto` just typed (the cursor at its end),
-    // and never go round the page's first or last cell.
-    std::vector<Movimento> Movimentos(const std::string &texto) const;
+    // The keys that leave the cell the cursor is on, the caret standing at `ponto` in its text, and never
+    // go round the page's first or last cell.
+    std::vector<Movimento> Movimentos(Ponto ponto) const;
+    // One of them typed, the cursor following it.
+    void Andar(Ponto ponto);
     // The cells of a page that take a value, in the order Tab walks them.
     std::vector<Posicao> Digitaveis(size_t pagina) const;
     FichaDoTipista::Celula CelulaDe(const Posicao &posicao) const;
@@ -53,15 +62,22 @@ private:
     // the grids says.
     bool Plena() const;
     void Errar();
-    // Types the value into the cell the cursor is on.
-    void DigitarValor(const std::string &valor);
+    // Types the value into the cell the cursor is on, its text selected whole; gives where the caret is
+    // left.
+    Ponto DigitarValor(const std::string &valor);
+    Ponto DigitarPorCima(const std::string &valor);
     std::string ValorDaCelula();
+    // Now and then the longest value the cell takes, else a value drawn as ValorDaCelula draws it.
+    std::string ValorOuMaior();
+    // A step's name, told once as it changes.
+    void Etapa(const std::string &nome);
 
     const FichaDoTipista &m_ficha;
     Sorteio &m_sorteio;
     Roteiro &m_roteiro;
     std::vector<Valores> m_grade;
     Posicao m_cursor;
+    std::string m_etapa;
 };
 
 } // namespace zirk::caixapreta

@@ -88,7 +88,7 @@ TEST_F(DigitandoAdiante, NegativoColadoNoAssistenteEhContado)
         Teclas("Alt+N");
         Campo("40000");
         Etapa("negativo colado na previdencia oficial");
-        Tela().Copiar("-1.500,00");
+        CopiadoDeOutroPrograma("-1.500,00");
         Teclas("Ctrl+V");
         Caixa("Valor negativo");
         Etapa("previdencia oficial digitada depois da caixa");

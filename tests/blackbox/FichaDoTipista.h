@@ -62,6 +62,12 @@ struct CampoDaFicha
     bool colaPontuado = false;
     // A money field that takes a loss: a minus typed or pasted.
     bool negativos = false;
+    // A money field that takes any amount without a box (an asset's, a debt's balance): the largest it
+    // holds, 99.999.999.999,99, is typed now and then (and `maximo` is that amount).
+    bool maiorValor = false;
+    // A date the file leaves out while it is empty (a dependant's birth date), where others write the
+    // empty date.
+    bool dataVaziaOmitida = false;
 };
 
 // The texts of one item's fields as they stand (a list's item, a record, a grid's row), by the fields'
@@ -204,6 +210,15 @@ struct FichaDoTipista
     std::function<std::optional<CaixaPrevista>(size_t linha, size_t coluna, const std::string &texto,
                                                const std::vector<Valores> &grade)>
         recusaDaCelula;
+    // The longest value the cell takes, as a person types it (its thousands points or none, a loss where
+    // the cell takes one), with the rows as they stand; none where such a value would break the sheet's
+    // rule with the other cells, or take the declaration's balance beyond what closing it takes without a
+    // question. None at all when not given.
+    std::function<std::optional<std::string>(Sorteio &, size_t linha, size_t coluna,
+                                             const std::vector<Valores> &grade)>
+        maiorDaCelula;
+    // The integer digits a cell takes.
+    size_t inteirosDaCelula = 11;
 };
 
 } // namespace zirk::caixapreta

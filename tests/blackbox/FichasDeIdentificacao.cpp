@@ -27,6 +27,7 @@ FichaDoTipista Dependentes(const Declarante &declarante)
                     {"CPF", "CPF", T::Numero, MascaraCpf},
                     {"Data de nascimento", "DataNascimento", T::Data}};
     enum { Codigo, Nome, Cpf, Nascimento };
+    ficha.campos[Nascimento].dataVaziaOmitida = true;
     NavegadorAntes(ficha, 1, 1, "Deseja excluir este dependente?");
     static const std::vector<std::string> tabela
         = {"11", "21", "22", "23", "24", "25", "26", "31", "41", "51"};

@@ -24,6 +24,8 @@ FichaDoTipista Dividas(const Declarante &declarante)
                     {"Discriminação", "Discriminacao", T::Memo},
                     {"Situação em 31/12/2005", "ValorAnoAnterior", T::Moeda},
                     {"Situação em 31/12/2006", "ValorAnoAtual", T::Moeda}};
+    for (const size_t valor : {2, 3})
+        TomaOMaiorValor(ficha.campos[valor]);
     ficha.porCodigo = true;
     NavegadorAntes(ficha, 1, 1, "Deseja excluir esta dívida?");
     static const std::vector<std::string> tabela = Codigos(11, 16);
@@ -80,6 +82,8 @@ FichaDoTipista Bens(const Declarante &declarante)
                     {"Situação em 31/12/2006", "ValorAnoAtual", T::Moeda},
                     {"Repetir", "", T::Janela}};
     enum { Codigo, Localizacao = 2, Discriminacao };
+    for (const size_t valor : {4, 5})
+        TomaOMaiorValor(ficha.campos[valor]);
     ficha.porCodigo = true;
     NavegadorAntes(ficha, 2, 2, "Deseja excluir este bem?");
     static const std::vector<std::string> tabela

@@ -4,6 +4,7 @@
 #include "Sorteio.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zirk::caixapreta::FichasDoTipista {
 
@@ -24,6 +25,13 @@ std::string Resultado(Sorteio &sorteio, bool negativos)
     if (sorteio.Chance(1, 6))
         return "0";
     return (negativos && sorteio.Chance(1, 3) ? "-" : "") + sorteio.Valor(1, 10000000);
+}
+
+// A result of eleven whole digits and its cents, the longest a cell takes, a loss at times where the cell
+// takes one: the variable income is taxed apart, never in the declaration's balance.
+std::optional<std::string> Maior(Sorteio &sorteio, bool negativos)
+{
+    return (negativos && sorteio.Chance(1, 2) ? "-" : "") + sorteio.Valor(1000000000000, 9999999999999);
 }
 
 } // namespace
@@ -63,6 +71,9 @@ FichaDoTipista RendaVariavel(const Declarante &declarante)
     ficha.valorDaCelula = [](Sorteio &sorteio, size_t, size_t, const std::vector<Valores> &) {
         return Resultado(sorteio, true);
     };
+    ficha.maiorDaCelula = [](Sorteio &sorteio, size_t, size_t, const std::vector<Valores> &) {
+        return Maior(sorteio, true);
+    };
     return ficha;
 }
 
@@ -98,6 +109,9 @@ FichaDoTipista Fundos(const Declarante &declarante)
     };
     ficha.valorDaCelula = [](Sorteio &sorteio, size_t, size_t campo, const std::vector<Valores> &) {
         return Resultado(sorteio, campo == Liquido);
+    };
+    ficha.maiorDaCelula = [](Sorteio &sorteio, size_t, size_t campo, const std::vector<Valores> &) {
+        return Maior(sorteio, campo == Liquido);
     };
     return ficha;
 }

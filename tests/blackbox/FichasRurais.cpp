@@ -57,7 +57,7 @@ long long EstoqueFinal(const Valores &especie, size_t coluna, long long valor)
 }
 
 // A count as a person types it: up to eight whole digits, with thousands points or without, and at times
-// a fraction; twelve characters at most, all the cell takes.
+// a fraction.
 std::string Contagem(Sorteio &sorteio, long long centesimos)
 {
     const std::string inteiro = std::to_string(centesimos / 100);
@@ -72,8 +72,6 @@ std::string Contagem(Sorteio &sorteio, long long centesimos)
         texto = inteiro;
     if (centesimos % 100 != 0)
         texto += "," + std::to_string(centesimos % 100 / 10) + std::to_string(centesimos % 10);
-    if (texto.size() > 12)
-        return TextoDeCentavos(centesimos);
     return texto;
 }
 
@@ -140,6 +138,15 @@ FichaDoTipista Rebanho(const Declarante &)
         if (EstoqueFinal(grade[linha], coluna, Centavos(texto)) < 0)
             return CaixaPrevista {"O total de consumo/perdas mais vendas"};
         return std::nullopt;
+    };
+    // A count of eight whole digits where the stock grows; the outgoing counts stay within the stock.
+    ficha.inteirosDaCelula = 8;
+    ficha.maiorDaCelula = [](Sorteio &sorteio, size_t linha, size_t coluna,
+                             const std::vector<Valores> &grade) -> std::optional<std::string> {
+        if (coluna >= Perdas)
+            return std::nullopt;
+        const long long oito = sorteio.Entre(10000000, 99999999) * 100 + sorteio.Entre(0, 99);
+        return Contagem(sorteio, std::max(oito, -EstoqueFinal(grade[linha], coluna, 0)));
     };
     return ficha;
 }

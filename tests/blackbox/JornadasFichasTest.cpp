@@ -124,49 +124,6 @@ protected:
         ConferirCaixas();
     }
 
-    // Ctrl+P: the open declaration printed from the print dialog, its preview and Qt's print dialog, to
-    // the PDF file `pdf`; returns once the print is over.
-    void ImprimirEmPdf(const std::filesystem::path &pdf)
-    {
-        Etapa("impressao");
-        Teclas("Ctrl+P");
-        Caixa("Selecione o que você deseja imprimir", [&] {
-            Teclas("Alt+I");
-            VisualizarEImprimirEmPdf(pdf);
-            // The print dialog closes itself once the print is over.
-            Caixa("Fim da impressão.");
-        });
-        // The print job has ended once the box that tells of its end has been answered: the file is whole.
-        ConferirCaixas();
-    }
-
-    // In the print preview that the keys typed so far open: Ctrl+P, and the pages to the PDF file `pdf`
-    // in Qt's print dialog.
-    void VisualizarEImprimirEmPdf(const std::filesystem::path &pdf)
-    {
-        Etapa("visualizacao");
-        Caixa("Visualizar impressão", [&] {
-            Teclas("Ctrl+P");
-            ImprimirNoArquivoPdf(pdf);
-        });
-    }
-
-    // In Qt's print dialog that the keys typed so far open: the PDF file `pdf`, its name typed over the
-    // one the dialog proposes, and Enter.
-    void ImprimirNoArquivoPdf(const std::filesystem::path &pdf)
-    {
-        Etapa("dialogo de impressao");
-        // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in the
-        // program's language), typed over the name it proposes.
-        Caixa("Gravar arquivo PDF", [&] {
-            Teclas("Alt+S");
-            Teclas("End");
-            Teclas("Shift+Home");
-            Digitar(pdf.string());
-            Teclas("Return");
-        });
-    }
-
     // In the tree of folders that has the keyboard, the folder `pasta` highlighted by keys: from the
     // tree's top folder, the root, each folder opened by "+" and the next one's name typed straight after
     // it. The journey goes on only where the tree highlights that folder, whose name nothing else on the
@@ -319,25 +276,6 @@ protected:
                 "financeira",
                 "Ocupação principal: 101 Engenheiro",
                 "Retificadora? NÃO"};
-    }
-
-    // Each text a line of the printed PDF holds, its spaces and the columns' gaps taken as one space.
-    static void ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos)
-    {
-        std::vector<std::string> linhas;
-        std::istringstream texto(teste::LeitorPdf::Texto(pdf.string()));
-        for (std::string linha; std::getline(texto, linha);) {
-            std::string simples;
-            for (char c : linha)
-                if (c != ' ' || (!simples.empty() && simples.back() != ' '))
-                    simples += c;
-            linhas.push_back(simples);
-        }
-        for (const std::string &trecho : trechos)
-            if (std::none_of(linhas.begin(), linhas.end(), [&](const std::string &linha) {
-                    return linha.find(trecho) != std::string::npos;
-                }))
-                ADD_FAILURE() << pdf << " prints no line with '" << trecho << "'";
     }
 
     // The declaration's files by name, each as the disk holds it now; the lock the program holds while the
@@ -1444,11 +1382,11 @@ protected:
         Ficha(Espolio, "saida do rendimento");
     }
 
-    // Ctrl+G: the declaration written into GRAVADAS, the complete model kept and its balance in three
-    // quotas (Up twice; the first beyond one tells how the others are charged); `transmissao` answers
-    // the question of the transmission and what follows, in the write dialog, which Escape then closes.
-    // Returns once the dialog is closed.
-    void GravarComTresQuotas(const std::function<void()> &transmissao)
+    // Ctrl+G: the declaration written into GRAVADAS, the complete model kept; `quotas` answers the quota
+    // window (its step named `etapaDasQuotas`), `transmissao` the question of the transmission and what
+    // follows, in the write dialog, which Escape then closes. Returns once the dialog is closed.
+    void GravarParaEntrega(const std::string &etapaDasQuotas, const std::function<void()> &quotas,
+                           const std::function<void()> &transmissao)
     {
         Etapa("gravar para entrega");
         Teclas("Ctrl+G");
@@ -1459,19 +1397,31 @@ protected:
             Teclas("Alt+G");
             Etapa("modelo mantido");
             Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
-            Etapa("quotas");
-            Caixa("Quotas do Imposto a Pagar", [&] {
-                Teclas("Up");
-                Caixa("juros SELIC");
-                Teclas("Up");
-                Teclas("Return");
-            });
+            Etapa(etapaDasQuotas);
+            quotas();
             Caixa("A declaração será gravada na pasta");
             Etapa("transmissao");
             transmissao();
             Teclas("Escape");
         });
         ConferirCaixas();
+    }
+
+    // The same with the balance in three quotas (Up twice; the first beyond one tells how the others are
+    // charged).
+    void GravarComTresQuotas(const std::function<void()> &transmissao)
+    {
+        GravarParaEntrega(
+            "quotas",
+            [&] {
+                Caixa("Quotas do Imposto a Pagar", [&] {
+                    Teclas("Up");
+                    Caixa("juros SELIC");
+                    Teclas("Up");
+                    Teclas("Return");
+                });
+            },
+            transmissao);
     }
 
     std::filesystem::path ArquivoEntregue() const { return Pasta() / "GRAVADAS" / Entrega; }
@@ -1574,23 +1524,12 @@ TEST_F(JornadaDaEntrega, EntregaDaDeclaracaoAbertaEntreOutras)
     CriarDeclaracao(outra, "BRUNO LIMA", Modelo::Simplificada);
     FecharDeclaracao();
     NovaComImpostoAPagar();
-    Etapa("gravar para entrega");
-    Teclas("Ctrl+G");
-    Caixa("fechar a atual", "Alt+S");
-    Caixa("Gravação de Declaração", [&] {
-        Tab();
-        Teclas("Space");
-        Teclas("Alt+G");
-        Etapa("modelo mantido");
-        Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
-        Etapa("quota unica pelo enter");
-        Caixa("Quotas do Imposto a Pagar", "Return");
-        Caixa("A declaração será gravada na pasta");
-        Caixa("Deseja transmitir a declaração agora?", "Alt+N");
-        Caixa("Para entregar a declaração no prazo");
-        Teclas("Escape");
-    });
-    ConferirCaixas();
+    GravarParaEntrega(
+        "quota unica pelo enter", [&] { Caixa("Quotas do Imposto a Pagar", "Return"); },
+        [&] {
+            Caixa("Deseja transmitir a declaração agora?", "Alt+N");
+            Caixa("Para entregar a declaração no prazo");
+        });
     const ArquivoDeEntrega entrega(ArquivoEntregue());
     ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
     for (const std::string &errado : entrega.ControlesErrados())

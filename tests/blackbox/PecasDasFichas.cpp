@@ -46,6 +46,12 @@ std::string Montante(Sorteio &sorteio, long long maximo, long long minimo)
     return sorteio.Chance(1, 5) ? std::string() : sorteio.Valor(minimo, maximo);
 }
 
+void TomaOMaiorValor(CampoDaFicha &campo)
+{
+    campo.maiorValor = true;
+    campo.maximo = 9999999999999;
+}
+
 bool NumeroValido(const std::string &numero)
 {
     try {

@@ -46,6 +46,9 @@ constexpr long long MaiorRetido = 700000;
 // A money field left empty now and then, else an amount up to `maximo` cents.
 std::string Montante(Sorteio &sorteio, long long maximo, long long minimo = 1);
 
+// A money field that holds any amount without a box: the largest, now and then.
+void TomaOMaiorValor(CampoDaFicha &campo);
+
 bool NumeroValido(const std::string &numero);
 
 bool UmDe(const std::string &texto, const std::vector<std::string> &opcoes);

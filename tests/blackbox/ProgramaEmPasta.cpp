@@ -121,6 +121,7 @@ bool ProgramaEmPasta::EmExecucao()
     int estado = 0;
     if (waitpid(m_processo, &estado, WNOHANG) == 0)
         return true;
+    m_terminouBem = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
     m_processo = 0;
     return false;
 }

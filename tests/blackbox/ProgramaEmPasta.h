@@ -35,6 +35,8 @@ public:
     void Mudar();
     void Iniciar();
     bool EmExecucao();
+    // The program ended of itself with the exit code 0 (not killed, not crashed), once it has ended.
+    bool TerminouBem() const { return m_terminouBem; }
     // The program's process, once started.
     pid_t Processo() const { return m_processo; }
     // Ends the program if it still runs.
@@ -55,6 +57,7 @@ private:
     std::filesystem::path m_pasta;
     std::unique_ptr<teste::PastaTemporaria> m_outraPasta;
     pid_t m_processo = 0;
+    bool m_terminouBem = false;
 };
 
 } // namespace zirk::caixapreta

@@ -1,6 +1,24 @@
 #include "Roteiro.h"
 
+#include <string>
+
 namespace zirk::caixapreta {
+
+namespace {
+
+// A text as a line of the session shows it: its line breaks and tabs by their escapes.
+std::string Visivel(const std::string &texto)
+{
+    std::string visivel;
+    for (const char c : texto)
+        visivel += c == '\n' ? std::string("\\n")
+            : c == '\r'      ? std::string("\\r")
+            : c == '\t'      ? std::string("\\t")
+                             : std::string(1, c);
+    return visivel;
+}
+
+} // namespace
 
 void Roteiro::Digitar(const std::string &texto)
 {
@@ -79,7 +97,7 @@ std::string Roteiro::Texto() const
             linha += (linha.empty() ? "" : " ") + passo.texto;
             break;
         case PassoDoRoteiro::Tipo::Copiar:
-            linha += (linha.empty() ? "" : " ") + ("{copied \"" + passo.texto + "\"}");
+            linha += (linha.empty() ? "" : " ") + ("{copied \"" + Visivel(passo.texto) + "\"}");
             break;
         case PassoDoRoteiro::Tipo::AbrirCaixa:
             linha += (linha.empty() ? "" : " ") + ("<window '" + passo.texto + "':");

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zirk::caixapreta {
 namespace {
@@ -92,6 +95,53 @@ TEST(SorteioDoTipista, RecusasDoRebanhoSaoAsDaPropriaRegra)
             grade[linha][coluna] = texto;
     }
     EXPECT_GT(recusadas, 100) << "the typist seldom types a count the herd refuses";
+}
+
+// The longest values the typist types into a grid's cells have the most whole digits the cell takes, and
+// their cents: the eleven of money, the herd's eight.
+TEST(SorteioDoTipista, MaioresValoresDasGradesTemTodosOsDigitos)
+{
+    for (const char *nome : {"Rebanho", "RendaVariavel", "Fundos"}) {
+        const FichaDoTipista ficha = FichasDoTipista::PorNome(nome).descricao({});
+        ASSERT_TRUE(ficha.maiorDaCelula) << nome;
+        Sorteio sorteio(17);
+        const std::vector<Valores> grade(ficha.linhas, Valores(ficha.campos.size()));
+        int vistos = 0;
+        for (int i = 0; i < 500; ++i) {
+            const auto maior
+                = ficha.maiorDaCelula(sorteio, 0, static_cast<size_t>(sorteio.Entre(0, 2)), grade);
+            if (!maior)
+                continue;
+            ++vistos;
+            std::string inteiros = maior->substr(0, maior->find(','));
+            std::erase_if(inteiros, [](char c) { return c < '0' || c > '9'; });
+            EXPECT_EQ(inteiros.size(), ficha.inteirosDaCelula) << nome << ": " << *maior;
+        }
+        EXPECT_GT(vistos, 100) << nome;
+    }
+}
+
+// The fixed seeds that guard the grids' cells still draw the steps they guard (TipistaTest's Fixas).
+TEST(SorteioDoTipista, SementesDasGradesSorteiamOQueGuardam)
+{
+    const std::vector<std::string> todas = {"grade: Escape e segue", "grade: valor colado"};
+    const std::pair<const char *, uint64_t> sementes[] = {{"ReceitasRurais", 557},
+                                                          {"Rebanho", 510},
+                                                          {"RendimentosPF", 128},
+                                                          {"RendaVariavel", 281},
+                                                          {"Fundos", 281}};
+    for (const auto &[nome, semente] : sementes) {
+        const SessaoDigitada sessao = Tipista::Sortear(FichasDoTipista::PorNome(nome), semente);
+        std::vector<std::string> guardadas = todas;
+        if (std::string(nome) != "ReceitasRurais" && std::string(nome) != "RendimentosPF")
+            guardadas.push_back("grade: o maior valor");
+        const std::string texto = sessao.roteiro.Texto();
+        for (const std::string &etapa : guardadas)
+            EXPECT_NE(texto.find("[" + etapa + "]"), std::string::npos)
+                << nome << ":" << semente << " " << etapa;
+        // A value typed, then Left: the cell is left at once.
+        EXPECT_NE(texto.find("\" Left"), std::string::npos) << nome << ":" << semente;
+    }
 }
 
 // The monthly dependants' deductions the typist types, right and wrong, are refused exactly when the

@@ -55,8 +55,8 @@ protected:
     }
 };
 
-// The keys that leave a typed cell, each once: Home and Left leave it where the cursor can go no further
-// left, so after a value typed they first take the cursor to its start.
+// The keys that leave a typed cell, each once: Home leaves it where the cursor can go no further left, so
+// after a value typed it first takes the cursor to its start; Left leaves it at once.
 const std::vector<std::string> HomeDuasVezes = {"Home", "Home"};
 
 // The month grid of incomes from individuals: every key out of a typed cell stores it and moves on.
@@ -66,16 +66,11 @@ TEST_F(TeclasDasFichas, GradeDosMesesGuardaACelulaAntesDeCadaTecla)
     Ficha(RendPF, "grade dos meses");
     enum { PessoaFisica, DoExterior, Previdencia, Deducao, Pensao, LivroCaixa, CarneLeao };
     const std::vector<Passo> passos = {
-        {"11", {"Tab"}, 1, PessoaFisica},
-        {"12", {"Right"}, 1, DoExterior},
-        {"13", {"Down"}, 1, Previdencia},
-        {"14", {"PgDown"}, 2, Previdencia},
-        {"15", {"Up"}, 12, Previdencia},
-        {"16", HomeDuasVezes, 11, Previdencia},
-        {"17", {"End"}, 11, PessoaFisica},
-        {"18", {"Shift+Tab"}, 11, CarneLeao},
-        {"19", {"Left", "Left", "Left"}, 11, LivroCaixa},
-        {"20", {"PgUp"}, 11, Pensao},
+        {"11", {"Tab"}, 1, PessoaFisica},  {"12", {"Right"}, 1, DoExterior},
+        {"13", {"Down"}, 1, Previdencia},  {"14", {"PgDown"}, 2, Previdencia},
+        {"15", {"Up"}, 12, Previdencia},   {"16", HomeDuasVezes, 11, Previdencia},
+        {"17", {"End"}, 11, PessoaFisica}, {"18", {"Shift+Tab"}, 11, CarneLeao},
+        {"19", {"Left"}, 11, LivroCaixa},  {"20", {"PgUp"}, 11, Pensao},
         {"21", {"Return"}, 1, Pensao},
     };
     const char *nomes[]
@@ -101,7 +96,7 @@ TEST_F(TeclasDasFichas, GradeDosMesesRecusadaFicaNaCelula)
     Teclas("Down");
     const std::vector<std::vector<std::string>> saidas
         = {{"Tab"},  {"Shift+Tab"}, {"Down"}, {"Up"},        {"PgDown"},
-           {"PgUp"}, {"Right"},     {"End"},  HomeDuasVezes, {"Left", "Left", "Left", "Left"}};
+           {"PgUp"}, {"Right"},     {"End"},  HomeDuasVezes, {"Left"}};
     std::vector<Esperado> esperados;
     int mes = 2;
     for (const auto &teclas : saidas) {
@@ -143,7 +138,7 @@ TEST_F(TeclasDasFichas, GradeDeValoresGuardaACelulaAntesDeCadaTecla)
         {"500", {"Up"}, 12, Receita},
         {"600", {"End"}, 11, Receita},
         {"700", {"Up"}, 11, Despesa},
-        {"800", {"Left", "Left", "Left", "Left"}, 10, Despesa},
+        {"800", {"Left"}, 10, Despesa},
         {"900", {"Up"}, 10, Receita},
         {"1000", {"Right"}, 9, Receita},
         {"1100", {"PgUp"}, 9, Despesa},
@@ -178,7 +173,7 @@ TEST_F(TeclasDasFichas, RebanhoGuardaACelulaERecusadaFica)
         {"50", {"Shift+Tab"}, 4, Vendas, Saldo},
         {"3", {"Shift+Tab"}, 4, Vendas},
         {"2", HomeDuasVezes, 4, Perdas},
-        {"30", {"Left", "Left", "Left"}, 4, Inicial},
+        {"30", {"Left"}, 4, Inicial},
         {"1", {"PgUp"}, 3, Vendas, Saldo},
         {"0", {"PgUp"}, 3, Vendas},
         {"40", {"Return"}, 1, Vendas},
@@ -202,7 +197,7 @@ TEST_F(TeclasDasFichas, MercadosGuardamACelulaAntesDeCadaTecla)
         {"100", {"Down"}, 1, Comuns},      {"200", {"Tab"}, 2, Comuns},
         {"-300", {"PgDown"}, 2, DayTrade}, {"400", {"Shift+Tab"}, 13, DayTrade},
         {"500", {"Up"}, 13, Comuns},       {"600", {"End"}, 12, Comuns},
-        {"700", {"Up"}, 12, DayTrade},     {"800", {"Left", "Left", "Left", "Left"}, 11, DayTrade},
+        {"700", {"Up"}, 12, DayTrade},     {"800", {"Left"}, 11, DayTrade},
         {"900", {"Up"}, 11, Comuns},       {"1000", {"Right"}, 10, Comuns},
         {"1100", {"PgUp"}, 10, DayTrade},  {"1200", HomeDuasVezes, 1, DayTrade},
         {"1300", {"Return"}, 1, Comuns},
@@ -231,16 +226,11 @@ TEST_F(TeclasDasFichas, FundosGuardamACelulaAntesDeCadaTecla)
     // The worksheet's lines: the result, the loss carried (typed in January only), the tax paid.
     enum { Resultado, Negativo, Pago = 6 };
     const std::vector<Passo> passos = {
-        {"1000", {"Tab"}, 1, Resultado},
-        {"-200", {"Right"}, 2, Resultado},
-        {"300", {"Down"}, 3, Resultado},
-        {"30", {"End"}, 3, Pago},
-        {"40", {"PgUp"}, 12, Pago},
-        {"1200", {"Shift+Tab"}, 12, Resultado},
-        {"1100", {"Left", "Left", "Left", "Left", "Left"}, 11, Resultado},
-        {"1000,5", {"PgDown"}, 10, Resultado},
-        {"100", HomeDuasVezes, 10, Pago},
-        {"10", {"Up"}, 1, Pago},
+        {"1000", {"Tab"}, 1, Resultado},   {"-200", {"Right"}, 2, Resultado},
+        {"300", {"Down"}, 3, Resultado},   {"30", {"End"}, 3, Pago},
+        {"40", {"PgUp"}, 12, Pago},        {"1200", {"Shift+Tab"}, 12, Resultado},
+        {"1100", {"Left"}, 11, Resultado}, {"1000,5", {"PgDown"}, 10, Resultado},
+        {"100", HomeDuasVezes, 10, Pago},  {"10", {"Up"}, 1, Pago},
         {"50", {"Down"}, 1, Negativo},
     };
     const char *linhas[] = {"ResutadoLiqMes", "ResutadoNegMesAnt", "", "", "", "", "ImpostoPago"};

@@ -1,10 +1,16 @@
-// The editing keys in every kind of control, as a person corrects what was typed: Delete and Backspace
-// on a character and on a selection, Home and End, a selection by Shift typed over, undo, cut, copy and
-// paste (of values another program copied: plain, with the currency, negative, too long, with letters),
-// typing into a full field, Escape after typing. Each row of the table types its keys into a field of its
-// own, one that holds a value typed and stored just before or one never typed, and the declaration's file
-// must then hold what the person meant: no key swallowed, no paste stored as 0 or without its sign, no
-// digit dropped for one typed where it did not fit.
+// The editing keys in every kind of control, as a person corrects what is stored: Delete and Backspace
+// on a character and on a selection, Home and End, a selection by Shift typed over, undo and redo, a word
+// taken out by Ctrl+Backspace or Ctrl+Delete, cut, copy and paste (of values another program copied:
+// plain, with the currency, negative, with an exponent or a plus sign, too long, with letters, with line
+// breaks and tabs; by the keys and by the context menu's "Colar"), typing into a full field, Escape after
+// typing. Each row of the table types its keys into a field of its own, one that holds a value stored on
+// an earlier visit or one never typed. The values are stored on a first visit, and the declaration is
+// closed and opened again, so that what the rows correct is what the program read back from its file;
+// the file must then hold what the person meant: no key swallowed, no paste stored as 0 or without its
+// sign, no digit dropped for one typed where it did not fit, no exponent, no line break.
+//
+// A row is added to the table alone; a kind of control is a sheet with a field for each row, whose two
+// visits its walk (below, one function per kind) types.
 #include "CaixaPreta.h"
 
 #include <functional>
@@ -21,24 +27,31 @@ enum class Controle {
     Moeda, // a debt's balance at 31/12/2005
     Codigo, // a debt's code, a box with a list
     Memo, // a debt's description
+    Linha, // a dependant's name, a plain line
     Cpf, // a dependant's CPF, a masked line
     Cnpj, // a legal-entity source's CNPJ, a line of digits
     Data, // a dependant's birth date, a masked line
+    Banco, // the refund's branch, its digit, the account and its digit, in the rows' order
     Celula, // a month's cell of the incomes from individuals
     Rebanho, // a count of the herd, a cell with a rule of its own
     Quotas, // the number of quotas, a number with arrows
+    // The other grids' cells, each corrected as the sheet loads it from the file.
+    Receitas, // a month's cell of the rural receipts in Brazil
+    Mercado, // a market's cell of the variable income
+    Fundo, // a month's result in the funds' worksheet
 };
 
 struct Caso
 {
     Controle controle;
     std::string nome;
-    // Typed and stored before the keys; empty for a field never typed.
+    // Stored on the first visit; empty for a field never typed (in a list, the row's item is then a new
+    // one, typed on the second visit after the stored ones).
     std::string guardado;
     // What another program copied before the keys; nothing when null.
     const char *copiado;
     // Text typed as it stands, "<Key>" pressed ("<Shift+Home>"), "<caixa:text>" a box holding the text,
-    // answered by Enter.
+    // answered by Enter. The context menu is opened by "<Menu>", its paste chosen by its letter.
     std::string teclas;
     // What the file holds once the field is left.
     std::string esperado;
@@ -55,8 +68,8 @@ std::string Vezes(const std::string &tecla, int vezes)
 
 void PrintTo(Controle controle, std::ostream *saida)
 {
-    constexpr const char *nomes[]
-        = {"Moeda", "Codigo", "Memo", "Cpf", "Cnpj", "Data", "Celula", "Rebanho", "Quotas"};
+    constexpr const char *nomes[] = {"Moeda", "Codigo", "Memo",    "Linha",  "Cpf",      "Cnpj",    "Data",
+                                     "Banco", "Celula", "Rebanho", "Quotas", "Receitas", "Mercado", "Fundo"};
     *saida << nomes[static_cast<int>(controle)];
 }
 
@@ -72,10 +85,15 @@ constexpr const char *CpfF = "36925814755";
 constexpr const char *CpfG = "15975348625";
 
 constexpr const char *CodigoInvalido = "<caixa:Código de dívida/obrigação em branco ou inválido>";
+// The context menu's paste: "C&olar" of a line's menu, "Co&lar" of a description's.
+constexpr const char *ColarPeloMenu = "<Menu>o";
+constexpr const char *ColarPeloMenuDaDescricao = "<Menu>l";
 
 const Caso Casos[] = {
     // Money: Delete was taken for a character typed, and swallowed; Escape put back the old value and
-    // left the typed one stored; a paste with a minus stored 0.
+    // left the typed one stored; a paste with a minus stored 0; an exponent typed or pasted was stored
+    // ("9E99"), and so was a plus sign; Ctrl+Backspace took the comma out and stored a hundred times the
+    // value.
     {C::Moeda, "Delete num caractere guardado", "200000", nullptr, "<Home><Delete><Delete>25", "250000"},
     {C::Moeda, "Delete num caractere novo", "", nullptr, "1200<Home><Delete>", "200"},
     {C::Moeda, "Delete na selecao", "1200", nullptr, "<End><Shift+Left><Shift+Left><Delete>", "12"},
@@ -85,13 +103,29 @@ const Caso Casos[] = {
     {C::Moeda, "Shift+Home e digitacao", "1200", nullptr, "<End><Shift+Home>300", "300"},
     {C::Moeda, "Shift+End e digitacao", "", nullptr, "987<Home><Shift+End>45", "45"},
     {C::Moeda, "Ctrl+Z", "1200", nullptr, "<End>5<Ctrl+z>", "1200"},
+    {C::Moeda, "Ctrl+Shift+Z refaz", "1200", nullptr, "<End>5<Ctrl+z><Ctrl+Shift+z>", "12005"},
     {C::Moeda, "Alt+Backspace desfaz", "1200", nullptr, "<End>5<Alt+BackSpace>", "1200"},
+    {C::Moeda, "Ctrl+Backspace na virgula", "1234,56", nullptr, "<End><Left><Left><Ctrl+BackSpace>",
+     "1234,56"},
+    {C::Moeda, "Ctrl+Delete na virgula", "1234,56", nullptr, "<End><Left><Left><Left><Ctrl+Delete>",
+     "1234,56"},
+    {C::Moeda, "expoente digitado", "999", nullptr, "<Home><Right>e", "999"},
+    {C::Moeda, "expoente e sinal de mais digitados", "", nullptr, "+1E11", "111"},
+    {C::Moeda, "maior valor", "", nullptr, "99.999.999.999,99", "99999999999,99"},
+    {C::Moeda, "digito a mais no maior valor", "99999999999,99", nullptr, "<Home>9<End>9", "99999999999,99"},
     {C::Moeda, "colado simples", "", "1234,56", "<Ctrl+v>", "1234,56"},
     {C::Moeda, "colado com o real", "200000", "R$ 1.234,56", "<Ctrl+v>", "200000"},
     {C::Moeda, "colado negativo", "500", "-150,00", "<Ctrl+v><caixa:Valor negativo>", "500"},
     {C::Moeda, "colado longo demais", "500", "123456789012345", "<Ctrl+v>", "500"},
     {C::Moeda, "colado com letras", "500", "12a4", "<Ctrl+v>", "500"},
     {C::Moeda, "colado um CPF", "500", "123.456.789-09", "<Ctrl+v>", "500"},
+    {C::Moeda, "colado com expoente", "500", "1e30", "<Ctrl+v>", "500"},
+    {C::Moeda, "colado com expoente de doze digitos", "500", "1E11", "<Ctrl+v>", "500"},
+    {C::Moeda, "colado com sinal de mais", "500", "+250", "<Ctrl+v>", "500"},
+    {C::Moeda, "colado pelo menu de contexto", "500", "1.234,56", ColarPeloMenu, "1234,56"},
+    {C::Moeda, "negativo colado pelo menu de contexto", "500", "-150,00",
+     std::string(ColarPeloMenu) + "<caixa:Valor negativo>", "500"},
+    {C::Moeda, "expoente colado pelo menu de contexto", "500", "9E99", ColarPeloMenu, "500"},
     {C::Moeda, "digitado num campo cheio", "12345678901", nullptr, "<End>2<Home>3", "12345678901"},
     {C::Moeda, "digitado sobre o campo cheio", "12345678901", nullptr, "77", "77"},
     {C::Moeda, "Esc depois de digitar num guardado", "2520", nullptr, "777<Escape>", "2520"},
@@ -122,15 +156,35 @@ const Caso Casos[] = {
     {C::Memo, "Delete na selecao", "CASA NA PRAIA", nullptr, "<Delete>SITIO", "SITIO"},
     {C::Memo, "Backspace", "CASA NA PRAIA", nullptr, "<Ctrl+End>" + Vezes("BackSpace", 5) + "SERRA",
      "CASA NA SERRA"},
+    {C::Memo, "Ctrl+Backspace apaga a palavra", "CASA NA PRAIA", nullptr, "<Ctrl+End><Ctrl+BackSpace>SERRA",
+     "CASA NA SERRA"},
     {C::Memo, "Home e End", "", nullptr, "NA PRAIA<Home>CASA <End> VELHA", "CASA NA PRAIA VELHA"},
     {C::Memo, "Shift+Home e digitacao", "CASA NA PRAIA", nullptr, "<End><Shift+Home>LOJA", "LOJA"},
+    {C::Memo, "Ctrl+Shift+Z refaz", "CASA", nullptr, "<Ctrl+End> VELHA<Ctrl+z><Ctrl+Shift+z>", "CASA VELHA"},
     {C::Memo, "colado com quebra de linha", "", "CASA\nNA PRAIA", "<Ctrl+v>", "CASA NA PRAIA"},
+    {C::Memo, "colado com tabulacao", "", "CASA\tNA PRAIA", "<Ctrl+v>", "CASA NA PRAIA"},
     {C::Memo, "colado sobre o guardado", "CASA", "APARTAMENTO", "<Ctrl+v>", "APARTAMENTO"},
+    {C::Memo, "colado pelo menu de contexto", "CASA", "SITIO\r\nNOVO", ColarPeloMenuDaDescricao,
+     "SITIO NOVO"},
     {C::Memo, "Esc depois de digitar", "CASA", nullptr, "<End> X<Escape>", "CASA X"},
     {C::Memo, "Ctrl+X e Ctrl+V", "CASA NA PRAIA", nullptr, "<Ctrl+x>TERRENO E <Ctrl+v>",
      "TERRENO E CASA NA PRAIA"},
 
-    // A CPF: Tab into it put the cursor on its first blank, where Delete took one digit.
+    // A plain line: a name pasted with a line break showed as two words and was stored with the break.
+    {C::Linha, "Tab seleciona tudo", "ANA LIMA", nullptr, "BIA COSTA", "BIA COSTA"},
+    {C::Linha, "Delete num caractere", "ANA LIMA", nullptr, "<Home><Delete>I", "INA LIMA"},
+    {C::Linha, "Backspace", "ANA LIMA", nullptr, "<End><BackSpace><BackSpace>RA", "ANA LIRA"},
+    {C::Linha, "Ctrl+Backspace apaga a palavra", "ANA LIMA", nullptr, "<End><Ctrl+BackSpace>SOUZA",
+     "ANA SOUZA"},
+    {C::Linha, "Ctrl+Delete apaga a palavra", "ANA LIMA", nullptr, "<Home><Ctrl+Delete>BIA ", "BIA LIMA"},
+    {C::Linha, "Ctrl+Z", "ANA LIMA", nullptr, "<End> COSTA<Ctrl+z>", "ANA LIMA"},
+    {C::Linha, "Ctrl+Shift+Z refaz", "ANA", nullptr, "<End> LIMA<Ctrl+z><Ctrl+Shift+z>", "ANA LIMA"},
+    {C::Linha, "colado com quebra de linha", "", "ANA\nLIMA", "<Ctrl+v>", "ANA LIMA"},
+    {C::Linha, "colado com tabulacao sobre o guardado", "BIA", "ANA\tLIMA", "<Ctrl+v>", "ANA LIMA"},
+    {C::Linha, "colado pelo menu de contexto", "", "MARIA\r\nSOUZA", ColarPeloMenu, "MARIA SOUZA"},
+
+    // A CPF: Tab into it put the cursor on its first blank, where Delete took one digit; a paste of too
+    // many digits was cut to the first 11.
     {C::Cpf, "Tab seleciona tudo", CpfA, nullptr, CpfB, CpfB},
     {C::Cpf, "Delete no guardado selecionado", CpfC, nullptr, "<Delete>", ""},
     {C::Cpf, "Backspace esvazia do fim", CpfC, nullptr, Vezes("BackSpace", 11) + CpfD, CpfD},
@@ -138,9 +192,13 @@ const Caso Casos[] = {
     {C::Cpf, "Home e digitacao por cima", CpfF, nullptr, std::string("<Home>") + CpfB, CpfB},
     {C::Cpf, "colado com a mascara", "", "123.456.789-09", "<Ctrl+v>", CpfA},
     {C::Cpf, "colado sobre o guardado", CpfB, CpfG, "<Ctrl+v>", CpfG},
+    {C::Cpf, "colado com digitos demais", CpfA, "123456789091234", "<Ctrl+v>", CpfA},
+    {C::Cpf, "colado com letras", CpfA, "123.456.789-0X", "<Ctrl+v>", CpfA},
+    {C::Cpf, "colado pelo menu de contexto", "", "987.654.321-00", ColarPeloMenu, CpfB},
     {C::Cpf, "Esc depois de digitar", "", nullptr, std::string(CpfD) + "<Escape>", CpfD},
 
-    // A CNPJ typed without its mask: 14 digits, a number pasted with its punctuation taken as digits.
+    // A CNPJ typed without its mask: 14 digits, a number pasted with its punctuation taken as digits,
+    // whichever way it is pasted (the context menu's paste dropped it).
     {C::Cnpj, "Tab seleciona tudo", "11222333000181", nullptr, "33444555000181", "33444555000181"},
     {C::Cnpj, "Delete na selecao", "11222333000181", nullptr, "<Delete>60701190000104", "60701190000104"},
     {C::Cnpj, "Backspace esvazia do fim", "11222333000181", nullptr,
@@ -149,8 +207,11 @@ const Caso Casos[] = {
     {C::Cnpj, "digitado num campo cheio", "11222333000181", nullptr, "<End>9", "11222333000181"},
     {C::Cnpj, "Ctrl+Z", "11222333000181", nullptr, "33444555000181<Ctrl+z>", "11222333000181"},
     {C::Cnpj, "colado com a pontuacao", "", "60.701.190/0001-04", "<Ctrl+v>", "60701190000104"},
+    {C::Cnpj, "colado com quebra de linha", "11222333000181", "33.444.555/0001-81\n", "<Ctrl+v>",
+     "33444555000181"},
     {C::Cnpj, "colado com letras", "11222333000181", "11.222.333/0001-8X", "<Ctrl+v>", "11222333000181"},
     {C::Cnpj, "colado longo demais", "11222333000181", "334445550001819", "<Ctrl+v>", "11222333000181"},
+    {C::Cnpj, "colado pelo menu de contexto", "", "60.701.190/0001-04", ColarPeloMenu, "60701190000104"},
     {C::Cnpj, "Esc depois de digitar", "", nullptr, "12345678000195<Escape>", "12345678000195"},
 
     // A birth date, in its mask.
@@ -159,6 +220,14 @@ const Caso Casos[] = {
     {C::Data, "Backspace", "01012000", nullptr, "<End>" + Vezes("BackSpace", 4) + "2003", "01/01/2003"},
     {C::Data, "Home e digitacao", "01012000", nullptr, "<Home>15", "15/01/2000"},
     {C::Data, "colado com a mascara", "", "03/04/2001", "<Ctrl+v>", "03/04/2001"},
+    {C::Data, "colado com letras", "01012000", "03/04/20XX", "<Ctrl+v>", "01/01/2000"},
+    {C::Data, "colado pelo menu de contexto", "01012000", "03/04/2001", ColarPeloMenu, "03/04/2001"},
+
+    // The refund's account: its branch took a line break pasted, with no check at all.
+    {C::Banco, "agencia colada com quebra de linha", "1234", "12\n34", "<Ctrl+v>", "1234"},
+    {C::Banco, "digito da agencia digitado por cima", "5", nullptr, "7", "7"},
+    {C::Banco, "conta colada com quebras nas pontas", "", "\t98765\r\n", "<Ctrl+v>", "98765"},
+    {C::Banco, "digito da conta colado pelo menu de contexto com quebra", "12", "3\n4", ColarPeloMenu, "12"},
 
     // A cell of the months' grid: a paste went round the cell's key rule, and a digit typed inside a full
     // cell pushed the last one out.
@@ -168,8 +237,8 @@ const Caso Casos[] = {
     {C::Celula, "Backspace", "", nullptr, "1200<BackSpace>5", "1205"},
     {C::Celula, "Home e digitacao", "", nullptr, "34<Home>1", "134"},
     {C::Celula, "Shift+Home e digitacao", "", nullptr, "987<Shift+Home>45", "45"},
-    {C::Celula, "digito dentro da celula cheia", "", nullptr,
-     "12345678901<Left><Left><Left>5<caixa:Valor Inválido!>", "12345678901"},
+    {C::Celula, "digito dentro da celula cheia", "", nullptr, "12345678901<Home>5<caixa:Valor Inválido!>",
+     "12345678901"},
     {C::Celula, "Alt+Backspace desfaz", "", nullptr, "12<Alt+BackSpace>", "0"},
     {C::Celula, "colado simples", "", "1.234,56", "<Ctrl+v>", "1234,56"},
     {C::Celula, "colado negativo", "500", "-150,00", "<Ctrl+v><caixa:Valor negativo>", "500"},
@@ -195,11 +264,44 @@ const Caso Casos[] = {
     {C::Quotas, "colado", "", "2", "<Ctrl+v><caixa:juros SELIC>", "2"},
     {C::Quotas, "colado com letras", "", "x", "<Ctrl+v>", "2"},
     {C::Quotas, "acima do maximo", "", nullptr, "9<caixa:juros SELIC><caixa:até 8 (oito) quotas>", "8"},
+
+    // Every grid's cell: Escape gives back the stored value and the editing goes on, so that an undo of
+    // what is typed next gives that value back; an editing begun by a character emptied the cell first,
+    // and its undo stored 0. A paste from the context menu is judged as Ctrl+V's, silently; a word
+    // deleted never takes the comma alone.
+    {C::Celula, "Esc, digitacao e Ctrl+Z", "2520", nullptr, "777<Escape>9<Ctrl+z>", "2520"},
+    {C::Celula, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
+    {C::Celula, "colado pelo menu negativo", "2520", "-150,00", "<Menu>o", "2520"},
+    {C::Celula, "Ctrl+Backspace na virgula", "", nullptr, "1234,56<Ctrl+Left><Ctrl+BackSpace>", "1234,56"},
+    {C::Rebanho, "Esc, digitacao e Ctrl+Z", "2520", nullptr, "777<Escape>9<Ctrl+z>", "2520"},
+    {C::Rebanho, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
+    {C::Rebanho, "Backspace na virgula da contagem cheia", "", nullptr, "12345678,5<Ctrl+Left><BackSpace>",
+     "12345678,5"},
+    {C::Rebanho, "Delete na virgula da contagem cheia", "", nullptr, ",5<Home>12345678<Delete>",
+     "12345678,5"},
+    {C::Rebanho, "colado pelo menu mais curto", "12345678", "123456789", "<Menu>o", "12345678"},
+    {C::Rebanho, "colado com ponto nos decimais", "100", "1,5.5", "<Ctrl+v>", "100"},
+    {C::Receitas, "Esc, digitacao e Ctrl+Z", "2520", nullptr, "777<Escape>9<Ctrl+z>", "2520"},
+    {C::Receitas, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
+    {C::Receitas, "Esc e digitacao", "2520", nullptr, "777<Escape>9", "9"},
+    {C::Receitas, "Ctrl+Backspace na virgula", "2520", nullptr, "1234,56<Ctrl+Left><Ctrl+BackSpace>",
+     "1234,56"},
+    {C::Receitas, "colado o mais longo com pontos", "", "12.345.678.901,23", "<Ctrl+v>", "12345678901,23"},
+    {C::Mercado, "Esc, digitacao e Ctrl+Z", "-2520", nullptr, "777<Escape>9<Ctrl+z>", "-2520"},
+    {C::Mercado, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
+    {C::Mercado, "colado o mais longo negativo", "", "-12.345.678.901,23", "<Ctrl+v>", "-12345678901,23"},
+    {C::Fundo, "Esc, digitacao e Ctrl+Z", "-2520", nullptr, "777<Escape>9<Ctrl+z>", "-2520"},
+    {C::Fundo, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
+    {C::Fundo, "colado o mais longo negativo", "", "-12.345.678.901,23", "<Ctrl+v>", "-12345678901,23"},
 };
 
 // The people of the rows that type a dependant, in the rows' order.
-const char *const Nomes[] = {"ANA",  "BRUNO", "CARLA", "DANIEL", "ELISA",  "FABIO", "GABRIELA",
-                             "HUGO", "IRENE", "JORGE", "LUCIA",  "MARCOS", "NAIR",  "OTAVIO"};
+const char *const Nomes[] = {"ANA",   "BRUNO", "CARLA", "DANIEL", "ELISA", "FABIO",  "GABRIELA", "HUGO",
+                             "IRENE", "JORGE", "LUCIA", "MARCOS", "NAIR",  "OTAVIO", "PAULA",    "RITA"};
+
+// The two visits of a kind's rows: the values stored first, each in its own field; then, the
+// declaration closed and opened again, each row's keys on the value read back from the file.
+enum class Visita { Guardar, Corrigir };
 
 class TeclasDeEdicao : public CaixaPreta, public ::testing::WithParamInterface<Controle>
 {
@@ -212,6 +314,18 @@ protected:
             if (caso.controle == controle)
                 linhas.push_back(&caso);
         return linhas;
+    }
+
+    // The rows of a list's items in the order the list keeps them: those stored on the first visit,
+    // then those whose item the second visit makes.
+    static std::vector<const Caso *> NaOrdemDaLista(Controle controle)
+    {
+        std::vector<const Caso *> guardadas;
+        std::vector<const Caso *> novas;
+        for (const Caso *caso : Linhas(controle))
+            (caso->guardado.empty() ? novas : guardadas).push_back(caso);
+        guardadas.insert(guardadas.end(), novas.begin(), novas.end());
+        return guardadas;
     }
 
     // Types a row's keys: text as it stands, "<Key>" pressed, "<caixa:text>" a box answered by Enter.
@@ -240,163 +354,313 @@ protected:
         digitarTexto();
     }
 
-    // The row typed into the field that has the keyboard: the value stored first (typed, the field left
-    // and entered again as a person goes back to correct it: by default Tab, then Shift+Tab), what
-    // another program copied, then the row's keys.
-    void Corrigir(const Caso &caso, const std::function<void()> &sairEVoltar = nullptr)
+    // The row's part of the visit, in the field that has the keyboard (entered by Tab, or the first
+    // field of the item or the cell the walk came to): its stored value, or what another program copied
+    // and the row's keys.
+    void NoCampo(const Caso &caso, Visita visita)
     {
-        Etapa(caso.nome);
-        if (!caso.guardado.empty()) {
+        if (visita == Visita::Guardar) {
             Digitar(caso.guardado);
-            if (sairEVoltar) {
-                sairEVoltar();
-            } else {
-                Tab();
-                Teclas("Shift+Tab");
-            }
+            return;
         }
+        Etapa(caso.nome);
         if (caso.copiado)
-            Tela().Copiar(caso.copiado);
+            CopiadoDeOutroPrograma(caso.copiado);
         Executar(caso.teclas);
     }
 
+    // The kind's two visits (`visitar`, which shows the sheet, walks its items or cells typing each
+    // row's part and leaves it), the declaration closed and opened again between them.
+    void DuasVisitas(const std::function<void(Visita)> &visitar)
+    {
+        visitar(Visita::Guardar);
+        FecharDeclaracao();
+        AbrirDeclaracao();
+        visitar(Visita::Corrigir);
+    }
+
+    // The items of a list, each walked in its order: `antes` Tabs from the item's first field to the
+    // row's field, the row's part, `depois` Tabs on to the next item's first field. An item of a row
+    // with nothing stored is made on the second visit, after the stored ones, by `novo` (which types
+    // the item and the row's part into it).
+    void Lista(Controle controle, Visita visita, int antes, int depois,
+               const std::function<void(size_t item, const Caso &)> &guardar,
+               const std::function<void(size_t item, const Caso &)> &novo)
+    {
+        const std::vector<const Caso *> linhas = NaOrdemDaLista(controle);
+        for (size_t item = 0; item < linhas.size(); ++item) {
+            const Caso &caso = *linhas[item];
+            if (caso.guardado.empty()) {
+                if (visita == Visita::Corrigir)
+                    novo(item, caso);
+            } else if (visita == Visita::Guardar) {
+                guardar(item, caso);
+            } else {
+                Tab(antes);
+                NoCampo(caso, visita);
+                Tab(depois);
+            }
+        }
+    }
+
     // A debt for each row, the row typed into its code, its description or its balance at 31/12/2005.
+    // The list is ordered by the items' numbers, so that a code corrected moves no debt in the walk.
     void Dividas(Controle controle)
     {
-        Ficha(FichaCompleta::Dividas, "dividas");
-        ConteudoEsperado esperado {"Dividas", "Divida", false, {}};
-        const std::vector<const Caso *> linhas = Linhas(controle);
-        for (size_t i = 0; i < linhas.size(); ++i) {
-            const Caso &caso = *linhas[i];
-            const std::string descricao = std::string("DIVIDA ") + static_cast<char>('A' + i);
-            const std::string valor = std::to_string(i + 1);
+        // Two letters, a debt's own: "DIVIDA AA", "DIVIDA AB"...
+        const auto descricao = [](size_t item) {
+            return std::string("DIVIDA ") + static_cast<char>('A' + item / 26)
+                + static_cast<char>('A' + item % 26);
+        };
+        const auto valor = [](size_t item) {
+            return std::to_string(item + 1);
+        };
+        const auto digitar = [&](size_t item, const Caso &caso, Visita visita) {
             switch (controle) {
             case Controle::Moeda:
                 Campo("11");
-                Campo(descricao);
-                Corrigir(caso);
+                Campo(descricao(item));
+                NoCampo(caso, visita);
                 Tab(2);
-                esperado.itens.push_back({{"Discriminacao", descricao}, {"ValorAnoAnterior", caso.esperado}});
                 break;
             case Controle::Codigo:
-                // A blank description is refused as it is left: the code stored is entered again from a
-                // description typed.
-                Corrigir(caso, [&] {
-                    Tab();
-                    Digitar(descricao);
-                    Teclas("Shift+Tab");
-                });
+                NoCampo(caso, visita);
                 Tab();
-                if (caso.guardado.empty())
-                    Digitar(descricao);
-                Tab(3);
-                esperado.itens.push_back({{"Codigo", caso.esperado}, {"Discriminacao", descricao}});
+                Campo(descricao(item), 3);
                 break;
             default:
                 Campo("11");
-                Corrigir(caso);
+                NoCampo(caso, visita);
                 Tab();
-                Campo(valor, 2);
-                esperado.itens.push_back({{"Discriminacao", caso.esperado}, {"ValorAnoAnterior", valor}});
+                Campo(valor(item), 2);
+                break;
+            }
+        };
+        const int ate = controle == Controle::Moeda ? 2 : controle == Controle::Memo ? 1 : 0;
+        DuasVisitas([&](Visita visita) {
+            Ficha(FichaCompleta::Dividas, "dividas");
+            if (visita == Visita::Guardar) {
+                Etapa("ordem pelo numero do item");
+                Teclas("Shift+Tab", 2);
+                Teclas("Up");
+                Tab(2);
+            }
+            Lista(
+                controle, visita, ate, 4 - ate,
+                [&](size_t item, const Caso &caso) { digitar(item, caso, Visita::Guardar); },
+                [&](size_t item, const Caso &caso) { digitar(item, caso, Visita::Corrigir); });
+            Ficha(Espolio, "saida das dividas");
+        });
+        ConteudoEsperado esperado {"Dividas", "Divida", true, {}};
+        const std::vector<const Caso *> linhas = NaOrdemDaLista(controle);
+        for (size_t item = 0; item < linhas.size(); ++item) {
+            const std::string &valorDaLinha = linhas[item]->esperado;
+            switch (controle) {
+            case Controle::Moeda:
+                esperado.itens.push_back(
+                    {{"Discriminacao", descricao(item)}, {"ValorAnoAnterior", valorDaLinha}});
+                break;
+            case Controle::Codigo:
+                esperado.itens.push_back({{"Codigo", valorDaLinha}, {"Discriminacao", descricao(item)}});
+                break;
+            default:
+                esperado.itens.push_back(
+                    {{"Discriminacao", valorDaLinha}, {"ValorAnoAnterior", valor(item)}});
                 break;
             }
         }
-        Ficha(Espolio, "saida das dividas");
         ConferirConteudo(esperado);
     }
 
     // A dependant for each row (a relation that asks for no CPF whatever the age), the row typed into
-    // the CPF or the birth date.
+    // the name, the CPF or the birth date.
     void Dependentes(Controle controle)
     {
-        Ficha(FichaCompleta::Dependentes, "dependentes");
-        ConteudoEsperado esperado {"Dependentes", "Dependente", false, {}};
-        const std::vector<const Caso *> linhas = Linhas(controle);
-        for (size_t i = 0; i < linhas.size(); ++i) {
-            const Caso &caso = *linhas[i];
-            const std::string nome = std::string(Nomes[i]) + " DA SILVA";
+        const auto nome = [](size_t item) {
+            return std::string(Nomes[item]) + " DA SILVA";
+        };
+        // Code, name, CPF and date, each typed or passed; Tab out of the date goes on to the next
+        // dependant.
+        const auto digitar = [&](size_t item, const Caso &caso, Visita visita) {
             Campo("23");
-            Campo(nome);
-            if (controle == Controle::Cpf) {
-                Corrigir(caso);
-                Tab();
-                Campo("01012000");
-                esperado.itens.push_back({{"Nome", nome}, {"CPF", caso.esperado}});
-                continue;
-            }
+            if (controle == Controle::Linha)
+                NoCampo(caso, visita);
+            else
+                Digitar(nome(item));
             Tab();
-            // Tab out of the date would start the next dependant: the date stored is left going back, and
-            // entered again by Tab.
-            Corrigir(caso, [this] {
-                Teclas("Shift+Tab");
-                Tab();
-            });
+            if (controle == Controle::Cpf)
+                NoCampo(caso, visita);
             Tab();
-            esperado.itens.push_back({{"Nome", nome}, {"DataNascimento", caso.esperado}});
+            if (controle == Controle::Data)
+                NoCampo(caso, visita);
+            else
+                Digitar("01012000");
+            Tab();
+        };
+        const int ate = controle == Controle::Linha ? 1 : controle == Controle::Cpf ? 2 : 3;
+        DuasVisitas([&](Visita visita) {
+            Ficha(FichaCompleta::Dependentes, "dependentes");
+            Lista(
+                controle, visita, ate, 4 - ate,
+                [&](size_t item, const Caso &caso) { digitar(item, caso, Visita::Guardar); },
+                [&](size_t item, const Caso &caso) { digitar(item, caso, Visita::Corrigir); });
+            Ficha(Espolio, "saida dos dependentes");
+        });
+        const char *atributo = controle == Controle::Linha ? "Nome"
+            : controle == Controle::Cpf                    ? "CPF"
+                                                           : "DataNascimento";
+        ConteudoEsperado esperado {"Dependentes", "Dependente", true, {}};
+        const std::vector<const Caso *> linhas = NaOrdemDaLista(controle);
+        for (size_t item = 0; item < linhas.size(); ++item) {
+            Atributos atributos {{atributo, linhas[item]->esperado}};
+            if (controle != Controle::Linha)
+                atributos["Nome"] = nome(item);
+            esperado.itens.push_back(atributos);
         }
-        Ficha(Espolio, "saida dos dependentes");
         ConferirConteudo(esperado);
     }
 
     // A source of the holder's incomes from legal entities for each row, the row typed into its CNPJ;
-    // Tab out of its last amount starts the next source.
+    // Tab out of its last amount goes on to the next source.
     void Fontes()
     {
-        Ficha(RendPJ, "rendimentos de PJ");
-        ConteudoEsperado esperado {"RendsPJ/Titular", "RendPJ", false, {}};
-        const std::vector<const Caso *> linhas = Linhas(Controle::Cnpj);
-        for (size_t i = 0; i < linhas.size(); ++i) {
-            const std::string nome = "EMPRESA " + std::string(Nomes[i]);
-            Campo(nome);
-            Corrigir(*linhas[i]);
+        const auto nome = [](size_t item) {
+            return "EMPRESA " + std::string(Nomes[item]);
+        };
+        const auto digitar = [&](size_t item, const Caso &caso, Visita visita) {
+            Campo(nome(item));
+            NoCampo(caso, visita);
             Tab();
             for (const char *valor : {"1000", "0", "0"})
                 Campo(valor);
             Tab();
-            esperado.itens.push_back({{"NomeFontePagadora", nome}, {"CGCCPF", linhas[i]->esperado}});
-        }
-        Ficha(Espolio, "saida dos rendimentos");
+        };
+        DuasVisitas([&](Visita visita) {
+            Ficha(RendPJ, "rendimentos de PJ");
+            Lista(
+                Controle::Cnpj, visita, 1, 5,
+                [&](size_t item, const Caso &caso) { digitar(item, caso, Visita::Guardar); },
+                [&](size_t item, const Caso &caso) { digitar(item, caso, Visita::Corrigir); });
+            Ficha(Espolio, "saida dos rendimentos");
+        });
+        ConteudoEsperado esperado {"RendsPJ/Titular", "RendPJ", true, {}};
+        const std::vector<const Caso *> linhas = NaOrdemDaLista(Controle::Cnpj);
+        for (size_t item = 0; item < linhas.size(); ++item)
+            esperado.itens.push_back({{"NomeFontePagadora", nome(item)}, {"CGCCPF", linhas[item]->esperado}});
         ConferirConteudo(esperado);
     }
 
+    // The refund's account on the tax computation, a source's tax withheld above the tax due: its
+    // bank, then a row for each of its branch, the branch's digit, the account and the account's digit.
+    void Banco()
+    {
+        Ficha(RendPJ, "rendimento com imposto a restituir");
+        for (const char *texto : {"EMPRESA DOIS", "11222333000181", "24000", "1200", "4000"})
+            Campo(texto);
+        Digitar("0");
+        const std::vector<const Caso *> linhas = Linhas(Controle::Banco);
+        DuasVisitas([&](Visita visita) {
+            Menu({"Alt+P", "D"}, "resumo");
+            Ficha(1, "calculo do imposto");
+            if (visita == Visita::Guardar)
+                Digitar("001");
+            for (const Caso *caso : linhas) {
+                Tab();
+                NoCampo(*caso, visita);
+            }
+            Ficha(0, "saida do calculo");
+        });
+        const char *atributos[] = {"CodigoAgencia", "DVAgencia", "ContaCorrente", "DVContaCorrente"};
+        std::vector<Esperado> esperados = {{"DadosDeclaracao/InformacoesBancarias", "CodigoBanco", "001"}};
+        for (size_t i = 0; i < linhas.size(); ++i)
+            esperados.push_back({"DadosDeclaracao/InformacoesBancarias", atributos[i], linhas[i]->esperado});
+        ConferirNoDisco(esperados);
+    }
+
     // A cell of a grid for each row, walked down its column and on to the next column's first row: the
-    // months of the incomes from individuals, or the herd's species. A value stored is left by Tab to
-    // the cell at its right and entered again by Shift+Tab.
-    std::vector<Esperado> Grade(Controle controle, int linhasDaGrade,
+    // months of the incomes from individuals, or the herd's species. `abrir` shows the grid, its first
+    // cell with the cursor, and `sair` leaves it.
+    std::vector<Esperado> Grade(Controle controle, int linhasDaGrade, const std::function<void()> &abrir,
+                                const std::function<void()> &sair,
                                 const std::function<Esperado(int linha, int coluna)> &lugar)
     {
-        std::vector<Esperado> esperados;
         const std::vector<const Caso *> linhas = Linhas(controle);
+        DuasVisitas([&](Visita visita) {
+            abrir();
+            for (const Caso *caso : linhas) {
+                NoCampo(*caso, visita);
+                Teclas("Down");
+            }
+            sair();
+        });
+        std::vector<Esperado> esperados;
         for (size_t i = 0; i < linhas.size(); ++i) {
-            const Caso &caso = *linhas[i];
-            Corrigir(caso);
-            Teclas("Down");
             Esperado esperado
                 = lugar(static_cast<int>(i) % linhasDaGrade + 1, static_cast<int>(i) / linhasDaGrade);
-            esperado.valor = caso.esperado;
+            esperado.valor = linhas[i]->esperado;
             esperados.push_back(esperado);
         }
         return esperados;
     }
 
-    // The number of quotas of a balance to pay, entered again for each row as the tax computation opens
-    // on it.
-    void Quotas()
+    // A balance to pay, which the tax computation parts in quotas: an income from a legal entity, the
+    // summary shown.
+    void ImpostoAPagar()
     {
         Ficha(RendPJ, "rendimento");
         for (const char *texto : {"EMPRESA UM", "11222333000181", "100000", "0", "0"})
             Campo(texto);
         Digitar("0");
         Menu({"Alt+P", "D"}, "resumo");
+    }
+
+    // The number of quotas of a balance to pay, entered again for each row as the tax computation opens
+    // on it.
+    void Quotas()
+    {
+        ImpostoAPagar();
         for (const Caso *caso : Linhas(Controle::Quotas)) {
             Ficha(1, "calculo do imposto");
             if (caso->copiado)
-                Tela().Copiar(caso->copiado);
+                CopiadoDeOutroPrograma(caso->copiado);
             Etapa(caso->nome);
             Executar(caso->teclas);
             Ficha(0, "saida do calculo");
             ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", caso->esperado}});
         }
+    }
+
+    // A cell of a grid for each row, as the sheet loads it from the file: the values stored first, one a
+    // cell, walked by `passo` from the grid's first cell; the sheet left, so that they are written, and
+    // shown again, its cursor brought back to the first cell by Page Up and Home; then each row's keys
+    // in its cell, walked the same way.
+    std::vector<Esperado> CelulasRelidas(Controle controle, const std::function<void()> &mostrar,
+                                         const std::string &passo,
+                                         const std::function<Esperado(size_t indice)> &lugar)
+    {
+        const std::vector<const Caso *> linhas = Linhas(controle);
+        Etapa("valores guardados");
+        for (const Caso *caso : linhas) {
+            if (!caso->guardado.empty())
+                Digitar(caso->guardado);
+            Teclas(passo);
+        }
+        mostrar();
+        Teclas("PgUp");
+        Teclas("Home");
+        std::vector<Esperado> esperados;
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            const Caso &caso = *linhas[i];
+            Etapa(caso.nome);
+            if (caso.copiado)
+                Tela().Copiar(caso.copiado);
+            Executar(caso.teclas);
+            Teclas(passo);
+            Esperado esperado = lugar(i);
+            esperado.valor = caso.esperado;
+            esperados.push_back(esperado);
+        }
+        return esperados;
     }
 };
 
@@ -412,6 +676,7 @@ TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
     case Controle::Memo:
         Dividas(controle);
         break;
+    case Controle::Linha:
     case Controle::Cpf:
     case Controle::Data:
         Dependentes(controle);
@@ -419,32 +684,99 @@ TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
     case Controle::Cnpj:
         Fontes();
         break;
+    case Controle::Banco:
+        Banco();
+        break;
     case Controle::Celula: {
-        Ficha(RendPF, "rendimentos de pessoas fisicas");
         const char *colunas[] = {"RendPF", "RendExterior"};
-        const auto esperados = Grade(controle, 12, [&](int mes, int coluna) {
-            return Esperado {"RendsPF/RendimentoPFExterior[" + std::to_string(mes) + "]", colunas[coluna],
-                             ""};
-        });
-        Menu({"Alt+P", "C"}, "saida da grade");
+        const auto esperados = Grade(
+            controle, 12, [this] { Ficha(RendPF, "rendimentos de pessoas fisicas"); },
+            [this] {
+                Menu({"Alt+P", "C"}, "saida da grade");
+            },
+            [&](int mes, int coluna) {
+                return Esperado {"RendsPF/RendimentoPFExterior[" + std::to_string(mes) + "]", colunas[coluna],
+                                 ""};
+            });
         ConferirNoDisco(esperados);
         break;
     }
     case Controle::Rebanho: {
-        Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
-        Ficha(3, "rebanho");
-        const char *colunas[] = {"EstoqueInicial", "Aquisicoes"};
-        const auto esperados = Grade(controle, 5, [&](int especie, int coluna) {
-            return Esperado {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[" + std::to_string(especie) + "]",
-                             colunas[coluna], ""};
-        });
-        Ficha(0, "saida do rebanho");
+        const char *colunas[] = {"EstoqueInicial", "Aquisicoes", "Nascidos"};
+        const auto esperados = Grade(
+            controle, 5,
+            [this] {
+                Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
+                Ficha(3, "rebanho");
+            },
+            [this] { Ficha(0, "saida do rebanho"); },
+            [&](int especie, int coluna) {
+                return Esperado {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[" + std::to_string(especie)
+                                     + "]",
+                                 colunas[coluna], ""};
+            });
         ConferirNoDisco(esperados);
         break;
     }
     case Controle::Quotas:
         Quotas();
         break;
+    case Controle::Receitas: {
+        Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
+        Ficha(1, "receitas e despesas");
+        Caixa("Importação de dados de Atividade Rural", "Escape");
+        const auto esperados = CelulasRelidas(
+            controle,
+            [this] {
+                Ficha(0, "outra ficha rural");
+                Ficha(1, "receitas e despesas de novo");
+            },
+            "Down",
+            [](size_t i) {
+                return Esperado {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[" + std::to_string(i % 12 + 1) + "]",
+                                 i < 12 ? "ReceitaBrutaMensal" : "DespesaCusteioInvestimento", ""};
+            });
+        Ficha(0, "saida das receitas");
+        ConferirNoDisco(esperados);
+        break;
+    }
+    case Controle::Mercado: {
+        Menu({"Alt+P", "V"}, "renda variavel");
+        const auto esperados = CelulasRelidas(
+            controle,
+            [this] {
+                Ficha(1, "fundos");
+                Ficha(0, "mercados de novo");
+            },
+            "Down",
+            [](size_t i) {
+                const char *mercados[]
+                    = {"MercVistaAcoes", "MercVistaOuro", "MercVistaOuroFora", "MercOpcoesAcoes"};
+                return Esperado {"RendaVariaveis/RendaVariavel[1]/GCComuns", mercados[i], ""};
+            });
+        Ficha(1, "saida dos mercados");
+        ConferirNoDisco(esperados);
+        break;
+    }
+    case Controle::Fundo: {
+        Menu({"Alt+P", "V"}, "renda variavel");
+        Ficha(1, "fundos");
+        const auto esperados = CelulasRelidas(
+            controle,
+            [this] {
+                Ficha(0, "mercados");
+                Ficha(1, "fundos de novo");
+            },
+            "Tab",
+            [](size_t i) {
+                return Esperado {"RendaVariaveisPlanilha/RendaVariavelPlanilha[" + std::to_string(i + 1)
+                                     + "]",
+                                 "ResutadoLiqMes", ""};
+            });
+        Ficha(0, "saida dos fundos");
+        ConferirNoDisco(esperados);
+        break;
+    }
     }
 }
 
@@ -456,9 +788,10 @@ std::string NomeDoControle(const ::testing::TestParamInfo<Controle> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controles, TeclasDeEdicao,
-                         ::testing::Values(Controle::Moeda, Controle::Codigo, Controle::Memo, Controle::Cpf,
-                                           Controle::Cnpj, Controle::Data, Controle::Celula,
-                                           Controle::Rebanho, Controle::Quotas),
+                         ::testing::Values(Controle::Moeda, Controle::Codigo, Controle::Memo, Controle::Linha,
+                                           Controle::Cpf, Controle::Cnpj, Controle::Data, Controle::Banco,
+                                           Controle::Celula, Controle::Rebanho, Controle::Quotas,
+                                           Controle::Receitas, Controle::Mercado, Controle::Fundo),
                          NomeDoControle);
 
 // The sheets' own rules on what is corrected or pasted, each where a person meets it.
@@ -478,7 +811,7 @@ TEST_F(CorrecoesNasFichas, NegativoColadoNosExclusivosGuardaOValor)
     Campo("RENDIMENTO DE OUTROS");
     Digitar("300");
     Etapa("negativo colado na linha 06");
-    Tela().Copiar("-150,00");
+    CopiadoDeOutroPrograma("-150,00");
     Teclas("Shift+Tab", 2);
     Teclas("Ctrl+v");
     Caixa("Valor negativo");
@@ -513,7 +846,7 @@ TEST_F(CorrecoesNasFichas, CnpjPontuadoColadoNaFonte)
     NovaCompleta();
     Ficha(RendPJ, "rendimentos de PJ");
     Campo("EMPRESA UM");
-    Tela().Copiar("11.222.333/0001-81");
+    CopiadoDeOutroPrograma("11.222.333/0001-81");
     Teclas("Ctrl+v");
     Tab();
     for (const char *texto : {"30000", "1500", "5000"})
@@ -589,6 +922,178 @@ TEST_F(CorrecoesNasFichas, CtrlDelRecusadoGuardaOMes)
                      {"RendsPF/RendimentoPFExterior[1]", "RendExterior", "200"},
                      {"RendsPF/RendimentoPFExterior[2]", "RendPF", "300"}});
 }
+
+// Leaving by a command after a refusal. Each control's value refused (as the control is left, or as it is
+// pasted), then its sheet left at once by a command of the menus ("Preenchimento", "Declaração Completa"):
+// the refusal is told once, the command goes on, and the file holds the value stored before, never the
+// refused one.
+struct RecusaDeixada
+{
+    Controle controle;
+    std::string nome;
+    // Typed once the control's sheet shows, in the table's notation: a value stored, and the keyboard back
+    // in the control.
+    std::string guardar;
+    const char *copiado;
+    // The keys the refusal comes of, its box included; and the boxes the command comes to.
+    std::string recusa;
+    std::string aposOComando;
+    std::vector<Esperado> esperados;
+};
+
+const RecusaDeixada RecusasDeixadas[] = {
+    {C::Moeda,
+     "negativo colado",
+     "11<Tab>CASA<Tab>500<Tab><Shift+Tab>",
+     "-150,00",
+     "<Ctrl+v><caixa:Valor negativo>",
+     "",
+     {{"Dividas/Divida[1]", "ValorAnoAnterior", "500"}}},
+    {C::Codigo,
+     "codigo sem linha colado",
+     "11<Tab>CASA<Shift+Tab>",
+     "1A",
+     std::string("<Ctrl+v>") + CodigoInvalido,
+     "",
+     {{"Dividas/Divida[1]", "Codigo", "11"}, {"Dividas/Divida[1]", "Discriminacao", "CASA"}}},
+    {C::Memo,
+     "descricao apagada",
+     "11<Tab>CASA<Tab><Shift+Tab>",
+     nullptr,
+     "<Delete><Tab><caixa:Preencha o campo de descrição>",
+     "",
+     {{"Dividas/Divida[1]", "Discriminacao", "CASA"}}},
+    // The dependant's CPF refused after an undo, then the name refused, then a CPF cut short left by the
+    // command itself: each time the dependant keeps what was stored.
+    {C::Cpf,
+     "CPF desfeito",
+     std::string("23<Tab>ANA DA SILVA<Tab>") + CpfA + "<Tab><Shift+Tab>",
+     nullptr,
+     std::string(CpfB) + "<Ctrl+z><Tab><caixa:CPF>",
+     "",
+     {{"Dependentes/Dependente[1]", "CPF", CpfA}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
+    {C::Cpf,
+     "nome com caracteres invalidos",
+     "<Tab>",
+     nullptr,
+     "ANA @<Tab><caixa:Nome tem caracteres inválidos>",
+     "",
+     {{"Dependentes/Dependente[1]", "CPF", CpfA}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
+    {C::Cpf,
+     "CPF pela metade",
+     "<Tab><Tab>",
+     nullptr,
+     "987<Escape>",
+     "<caixa:CPF>",
+     {{"Dependentes/Dependente[1]", "CPF", CpfA}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
+    {C::Cnpj,
+     "CNPJ com digitos errados",
+     "EMPRESA UM<Tab>11222333000181<Tab><Shift+Tab>",
+     nullptr,
+     "11222333000100<Tab><caixa:CNPJ>",
+     "",
+     {{"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"}}},
+    // Tab out of the date would start the next dependant: the date stored is left going back.
+    {C::Data,
+     "data que nao existe",
+     "23<Tab>ANA DA SILVA<Tab><Tab>01012000<Shift+Tab><Tab>",
+     nullptr,
+     "31022000<Tab><caixa:Data inválida>",
+     "",
+     {{"Dependentes/Dependente[1]", "DataNascimento", "01/01/2000"}}},
+    {C::Celula,
+     "dependentes fora do valor mensal",
+     "1000<Tab><Tab><Tab>",
+     nullptr,
+     "100<Tab><caixa:O valor mensal para cada dependente>",
+     "",
+     {{"RendsPF/RendimentoPFExterior[1]", "RendPF", "1000"},
+      {"RendsPF/RendimentoPFExterior[1]", "DeducaoDependentes", "0"}}},
+    {C::Rebanho,
+     "vendas acima do estoque",
+     "100<Tab><Tab><Tab><Tab>",
+     nullptr,
+     "500<Tab><caixa:O total de consumo/perdas mais vendas>",
+     "",
+     {{"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[1]", "EstoqueInicial", "100"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[1]", "Vendas", "0"}}},
+    {C::Quotas,
+     "letras coladas",
+     "3<caixa:juros SELIC>",
+     "x",
+     "<Ctrl+v>",
+     "",
+     {{"DadosDeclaracao", "NumeroQuotas", "3"}}},
+};
+
+class SaidaPorComando : public TeclasDeEdicao
+{
+protected:
+    // The control's sheet, from the identification, where each command leaves it.
+    void MostrarFicha(Controle controle)
+    {
+        switch (controle) {
+        case Controle::Moeda:
+        case Controle::Codigo:
+        case Controle::Memo:
+            Ficha(FichaCompleta::Dividas, "dividas");
+            break;
+        case Controle::Cpf:
+        case Controle::Data:
+            Ficha(FichaCompleta::Dependentes, "dependentes");
+            break;
+        case Controle::Cnpj:
+            Ficha(RendPJ, "rendimentos de PJ");
+            break;
+        case Controle::Celula:
+            Ficha(RendPF, "rendimentos de pessoas fisicas");
+            break;
+        case Controle::Rebanho:
+            Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
+            Ficha(3, "rebanho");
+            break;
+        case Controle::Quotas:
+            Ficha(1, "calculo do imposto");
+            break;
+        // A dependant's name refused is among the CPF's rows, which go on from one another; the bank
+        // fields and the other grids refuse nothing their leaving could store.
+        case Controle::Linha:
+        case Controle::Banco:
+        case Controle::Receitas:
+        case Controle::Mercado:
+        case Controle::Fundo:
+            ADD_FAILURE() << "no refusal left by a command is typed in this control";
+            break;
+        }
+    }
+};
+
+TEST_P(SaidaPorComando, GuardaOQueAntesSeGuardou)
+{
+    const Controle controle = GetParam();
+    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    if (controle == Controle::Quotas)
+        ImpostoAPagar();
+    for (const RecusaDeixada &recusa : RecusasDeixadas) {
+        if (recusa.controle != controle)
+            continue;
+        MostrarFicha(controle);
+        Etapa(recusa.nome);
+        Executar(recusa.guardar);
+        if (recusa.copiado)
+            Tela().Copiar(recusa.copiado);
+        Executar(recusa.recusa);
+        Menu({"Alt+P", "C"}, "saida pelo menu depois de " + recusa.nome);
+        Executar(recusa.aposOComando);
+        ConferirNoDisco(recusa.esperados);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controles, SaidaPorComando,
+                         ::testing::Values(Controle::Moeda, Controle::Codigo, Controle::Memo, Controle::Cpf,
+                                           Controle::Cnpj, Controle::Data, Controle::Celula,
+                                           Controle::Rebanho, Controle::Quotas),
+                         NomeDoControle);
 
 } // namespace
 } // namespace zirk::caixapreta

@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <poll.h>
 
@@ -53,6 +54,12 @@ std::string LerPropriedade(Display *conexao, Window janela, Atom propriedade, At
     return std::string(reinterpret_cast<const char *>(dados), itens);
 }
 
+// An event of the window `janela` points to, for XCheckIfEvent.
+Bool DaJanela(Display *, XEvent *evento, XPointer janela)
+{
+    return evento->xany.window == *reinterpret_cast<Window *>(janela) ? True : False;
+}
+
 // A window may close between two questions about it: the answer is then empty, never the end of the
 // test.
 int IgnorarErro(Display *, XErrorEvent *)
@@ -84,6 +91,11 @@ public:
     OutroPrograma(const OutroPrograma &) = delete;
     OutroPrograma &operator=(const OutroPrograma &) = delete;
 
+    // The window that took the clipboard, once it has; 0 when it could not.
+    Window Janela() const { return m_janela; }
+    // How many times a window pasting was given the text.
+    int Entregas() const { return m_entregas; }
+
 private:
     void Servir(std::promise<void> &pronto)
     {
@@ -95,6 +107,7 @@ private:
         const Window janela = XCreateSimpleWindow(conexao, DefaultRootWindow(conexao), 0, 0, 1, 1, 0, 0, 0);
         XSetSelectionOwner(conexao, XInternAtom(conexao, "CLIPBOARD", False), janela, CurrentTime);
         XSync(conexao, False);
+        m_janela = janela;
         pronto.set_value();
         pollfd espera {ConnectionNumber(conexao), POLLIN, 0};
         while (!m_parar) {
@@ -134,6 +147,7 @@ private:
             XChangeProperty(conexao, pedido.requestor, propriedade, tipo, 8, PropModeReplace,
                             reinterpret_cast<const unsigned char *>(m_texto.data()),
                             static_cast<int>(m_texto.size()));
+            ++m_entregas;
         } else {
             resposta.property = None;
         }
@@ -142,6 +156,8 @@ private:
     }
 
     const std::string m_texto;
+    Window m_janela = 0;
+    std::atomic<int> m_entregas = 0;
     std::atomic<bool> m_parar = false;
     std::thread m_linha;
 };
@@ -165,6 +181,13 @@ TelaX::TelaX()
                                  "run the suite through ctest, which gives each test a virtual display");
     m_raiz = DefaultRootWindow(m_conexao);
     XSetErrorHandler(IgnorarErro);
+    int erros = 0;
+    if (!XFixesQueryExtension(m_conexao, &m_eventosXFixes, &erros))
+        throw std::runtime_error("the display has no XFIXES, by which the test sees the program copy");
+    m_vigia = XCreateSimpleWindow(m_conexao, m_raiz, 0, 0, 1, 1, 0, 0, 0);
+    XFixesSelectSelectionInput(m_conexao, m_vigia, XInternAtom(m_conexao, "CLIPBOARD", False),
+                               XFixesSetSelectionOwnerNotifyMask);
+    XSync(m_conexao, False);
 }
 
 void TelaX::EsvaziarAreaDeTransferencia()
@@ -181,10 +204,30 @@ TelaX::~TelaX()
     XCloseDisplay(m_conexao);
 }
 
+int TelaX::CopiasDeOutrasJanelas()
+{
+    XEvent evento;
+    while (XCheckTypedWindowEvent(m_conexao, m_vigia, m_eventosXFixes + XFixesSelectionNotify, &evento)) {
+        const Window dona = reinterpret_cast<XFixesSelectionNotifyEvent &>(evento).owner;
+        if (dona != None && dona != m_dona && (!m_copiou || dona != m_copiou->Janela()))
+            ++m_copias;
+    }
+    return m_copias;
+}
+
+int TelaX::ColagensDoCopiado() const
+{
+    return m_copiou ? m_copiou->Entregas() : 0;
+}
+
+// The new owner takes the clipboard before the old one goes, so that there is no moment without one, when
+// a paste would get nothing. The copies counted from now on are those made after it.
 void TelaX::Copiar(const std::string &texto)
 {
-    m_copiou.reset();
-    m_copiou = std::make_unique<OutroPrograma>(texto);
+    CopiasDeOutrasJanelas();
+    m_copias = 0;
+    auto copiou = std::make_unique<OutroPrograma>(texto);
+    m_copiou = std::move(copiou);
 }
 
 std::vector<Window> TelaX::Janelas(Window janela, const char *nome) const
@@ -242,6 +285,64 @@ std::vector<std::string> TelaX::Titulos() const
     for (const Window janela : Janelas(m_raiz, "_NET_CLIENT_LIST"))
         titulos.push_back(Titulo(janela));
     return titulos;
+}
+
+// The program answers on the root window, to the window manager, with the ping's own data (as an event of
+// the root's structure); the test's connection hears it there too.
+bool TelaX::Responde(Window janela, std::chrono::milliseconds limite)
+{
+    const Atom protocolos = XInternAtom(m_conexao, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(m_conexao, "_NET_WM_PING", False);
+    XWindowAttributes atributos;
+    XGetWindowAttributes(m_conexao, m_raiz, &atributos);
+    if (!(atributos.your_event_mask & StructureNotifyMask))
+        XSelectInput(m_conexao, m_raiz, atributos.your_event_mask | StructureNotifyMask);
+    XEvent pedido {};
+    pedido.xclient.type = ClientMessage;
+    pedido.xclient.window = janela;
+    pedido.xclient.message_type = protocolos;
+    pedido.xclient.format = 32;
+    pedido.xclient.data.l[0] = static_cast<long>(ping);
+    pedido.xclient.data.l[1] = ++m_pings;
+    pedido.xclient.data.l[2] = static_cast<long>(janela);
+    XSendEvent(m_conexao, janela, False, NoEventMask, &pedido);
+    XFlush(m_conexao);
+    return EsperarAte(
+        [&] {
+            // Every event the root window brings is taken, so that none piles up.
+            XEvent resposta;
+            while (XCheckIfEvent(m_conexao, &resposta, &DaJanela, reinterpret_cast<XPointer>(&m_raiz)))
+                if (resposta.type == ClientMessage && resposta.xclient.message_type == protocolos
+                    && static_cast<Atom>(resposta.xclient.data.l[0]) == ping
+                    && resposta.xclient.data.l[1] == m_pings)
+                    return true;
+            return false;
+        },
+        limite);
+}
+
+void TelaX::FecharPeloGerente(Window janela) const
+{
+    XEvent evento {};
+    evento.xclient.type = ClientMessage;
+    evento.xclient.window = janela;
+    evento.xclient.message_type = XInternAtom(m_conexao, "_NET_CLOSE_WINDOW", False);
+    evento.xclient.format = 32;
+    evento.xclient.data.l[0] = CurrentTime;
+    // The source of the request: a pager or a task bar, as a person's click on a window's close in
+    // the task bar sends it.
+    evento.xclient.data.l[1] = 2;
+    XSendEvent(m_conexao, m_raiz, False, SubstructureRedirectMask | SubstructureNotifyMask, &evento);
+    XFlush(m_conexao);
+}
+
+std::pair<int, int> TelaX::NaTela(Window janela, int x, int y) const
+{
+    int naTelaX = 0;
+    int naTelaY = 0;
+    Window filha = 0;
+    XTranslateCoordinates(m_conexao, janela, m_raiz, x, y, &naTelaX, &naTelaY, &filha);
+    return {naTelaX, naTelaY};
 }
 
 void TelaX::SalvarImagem(const std::filesystem::path &arquivo) const

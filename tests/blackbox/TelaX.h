@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Xlib's own header defines macros (None, Bool, Status) that clash with other headers: the headers of
@@ -39,6 +40,16 @@ public:
     Window JanelaDeCima() const;
     // The titles of every window the window manager manages, the program's main window among them.
     std::vector<std::string> Titulos() const;
+    // Whether the program that made the window answered, within `limite`, the window manager's ping
+    // (_NET_WM_PING) sent to it now: it has then read every event the server sent it before.
+    bool Responde(Window janela, std::chrono::milliseconds limite);
+
+    // Asks the window manager to close the window, as its title bar's close button or a task bar asks
+    // (_NET_CLOSE_WINDOW): the window manager tells the window's program to close it.
+    void FecharPeloGerente(Window janela) const;
+
+    // The point of the screen where the point (x, y) of the window's own area lies.
+    std::pair<int, int> NaTela(Window janela, int x, int y) const;
 
     // A picture of the whole screen, as a PNG file.
     void SalvarImagem(const std::filesystem::path &arquivo) const;
@@ -50,6 +61,11 @@ public:
     // The text copied by another program on the display (a bank's page, a spreadsheet): the clipboard
     // holds it, and gives it to the window that pastes, until something else is copied.
     void Copiar(const std::string &texto);
+    // How many times a window other than the test's own has taken the clipboard since another program
+    // last copied: the copies the program has made since.
+    int CopiasDeOutrasJanelas();
+    // How many times a window pasting has been given the text another program last copied.
+    int ColagensDoCopiado() const;
 
 private:
     class OutroPrograma;
@@ -60,6 +76,13 @@ private:
     Display *m_conexao = nullptr;
     Window m_raiz = 0;
     Window m_dona = 0;
+    // The window the server tells of every change of the clipboard's owner (XFIXES), by events of that
+    // extension's first number.
+    Window m_vigia = 0;
+    int m_eventosXFixes = 0;
+    int m_copias = 0;
+    // The pings sent, each told by its number.
+    long m_pings = 0;
     std::unique_ptr<OutroPrograma> m_copiou;
 };
 

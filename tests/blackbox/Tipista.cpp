@@ -93,9 +93,9 @@ void Tipista::Esperar(SessaoDigitada &sessao, const std::string &cpf, const Digi
         sessao.esperados.push_back({cpf, std::move(outro)});
 }
 
-std::string Tipista::Gravado(TipoDeCampo tipo, const std::string &digitado)
+std::string Tipista::Gravado(const CampoDaFicha &campo, const std::string &digitado)
 {
-    switch (tipo) {
+    switch (campo.tipo) {
     case TipoDeCampo::Moeda:
         return ValorGravado(digitado);
     case TipoDeCampo::Numero: {
@@ -109,9 +109,10 @@ std::string Tipista::Gravado(TipoDeCampo tipo, const std::string &digitado)
     case TipoDeCampo::CodigoNumerico:
         return digitado.empty() ? "0" : std::to_string(std::stoi(digitado));
     case TipoDeCampo::Data:
-        // The file writes no date as the empty date.
+        // The file writes no date as the empty date, or leaves it out (an attribute expected empty may
+        // be missing).
         if (digitado.empty())
-            return "31/12/1870";
+            return campo.dataVaziaOmitida ? "" : "31/12/1870";
         return digitado.size() == 8
             ? digitado.substr(0, 2) + "/" + digitado.substr(2, 2) + "/" + digitado.substr(4)
             : digitado;
@@ -128,7 +129,7 @@ ConteudoEsperado Tipista::Conteudo(const FichaDoTipista &ficha, const std::vecto
         Atributos atributos;
         for (size_t campo = 0; campo < ficha.campos.size(); ++campo)
             if (!ficha.campos[campo].atributo.empty())
-                atributos[ficha.campos[campo].atributo] = Gravado(ficha.campos[campo].tipo, item[campo]);
+                atributos[ficha.campos[campo].atributo] = Gravado(ficha.campos[campo], item[campo]);
         conteudo.itens.push_back(atributos);
     }
     return conteudo;

@@ -57,7 +57,7 @@ public:
     // What the file holds of the items, rows or record typed, each field as the file writes it.
     static ConteudoEsperado Conteudo(const FichaDoTipista &ficha, const std::vector<Valores> &itens,
                                      bool emOrdem);
-    static std::string Gravado(TipoDeCampo tipo, const std::string &digitado);
+    static std::string Gravado(const CampoDaFicha &campo, const std::string &digitado);
 
 private:
     static std::unique_ptr<DigitacaoDeFicha> Digitacao(const FichaDoTipista &ficha, Sorteio &sorteio,

@@ -16,16 +16,20 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <regex>
 #include <sstream>
 
 namespace zirk::caixapreta {
 namespace {
 
-// A session of the typist: its sheet and its seed.
+// A session of the typist: its sheet and its seed, and for a seed kept because its session showed a fault,
+// the step of the session that showed it (a pattern of the session's text, Roteiro::Texto), which the
+// session must still draw.
 struct Semente
 {
     std::string ficha;
     uint64_t numero = 0;
+    const char *guarda = nullptr;
 };
 
 void PrintTo(const Semente &semente, std::ostream *saida)
@@ -65,7 +69,7 @@ protected:
                 Teclas(passo.texto);
                 break;
             case PassoDoRoteiro::Tipo::Copiar:
-                Tela().Copiar(passo.texto);
+                CopiadoDeOutroPrograma(passo.texto);
                 break;
             case PassoDoRoteiro::Tipo::NovaDeclaracao:
                 CriarDeclaracao(passo.declarante.cpf, passo.declarante.nome, passo.declarante.modelo);
@@ -96,6 +100,11 @@ TEST_P(SessaoDoTipista, ArquivoGuardaOQueFoiDigitado)
     // Told as it starts, so that a session that passes can be read too.
     std::cout << relato.str();
     SCOPED_TRACE(relato.str());
+    // A change of the typist's draws can take from a seed the step it was kept for.
+    if (semente.guarda) {
+        ASSERT_TRUE(std::regex_search(sessao.roteiro.Texto(), std::regex(semente.guarda)))
+            << "the session no longer draws the step the seed was kept for: " << semente.guarda;
+    }
     CriarDeclaracao(sessao.declarante.cpf, sessao.declarante.nome, sessao.declarante.modelo);
     Executar(sessao.roteiro);
     for (const ArquivoEsperado &arquivo : sessao.esperados) {
@@ -134,25 +143,41 @@ const Semente Fixas[] = {
     {"Rebanho", 2},
     // Corrections of stored values. A payment's amount corrected by Home and Delete: Delete removed
     // nothing, and the digit typed next was added before the amount.
-    {"Pagamentos", 103},
+    {"Pagamentos", 103, R"(\[correcao de Valor pago\]\n +Home Delete)"},
     // A line typed over and given up by Escape: the field showed the value it held, the file kept the one
     // typed.
-    {"Exclusivos", 101},
+    {"Exclusivos", 101, R"("[0-9.,]+" Escape)"},
     // A property's area typed over and given up by Escape: the same.
-    {"ImoveisRuraisExterior", 103},
+    {"ImoveisRuraisExterior", 103, R"(\[correcao de Área \(ha\)\]\n[^\n]*"[0-9.,]+" Escape)"},
     // A stored debt's description typed over after Tab into it: the text typed went before the one held.
-    {"Dividas", 102},
+    {"Dividas", 103, R"(\[correcao de Discriminação\]\n +"[A-Z ]+")"},
     // A rural debt's amount paid corrected by Home and Delete, and values typed and given up by Escape.
-    {"DividasRuraisBrasil", 101},
+    {"DividasRuraisBrasil", 102, R"(\[correcao de Pagas em 2006\]\n +Home Delete)"},
     // The record navigator. A source deleted from the navigator, reached by Shift+Tab from the source's
     // name: no key reached it.
-    {"RendimentosPJ", 101},
+    {"RendimentosPJ", 101, R"(\[exclusao pelo navegador\])"},
     // A donation deleted, and the next one's CNPJ typed at once on the navigator: the keys went nowhere,
     // and the next Tab entered the donation shown.
-    {"Doacoes", 101},
+    {"Doacoes", 112, R"(\[novo item depois da exclusao\]\n  \[item novo 1\])"},
     // The spouse's model question of a declaration opened again: Tab entered it on "Sim", not on the
     // answer stored, so that Left answered nothing and the values went one field further each.
-    {"Conjuge", 9038023569079955574U},
+    {"Conjuge", 105, R"(\[abrir a primeira declaracao de novo\])"},
+    // Another program's copy made while the program had still to take a Ctrl+C typed before it: the
+    // program, copying late, took the clipboard back, and the paste that followed gave its own text (a
+    // positive amount where "Valor negativo" was expected, whose Enter then reached the next line's box;
+    // a CNPJ refused, the field left empty). The typist's own fault: a person copies in another program
+    // once the keys typed here have been taken; its copies wait for that now.
+    {"DemaisRendimentos", 129, R"(Ctrl\+C\n  \[colagem recusada em 0[1-6][^\]]*\]\n +\{copied "-)"},
+    {"Doacoes", 110, R"(Ctrl\+C[\s\S]*\[colado de outro programa em CNPJ\])"},
+    // A dependant's birth date left empty after a paste it refused: the file leaves an empty date out
+    // there, where the typist expected the empty date written.
+    {"Dependentes", 7431667024597147293U,
+     R"(\[colagem recusada em Data de nascimento\]\n +\{copied "[^"]*"\} Ctrl\+V Return)"},
+    // A loss larger than the field pasted into a percentage: refused with a beep as too long, where a
+    // negative dropped there was told "Valor negativo"; the Return meant for that box went on to the
+    // next field. A negative is now told whatever its size, on every way into the field.
+    {"ImoveisRuraisBrasil", 4092086893645338767U,
+     R"(\[colagem recusada em Participação \(%\)\]\n +\{copied "-[0-9.]{6,})"},
     // An area copied from a field of cents and pasted where one decimal is taken: the typist's own
     // mistake, refused by the field as the same text typed is; amounts are pasted only where their
     // decimals are taken.
@@ -161,6 +186,15 @@ const Semente Fixas[] = {
     // mistake, told as "Valor negativo"; a loss is pasted only where one is taken.
     {"DemaisRendimentos", 6270073594076902744U},
     {"ReceitasRuraisExterior", 5532046934597859248U},
+    // The grids' cells: the longest values (a loss of eleven integer digits among them) cut as the cell
+    // was visited again, digits thrown away by Escape and the walk gone from the grid's own keys into the
+    // months' column, Left and Right moving the caret instead of leaving a cell just typed, values typed
+    // around Home, after Delete, and pasted.
+    {"ReceitasRurais", 557},
+    {"Rebanho", 510},
+    {"RendimentosPF", 128},
+    {"RendaVariavel", 281},
+    {"Fundos", 281},
     // A session of each other sheet: lists, records, grids and the income-statement wizard.
     {"RendimentosPJDependentes", 101},
     {"Doacoes", 102},

@@ -61,8 +61,8 @@ protected:
 // Each way in turn: the lock lost, the other program's asset saved, then a donation typed here and the
 // sheet left. The save is refused with the file the other program changed, and the sheet keeps the
 // donation; closing the declaration tells the same and asks whether to close it all the same, losing the
-// donation: "Não" keeps it open (the first time), "Sim" closes it. Opened again, it holds every asset of
-// the other program and none of the donations.
+// donation: "Não" keeps it open (the first time), "Sim" closes it, no copy kept. Opened again, it holds every
+// asset of the other program and none of the donations.
 TEST_F(TravaPerdida, OutroProgramaNaoPerdeOQueGravou)
 {
     CriarDeclaracao(Cpf, "MARIA DA SILVA", Modelo::Completa);
@@ -108,6 +108,7 @@ TEST_F(TravaPerdida, OutroProgramaNaoPerdeOQueGravou)
         }
         FecharDeclaracao();
         Caixa("Deseja fechar a declaração assim mesmo?", "Alt+S");
+        Caixa("numa cópia de segurança", "Alt+N");
         AbrirDeclaracao();
         ConferirNoDisco(doOutro);
         EXPECT_EQ(Ler(ArquivoDaDeclaracao()).find("PARTIDO DO TESTE"), std::string::npos) << perda;

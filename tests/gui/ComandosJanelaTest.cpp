@@ -683,7 +683,11 @@ TEST_F(ComandosJanelaTest, CadaComandoEmCadaEstado)
                 EXPECT_EQ(acao->menu(), janela->Barras().menuImpressao);
                 auto *botao = qobject_cast<QToolButton *>(janela->findChild<QWidget *>(linha->nome));
                 ASSERT_NE(botao, nullptr);
-                EXPECT_EQ(botao->popupMode(), QToolButton::InstantPopup);
+                // The button's click opens the menu without a loop of its own, as the menu bar does.
+                EXPECT_EQ(botao->popupMode(), QToolButton::DelayedPopup);
+                acao->trigger();
+                EXPECT_TRUE(janela->Barras().menuImpressao->isVisible());
+                janela->Barras().menuImpressao->hide();
                 continue;
             }
             Disparar(*linha, acao, estado);

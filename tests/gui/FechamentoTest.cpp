@@ -1,8 +1,17 @@
 #include "AmbienteJanela.h"
+#include "gui/mainwindow/FechamentoDeclaracao.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendPJ.h"
+#include "store/core/ERepositorioXMLError.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +105,97 @@ TEST_F(FechamentoTest, FecharPrimeiro)
     EXPECT_EQ(mensagens->pedidos[0].botoes, BotaoSim | BotaoNao);
     EXPECT_TRUE(janela->FecharPrimeiro("abrir uma declaração", teclasAdiante));
     EXPECT_FALSE(janela->DeclaracaoAberta());
+}
+
+// A save the store refused for the declaration's files alone, met while the declaration is open.
+const ERepositorioXMLError Recusa("Gravação recusada.", ERepositorio::Efeito::Mantem);
+const std::string PerguntaAposRecusa = "Gravação recusada.\rDeseja fechar a declaração assim mesmo?";
+
+// Once the store has refused a save, every way of closing asks first, whatever the sheet holds then: the
+// question's Enter (its second button) answers "Não", which keeps the declaration open; "Sim" offers the
+// copy of the screen, and without it closes.
+TEST_F(FechamentoTest, GravacaoRecusadaPerguntaEmTodoFechamento)
+{
+    const std::pair<const char *, std::function<bool()>> fechamentos[] = {
+        {"Fechar",
+         [&] {
+             janela->tbtFecharClick();
+             return !janela->DeclaracaoAberta();
+         }},
+        {"janela",
+         [&] {
+             return janela->close();
+         }},
+        {"FecharPrimeiro",
+         [&] {
+             std::optional<TeclasAdiante> teclasAdiante;
+             return janela->FecharPrimeiro("abrir uma declaração", teclasAdiante);
+         }},
+        {"Converter",
+         [&] {
+             janela->miConverterClick();
+             return !janela->DeclaracaoAberta();
+         }},
+    };
+    for (const auto &[nome, fechar] : fechamentos) {
+        const bool perguntaAntes = std::string(nome) == "FecharPrimeiro";
+        AbrirGravada(true);
+        janela->ApplicationEventsException(Recusa);
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Sim, ResultadoModal::Nao};
+        if (!perguntaAntes)
+            mensagens->respostas.pop_front();
+        EXPECT_FALSE(fechar()) << nome;
+        EXPECT_TRUE(janela->DeclaracaoAberta()) << nome;
+        ASSERT_FALSE(mensagens->pedidos.empty()) << nome;
+        const PedidoMensagem &pergunta = mensagens->pedidos.back();
+        EXPECT_EQ(pergunta.texto, PerguntaAposRecusa) << nome;
+        EXPECT_EQ(pergunta.botoes, BotaoSim | BotaoNao) << nome;
+        EXPECT_TRUE(pergunta.tabulacao) << nome << ": Enter answers Sim";
+
+        if (std::string(nome) == "Converter")
+            continue;
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Sim, ResultadoModal::Sim, ResultadoModal::Nao};
+        if (!perguntaAntes)
+            mensagens->respostas.pop_front();
+        EXPECT_TRUE(fechar()) << nome;
+        EXPECT_FALSE(janela->DeclaracaoAberta()) << nome;
+        ASSERT_GE(mensagens->pedidos.size(), 2u) << nome;
+        EXPECT_EQ(mensagens->pedidos.end()[-2].texto, PerguntaAposRecusa) << nome;
+        EXPECT_EQ(mensagens->pedidos.back().texto, FechamentoDeclaracao::PerguntaGuardarCopia) << nome;
+    }
+}
+
+// Kept, the copy is a backup copy of the declaration as it is in memory (what the store refused to save
+// included, not the files on the disk), in a folder of its own under COPIAS, named in the box; each copy
+// kept has a folder of its own.
+TEST_F(FechamentoTest, CopiaDaMemoriaGuardadaAoFecharSemGravar)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> copias;
+    for (int vez = 0; vez < 2; ++vez) {
+        AbrirGravada(true);
+        fachada->Cadastro<CadastroDeclaracoes>().RecuperarCompleta(id)->SetImpostoComplementar(4321.09);
+        janela->ApplicationEventsException(Recusa);
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Sim, ResultadoModal::Sim};
+        janela->tbtFecharClick();
+        EXPECT_FALSE(janela->DeclaracaoAberta());
+        ASSERT_EQ(mensagens->pedidos.size(), 3u);
+        const std::string aviso = mensagens->pedidos[2].texto;
+        const size_t inicio = aviso.find('/');
+        const size_t fim = aviso.find(".DBK");
+        ASSERT_TRUE(inicio != std::string::npos && fim != std::string::npos) << aviso;
+        const fs::path copia = aviso.substr(inicio, fim + 4 - inicio);
+        EXPECT_TRUE(fs::equivalent(copia.parent_path().parent_path(), fs::path(pasta.Texto()) / "COPIAS"))
+            << copia;
+        std::ostringstream texto;
+        texto << std::ifstream(copia, std::ios::binary).rdbuf();
+        EXPECT_NE(texto.str().find("0000000432109"), std::string::npos) << copia << " holds not the memory";
+        copias.push_back(copia);
+    }
+    EXPECT_NE(copias[0].parent_path(), copias[1].parent_path());
 }
 
 } // namespace

@@ -32,6 +32,8 @@ void FichaDeTeste::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pe
 void FichaDeTeste::Salvar()
 {
     salvos.push_back(nome->text().toStdString());
+    // As the sheets do: what is saved is no longer an edit to save.
+    SetModificado(false);
 }
 
 FichaRegistrada::FichaRegistrada(CatalogoFichas &catalogo, ClasseFicha classe)

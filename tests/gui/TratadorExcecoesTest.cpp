@@ -51,8 +51,8 @@ TEST_F(TratadorExcecoesTest, ErroDoRepositorioFechaADeclaracao)
 
 // A save refused for the declaration's files alone leaves the declaration open, with what was typed in
 // it. The same refusal met again before the person types or clicks in the window (a field left, then
-// its sheet, by one key) is told once; after a key in the window it is told again. A refusal met while
-// the declaration is being closed is told, and the closing goes on.
+// its sheet, by one key) is told once; after a key in the window it is told again. Closing the window
+// then asks first, and the answer "Não" keeps the window and the declaration open.
 TEST_F(TratadorExcecoesTest, GravacaoRecusadaMantemADeclaracaoAberta)
 {
     const ERepositorioXMLError recusa("Gravação recusada.", ERepositorio::Efeito::Mantem);
@@ -69,11 +69,11 @@ TEST_F(TratadorExcecoesTest, GravacaoRecusadaMantemADeclaracaoAberta)
     EXPECT_EQ(mensagens->pedidos.size(), 2u);
     EXPECT_TRUE(janela->DeclaracaoAberta());
 
-    janela->AtivarDeclaracao(std::nullopt);
-    janela->ApplicationEventsException(recusa);
+    mensagens->respostas = {ResultadoModal::Nao};
+    EXPECT_FALSE(janela->close());
     ASSERT_EQ(mensagens->pedidos.size(), 3u);
-    EXPECT_EQ(mensagens->pedidos[2].texto, "Gravação recusada.");
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_EQ(mensagens->pedidos[2].texto, "Gravação recusada.\rDeseja fechar a declaração assim mesmo?");
+    EXPECT_TRUE(janela->DeclaracaoAberta());
 }
 
 TEST_F(TratadorExcecoesTest, TabelaCorrompidaEncerra)

@@ -56,9 +56,33 @@ QMessageBox::Icon IconeDoTipo(TipoMensagem tipo)
     return QMessageBox::NoIcon;
 }
 
-// The model breaks lines with a carriage return. A word no line of the box can hold (the path of a
-// folder nested deep, which has no blank to break at) is cut in its middle, its start and end kept, so
-// that the box never grows wider than the screen: a word may take a third of the screen's width.
+// The model breaks lines with a carriage return. A word wider than a line of the box (a path, which has no
+// blank to break at) goes on over several lines, each broken after one of its folders' separators, so that
+// the person reads it whole; a piece no line can hold (a folder's name of thousands of characters) is cut
+// in its middle, its start and end kept, so that the box never grows wider than the screen: a line may
+// take a third of the screen's width.
+QString PalavraComQuebras(const QString &palavra, const QFontMetrics &metricas, int largura)
+{
+    if (metricas.horizontalAdvance(palavra) <= largura)
+        return palavra;
+    const QStringList partes = palavra.split('/');
+    QString cortada;
+    QString linha;
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const QString peca = i + 1 < partes.size() ? partes[i] + '/' : partes[i];
+        const bool larga = metricas.horizontalAdvance(peca) > largura;
+        const int sobra = largura - metricas.horizontalAdvance(linha);
+        if (!linha.isEmpty() && (larga ? sobra < largura / 2 : metricas.horizontalAdvance(peca) > sobra)) {
+            cortada += linha + '\n';
+            linha.clear();
+        }
+        linha += larga
+            ? metricas.elidedText(peca, Qt::ElideMiddle, largura - metricas.horizontalAdvance(linha))
+            : peca;
+    }
+    return cortada + linha;
+}
+
 QString TextoComQuebras(const std::string &texto, const QFontMetrics &metricas, int largura)
 {
     const QString linhas = QString::fromStdString(texto).replace("\r\n", "\n").replace('\r', '\n');
@@ -68,10 +92,7 @@ QString TextoComQuebras(const std::string &texto, const QFontMetrics &metricas, 
         qsizetype fim = inicio;
         while (fim < linhas.size() && !linhas[fim].isSpace())
             ++fim;
-        const QString palavra = linhas.mid(inicio, fim - inicio);
-        cortado += metricas.horizontalAdvance(palavra) > largura
-            ? metricas.elidedText(palavra, Qt::ElideMiddle, largura)
-            : palavra;
+        cortado += PalavraComQuebras(linhas.mid(inicio, fim - inicio), metricas, largura);
         if (fim < linhas.size())
             cortado += linhas[fim];
         inicio = fim + 1;

@@ -2,8 +2,10 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <memory>
 
@@ -19,9 +21,21 @@ void SelecionarTextoDoCampo(QWidget &campo)
         numero->selectAll();
 }
 
-void DevolverFocoAoCampo(QWidget &campo)
+void LevarFocoDoCampo(QWidget &destino)
 {
-    campo.setFocus();
+    QWidget *janela = destino.window();
+    const QPointer<QWidget> campo = janela->focusWidget();
+    const bool semAviso = campo && campo != &destino && QApplication::focusWidget() != campo;
+    destino.setFocus(Qt::OtherFocusReason);
+    if (!semAviso || !campo || janela->focusWidget() == campo)
+        return;
+    QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(campo, &saida);
+}
+
+void DevolverFocoAoCampo(QWidget &campo, Qt::FocusReason motivo)
+{
+    campo.setFocus(motivo);
     SelecionarTextoDoCampo(campo);
     if (QApplication::focusWidget() == &campo)
         return;

@@ -1,8 +1,8 @@
 #include "gui/controls/LinhaDeDigitos.h"
 
+#include "gui/controls/ColagemNaLinha.h"
+
 #include <QApplication>
-#include <QClipboard>
-#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -14,34 +14,22 @@ LinhaDeDigitos::LinhaDeDigitos(int maximo, QWidget *pai)
 {
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(maximo)), this));
-}
-
-void LinhaDeDigitos::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->matches(QKeySequence::Paste) && !isReadOnly()) {
-        Colar(QApplication::clipboard()->text());
-        evento->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(evento);
+    ColagemNaLinha::Instalar(*this, [this](const QString &texto) { Colar(texto); });
 }
 
 void LinhaDeDigitos::Colar(const QString &texto)
 {
-    const QRegularExpression Pontuacao(QStringLiteral("[\\s./-]"));
-    const QRegularExpression SoDigitos(QStringLiteral("^\\d*$"));
-    QString digitos = texto;
-    digitos.remove(Pontuacao);
+    const std::optional<QString> digitos = ColagemNaLinha::Digitos(texto);
     // What stays of the line around the paste, a selection typed over gone.
     QString resto = text();
     if (hasSelectedText())
         resto.remove(selectionStart(), selectedText().size());
-    if (digitos.isEmpty() || !SoDigitos.match(digitos + resto).hasMatch()
-        || digitos.size() + resto.size() > m_maximo) {
+    const bool soDigitos = QRegularExpression(QStringLiteral("^\\d*$")).match(resto).hasMatch();
+    if (!digitos || !soDigitos || digitos->size() + resto.size() > m_maximo) {
         QApplication::beep();
         return;
     }
-    insert(digitos);
+    insert(*digitos);
 }
 
 } // namespace zirk

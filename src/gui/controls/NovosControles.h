@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/controls/ColagemNaLinha.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TCurrencyEdit.h"
 #include "gui/controls/TGridBox.h"
@@ -22,6 +23,9 @@ namespace zirk {
 class NovosControles
 {
 public:
+    // The length of a line with no limit of its own (Qt's).
+    static constexpr int SemLimite = 32767;
+
     // A money field of 14 characters shown with two decimals, whose refusals show through
     // `mensagens` (a sheet's, from its context); one made without them writes them on the error
     // output until its window hands it its own.
@@ -52,7 +56,8 @@ public:
         return rotulo;
     }
 
-    // A line of at most `tamanho` characters, with the input mask when given.
+    // A line of text of at most `tamanho` characters (its pastes as ColagemNaLinha::ComoTexto takes
+    // them), or with the input mask when given.
     static QLineEdit *Linha(const char *nome, int tamanho, const char *mascara = nullptr)
     {
         if (mascara) {
@@ -60,9 +65,17 @@ public:
             mascarada->setObjectName(nome);
             return mascarada;
         }
-        auto *linha = new QLineEdit;
-        linha->setObjectName(nome);
-        linha->setMaxLength(tamanho);
+        auto *linha = LinhaSimples(nome, tamanho);
+        ColagemNaLinha::ComoTexto(*linha);
+        return linha;
+    }
+
+    // A line of at most `tamanho` characters that holds a number or a code typed as text (a bank's
+    // branch, an account), its pastes as ColagemNaLinha::ComoNumero takes them.
+    static QLineEdit *LinhaDeNumero(const char *nome, int tamanho)
+    {
+        auto *linha = LinhaSimples(nome, tamanho);
+        ColagemNaLinha::ComoNumero(*linha);
         return linha;
     }
 
@@ -111,6 +124,15 @@ public:
         memo->setObjectName(nome);
         memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 4 + 12);
         return memo;
+    }
+
+private:
+    static QLineEdit *LinhaSimples(const char *nome, int tamanho)
+    {
+        auto *linha = new QLineEdit;
+        linha->setObjectName(nome);
+        linha->setMaxLength(tamanho);
+        return linha;
     }
 };
 

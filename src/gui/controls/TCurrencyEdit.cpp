@@ -3,6 +3,7 @@
 #include "gui/controls/FocoDevolvido.h"
 
 #include "base/messages/TMsgErro.h"
+#include "base/text/EscalaDoNumero.h"
 #include "base/text/NumeroTexto.h"
 #include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
@@ -21,10 +22,11 @@ namespace zirk {
 
 namespace {
 
+// No exponent and no plus sign: a text of digits is as long as the number is large, so that the limit of
+// the digits before the comma is the limit of the value ("9E99" would pass it with four characters).
 bool CaractereDeNumero(char c)
 {
-    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e'
-        || c == NumeroTexto::SeparadorDecimal;
+    return (c >= '0' && c <= '9') || c == '-' || c == NumeroTexto::SeparadorDecimal;
 }
 
 // A number being typed may end in its decimal separator ("12,").
@@ -103,12 +105,17 @@ void TCurrencyEdit::SetFaixa(double minimo, double maximo)
 
 std::string TCurrencyEdit::TextoEdicao() const
 {
-    if (m_valor == 0 && m_zeroVazio)
+    return TextoDeEdicao(m_valor);
+}
+
+std::string TCurrencyEdit::TextoDeEdicao(double valor) const
+{
+    if (valor == 0 && m_zeroVazio)
         return "";
     std::string padrao = "0";
     if (m_casas > 0)
         padrao += "." + std::string(m_casas, '#');
-    return NumeroTexto::FormatarPadrao(m_valor, padrao);
+    return NumeroTexto::FormatarPadrao(valor, padrao);
 }
 
 std::string TCurrencyEdit::TextoFormatado() const
@@ -136,9 +143,7 @@ bool TCurrencyEdit::TextoValido(const std::string &texto) const
     if (separador != std::string::npos) {
         if (static_cast<int>(separador) + 1 > m_maxLength - m_casas)
             return false;
-        const auto expoente = texto.find_first_of("Ee", separador);
-        const auto fim = expoente == std::string::npos ? texto.size() : expoente;
-        if (static_cast<int>(fim - separador - 1) > m_casas)
+        if (static_cast<int>(texto.size() - separador - 1) > m_casas)
             return false;
     } else if (static_cast<int>(texto.size()) > m_maxLength - m_casas - 1) {
         return false;
@@ -182,24 +187,24 @@ void TCurrencyEdit::Mostrar(const std::string &texto)
     setText(m_textoAnterior);
 }
 
-// Every edit of the person (a key, a paste, a cut, an undo) is judged whole, as each key is: a text
-// that is no number the field takes is put back as it was, and so is a negative where no minus is
-// allowed, which is told; the value stored before is never lost to a paste.
+// Every edit of the person (a key, a paste, a cut, an undo) is judged whole, as each key is: a negative
+// where no minus is allowed is put back and told, whatever its size, as a dropped one is; any other text
+// that is no number the field takes is put back with a beep; the value stored before is never lost to a
+// paste.
 void TCurrencyEdit::AoEditar()
 {
     const std::string limpo = Limpar(text().toStdString());
-    if (!TextoValido(limpo)) {
+    const bool escalaPerdida
+        = m_apagandoPalavra && !EscalaMantida(Limpar(m_textoAnterior.toStdString()), limpo);
+    const bool comMenos = m_somentePositivo && limpo.find('-') != std::string::npos;
+    if (!escalaPerdida && comMenos && LerNumero(limpo).value_or(0) < 0) {
         PorDeVolta();
-        Recusar();
+        m_mensagens.MostrarErro("%s", {std::string(Validador::ValorNegativo)});
         return;
     }
-    if (m_somentePositivo && limpo.find('-') != std::string::npos) {
-        const bool negativo = LerNumero(limpo).value_or(0) < 0;
+    if (escalaPerdida || comMenos || !TextoValido(limpo)) {
         PorDeVolta();
-        if (negativo)
-            m_mensagens.MostrarErro("%s", {std::string(Validador::ValorNegativo)});
-        else
-            Recusar();
+        Recusar();
         return;
     }
     m_textoAnterior = text();
@@ -222,6 +227,14 @@ void TCurrencyEdit::keyPressEvent(QKeyEvent *evento)
 {
     if (evento->key() == Qt::Key_Escape) {
         Desfazer(*evento);
+        return;
+    }
+    // A word taken out across the comma would leave its decimals as integer digits ("1234,|56" and
+    // Ctrl+Backspace gave 123456): AoEditar refuses what changes the number's scale.
+    if (evento->matches(QKeySequence::DeleteStartOfWord) || evento->matches(QKeySequence::DeleteEndOfWord)) {
+        m_apagandoPalavra = true;
+        QLineEdit::keyPressEvent(evento);
+        m_apagandoPalavra = false;
         return;
     }
     // Only a character that writes something is judged: Delete comes as a control character of its own.
@@ -309,8 +322,18 @@ void TCurrencyEdit::dropEvent(QDropEvent *evento)
     }
     evento->acceptProposedAction();
     setFocus();
-    SetValue(TClasseStr::ConverterTextoParaValor(evento->mimeData()->text().toStdString(),
-                                                 NumeroTexto::SeparadorDecimal));
+    // A number dropped is held to what the field takes, as a paste is: refused, the value stays.
+    const double valor = TClasseStr::ConverterTextoParaValor(evento->mimeData()->text().toStdString(),
+                                                             NumeroTexto::SeparadorDecimal);
+    if (m_somentePositivo && valor < 0) {
+        m_mensagens.MostrarErro("%s", {std::string(Validador::ValorNegativo)});
+        return;
+    }
+    if (!TextoValido(Limpar(TextoDeEdicao(AplicarFaixa(valor))))) {
+        Recusar();
+        return;
+    }
+    SetValue(valor);
     m_textoAnterior = text();
     emit Alterado();
 }

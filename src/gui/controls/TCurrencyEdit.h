@@ -10,9 +10,10 @@
 namespace zirk {
 
 // The money field: it holds a value, lets the user type only characters that keep the text a number
-// within MaxLength and DecimalPlaces, shows the value plainly while it has the focus ("1234,5") and
-// formatted by DisplayFormat when it has not ("1.234,50"). Every text uses ',' for decimals and '.'
-// for thousands. Alterado announces an edit by the user; values set from code announce nothing.
+// within MaxLength and DecimalPlaces (digits, one comma, a minus where negatives are taken; thousands
+// points typed are left out; no exponent, no plus sign), shows the value plainly while it has the focus
+// ("1234,5") and formatted by DisplayFormat when it has not ("1.234,50"). Every text uses ',' for decimals
+// and '.' for thousands. Alterado announces an edit by the user; values set from code announce nothing.
 class TCurrencyEdit : public QLineEdit
 {
     Q_OBJECT
@@ -74,6 +75,8 @@ protected:
 
 private:
     double AplicarFaixa(double valor) const;
+    // The text the field keeps of a value while it has the focus ("1234,5", nothing for a zero).
+    std::string TextoDeEdicao(double valor) const;
     bool TextoValido(const std::string &texto) const;
     void Mostrar(const std::string &texto);
     void AoEditar();
@@ -95,6 +98,8 @@ private:
     QString m_textoAnterior;
     // From entering the field until it is left for good: the text shown is the one being typed.
     bool m_editando = false;
+    // While Ctrl+Backspace or Ctrl+Delete takes a word out.
+    bool m_apagandoPalavra = false;
 };
 
 } // namespace zirk

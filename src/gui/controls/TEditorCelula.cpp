@@ -1,8 +1,8 @@
 #include "gui/controls/TEditorCelula.h"
+#include "gui/controls/FocoDeOutraJanela.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/controls/TeclasDaCelula.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,18 +49,17 @@ void TEditorCelula::BeginEdit()
     if (!grade || m_escondendo)
         return;
     QLineEdit *linha = Linha();
-    // The character that started the editing replaces the text, as typing over a cell does; it is
-    // typed, so that the line's validator refuses it as it would any other key.
-    const QChar primeiro = grade->UltimoCaractere();
-    linha->setText(primeiro.isNull() ? grade->Cells(grade->ColunaEditada(), grade->LinhaEditada())
-                                     : QString());
-    if (!primeiro.isNull())
-        linha->insert(QString(primeiro));
+    linha->setText(grade->Cells(grade->ColunaEditada(), grade->LinhaEditada()));
     m_editando = true;
     linha->show();
     linha->setFocus();
-    if (primeiro.isNull())
-        linha->selectAll();
+    linha->selectAll();
+    // The character that started the editing replaces the text, as typing over a cell does; it is
+    // typed over the text selected, so that the line's validator refuses it as it would any other key,
+    // and an undo gives back the cell's text, never an empty cell.
+    const QChar primeiro = grade->UltimoCaractere();
+    if (!primeiro.isNull())
+        linha->insert(QString(primeiro));
 }
 
 void TEditorCelula::SetBounds(const QRect &retangulo)
@@ -133,19 +132,21 @@ bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
     if (!EhALinha(objeto) || !m_editando)
         return TCellEditor::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusOut) {
-        // A box opened while typing (a key taken back) holds the keyboard for a moment only: the window
-        // gives the focus back to the line, and the editing goes on.
-        const bool caixa = static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason
-            && QApplication::activeModalWidget();
-        if (!caixa)
+        // A menu, a box or another window opened while typing (a key taken back, a help item, a notice)
+        // holds the keyboard for a while only: the window gives the focus back to the line, and the
+        // editing goes on where it was, its digits kept. Whatever stores the sheet meanwhile takes the
+        // line's text as it stands.
+        if (!FocoDeOutraJanela(static_cast<QFocusEvent *>(evento)->reason()))
             Concluir();
         return false;
     }
     if (evento->type() != QEvent::KeyPress)
         return false;
     auto *tecla = static_cast<QKeyEvent *>(evento);
+    // Escape gives the cell's text back, selected, and the editing goes on: what is typed next replaces
+    // it, and every key walks on from the cell as from any editing.
     if (tecla->key() == Qt::Key_Escape) {
-        Esconder();
+        Reler();
         return true;
     }
     // With Ctrl the arrows and Delete are the window's commands (to the first or the last line, the

@@ -11,8 +11,9 @@ namespace zirk {
 // A text cell editor: a line placed over the edited cell of its grid. What is typed reaches the cell
 // (SetValue) when the editing ends by a key that leaves the cell (TeclasDaCelula::SaiDaCelula: Enter,
 // Tab, the arrows, the page keys, Home and End where the cursor can go no further), or by the focus
-// leaving the line; Escape gives the cell its text back. The key that ended it is then announced, so
-// that the grid's owner moves on as it sees fit: no key moves the grid before the cell is stored.
+// leaving the line; Escape gives the line the cell's text back, and the editing goes on. The key that
+// ended it is then announced, so that the grid's owner moves on as it sees fit: no key moves the grid
+// before the cell is stored.
 class TEditorCelula : public TCellEditor
 {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
     bool Editando() const override { return m_editando; }
     // Ends an editing under way as leaving the line does: the text reaches the cell.
     void Concluir();
-    // The editing under way takes the cell's text again (the cell was written meanwhile).
+    // The editing under way takes the cell's text again, selected whole (the cell was written meanwhile,
+    // or Escape gave up what was typed).
     void Reler();
 
     void BeginEdit() override;

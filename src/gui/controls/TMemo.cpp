@@ -1,9 +1,10 @@
 #include "gui/controls/TMemo.h"
 
+#include "gui/controls/ColagemNaLinha.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -45,9 +46,8 @@ void TMemo::insertFromMimeData(const QMimeData *dados)
 {
     if (!dados->hasText())
         return;
-    QString texto = dados->text();
     // A line break ends the paste as a blank would: "CASA\r\nNA PRAIA" is "CASA NA PRAIA".
-    texto.replace(QRegularExpression("[\\r\\n\\t]+"), " ");
+    const QString texto = ColagemNaLinha::EmUmaLinha(dados->text());
     textCursor().insertText(texto.left(Espaco()));
     ensureCursorVisible();
 }

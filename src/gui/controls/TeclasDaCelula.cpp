@@ -35,9 +35,10 @@ bool SaiDaCelula(const QKeyEvent &tecla, const QLineEdit &linha)
     case Qt::Key_PageDown:
         return comando == Qt::NoModifier;
     case Qt::Key_Left:
+    case Qt::Key_Right:
+        return semModificador;
     case Qt::Key_Home:
         return semModificador && (tudo || (semSelecao && linha.cursorPosition() == 0));
-    case Qt::Key_Right:
     case Qt::Key_End:
         return semModificador && (tudo || (semSelecao && linha.cursorPosition() == tamanho));
     default:

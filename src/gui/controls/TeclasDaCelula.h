@@ -19,10 +19,11 @@ struct BlocoDeCelulas
 // leaves the cell stores it first; a cell whose value is refused keeps the cursor, whatever the key.
 namespace TeclasDaCelula {
 
-// Whether the key, typed in the line that edits a cell, leaves the cell: Enter, Tab, Shift+Tab, Up,
-// Down, Page Up and Page Down always; Left and Home where the cursor can go no further left (at the
-// start of the text, or the text selected whole), Right and End where it can go no further right. With
-// Ctrl or Alt none of the arrows and page keys leaves: they are the window's commands.
+// Whether the key, typed in the line that edits a cell, leaves the cell: Enter, Tab, Shift+Tab, the
+// arrows, Page Up and Page Down always (the caret is moved within a cell by Home and End, and Shift with
+// an arrow selects in it); Home where the cursor can go no further left (at the start of the text, or
+// the text selected whole), End where it can go no further right. With Ctrl or Alt none of the arrows
+// and page keys leaves: they are the window's commands.
 bool SaiDaCelula(const QKeyEvent &tecla, const QLineEdit &linha);
 
 // The cell the key leaving `celula` goes to: Enter, Tab and Right the next cell to the right, Shift+Tab

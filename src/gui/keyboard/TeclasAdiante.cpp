@@ -27,6 +27,14 @@ bool DaJanelaEmTrabalho(const QKeyEvent &tecla)
     }
 }
 
+bool JanelaQueTomaOTeclado(const QObject &objeto)
+{
+    if (qobject_cast<const QDialog *>(&objeto))
+        return true;
+    const auto *janela = qobject_cast<const QWidget *>(&objeto);
+    return janela && janela->isWindow() && janela->windowType() == Qt::Window;
+}
+
 } // namespace
 
 TeclasAdiante::TeclasAdiante(QWidget &janela, Trabalho marca)
@@ -71,8 +79,9 @@ bool TeclasAdiante::NaJanela(const QObject &objeto) const
 bool TeclasAdiante::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    // A box or dialog: the window that takes the keys next (a tool tip shown meanwhile does not).
-    if (tipo == QEvent::Show && qobject_cast<QDialog *>(objeto) && objeto != m_janela) {
+    // A box, a dialog or a window of its own (the pending issues'): the window that takes the keys next (a
+    // tool tip or a menu shown meanwhile does not).
+    if (tipo == QEvent::Show && JanelaQueTomaOTeclado(*objeto) && objeto != m_janela) {
         Mostrada(static_cast<QWidget &>(*objeto));
         return false;
     }
@@ -96,6 +105,7 @@ void TeclasAdiante::Mostrada(QWidget &caixa)
         || MarcaDeJanela::CaixaDe(caixa.windowHandle()) == MarcaDeJanela::Caixa::FimDoTrabalho;
     if (!fim) {
         MarcaDeJanela::Marcar(caixa, MarcaDeJanela::Caixa::Lida);
+        m_mostrouCaixaLida = true;
         return;
     }
     MarcaDeJanela::Marcar(caixa, MarcaDeJanela::Caixa::FimDoTrabalho);

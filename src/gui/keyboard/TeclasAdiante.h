@@ -63,6 +63,8 @@ public:
     // next box or dialog that shows (the one a command goes on to once it has closed the declaration),
     // which ends the work as it shows.
     void SeguirParaAProximaJanela() { m_fimNaProximaJanela = true; }
+    // A box to be read showed during the work (one the person did not type for).
+    bool MostrouCaixaLida() const { return m_mostrouCaixaLida; }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -80,6 +82,7 @@ private:
     // The mark on the window: what it takes of the keys.
     MarcaDeJanela::Trabalho m_marca;
     bool m_fimNaProximaJanela = false;
+    bool m_mostrouCaixaLida = false;
     // The last box the work came to on its way, once it shows: the keys the window gets meanwhile go to it.
     QPointer<QWidget> m_caixaDoFim;
     std::vector<std::unique_ptr<QKeyEvent>> m_retidas;

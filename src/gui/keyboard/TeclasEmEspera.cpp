@@ -125,6 +125,11 @@ bool TeclasEmEspera::nativeEventFilter(const QByteArray &tipo, void *mensagem, q
         std::memcpy(tecla.data(), mensagem, tecla.size());
         return Chegou(tecla);
     }
+    case XCB_CLIENT_MESSAGE: {
+        Tecla pedido;
+        std::memcpy(pedido.data(), mensagem, pedido.size());
+        return PedidoDeFechar(pedido);
+    }
     default:
         return false;
     }
@@ -156,9 +161,37 @@ bool TeclasEmEspera::Chegou(const Tecla &tecla)
         m_doTrabalho.push_back(tecla);
         return true;
     }
-    if (pressao)
-        m_ocupado = true;
+    // A release may open a window too (a refusal told once its key is let go): the key read with it
+    // waits for the program to have done with it, as after a press.
+    m_ocupado = true;
     return false;
+}
+
+bool TeclasEmEspera::PedidoDeFechar(const Tecla &mensagem)
+{
+    if ((m_retidas.empty() && m_emTransito == 0) || !EhPedidoDeFechar(mensagem))
+        return false;
+    m_pedidoDeFechar = mensagem;
+    return true;
+}
+
+bool TeclasEmEspera::EhPedidoDeFechar(const Tecla &mensagem)
+{
+    if (!m_protocolos) {
+        auto atomo = [this](const char *nome) {
+            xcb_intern_atom_reply_t *resposta = xcb_intern_atom_reply(
+                &m_conexao, xcb_intern_atom(&m_conexao, true, static_cast<uint16_t>(std::strlen(nome)), nome),
+                nullptr);
+            const std::uint32_t lido = resposta ? resposta->atom : 0;
+            free(resposta);
+            return lido;
+        };
+        m_protocolos = std::make_pair(atomo("WM_PROTOCOLS"), atomo("WM_DELETE_WINDOW"));
+    }
+    xcb_client_message_event_t evento;
+    std::memcpy(&evento, mensagem.data(), sizeof evento);
+    return evento.format == 32 && evento.type == m_protocolos->first
+        && evento.data.data32[0] == m_protocolos->second;
 }
 
 bool TeclasEmEspera::DoTrabalho(const Tecla &tecla)
@@ -216,6 +249,14 @@ void TeclasEmEspera::Liberar()
         m_destino = 0;
     if (m_emTransito > 0 && m_desdeEnvio.hasExpired(LimiteDoEnvioMs))
         m_emTransito = 0;
+    if (m_retidas.empty() && m_emTransito == 0 && m_pedidoDeFechar) {
+        xcb_client_message_event_t pedido;
+        std::memcpy(&pedido, m_pedidoDeFechar->data(), sizeof pedido);
+        m_pedidoDeFechar.reset();
+        xcb_send_event(&m_conexao, false, pedido.window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&pedido));
+        xcb_flush(&m_conexao);
+    }
     if (m_retidas.empty() || Aguardando() || AguardaAJanelaDoFoco() || m_emTransito > 0)
         return;
     // The first keystroke that waits: the keys pressed until one is let go (the modifiers held and

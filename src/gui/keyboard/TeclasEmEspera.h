@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 #include <set>
+#include <utility>
 
 class QWindow;
 struct xcb_connection_t;
@@ -47,6 +48,10 @@ namespace zirk {
 // MarcaDeJanela::TempoDeLeituraMs: they go to the box the work ends with when it ends well
 // (Caixa::FimDoTrabalho), once it has the keyboard, and nowhere when the work ends otherwise. TeclasAdiante
 // says why a work's keys that reach Qt wait there too.
+//
+// The window manager's request to close a window of the program (Alt+F4, its close button) comes apart from
+// the keys, as soon as the window manager acts on it: while keys typed before it wait, it waits behind them,
+// and reaches the program once they have, so that what was typed is in its field as the window closes.
 class TeclasEmEspera : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -77,6 +82,10 @@ private:
     bool AguardaAJanelaDoFoco() const;
     // A key (a press or a release) read from the server; true when it waits.
     bool Chegou(const Tecla &tecla);
+    // The window manager's request to close a window (WM_DELETE_WINDOW of WM_PROTOCOLS); true when it
+    // waits behind keys.
+    bool PedidoDeFechar(const Tecla &mensagem);
+    bool EhPedidoDeFechar(const Tecla &mensagem);
     // Whether a key that nothing else keeps waits for the end of a work: typed into the window at work
     // (neither Esc nor a mnemonic), or into a box the work came to before it could be read.
     bool DoTrabalho(const Tecla &tecla);
@@ -96,7 +105,7 @@ private:
     QElapsedTimer m_desdeDestino;
     // The window of the program the X server last gave the keyboard to.
     std::uint32_t m_foco = 0;
-    // A key was pressed, and handed to Qt, since the event loop last passed.
+    // A key was pressed or let go, and handed to Qt, since the event loop last passed.
     bool m_ocupado = false;
     // The keys sent again that have not come back yet.
     int m_emTransito = 0;
@@ -111,6 +120,10 @@ private:
     std::deque<Tecla> m_doTrabalho;
     // The key codes a window at work still takes: Esc and the modifiers; read when first needed.
     std::optional<std::set<std::uint8_t>> m_teclasDaJanela;
+    // The window manager's request to close, held until the keys typed before it have reached the program.
+    std::optional<Tecla> m_pedidoDeFechar;
+    // The atoms of that request, asked of the server when first needed.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> m_protocolos;
 };
 
 } // namespace zirk

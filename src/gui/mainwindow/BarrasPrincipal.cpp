@@ -171,13 +171,18 @@ void BarrasPrincipal::MontarMenus()
     MontarMenuFerramentas();
     MontarMenuAjuda();
     MontarMenuImpressaoSuspenso(menuImpressao);
-    // The print button opens the print menu.
+    // The print button opens the print menu, as the menu bar's menus open: without a loop of its own, so that
+    // the command chosen in it runs as the key that chose it is taken, and the keys typed on wait for the
+    // window it opens (a menu run in a loop of its own runs the command only once that loop is over, and the
+    // keys typed meanwhile reach the main window).
     tbtImprimir->setMenu(menuImpressao);
     if (auto *botao = qobject_cast<QToolButton *>(tbImprimirPendencias->widgetForAction(tbtImprimir))) {
-        botao->setPopupMode(QToolButton::InstantPopup);
+        botao->setPopupMode(QToolButton::DelayedPopup);
+        QMenu *menu = menuImpressao;
+        QObject::connect(tbtImprimir, &QAction::triggered, botao,
+                         [botao, menu] { menu->popup(botao->mapToGlobal(QPoint(0, botao->height()))); });
         // The print menu is also the button's context menu.
         botao->setContextMenuPolicy(Qt::CustomContextMenu);
-        QMenu *menu = menuImpressao;
         QObject::connect(botao, &QWidget::customContextMenuRequested, botao,
                          [botao, menu](const QPoint &ponto) { menu->popup(botao->mapToGlobal(ponto)); });
     }

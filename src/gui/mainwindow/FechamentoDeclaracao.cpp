@@ -4,6 +4,7 @@
 #include "gui/pending/TfmPendencia.h"
 
 #include <cmath>
+#include <exception>
 
 namespace zirk {
 
@@ -23,6 +24,26 @@ bool FechamentoDeclaracao::ConferirDeducoes(const TMsgErro &mensagens, double re
         return true;
     mensagens.MostrarMensagem(TMsgErro::FmtMsgErr(AvisoDeducoes), "Aviso", TipoMensagem::Informacao, BotaoOk);
     return false;
+}
+
+bool FechamentoDeclaracao::FecharSemGravar(const TMsgErro &mensagens, const std::string &recusa,
+                                           const std::function<std::string()> &guardarCopia)
+{
+    if (mensagens.MostrarMensagem(TMsgErro::FmtMsgErr(PerguntaFecharSemGravar, {recusa}), "",
+                                  TipoMensagem::Confirmacao, BotaoSim | BotaoNao, true)
+        != ResultadoModal::Sim)
+        return false;
+    if (mensagens.Confirmar(PerguntaGuardarCopia) != ResultadoModal::Sim)
+        return true;
+    std::string arquivo;
+    try {
+        arquivo = guardarCopia();
+    } catch (const std::exception &falha) {
+        mensagens.MostrarErro("%s", {std::string(falha.what())});
+        return false;
+    }
+    mensagens.MostrarInformacao(CopiaGuardada, {arquivo});
+    return true;
 }
 
 } // namespace zirk

@@ -7,6 +7,7 @@
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
 #include "gui/controls/DesfazerPeloAlt.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/keyboard/TeclasAdiante.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
@@ -19,6 +20,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/declarations/Conversao.h"
+#include "operations/delivery/GravacaoCopia.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -31,6 +33,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace zirk {
 
@@ -112,12 +115,25 @@ void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
     m_declaracaoDoComando = m_declaracao;
-    if (comando.ficha == Comando::Guardada)
-        GuardarFichaAtual();
     std::optional<TeclasAdiante> teclasAdiante;
+    if (comando.ficha == Comando::Guardada)
+        GuardarAntesDoComando(teclasAdiante);
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
         return;
     comando.executar(*this);
+}
+
+// A box storing the sheet comes to (the taxpayer's questions unanswered) is one the person did not type
+// for: it takes only the keys typed once it has been read, and the keys typed before it wait for the
+// window the command opens.
+void TFMPrincipal::GuardarAntesDoComando(std::optional<TeclasAdiante> &teclasAdiante)
+{
+    teclasAdiante.emplace(*this, TeclasAdiante::DaJanela::Nenhuma);
+    GuardarFichaAtual();
+    if (teclasAdiante->MostrouCaixaLida())
+        teclasAdiante->SeguirParaAProximaJanela();
+    else
+        teclasAdiante.reset();
 }
 
 void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilitado)
@@ -132,7 +148,7 @@ void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilita
 
 void TFMPrincipal::LigarComandos()
 {
-    connect(m_barras.Sairdoprograma1, &QAction::triggered, this, &QWidget::close);
+    Ligar(m_barras.Sairdoprograma1, [this] { SairDoPrograma(); });
     Ligar(m_barras.tbTreeView, [this] { miMostrarTreeViewClick(true); });
     Ligar(m_barras.miMostrarTreeView, [this] { miMostrarTreeViewClick(false); });
     m_barras.tbTreeView->setChecked(true);
@@ -205,7 +221,8 @@ void TFMPrincipal::miConverterClick()
     if (!m_declaracao)
         return;
     std::optional<TeclasAdiante> teclasAdiante(std::in_place, *this, TeclasAdiante::DaJanela::Nenhuma);
-    GuardarFichaAtual();
+    if (!GuardarParaFechar())
+        return;
     IdDeclaracao id = *m_declaracao;
     if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
         return;
@@ -221,7 +238,7 @@ void TFMPrincipal::miConverterClick()
 // and loads what the import brought.
 void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &importacao)
 {
-    if (!m_declaracao)
+    if (!m_declaracao || !GuardarParaFechar())
         return;
     const IdDeclaracao id = *m_declaracao;
     const int mostrado = m_arvore.Indice(Arvore()->currentItem());
@@ -333,10 +350,30 @@ void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+// The question comes as the command runs, as every command's does, before the keys typed after it are
+// read; the window is then closed as the window manager closes it.
+void TFMPrincipal::SairDoPrograma()
+{
+    if (!GuardarParaFechar())
+        return;
+    m_saidaAceita = true;
+    close();
+}
+
 void TFMPrincipal::closeEvent(QCloseEvent *evento)
 {
-    // Leaving the program asks none of the close command's questions; the current sheet saves.
-    GuardaExcecoes::Executar([this] { AtivarDeclaracao(std::nullopt); });
+    // Leaving the program asks none of the close command's questions; the current sheet saves. A save the
+    // store refused asks first, and the person may stay.
+    bool fechar = true;
+    GuardaExcecoes::Executar([&] {
+        fechar = std::exchange(m_saidaAceita, false) || GuardarParaFechar();
+        if (fechar)
+            AtivarDeclaracao(std::nullopt);
+    });
+    if (!fechar) {
+        evento->ignore();
+        return;
+    }
     m_pendencias.Liberar();
     QMainWindow::closeEvent(evento);
 }
@@ -415,6 +452,7 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
     if (m_fachada)
         m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     m_declaracao = id;
+    m_recusaNaDeclaracao.clear();
     TClasseStr::GravarLog(Configuracao(), "Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
     MontarArvoreFichas();
@@ -439,11 +477,12 @@ void TFMPrincipal::FecharDeclaracao()
     CursorEspera espera;
     // The control being edited hands over its value before its sheet is left.
     if (m_declaracao && Arvore()->isVisible() && Arvore()->isEnabled())
-        Arvore()->setFocus();
+        LevarFocoDoCampo(*Arvore());
     const IdDeclaracao fechada = m_declaracao.value_or(IdDeclaracao());
     m_declaracao.reset();
-    if (m_fichaAtual)
-        m_fichaAtual->Desativar();
+    DeixarFichaAoFechar();
+    m_recusaNaDeclaracao.clear();
+    m_fecharSemGravar = false;
     LimparArvore();
     m_grupoAtual.reset();
     // The list of a closed declaration has nothing more to show, and a click in its window would open
@@ -453,6 +492,19 @@ void TFMPrincipal::FecharDeclaracao()
     AtualizarTela();
     if (m_fachada)
         m_fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+}
+
+void TFMPrincipal::DeixarFichaAoFechar()
+{
+    if (!m_fichaAtual)
+        return;
+    try {
+        m_fichaAtual->Desativar();
+    } catch (const ERepositorio &recusa) {
+        if (!m_fecharSemGravar || !recusa.MantemDeclaracao())
+            throw;
+        TClasseStr::GravarLog(Configuracao(), std::string("EXCEÇÃO ---> ") + recusa.what());
+    }
 }
 
 void TFMPrincipal::FecharAposErroDoRepositorio()
@@ -529,6 +581,10 @@ bool TFMPrincipal::FecharPrimeiro(const std::string &acao, std::optional<TeclasA
     if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
     teclasAdiante.emplace(*this, TeclasAdiante::DaJanela::Nenhuma);
+    if (!GuardarParaFechar()) {
+        teclasAdiante.reset();
+        return false;
+    }
     AtivarDeclaracao(std::nullopt);
     teclasAdiante->SeguirParaAProximaJanela();
     return true;
@@ -733,21 +789,37 @@ void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
 
 bool TFMPrincipal::GuardarParaFechar()
 {
+    m_fecharSemGravar = false;
+    if (!m_declaracao)
+        return true;
+    const QPointer<QWidget> campo = m_fichaAtual ? m_fichaAtual->CampoComFoco() : nullptr;
     try {
         GuardarFichaAtual();
-        return true;
     } catch (const ERepositorio &recusa) {
         if (!recusa.MantemDeclaracao())
             throw;
-        m_gravacaoRecusada = recusa.what();
-        if (Mensagens().Confirmar(PerguntaFecharSemGravar, {std::string(recusa.what())})
-            != ResultadoModal::Sim)
-            return false;
-        // Closed without saving again what was refused.
-        if (m_fichaAtual)
-            m_fichaAtual->SetModificado(false);
-        return true;
+        m_recusaNaDeclaracao = recusa.what();
+        m_gravacaoRecusada = m_recusaNaDeclaracao;
     }
+    return m_recusaNaDeclaracao.empty() || FecharSemGravar(campo);
+}
+
+// Kept open, the declaration gives the keyboard back to the field the person was in.
+bool TFMPrincipal::FecharSemGravar(QWidget *campo)
+{
+    const IdDeclaracao id = *m_declaracao;
+    if (!FechamentoDeclaracao::FecharSemGravar(Mensagens(), m_recusaNaDeclaracao, [this, &id] {
+            return GravacaoCopia::GuardarDaMemoria(m_fachada, Configuracao(), Mensagens(), id);
+        })) {
+        if (m_fichaAtual)
+            m_fichaAtual->VoltarAoCampo(campo);
+        return false;
+    }
+    // Closed without saving again what was refused.
+    m_fecharSemGravar = true;
+    if (m_fichaAtual)
+        m_fichaAtual->SetModificado(false);
+    return true;
 }
 
 void TFMPrincipal::GuardarFichaAtual()
@@ -1011,6 +1083,8 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
         if (!mantida || mensagem != m_gravacaoRecusada)
             Mensagens().MostrarErro("%s", {mensagem});
         m_gravacaoRecusada = mantida ? mensagem : std::string();
+        if (mantida)
+            m_recusaNaDeclaracao = mensagem;
         if (!mantida) {
             FecharAposErroDoRepositorio();
             if (aberta)

@@ -42,9 +42,6 @@ class TFMPrincipal : public QMainWindow, public IJanelaComandos
 public:
     static constexpr const char *Titulo = "ZIRK2007";
     static constexpr int LarguraArvore = RegioesPrincipal::LarguraArvore;
-    // The declaration whose files are no longer this program's to write (another program changed them,
-    // or holds it now) is closed only when the person says so: what was typed since the last save goes.
-    static constexpr const char *PerguntaFecharSemGravar = "%s%lDeseja fechar a declaração assim mesmo?";
     static constexpr const char *PerguntaFecharPrimeiro
         = "Para %s, é necessário fechar a atual. Deseja fechar?";
     static constexpr const char *AvisoTela
@@ -101,6 +98,8 @@ public:
     std::shared_ptr<ExecucaoImpTexto> ImpressaoTexto() const override { return m_servicos.impressaoTexto; }
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
     void tbtFecharClick();
+    // "&Sair do Programa": the window closes once the declaration may close.
+    void SairDoPrograma();
     void tbtPendenciasClick();
     void miMostrarQuadroAberturaFichaClick();
     void miMostrarInformaesdeAcessibilidadeClick();
@@ -197,6 +196,8 @@ private:
     };
     static const std::vector<Comando> &Comandos();
     void ExecutarComando(const Comando &comando);
+    // The sheet stores what it holds before a command that works on the open declaration.
+    void GuardarAntesDoComando(std::optional<TeclasAdiante> &teclasAdiante);
     void HabilitarComandosQuando(Comando::Quando quando, bool habilitado);
 
     void LigarComandos();
@@ -268,9 +269,16 @@ private:
     // The sheet shown stores what it holds and stays shown; the key of the open declaration follows
     // what it stored (the taxpayer's name).
     void GuardarFichaAtual();
-    // The same before the declaration closes: a save refused for the declaration's files alone asks
-    // whether to close it all the same, losing what was typed; false when the person keeps it open.
+    // The same before the declaration closes, whatever closes it: once the store has refused a save for
+    // the declaration's files alone (now, or earlier while it is open), the person is asked whether to
+    // close it all the same (FechamentoDeclaracao::FecharSemGravar); false when the person keeps it open,
+    // the keyboard back in the field it was in.
     bool GuardarParaFechar();
+    // The question of a save the store refused (`m_recusaNaDeclaracao`), and the copy it offers.
+    bool FecharSemGravar(QWidget *campo);
+    // The sheet shown is left as the declaration closes; a refusal of the store the person chose to
+    // close without is let go.
+    void DeixarFichaAoFechar();
     void SeguirNomeGuardado();
     // "ZIRK 2007 - ", the CPF and the name of the declaration.
     void MostrarDeclaracaoNoTitulo(const IdDeclaracao &id);
@@ -303,6 +311,14 @@ private:
     // person types or clicks in the window again: the same refusal that the same action meets again
     // (a field left, then its sheet) is not told twice.
     std::string m_gravacaoRecusada;
+    // The last save the store refused for the declaration's files alone while the declaration is open:
+    // what was typed since is in memory only, and every way of closing asks first.
+    std::string m_recusaNaDeclaracao;
+    // The person chose to close the declaration without what the store refused.
+    bool m_fecharSemGravar = false;
+    // "&Sair do Programa" has stored the sheet and asked its question: the window closes without asking
+    // again.
+    bool m_saidaAceita = false;
     TFrameGenerico *m_fichaAtual = nullptr;
     std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;

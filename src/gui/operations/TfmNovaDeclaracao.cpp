@@ -4,6 +4,7 @@
 #include "gui/common/BotoesDialogo.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
+#include "gui/controls/NovosControles.h"
 #include "gui/controls/TMaskEdit.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
@@ -76,9 +77,7 @@ void TfmNovaDeclaracao::MontarCampos()
     m_eCPF = new TMaskEdit(QString::fromLatin1(MascaraCPF) + "; ", this);
     m_eCPF->setObjectName("eCPF");
     m_eCPF->setFixedWidth(m_eCPF->fontMetrics().horizontalAdvance("000.000.000-000") + 12);
-    m_eNome = new QLineEdit(this);
-    m_eNome->setObjectName("eNome");
-    m_eNome->setMaxLength(TamanhoNome);
+    m_eNome = NovosControles::Linha("eNome", TamanhoNome);
     m_eNome->setToolTip(QString::fromUtf8("O nome deve ser digitado sem abreviações"));
     m_eNome->setMinimumWidth(m_eNome->fontMetrics().averageCharWidth() * 50);
     connect(m_eCPF, &QLineEdit::textChanged, this,

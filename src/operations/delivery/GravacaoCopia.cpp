@@ -1,9 +1,13 @@
 #include "operations/delivery/GravacaoCopia.h"
 
+#include "base/files/GravacaoSegura.h"
 #include "base/messages/TMsgErro.h"
+#include "base/runtime/Exception.h"
+#include "base/text/DataHora.h"
 #include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/GeradorTXT.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zirk {
@@ -66,6 +70,35 @@ bool GravacaoCopia::CopiarTransmitida(const IdDeclaracao &id, const TIni &config
         }
     }
     return true;
+}
+
+std::string GravacaoCopia::GuardarDaMemoria(const std::shared_ptr<IFachadaZirk> &fachada,
+                                            const TIni &configuracao, const TMsgErro &mensagens,
+                                            const IdDeclaracao &id)
+{
+    const std::string pasta = NovaPastaDeCopia(configuracao);
+    GeradorTXT(fachada, configuracao, mensagens).GravarCopiaSeguranca(id, pasta);
+    return pasta + ArquivosEntrega::Nome(id, ArquivosEntrega::ExtensaoCopia);
+}
+
+// "dd-mm-aaaa_hh-mm-ss", and a number after it when a copy was kept in the same second.
+std::string GravacaoCopia::NovaPastaDeCopia(const TIni &configuracao)
+{
+    const fs::path copias = fs::path(configuracao.GetPastaBase()) / PastaCopias;
+    std::error_code erro;
+    fs::create_directories(copias, erro);
+    std::string momento = DataHora::DataHoraParaTexto(DataHora::Agora());
+    std::replace(momento.begin(), momento.end(), '/', '-');
+    std::replace(momento.begin(), momento.end(), ':', '-');
+    std::replace(momento.begin(), momento.end(), ' ', '_');
+    for (int vez = 1;; ++vez) {
+        const fs::path pasta = copias / (vez == 1 ? momento : momento + "_" + std::to_string(vez));
+        if (fs::create_directory(pasta, erro))
+            return pasta.string() + "/";
+        if (erro)
+            throw EInOutError(GeradorTXT::MeioProtegido
+                              + GravacaoSegura::Causa(pasta.string(), erro.value()));
+    }
 }
 
 bool GravacaoCopia::TemParTransmitido(const IdDeclaracao &id, const TIni &configuracao)

@@ -36,11 +36,25 @@ public:
                        const TMsgErro &mensagens, Modo modo, const std::vector<IdDeclaracao> &chaves,
                        const std::string &destino, const Progresso &progresso = {});
 
+    // The folder of the copies the program keeps by itself, in the base folder of the settings: a
+    // declaration whose save was refused, kept whole as the screen held it.
+    static constexpr const char *PastaCopias = "COPIAS";
+
+    // A backup copy of the open declaration as it is in memory, what the store refused to save included,
+    // written into a folder of its own made new under PastaCopias (named after the moment), so that it
+    // never replaces a file; the restore reads it back. Returns the copy's file. A folder that cannot be
+    // made or written raises.
+    static std::string GuardarDaMemoria(const std::shared_ptr<IFachadaZirk> &fachada,
+                                        const TIni &configuracao, const TMsgErro &mensagens,
+                                        const IdDeclaracao &id);
+
     // The delivered pair of the key in the folder of transmitted declarations, the file whole and the
     // receipt its own: only then is there a transmitted declaration to copy.
     static bool TemParTransmitido(const IdDeclaracao &id, const TIni &configuracao);
 
 private:
+    // A folder under PastaCopias that did not exist before, named after the moment.
+    static std::string NovaPastaDeCopia(const TIni &configuracao);
     // False (after telling) when a file could not be copied; the receipt is not tried after its file.
     static bool CopiarTransmitida(const IdDeclaracao &id, const TIni &configuracao, const TMsgErro &mensagens,
                                   const std::string &destino);

@@ -33,9 +33,12 @@ IndiceDeclaracoes::IndiceDeclaracoes(std::string dirDados, const GravacaoSegura 
 {
 }
 
-void IndiceDeclaracoes::Ler(const std::vector<std::string> &declaracoes)
+void IndiceDeclaracoes::Ler()
 {
     const TravaIndice trava(m_dirDados);
+    // Listed under the lock: a declaration another program creates meanwhile is either in the folder
+    // listed here or written to the index after this program's write.
+    const std::vector<std::string> declaracoes = TArqTools::ListarDeclaracoes(m_dirDados);
     m_noDisco.clear();
     size_t tamanho = 0;
     const int arquivo = LeituraArquivo::Abrir(m_caminho, tamanho, LeituraArquivo::Ligacao::Recusar);
@@ -55,10 +58,10 @@ void IndiceDeclaracoes::Ler(const std::vector<std::string> &declaracoes)
     ReconstruirSobATrava(declaracoes);
 }
 
-std::vector<DecStatus> IndiceDeclaracoes::Reconstruir(const std::vector<std::string> &pastas)
+std::vector<DecStatus> IndiceDeclaracoes::Reconstruir()
 {
     const TravaIndice trava(m_dirDados);
-    return ReconstruirSobATrava(pastas);
+    return ReconstruirSobATrava(TArqTools::ListarDeclaracoes(m_dirDados));
 }
 
 void IndiceDeclaracoes::CarregarSobATrava(const std::vector<std::string> &pastas)

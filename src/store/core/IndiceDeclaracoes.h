@@ -48,11 +48,14 @@ public:
     IndiceDeclaracoes &operator=(const IndiceDeclaracoes &) = delete;
 
     // The index file loaded (CarregarSobATrava), or rebuilt when it is missing or cannot be read;
-    // under the index's lock, as every change below. What stands in the file's place and is no file
-    // (a folder, a link, a FIFO, a device) raises, as a read, and is never replaced.
-    void Ler(const std::vector<std::string> &declaracoes);
-    // A new index from the DEC files of `pastas`; one report per file, in their order.
-    std::vector<DecStatus> Reconstruir(const std::vector<std::string> &pastas);
+    // under the index's lock, as every change below, and so are the declaration folders listed
+    // (TArqTools::ListarDeclaracoes): a folder listed before the lock could miss a declaration that
+    // another program creates and indexes meanwhile, whose entry the load would then drop. What stands
+    // in the file's place and is no file (a folder, a link, a FIFO, a device) raises, as a read, and
+    // is never replaced.
+    void Ler();
+    // A new index from the DEC files of the declaration folders; one report per file, in their order.
+    std::vector<DecStatus> Reconstruir();
     // Each change below is made on the index file as it stands (Reler), and written.
     // Removes the first entry of the key and writes the index; false (nothing written) when none.
     bool Remover(const IdDeclaracao &id);

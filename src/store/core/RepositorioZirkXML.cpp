@@ -29,14 +29,14 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha regis
 {
     // First, as it puts back the index and the files of a declaration: a kill during an operation
     // leaves the old declaration or the new one, never a mixture and never both.
-    // The data folder is listed once for all the start-up's work.
+    // The data folder is listed once for this work; the index lists it again under its own lock.
     const TArqTools::ConteudoDados conteudo = TArqTools::LerPastaDados(m_dirDados);
     m_retomadas = ReservaDeclaracao::Retomar(m_disco, m_dirDados, conteudo.pastas);
     m_pastasLigacao = conteudo.ligacoes;
     // A creation that stopped before its DEC file is unlisted and would block its key for ever.
     const ListaStr declaracoes = TArqTools::ComDeclaracao(conteudo.pastas, m_dirDados);
     TArqTools::RemoverRestosInterrompidos(m_disco, m_dirDados, conteudo, declaracoes);
-    m_indice.Ler(declaracoes);
+    m_indice.Ler();
 }
 
 RepositorioZirkXML::~RepositorioZirkXML()
@@ -498,11 +498,11 @@ void RepositorioZirkXML::DesfazerReserva(const IdDeclaracao &id)
         // The lock stays with this program while it runs: no other start takes the reserve before
         // this program ends, and this store no longer treats the declaration as its operation's.
         m_travas.DeixarReserva();
-        m_indice.Ler(TArqTools::ListarDeclaracoes(m_dirDados));
+        m_indice.Ler();
         throw;
     }
     m_travas.DestravarReserva();
-    m_indice.Ler(TArqTools::ListarDeclaracoes(m_dirDados));
+    m_indice.Ler();
 }
 
 void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho) const
@@ -511,11 +511,6 @@ void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho) const
         throw ERepositorioXMLError(
             FormatadorMensagem::Formatar(mensagens::xml::ErroExcluindoArquivo, {caminho})
             + GravacaoSegura::Causa("", errno));
-}
-
-std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
-{
-    return m_indice.Reconstruir(TArqTools::ListarDeclaracoes(m_dirDados));
 }
 
 } // namespace zirk

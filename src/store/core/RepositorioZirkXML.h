@@ -180,13 +180,8 @@ public:
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
 
     // ---- the index: each as IndiceDeclaracoes says of its own
-    // A new index from the DEC files of `pastas` (of every declaration folder when not given); one
-    // report per file, in their order.
-    std::vector<DecStatus> ReconstruirIndice(const std::vector<std::string> &pastas)
-    {
-        return m_indice.Reconstruir(pastas);
-    }
-    std::vector<DecStatus> ReconstruirIndice();
+    // A new index from the DEC files of every declaration folder; one report per file, in their order.
+    std::vector<DecStatus> ReconstruirIndice() { return m_indice.Reconstruir(); }
     bool RemoverDoIndice(const IdDeclaracao &id) { return m_indice.Remover(id); }
     void AdicionarAoIndice(const IdDeclaracao &id) { m_indice.Adicionar(id); }
     void AtualizarNoIndice(const IdDeclaracao &id) { m_indice.Atualizar(id); }

@@ -72,8 +72,10 @@ TEST_F(ApresentadorMensagensQtTest, CaixaDoFimDoTrabalhoMarcada)
               MarcaDeJanela::Caixa::FimDoTrabalho);
 }
 
-// A path too long for any line (a data folder nested deep) is cut in its middle in the box, its start
-// and end kept: the box stays narrower than the screen.
+// A path too long for any line (a folder's name of thousands of characters) is cut in its middle in the
+// box, its start and end kept: the box stays narrower than the screen. A path longer than a line, of
+// folders of common names, goes on over several lines, broken after its separators, every character kept:
+// the person reads where a file was kept.
 TEST_F(ApresentadorMensagensQtTest, CaminhoLongoDemaisCortadoNoMeio)
 {
     const std::string pasta = "/inicio" + std::string(100000, 'x') + "/fim/declaracoes.xml";
@@ -92,6 +94,15 @@ TEST_F(ApresentadorMensagensQtTest, CaminhoLongoDemaisCortadoNoMeio)
     pedido.texto = comum;
     EXPECT_EQ(ApresentadorMensagensQt::Montar(pedido).dialogo->text().toStdString(), comum)
         << "a path a line holds stays whole";
+
+    std::string fundo = "/home/ana";
+    for (int i = 0; i < 40; ++i)
+        fundo += "/pasta" + std::to_string(i);
+    pedido.texto = "Guardado em " + fundo + "/COPIAS/11144477735-ZIRK-2007-2006-ORIGI.DBK.";
+    QString mostrado = ApresentadorMensagensQt::Montar(pedido).dialogo->text();
+    EXPECT_GT(mostrado.count('\n'), 0) << mostrado.toStdString();
+    EXPECT_EQ(mostrado.remove('\n').toStdString(), pedido.texto)
+        << "a long path of common folders stays whole";
 }
 
 // The tab flag makes the second button the one that Enter answers with.

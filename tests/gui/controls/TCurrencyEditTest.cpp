@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Digitacao {"-5", 14, false, "-5", -5, "-5,00"},
                       Digitacao {"1a2b", 14, true, "12", 12, "12,00"},
                       Digitacao {"1.234,5", 14, true, "1.234,5", 1234.5, "1.234,50"}));
+
+// An exponent or a plus sign typed where it would still leave a number ("9e99", "+250") is refused: a
+// text of digits is as long as the number is large.
+TEST(TCurrencyEditSemExpoente, ExpoenteESinalDeMaisRecusados)
+{
+    AplicacaoQt::Garantir();
+    const struct
+    {
+        const char *antes;
+        int cursor;
+        const char *tecla;
+    } casos[] = {{"999", 1, "e"}, {"999", 1, "E"}, {"1", 1, "E"}, {"250", 0, "+"}};
+    for (const auto &caso : casos) {
+        TCurrencyEdit edit;
+        MostrarAtiva(edit);
+        edit.setFocus();
+        edit.SetBeepOnError(false);
+        edit.SetValue(std::stod(caso.antes));
+        edit.setCursorPosition(caso.cursor);
+        Digitar(&edit, caso.tecla);
+        EXPECT_EQ(edit.text().toStdString(), caso.antes) << caso.tecla << " in " << caso.antes;
+    }
+}
 
 class TCurrencyEditComportamento : public ::testing::Test
 {
@@ -184,7 +209,83 @@ INSTANTIATE_TEST_SUITE_P(Casos, ColagemNoCampo,
                                            Colagem {"R$ 1.234,56", "500", false},
                                            Colagem {"123.456.789-09", "500", false},
                                            Colagem {"123456789012345", "500", false},
-                                           Colagem {"12a4", "500", false}, Colagem {"-", "500", false}));
+                                           Colagem {"12a4", "500", false}, Colagem {"-", "500", false},
+                                           Colagem {"1e30", "500", false}, Colagem {"9E99", "500", false},
+                                           Colagem {"1E11", "500", false}, Colagem {"+250", "500", false}));
+
+struct PalavraApagada
+{
+    int cursor; // in "1234,56"
+    bool paraTras; // Ctrl+Backspace, else Ctrl+Delete
+    const char *texto; // what the field holds afterwards
+    double valor;
+};
+
+void PrintTo(const PalavraApagada &caso, std::ostream *saida)
+{
+    *saida << (caso.paraTras ? "Ctrl+Backspace" : "Ctrl+Delete") << " em " << caso.cursor;
+}
+
+class PalavraApagadaNoCampo : public ::testing::TestWithParam<PalavraApagada>
+{
+protected:
+    PalavraApagadaNoCampo() { AplicacaoQt::Garantir(); }
+};
+
+// A word taken out by Ctrl+Backspace or Ctrl+Delete keeps the number's scale: across the comma, with a
+// decimal left behind, it is refused (it would have given 123456 of 1234,56), the text kept.
+TEST_P(PalavraApagadaNoCampo, MantemAEscalaOuEhRecusada)
+{
+    const PalavraApagada &caso = GetParam();
+    TCurrencyEdit edit;
+    edit.SetBeepOnError(false);
+    MostrarAtiva(edit);
+    edit.setFocus();
+    edit.SetValue(1234.56);
+    edit.setCursorPosition(caso.cursor);
+    if (caso.paraTras)
+        Tecla(&edit, Qt::Key_Backspace, Qt::ControlModifier);
+    else
+        Tecla(&edit, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(edit.text().toStdString(), caso.texto);
+    EXPECT_DOUBLE_EQ(edit.Value(), caso.valor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PalavraApagadaNoCampo,
+                         ::testing::Values(PalavraApagada {5, true, "1234,56", 1234.56},
+                                           PalavraApagada {4, false, "1234,56", 1234.56},
+                                           PalavraApagada {7, true, "1234,", 1234},
+                                           PalavraApagada {0, false, ",56", 0.56}));
+
+// A number dropped on the field (the calculator's display) is held to what a paste is: a negative where no
+// minus is taken is told, a number of more digits than the field takes refused, the value kept either way.
+TEST_F(TCurrencyEditComportamento, NumeroSoltoJulgadoComoUmaColagem)
+{
+    struct Caso
+    {
+        const char *solto;
+        double valor;
+        size_t caixas;
+    };
+    for (const Caso &caso :
+         {Caso {"1.234,56", 1234.56, 0}, Caso {"-150,00", 500, 1}, Caso {"123456789012345", 500, 0}}) {
+        SCOPED_TRACE(caso.solto);
+        MensagensGravadas caixas;
+        TCurrencyEdit edit;
+        edit.SetBeepOnError(false);
+        edit.SetMensagens(caixas);
+        edit.SetValue(500);
+        MostrarAtiva(edit);
+        QMimeData dados;
+        dados.setText(caso.solto);
+        QDragEnterEvent entrada(QPoint(2, 2), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&edit, &entrada);
+        QDropEvent solto(QPointF(2, 2), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&edit, &solto);
+        EXPECT_DOUBLE_EQ(edit.Value(), caso.valor);
+        EXPECT_EQ(caixas->pedidos.size(), caso.caixas);
+    }
+}
 
 TEST_F(TCurrencyEditComportamento, FaixaConferidaAoSair)
 {

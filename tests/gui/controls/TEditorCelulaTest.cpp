@@ -60,8 +60,8 @@ TEST_F(TEditorCelulaTest, FocoNaGradeMostraOEditor)
     EXPECT_EQ(Linha()->text().toStdString(), "antes");
 }
 
-// Enter writes the text into the cell and announces the key; Escape gives the cell its text back; the
-// focus leaving the line writes it too.
+// Enter writes the text into the cell and announces the key; Escape gives the line the cell's text back,
+// selected, and the editing goes on; the focus leaving the line writes it too.
 TEST_F(TEditorCelulaTest, TeclasEFocoTerminamAEdicao)
 {
     grade.setFocus();
@@ -76,8 +76,11 @@ TEST_F(TEditorCelulaTest, TeclasEFocoTerminamAEdicao)
     Linha()->setText("desfeito");
     Tecla(Linha(), Qt::Key_Escape);
     EXPECT_EQ(grade.Cells(1, 1).toStdString(), "novo");
+    EXPECT_TRUE(editor.Editando());
+    EXPECT_TRUE(Linha()->hasFocus());
+    EXPECT_EQ(Linha()->text().toStdString(), "novo");
+    EXPECT_EQ(Linha()->selectedText().toStdString(), "novo");
 
-    EXPECT_TRUE(grade.hasFocus());
     fora.setFocus();
     grade.setFocus();
     Linha()->setText("ao sair");

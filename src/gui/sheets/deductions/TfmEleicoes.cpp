@@ -85,7 +85,6 @@ void TfmEleicoes::MontarTela()
 {
     ceCNPJ->setObjectName("ceCNPJ");
     ceCNPJ->setFixedWidth(ceCNPJ->fontMetrics().horizontalAdvance("00.000.000/0000-000") + 12);
-    meDescricao->setObjectName("meDescricao");
     QGridLayout *grade = Detalhe();
     grade->addWidget(new QLabel("CNPJ"), 0, 0);
     grade->addWidget(ceCNPJ, 1, 0);

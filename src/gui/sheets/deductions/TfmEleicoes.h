@@ -15,7 +15,7 @@ public:
     explicit TfmEleicoes(const ContextoFicha &contexto, QWidget *pai = nullptr);
 
     QLineEdit *ceCNPJ = new LinhaDeDigitos(14);
-    QLineEdit *meDescricao = new QLineEdit;
+    QLineEdit *meDescricao = NovosControles::Linha("meDescricao", NovosControles::SemLimite);
     TCurrencyEdit *ceValorDoacao = NovosControles::Moeda("ceValorDoacao", Mensagens());
 
 private:

@@ -2,11 +2,11 @@
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/controls/FocoDeOutraJanela.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/sheets/deductions/TFrPagamentosQuadro17_8_1.h"
 #include "gui/sheets/deductions/TfrLimiteDeducao.h"
 #include "gui/sheets/identification/TfmDependentesAlimentandos.h"
-#include "gui/sheets/kit/FocoDeOutraJanela.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroDeclaracoes.h"

@@ -47,8 +47,6 @@ bool PedeCPF(const std::string &codigo)
 TFMDependentes::TFMDependentes(const ContextoFicha &contexto, QWidget *pai)
     : FichaLista(contexto, Operacoes(), Textos(), pai)
 {
-    edNome->setObjectName("edNome");
-    edNome->setMaxLength(60);
     meCPF->setObjectName("meCPF");
     meCPF->setInputMask("999.999.999-99;_");
     meData->setObjectName("meData");

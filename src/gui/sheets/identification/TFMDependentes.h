@@ -20,7 +20,7 @@ public:
 
     TGridBox *gbTipoDep = NovosControles::Codigo("gbTipoDep", 2);
     TBevelLabel *bvlTipoDep = NovosControles::Valor("bvlTipoDep", Qt::AlignLeft);
-    QLineEdit *edNome = new QLineEdit;
+    QLineEdit *edNome = NovosControles::Linha("edNome", 60);
     QLineEdit *meCPF = new TMaskEdit;
     QLineEdit *meData = new TMaskEdit;
     QLabel *lCPF = new QLabel;

@@ -18,8 +18,6 @@ TFmEditarNomeDependenteAlimentando::TFmEditarNomeDependenteAlimentando(int chave
     setObjectName("TFmEditarNomeDependenteAlimentando");
     setWindowTitle("Nome");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    eNome->setObjectName("eNome");
-    eNome->setMaxLength(60);
     eNome->setText(QString::fromStdString(nome));
     eCodigoDependenteAlimentando->setObjectName("eCodigoDependenteAlimentando");
     eCodigoDependenteAlimentando->setText(QString::number(chave));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/messages/TMsgErro.h"
+#include "gui/controls/NovosControles.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +27,7 @@ public:
 
     std::string Nome() const { return eNome->text().toStdString(); }
 
-    QLineEdit *eNome = new QLineEdit;
+    QLineEdit *eNome = NovosControles::Linha("eNome", 60);
     QLineEdit *eCodigoDependenteAlimentando = new QLineEdit;
     QPushButton *bOk = nullptr;
     QPushButton *bCancelar = nullptr;

@@ -66,8 +66,6 @@ TFMRendPJ::TFMRendPJ(const ContextoFicha &contexto, bool dependentes,
     , m_impostoSemRendimentoConfirmado(std::move(impostoSemRendimentoConfirmado))
 {
     *m_impostoSemRendimentoConfirmado = false;
-    leNomeFonte->setObjectName("leNomeFonte");
-    leNomeFonte->setMaxLength(60);
     leNIFonte->setObjectName("leNIFonte");
     LigarCampos();
     MontarDetalhe();

@@ -19,7 +19,7 @@ public:
     explicit TFMRendPJ(const ContextoFicha &contexto, std::shared_ptr<bool> impostoSemRendimentoConfirmado,
                        QWidget *pai = nullptr);
 
-    QLineEdit *leNomeFonte = new QLineEdit;
+    QLineEdit *leNomeFonte = NovosControles::Linha("leNomeFonte", 60);
     QLineEdit *leNIFonte = new LinhaDeDigitos(14);
     TCurrencyEdit *eRendimentos = NovosControles::Moeda("eRendimentos", Mensagens());
     TCurrencyEdit *ePrevidenciaOficial = NovosControles::Moeda("ePrevidenciaOficial", Mensagens());

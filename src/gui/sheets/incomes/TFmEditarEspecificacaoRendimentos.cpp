@@ -10,11 +10,10 @@ namespace zirk {
 
 TFmEditarEspecificacaoRendimentos::TFmEditarEspecificacaoRendimentos(QWidget *pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , eNome(new QLineEdit)
+    , eNome(NovosControles::Linha("eNome", NovosControles::SemLimite))
     , ceValorPago(NovosControles::Moeda("ceValorPago"))
 {
     setWindowTitle("Rendimentos");
-    eNome->setObjectName("eNome");
     auto *campos = new QFormLayout;
     campos->addRow("Especificação", eNome);
     campos->addRow("Valor", ceValorPago);

@@ -27,16 +27,12 @@ constexpr const char *InformacaoTitular
 constexpr int AlturaLinha = 19;
 constexpr int LarguraMes = 40;
 constexpr int LarguraValor = 76;
-// The length a cell's text grows to with digits and ','.
-constexpr int TamanhoCelula = 14;
 
-// '.' and '#' pass at any length ('#' is refused when the cell is left), digits and ',' while the
-// text stays within its length; every other printable character is discarded.
-bool CaractereAceito(const QString &produzido, QChar caractere)
+// Digits, ',', '.' and '#' ('#' and a text that is no number are refused when the cell is left); every
+// other printable character is discarded.
+bool CaractereAceito(const QString &, QChar caractere)
 {
-    if (caractere == '\b' || caractere == '.' || caractere == '#')
-        return true;
-    return (caractere.isDigit() || caractere == ',') && produzido.size() <= TamanhoCelula;
+    return caractere.isDigit() || caractere == ',' || caractere == '.' || caractere == '#';
 }
 
 // The deduction per dependant is smaller in January.
@@ -186,11 +182,7 @@ int TfmRendPF::ColunaAtual() const
 
 void TfmRendPF::IrPara(int mes, int coluna)
 {
-    // The cell being typed is stored first; a refused one keeps the cursor.
-    if (!Grade().Concluir())
-        return;
-    SGRendimentos->setFocus();
-    Grade().Selecionar(Grade().ColunaDoValor(coluna), mes);
+    Grade().IrPara(Grade().ColunaDoValor(coluna), mes);
 }
 
 void TfmRendPF::ExcluirLinha()

@@ -43,6 +43,11 @@ template<class T> struct CampoFicha
     // Connects the control's signals, for as long as `contexto` lives.
     std::function<void(QObject *contexto, const Executor &)> ligar;
     std::vector<std::function<void(T &)>> depois;
+    // A line whose every edit reaches the item as typed: the step that stores what the control shows,
+    // and, given the item, the step that puts back what the item holds of the field now. A check that
+    // refuses the line as it is left has the item take back what it held before the typing.
+    Passo digitado;
+    std::function<Passo(const T &)> lembrar;
 
     CampoFicha &Depois(std::function<void(T &)> passo)
     {
@@ -81,7 +86,8 @@ template<class T> struct CampoFicha
         return campo;
     }
 
-    // A text field (a line or a memo): every edit stores the text, leaving checks it.
+    // A text field (a line or a memo): every edit stores the text, leaving checks it; a text the check
+    // refuses is not what the item keeps (LigacaoCampos).
     template<class Controle>
     static CampoFicha Texto(Controle *edit, std::string rotulo, Getter<const std::string &> get,
                             Setter<const std::string &> set, Validacao validar = nullptr)
@@ -91,9 +97,10 @@ template<class T> struct CampoFicha
             QSignalBlocker bloqueio(edit);
             DefinirTexto(edit, (item.*get)());
         };
-        campo.ligar = [=](QObject *contexto, const Executor &executar) {
+        campo.Digitado(get, set, [edit] { return LerTexto(edit); });
+        campo.ligar = [edit, digitado = campo.digitado](QObject *contexto, const Executor &executar) {
             auto mudou = [=] {
-                executar([=](T &item) { return Trocar(item, get, set, LerTexto(edit)); });
+                executar(digitado);
             };
             if constexpr (std::is_base_of_v<QLineEdit, Controle>)
                 QObject::connect(edit, &QLineEdit::textEdited, contexto, mudou);
@@ -114,10 +121,9 @@ template<class T> struct CampoFicha
                                 Setter<const std::string &> set, Validacao validar = nullptr)
     {
         CampoFicha campo = Texto(edit, std::move(rotulo), get, set);
-        campo.ligar = [=](QObject *contexto, const Executor &executar) {
-            QObject::connect(edit, &QLineEdit::textEdited, contexto, [=] {
-                executar([=](T &item) { return Trocar(item, get, set, SemMascara(edit)); });
-            });
+        campo.Digitado(get, set, [edit] { return SemMascara(edit); });
+        campo.ligar = [edit, digitado = campo.digitado](QObject *contexto, const Executor &executar) {
+            QObject::connect(edit, &QLineEdit::textEdited, contexto, [=] { executar(digitado); });
         };
         if (validar)
             campo.sair = [=](T &item) {
@@ -289,6 +295,16 @@ template<class T> struct CampoFicha
     {
         CampoFicha inteiro {campo.controle, std::move(campo.rotulo)};
         inteiro.entrar = std::move(campo.entrar);
+        if (campo.digitado)
+            inteiro.digitado = [digitado = campo.digitado, parte](T &item) {
+                return digitado(parte(item));
+            };
+        if (campo.lembrar)
+            inteiro.lembrar = [lembrar = campo.lembrar, parte](const T &item) -> Passo {
+                return [devolver = lembrar(parte(item)), parte](T &outro) {
+                    return devolver(parte(outro));
+                };
+            };
         if (campo.mostrar)
             inteiro.mostrar = [mostrar = campo.mostrar, parte](const T &item) {
                 mostrar(parte(item));
@@ -334,6 +350,21 @@ template<class T> struct CampoFicha
     }
 
 private:
+    // The steps of a line stored as typed: what the control shows, read by `ler`, into the item; and what
+    // the item holds, to be put back.
+    void Digitado(Getter<const std::string &> get, Setter<const std::string &> set,
+                  std::function<std::string()> ler)
+    {
+        digitado = [=](T &item) {
+            return Trocar(item, get, set, ler());
+        };
+        lembrar = [=](const T &item) -> Passo {
+            return [get, set, valor = (item.*get)()](T &outro) {
+                return Trocar(outro, get, set, valor);
+            };
+        };
+    }
+
     template<class G, class S, class V> static bool Trocar(T &item, G get, S set, const V &valor)
     {
         if ((item.*get)() == valor)

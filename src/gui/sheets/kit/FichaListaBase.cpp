@@ -1,7 +1,7 @@
 #include "gui/sheets/kit/FichaListaBase.h"
 
 #include "gui/common/GuardaExcecoes.h"
-#include "gui/sheets/kit/FocoDeOutraJanela.h"
+#include "gui/controls/FocoDeOutraJanela.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
 #include "gui/sheets/kit/FiltroEntrada.h"
 
+#include "gui/controls/FocoDeOutraJanela.h"
 #include "gui/keyboard/TeclasAdiante.h"
-#include "gui/sheets/kit/FocoDeOutraJanela.h"
 
 #include <QFocusEvent>
 #include <QTimer>

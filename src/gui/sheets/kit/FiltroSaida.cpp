@@ -1,7 +1,7 @@
 #include "gui/sheets/kit/FiltroSaida.h"
 
+#include "gui/controls/FocoDeOutraJanela.h"
 #include "gui/controls/FocoDevolvido.h"
-#include "gui/sheets/kit/FocoDeOutraJanela.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -3,6 +3,7 @@
 #include "base/messages/TMsgErro.h"
 #include "base/text/NumeroTexto.h"
 #include "gui/calculator/TfrmCalculadora.h"
+#include "gui/controls/PalavraApagada.h"
 #include "gui/controls/PintorCelula.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TGUITools.h"
@@ -18,7 +19,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 #include <utility>
@@ -28,10 +28,10 @@ namespace zirk {
 namespace {
 
 // Digits, thousands points and one comma: what a money cell may be typed with; a grid with a column
-// of losses also takes a leading minus.
+// of losses also takes a leading minus. How many digits is CabeNaCelula's to say, never a count of
+// characters: the longest value a cell holds is written with its points and its sign.
 constexpr const char *CaracteresMoeda = "[0-9.]*,?[0-9]*";
 constexpr const char *CaracteresMoedaComSinal = "-?[0-9.]*,?[0-9]*";
-constexpr int TamanhoMaximo = 14;
 
 // Cell styles of PintorCelula.
 constexpr int EstiloTitulo = 0;
@@ -55,6 +55,14 @@ QString SemSelecao(const QLineEdit &linha, int &cursor)
         texto.remove(cursor, linha.selectionLength());
     }
     return texto;
+}
+
+// Whether a thousands point stands among the decimals ("1,5.5"), where no number is written with one.
+bool PontoNosDecimais(const std::string &texto)
+{
+    const auto virgula = texto.find(NumeroTexto::SeparadorDecimal);
+    return virgula != std::string::npos
+        && texto.find(NumeroTexto::SeparadorMilhar, virgula) != std::string::npos;
 }
 
 } // namespace
@@ -119,21 +127,15 @@ void GradeFicha::Montar()
 
     const bool negativos = std::any_of(m_descricao.colunas.begin(), m_descricao.colunas.end(),
                                        [](const ColunaGrade &coluna) { return coluna.negativos; });
+    m_caracteres = QRegularExpression(
+        QRegularExpression::anchoredPattern(negativos ? CaracteresMoedaComSinal : CaracteresMoeda));
     QLineEdit *linha = m_editor->Linha();
-    if (!m_descricao.aceitaCaractere) {
-        linha->setMaxLength(TamanhoMaximo);
-        linha->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(negativos ? CaracteresMoedaComSinal : CaracteresMoeda), linha));
-    } else {
-        linha->setValidator(
-            new ValidadorPorRegra([this](const QString &texto) { return PodeFicar(texto); }, linha));
-        connect(linha, &QLineEdit::textChanged, this,
-                [this](const QString &texto) { m_textoDaLinha = texto; });
-    }
+    linha->setValidator(
+        new ValidadorPorRegra([this](const QString &texto) { return PodeFicar(texto); }, linha));
+    connect(linha, &QLineEdit::textChanged, this, [this](const QString &texto) { m_textoDaLinha = texto; });
     linha->installEventFilter(this);
     m_grade->viewport()->installEventFilter(this);
-    if (m_descricao.tabSaiDaGrade)
-        m_grade->installEventFilter(this);
+    m_grade->installEventFilter(this);
     m_grade->SetEditing(true);
     m_grade->SetAlwaysShowEditor(true);
     TfrmCalculadora::AceitarArrasto(m_grade);
@@ -258,13 +260,15 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
     if (!valor || !Digitavel(*valor, modelo))
         return;
     // Points are only thousands separators, and an empty cell is zero; any other character the text
-    // holds (a minus, a slash) makes it what it is, never dropped into a number nobody typed.
+    // holds (a minus, a slash, a point among the decimals) makes it what it is, never dropped into a
+    // number nobody typed.
     std::string limpo = texto.trimmed().toStdString();
+    const bool pontoNosDecimais = PontoNosDecimais(limpo);
     std::erase(limpo, NumeroTexto::SeparadorMilhar);
     if (limpo.empty())
         limpo = "0";
     const auto numero = NumeroTexto::TextoParaReal(limpo);
-    if (!numero || !CabeNaCelula(QString::fromStdString(limpo))) {
+    if (!numero || pontoNosDecimais || !CabeNaCelula(QString::fromStdString(limpo))) {
         Recusar(coluna, linha, *valor, modelo, ValorInvalido);
         return;
     }
@@ -326,6 +330,16 @@ void GradeFicha::Selecionar(int coluna, int linha)
         static_cast<QAbstractItemView *>(m_grade)->edit(m_grade->currentIndex());
     else
         m_grade->setCurrentCell(linha, coluna);
+}
+
+void GradeFicha::IrPara(int coluna, int linha)
+{
+    if (m_editor->Editando() && m_grade->ColunaEditada() == coluna && m_grade->LinhaEditada() == linha)
+        return;
+    if (!Concluir())
+        return;
+    m_grade->setFocus();
+    Selecionar(coluna, linha);
 }
 
 bool GradeFicha::SelecionarCampo(std::span<const std::string_view> nomes, std::string_view campo, int linha)
@@ -401,8 +415,10 @@ bool GradeFicha::eventFilter(QObject *objeto, QEvent *evento)
         return QObject::eventFilter(objeto, evento);
     }
     if (objeto == m_grade) {
-        if (evento->type() == QEvent::FocusIn)
+        if (evento->type() == QEvent::FocusIn && m_descricao.tabSaiDaGrade)
             EntrarPeloTab(static_cast<QFocusEvent *>(evento)->reason());
+        if (evento->type() == QEvent::KeyPress)
+            return TeclaNaGrade(evento);
         return QObject::eventFilter(objeto, evento);
     }
     if (!m_editor->EhALinha(objeto))
@@ -416,6 +432,20 @@ bool GradeFicha::eventFilter(QObject *objeto, QEvent *evento)
     return QObject::eventFilter(objeto, evento);
 }
 
+// A key that comes to the grid itself, no cell being typed (the editing was ended as the sheet was
+// shown again): the current cell is typed from it, as from any editing, so that no key moves the grid
+// by its own rules (into the labels' column, to its first or last row).
+bool GradeFicha::TeclaNaGrade(QEvent *evento)
+{
+    if (m_editor->Editando() || !Editavel(m_grade->Col(), m_grade->Row()))
+        return false;
+    static_cast<QAbstractItemView *>(m_grade)->edit(m_grade->currentIndex());
+    if (!m_editor->Editando())
+        return false;
+    QApplication::sendEvent(m_editor->Linha(), evento);
+    return true;
+}
+
 // Characters the sheet's rule refuses never reach the cell; the keys that end the editing always do.
 // The rule judges the text the key would leave in the cell: what is selected goes, as typing over it
 // does. A key that the rule takes but that would leave more than 11 integer or 2 decimal digits is
@@ -427,26 +457,46 @@ bool GradeFicha::AceitaTecla(const QKeyEvent &tecla)
         Colar(QApplication::clipboard()->text().trimmed());
         return false;
     }
+    QLineEdit &linha = *m_editor->Linha();
+    if (tecla.matches(QKeySequence::DeleteStartOfWord)) {
+        // A word deleted never moves the comma: the integer digits keep their worth.
+        const PalavraApagada apagada = ApagarPalavra(linha, true);
+        return apagada.mantemEscala && PodeApagar(apagada.texto);
+    }
     const QString texto = tecla.text();
     const bool comando = tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     const bool apagar = !comando && (tecla.key() == Qt::Key_Backspace || tecla.key() == Qt::Key_Delete);
     if (!apagar && (comando || !(texto.size() == 1 && texto[0].isPrint())))
         return true;
-    const bool selecionado = m_editor->Linha()->hasSelectedText();
+    const bool selecionado = linha.hasSelectedText();
     int cursor = 0;
-    QString produzido = SemSelecao(*m_editor->Linha(), cursor);
+    QString produzido = SemSelecao(linha, cursor);
     if (!selecionado && tecla.key() == Qt::Key_Backspace && cursor > 0)
         produzido.remove(--cursor, 1);
     else if (!selecionado && tecla.key() == Qt::Key_Delete)
         produzido.remove(cursor, 1);
     if (!apagar)
         produzido.insert(cursor, texto[0]);
-    if (!Aceita(produzido, apagar ? QChar('\b') : texto[0]))
+    return apagar ? PodeApagar(produzido) : PodeDigitar(produzido);
+}
+
+// A text typed: refused silently when the rule would not take its characters, with "Valor Inválido!"
+// when it holds more digits than a value has.
+bool GradeFicha::PodeDigitar(const QString &produzido)
+{
+    if (!SegueARegra(produzido))
         return false;
     if (CabeNaCelula(produzido))
         return true;
     m_aviso = ValorInvalido;
     return false;
+}
+
+// Characters taken away are judged as typing is (the comma taken out of a count must not give it a
+// ninth integer digit), but a value the rule would not take, stored otherwise, can always be corrected.
+bool GradeFicha::PodeApagar(const QString &produzido)
+{
+    return !TextoDaRegra(m_editor->Linha()->text()) || PodeDigitar(produzido);
 }
 
 void GradeFicha::Colar(const QString &colado)
@@ -466,46 +516,40 @@ bool GradeFicha::ColagemAceita(const QString &colado) const
 {
     int cursor = 0;
     QString produzido = SemSelecao(*m_editor->Linha(), cursor);
-    if (colado.isEmpty())
-        return false;
-    for (QChar caractere : colado) {
-        produzido.insert(cursor++, caractere);
-        if (!caractere.isPrint() || !Aceita(produzido, caractere))
-            return false;
-    }
-    return CabeNaCelula(produzido);
+    produzido.insert(cursor, colado);
+    return !colado.isEmpty() && TextoDaRegra(produzido);
 }
 
 // What an edit that came with no key the filter saw (the context menu's paste, the middle button's, a
-// drop) may leave in the line: a text the sheet's rule takes, its characters typed in turn, or a shorter
-// one. A line that already holds what the rule would not take (a value stored otherwise) is not held to
-// it: the cell's check judges it as it is left.
+// drop) may leave in the line: a text the rule takes whole. A line that already holds what the rule
+// would not take (a value stored otherwise) is not held to it: the cell's check judges it as it is left.
 bool GradeFicha::PodeFicar(const QString &texto) const
 {
-    return texto.size() < m_textoDaLinha.size() || !TextoDaRegra(m_textoDaLinha) || TextoDaRegra(texto);
+    return !TextoDaRegra(m_textoDaLinha) || TextoDaRegra(texto);
 }
 
 bool GradeFicha::TextoDaRegra(const QString &texto) const
+{
+    return SegueARegra(texto) && CabeNaCelula(texto);
+}
+
+// The rule judges a text a character at a time from its start, each with what comes before it.
+bool GradeFicha::SegueARegra(const QString &texto) const
 {
     for (qsizetype fim = 1; fim <= texto.size(); ++fim) {
         const QChar caractere = texto[fim - 1];
         if (!caractere.isPrint() || !Aceita(texto.left(fim), caractere))
             return false;
     }
-    return CabeNaCelula(texto);
+    return true;
 }
 
-// The sheet's rule; without one, what the line's validator takes: the characters a money value is
-// written with, 14 at most.
+// The sheet's rule; without one, the characters a money value is written with.
 bool GradeFicha::Aceita(const QString &produzido, QChar caractere) const
 {
     if (m_descricao.aceitaCaractere)
         return m_descricao.aceitaCaractere(produzido, caractere);
-    const QLineEdit *linha = m_editor->Linha();
-    QString texto = produzido;
-    int posicao = static_cast<int>(texto.size());
-    return texto.size() <= linha->maxLength()
-        && (!linha->validator() || linha->validator()->validate(texto, posicao) != QValidator::Invalid);
+    return m_caracteres.match(produzido).hasMatch();
 }
 
 // The refusal of a key is told once the key is released, so that the box takes no key typed for the cell.

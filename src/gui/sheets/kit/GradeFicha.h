@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
@@ -40,11 +41,13 @@ struct DescricaoGrade
     std::vector<ColunaRotulos> rotulos;
     std::vector<ColunaGrade> colunas;
     QString rotuloTotal;
-    // Whether a character typed (Backspace and Delete as '\b') may give the cell the text `produzido`, the
-    // one the key would leave in it (a selection replaced, Backspace done); a paste is asked of each of
-    // its characters in turn. When given it is the cells' only rule on what is typed, a text of
-    // characters no money value is written with ('#', two commas) refused when the cell is left; when
-    // not given, any character a money value is written with, up to 14.
+    // Whether `caractere` may follow what comes before it in a cell's text: `produzido` is the text up to
+    // it and ends with it. Every text an edit would leave in the cell (a key typed, a selection replaced,
+    // a character taken away, a paste) is asked of each of its characters in turn, from its start. When
+    // given it is the cells' only rule on the characters typed, a text of characters no money value is
+    // written with ('#', two commas) refused when the cell is left; when not given, the characters a
+    // money value is written with. How many digits a cell takes is never the rule's to say: 11 integer
+    // and 2 decimal digits, whatever points and sign are written with them.
     std::function<bool(const QString &produzido, QChar caractere)> aceitaCaractere;
     // Tab on the last value cell and Shift+Tab on the first leave the grid for the sheet's next or
     // previous control, and the grid entered by them starts on its first or last value cell; otherwise
@@ -68,8 +71,9 @@ struct DescricaoGrade
 // refuses with the rule's message; a refused cell shows its stored value again, no other cell is
 // touched, and the cursor stays on it to be typed again, whatever key or click left it. Computed cells and
 // the totals are read from the model after every stored value. The keys move as TeclasDaCelula::Destino
-// says, within the value cells and passing over the computed ones. A number the calculator drops on a
-// value cell is stored as if typed there.
+// says, within the value cells and passing over the computed ones; a key that reaches the grid while no
+// cell is typed is typed into its current cell, so that it moves the same way. A number the calculator
+// drops on a value cell is stored as if typed there.
 class GradeFicha : public QObject
 {
     Q_OBJECT
@@ -98,6 +102,10 @@ public:
     // Makes the value cell of the row (from 1) and the column current, to be edited when the grid
     // takes the focus.
     void Selecionar(int coluna, int linha);
+    // The window's commands to a cell (Ctrl with Up, Down, Home or End): the cell being typed is stored
+    // first, a refused one keeping the cursor, and the cell given the focus; to the cell being typed
+    // itself, the editing goes on where it was, what was typed kept.
+    void IrPara(int coluna, int linha);
     // Makes current the row's cell of the value column named `campo` among `nomes` (the value columns'
     // names, in order), as Selecionar does; false when `campo` names none of them.
     bool SelecionarCampo(std::span<const std::string_view> nomes, std::string_view campo, int linha);
@@ -134,13 +142,18 @@ private:
     bool CliqueRetido();
     CelulaGrade Vizinha(CelulaGrade celula, int tecla, Qt::KeyboardModifiers modificadores) const;
     bool SairPeloTab(CelulaGrade atual, CelulaGrade destino, bool recuar) const;
+    bool TeclaNaGrade(QEvent *evento);
     bool AceitaTecla(const QKeyEvent &tecla);
+    bool PodeDigitar(const QString &produzido);
+    bool PodeApagar(const QString &produzido);
     // Pastes `colado` when the rule takes it whole; otherwise the cell stays as it was.
     void Colar(const QString &colado);
     bool ColagemAceita(const QString &colado) const;
     bool Aceita(const QString &produzido, QChar caractere) const;
     bool PodeFicar(const QString &texto) const;
+    // Whether the text keeps the rule, each character after those before it, and fits a cell.
     bool TextoDaRegra(const QString &texto) const;
+    bool SegueARegra(const QString &texto) const;
     void AvisarRecusa();
     void EntrarPeloTab(Qt::FocusReason razao);
     bool Editavel(int coluna, int linha) const;
@@ -164,6 +177,9 @@ private:
     std::function<void()> m_aoEditar;
     TMsgErro m_mensagens;
     TEditorCelula *m_editor;
+    // The characters of a money value, with its sign where a column takes a loss: the rule of a grid
+    // whose sheet gives none.
+    QRegularExpression m_caracteres;
     // The value of the editing that just ended was refused: the cell is typed again.
     bool m_recusado = false;
     // The editing ended by the focus leaving the line, with its value refused: the click that took the

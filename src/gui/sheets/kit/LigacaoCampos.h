@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,11 @@ namespace zirk {
 // is followed by the field's own rules and by AoEditar (the sheet stores the item and marks itself
 // modified); a refusal shows the field's message, and a refused leaving gives the focus back. Nothing
 // that a step raises goes further than its message.
+//
+// A line reaches the item as it is typed, and is checked as it is left: a text its check refuses is
+// taken back out of the item, which holds again what it held before the typing, however the sheet is
+// left next (Tab, the tree, a command, the closing). The line keeps showing the text, to be corrected;
+// its next check reads it again.
 template<class T> class LigacaoCampos
 {
 public:
@@ -44,10 +50,16 @@ public:
         m_campos.push_back(std::make_unique<Campo>(std::move(campo)));
         Campo *ligado = m_campos.back().get();
         // A step of the control's own refused with a box (a whole code typed that has no row) leaves its
-        // text selected, for the correction typed at once to replace it.
+        // text selected, for the correction typed at once to replace it; the person has been told of that
+        // text, as a refused leaving tells it.
         if (ligado->ligar)
             ligado->ligar(&m_contexto, [this, ligado](const typename Campo::Passo &passo) {
-                Executar(*ligado, passo, [ligado] { SelecionarTextoDoCampo(*ligado->controle); });
+                Lembrar(*ligado);
+                Executar(*ligado, passo, [this, ligado] {
+                    SelecionarTextoDoCampo(*ligado->controle);
+                    m_recusado = ligado->controle;
+                    m_conteudoRecusado = Conteudo(ligado->controle);
+                });
             });
         if (ligado->sair || ligado->entrar)
             m_filtro->Observar(ligado->controle);
@@ -55,8 +67,9 @@ public:
     }
 
     // Every field shows the item, without its signals reaching the item.
-    void Mostrar(const T &item) const
+    void Mostrar(const T &item)
     {
+        m_lembrados.clear();
         for (const auto &campo : m_campos)
             campo->mostrar(item);
     }
@@ -106,24 +119,79 @@ private:
         const QString conteudo = Conteudo(campo->controle);
         QWidget *destino = QApplication::focusWidget();
         const bool paraOutroCampo = destino && destino != campo->controle && CampoDe(destino);
+        Retomar(*campo);
         if (m_recusado == campo->controle && m_conteudoRecusado == conteudo && !paraOutroCampo) {
-            Executar(*campo, campo->sair, {}, false);
-            Esquecer();
+            // Still refused, it stays told: a command that leaves the sheet twice (storing it, then
+            // closing the declaration) tells it no more than once.
+            if (Executar(
+                    *campo, campo->sair, [&] { DesfazerRecusado(*campo); }, false)) {
+                Aceitar(*campo);
+                Esquecer();
+            }
             return true;
         }
         // The focus is back on the refused control before its message shows: keys typed ahead of the
         // box, and those that come as it closes, belong to that control and never to the next one.
         const bool aceito = Executar(*campo, campo->sair, [&] {
+            DesfazerRecusado(*campo);
             m_filtro->Devolver(campo->controle);
             m_recusado = campo->controle;
             m_conteudoRecusado = conteudo;
         });
-        if (!aceito)
+        if (!aceito) {
             m_filtro->Devolver(campo->controle);
-        else if (m_recusado == campo->controle)
+            return false;
+        }
+        Aceitar(*campo);
+        if (m_recusado == campo->controle)
             Esquecer();
-        return aceito;
+        return true;
     }
+
+    // What the item held of a line before its first edit since it was last shown or accepted, and
+    // whether the item holds it again (its text refused) while the line still shows the text.
+    struct Lembrado
+    {
+        const T *item = nullptr;
+        typename Campo::Passo devolver;
+        bool devolvido = false;
+    };
+
+    // Before a line's edit reaches the item: what the item holds of it, unless an earlier edit of the
+    // same item is remembered already.
+    void Lembrar(const Campo &campo)
+    {
+        const T *item = m_atual();
+        if (!campo.lembrar || !item)
+            return;
+        Lembrado &lembrado = m_lembrados[&campo];
+        if (lembrado.item != item)
+            lembrado = {item, campo.lembrar(*item), false};
+        lembrado.devolvido = false;
+    }
+
+    // The text a refusal took out of the item goes back in, so that the check reads what the line shows.
+    void Retomar(Campo &campo)
+    {
+        const auto lembrado = m_lembrados.find(&campo);
+        if (lembrado == m_lembrados.end() || !lembrado->second.devolvido
+            || lembrado->second.item != m_atual())
+            return;
+        lembrado->second.devolvido = false;
+        Executar(campo, campo.digitado, {}, false);
+    }
+
+    // A refused text leaves the item: it holds what it held before the typing.
+    void DesfazerRecusado(Campo &campo)
+    {
+        const auto lembrado = m_lembrados.find(&campo);
+        if (lembrado == m_lembrados.end() || lembrado->second.item != m_atual())
+            return;
+        lembrado->second.devolvido = true;
+        Executar(campo, lembrado->second.devolver, {}, false);
+    }
+
+    void Aceitar(const Campo &campo) { m_lembrados.erase(&campo); }
 
     void Esquecer()
     {
@@ -205,6 +273,7 @@ private:
     // The field whose leaving was last refused with a box, and what it held then.
     QWidget *m_recusado = nullptr;
     QString m_conteudoRecusado;
+    std::map<const Campo *, Lembrado> m_lembrados;
 };
 
 } // namespace zirk

@@ -91,7 +91,7 @@ const CadastroTabelas &TFrameGenerico::Tabelas()
 
 void TFrameGenerico::Desativar()
 {
-    setFocus();
+    LevarFocoDoCampo(*this);
     TClasseStr::GravarLog(m_contexto.configuracao, "Desativando " + m_nomeFicha);
     setFocus();
     if (m_modificado)
@@ -102,16 +102,31 @@ void TFrameGenerico::Desativar()
 
 void TFrameGenerico::Guardar()
 {
+    const QPointer<QWidget> campo = CampoComFoco();
+    LevarFocoDoCampo(*this);
+    try {
+        if (m_modificado)
+            Salvar();
+    } catch (...) {
+        // A save the store refused tells it in a box: the keyboard comes back from it to the field.
+        VoltarAoCampo(campo);
+        throw;
+    }
+    // A check that refused the value has given the focus back to its field already.
+    if (window()->focusWidget() == this)
+        VoltarAoCampo(campo);
+}
+
+QWidget *TFrameGenerico::CampoComFoco() const
+{
     QWidget *foco = window()->focusWidget();
-    const QPointer<QWidget> campo = foco && isAncestorOf(foco) ? foco : nullptr;
-    setFocus();
-    if (m_modificado)
-        Salvar();
-    // A check that refused the value has given the focus back to its field already; a control the
-    // store took away (a grid's editor) leaves the focus to the sheet's first control.
-    if (window()->focusWidget() != this)
-        return;
-    QWidget *destino = campo && campo->isVisible() && campo->isEnabled() ? campo.data() : nullptr;
+    return foco && isAncestorOf(foco) ? foco : nullptr;
+}
+
+// A control the store took away (a grid's editor) leaves the focus to the sheet's first control.
+void TFrameGenerico::VoltarAoCampo(QWidget *campo)
+{
+    QWidget *destino = campo && campo->isVisible() && campo->isEnabled() ? campo : nullptr;
     if (!destino && PrimeiroControleFocavel())
         destino = m_primeiroControle;
     if (!destino)
@@ -119,8 +134,7 @@ void TFrameGenerico::Guardar()
     // The person never left the field: it is not entered again (no box that explains it, no list that
     // opens as it is entered).
     FiltroEntrada::VoltarSemEntrar(*destino);
-    destino->setFocus(Qt::ActiveWindowFocusReason);
-    SelecionarTextoDoCampo(*destino);
+    DevolverFocoAoCampo(*destino, Qt::ActiveWindowFocusReason);
 }
 
 void TFrameGenerico::FocarCampoPendente(const Pendencia &pendencia, const CamposPendencia &campos)

@@ -61,6 +61,11 @@ public:
     // whole text selected, as after a command's window. A command that works on the open declaration
     // (prints it, checks it, converts it) works on what the sheet stored.
     void Guardar();
+    // The field of the sheet that has the window's focus, or none.
+    QWidget *CampoComFoco() const;
+    // The keyboard back in the field the person was typing in (else the sheet's first control), its
+    // whole text selected, without entering it again: the person never left it.
+    void VoltarAoCampo(QWidget *campo);
     // The message boxes of the sheet's context.
     const TMsgErro &Mensagens() const { return m_contexto.mensagens; }
     void SetPrimeiroControle(QWidget *controle) { m_primeiroControle = controle; }

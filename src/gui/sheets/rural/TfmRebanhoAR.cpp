@@ -83,20 +83,19 @@ TfmRebanhoAR::TfmRebanhoAR(const ContextoFicha &contexto, QWidget *pai)
 
 bool TfmRebanhoAR::AceitaCaractere(const QString &produzido, QChar caractere)
 {
-    // Taking characters away never gives a text the rules forbid: a count can always be corrected; nor
-    // does a thousands point, which a person writes as the count reads ("1.000.000").
-    if (caractere == QLatin1Char('\b') || caractere == QLatin1Char('.'))
-        return true;
     constexpr int Cheia = 12;
     // The points are no part of what the count holds.
     QString contagem = produzido;
     contagem.remove(QLatin1Char('.'));
-    // What the cell held around the key, a selection typed over already gone.
+    const qsizetype virgula = contagem.indexOf(QLatin1Char(','));
+    // A thousands point is written as the count reads ("1.000.000"), never among its decimals.
+    if (caractere == QLatin1Char('.'))
+        return virgula < 0;
+    // What the cell holds before the character.
     const qsizetype antes = contagem.size() - 1;
     if (caractere == QLatin1Char(','))
         return contagem.count(QLatin1Char(',')) == 1 && antes < Cheia;
     const bool digito = caractere >= QLatin1Char('0') && caractere <= QLatin1Char('9');
-    const qsizetype virgula = contagem.indexOf(QLatin1Char(','));
     const qsizetype inteiros = virgula < 0 ? contagem.size() : virgula;
     return digito && inteiros <= DigitosInteiros && antes < Cheia;
 }

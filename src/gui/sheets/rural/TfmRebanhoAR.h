@@ -18,10 +18,9 @@ public:
 
     void Atualizar() override;
 
-    // Whether a character typed (Backspace as '\b') may give a herd cell the text `produzido`, the one
-    // the key leaves in it (a selection typed over): '.' and Backspace always; digits and ',' while the
-    // cell held at most 11 characters besides, its thousands points left out; one ',' only; and no digit
-    // that would give the count a ninth integer digit.
+    // Whether `caractere` may end `produzido`, a herd cell's text up to it (DescricaoGrade::aceitaCaractere):
+    // '.' before the comma; digits and ',' while the text before it holds at most 11 characters, its
+    // thousands points left out; one ',' only; and no digit that would give the count a ninth integer digit.
     static bool AceitaCaractere(const QString &produzido, QChar caractere);
 
     TXStringGrid *sgARRebanho = Tabela();

@@ -26,7 +26,7 @@ constexpr const char *DVAgenciaExterior = "6";
 
 QLineEdit *Linha(const std::string &nome, int tamanho)
 {
-    return NovosControles::Linha(nome.c_str(), tamanho);
+    return NovosControles::LinhaDeNumero(nome.c_str(), tamanho);
 }
 
 } // namespace

@@ -172,20 +172,17 @@ void TfmRendaVariavelPlanilha::ExcluirLinha()
 
 void TfmRendaVariavelPlanilha::IrParaFim()
 {
-    Grade().Concluir();
-    Grade().Selecionar(Dezembro, UltimaLinha);
+    Grade().IrPara(Dezembro, UltimaLinha);
 }
 
 void TfmRendaVariavelPlanilha::IrParaPrimeiraLinha()
 {
-    Grade().Concluir();
-    Grade().Selecionar(sgRendimentos->Col(), 1);
+    Grade().IrPara(sgRendimentos->Col(), 1);
 }
 
 void TfmRendaVariavelPlanilha::IrParaUltimaLinha()
 {
-    Grade().Concluir();
-    Grade().Selecionar(sgRendimentos->Col(), UltimaLinha);
+    Grade().IrPara(sgRendimentos->Col(), UltimaLinha);
 }
 
 } // namespace zirk

@@ -100,7 +100,7 @@ TEST_F(TFMDependentesTest, CPFPedidoPelaRelacaoEIdade)
 }
 
 // The declarant's own CPF is refused and taken out of the field and of the dependant; another
-// invalid CPF is refused but kept as typed.
+// invalid CPF is refused and kept in the field, to be corrected, while the dependant keeps what it held.
 TEST_F(TFMDependentesTest, CPFRecusado)
 {
     Abrir();
@@ -109,7 +109,8 @@ TEST_F(TFMDependentesTest, CPFRecusado)
     EXPECT_EQ(ficha->Atual()->GetCPF(), "");
     EXPECT_EQ(TClasseStr::RetirarMascara(ficha->meCPF->text().toStdString()), "");
     Preencher(ficha->meCPF, "12345678901", ficha->meData);
-    EXPECT_EQ(ficha->Atual()->GetCPF(), "12345678901");
+    EXPECT_EQ(ficha->Atual()->GetCPF(), "");
+    EXPECT_EQ(TClasseStr::RetirarMascara(ficha->meCPF->text().toStdString()), "12345678901");
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
     EXPECT_EQ(mensagens->pedidos[0].texto,
               "Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante.");

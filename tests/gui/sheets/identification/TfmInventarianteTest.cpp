@@ -59,7 +59,8 @@ TEST_F(TfmInventarianteTest, CpfInvalidoOuDoContribuinte)
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_NE(mensagens->pedidos[0].texto.find("O CPF do Inventariante não pode ser o mesmo do Contribuinte"),
               std::string::npos);
-    EXPECT_EQ(ficha->Registro()->GetCPFInventariante(), "");
+    // Refused, the CPF typed is not what the sheet keeps: it holds the one it held before.
+    EXPECT_EQ(ficha->Registro()->GetCPFInventariante(), "52998224700");
     EXPECT_TRUE(ficha->meCPFInventariante->hasFocus());
 
     mensagens->pedidos.clear();

@@ -1,8 +1,10 @@
 #include "gui/sheets/kit/GradeFicha.h"
+#include "TeclasNoControle.h"
 #include "common/base/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
+#include "gui/sheets/rural/TfmRebanhoAR.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +15,8 @@
 
 #include <array>
 #include <functional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace zirk::teste {
@@ -70,13 +74,37 @@ struct Mes
     double imposto = 0;
 };
 
+// A sheet's grid in a window of its own, shown with the focus in it; the boxes it asks for are kept.
+class GradeNaJanela : public ::testing::Test
+{
+protected:
+    void Montar(
+        DescricaoGrade descricao, std::function<void()> aoEditar = [] {})
+    {
+        AplicacaoQt::Garantir();
+        grade = new TXStringGrid(&janela);
+        grade->setGeometry(0, 0, 400, 400);
+        ficha = new GradeFicha(grade, std::move(descricao), std::move(aoEditar), caixas);
+        ficha->Mostrar();
+        janela.resize(400, 420);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        grade->setFocus();
+    }
+
+    MensagensGravadas mensagens;
+    const TMsgErro caixas = mensagens;
+    QWidget janela;
+    TXStringGrid *grade = nullptr;
+    GradeFicha *ficha = nullptr;
+};
+
 // A month grid of a typed column and a computed one, with the totals, shown with the focus in it.
-class GradeDosMesesTest : public ::testing::Test
+class GradeDosMesesTest : public GradeNaJanela
 {
 protected:
     GradeDosMesesTest()
     {
-        AplicacaoQt::Garantir();
         meses[2].imposto = 10;
         const std::function<Mes *(int)> mes = [this](int numero) {
             return &meses[numero - 1];
@@ -86,15 +114,7 @@ protected:
             {ColunaGrade::De<Mes>("Rendimento", mes, &Mes::GetRendimento, &Mes::SetRendimento),
              ColunaGrade::De<Mes>("Imposto", mes, &Mes::GetImposto)},
             QStringLiteral("Total")};
-        grade = new TXStringGrid(&janela);
-        grade->setGeometry(0, 0, 300, 400);
-        ficha = new GradeFicha(
-            grade, descricao, [this] { ++edicoes; }, caixas);
-        ficha->Mostrar();
-        janela.resize(300, 420);
-        janela.show();
-        QApplication::setActiveWindow(&janela);
-        grade->setFocus();
+        Montar(std::move(descricao), [this] { ++edicoes; });
     }
 
     // The text stored in the month's cell of the typed column as leaving the cell stores it; whether it
@@ -113,11 +133,6 @@ protected:
 
     std::array<Mes, 12> meses {};
     int edicoes = 0;
-    MensagensGravadas mensagens;
-    const TMsgErro caixas = mensagens;
-    QWidget janela;
-    TXStringGrid *grade = nullptr;
-    GradeFicha *ficha = nullptr;
 };
 
 // A typed value reaches its month through the setter and the total follows; text that is no number
@@ -178,8 +193,9 @@ TEST(GradeFichaTest, CabeNaCelula)
 
 // A grid whose sheet has its own rule for what is typed (the herd's counts, the months of incomes from
 // individuals) holds to it the edits that come with no key it sees: the context menu's "Colar", the
-// middle button's paste, a drop. A text the rule refuses leaves the cell as it was; a shorter one is
-// always taken, so that a value the rule would not take, stored otherwise, can still be corrected.
+// middle button's paste, a drop. A text the rule refuses leaves the cell as it was, however short (a
+// count pasted over a longer one, a loss over a larger amount); a value the rule would not take, stored
+// otherwise, can still be corrected.
 TEST(GradeFichaTest, EdicaoSemTeclaJulgadaPelaRegra)
 {
     AplicacaoQt::Garantir();
@@ -222,6 +238,150 @@ TEST(GradeFichaTest, EdicaoSemTeclaJulgadaPelaRegra)
     linha->backspace();
     EXPECT_EQ(linha->text().toStdString(), "123456789")
         << "a stored value the rule refuses is still corrected";
+
+    linha->setText("12345678");
+    linha->selectAll();
+    QApplication::clipboard()->setText("-150");
+    linha->paste();
+    EXPECT_EQ(linha->text().toStdString(), "12345678") << "a shorter text the rule refuses";
+}
+
+// A grid of one column of values, with a loss taken where the column says, shown with the focus in it;
+// keys handed to the line that edits its cells.
+class GradeComTeclasTest : public GradeNaJanela
+{
+protected:
+    void Montar(bool negativos, std::function<bool(const QString &, QChar)> regra = {})
+    {
+        DescricaoGrade descricao;
+        descricao.rotulos = {ColunaRotulos::Meses()};
+        for (auto *valores : {&primeira, &segunda}) {
+            ColunaGrade coluna {"Valor", [valores](int linha) { return (*valores)[linha - 1]; },
+                                [valores](int linha, double valor) {
+                                    (*valores)[linha - 1] = valor;
+                                }};
+            coluna.negativos = negativos;
+            descricao.colunas.push_back(coluna);
+        }
+        descricao.aceitaCaractere = std::move(regra);
+        GradeNaJanela::Montar(std::move(descricao));
+    }
+
+    QLineEdit *Linha() const { return ficha->Editor()->Linha(); }
+    std::pair<int, int> Cursor() const { return {grade->Col(), grade->Row()}; }
+
+    std::array<double, 12> primeira {};
+    std::array<double, 12> segunda {};
+};
+
+// The longest value a cell holds, 11 integer digits and 2 decimals with its points and its sign, is
+// shown whole in the cell's line, and walking through the cell any number of times stores it unchanged;
+// typed or pasted with its points it is taken whole too.
+TEST_F(GradeComTeclasTest, ValorMaisLongoAtravessaACelula)
+{
+    primeira[0] = 12345678901.23;
+    segunda[0] = -12345678901.99;
+    Montar(true);
+    for (int volta = 0; volta < 3; ++volta) {
+        EXPECT_EQ(Linha()->text().toStdString(), "12.345.678.901,23");
+        Tecla(Linha(), Qt::Key_Tab);
+        EXPECT_EQ(Linha()->text().toStdString(), "-12.345.678.901,99");
+        Tecla(Linha(), Qt::Key_Tab, Qt::ShiftModifier);
+    }
+    EXPECT_DOUBLE_EQ(primeira[0], 12345678901.23);
+    EXPECT_DOUBLE_EQ(segunda[0], -12345678901.99);
+
+    Tecla(Linha(), Qt::Key_Down);
+    Digitar(Linha(), "-1.234.567.890,12");
+    Tecla(Linha(), Qt::Key_Down);
+    QApplication::clipboard()->setText("98.765.432.109,87");
+    Tecla(Linha(), Qt::Key_V, Qt::ControlModifier);
+    Tecla(Linha(), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(primeira[1], -1234567890.12);
+    EXPECT_DOUBLE_EQ(primeira[2], 98765432109.87);
+    EXPECT_TRUE(mensagens->pedidos.empty());
+}
+
+// Escape gives the cell's stored text back, selected, and the editing goes on: a digit typed then
+// replaces it and an undo gives it back, never an empty cell; Tab walks on to the next value cell.
+TEST_F(GradeComTeclasTest, EscDevolveOGuardadoEAEdicaoSegue)
+{
+    primeira[0] = 2520;
+    Montar(false);
+    Digitar(Linha(), "777");
+    Tecla(Linha(), Qt::Key_Escape);
+    EXPECT_TRUE(ficha->Editor()->Editando());
+    EXPECT_EQ(Linha()->text().toStdString(), "2.520,00");
+    Digitar(Linha(), "9");
+    Tecla(Linha(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Linha()->text().toStdString(), "2.520,00");
+    Tecla(Linha(), Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(primeira[0], 2520);
+    EXPECT_EQ(Cursor(), std::make_pair(2, 1));
+}
+
+// A key that comes to the grid while no cell is typed (the editing ended as the sheet was shown again)
+// walks as from the editor: never into the months' column, nor to the first row by the grid's own Home.
+TEST_F(GradeComTeclasTest, TeclaNaGradeSemEdicaoAndaComoDoEditor)
+{
+    Montar(false);
+    ficha->Selecionar(2, 3);
+    ficha->Concluir();
+    ASSERT_FALSE(ficha->Editor()->Editando());
+    Tecla(grade, Qt::Key_Tab);
+    EXPECT_EQ(Cursor(), std::make_pair(1, 4));
+    ficha->Concluir();
+    Tecla(grade, Qt::Key_Home);
+    EXPECT_EQ(Cursor(), std::make_pair(1, 4));
+    ficha->Concluir();
+    Tecla(grade, Qt::Key_5, Qt::NoModifier, "5");
+    Tecla(Linha(), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(primeira[3], 5);
+}
+
+// Left and Right leave a typed cell at once, wherever the caret stands.
+TEST_F(GradeComTeclasTest, SetasSaemDaCelulaDigitada)
+{
+    Montar(false);
+    ficha->Selecionar(2, 1);
+    Digitar(Linha(), "1000");
+    Tecla(Linha(), Qt::Key_Left);
+    EXPECT_EQ(Cursor(), std::make_pair(1, 1));
+    Digitar(Linha(), "300");
+    Tecla(Linha(), Qt::Key_Right);
+    EXPECT_EQ(Cursor(), std::make_pair(2, 1));
+    EXPECT_DOUBLE_EQ(segunda[0], 1000);
+    EXPECT_DOUBLE_EQ(primeira[0], 300);
+}
+
+// Ctrl+Backspace that would take the decimal comma away and leave the decimals behind it is refused:
+// the digits never gain a hundredfold. A word that takes the decimals along, or leaves the comma, goes.
+TEST_F(GradeComTeclasTest, PalavraApagadaNaoMudaAEscala)
+{
+    Montar(false);
+    const std::tuple<const char *, int, const char *> casos[]
+        = {{"1234,56", 5, "1234,56"}, {"1234,56", 7, "1234,"}, {"1234,56", 4, ",56"}};
+    for (const auto &[texto, cursor, fica] : casos) {
+        Linha()->setText(texto);
+        Linha()->setCursorPosition(cursor);
+        Tecla(Linha(), Qt::Key_Backspace, Qt::ControlModifier);
+        EXPECT_EQ(Linha()->text().toStdString(), fica) << texto << " at " << cursor;
+    }
+}
+
+// The herd's rule judges the characters taken away too: Backspace on the comma of a full count would give
+// it a ninth integer digit and is refused; a point is never taken among the decimals.
+TEST_F(GradeComTeclasTest, RebanhoSemNonoDigitoNemPontoNosDecimais)
+{
+    Montar(false, &TfmRebanhoAR::AceitaCaractere);
+    Linha()->setText("12345678,5");
+    Linha()->setCursorPosition(9);
+    Tecla(Linha(), Qt::Key_Backspace);
+    EXPECT_EQ(Linha()->text().toStdString(), "12345678,5");
+    Linha()->setText("1,5");
+    Linha()->end(false);
+    Digitar(Linha(), ".");
+    EXPECT_EQ(Linha()->text().toStdString(), "1,5");
 }
 
 } // namespace

@@ -216,9 +216,9 @@ TEST_F(TfmRebanhoARTest, PendenciaFocaACelula)
 namespace zirk::teste {
 namespace {
 
-// The keys a herd cell takes, judged on the text the key leaves in it: at most 12 characters of digits
-// and one comma, the points left out (points always, as thousands marks), and no ninth integer digit.
-// A count selected whole, as the arrows leave it, is typed over, and Backspace always passes.
+// The characters a herd cell takes, each judged on the text up to it: at most 12 characters of digits
+// and one comma, the points left out (points as thousands marks, never among the decimals), and no
+// ninth integer digit. A count selected whole, as the arrows leave it, is typed over.
 TEST(TfmRebanhoARTeclas, CaracteresAceitos)
 {
     struct Caso
@@ -234,7 +234,6 @@ TEST(TfmRebanhoARTeclas, CaracteresAceitos)
         {"12345678", false, '9', false},
         {"12345678", false, ',', true},
         {"12345678", false, '.', true},
-        {"12345678", false, '\b', true},
         {"1.000.00", false, '0', true},
         {"12.345,6", false, '7', true},
         {"1234567,", false, '5', true},
@@ -242,28 +241,24 @@ TEST(TfmRebanhoARTeclas, CaracteresAceitos)
         {"12.345.678", false, ',', true},
         {"12.345.678,9", false, '0', true},
         {"1.000,00", true, '5', true},
-        {"1.000,00", true, '\b', true},
         {"9.999,99", true, ',', true},
         {"12345678,12", false, '3', true},
         {"12345678,123", false, '4', false},
         {"12345678,123", false, ',', false},
-        {"12345678,123", false, '\b', true},
-        {"12345678,123", false, '.', true},
+        {"12345678,123", false, '.', false},
+        {"1,5", false, '.', false},
+        {"1.000", false, '.', true},
         {"12345678,123", true, '4', true},
         {"1,5", false, ',', false},
         {"12", false, 'a', false},
         {"12", false, '-', false},
-        {"123", false, '\b', true},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::string(caso.celula) + (caso.selecionada ? " selected" : "") + " + "
                      + caso.caractere);
         // The text the key leaves at the end of the cell, or in place of the whole cell selected.
         QString produzido = caso.selecionada ? QString() : QString::fromUtf8(caso.celula);
-        if (caso.caractere == '\b')
-            produzido.chop(1);
-        else
-            produzido += QLatin1Char(caso.caractere);
+        produzido += QLatin1Char(caso.caractere);
         EXPECT_EQ(TfmRebanhoAR::AceitaCaractere(produzido, QChar(caso.caractere)), caso.aceito);
     }
 }

@@ -1,0 +1,219 @@
+// The declaration's lock taken by another program while a value is typed here: the program's next save is
+// refused. Every way of closing the declaration (its own command, the commands that close it first, the
+// conversion, the program's end by its menu, by Alt+F4 and by the window manager) then asks whether to
+// close it all the same. Enter (or Escape) keeps it open, and the keys typed at once go back into the field
+// the person was in, its text selected; "Sim" offers to keep what is on the screen in a backup copy, whose
+// file the program names, and which the restore brings back once the other program is done.
+#include "CaixaPreta.h"
+#include "common/store/DonoDaTrava.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace zirk::caixapreta {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Cpf = "11144477735";
+constexpr const char *Pergunta = "Deseja fechar a declaração assim mesmo?";
+constexpr const char *OfertaDaCopia = "numa cópia de segurança";
+constexpr const char *CopiaGuardada = "foi guardado na cópia de segurança";
+// Typed into "01. Imposto complementar" before the first closing, and over it once the closing was kept
+// back; the backup copy writes the second as its 13 digits with the cents.
+constexpr const char *Primeiro = "1111";
+constexpr const char *Segundo = "4321,09";
+constexpr const char *SegundoNaCopia = "0000000432109";
+
+class FechamentoRecusado;
+
+// A way of closing the declaration: `fechar` types its keys up to its question, which comes then; after
+// the question's "Sim" and the copy, `depois` answers what the closing goes on to.
+struct Fechamento
+{
+    const char *nome;
+    std::function<void(FechamentoRecusado &)> fechar;
+    std::function<void(FechamentoRecusado &)> depois;
+    // The question is read before it is answered: it comes while the command holds the keys typed ahead
+    // (it closes the declaration first, or converts it), or after the window manager has handed the
+    // program the closing, which no key of the program's opens.
+    bool lida;
+    // The program ends.
+    bool encerra;
+};
+
+void PrintTo(const Fechamento &fechamento, std::ostream *saida)
+{
+    *saida << fechamento.nome;
+}
+
+class FechamentoRecusado : public CaixaPreta, public ::testing::WithParamInterface<Fechamento>
+{
+public:
+    using CaixaPreta::Caixa;
+    using CaixaPreta::FecharPeloGerente;
+    using CaixaPreta::TeclaDoGerente;
+    using CaixaPreta::Teclas;
+
+protected:
+    fs::path Trava() const { return Pasta() / "Dados" / Cpf / ".bloqueio"; }
+
+    // Another program takes the declaration (its lock names a live process, the test's own): the lock
+    // the program wrote is written over.
+    void OutroProgramaTomaATrava()
+    {
+        if (!EsperarAte([this] { return fs::exists(Trava()); }, std::chrono::seconds(15)))
+            Falhar("the program took no lock of the declaration");
+        std::ofstream(Trava(), std::ios::trunc) << teste::TravaDesteProcesso();
+    }
+
+    // The other program is done with the declaration.
+    void OutroProgramaSolta() { fs::remove(Trava()); }
+
+    // The question of the closing, answered by `resposta`: at once, or once read.
+    void Perguntado(const std::string &resposta)
+    {
+        if (GetParam().lida)
+            CaixaLida(Pergunta, resposta);
+        else
+            Caixa(Pergunta, resposta);
+    }
+
+    // "Sim", then the copy kept (the offer's default), and the box that tells where.
+    void FecharComACopia()
+    {
+        Perguntado("Alt+S");
+        CaixaLida(OfertaDaCopia, "Return");
+        CaixaLida(CopiaGuardada, "Return");
+    }
+
+    // The copy's file as the box named it.
+    fs::path CopiaNomeada()
+    {
+        std::string texto = TextoDaCaixa(CopiaGuardada);
+        std::erase(texto, '\n');
+        const size_t inicio = texto.find('/');
+        const size_t fim = texto.find(".DBK");
+        if (inicio == std::string::npos || fim == std::string::npos)
+            Falhar("the box names no copy: " + texto);
+        return texto.substr(inicio, fim + 4 - inicio);
+    }
+
+    // The copy restored as a person restores it, once the other program is done: the declaration's file
+    // holds what was typed.
+    void Restaurar(const fs::path &copia)
+    {
+        OutroProgramaSolta();
+        Etapa("restauracao da copia");
+        Teclas("Ctrl+T");
+        Caixa("Restauração de cópia", [&] {
+            Digitar(copia.string());
+            Teclas("Return");
+        });
+        CaixaLida("Deseja continuar", "Alt+S");
+        Caixa("Restauração realizada com sucesso");
+        ConferirNoDisco({{"DadosDeclaracao/Completa", "ImpostoComplementar", "4321,09"}});
+    }
+};
+
+// The keys of a command that closes the declaration first, "&Sim" to that.
+std::function<void(FechamentoRecusado &)> FechandoAntes(const char *atalho)
+{
+    return [=](FechamentoRecusado &t) {
+        t.Teclas(atalho);
+        t.Caixa("fechar a atual", "Alt+S");
+    };
+}
+
+// The window a command opens once the declaration has closed, left by Escape.
+std::function<void(FechamentoRecusado &)> Janela(const char *janela)
+{
+    return [=](FechamentoRecusado &t) {
+        t.Caixa(janela, "Escape");
+    };
+}
+
+void Nada(FechamentoRecusado &) { }
+
+const Fechamento Fechamentos[] = {
+    {"Fechar",
+     [](FechamentoRecusado &t) {
+         t.Teclas("Alt+D");
+         t.Teclas("F");
+     },
+     Nada, false, false},
+    {"Abrir", FechandoAntes("Ctrl+A"), Janela("Abrir declaração"), true, false},
+    {"Nova", FechandoAntes("Ctrl+N"),
+     [](FechamentoRecusado &t) {
+         t.Caixa("Importação de dados", "Alt+N");
+         t.Caixa("Nova declaração", "Escape");
+     },
+     true, false},
+    {"Restaurar", FechandoAntes("Ctrl+T"), Janela("Restauração de cópia"), true, false},
+    // The conversion's question cancelled, the declaration is opened again: the other program holds it.
+    {"Converter",
+     [](FechamentoRecusado &t) {
+         t.Teclas("Alt+T");
+         t.Teclas("V");
+     },
+     [](FechamentoRecusado &t) {
+         t.Caixa("Na conversão da declaração", "Escape");
+         t.Caixa("aberta em outro programa");
+     },
+     true, false},
+    {"Sair",
+     [](FechamentoRecusado &t) {
+         t.Teclas("Alt+D");
+         t.Teclas("S");
+     },
+     Nada, false, true},
+    {"AltF4", [](FechamentoRecusado &t) { t.TeclaDoGerente("Alt+F4"); }, Nada, true, true},
+    {"PeloGerente", [](FechamentoRecusado &t) { t.FecharPeloGerente(); }, Nada, true, true},
+};
+
+// The closing asked twice: Enter (Escape for the close command) keeps the declaration open and the value
+// typed at once replaces the one in the field; "Sim" then keeps the copy, which holds that value, and
+// closes.
+TEST_P(FechamentoRecusado, PerguntaEGuardaACopia)
+{
+    const Fechamento &fechamento = GetParam();
+    CriarDeclaracao(Cpf, "MARIA DA SILVA", Modelo::Completa);
+    ConferirNoDisco({{"IdDeclaracao", "CPF", Cpf}});
+    Ficha(ImpostoPago, "imposto pago");
+    Digitar(Primeiro);
+    OutroProgramaTomaATrava();
+
+    Etapa("fechamento desistido");
+    fechamento.fechar(*this);
+    Perguntado(std::string(fechamento.nome) == "Fechar" ? "Escape" : "Return");
+    Digitar(Segundo);
+    ConferirCaixas();
+    EXPECT_TRUE(TextoDaCaixa(Pergunta).find("aberta em outro programa") != std::string::npos)
+        << TextoDaCaixa(Pergunta);
+
+    Etapa("fechamento com a copia");
+    fechamento.fechar(*this);
+    FecharComACopia();
+    fechamento.depois(*this);
+    if (fechamento.encerra)
+        FimDoPrograma();
+    ConferirCaixas();
+    const fs::path copia = CopiaNomeada();
+    EXPECT_TRUE(fs::equivalent(copia.parent_path().parent_path(), Pasta() / "COPIAS")) << copia;
+    EXPECT_NE(Ler(copia).find(SegundoNaCopia), std::string::npos) << copia << " keeps not what was typed";
+    // Nothing of what was typed here went over the other program's files.
+    EXPECT_EQ(Ler(ArquivoDaDeclaracao()).find("ImpostoComplementar=\"1111"), std::string::npos);
+    if (!fechamento.encerra)
+        Restaurar(copia);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminho, FechamentoRecusado, ::testing::ValuesIn(Fechamentos),
+                         [](const ::testing::TestParamInfo<Fechamento> &parametro) {
+                             return parametro.param.nome;
+                         });
+
+} // namespace
+} // namespace zirk::caixapreta
