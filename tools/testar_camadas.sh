@@ -6,27 +6,28 @@ set -euo pipefail
 VERIFICAR="$(cd "$(dirname "$0")" && pwd)/verificar_camadas.sh"
 
 # One row per rule: a file of the scratch tree under src/ | the header it includes, or the whole include
-# line when it starts with "#" or a blank | what the check must say. The rows that pass show the check
-# is no wall that refuses everything.
+# line when it starts with "#" or a blank | what the check must say ("sozinho": the file is refused
+# where it stands, with no include of its own). The rows that pass show the check is no wall that
+# refuses everything.
 REGRAS=(
     "operations/Rascunho.cpp|printing/text/ImpTexto.h|falha"
     "operations/imports/Rascunho.cpp|printing/receipt/TfrImpressaoReciboRB.h|falha"
     "gui/sheets/Rascunho.cpp|gui/mainwindow/TFMPrincipal.h|falha"
     "gui/operations/Rascunho.cpp|gui/mainwindow/TFMPrincipal.h|falha"
-    "gui/Rascunho.cpp|gui/mainwindow/TFMPrincipal.h|falha"
+    "gui/notices/Rascunho.cpp|gui/mainwindow/TFMPrincipal.h|falha"
     "gui/mainwindow/Rascunho.cpp|gui/mainwindow/TFMPrincipal.h|falha"
     "gui/common/Rascunho.cpp|gui/mainwindow/ServicosPrograma.h|falha"
     "gui/mainwindow/Rascunho.cpp|gui/mainwindow/ServicosPrograma.h|passa"
-    "gui/Rascunho.cpp|store/core/ERepositorioXMLError.h|falha"
+    "gui/common/Rascunho.cpp|store/core/ERepositorioXMLError.h|falha"
     "gui/sheets/Rascunho.h|store/core/IRepositorioZirkXML.h|falha"
-    "gui/Rascunho.cpp|facade/FabricaZirk.h|falha"
+    "gui/common/Rascunho.cpp|facade/FabricaZirk.h|falha"
     "gui/operations/Rascunho.cpp|facade/FachadaZirk.h|falha"
     "operations/Rascunho.cpp|facade/FabricaZirk.h|falha"
     "gui/mainwindow/AplicacaoZirk.cpp|gui/mainwindow/TFMPrincipal.h|passa"
     "gui/mainwindow/AplicacaoZirk.cpp|facade/FabricaZirk.h|passa"
     "gui/sheets/Rascunho.cpp|facade/IFachadaZirk.h|passa"
     "operations/Rascunho.cpp|store/core/ERepositorioXMLError.h|passa"
-    "gui/Rascunho.cpp|#include <gui/mainwindow/TFMPrincipal.h>|falha"
+    "gui/notices/Rascunho.cpp|#include <gui/mainwindow/TFMPrincipal.h>|falha"
     "model/Rascunho.h|#include <store/core/IRepositorioZirkXML.h>|falha"
     "operations/Rascunho.cpp|#  include \"printing/text/ImpTexto.h\"|falha"
     "gui/sheets/Rascunho.cpp|#include  \"gui/mainwindow/TFMPrincipal.h\"|falha"
@@ -45,7 +46,8 @@ REGRAS=(
     "gui/operations/Rascunho.cpp|gui/printing/TfrImpressao.h|falha"
     "gui/printing/Rascunho.cpp|gui/mainwindow/CatalogoFichas.h|falha"
     "gui/semlugar/Rascunho.cpp|gui/common/AjudaZirk.h|falha"
-    "gui/Rascunho.cpp|gui/controls/TGridBox.h|falha"
+    "gui/Rascunho.cpp||sozinho"
+    "gui/Rascunho.h||sozinho"
     "gui/common/Rascunho.cpp|gui/Rascunho.h|falha"
     "gui/sheets/Rascunho.hpp|gui/mainwindow/TFMPrincipal.h|falha"
     "gui/controls/Rascunho.inl|gui/common/AjudaZirk.h|falha"
@@ -56,8 +58,12 @@ REGRAS=(
     "gui/sheets/rural/Rascunho.cpp|gui/imports/FMImportacaoAtividadeRural.h|passa"
     "gui/operations/Rascunho.cpp|gui/pending/FmPendenciaU.h|passa"
     "gui/printing/Rascunho.cpp|gui/operations/TfrListaIdDeclaracoes.h|passa"
-    "gui/Rascunho.cpp|#include <QWidget>|passa"
+    "gui/controls/Rascunho.cpp|#include <QWidget>|passa"
     "model/Rascunho.cpp|#include <vector>|passa"
+    "model/common/Rascunho.cpp|#include <emmintrin.h>|passa"
+    "model/declaration/Rascunho.h|#include <pugixml.hpp>|falha"
+    "model/common/Rascunho.cpp|#include <unistd.h>|falha"
+    "model/tables/Rascunho.inl|#include <zlib.h>|falha"
     "base/Rascunho.cpp|model/common/IdDeclaracao.h|falha"
     "base/settings/Rascunho.h|store/core/IRepositorioZirkXML.h|falha"
     "base/text/Rascunho.cpp|#include <model/common/Excecoes.h>|falha"
@@ -77,6 +83,13 @@ for regra in "${REGRAS[@]}"; do
     mkdir -p "$RASCUNHO/src/$(dirname "$relativo")"
     arquivo="$RASCUNHO/src/$relativo"
     echo '#include "base/text/Texto.h"' >"$arquivo"
+    if [ "$esperado" = sozinho ]; then
+        if saida="$("$VERIFICAR" "$RASCUNHO/src" 2>&1)" || ! grep -q "$(basename "$relativo")" <<<"$saida"; then
+            echo "A verificação de camadas aceitou '$relativo' onde ele está: $saida" >&2
+            falhas=1
+        fi
+        continue
+    fi
     if ! "$VERIFICAR" "$RASCUNHO/src" >/dev/null 2>&1; then
         echo "Sem a inclusão, '$relativo' deveria passar na verificação de camadas." >&2
         falhas=1

@@ -59,6 +59,14 @@ for camada in base model store facade; do
         falhas=1
     fi
 done
+# The model is the program's own rules over the standard library: between angle brackets it includes
+# only the standard library's headers (names without an extension) and the compiler's vector
+# intrinsics, never a library such as the store's XML reader or the system's calls.
+if [ -d model ] && grep -rnE '#include <' model "${FONTES[@]}" \
+    | grep -vE '^[^:]+:[0-9]+:#include <([a-z_]+|[a-z]*intrin\.h)>'; then
+    echo "O modelo (src/model) só inclui, entre <>, a biblioteca padrão do C++." >&2
+    falhas=1
+fi
 # The base knows nothing of the program above it: it includes only itself (and the standard library).
 if [ -d base ] && grep -rnE '#include "' base "${FONTES[@]}" | grep -vE '^base/[^:]*:[0-9]+:#include "base/'; then
     echo "A base (src/base) só pode incluir a si mesma." >&2
@@ -75,6 +83,13 @@ fi
 # the calculator, the notices, the import dialogs the sheets offer, the sheets' kit, the sheets, the
 # pending issues, the dialogs of the operations, the print dialog and the main window. A room includes
 # itself and the rooms below it; a room not in the order is refused until it is given its place.
+# Every file of the windows lives in a room: one in the gui folder itself would stand outside the
+# order, whatever it includes.
+if [ -d gui ] && find gui -maxdepth 1 -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.cpp' \) \
+    | grep .; then
+    echo "Um arquivo de gui mora numa das salas, nunca na própria pasta gui." >&2
+    falhas=1
+fi
 SALAS_GUI="keyboard controls common calculator notices imports sheets/kit sheets pending operations printing mainwindow"
 posicao_da_sala() {
     local caminho="$1" posicao=0 sala

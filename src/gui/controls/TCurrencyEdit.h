@@ -33,7 +33,6 @@ public:
     void SetMaxLength(int tamanho) { m_maxLength = tamanho; }
     int DecimalPlaces() const { return m_casas; }
     void SetDecimalPlaces(int casas);
-    bool SomentePositivo() const { return m_somentePositivo; }
     void SetSomentePositivo(bool somente) { m_somentePositivo = somente; }
     bool ZeroEmpty() const { return m_zeroVazio; }
     void SetZeroEmpty(bool vazio);

@@ -30,8 +30,6 @@ public:
     ~TGridBox() override;
 
     void SetDropDownCols(int colunas);
-    int DropDownCols() const { return m_colunas; }
-    void SetDropDownRows(int linhas) { m_linhasVisiveis = std::max(1, linhas); }
     void SetColWidth(int coluna, int largura);
     int ColWidth(int coluna) const;
 

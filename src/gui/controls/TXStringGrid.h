@@ -70,7 +70,6 @@ public:
     void SetEditing(bool permitir);
     bool Editing() const { return m_edicao; }
     void SetAlwaysShowEditor(bool sempre);
-    bool AlwaysShowEditor() const { return m_sempreEditor; }
 
     TCellEditor *EditorAtivo() const { return m_editorAtivo; }
     int ColunaEditada() const { return m_colunaEditada; }

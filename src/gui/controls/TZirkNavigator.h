@@ -35,7 +35,6 @@ public:
     explicit TZirkNavigator(QWidget *pai = nullptr);
 
     void SetVisibleButtons(const std::set<TNavigateBtn> &visiveis);
-    const std::set<TNavigateBtn> &VisibleButtons() const { return m_visiveis; }
     // Line i is the hint of button i; an empty or missing line leaves the button without one.
     void SetHints(const QStringList &dicas);
     QToolButton *Botao(TNavigateBtn botao) const { return m_botoes[botao]; }

@@ -34,13 +34,6 @@ RepositorioGanhosCapitalXML::RepositorioGanhosCapitalXML(std::shared_ptr<IReposi
 {
 }
 
-RepositorioGanhosCapitalXML::~RepositorioGanhosCapitalXML()
-{
-    m_imoveis.SalvarSeModificada(*m_store);
-    m_moveis.SalvarSeModificada(*m_store);
-    m_participacoes.SalvarSeModificada(*m_store);
-}
-
 // The transport records go with the document; the file keeps them until the next save.
 void RepositorioGanhosCapitalXML::LimparRepositorio(const IdDeclaracao &id)
 {

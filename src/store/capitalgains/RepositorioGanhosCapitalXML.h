@@ -11,13 +11,11 @@ namespace zirk {
 // The capital-gains demonstrative over the store's capital-gains document. The three kinds of asset
 // are three lists of the open declaration, each with its own slot, load and modified flag, handed
 // out in the order of the document; an added asset is in the document at once, a deletion only when
-// its kind is saved. The transport records live in the document alone. Unsaved changes of the open
-// declaration are saved when the repository is destroyed.
+// its kind is saved. The transport records live in the document alone.
 class RepositorioGanhosCapitalXML final : public IRepositorioGanhosCapital
 {
 public:
     explicit RepositorioGanhosCapitalXML(std::shared_ptr<IRepositorioZirkXML> store);
-    ~RepositorioGanhosCapitalXML() override;
 
     void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }

@@ -58,12 +58,6 @@ void IndiceDeclaracoes::Ler()
     ReconstruirSobATrava(declaracoes);
 }
 
-void IndiceDeclaracoes::Carregar()
-{
-    const TravaIndice trava(m_dirDados);
-    CarregarSobATrava(TArqTools::ListarDeclaracoes(m_dirDados));
-}
-
 std::vector<DecStatus> IndiceDeclaracoes::Reconstruir()
 {
     const TravaIndice trava(m_dirDados);

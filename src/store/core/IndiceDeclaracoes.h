@@ -47,23 +47,15 @@ public:
     IndiceDeclaracoes(const IndiceDeclaracoes &) = delete;
     IndiceDeclaracoes &operator=(const IndiceDeclaracoes &) = delete;
 
-    // The index file loaded (Carregar), or rebuilt when it is missing or cannot be read; under the
-    // index's lock, as every change below, and so are the declaration folders listed
+    // The index file loaded (CarregarSobATrava), or rebuilt when it is missing or cannot be read;
+    // under the index's lock, as every change below, and so are the declaration folders listed
     // (TArqTools::ListarDeclaracoes): a folder listed before the lock could miss a declaration that
     // another program creates and indexes meanwhile, whose entry the load would then drop. What stands
     // in the file's place and is no file (a folder, a link, a FIFO, a device) raises, as a read, and
     // is never replaced.
     void Ler();
-    // Keeps the first entry of each declaration folder that holds its DEC file, drops everything
-    // else, then appends an entry for each folder left out, and writes the index. Every folder whose
-    // DEC file loads is listed under its folder's name: the other fields come from the IdDeclaracao
-    // of its DEC root (empty when it has none), whatever key that element names. A folder left out
-    // whose DEC file does not load is listed (never written to the index) as damaged.
-    void Carregar();
     // A new index from the DEC files of the declaration folders; one report per file, in their order.
     std::vector<DecStatus> Reconstruir();
-    // Writes the index file when the index document has content and it changed.
-    void Salvar();
     // Each change below is made on the index file as it stands (Reler), and written.
     // Removes the first entry of the key and writes the index; false (nothing written) when none.
     bool Remover(const IdDeclaracao &id);
@@ -83,8 +75,16 @@ public:
     IdDeclaracaoPtr Buscar(const std::string &chave) const;
 
 private:
-    // Carregar and Reconstruir, the index's lock held.
+    // Keeps the first entry of each declaration folder that holds its DEC file, drops everything
+    // else, then appends an entry for each folder left out, and writes the index. Every folder whose
+    // DEC file loads is listed under its folder's name: the other fields come from the IdDeclaracao
+    // of its DEC root (empty when it has none), whatever key that element names. A folder left out
+    // whose DEC file does not load is listed (never written to the index) as damaged.
+    // `pastas` are the declaration folders, as TArqTools::ListarDeclaracoes gives them. Under the
+    // index's lock, as Reconstruir's own work.
     void CarregarSobATrava(const std::vector<std::string> &pastas);
+    // Writes the index file when the index document has content and it changed.
+    void Salvar();
     std::vector<DecStatus> ReconstruirSobATrava(const std::vector<std::string> &pastas);
     // The entries of the index file as it stands now (the first of each key), when it changed since
     // last read or written here; a file gone or damaged meanwhile leaves what this program knows.

@@ -180,10 +180,8 @@ public:
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
 
     // ---- the index: each as IndiceDeclaracoes says of its own
-    void CarregarIndice() { m_indice.Carregar(); }
     // A new index from the DEC files of every declaration folder; one report per file, in their order.
     std::vector<DecStatus> ReconstruirIndice() { return m_indice.Reconstruir(); }
-    void SalvarIndice() { m_indice.Salvar(); }
     bool RemoverDoIndice(const IdDeclaracao &id) { return m_indice.Remover(id); }
     void AdicionarAoIndice(const IdDeclaracao &id) { m_indice.Adicionar(id); }
     void AtualizarNoIndice(const IdDeclaracao &id) { m_indice.Atualizar(id); }

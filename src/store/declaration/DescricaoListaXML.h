@@ -28,7 +28,6 @@ namespace zirk {
 //   the flags of ListaXMLPadrao
 struct ListaXMLPadrao
 {
-    static constexpr bool SalvarAoDestruir = true; // unsaved changes of the open declaration are written
     static constexpr bool Ordenavel = true; // offers the orderings 0, 1 and 2
     static constexpr bool OrdenarAoAtualizar = false; // Atualizar applies the current ordering again
     static constexpr bool OrdenarSoNaCarga = false; // ordering 2 once after each load, never on request
@@ -47,9 +46,6 @@ concept DescricaoItensXML = FamiliaDeLista<D> && requires
     {
         D::Elemento
         } -> std::convertible_to<const char *>;
-    {
-        D::SalvarAoDestruir
-        } -> std::convertible_to<bool>;
     requires requires
     {
         typename D::Fabrica;

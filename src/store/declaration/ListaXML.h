@@ -120,19 +120,6 @@ public:
         }
     }
 
-    // The save on the repository's destruction: only the changes of the store's current declaration.
-    void SalvarSeModificada(IRepositorioZirkXML &store)
-    {
-        const IdDeclaracao *corrente = store.GetDeclaracaoCorrente();
-        if (!m_modificada || !corrente || !Carregada(store, *corrente))
-            return;
-        try {
-            Salvar(store, IdDeclaracao(*corrente));
-        } catch (const std::exception &e) {
-            store.RegistrarFalha(std::string("EXCEÇÃO ---> ") + e.what());
-        }
-    }
-
     // Loads the list for the declaration unless it is loaded; drops what another declaration left.
     // True when it read the list now.
     bool Preparar(IRepositorioZirkXML &store, const IdDeclaracao &id)

@@ -14,7 +14,6 @@ struct ListaRendPJXML : FamiliaRendPJ, ListaXMLPadrao
     static constexpr const char *Lista = "RendsPJ";
     static constexpr const char *Elemento = "RendPJ";
     static constexpr const char *Antecessor = "Contribuinte";
-    static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool CarregarTodas = true;
 

@@ -16,7 +16,6 @@ struct ListaRendimentosPFXML : FamiliaRendimentosPF, ListaXMLPadrao
     static constexpr const char *Lista = "RendsPF";
     static constexpr const char *Elemento = "RendimentoPFExterior";
     static constexpr const char *Antecessor = "RendsPJ";
-    static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool SemBranco = true;
 

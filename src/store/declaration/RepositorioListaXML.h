@@ -18,8 +18,6 @@ public:
 
     explicit RepositorioListaXML(std::shared_ptr<IRepositorioZirkXML> store);
 
-    ~RepositorioListaXML() override;
-
     void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
 
@@ -50,12 +48,6 @@ template<DescricaoListaXML D>
 RepositorioListaXML<D>::RepositorioListaXML(std::shared_ptr<IRepositorioZirkXML> store)
     : m_store(std::move(store))
 {
-}
-
-template<DescricaoListaXML D> RepositorioListaXML<D>::~RepositorioListaXML()
-{
-    if constexpr (D::SalvarAoDestruir)
-        m_lista.SalvarSeModificada(*m_store);
 }
 
 } // namespace zirk

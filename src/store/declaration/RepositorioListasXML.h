@@ -75,8 +75,6 @@ public:
 
     explicit RepositorioListasXML(std::shared_ptr<IRepositorioZirkXML> store);
 
-    ~RepositorioListasXML() override;
-
     std::shared_ptr<typename D::Iterador> Recuperar(const IdDeclaracao &id, const Chave &chave,
                                                     int ordenacao) override
     {
@@ -146,14 +144,6 @@ requires DescricaoItensXML<D> && DescricaoListasXML<D>
 RepositorioListasXML<D>::RepositorioListasXML(std::shared_ptr<IRepositorioZirkXML> store)
     : m_store(std::move(store))
 {
-}
-
-template<class D>
-requires DescricaoItensXML<D> && DescricaoListasXML<D> RepositorioListasXML<D>::~RepositorioListasXML()
-{
-    if constexpr (D::SalvarAoDestruir)
-        for (auto &[chave, lista] : m_listas)
-            lista.SalvarSeModificada(*m_store);
 }
 
 } // namespace zirk

@@ -15,7 +15,6 @@ struct ListaRebanhoARXML : FamiliaRebanhoAR, ListaConjuntosARXML
     using Fabrica = FabricaItemAR<ListaRebanhoARXML>;
     static constexpr const char *Lista = "RebanhosAR";
     static constexpr const char *Elemento = "RebanhoAR";
-    static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool SemBranco = true;
 

@@ -14,7 +14,6 @@ struct ListaReceitasDespesasARXML : FamiliaReceitasDespesasAR, ListaXMLPadrao
 {
     static constexpr const char *Lista = "RDsAR";
     static constexpr const char *Elemento = "RDAR";
-    static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool SemBranco = true;
 

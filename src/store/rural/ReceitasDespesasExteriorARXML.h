@@ -13,7 +13,6 @@ struct ListaReceitasDespesasExteriorARXML : FamiliaReceitasDespesasExteriorAR, L
 {
     static constexpr const char *Lista = "RDsAR";
     static constexpr const char *Elemento = "RDAR";
-    static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
 
     static LocalXML Local() { return FabricaAtividadeRural::Conjunto(true).Dentro(Lista); }

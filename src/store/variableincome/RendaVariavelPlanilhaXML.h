@@ -12,7 +12,6 @@ struct ListaRendaVariavelPlanilhaXML : FamiliaRendaVariavelPlanilha, ListaXMLPad
     static constexpr const char *Lista = "RendaVariaveisPlanilha";
     static constexpr const char *Elemento = "RendaVariavelPlanilha";
     static constexpr const char *Antecessor = "RendaVariaveis";
-    static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool SemBranco = true;
 

@@ -13,7 +13,6 @@ struct ListaRendaVariavelXML : FamiliaRendaVariavel, ListaXMLPadrao
     static constexpr const char *Lista = "RendaVariaveis";
     static constexpr const char *Elemento = "RendaVariavel";
     static constexpr const char *Antecessor = "Inventariante";
-    static constexpr bool SalvarAoDestruir = false;
     static constexpr bool Ordenavel = false;
     static constexpr bool SemBranco = true;
     using Fabrica = FabricaRendaVariavel;

@@ -521,14 +521,16 @@ TEST_F(RepositorioGanhosCapitalXMLTest, CadaDeclaracaoComSeusBens)
     EXPECT_TRUE(ArquivoGC("B").child("BensMoveis").child("Bem")) << "B's addition went with B's document";
 }
 
-TEST_F(RepositorioGanhosCapitalXMLTest, DestruicaoSalvaADeclaracaoAberta)
+// Only the registry's save writes: what was changed after it and never saved stays out of the file.
+TEST_F(RepositorioGanhosCapitalXMLTest, DestruicaoNaoGravaNada)
 {
     DuasPessoas();
+    CadastroGanhosCapital(repositorio).SalvarBens(a);
     repositorio->ExcluirBensDoContribuinte(a, "22233344");
     repositorio.reset();
     pugi::xml_node gc = ArquivoGC("A");
     for (const char *secao : {"BensImoveis", "BensMoveis", "BensParticipacao"})
-        EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(gc.child(secao)).size(), 2u) << secao;
+        EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(gc.child(secao)).size(), 3u) << secao;
 }
 
 // The dependants' registry drops the dependant's part of the demonstrative and saves it.

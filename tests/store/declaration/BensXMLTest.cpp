@@ -184,7 +184,7 @@ TEST_F(BensXMLTest, ErroDoStorePassaComSeuTexto)
     EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 0) << "the next call tries again";
 }
 
-TEST_F(BensXMLTest, DestruicaoSalvaAlteracoesDaDeclaracaoCorrente)
+TEST_F(BensXMLTest, DestruicaoNaoGravaAlteracoesSemSalvar)
 {
     {
         RepositorioBemXML bens(store);
@@ -196,7 +196,7 @@ TEST_F(BensXMLTest, DestruicaoSalvaAlteracoesDaDeclaracaoCorrente)
     }
     auto lidos = BensNoArquivo("A");
     ASSERT_EQ(lidos.size(), 1u);
-    EXPECT_EQ(lidos[0]->GetCodigo(), "12");
+    EXPECT_EQ(lidos[0]->GetCodigo(), "11");
 }
 
 } // namespace

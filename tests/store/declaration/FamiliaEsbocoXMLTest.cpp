@@ -248,7 +248,7 @@ TEST_F(FamiliaEsbocoXMLTest, RepositorioPorChaveGuardaAsMudancasDeCadaLista)
               "Repositório XML - Salvar Segundas antes de Recuperar Segundas");
 }
 
-TEST_F(FamiliaEsbocoXMLTest, DestruicaoSalvaCadaListaModificada)
+TEST_F(FamiliaEsbocoXMLTest, DestruicaoNaoGravaNenhumaLista)
 {
     Escrever("<Grupo><Primeira/><Segunda/></Grupo>");
     {
@@ -258,8 +258,8 @@ TEST_F(FamiliaEsbocoXMLTest, DestruicaoSalvaCadaListaModificada)
         grupo.Recuperar(a, true)->Primeiro()->SetNome("s mudada");
         grupo.Atualizar(a, nullptr, true);
     }
-    EXPECT_NE(DEC().find("Nome=\"p\""), std::string::npos);
-    EXPECT_NE(DEC().find("Nome=\"s mudada\""), std::string::npos);
+    EXPECT_EQ(DEC().find("Nome=\"p\""), std::string::npos);
+    EXPECT_EQ(DEC().find("Nome=\"s"), std::string::npos);
 }
 
 } // namespace

@@ -287,7 +287,7 @@ TEST_F(RendEspecificacoesXMLTest, SalvarSemOElementoRecriaAsDezenove)
     EXPECT_EQ(NomesFilhos(NoArquivo("A", "RendExcDep")), (std::vector<std::string> {"RendEspecificacao"}));
 }
 
-TEST_F(RendEspecificacoesXMLTest, DestruicaoSalvaCadaListaAlterada)
+TEST_F(RendEspecificacoesXMLTest, DestruicaoNaoGravaNenhumaLista)
 {
     {
         RepositorioRendEspecificacaoXML local(store);
@@ -300,8 +300,7 @@ TEST_F(RendEspecificacoesXMLTest, DestruicaoSalvaCadaListaAlterada)
         local.Incluir(a, Linha(1, "b", 1), "RendIsenPoupan");
         local.Excluir(a, poupanca->Primeiro(), "RendIsenPoupan");
     }
-    EXPECT_EQ(NoArquivo("A", "RendOutros").first_child().attribute("Nome").as_string(),
-              std::string("alterada"));
+    EXPECT_EQ(NoArquivo("A", "RendOutros").first_child().attribute("Nome").as_string(), std::string("a"));
     EXPECT_EQ(NomesFilhos(NoArquivo("A", "RendIsenPoupan")).size(), 0u);
 }
 

@@ -224,8 +224,8 @@ TYPED_TEST(ListasConjuntosARXMLTest, IncluirNoExteriorCriaOConjuntoAposOBrasil)
     EXPECT_TRUE(AmbienteDeclaracoes::NomesFilhos(this->Raiz().child("ATIVIDADERURAL_BRASIL")).empty());
 }
 
-// Saving one set never clears what the other holds unsaved, and closing saves every set changed.
-TYPED_TEST(ListasConjuntosARXMLTest, CadaConjuntoComSeuIndicadorEAmbosSalvosNoFim)
+// Saving one set never clears what the other holds unsaved; each set is written by its own save.
+TYPED_TEST(ListasConjuntosARXMLTest, CadaConjuntoComSeuIndicadorESeuSalvar)
 {
     using D = TypeParam;
     {
@@ -241,6 +241,7 @@ TYPED_TEST(ListasConjuntosARXMLTest, CadaConjuntoComSeuIndicadorEAmbosSalvosNoFi
         repositorio.Incluir(this->a, Cheio<D>("Exterior", "13"), true);
         repositorio.Salvar(this->a, false);
         ASSERT_EQ(this->NoArquivo(true).size(), 2u) << "the Exterior list waits for its own save";
+        repositorio.Salvar(this->a, true);
     }
     auto exterior = this->NoArquivo(true);
     ASSERT_EQ(exterior.size(), 1u);
