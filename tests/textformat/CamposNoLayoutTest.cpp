@@ -106,7 +106,7 @@ TEST(CamposNoLayoutTest, SoGravadosNuncaLidosEALeituraEmPassosSegue)
     };
     using CI = CampoTXT<Item>;
     const CamposTXT<Item> campos {
-        CI::Fixo("TX_FIXO", "abc"),
+        CI::Fixo("TX_FIXO", "ABC"),
         CI::Inteiro("NR_CALC", &Item::calculado),
         CI::Inteiro("NR_LIDO", &Item::numero, Atribuir(&Item::numero)),
         CI::Texto("TX_LIDO", &Item::texto, Atribuir(&Item::texto)),
@@ -114,15 +114,15 @@ TEST(CamposNoLayoutTest, SoGravadosNuncaLidosEALeituraEmPassosSegue)
     teste::RegistroDeTeste registro(
         "99",
         {{"NR_REG", "C2", true}, {"TX_FIXO", "C5"}, {"NR_CALC", "N3"}, {"NR_LIDO", "C3"}, {"TX_LIDO", "C5"}});
-    GravarCampos(registro, campos, Item {12, 34, "xy"});
-    EXPECT_EQ(registro.ObterCampo("TX_FIXO").GetConteudo(), "abc");
+    GravarCampos(registro, campos, Item {12, 34, "XY"});
+    EXPECT_EQ(registro.ObterCampo("TX_FIXO").GetConteudo(), "ABC");
     EXPECT_EQ(registro.ObterCampo("NR_CALC").GetConteudoInteiro(), 12);
 
     Item lido;
     LerCampos(registro, campos, lido);
     EXPECT_EQ(lido.calculado, 0) << "a computed field is the model's to compute again";
     EXPECT_EQ(lido.numero, 34);
-    EXPECT_EQ(lido.texto, "xy");
+    EXPECT_EQ(lido.texto, "XY");
 
     registro.ObterCampo("NR_LIDO").SetConteudo("abc");
     Item inteiro;
@@ -131,7 +131,7 @@ TEST(CamposNoLayoutTest, SoGravadosNuncaLidosEALeituraEmPassosSegue)
     Item emPassos {0, 7, ""};
     LerCamposEmPassos(registro, campos, emPassos);
     EXPECT_EQ(emPassos.numero, 7) << "the value the field cannot give stays as it was";
-    EXPECT_EQ(emPassos.texto, "xy");
+    EXPECT_EQ(emPassos.texto, "XY");
 }
 
 } // namespace
