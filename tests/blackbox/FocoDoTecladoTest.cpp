@@ -14,10 +14,6 @@ namespace {
 class FocoDoTeclado : public CaixaPreta
 {
 protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
-    // Another sheet shown: the one left stores what was typed.
-    void SairDaFicha() { Ficha(Espolio, "saida da ficha"); }
-
     std::string Configuracao() const
     {
         std::ifstream arquivo(Pasta() / "ZIRK2007.INI", std::ios::binary);
@@ -247,15 +243,7 @@ TEST_F(FocoDoTeclado, TituloSegueONomeGuardado)
     Caixa("título eleitoral em branco");
     Caixa("devem ser respondidas");
     ConferirNoDisco({{"IdDeclaracao", "Nome", "JOANA DE SOUZA"}});
-    const std::string esperado = "ZIRK 2007 - 111.444.777-35 - JOANA DE SOUZA";
-    std::string titulo;
-    EXPECT_TRUE(EsperarAte(
-        [&] {
-            titulo = Tela().Titulo(Tela().JanelaAtiva());
-            return titulo == esperado;
-        },
-        std::chrono::seconds(5)))
-        << "the title bar shows '" << titulo << "'";
+    ConferirTitulo("ZIRK 2007 - 111.444.777-35 - JOANA DE SOUZA");
 }
 
 // A button's Alt key acts at once: the name of the source typed right after "Avançar" (Alt+N) on the
@@ -263,12 +251,8 @@ TEST_F(FocoDoTeclado, TituloSegueONomeGuardado)
 TEST_F(FocoDoTeclado, TeclasDepoisDoAltDeUmBotao)
 {
     NovaCompleta();
-    Menu({"Alt+P", "p"}, "assistente");
-    Caixa("Assistente para preenchimento via Comprovante de Rendimentos", [this] {
-        Teclas("Alt+N");
-        Campo("EMPRESA X LTDA");
-        Digitar("11222333000181");
-        Teclas("Alt+N");
+    Assistente([this] {
+        FonteNoAssistente("EMPRESA X LTDA", "11222333000181");
         Digitar("40000");
         Teclas("Alt+N");
         Teclas("Alt+N");

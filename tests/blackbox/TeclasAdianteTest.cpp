@@ -15,7 +15,7 @@ class TeclasAdiante : public CaixaPreta
 // own digits.
 TEST_F(TeclasAdiante, DuasPropriedadesRuraisDeUmaVez)
 {
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    NovaCompleta();
     Menu({"Alt+P", "R", "B"}, "identificacao rural");
     for (const char *texto : {"10", "FAZENDA UM", "ESTRADA UM", "12345679", "1250,5", "100", "1", "11",
                               "SITIO DOIS", "ESTRADA DOIS", "12345679", "30", "50"})

@@ -31,8 +31,6 @@ using Lugar = std::function<std::pair<std::string, std::string>(int linha, int c
 class TeclasDasFichas : public CaixaPreta
 {
 protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
-
     // Types the walk and gives what the file must hold: the last value accepted in each cell.
     std::vector<Esperado> Percorrer(const std::vector<Passo> &passos, const Lugar &lugar)
     {
