@@ -45,13 +45,13 @@ protected:
     // What a drag ends with over the target: entering, moving, and the drop when it was accepted.
     static bool Soltar(QWidget *alvo, QPoint ponto, const QMimeData *dados)
     {
-        QDragEnterEvent entrada(ponto, Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent entrada(ponto, Qt::CopyAction, dados, Qt::LeftButton);
         QApplication::sendEvent(alvo, &entrada);
-        QDragMoveEvent movimento(ponto, Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent movimento(ponto, Qt::CopyAction, dados, Qt::LeftButton);
         QApplication::sendEvent(alvo, &movimento);
         if (!movimento.isAccepted())
             return false;
-        QDropEvent soltura(QPointF(ponto), Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent soltura(QPointF(ponto), Qt::CopyAction, dados, Qt::LeftButton);
         QApplication::sendEvent(alvo, &soltura);
         QApplication::processEvents();
         return soltura.isAccepted();
@@ -109,9 +109,14 @@ TEST_F(TfrmCalculadoraTest, BotoesTecladoEJanelaReaberta)
     EXPECT_EQ(calculadora->LlDisplay->Value(), "        13,00") << "the memory outlived the window: 15 - 2";
 }
 
+// The tests of TfrmCalculadoraTest whose keys are pressed on the X server.
+class TfrmCalculadoraTeclado : public TfrmCalculadoraTest
+{
+};
+
 // "&Transportar" carries the display into a money field of a sheet: the field takes its number and
 // the sheet stores it, so the file holds it once the sheet is left.
-TEST_F(TfrmCalculadoraTest, TransporteParaCampoMonetario)
+TEST_F(TfrmCalculadoraTeclado, TransporteParaCampoMonetario)
 {
     auto *ficha = AbrirFicha<TFMRendPJ>("pelo Titular");
     ASSERT_NE(ficha, nullptr);

@@ -22,7 +22,7 @@ protected:
     }
 
     // A dependant typed whole, in the order of the fields, the date left for the code box.
-    void Digitar(const QString &codigo, const QString &nome, const QString &cpf, const QString &data)
+    void teclado::Digitar(const QString &nome, const QString &cpf, const QString &data)
     {
         Preencher(ficha->gbTipoDep, codigo, ficha->edNome);
         Preencher(ficha->edNome, nome, ficha->meCPF);
@@ -74,9 +74,14 @@ TEST_F(TFMDependentesTest, DigitadosGravadosComTotal)
     EXPECT_NE(ficha->lbAviso->text().indexOf("R$11.167,20"), -1);
 }
 
+// The tests of TFMDependentesTest whose keys are pressed on the X server.
+class TFMDependentesTeclado : public TFMDependentesTest
+{
+};
+
 // The CPF that the relation and the age ask for, on leaving the empty CPF field: a student of code
 // 22 always; a spouse born in 1985 or before, or without a date, but not one born in 1986.
-TEST_F(TFMDependentesTest, CPFPedidoPelaRelacaoEIdade)
+TEST_F(TFMDependentesTeclado, CPFPedidoPelaRelacaoEIdade)
 {
     struct Caso
     {
@@ -101,7 +106,7 @@ TEST_F(TFMDependentesTest, CPFPedidoPelaRelacaoEIdade)
 
 // The declarant's own CPF is refused and taken out of the field and of the dependant; another
 // invalid CPF is refused and kept in the field, to be corrected, while the dependant keeps what it held.
-TEST_F(TFMDependentesTest, CPFRecusado)
+TEST_F(TFMDependentesTeclado, CPFRecusado)
 {
     Abrir();
     Preencher(ficha->gbTipoDep, "21", ficha->meCPF);
@@ -119,7 +124,7 @@ TEST_F(TFMDependentesTest, CPFRecusado)
 // A birth date that the relation does not allow is shown with its message and the focus stays as the
 // date is left forward, but the date is kept as typed and reaches the file; a date that does not exist
 // is refused.
-TEST_F(TFMDependentesTest, DataIncompativelFicaComMensagem)
+TEST_F(TFMDependentesTeclado, DataIncompativelFicaComMensagem)
 {
     Abrir();
     Preencher(ficha->gbTipoDep, "21", ficha->edNome);
@@ -136,7 +141,7 @@ TEST_F(TFMDependentesTest, DataIncompativelFicaComMensagem)
 
 // The relation may be what must change: going back to it from a date it does not allow is told and
 // never held, nor is an emptied date checked against it.
-TEST_F(TFMDependentesTest, DataIncompativelDeixaVoltarAoCodigo)
+TEST_F(TFMDependentesTeclado, DataIncompativelDeixaVoltarAoCodigo)
 {
     Abrir();
     Preencher(ficha->gbTipoDep, "22", ficha->edNome);
