@@ -427,6 +427,35 @@ void CaixaPreta::FonteNoAssistente(const std::string &nome, const std::string &c
     Teclas("Alt+N");
 }
 
+std::vector<Esperado> CaixaPreta::ImoveisRuraisNoDisco(const std::vector<ImovelRural> &imoveis)
+{
+    std::vector<Esperado> esperados;
+    for (size_t i = 0; i < imoveis.size(); ++i) {
+        const std::string no = "ATIVIDADERURAL_BRASIL/IdsAR/IdAR[" + std::to_string(i + 1) + "]";
+        const ImovelRural &imovel = imoveis[i];
+        esperados.insert(esperados.end(),
+                         {{no, "Codigo", imovel.codigo},
+                          {no, "NomeImovel", imovel.nome},
+                          {no, "LocalizacaoImovel", imovel.localizacao},
+                          {no, "NumeroDVN", imovel.numeroDVN},
+                          {no, "Area", imovel.area},
+                          {no, "Participacao", imovel.participacao},
+                          {no, "CondicaoExploracao", imovel.condicao}});
+    }
+    return esperados;
+}
+
+void CaixaPreta::NascimentoPelaPendencia()
+{
+    Etapa("campo da pendencia");
+    Digitar("15031970");
+    Tab();
+    SairDaFicha();
+    Caixa("título eleitoral em branco");
+    Caixa("devem ser respondidas");
+    ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
+}
+
 void CaixaPreta::DigitarRendimentoPJ(const std::string &decimoTerceiro)
 {
     Ficha(RendPJ, "rendimento");

@@ -48,6 +48,12 @@ struct ContaBancaria
     std::string banco, agencia, dvAgencia, conta, dvConta;
 };
 
+// A rural property of Brasil as its sheet takes it, field by field.
+struct ImovelRural
+{
+    std::string codigo, nome, localizacao, numeroDVN, area, participacao, condicao;
+};
+
 // A key journey through the built program, typed as a quick person types: started in a program folder
 // of its own on the test's display, every key sent through the X server a key every 30 ms, with no
 // pause after a command, a new item or the key that opens a box, and judged by the files it writes.
@@ -143,6 +149,13 @@ protected:
     void Assistente(const std::function<void()> &paginas);
     // On the wizard's first page: on to the paying source's page, its name and CNPJ, and on to the incomes.
     void FonteNoAssistente(const std::string &nome, const std::string &cnpj);
+    // The rural properties of Brasil as the declaration's file holds them, in their order.
+    static std::vector<Esperado> ImoveisRuraisNoDisco(const std::vector<ImovelRural> &imoveis);
+    // The accessibility texts turned on ("Ferramentas", its fourth item).
+    void LigarAcessibilidade() { Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade"); }
+    // On the taxpayer's birth date, where its pending issue leads: the date typed, the sheet left (it tells
+    // of the voter number left empty and of the questions unanswered), and the date in the file.
+    void NascimentoPelaPendencia();
     // A company's income on its sheet (EMPRESA UM, 30000, 1500 withheld, its 13th salary the last field):
     // with the taxpayer's sheet typed, a declaration that the program writes for delivery.
     void DigitarRendimentoPJ(const std::string &decimoTerceiro = "0");

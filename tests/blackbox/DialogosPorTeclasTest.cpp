@@ -38,8 +38,7 @@ TEST_F(DialogosPorTeclas, PendenciasAVistaDepoisDasCaixas)
 {
     NovaCompleta();
     Ficha(Bens, "outra ficha");
-    // The accessibility texts on: "Ferramentas", its fourth item.
-    Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
+    LigarAcessibilidade();
     Etapa("pendencias");
     Teclas("F5");
     Caixa(TituloPendencias, [this] {
@@ -55,13 +54,7 @@ TEST_F(DialogosPorTeclas, PendenciasAVistaDepoisDasCaixas)
         Teclas("Down");
         Teclas("Return");
     });
-    Etapa("campo da pendencia");
-    Digitar("15031970");
-    Tab();
-    Ficha(Espolio, "saida da identificacao");
-    Caixa("título eleitoral em branco");
-    Caixa("devem ser respondidas");
-    ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
+    NascimentoPelaPendencia();
 }
 
 // "Abrir declaração" opens with its list under the keys: the arrows, up and down, choose the second of two

@@ -830,25 +830,16 @@ TEST_F(Jornada, PendenciaLevaAoCampo)
 {
     NovaCompleta();
     Ficha(Bens, "outra ficha");
-    // The accessibility texts on (Ferramentas, its fourth item): Alt+S then lists the pending issues
-    // in a plain list.
-    Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
+    LigarAcessibilidade();
     Teclas("F5");
     Etapa("pendencias");
     Caixa("Verificação de Pendências", [this] {
+        // With the accessibility texts on, Alt+S lists the pending issues in a plain list.
         Teclas("Alt+S");
         // Enter takes the issue and goes to its field.
         Caixa("Selecione");
     });
-    Etapa("campo da pendencia");
-    Digitar("15031970");
-    Tab();
-    // Leaving the sheet tells of the voter number left empty and of the two questions unanswered; the
-    // sheet is saved once both boxes are answered.
-    SairDaFicha();
-    Caixa("título eleitoral em branco");
-    Caixa("devem ser respondidas");
-    ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
+    NascimentoPelaPendencia();
 }
 
 // Written for delivery from the write dialog, the complete model kept when the program tells that the

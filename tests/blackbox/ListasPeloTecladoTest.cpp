@@ -137,7 +137,7 @@ TEST_F(ListasPeloTeclado, FontesPagadorasPeloNavegador)
 TEST_F(ListasPeloTeclado, AtalhosDeAcessibilidadeDosDependentes)
 {
     NovaCompleta();
-    Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
+    LigarAcessibilidade();
     Ficha(Dependentes, "dependentes");
     Dependente("ANA DA SILVA", "39053344705", "03032003");
     Dependente("BRUNO DA SILVA", "52998224725", "10052000");

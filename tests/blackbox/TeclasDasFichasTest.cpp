@@ -378,13 +378,7 @@ TEST_F(TeclasDasFichas, PendenciaDaListaPeloEnter)
         Teclas("Down");
         Teclas("Return");
     });
-    Etapa("campo da pendencia");
-    Digitar("15031970");
-    Tab();
-    Ficha(Espolio, "saida da identificacao");
-    Caixa("título eleitoral em branco");
-    Caixa("devem ser respondidas");
-    ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
+    NascimentoPelaPendencia();
 }
 
 } // namespace
