@@ -45,13 +45,13 @@ protected:
     // What a drag ends with over the target: entering, moving, and the drop when it was accepted.
     static bool Soltar(QWidget *alvo, QPoint ponto, const QMimeData *dados)
     {
-        QDragEnterEvent entrada(ponto, Qt::CopyAction, dados, Qt::LeftButton);
+        QDragEnterEvent entrada(ponto, Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(alvo, &entrada);
-        QDragMoveEvent movimento(ponto, Qt::CopyAction, dados, Qt::LeftButton);
+        QDragMoveEvent movimento(ponto, Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(alvo, &movimento);
         if (!movimento.isAccepted())
             return false;
-        QDropEvent soltura(QPointF(ponto), Qt::CopyAction, dados, Qt::LeftButton);
+        QDropEvent soltura(QPointF(ponto), Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(alvo, &soltura);
         QApplication::processEvents();
         return soltura.isAccepted();

@@ -101,9 +101,9 @@ void PeloArrasto(QLineEdit &linha, const QString &texto)
     QMimeData dados;
     dados.setText(texto);
     const QPoint ponto(1, linha.height() / 2);
-    QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados, Qt::LeftButton);
+    QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&linha, &entrada);
-    QDropEvent solto(QPointF(ponto), Qt::CopyAction, &dados, Qt::LeftButton);
+    QDropEvent solto(QPointF(ponto), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&linha, &solto);
 }
 

@@ -259,13 +259,13 @@ TEST_F(TXStringGridTest, NumeroDaCalculadoraSoltoNaCelula)
     texto.setText("1,00");
     auto soltar = [&](int coluna, int linha, const QMimeData &dados) {
         const QPoint ponto = grade.visualRect(grade.model()->index(linha, coluna)).center();
-        QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados, Qt::LeftButton);
+        QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grade.viewport(), &entrada);
-        QDragMoveEvent movimento(ponto, Qt::CopyAction, &dados, Qt::LeftButton);
+        QDragMoveEvent movimento(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grade.viewport(), &movimento);
         if (!movimento.isAccepted())
             return false;
-        QDropEvent soltura(QPointF(ponto), Qt::CopyAction, &dados, Qt::LeftButton);
+        QDropEvent soltura(QPointF(ponto), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grade.viewport(), &soltura);
         return true;
     };
