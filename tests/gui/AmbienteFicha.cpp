@@ -35,8 +35,12 @@ void AmbienteFicha::Preencher(QWidget *campo, const QString &texto, QWidget *pro
     EXPECT_TRUE(CampoVazio(campo)) << "Backspace did not empty " << campo->objectName().toStdString();
     teclado::Pressionar(Qt::Key_Home, linhas);
     teclado::Digitar(texto);
-    if (proximo)
+    if (proximo) {
+        // Left for another field as a click on it leaves it: a list the field opened closes first.
+        if (QWidget *lista = QApplication::activePopupWidget())
+            lista->close();
         proximo->setFocus();
+    }
     QApplication::processEvents();
 }
 

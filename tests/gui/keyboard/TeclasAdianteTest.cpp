@@ -175,7 +175,7 @@ TEST_F(TrabalhoComCaixaDoFimTeclado, JanelaEmTrabalhoTomaOQueSuaMarcaDeixa)
         DigitarDuranteOTrabalho({QKeySequence(caso.modificadores | caso.tecla)});
         QDialog proxima(&janela);
         TeclasRecebidas daProxima {proxima};
-        proxima.show();
+        teste::MostrarAtiva(proxima);
         Processar();
         EXPECT_EQ(doCampo.teclas, caso.naJanela) << caso.naCaixa;
         EXPECT_EQ(daProxima.teclas, caso.naCaixa) << caso.naJanela;

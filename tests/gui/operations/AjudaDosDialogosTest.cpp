@@ -89,10 +89,14 @@ TEST_F(AjudaDosDialogosTeclado, BotaoAjudaEF1AbremOTopicoDoDialogo)
         EXPECT_TRUE(PediuTopico(caso.topico)) << caso.nome;
 
         MostrarAtiva(*dialogo);
-        auto botoes = dialogo->findChildren<QPushButton *>();
-        QWidget *outro = botoes.front() != ajuda ? botoes.front() : botoes.back();
-        // F1 on one of the dialog's controls.
+        // F1 on another of the dialog's buttons, one that takes the focus.
+        QPushButton *outro = nullptr;
+        for (QPushButton *botao : dialogo->findChildren<QPushButton *>())
+            if (!outro && botao != ajuda && botao->isEnabled() && botao->focusPolicy() != Qt::NoFocus)
+                outro = botao;
+        ASSERT_NE(outro, nullptr) << caso.nome;
         outro->setFocus();
+        ASSERT_TRUE(outro->hasFocus()) << caso.nome;
         teclado::Pressionar(Qt::Key_F1);
         EXPECT_TRUE(PediuTopico(caso.topico)) << caso.nome << " F1";
     }

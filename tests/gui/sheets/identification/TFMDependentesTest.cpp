@@ -22,7 +22,7 @@ protected:
     }
 
     // A dependant typed whole, in the order of the fields, the date left for the code box.
-    void teclado::Digitar(const QString &nome, const QString &cpf, const QString &data)
+    void Digitar(const QString &codigo, const QString &nome, const QString &cpf, const QString &data)
     {
         Preencher(ficha->gbTipoDep, codigo, ficha->edNome);
         Preencher(ficha->edNome, nome, ficha->meCPF);
@@ -33,10 +33,15 @@ protected:
     TFMDependentes *ficha = nullptr;
 };
 
+// The tests of TFMDependentesTest whose keys are pressed on the X server.
+class TFMDependentesTeclado : public TFMDependentesTest
+{
+};
+
 // Two dependants typed and left: the file holds them as typed, each with its own running key, and
 // the deduction follows the count and is hidden in the simplified model; the sheet drawn with them is
 // kept as a PNG beside the tests.
-TEST_F(TFMDependentesTest, DigitadosGravadosComTotal)
+TEST_F(TFMDependentesTeclado, DigitadosGravadosComTotal)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_EQ(ficha->lNro()->text().toStdString(), "1");
@@ -73,11 +78,6 @@ TEST_F(TFMDependentesTest, DigitadosGravadosComTotal)
     // The cap of the simplified discount of this year.
     EXPECT_NE(ficha->lbAviso->text().indexOf("R$11.167,20"), -1);
 }
-
-// The tests of TFMDependentesTest whose keys are pressed on the X server.
-class TFMDependentesTeclado : public TFMDependentesTest
-{
-};
 
 // The CPF that the relation and the age ask for, on leaving the empty CPF field: a student of code
 // 22 always; a spouse born in 1985 or before, or without a date, but not one born in 1986.
@@ -156,7 +156,7 @@ TEST_F(TFMDependentesTeclado, DataIncompativelDeixaVoltarAoCodigo)
 
 // Deleting asks first and goes through the facade: the education payment made for the dependant
 // loses its link, in the file too; the sheet is left on a new dependant.
-TEST_F(TFMDependentesTest, ExcluirDesvinculaPagamentos)
+TEST_F(TFMDependentesTeclado, ExcluirDesvinculaPagamentos)
 {
     Abrir();
     Digitar("21", "JOAO DE SOUZA", "52998224725", "15/03/2000");
@@ -185,7 +185,7 @@ TEST_F(TFMDependentesTest, ExcluirDesvinculaPagamentos)
 }
 
 // A pending issue opens the sheet on its dependant with its field focused.
-TEST_F(TFMDependentesTest, PendenciaFocaOCampo)
+TEST_F(TFMDependentesTeclado, PendenciaFocaOCampo)
 {
     Abrir();
     Digitar("21", "JOAO DE SOUZA", "52998224725", "15/03/2000");

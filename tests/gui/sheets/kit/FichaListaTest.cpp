@@ -186,7 +186,9 @@ TEST_F(FichaListaTeclado, CodigoInvalidoAvisaEDevolveOFoco)
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
     EXPECT_EQ(mensagens->pedidos[1].texto, std::string(Divida::CodigoInvalido) + ".");
     EXPECT_EQ(ficha->Atual()->GetCodigo(), "");
-    Preencher(ficha->meDiscriminacao, "", ficha->ceValorAnoAnt);
+    ficha->meDiscriminacao->setFocus();
+    ficha->ceValorAnoAnt->setFocus();
+    QApplication::processEvents();
     EXPECT_TRUE(ficha->gbTipoDivida->hasFocus()) << "the kind is still refused";
     Preencher(ficha->gbTipoDivida, "11", ficha->meDiscriminacao);
     Preencher(ficha->meDiscriminacao, "", ficha->ceValorAnoAnt);

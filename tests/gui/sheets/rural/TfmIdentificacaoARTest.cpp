@@ -29,7 +29,7 @@ protected:
     {
         Preencher(f->gbCodImovel, codigo, f->eNomeImovel);
         Preencher(f->eNomeImovel, nome, f->eLocalizacao);
-        Preencher(f->eLocalizacao, "ESTRADA VELHA KM 12", f->meArea);
+        Preencher(f->eLocalizacao, "ESTRADA VELHA KM 12", *dvn ? f->eNumeroDVN : f->meArea);
         if (*dvn)
             Preencher(f->eNumeroDVN, dvn, f->meArea);
         Preencher(f->meArea, area, f->meParticipacao);

@@ -37,13 +37,14 @@ protected:
     TXStringGrid *Grade() const { return ficha->sgARRecDesp; }
     QLineEdit *Editor() const { return ficha->Grade().Editor()->Linha(); }
 
-    // Types over the cell being edited and ends its editing with the key.
+    // Types over the cell being edited and ends its editing with the key (none for 0).
     void Celula(const QString &texto, int tecla = Qt::Key_Return, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         ASSERT_TRUE(Editor()->hasFocus());
         Editor()->selectAll();
         teclado::Digitar(texto);
-        teclado::Pressionar(tecla, mods);
+        if (tecla)
+            teclado::Pressionar(tecla, mods);
         QApplication::processEvents();
     }
 
