@@ -89,14 +89,9 @@ TEST_F(AjudaDosDialogosTeclado, BotaoAjudaEF1AbremOTopicoDoDialogo)
         EXPECT_TRUE(PediuTopico(caso.topico)) << caso.nome;
 
         MostrarAtiva(*dialogo);
-        // F1 on another of the dialog's buttons, one that takes the focus.
-        QPushButton *outro = nullptr;
-        for (QPushButton *botao : dialogo->findChildren<QPushButton *>())
-            if (!outro && botao != ajuda && botao->isEnabled() && botao->focusPolicy() != Qt::NoFocus)
-                outro = botao;
-        ASSERT_NE(outro, nullptr) << caso.nome;
-        outro->setFocus();
-        ASSERT_TRUE(outro->hasFocus()) << caso.nome;
+        // F1 on the control that has the focus as the dialog opens.
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << caso.nome;
+        ASSERT_TRUE(dialogo->isAncestorOf(QApplication::focusWidget())) << caso.nome;
         teclado::Pressionar(Qt::Key_F1);
         EXPECT_TRUE(PediuTopico(caso.topico)) << caso.nome << " F1";
     }

@@ -35,7 +35,9 @@ TEST_F(TfmBensTeclado, CodigosFixamALocalizacao)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_EQ(ficha->grupoLocalizacao->checkedId(), -1) << "a new asset shows no location";
-    Preencher(ficha->gbTipobem, "62", ficha->ceValorAnoAnt);
+    // A kind abroad takes the keyboard to the country, its list open.
+    Preencher(ficha->gbTipobem, "62");
+    EXPECT_TRUE(ficha->gbPaises->Aberto());
     EXPECT_FALSE(ficha->rbLocalizacao->isEnabled());
     EXPECT_TRUE(Local(Bem::Exterior)->isChecked());
     EXPECT_EQ(ficha->Atual()->GetLocalizacao(), Bem::Exterior);
@@ -101,7 +103,8 @@ TEST_F(TfmBensTeclado, TresBensGravadosEDesenhados)
     for (const Digitado &bem : bens) {
         if (&bem != &bens.front())
             ficha->Navegar(TZirkNavigator::nbInsert);
-        Preencher(ficha->gbTipobem, bem.codigo, ficha->ceValorAnoAnt);
+        // A kind abroad takes the keyboard to the country itself.
+        Preencher(ficha->gbTipobem, bem.codigo, *bem.pais ? nullptr : ficha->ceValorAnoAnt);
         if (bem.local == Bem::Brasil && std::string(bem.codigo) != "61")
             Local(Bem::Brasil)->click();
         if (*bem.pais)
