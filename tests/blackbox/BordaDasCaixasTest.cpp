@@ -8,8 +8,6 @@ namespace {
 
 class BordaDasCaixas : public CaixaPreta
 {
-protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
 };
 
 // A spouse's CPF with a wrong check digit is told as it is left, and kept: the Tab goes on, and with

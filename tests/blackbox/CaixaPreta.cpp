@@ -106,6 +106,14 @@ void CaixaPreta::Campo(const std::string &texto, int tabs)
     Tab(tabs);
 }
 
+void CaixaPreta::Campos(const std::vector<std::string> &textos)
+{
+    for (size_t i = 0; i + 1 < textos.size(); ++i)
+        Campo(textos[i]);
+    if (!textos.empty())
+        Digitar(textos.back());
+}
+
 void CaixaPreta::Caixa(const std::string &trecho, const std::string &resposta)
 {
     Caixa(trecho, [&] { Teclas(resposta); });
@@ -149,6 +157,18 @@ void CaixaPreta::CaixaLidaAntes(const std::string &trecho, const std::function<v
 std::vector<CaixaMostrada> CaixaPreta::CaixasMostradas() const
 {
     return CaixasNaSaida(m_programa->Saida());
+}
+
+void CaixaPreta::ConferirTitulo(const std::string &esperado)
+{
+    std::string titulo;
+    EXPECT_TRUE(EsperarAte(
+        [&] {
+            titulo = Tela().Titulo(Tela().JanelaAtiva());
+            return titulo == esperado;
+        },
+        std::chrono::seconds(5)))
+        << "the title bar shows '" << titulo << "'";
 }
 
 std::string CaixaPreta::TextoDaCaixa(const std::string &trecho) const
@@ -378,6 +398,104 @@ void CaixaPreta::AbrirDeclaracao()
     Etapa("abrir a declaracao");
     Teclas("Ctrl+A");
     Caixa("Abrir declaração");
+}
+
+void CaixaPreta::GravarPeloDialogo(const std::function<void()> &depois)
+{
+    Etapa("gravar para entrega");
+    Teclas("Ctrl+G");
+    Caixa("fechar a atual", "Alt+S");
+    Caixa("Gravação de Declaração", [&] {
+        Tab();
+        Teclas("Space");
+        Teclas("Alt+G");
+        depois();
+    });
+}
+
+void CaixaPreta::Assistente(const std::function<void()> &paginas)
+{
+    Menu({"Alt+P", "p"}, "assistente");
+    Caixa("Assistente para preenchimento via Comprovante de Rendimentos", paginas);
+}
+
+void CaixaPreta::FonteNoAssistente(const std::string &nome, const std::string &cnpj)
+{
+    Teclas("Alt+N");
+    Campo(nome);
+    Digitar(cnpj);
+    Teclas("Alt+N");
+}
+
+std::vector<Esperado> CaixaPreta::ImoveisRuraisNoDisco(const std::vector<ImovelRural> &imoveis)
+{
+    std::vector<Esperado> esperados;
+    for (size_t i = 0; i < imoveis.size(); ++i) {
+        const std::string no = "ATIVIDADERURAL_BRASIL/IdsAR/IdAR[" + std::to_string(i + 1) + "]";
+        const ImovelRural &imovel = imoveis[i];
+        esperados.insert(esperados.end(),
+                         {{no, "Codigo", imovel.codigo},
+                          {no, "NomeImovel", imovel.nome},
+                          {no, "LocalizacaoImovel", imovel.localizacao},
+                          {no, "NumeroDVN", imovel.numeroDVN},
+                          {no, "Area", imovel.area},
+                          {no, "Participacao", imovel.participacao},
+                          {no, "CondicaoExploracao", imovel.condicao}});
+    }
+    return esperados;
+}
+
+void CaixaPreta::NascimentoPelaPendencia()
+{
+    Etapa("campo da pendencia");
+    Digitar("15031970");
+    Tab();
+    SairDaFicha();
+    Caixa("título eleitoral em branco");
+    Caixa("devem ser respondidas");
+    ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
+}
+
+void CaixaPreta::DigitarRendimentoPJ(const std::string &decimoTerceiro)
+{
+    Ficha(RendPJ, "rendimento");
+    Campos({"EMPRESA UM", "11222333000181", "30000", "1500", "5000", decimoTerceiro});
+}
+
+void CaixaPreta::DigitarRendimentoARestituir()
+{
+    Ficha(RendPJ, "rendimento com imposto a restituir");
+    Campos({"EMPRESA DOIS", "11222333000181", "24000", "1200", "4000", "0"});
+}
+
+void CaixaPreta::DigitarConta(const ContaBancaria &conta)
+{
+    Campos({conta.banco, conta.agencia, conta.dvAgencia, conta.conta, conta.dvConta});
+}
+
+std::vector<Esperado> CaixaPreta::ContaNoDisco(const ContaBancaria &conta)
+{
+    const std::string bancarias = "DadosDeclaracao/InformacoesBancarias";
+    return {{bancarias, "CodigoBanco", conta.banco},
+            {bancarias, "CodigoAgencia", conta.agencia},
+            {bancarias, "DVAgencia", conta.dvAgencia},
+            {bancarias, "ContaCorrente", conta.conta},
+            {bancarias, "DVContaCorrente", conta.dvConta}};
+}
+
+void CaixaPreta::DigitarConjuge()
+{
+    Campo("52998224725");
+    Teclas("Space");
+    Tab();
+    Campos({"30000", "2500,5", "300", "1200", "5000"});
+}
+
+std::vector<Esperado> CaixaPreta::ConjugeNoDisco()
+{
+    return {{"Contribuinte/Conjuge", "CPF", "52998224725"},
+            {"Contribuinte/Conjuge", "BaseCalculo", "30000"},
+            {"Contribuinte/Conjuge", "RendTribExclusiva", "5000"}};
 }
 
 // A person takes the mouse once the screen shows what was typed: the program has taken every key typed

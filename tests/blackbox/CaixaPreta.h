@@ -42,6 +42,18 @@ enum FichaCompleta {
 // capital gains.
 enum class Documento { Declaracao, GanhosCapital, VariacaoCambial };
 
+// A bank account as its sheet or dialog takes it, field by field.
+struct ContaBancaria
+{
+    std::string banco, agencia, dvAgencia, conta, dvConta;
+};
+
+// A rural property of Brasil as its sheet takes it, field by field.
+struct ImovelRural
+{
+    std::string codigo, nome, localizacao, numeroDVN, area, participacao, condicao;
+};
+
 // A key journey through the built program, typed as a quick person types: started in a program folder
 // of its own on the test's display, every key sent through the X server a key every 30 ms, with no
 // pause after a command, a new item or the key that opens a box, and judged by the files it writes.
@@ -74,6 +86,8 @@ protected:
     void Tab(int vezes = 1) { Teclas("Tab", vezes); }
     // Typed, then that many Tabs.
     void Campo(const std::string &texto, int tabs = 1);
+    // Each text typed into its field and Tab to the next, the last left in its field.
+    void Campos(const std::vector<std::string> &textos);
 
     // A box (message box or dialog) that the keys typed so far open, whose title or text holds `trecho`,
     // answered at once by the key `resposta`, or by the keys and boxes that `resposta` types.
@@ -111,6 +125,10 @@ protected:
 
     // Ctrl+N, no import of last year's data, the CPF and name typed, and the model chosen.
     void CriarDeclaracao(const std::string &cpf, const std::string &nome, Modelo modelo);
+    // The complete declaration of the taxpayer most journeys type for (MARIA DA SILVA, 111.444.777-35).
+    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
+    // Another sheet shown (the estate's): the one left stores what was typed.
+    void SairDaFicha() { Ficha(Espolio, "saida da ficha"); }
     // The declaration the checks on disk read from now on: the one of that CPF.
     void DeclaracaoDoCPF(const std::string &cpf) { m_cpf = cpf; }
     // The sheet at that position of the "Fichas" menu, which lists the sheets of the group shown (a
@@ -122,6 +140,36 @@ protected:
     void FecharDeclaracao();
     // Ctrl+A and Enter in its list: the first stored declaration opens again.
     void AbrirDeclaracao();
+
+    // Ctrl+G from a sheet, the data on the screen kept (Alt+S), and in the write dialog the only
+    // declaration chosen (Tab, Space) and written to the program's GRAVADAS folder (Alt+G): `depois`
+    // types in the dialog what the write comes to (the refund's bank, the boxes of its pending issues).
+    void GravarPeloDialogo(const std::function<void()> &depois);
+    // The income-statement wizard ("Projeto", "p"), whose pages `paginas` types.
+    void Assistente(const std::function<void()> &paginas);
+    // On the wizard's first page: on to the paying source's page, its name and CNPJ, and on to the incomes.
+    void FonteNoAssistente(const std::string &nome, const std::string &cnpj);
+    // The rural properties of Brasil as the declaration's file holds them, in their order.
+    static std::vector<Esperado> ImoveisRuraisNoDisco(const std::vector<ImovelRural> &imoveis);
+    // The accessibility texts turned on ("Ferramentas", its fourth item).
+    void LigarAcessibilidade() { Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade"); }
+    // On the taxpayer's birth date, where its pending issue leads: the date typed, the sheet left (it tells
+    // of the voter number left empty and of the questions unanswered), and the date in the file.
+    void NascimentoPelaPendencia();
+    // A company's income on its sheet (EMPRESA UM, 30000, 1500 withheld, its 13th salary the last field):
+    // with the taxpayer's sheet typed, a declaration that the program writes for delivery.
+    void DigitarRendimentoPJ(const std::string &decimoTerceiro = "0");
+    // A company's income whose tax withheld is above the tax due (EMPRESA DOIS): a refund.
+    void DigitarRendimentoARestituir();
+    // A bank account typed from its bank's code, field after field, the account's check digit left in its
+    // field; and as the declaration's file holds it.
+    void DigitarConta(const ContaBancaria &conta);
+    static std::vector<Esperado> ContaNoDisco(const ContaBancaria &conta);
+    // On the spouse's sheet, from its CPF: the spouse of 529.982.247-25, the first answer of the
+    // question on the spouse's model, and the amounts, the last left in its field; and as the file holds
+    // them.
+    void DigitarConjuge();
+    static std::vector<Esperado> ConjugeNoDisco();
 
     // Ctrl+P: the open declaration printed from the print dialog, its preview and Qt's print dialog, to
     // the PDF file `pdf`; returns once the print is over.
@@ -163,6 +211,9 @@ protected:
     // and has made the copies the Ctrl+C and Ctrl+X typed before asked for (made later, one would take
     // the clipboard back).
     void CopiadoDeOutroPrograma(const std::string &texto);
+
+    // Waits a few seconds for the title bar of the window that has the keyboard to show `esperado`.
+    void ConferirTitulo(const std::string &esperado);
 
     // The text of the last box shown so far whose title or text holds `trecho`; empty when none did.
     std::string TextoDaCaixa(const std::string &trecho) const;

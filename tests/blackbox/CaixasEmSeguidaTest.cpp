@@ -17,7 +17,7 @@ class CaixasEmSeguida : public CaixaPreta
 // goes back to line 02, silently, for the next round.
 TEST_F(CaixasEmSeguida, CaixaDaLinhaTresDepoisDoAvisoDaLinhaDois)
 {
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    NovaCompleta();
     Ficha(ImpostoPago, "imposto pago");
     Tab();
     for (int rodada = 1; rodada <= 8; ++rodada) {

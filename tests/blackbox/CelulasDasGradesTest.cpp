@@ -243,7 +243,7 @@ protected:
 
     void Abrir()
     {
-        CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+        NovaCompleta();
         if (!G().grupo.empty())
             Menu(G().grupo, "grupo da grade");
         MostrarFicha();

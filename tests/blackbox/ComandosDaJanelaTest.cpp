@@ -23,9 +23,6 @@ public:
     // The table of the commands types through these.
     using CaixaPreta::Caixa;
     using CaixaPreta::Teclas;
-
-protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
 };
 
 // A declaration that another program holds open (its lock names a live process, the test's own) chosen in

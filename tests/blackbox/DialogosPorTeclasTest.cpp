@@ -36,10 +36,9 @@ protected:
 // chosen after them by its arrows takes the date typed.
 TEST_F(DialogosPorTeclas, PendenciasAVistaDepoisDasCaixas)
 {
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    NovaCompleta();
     Ficha(Bens, "outra ficha");
-    // The accessibility texts on: "Ferramentas", its fourth item.
-    Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
+    LigarAcessibilidade();
     Etapa("pendencias");
     Teclas("F5");
     Caixa(TituloPendencias, [this] {
@@ -55,13 +54,7 @@ TEST_F(DialogosPorTeclas, PendenciasAVistaDepoisDasCaixas)
         Teclas("Down");
         Teclas("Return");
     });
-    Etapa("campo da pendencia");
-    Digitar("15031970");
-    Tab();
-    Ficha(Espolio, "saida da identificacao");
-    Caixa("título eleitoral em branco");
-    Caixa("devem ser respondidas");
-    ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
+    NascimentoPelaPendencia();
 }
 
 // "Abrir declaração" opens with its list under the keys: the arrows, up and down, choose the second of two
@@ -134,18 +127,8 @@ TEST_F(DialogosPorTeclas, ArvoreDaCopiaLogoDepoisDeAvancar)
 TEST_F(DialogosPorTeclas, CodigoDoBancoDaRestituicao)
 {
     CriarDeclaracao("11144477735", "CARLA MENDES", Modelo::Completa);
-    Ficha(RendPJ, "rendimento com imposto a restituir");
-    for (const char *texto : {"EMPRESA DOIS", "11222333000181", "24000", "1200", "4000"})
-        Campo(texto);
-    Digitar("0");
-    Etapa("gravar para entrega");
-    Teclas("Ctrl+G");
-    Caixa("fechar a atual", "Alt+S");
-    Caixa("Gravação de Declaração", [this] {
-        // The only declaration comes chosen; the program's GRAVADAS folder is the destination.
-        Tab();
-        Teclas("Space");
-        Teclas("Alt+G");
+    DigitarRendimentoARestituir();
+    GravarPeloDialogo([this] {
         Etapa("conta da restituicao");
         Caixa("Dados da Restituição", [this] {
             Digitar("99");
@@ -155,20 +138,14 @@ TEST_F(DialogosPorTeclas, CodigoDoBancoDaRestituicao)
             Tab();
             Caixa("O código do banco deve ter 3 dígitos", "Return");
             Teclas("Shift+Tab");
-            for (const char *texto : {"341", "4321", "0", "13579"})
-                Campo(texto);
-            Digitar("2");
+            DigitarConta({"341", "4321", "0", "13579", "2"});
             Teclas("Return");
         });
         // Nothing of the taxpayer was typed: the write stops there.
         Caixa("erros impeditivos", "Alt+N");
         Teclas("Escape");
     });
-    ConferirNoDisco({{"DadosDeclaracao/InformacoesBancarias", "CodigoBanco", "341"},
-                     {"DadosDeclaracao/InformacoesBancarias", "CodigoAgencia", "4321"},
-                     {"DadosDeclaracao/InformacoesBancarias", "DVAgencia", "0"},
-                     {"DadosDeclaracao/InformacoesBancarias", "ContaCorrente", "13579"},
-                     {"DadosDeclaracao/InformacoesBancarias", "DVContaCorrente", "2"}});
+    ConferirNoDisco(ContaNoDisco({"341", "4321", "0", "13579", "2"}));
 }
 
 } // namespace

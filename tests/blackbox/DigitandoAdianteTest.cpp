@@ -11,10 +11,6 @@ namespace {
 class DigitandoAdiante : public CaixaPreta
 {
 protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
-    // Another sheet shown: the one left stores what was typed.
-    void SairDaFicha() { Ficha(Espolio, "saida da ficha"); }
-
     // From the exempt incomes' first line to line 06: line 04 opens the capital gains' values, left
     // empty, and line 05 the profits' list, which `lucros` answers.
     void IsentosAteALinhaSeis(const std::function<void()> &lucros)
@@ -51,12 +47,8 @@ TEST_F(DigitandoAdiante, CorrecaoDaLinhaSeisSubstituiOValor)
 TEST_F(DigitandoAdiante, CorrecaoNoAssistenteSubstituiOValor)
 {
     NovaCompleta();
-    Menu({"Alt+P", "p"}, "assistente");
-    Caixa("Assistente para preenchimento via Comprovante de Rendimentos", [this] {
-        Teclas("Alt+N");
-        Campo("EMPRESA X LTDA");
-        Digitar("11222333000181");
-        Teclas("Alt+N");
+    Assistente([this] {
+        FonteNoAssistente("EMPRESA X LTDA", "11222333000181");
         Digitar("40000");
         Teclas("Alt+N");
         Etapa("parcela isenta acima do limite");
@@ -80,12 +72,8 @@ TEST_F(DigitandoAdiante, CorrecaoNoAssistenteSubstituiOValor)
 TEST_F(DigitandoAdiante, NegativoColadoNoAssistenteEhContado)
 {
     NovaCompleta();
-    Menu({"Alt+P", "p"}, "assistente");
-    Caixa("Assistente para preenchimento via Comprovante de Rendimentos", [this] {
-        Teclas("Alt+N");
-        Campo("EMPRESA X LTDA");
-        Digitar("11222333000181");
-        Teclas("Alt+N");
+    Assistente([this] {
+        FonteNoAssistente("EMPRESA X LTDA", "11222333000181");
         Campo("40000");
         Etapa("negativo colado na previdencia oficial");
         CopiadoDeOutroPrograma("-1.500,00");
@@ -128,26 +116,16 @@ TEST_F(DigitandoAdiante, CorrecaoDoImpostoDaLeiSubstituiOValor)
 TEST_F(DigitandoAdiante, CorrecaoDoBancoSubstituiOCodigo)
 {
     NovaCompleta();
-    Ficha(RendPJ, "rendimento");
-    for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
-        Campo(texto);
-    Digitar("0");
+    DigitarRendimentoPJ();
     Menu({"Alt+P", "D"}, "resumo");
     Ficha(1, "calculo do imposto");
     Etapa("banco inexistente");
     Campo("999");
     Caixa("Código do banco inválido");
     Etapa("banco corrigido");
-    for (const char *texto : {"001", "1234", "5", "56789"})
-        Campo(texto);
-    Digitar("01");
+    DigitarConta({"001", "1234", "5", "56789", "01"});
     Ficha(0, "saida do calculo");
-    constexpr const char *Bancarias = "DadosDeclaracao/InformacoesBancarias";
-    ConferirNoDisco({{Bancarias, "CodigoBanco", "001"},
-                     {Bancarias, "CodigoAgencia", "1234"},
-                     {Bancarias, "DVAgencia", "5"},
-                     {Bancarias, "ContaCorrente", "56789"},
-                     {Bancarias, "DVContaCorrente", "01"}});
+    ConferirNoDisco(ContaNoDisco({"001", "1234", "5", "56789", "01"}));
 }
 
 // "Dados da Restituição" tells a whole bank code that no bank has as its third digit is typed, the code
@@ -156,36 +134,20 @@ TEST_F(DigitandoAdiante, CorrecaoDoBancoSubstituiOCodigo)
 TEST_F(DigitandoAdiante, CorrecaoDoBancoDaRestituicaoSubstituiOCodigo)
 {
     NovaCompleta();
-    Ficha(RendPJ, "rendimento com imposto a restituir");
-    for (const char *texto : {"EMPRESA DOIS", "11222333000181", "24000", "1200", "4000"})
-        Campo(texto);
-    Digitar("0");
-    Etapa("gravar para entrega");
-    Teclas("Ctrl+G");
-    Caixa("fechar a atual", "Alt+S");
-    Caixa("Gravação de Declaração", [this] {
-        Tab();
-        Teclas("Space");
-        Teclas("Alt+G");
+    DigitarRendimentoARestituir();
+    GravarPeloDialogo([this] {
         Etapa("banco inexistente");
         Caixa("Dados da Restituição", [this] {
             Digitar("999");
             Caixa("Código de Banco Inválido");
             Etapa("banco corrigido");
-            for (const char *texto : {"237", "4321", "0", "13579"})
-                Campo(texto);
-            Digitar("2");
+            DigitarConta({"237", "4321", "0", "13579", "2"});
             Teclas("Return");
         });
         Caixa("erros impeditivos", "Alt+N");
         Teclas("Escape");
     });
-    constexpr const char *Bancarias = "DadosDeclaracao/InformacoesBancarias";
-    ConferirNoDisco({{Bancarias, "CodigoBanco", "237"},
-                     {Bancarias, "CodigoAgencia", "4321"},
-                     {Bancarias, "DVAgencia", "0"},
-                     {Bancarias, "ContaCorrente", "13579"},
-                     {Bancarias, "DVContaCorrente", "2"}});
+    ConferirNoDisco(ContaNoDisco({"237", "4321", "0", "13579", "2"}));
 }
 
 // The profits' line editor: a CNPJ refused by "&Ok" is selected again, and the CNPJ typed at once

@@ -14,10 +14,6 @@ namespace {
 class FocoDoTeclado : public CaixaPreta
 {
 protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
-    // Another sheet shown: the one left stores what was typed.
-    void SairDaFicha() { Ficha(Espolio, "saida da ficha"); }
-
     std::string Configuracao() const
     {
         std::ifstream arquivo(Pasta() / "ZIRK2007.INI", std::ios::binary);
@@ -189,22 +185,9 @@ TEST_F(FocoDoTeclado, TeclasDepoisDoAvisoDoNumeroNaDvn)
     Campo("50");
     Digitar("2");
     Menu({"Alt+P", "C"}, "saida da identificacao rural");
-    const std::string primeira = "ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]";
-    const std::string segunda = "ATIVIDADERURAL_BRASIL/IdsAR/IdAR[2]";
-    ConferirNoDisco({{primeira, "Codigo", "10"},
-                     {primeira, "NomeImovel", "FAZENDA UM"},
-                     {primeira, "LocalizacaoImovel", "ESTRADA UM"},
-                     {primeira, "NumeroDVN", "12345679"},
-                     {primeira, "Area", "1250,5"},
-                     {primeira, "Participacao", "100"},
-                     {primeira, "CondicaoExploracao", "1"},
-                     {segunda, "Codigo", "11"},
-                     {segunda, "NomeImovel", "SITIO DOIS"},
-                     {segunda, "LocalizacaoImovel", "ESTRADA DOIS"},
-                     {segunda, "NumeroDVN", "87654321"},
-                     {segunda, "Area", "30"},
-                     {segunda, "Participacao", "50"},
-                     {segunda, "CondicaoExploracao", "2"}});
+    ConferirNoDisco(
+        ImoveisRuraisNoDisco({{"10", "FAZENDA UM", "ESTRADA UM", "12345679", "1250,5", "100", "1"},
+                              {"11", "SITIO DOIS", "ESTRADA DOIS", "87654321", "30", "50", "2"}}));
 }
 
 // The accessibility box (F11) opened in the pending-issue window gives the keyboard back to that window,
@@ -214,8 +197,7 @@ TEST_F(FocoDoTeclado, CaixaDeAcessibilidadeDevolveOTecladoAsPendencias)
 {
     NovaCompleta();
     Ficha(Bens, "outra ficha");
-    // The accessibility texts on: "Ferramentas", its fourth item.
-    Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
+    LigarAcessibilidade();
     Etapa("pendencias");
     Teclas("F5");
     Caixa("Verificação de Pendências", [this] {
@@ -225,13 +207,7 @@ TEST_F(FocoDoTeclado, CaixaDeAcessibilidadeDevolveOTecladoAsPendencias)
         // Enter takes the first issue, the birth date, and goes to its field.
         Caixa("Selecione");
     });
-    Etapa("campo da pendencia");
-    Digitar("15031970");
-    Tab();
-    SairDaFicha();
-    Caixa("título eleitoral em branco");
-    Caixa("devem ser respondidas");
-    ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
+    NascimentoPelaPendencia();
 }
 
 // The title bar shows the name the identification sheet stores, as soon as the sheet has stored it.
@@ -247,15 +223,7 @@ TEST_F(FocoDoTeclado, TituloSegueONomeGuardado)
     Caixa("título eleitoral em branco");
     Caixa("devem ser respondidas");
     ConferirNoDisco({{"IdDeclaracao", "Nome", "JOANA DE SOUZA"}});
-    const std::string esperado = "ZIRK 2007 - 111.444.777-35 - JOANA DE SOUZA";
-    std::string titulo;
-    EXPECT_TRUE(EsperarAte(
-        [&] {
-            titulo = Tela().Titulo(Tela().JanelaAtiva());
-            return titulo == esperado;
-        },
-        std::chrono::seconds(5)))
-        << "the title bar shows '" << titulo << "'";
+    ConferirTitulo("ZIRK 2007 - 111.444.777-35 - JOANA DE SOUZA");
 }
 
 // A button's Alt key acts at once: the name of the source typed right after "Avançar" (Alt+N) on the
@@ -263,12 +231,8 @@ TEST_F(FocoDoTeclado, TituloSegueONomeGuardado)
 TEST_F(FocoDoTeclado, TeclasDepoisDoAltDeUmBotao)
 {
     NovaCompleta();
-    Menu({"Alt+P", "p"}, "assistente");
-    Caixa("Assistente para preenchimento via Comprovante de Rendimentos", [this] {
-        Teclas("Alt+N");
-        Campo("EMPRESA X LTDA");
-        Digitar("11222333000181");
-        Teclas("Alt+N");
+    Assistente([this] {
+        FonteNoAssistente("EMPRESA X LTDA", "11222333000181");
         Digitar("40000");
         Teclas("Alt+N");
         Teclas("Alt+N");

@@ -34,10 +34,6 @@ namespace {
 class Jornada : public CaixaPreta
 {
 protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
-    // Another sheet shown: the one left stores what was typed.
-    void SairDaFicha() { Ficha(Espolio, "saida da ficha"); }
-
     // The taxpayer's sheet typed whole from its first field, the name kept: a declaration that can be
     // written for delivery.
     void DigitarIdentificacao()
@@ -84,14 +80,14 @@ protected:
         Teclas("Space");
     }
 
-    // A company's income on its sheet: with the taxpayer's sheet typed, a declaration that the program
-    // writes for delivery.
-    void DigitarRendimentoPJ(const char *decimoTerceiro = "0")
+    // A simplified declaration whose balance is to pay (an income of 100000 from EMPRESA UM), on its
+    // summary.
+    void ResumoSimplificadoAPagar()
     {
+        CriarDeclaracao("52998224725", "JOSE DOS SANTOS", Modelo::Simplificada);
         Ficha(RendPJ, "rendimento");
-        for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
-            Campo(texto);
-        Digitar(decimoTerceiro);
+        Campos({"EMPRESA UM", "11222333000181", "100000", "0"});
+        Menu({"Alt+P", "D"}, "resumo");
     }
 
     // Ctrl+G: the declaration of the taxpayer typed (and its income) written for delivery from the write
@@ -99,21 +95,12 @@ protected:
     // simplified one is better; returns once the write is over.
     void GravarParaEntrega()
     {
-        Etapa("gravar para entrega");
-        Teclas("Ctrl+G");
-        Caixa("fechar a atual", "Alt+S");
-        Caixa("Gravação de Declaração", [this] {
-            // The declaration comes chosen; the program's GRAVADAS folder is the destination.
-            Tab();
-            Teclas("Space");
-            Teclas("Alt+G");
+        GravarPeloDialogo([this] {
             Etapa("modelo mantido");
             Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
             Etapa("conta da restituicao");
             Caixa("Dados da Restituição", [this] {
-                for (const char *texto : {"237", "1234", "5", "56789"})
-                    Campo(texto);
-                Digitar("01");
+                DigitarConta({"237", "1234", "5", "56789", "01"});
                 Teclas("Return");
             });
             Caixa("A declaração será gravada na pasta");
@@ -664,19 +651,14 @@ TEST_F(Jornada, ConjugeEEspolio)
     Campo("JOSE DOS SANTOS");
     Digitar("RUA DO INVENTARIO 10");
     Ficha(Conjuge, "conjuge");
-    Campo("52998224725");
-    Teclas("Space");
-    Tab();
-    for (const char *texto : {"30000", "2500,5", "300", "1200"})
-        Campo(texto);
-    Digitar("5000");
+    DigitarConjuge();
     Ficha(Identificacao, "saida do conjuge");
-    ConferirNoDisco({{"Contribuinte/Conjuge", "CPF", "52998224725"},
-                     {"Contribuinte/Conjuge", "BaseCalculo", "30000"},
-                     {"Contribuinte/Conjuge", "RendTribExclusiva", "5000"},
-                     {"Inventariante", "CPFInventariante", "39053344705"},
-                     {"Inventariante", "NomeInventariante", "JOSE DOS SANTOS"},
-                     {"Inventariante", "EndInventariante", "RUA DO INVENTARIO 10"}});
+    std::vector<Esperado> esperados = ConjugeNoDisco();
+    esperados.insert(esperados.end(),
+                     {{"Inventariante", "CPFInventariante", "39053344705"},
+                      {"Inventariante", "NomeInventariante", "JOSE DOS SANTOS"},
+                      {"Inventariante", "EndInventariante", "RUA DO INVENTARIO 10"}});
+    ConferirNoDisco(esperados);
 }
 
 // The rural activity in Brazil: the property, the month grid of revenue and expenses (the import
@@ -763,40 +745,24 @@ TEST_F(Jornada, RendaVariavelEmVariosMeses)
                      {"RendaVariaveisPlanilha/RendaVariavelPlanilha[2]", "ResutadoLiqMes", "-500"}});
 }
 
-constexpr const char *Bancarias = "DadosDeclaracao/InformacoesBancarias";
-
 // A refund of the complete model: the income typed, then the bank account of the refund on the tax
 // computation.
 TEST_F(Jornada, ResumoCompletoComRestituicao)
 {
     NovaCompleta();
-    Ficha(RendPJ, "rendimento");
-    for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
-        Campo(texto);
-    Digitar("0");
+    DigitarRendimentoPJ();
     Menu({"Alt+P", "D"}, "resumo");
     Ficha(1, "calculo do imposto");
-    for (const char *texto : {"237", "1234", "5", "56789"})
-        Campo(texto);
-    Digitar("01");
+    DigitarConta({"237", "1234", "5", "56789", "01"});
     Ficha(0, "saida do calculo");
-    ConferirNoDisco({{Bancarias, "CodigoBanco", "237"},
-                     {Bancarias, "CodigoAgencia", "1234"},
-                     {Bancarias, "DVAgencia", "5"},
-                     {Bancarias, "ContaCorrente", "56789"},
-                     {Bancarias, "DVContaCorrente", "01"}});
+    ConferirNoDisco(ContaNoDisco({"237", "1234", "5", "56789", "01"}));
 }
 
 // A balance to pay in the simplified model: three quotas by the arrows, the automatic debit and its
 // account.
 TEST_F(Jornada, ResumoSimplificadoComQuotas)
 {
-    CriarDeclaracao("52998224725", "JOSE DOS SANTOS", Modelo::Simplificada);
-    Ficha(RendPJ, "rendimento");
-    for (const char *texto : {"EMPRESA UM", "11222333000181", "100000"})
-        Campo(texto);
-    Digitar("0");
-    Menu({"Alt+P", "D"}, "resumo");
+    ResumoSimplificadoAPagar();
     // The first quota beyond one tells how the others are charged.
     Teclas("Up");
     Caixa("juros SELIC");
@@ -805,16 +771,12 @@ TEST_F(Jornada, ResumoSimplificadoComQuotas)
     Teclas("Space");
     Caixa("débito em conta corrente");
     Tab();
-    for (const char *texto : {"237", "1234", "5", "56789"})
-        Campo(texto);
-    Digitar("01");
+    DigitarConta({"237", "1234", "5", "56789", "01"});
     Menu({"Alt+P", "S"}, "saida do resumo");
-    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "3"},
-                     {Bancarias, "DebitoAutomatico", "1"},
-                     {Bancarias, "CodigoBanco", "237"},
-                     {Bancarias, "CodigoAgencia", "1234"},
-                     {Bancarias, "ContaCorrente", "56789"},
-                     {Bancarias, "DVContaCorrente", "01"}});
+    std::vector<Esperado> esperados = ContaNoDisco({"237", "1234", "5", "56789", "01"});
+    esperados.push_back({"DadosDeclaracao", "NumeroQuotas", "3"});
+    esperados.push_back({"DadosDeclaracao/InformacoesBancarias", "DebitoAutomatico", "1"});
+    ConferirNoDisco(esperados);
 }
 
 // The quotas raised by a person who does not know the notice that the first change brings: the Ups typed
@@ -823,12 +785,7 @@ TEST_F(Jornada, ResumoSimplificadoComQuotas)
 // window afterwards (no DARF dialog opens).
 TEST_F(Jornada, TeclasDuranteOAvisoDaSelicFicamNele)
 {
-    CriarDeclaracao("52998224725", "JOSE DOS SANTOS", Modelo::Simplificada);
-    Ficha(RendPJ, "rendimento");
-    for (const char *texto : {"EMPRESA UM", "11222333000181", "100000"})
-        Campo(texto);
-    Digitar("0");
-    Menu({"Alt+P", "D"}, "resumo");
+    ResumoSimplificadoAPagar();
     Etapa("quotas");
     Teclas("Up");
     Caixa("juros SELIC", [this] {
@@ -873,25 +830,16 @@ TEST_F(Jornada, PendenciaLevaAoCampo)
 {
     NovaCompleta();
     Ficha(Bens, "outra ficha");
-    // The accessibility texts on (Ferramentas, its fourth item): Alt+S then lists the pending issues
-    // in a plain list.
-    Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
+    LigarAcessibilidade();
     Teclas("F5");
     Etapa("pendencias");
     Caixa("Verificação de Pendências", [this] {
+        // With the accessibility texts on, Alt+S lists the pending issues in a plain list.
         Teclas("Alt+S");
         // Enter takes the issue and goes to its field.
         Caixa("Selecione");
     });
-    Etapa("campo da pendencia");
-    Digitar("15031970");
-    Tab();
-    // Leaving the sheet tells of the voter number left empty and of the two questions unanswered; the
-    // sheet is saved once both boxes are answered.
-    SairDaFicha();
-    Caixa("título eleitoral em branco");
-    Caixa("devem ser respondidas");
-    ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
+    NascimentoPelaPendencia();
 }
 
 // Written for delivery from the write dialog, the complete model kept when the program tells that the
@@ -1127,10 +1075,7 @@ TEST_F(Jornada, FichaEscolhidaDeNovoGuardaOQueFoiDigitado)
 {
     NovaCompleta();
     DigitarIdentificacao();
-    Ficha(RendPJ, "rendimento");
-    for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
-        Campo(texto);
-    Digitar("2500");
+    DigitarRendimentoPJ("2500");
     Menu({"Alt+F", "Return"}, "rendimento escolhido de novo");
     const std::string fonte = "RendsPJ/Titular/RendPJ[1]";
     ConferirNoDisco({{fonte, "NomeFontePagadora", "EMPRESA UM"},
@@ -1174,15 +1119,7 @@ TEST_F(Jornada, NomeDigitadoLogoAntesDaConversao)
     EXPECT_TRUE(EsperarAte([&] { return Ler(indice).find("Nome=\"MARIA SOUZA\"") != std::string::npos; },
                            std::chrono::seconds(5)))
         << indice << " holds " << Ler(indice);
-    const std::string esperado = "ZIRK 2007 - 111.444.777-35 - MARIA SOUZA";
-    std::string titulo;
-    EXPECT_TRUE(EsperarAte(
-        [&] {
-            titulo = Tela().Titulo(Tela().JanelaAtiva());
-            return titulo == esperado;
-        },
-        std::chrono::seconds(5)))
-        << "the title bar shows '" << titulo << "'";
+    ConferirTitulo("ZIRK 2007 - 111.444.777-35 - MARIA SOUZA");
 }
 
 // The taxpayer's questions left unanswered: closing the declaration for the conversion comes to the box
@@ -1388,13 +1325,7 @@ protected:
     void GravarParaEntrega(const std::string &etapaDasQuotas, const std::function<void()> &quotas,
                            const std::function<void()> &transmissao)
     {
-        Etapa("gravar para entrega");
-        Teclas("Ctrl+G");
-        Caixa("fechar a atual", "Alt+S");
-        Caixa("Gravação de Declaração", [&] {
-            Tab();
-            Teclas("Space");
-            Teclas("Alt+G");
+        GravarPeloDialogo([&] {
             Etapa("modelo mantido");
             Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
             Etapa(etapaDasQuotas);

@@ -31,7 +31,7 @@ protected:
 // journey, though every box it showed was the one expected.
 TEST_F(KitDaCaixaPreta, ProgramaQueMorreFalhaAJornada)
 {
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    NovaCompleta();
     Ficha(Bens, "ajuda");
     for (int i = 0; i < 3; ++i) {
         Teclas("F1");
@@ -48,7 +48,7 @@ TEST_F(KitDaCaixaPreta, ProgramaQueMorreFalhaAJornada)
 // letter typed as if a box were to come reaches the description of a debt.
 TEST_F(KitDaCaixaPreta, TeclaSemCaixaTomadaPelaJanelaFalhaAJornada)
 {
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    NovaCompleta();
     Ficha(Dividas, "dividas");
     Campo("11");
     SemCaixa([this] { Digitar("x"); });
@@ -63,7 +63,7 @@ TEST_F(KitDaCaixaPreta, TeclaSemCaixaTomadaPelaJanelaFalhaAJornada)
 // keyboard, though the program told of no box or key amiss: another program took the keyboard for a letter.
 TEST_F(KitDaCaixaPreta, TeclaQueOServidorNaoDeuAoProgramaFalhaAJornada)
 {
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    NovaCompleta();
     Ficha(Dividas, "dividas");
     ConferirCaixas();
     teste::TeclasX outroPrograma;

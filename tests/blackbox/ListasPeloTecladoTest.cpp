@@ -14,10 +14,6 @@ constexpr const char *PerguntaRendimento = "Deseja excluir este rendimento?";
 class ListasPeloTeclado : public CaixaPreta
 {
 protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
-    // Another sheet shown: the one left stores what was typed.
-    void SairDaFicha() { Ficha(Espolio, "saida da ficha"); }
-
     // A dependant typed from its code to its birth date; Tab out of the date starts a new dependant.
     void Dependente(const char *nome, const char *cpf, const char *nascimento)
     {
@@ -141,7 +137,7 @@ TEST_F(ListasPeloTeclado, FontesPagadorasPeloNavegador)
 TEST_F(ListasPeloTeclado, AtalhosDeAcessibilidadeDosDependentes)
 {
     NovaCompleta();
-    Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
+    LigarAcessibilidade();
     Ficha(Dependentes, "dependentes");
     Dependente("ANA DA SILVA", "39053344705", "03032003");
     Dependente("BRUNO DA SILVA", "52998224725", "10052000");

@@ -10,10 +10,6 @@ namespace {
 
 class SelecaoAoEntrar : public CaixaPreta
 {
-protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
-    // Another sheet shown: the one left stores what was typed.
-    void SairDaFicha() { Ficha(Espolio, "saida da ficha"); }
 };
 
 // A whole debt code that the table does not have is told as it is typed; the code typed at once after

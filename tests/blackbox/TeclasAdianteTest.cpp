@@ -15,28 +15,16 @@ class TeclasAdiante : public CaixaPreta
 // own digits.
 TEST_F(TeclasAdiante, DuasPropriedadesRuraisDeUmaVez)
 {
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    NovaCompleta();
     Menu({"Alt+P", "R", "B"}, "identificacao rural");
     for (const char *texto : {"10", "FAZENDA UM", "ESTRADA UM", "12345679", "1250,5", "100", "1", "11",
                               "SITIO DOIS", "ESTRADA DOIS", "12345679", "30", "50"})
         Campo(texto);
     Digitar("2");
     Menu({"Alt+P", "C"}, "saida da identificacao rural");
-    const std::string primeira = "ATIVIDADERURAL_BRASIL/IdsAR/IdAR[1]";
-    const std::string segunda = "ATIVIDADERURAL_BRASIL/IdsAR/IdAR[2]";
-    ConferirNoDisco({{primeira, "Codigo", "10"},
-                     {primeira, "NomeImovel", "FAZENDA UM"},
-                     {primeira, "LocalizacaoImovel", "ESTRADA UM"},
-                     {primeira, "NumeroDVN", "12345679"},
-                     {primeira, "Area", "1250,5"},
-                     {primeira, "Participacao", "100"},
-                     {primeira, "CondicaoExploracao", "1"},
-                     {segunda, "Codigo", "11"},
-                     {segunda, "NomeImovel", "SITIO DOIS"},
-                     {segunda, "NumeroDVN", "12345679"},
-                     {segunda, "Area", "30"},
-                     {segunda, "Participacao", "50"},
-                     {segunda, "CondicaoExploracao", "2"}});
+    ConferirNoDisco(
+        ImoveisRuraisNoDisco({{"10", "FAZENDA UM", "ESTRADA UM", "12345679", "1250,5", "100", "1"},
+                              {"11", "SITIO DOIS", "ESTRADA DOIS", "12345679", "30", "50", "2"}}));
 }
 
 } // namespace

@@ -31,8 +31,6 @@ using Lugar = std::function<std::pair<std::string, std::string>(int linha, int c
 class TeclasDasFichas : public CaixaPreta
 {
 protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
-
     // Types the walk and gives what the file must hold: the last value accepted in each cell.
     std::vector<Esperado> Percorrer(const std::vector<Passo> &passos, const Lugar &lugar)
     {
@@ -380,13 +378,7 @@ TEST_F(TeclasDasFichas, PendenciaDaListaPeloEnter)
         Teclas("Down");
         Teclas("Return");
     });
-    Etapa("campo da pendencia");
-    Digitar("15031970");
-    Tab();
-    Ficha(Espolio, "saida da identificacao");
-    Caixa("título eleitoral em branco");
-    Caixa("devem ser respondidas");
-    ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
+    NascimentoPelaPendencia();
 }
 
 } // namespace

@@ -554,10 +554,7 @@ protected:
     // bank, then a row for each of its branch, the branch's digit, the account and the account's digit.
     void Banco()
     {
-        Ficha(RendPJ, "rendimento com imposto a restituir");
-        for (const char *texto : {"EMPRESA DOIS", "11222333000181", "24000", "1200", "4000"})
-            Campo(texto);
-        Digitar("0");
+        DigitarRendimentoARestituir();
         const std::vector<const Caso *> linhas = Linhas(Controle::Banco);
         DuasVisitas([&](Visita visita) {
             Menu({"Alt+P", "D"}, "resumo");
@@ -669,7 +666,7 @@ protected:
 TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
 {
     const Controle controle = GetParam();
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    NovaCompleta();
     switch (controle) {
     case Controle::Moeda:
     case Controle::Codigo:
@@ -797,8 +794,6 @@ INSTANTIATE_TEST_SUITE_P(Controles, TeclasDeEdicao,
 // The sheets' own rules on what is corrected or pasted, each where a person meets it.
 class CorrecoesNasFichas : public CaixaPreta
 {
-protected:
-    void NovaCompleta() { CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa); }
 };
 
 // Lines 06 and 07 of the exclusive incomes take no minus: a negative amount pasted over the stored one is
@@ -863,12 +858,8 @@ TEST_F(CorrecoesNasFichas, CnpjPontuadoColadoNaFonte)
 TEST_F(CorrecoesNasFichas, EscFechaOAssistenteDepoisDeDesfazer)
 {
     NovaCompleta();
-    Menu({"Alt+P", "p"}, "assistente");
-    Caixa("Assistente para preenchimento via Comprovante de Rendimentos", [this] {
-        Teclas("Alt+N");
-        Campo("EMPRESA X LTDA");
-        Digitar("11222333000181");
-        Teclas("Alt+N");
+    Assistente([this] {
+        FonteNoAssistente("EMPRESA X LTDA", "11222333000181");
         Digitar("40000");
         Teclas("Escape");
         Teclas("Escape");
@@ -1071,7 +1062,7 @@ protected:
 TEST_P(SaidaPorComando, GuardaOQueAntesSeGuardou)
 {
     const Controle controle = GetParam();
-    CriarDeclaracao("11144477735", "MARIA DA SILVA", Modelo::Completa);
+    NovaCompleta();
     if (controle == Controle::Quotas)
         ImpostoAPagar();
     for (const RecusaDeixada &recusa : RecusasDeixadas) {

@@ -176,15 +176,10 @@ TEST_F(TravaPerdida, ArquivosTocadosOuCopiadosIguaisAindaGravam)
         fs::copy_file(arquivo, arquivo.string() + ".sinc");
         fs::rename(arquivo.string() + ".sinc", arquivo);
     }
-    Campo("52998224725");
-    Teclas("Space");
-    Tab();
-    for (const char *texto : {"30000", "2500,5", "300", "1200"})
-        Campo(texto);
-    Digitar("5000");
+    DigitarConjuge();
     Ficha(Bens, "saida do conjuge");
-    esperados.push_back({"Contribuinte/Conjuge", "CPF", "52998224725"});
-    esperados.push_back({"Contribuinte/Conjuge", "RendTribExclusiva", "5000"});
+    const std::vector<Esperado> conjuge = ConjugeNoDisco();
+    esperados.insert(esperados.end(), conjuge.begin(), conjuge.end());
     ConferirNoDisco(esperados);
 }
 

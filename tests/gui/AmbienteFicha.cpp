@@ -1,6 +1,5 @@
 #include "AmbienteFicha.h"
 
-#include "TeclasNoControle.h"
 #include "TextoDoCampo.h"
 
 #include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
@@ -29,14 +28,19 @@ void AmbienteFicha::Preencher(QWidget *campo, const QString &texto, QWidget *pro
     // position).
     const Qt::KeyboardModifiers linhas
         = qobject_cast<QPlainTextEdit *>(campo) ? Qt::ControlModifier : Qt::NoModifier;
-    Tecla(campo, Qt::Key_End, linhas);
+    EXPECT_TRUE(campo->hasFocus()) << campo->objectName().toStdString() << " does not take the keys";
+    teclado::Pressionar(Qt::Key_End, linhas);
     for (int vezes = TeclasParaEsvaziar(campo); vezes > 0 && !CampoVazio(campo); --vezes)
-        Tecla(campo, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        teclado::Pressionar(Qt::Key_Backspace);
     EXPECT_TRUE(CampoVazio(campo)) << "Backspace did not empty " << campo->objectName().toStdString();
-    Tecla(campo, Qt::Key_Home, linhas);
-    Digitar(campo, texto);
-    if (proximo)
+    teclado::Pressionar(Qt::Key_Home, linhas);
+    teclado::Digitar(texto);
+    if (proximo) {
+        // Left for another field as a click on it leaves it: a list the field opened closes first.
+        if (QWidget *lista = QApplication::activePopupWidget())
+            lista->close();
         proximo->setFocus();
+    }
     QApplication::processEvents();
 }
 

@@ -54,10 +54,10 @@ protected:
     // closes the offer unused; the main window shows the sheet again after it.
     void DeixandoAImportacao(const std::function<void()> &carregar);
 
-    // Types the text over what the field holds, then leaves it for `proximo` (when given): the keys
-    // are handed to the field itself, as a sheet's own tests fill a field to show a rule of the sheet.
-    // What the field held is taken away by Backspace from its end, as a person corrects it.
-    // Where a person's keys go is shown by the key journeys (Teclado.h).
+    // Types the text over what the field holds, then leaves it for `proximo` (when given): the field
+    // given the focus, the keys pressed on the X server (Teclado.h), as a sheet's own tests fill a field
+    // to show a rule of the sheet. What the field held is taken away by Backspace from its end, as a
+    // person corrects it. Only a test the keyboard's filter runs on the X server can fill a field.
     static void Preencher(QWidget *campo, const QString &texto, QWidget *proximo = nullptr);
 
     // Clicks the button of that caption inside a group of choices.

@@ -1,7 +1,6 @@
 #include "AmbienteJanela.h"
 #include "CaixasDoPrograma.h"
 #include "Teclado.h"
-#include "TeclasNoControle.h"
 #include "base/settings/ArquivoIni.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/BotoesDialogo.h"
@@ -698,8 +697,13 @@ TEST_F(ComandosJanelaTest, CadaComandoEmCadaEstado)
     EXPECT_FALSE(configuracao.GetMostraAcessibilidade());
 }
 
+// The window's commands reached by keys pressed on the X server.
+class ComandosJanelaTeclado : public ComandosJanelaTest
+{
+};
+
 // The help key on an item of an open menu opens the item's context, or that of its submenu.
-TEST_F(ComandosJanelaTest, TeclaDeAjudaNoItemDoMenu)
+TEST_F(ComandosJanelaTeclado, TeclaDeAjudaNoItemDoMenu)
 {
     Preparar(SemNada);
     struct Caso
@@ -716,9 +720,9 @@ TEST_F(ComandosJanelaTest, TeclaDeAjudaNoItemDoMenu)
         mensagens->pedidos.clear();
         caso.menu->popup(QPoint(0, 0));
         caso.menu->setActiveAction(Acao(caso.item));
-        // The open menu's own F1, handed to it; the same from the X server is the test below.
-        Tecla(caso.menu, Qt::Key_F1);
-        QApplication::processEvents();
+        // The open menu holds the keyboard.
+        teclado::Pressionar(Qt::Key_F1);
+        teclado::Esperar();
         EXPECT_FALSE(caso.menu->isVisible());
         ASSERT_EQ(Mensagens().size(), 1u);
         EXPECT_NE(Mensagens()[0].find(caso.topico), std::string::npos) << Mensagens()[0];

@@ -86,6 +86,7 @@ std::string NomeX(int tecla, Qt::KeyboardModifiers modificadores)
         {Qt::Key_Up, "Up"},
         {Qt::Key_Down, "Down"},
         {Qt::Key_Menu, "Menu"},
+        {Qt::Key_Shift, "Shift_L"},
     };
     std::string nome;
     if (const auto conhecido = nomes.find(tecla); conhecido != nomes.end())

@@ -1,11 +1,11 @@
 #include "AmbienteJanela.h"
+#include "Teclado.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "model/common/Excecoes.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 
 #include <functional>
 
@@ -49,11 +49,16 @@ TEST_F(TratadorExcecoesTest, ErroDoRepositorioFechaADeclaracao)
     EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> Não foi possível gravar 100% do arquivo");
 }
 
+// The handler met again after a key pressed on the X server.
+class TratadorExcecoesTeclado : public TratadorExcecoesTest
+{
+};
+
 // A save refused for the declaration's files alone leaves the declaration open, with what was typed in
 // it. The same refusal met again before the person types or clicks in the window (a field left, then
 // its sheet, by one key) is told once; after a key in the window it is told again. Closing the window
 // then asks first, and the answer "Não" keeps the window and the declaration open.
-TEST_F(TratadorExcecoesTest, GravacaoRecusadaMantemADeclaracaoAberta)
+TEST_F(TratadorExcecoesTeclado, GravacaoRecusadaMantemADeclaracaoAberta)
 {
     const ERepositorioXMLError recusa("Gravação recusada.", ERepositorio::Efeito::Mantem);
     janela->ApplicationEventsException(recusa);
@@ -63,8 +68,9 @@ TEST_F(TratadorExcecoesTest, GravacaoRecusadaMantemADeclaracaoAberta)
     EXPECT_EQ(mensagens->pedidos[0].texto, "Gravação recusada.");
     EXPECT_TRUE(janela->DeclaracaoAberta());
 
-    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-    QApplication::sendEvent(janela->Arvore(), &tecla);
+    MostrarAtiva(*janela);
+    janela->Arvore()->setFocus();
+    teclado::Pressionar(Qt::Key_Shift);
     janela->ApplicationEventsException(recusa);
     EXPECT_EQ(mensagens->pedidos.size(), 2u);
     EXPECT_TRUE(janela->DeclaracaoAberta());

@@ -109,9 +109,14 @@ TEST_F(TfrmCalculadoraTest, BotoesTecladoEJanelaReaberta)
     EXPECT_EQ(calculadora->LlDisplay->Value(), "        13,00") << "the memory outlived the window: 15 - 2";
 }
 
+// The tests of TfrmCalculadoraTest whose keys are pressed on the X server.
+class TfrmCalculadoraTeclado : public TfrmCalculadoraTest
+{
+};
+
 // "&Transportar" carries the display into a money field of a sheet: the field takes its number and
 // the sheet stores it, so the file holds it once the sheet is left.
-TEST_F(TfrmCalculadoraTest, TransporteParaCampoMonetario)
+TEST_F(TfrmCalculadoraTeclado, TransporteParaCampoMonetario)
 {
     auto *ficha = AbrirFicha<TFMRendPJ>("pelo Titular");
     ASSERT_NE(ficha, nullptr);

@@ -40,9 +40,14 @@ TEST_F(TPanelLinkTest, AlturaPorTrechoDe110Caracteres)
     EXPECT_EQ(painel.Adicionar("x", -1, std::nullopt)->y(), TPanelLink::TopoInicial);
 }
 
+// The tests of TPanelLinkTest whose keys are pressed on the X server.
+class TPanelLinkTeclado : public TPanelLinkTest
+{
+};
+
 // A title line before each change of sheet, even back to a sheet already seen; errors with the error
 // icon, warnings with the warning icon, each counted; the messages formatted.
-TEST_F(TPanelLinkTest, PreencherAgrupaPorFichaEConta)
+TEST_F(TPanelLinkTeclado, PreencherAgrupaPorFichaEConta)
 {
     painel.Preencher({Pendencia(true, "Bens e Direitos", "Valor", "falta o valor", 1),
                       Pendencia(false, "Bens e Direitos", "Código", "confira o código", 2),
@@ -80,7 +85,7 @@ TEST_F(TPanelLinkTest, PreencherAgrupaPorFichaEConta)
 }
 
 // A message that quotes a stored value shows the value as it is, whatever placeholders it looks like.
-TEST_F(TPanelLinkTest, ValorCitadoNaMensagemNaoEFormato)
+TEST_F(TPanelLinkTeclado, ValorCitadoNaMensagemNaoEFormato)
 {
     painel.Preencher(
         {Pendencia(true, "Bens e Direitos", "Valor", "'100%d de%l' não é um valor inteiro válido", 1)});
@@ -88,7 +93,7 @@ TEST_F(TPanelLinkTest, ValorCitadoNaMensagemNaoEFormato)
     EXPECT_EQ(painel.Linhas()[1]->Texto().toStdString(), "'100%d de%l' não é um valor inteiro válido.");
 }
 
-TEST_F(TPanelLinkTest, SoUmaLinhaDePendenciaResponde)
+TEST_F(TPanelLinkTeclado, SoUmaLinhaDePendenciaResponde)
 {
     painel.Preencher({Pendencia(true, "Imposto Pago", "Valor", "falta", 0)});
     // Under the mouse a link shows the hand; a title line stays as it is.

@@ -1,9 +1,9 @@
 // Unit tests of the ways a text is pasted into a line: Ctrl+V, Shift+Insert, the context menu's "Colar",
 // the middle button and a drop each reach the line's one rule, so that each gives the same text. They
-// run on Qt's X11 platform, the one with a selection for the middle button to paste; the events are
-// handed to the line itself (TeclasNoControle.h).
+// run on Qt's X11 platform, the one with a selection for the middle button to paste; the keys are
+// pressed through the X server (Teclado.h), the mouse's events and the drop handed to the line itself.
 #include "RespostasModais.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/controls/LinhaDeDigitos.h"
 #include "gui/controls/NovosControles.h"
@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -56,28 +55,27 @@ using Porta = std::function<void(QLineEdit &, const QString &)>;
 // The whole text selected as a person selects it: Home, then Shift+End.
 void SelecionarPelasTeclas(QLineEdit &linha)
 {
-    Tecla(&linha, Qt::Key_Home);
-    Tecla(&linha, Qt::Key_End, Qt::ShiftModifier);
+    teclado::Pressionar(Qt::Key_Home);
+    teclado::Pressionar(Qt::Key_End, Qt::ShiftModifier);
 }
 
 void PeloCtrlV(QLineEdit &linha, const QString &texto)
 {
     QApplication::clipboard()->setText(texto);
-    Tecla(&linha, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    teclado::Pressionar(Qt::Key_V, Qt::ControlModifier);
 }
 
 void PeloShiftInsert(QLineEdit &linha, const QString &texto)
 {
     QApplication::clipboard()->setText(texto);
-    Tecla(&linha, Qt::Key_Insert, Qt::ShiftModifier);
+    teclado::Pressionar(Qt::Key_Insert, Qt::ShiftModifier);
 }
 
 // The Menu key's context menu, its "Colar" chosen.
 void PeloMenu(QLineEdit &linha, const QString &texto)
 {
     QApplication::clipboard()->setText(texto);
-    QContextMenuEvent pedido(QContextMenuEvent::Keyboard, QPoint(2, 2), linha.mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(&linha, &pedido);
+    teclado::Pressionar(Qt::Key_Menu);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no context menu opened";
     const QList<QAction *> itens = menu->actions();

@@ -1,7 +1,7 @@
-// Unit tests of the line of digits alone: keys are handed to the line itself (TeclasNoControle.h).
+// The line of digits alone, its keys pressed through the X server (Teclado.h).
 #include "gui/controls/LinhaDeDigitos.h"
 #include "RespostasModais.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "common/printing/AplicacaoQt.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ TEST_P(LinhaDeDigitosTest, ColagemComoAsTeclas)
     if (c.selecionado)
         linha.selectAll();
     QApplication::clipboard()->setText(QString::fromUtf8(c.colado));
-    Tecla(&linha, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    teclado::Pressionar(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(linha.text().toStdString(), c.depois);
 }
 
@@ -61,13 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, LinhaDeDigitosTest,
                                            Colagem {"5", false, "1,5", "5"}));
 
 // A key that is no digit, or a digit beyond the fourteenth, is not taken.
-TEST(LinhaDeDigitos, SoDigitosAteOMaximo)
+TEST(LinhaDeDigitosTeclado, SoDigitosAteOMaximo)
 {
     AplicacaoQt::Garantir();
     LinhaDeDigitos linha(14);
     MostrarAtiva(linha);
     linha.setFocus();
-    Digitar(&linha, "33.444.555/0001-819");
+    teclado::Digitar("33.444.555/0001-819");
     EXPECT_EQ(linha.text().toStdString(), "33444555000181");
 }
 

@@ -1,7 +1,7 @@
-// Unit tests of the money field alone: keys are handed to the field itself (TeclasNoControle.h).
+// The money field alone: its keys pressed through the X server (Teclado.h), its methods called.
 #include "gui/controls/TCurrencyEdit.h"
 #include "RespostasModais.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "common/base/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "model/common/Excecoes.h"
@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,7 @@ TEST_P(TCurrencyEditTest, TeclasValorETextoMostrado)
     edit.SetBeepOnError(false);
     edit.SetMaxLength(d.tamanho);
     edit.SetSomentePositivo(d.somentePositivo);
-    Digitar(&edit, d.teclas);
+    teclado::Digitar(QString::fromUtf8(d.teclas));
     EXPECT_EQ(edit.text().toStdString(), d.texto);
     EXPECT_DOUBLE_EQ(edit.Value(), d.valor);
     edit.TomarTexto();
@@ -72,11 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Digitacao {"1a2b", 14, true, "12", 12, "12,00"},
                       Digitacao {"1.234,5", 14, true, "1.234,5", 1234.5, "1.234,50"}));
 
+class TCurrencyEditComportamento : public ::testing::Test
+{
+protected:
+    TCurrencyEditComportamento() { AplicacaoQt::Garantir(); }
+    MensagensGravadas mensagens;
+};
+
+// The field's keys, pressed on the X server.
+class TCurrencyEditTeclado : public TCurrencyEditComportamento
+{
+};
+
 // An exponent or a plus sign typed where it would still leave a number ("9e99", "+250") is refused: a
 // text of digits is as long as the number is large.
-TEST(TCurrencyEditSemExpoente, ExpoenteESinalDeMaisRecusados)
+TEST_F(TCurrencyEditTeclado, ExpoenteESinalDeMaisRecusados)
 {
-    AplicacaoQt::Garantir();
     const struct
     {
         const char *antes;
@@ -90,17 +103,10 @@ TEST(TCurrencyEditSemExpoente, ExpoenteESinalDeMaisRecusados)
         edit.SetBeepOnError(false);
         edit.SetValue(std::stod(caso.antes));
         edit.setCursorPosition(caso.cursor);
-        Digitar(&edit, caso.tecla);
+        teclado::Digitar(caso.tecla);
         EXPECT_EQ(edit.text().toStdString(), caso.antes) << caso.tecla << " in " << caso.antes;
     }
 }
-
-class TCurrencyEditComportamento : public ::testing::Test
-{
-protected:
-    TCurrencyEditComportamento() { AplicacaoQt::Garantir(); }
-    MensagensGravadas mensagens;
-};
 
 TEST_F(TCurrencyEditComportamento, ZeroVazioNaEdicaoEZeroFormatadoFora)
 {
@@ -115,43 +121,48 @@ TEST_F(TCurrencyEditComportamento, ZeroVazioNaEdicaoEZeroFormatadoFora)
 
 // Escape puts back the value held before the typing and announces it, so that what the field shows is
 // what is stored; with nothing typed since, it is the window's key (a dialog closes).
-TEST_F(TCurrencyEditComportamento, EscapeVoltaAoUltimoValor)
+TEST_F(TCurrencyEditTeclado, EscapeVoltaAoUltimoValor)
 {
-    TCurrencyEdit edit;
-    edit.SetValue(7);
-    edit.setText("7");
-    edit.setCursorPosition(1);
-    Digitar(&edit, "89");
-    EXPECT_EQ(edit.text().toStdString(), "789");
+    QDialog dialogo;
+    auto *edit = new TCurrencyEdit(&dialogo);
+    (new QVBoxLayout(&dialogo))->addWidget(edit);
+    edit->SetValue(7);
+    edit->setText("7");
+    MostrarAtiva(dialogo);
+    edit->setFocus();
+    edit->setCursorPosition(1);
+    teclado::Digitar("89");
+    EXPECT_EQ(edit->text().toStdString(), "789");
     int alteracoes = 0;
-    QObject::connect(&edit, &TCurrencyEdit::Alterado, [&] { ++alteracoes; });
-    Tecla(&edit, Qt::Key_Escape);
-    EXPECT_EQ(edit.text().toStdString(), "7");
-    EXPECT_DOUBLE_EQ(edit.Value(), 7);
+    QObject::connect(edit, &TCurrencyEdit::Alterado, [&] { ++alteracoes; });
+    teclado::Esc();
+    EXPECT_EQ(edit->text().toStdString(), "7");
+    EXPECT_DOUBLE_EQ(edit->Value(), 7);
     EXPECT_EQ(alteracoes, 1) << "the value put back is stored as well";
-    QKeyEvent outra(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&edit, &outra);
-    EXPECT_FALSE(outra.isAccepted()) << "with nothing to put back, Escape goes on to the window";
+    EXPECT_TRUE(dialogo.isVisible()) << "the Escape that puts the value back is the field's";
+    teclado::Esc();
+    EXPECT_FALSE(dialogo.isVisible()) << "with nothing to put back, Escape goes on to the window";
+    EXPECT_EQ(dialogo.result(), QDialog::Rejected);
     EXPECT_EQ(alteracoes, 1);
 }
 
 // Delete comes from the X server with a text of its own ("\x7f"): it removes, as Backspace does, a
 // character or the selection, and is never judged as a character typed.
-TEST_F(TCurrencyEditComportamento, DeleteEBackspaceRemovem)
+TEST_F(TCurrencyEditTeclado, DeleteEBackspaceRemovem)
 {
     TCurrencyEdit edit;
     MostrarAtiva(edit);
     edit.setFocus();
     edit.setText("200000");
     edit.setCursorPosition(0);
-    Tecla(&edit, Qt::Key_Delete, Qt::NoModifier, "\x7f");
-    Tecla(&edit, Qt::Key_Delete, Qt::NoModifier, "\x7f");
-    Digitar(&edit, "25");
+    teclado::Pressionar(Qt::Key_Delete);
+    teclado::Pressionar(Qt::Key_Delete);
+    teclado::Digitar("25");
     EXPECT_EQ(edit.text().toStdString(), "250000");
     edit.setSelection(3, 3);
-    Tecla(&edit, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    teclado::Pressionar(Qt::Key_Delete);
     EXPECT_EQ(edit.text().toStdString(), "250");
-    Tecla(&edit, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    teclado::Pressionar(Qt::Key_Backspace);
     EXPECT_EQ(edit.text().toStdString(), "25");
     EXPECT_DOUBLE_EQ(edit.Value(), 25);
 }
@@ -226,15 +237,16 @@ void PrintTo(const PalavraApagada &caso, std::ostream *saida)
     *saida << (caso.paraTras ? "Ctrl+Backspace" : "Ctrl+Delete") << " em " << caso.cursor;
 }
 
-class PalavraApagadaNoCampo : public ::testing::TestWithParam<PalavraApagada>
+// Pressed on the X server.
+class PalavraApagadaPeloTeclado : public ::testing::TestWithParam<PalavraApagada>
 {
 protected:
-    PalavraApagadaNoCampo() { AplicacaoQt::Garantir(); }
+    PalavraApagadaPeloTeclado() { AplicacaoQt::Garantir(); }
 };
 
 // A word taken out by Ctrl+Backspace or Ctrl+Delete keeps the number's scale: across the comma, with a
 // decimal left behind, it is refused (it would have given 123456 of 1234,56), the text kept.
-TEST_P(PalavraApagadaNoCampo, MantemAEscalaOuEhRecusada)
+TEST_P(PalavraApagadaPeloTeclado, MantemAEscalaOuEhRecusada)
 {
     const PalavraApagada &caso = GetParam();
     TCurrencyEdit edit;
@@ -244,14 +256,14 @@ TEST_P(PalavraApagadaNoCampo, MantemAEscalaOuEhRecusada)
     edit.SetValue(1234.56);
     edit.setCursorPosition(caso.cursor);
     if (caso.paraTras)
-        Tecla(&edit, Qt::Key_Backspace, Qt::ControlModifier);
+        teclado::Pressionar(Qt::Key_Backspace, Qt::ControlModifier);
     else
-        Tecla(&edit, Qt::Key_Delete, Qt::ControlModifier);
+        teclado::Pressionar(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(edit.text().toStdString(), caso.texto);
     EXPECT_DOUBLE_EQ(edit.Value(), caso.valor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, PalavraApagadaNoCampo,
+INSTANTIATE_TEST_SUITE_P(Casos, PalavraApagadaPeloTeclado,
                          ::testing::Values(PalavraApagada {5, true, "1234,56", 1234.56},
                                            PalavraApagada {4, false, "1234,56", 1234.56},
                                            PalavraApagada {7, true, "1234,", 1234},

@@ -1,6 +1,7 @@
-// Unit tests of the cell editor alone: keys are handed to the editor itself (TeclasNoControle.h).
+// The cell editor alone: its keys pressed through the X server (Teclado.h), its methods called.
 #include "gui/controls/TEditorCelula.h"
-#include "TeclasNoControle.h"
+#include "RespostasModais.h"
+#include "Teclado.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/controls/TXStringGrid.h"
 
@@ -34,8 +35,7 @@ protected:
         grade.setGeometry(0, 0, 300, 200);
         fora.setGeometry(0, 210, 100, 20);
         janela.resize(300, 240);
-        janela.show();
-        QApplication::setActiveWindow(&janela);
+        MostrarAtiva(janela);
         grade.setCurrentCell(1, 1);
         QObject::connect(&editor, &TEditorCelula::Terminou,
                          [this](int tecla, Qt::KeyboardModifiers) { teclas.push_back(tecla); });
@@ -67,14 +67,14 @@ TEST_F(TEditorCelulaTest, TeclasEFocoTerminamAEdicao)
     grade.setFocus();
     teclas.clear();
     Linha()->setText("novo");
-    Tecla(Linha(), Qt::Key_Return);
+    teclado::Pressionar(Qt::Key_Return);
     EXPECT_EQ(grade.Cells(1, 1).toStdString(), "novo");
     EXPECT_EQ(teclas, std::vector<int>({Qt::Key_Return}));
 
     fora.setFocus();
     grade.setFocus();
     Linha()->setText("desfeito");
-    Tecla(Linha(), Qt::Key_Escape);
+    teclado::Esc();
     EXPECT_EQ(grade.Cells(1, 1).toStdString(), "novo");
     EXPECT_TRUE(editor.Editando());
     EXPECT_TRUE(Linha()->hasFocus());

@@ -1,7 +1,7 @@
-// Unit tests of the code box alone: keys are handed to the box and its list (TeclasNoControle.h).
+// The code box alone: its keys pressed through the X server (Teclado.h), its methods called.
 #include "gui/controls/TGridBox.h"
 #include "RespostasModais.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/controls/TGUITools.h"
 #include "model/common/Excecoes.h"
@@ -32,12 +32,17 @@ protected:
     int alteracoes = 0;
 };
 
+// The box's keys, pressed on the X server.
+class TGridBoxTeclado : public TGridBoxTest
+{
+};
+
 // A typed code alone selects no row of two columns: the sheets look the code up themselves.
-TEST_F(TGridBoxTest, CodigoDigitadoProcuradoPelaFicha)
+TEST_F(TGridBoxTeclado, CodigoDigitadoProcuradoPelaFicha)
 {
     MostrarAtiva(caixa);
     caixa.setFocus();
-    Digitar(&caixa, "01");
+    teclado::Digitar("01");
     EXPECT_EQ(caixa.ItemIndex(), -1);
     EXPECT_EQ(alteracoes, 2) << "one per key";
     EXPECT_EQ(caixa.IndexOfCell(0, "01"), 3);
@@ -52,34 +57,36 @@ TEST_F(TGridBoxTest, CodigoDigitadoProcuradoPelaFicha)
     EXPECT_EQ(caixa.text().toStdString(), "");
 }
 
-TEST_F(TGridBoxTest, SetasPassamDeLinhaEParamNasPontas)
+TEST_F(TGridBoxTeclado, SetasPassamDeLinhaEParamNasPontas)
 {
+    MostrarAtiva(caixa);
+    caixa.setFocus();
     caixa.SetItemIndex(2);
-    Tecla(&caixa, Qt::Key_Down);
+    teclado::Pressionar(Qt::Key_Down);
     EXPECT_EQ(caixa.ItemIndex(), 3);
-    Tecla(&caixa, Qt::Key_Down);
+    teclado::Pressionar(Qt::Key_Down);
     EXPECT_EQ(caixa.ItemIndex(), 3);
-    Tecla(&caixa, Qt::Key_Up);
+    teclado::Pressionar(Qt::Key_Up);
     EXPECT_EQ(caixa.text().toStdString(), "13");
 }
 
 // The pop-up opens with Alt+Down on the selected row; Enter takes the row moved to, Escape takes
 // nothing; a mouse pick refused by the sheet leaves it open.
-TEST_F(TGridBoxTest, GradeAbertaEscolheEFecha)
+TEST_F(TGridBoxTeclado, GradeAbertaEscolheEFecha)
 {
     MostrarAtiva(caixa);
     caixa.setFocus();
     caixa.SetItemIndex(1);
-    Tecla(&caixa, Qt::Key_Down, Qt::AltModifier);
+    teclado::Pressionar(Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(caixa.Aberto());
     EXPECT_EQ(caixa.Grade()->currentRow(), 1);
-    Tecla(caixa.Grade(), Qt::Key_Down);
-    Tecla(caixa.Grade(), Qt::Key_Escape);
+    teclado::Pressionar(Qt::Key_Down);
+    teclado::Esc();
     EXPECT_FALSE(caixa.Aberto());
     EXPECT_EQ(caixa.ItemIndex(), 1);
     caixa.Abrir();
-    Tecla(caixa.Grade(), Qt::Key_Down);
-    Tecla(caixa.Grade(), Qt::Key_Return);
+    teclado::Pressionar(Qt::Key_Down);
+    teclado::Pressionar(Qt::Key_Return);
     EXPECT_EQ(caixa.text().toStdString(), "13");
 
     std::vector<int> clicados;
@@ -99,7 +106,7 @@ TEST_F(TGridBoxTest, GradeAbertaEscolheEFecha)
 // The open list leaves the typing to the box: a code typed there replaces the box's text and brings the
 // list to its row, which Enter takes; a code no row has is not replaced by the row the list shows; Tab
 // closes the list with no row taken and leaves the box as Tab does, and a key with Ctrl closes it too.
-TEST_F(TGridBoxTest, DigitadoComAGradeAbertaEhDaCaixa)
+TEST_F(TGridBoxTeclado, DigitadoComAGradeAbertaEhDaCaixa)
 {
     QWidget janela;
     auto *seguinte = new QLineEdit(&janela);
@@ -112,29 +119,29 @@ TEST_F(TGridBoxTest, DigitadoComAGradeAbertaEhDaCaixa)
     box->setFocus();
 
     box->Abrir();
-    Digitar(box->Grade(), "13");
+    teclado::Digitar("13");
     EXPECT_EQ(box->text().toStdString(), "13");
     EXPECT_EQ(box->Grade()->currentRow(), 2);
-    Tecla(box->Grade(), Qt::Key_Return);
+    teclado::Pressionar(Qt::Key_Return);
     EXPECT_FALSE(box->Aberto());
     EXPECT_EQ(box->ItemIndex(), 2);
 
     box->Abrir();
-    Digitar(box->Grade(), "99");
-    Tecla(box->Grade(), Qt::Key_Return);
+    teclado::Digitar("99");
+    teclado::Pressionar(Qt::Key_Return);
     EXPECT_FALSE(box->Aberto());
     EXPECT_EQ(box->text().toStdString(), "99") << "no row taken over the code typed";
 
     box->Abrir();
-    Tecla(box->Grade(), Qt::Key_Down);
-    Tecla(box->Grade(), Qt::Key_Tab);
+    teclado::Pressionar(Qt::Key_Down);
+    teclado::Pressionar(Qt::Key_Tab);
     EXPECT_FALSE(box->Aberto());
     EXPECT_EQ(box->text().toStdString(), "99");
     EXPECT_TRUE(seguinte->hasFocus());
 
     box->setFocus();
     box->Abrir();
-    Tecla(box->Grade(), Qt::Key_A, Qt::ControlModifier);
+    teclado::Pressionar(Qt::Key_A, Qt::ControlModifier);
     EXPECT_FALSE(box->Aberto()) << "a command's key closes the list";
     EXPECT_EQ(box->text().toStdString(), "99");
 }

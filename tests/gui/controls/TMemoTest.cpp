@@ -1,7 +1,7 @@
-// Unit tests of the description field alone: keys are handed to the memo itself (TeclasNoControle.h).
+// The description field alone: its keys pressed through the X server (Teclado.h), its methods called.
 #include "gui/controls/TMemo.h"
 #include "RespostasModais.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "common/printing/AplicacaoQt.h"
 
 #include <QApplication>
@@ -33,6 +33,11 @@ protected:
     TMemo memo {10};
 };
 
+// The memo's keys, pressed on the X server.
+class TMemoTeclado : public TMemoTest
+{
+};
+
 // A description is one paragraph: the line breaks and tabs of a paste become blanks.
 TEST_F(TMemoTest, ColagemSemQuebrasDeLinha)
 {
@@ -42,13 +47,13 @@ TEST_F(TMemoTest, ColagemSemQuebrasDeLinha)
 
 // A full description refuses the character typed, wherever the cursor stands, and keeps the paste
 // within the room left: the text already there is never cut.
-TEST_F(TMemoTest, CheioRecusaOQueVemDepois)
+TEST_F(TMemoTeclado, CheioRecusaOQueVemDepois)
 {
-    Digitar(&memo, "0123456789");
+    teclado::Digitar("0123456789");
     memo.moveCursor(QTextCursor::Start);
-    Digitar(&memo, "X");
+    teclado::Digitar("X");
     EXPECT_EQ(Texto(), "0123456789");
-    Tecla(&memo, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    teclado::Pressionar(Qt::Key_Delete);
     Colar("ABC");
     EXPECT_EQ(Texto(), "A123456789");
     memo.selectAll();
@@ -57,12 +62,12 @@ TEST_F(TMemoTest, CheioRecusaOQueVemDepois)
 }
 
 // Entered by Tab or Shift+Tab the whole text is selected, so that what is typed replaces it.
-TEST_F(TMemoTest, TabSelecionaTudo)
+TEST_F(TMemoTeclado, TabSelecionaTudo)
 {
-    Digitar(&memo, "CASA");
+    teclado::Digitar("CASA");
     memo.clearFocus();
     memo.setFocus(Qt::BacktabFocusReason);
-    Digitar(&memo, "SALA");
+    teclado::Digitar("SALA");
     EXPECT_EQ(Texto(), "SALA");
 }
 

@@ -1,7 +1,8 @@
-// Unit tests of the grid alone: keys are handed to the grid itself (TeclasNoControle.h).
+// The grid alone: its keys pressed through the X server (Teclado.h), its methods called.
 #include "gui/controls/TXStringGrid.h"
 #include "AmbienteJanela.h"
-#include "TeclasNoControle.h"
+#include "RespostasModais.h"
+#include "Teclado.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/calculator/TfrmCalculadora.h"
 #include "gui/controls/ECellEditorError.h"
@@ -50,8 +51,7 @@ protected:
         grade.SetColCount(3);
         grade.SetRowCount(6); // the header and five data rows
         grade.resize(400, 300);
-        grade.show();
-        QApplication::setActiveWindow(&grade);
+        MostrarAtiva(grade);
         grade.setFocus();
         grade.setCurrentCell(1, 0);
         QObject::connect(&grade, &TXStringGrid::ChangeRow, [this](int a, int b, int c, int d) {
@@ -69,6 +69,11 @@ protected:
     std::vector<Mudanca> mudancas;
 };
 
+// The grid's keys, pressed on the X server.
+class TXStringGridTeclado : public TXStringGridTest
+{
+};
+
 struct Movimento
 {
     const char *nome;
@@ -80,7 +85,7 @@ struct Movimento
 };
 
 // The wrapping keys act in the first or the last column only; Home and End always.
-TEST_F(TXStringGridTest, TeclasDeNavegacaoDaoAVolta)
+TEST_F(TXStringGridTeclado, TeclasDeNavegacaoDaoAVolta)
 {
     for (const Movimento &m : {
              Movimento {"Tab no fim da linha", 2, 2, Qt::Key_Tab, Qt::NoModifier, 0, 3, 2},
@@ -95,20 +100,20 @@ TEST_F(TXStringGridTest, TeclasDeNavegacaoDaoAVolta)
              Movimento {"Abaixo", 1, 3, Qt::Key_Down, Qt::NoModifier, 1, 4, 1},
          }) {
         Em(m.coluna, m.linha);
-        Tecla(&grade, m.tecla, m.mods);
+        teclado::Pressionar(m.tecla, m.mods);
         EXPECT_EQ(grade.Col(), m.colunaFinal) << m.nome;
         EXPECT_EQ(grade.Row(), m.linhaFinal) << m.nome;
         EXPECT_EQ(static_cast<int>(mudancas.size()), m.vezesMudanca) << m.nome;
     }
 }
 
-TEST_F(TXStringGridTest, MudancaDeLinhaTrazAntesEDepois)
+TEST_F(TXStringGridTeclado, MudancaDeLinhaTrazAntesEDepois)
 {
     Em(1, 3);
-    Tecla(&grade, Qt::Key_Down);
+    teclado::Pressionar(Qt::Key_Down);
     EXPECT_EQ(mudancas, (std::vector<Mudanca> {{1, 3, 1, 4}}));
     Em(1, 3);
-    Tecla(&grade, Qt::Key_End);
+    teclado::Pressionar(Qt::Key_End);
     EXPECT_EQ(mudancas, (std::vector<Mudanca> {{1, 3, 1, 5}, {1, 3, 1, 5}}));
     Em(1, 3);
     grade.SetRow(4); // a plain move announces nothing
@@ -117,7 +122,7 @@ TEST_F(TXStringGridTest, MudancaDeLinhaTrazAntesEDepois)
     EXPECT_EQ(mudancas, (std::vector<Mudanca> {{1, 4, 0, 2}}));
 }
 
-TEST_F(TXStringGridTest, UltimaLinhaECtrlDelSaoAnunciados)
+TEST_F(TXStringGridTeclado, UltimaLinhaECtrlDelSaoAnunciados)
 {
     std::vector<std::pair<int, int>> fimDaGrade, exclusoes;
     QObject::connect(&grade, &TXStringGrid::VK_RIGHTLastRow,
@@ -125,13 +130,13 @@ TEST_F(TXStringGridTest, UltimaLinhaECtrlDelSaoAnunciados)
     QObject::connect(&grade, &TXStringGrid::CtrlDel,
                      [&](int coluna, int linha) { exclusoes.emplace_back(coluna, linha); });
     Em(2, 5);
-    Tecla(&grade, Qt::Key_Tab);
+    teclado::Pressionar(Qt::Key_Tab);
     EXPECT_EQ(grade.Col(), 0);
     EXPECT_EQ(grade.Row(), 5);
     EXPECT_EQ(fimDaGrade, (std::vector<std::pair<int, int>> {{0, 5}}));
     Em(2, 5);
-    Tecla(&grade, Qt::Key_Delete, Qt::ControlModifier);
-    Tecla(&grade, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+    teclado::Pressionar(Qt::Key_Delete, Qt::ControlModifier);
+    teclado::Pressionar(Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(exclusoes, (std::vector<std::pair<int, int>> {{2, 5}}));
 }
 
@@ -185,7 +190,7 @@ TEST_F(TXStringGridTest, EditorServeUmaSoGrade)
     EXPECT_EQ(grade.Columns()[1].Editor(), nullptr);
 }
 
-TEST_F(TXStringGridTest, EditorDaColunaSobreACelula)
+TEST_F(TXStringGridTeclado, EditorDaColunaSobreACelula)
 {
     EditorDeTeste editor;
     grade.Columns()[1].SetEditor(&editor);
@@ -195,7 +200,7 @@ TEST_F(TXStringGridTest, EditorDaColunaSobreACelula)
     QObject::connect(&grade, &TXStringGrid::EditTextAlterado,
                      [&](int coluna, int linha, const QString &) { editadas.emplace_back(coluna, linha); });
     Em(1, 3);
-    Tecla(&grade, Qt::Key_5, Qt::NoModifier, "5");
+    teclado::Digitar("5");
     // The character starts this editing only: a later one begins with the cell's text.
     EXPECT_EQ(editor.caractere, QChar('5'));
     EXPECT_TRUE(grade.UltimoCaractere().isNull());
@@ -215,7 +220,7 @@ TEST_F(TXStringGridTest, EditorDaColunaSobreACelula)
     EXPECT_EQ(editadas.size(), 1u);
 
     Em(0, 3); // a column without an editor edits nothing
-    Tecla(&grade, Qt::Key_7, Qt::NoModifier, "7");
+    teclado::Digitar("7");
     EXPECT_EQ(grade.EditorAtivo(), nullptr);
     EXPECT_EQ(grade.Cells(0, 3), "");
 }

@@ -1,6 +1,7 @@
-// Unit tests of the record navigator alone: keys are handed to it (TeclasNoControle.h).
+// The record navigator alone: its keys pressed through the X server (Teclado.h), its methods called.
 #include "gui/controls/TZirkNavigator.h"
-#include "TeclasNoControle.h"
+#include "RespostasModais.h"
+#include "Teclado.h"
 #include "common/printing/AplicacaoQt.h"
 
 #include <gtest/gtest.h>
@@ -75,20 +76,27 @@ TEST_F(TZirkNavigatorTest, DicasDasSeisPrimeiras)
     EXPECT_TRUE(navegador.Botao(N::nbRefresh)->toolTip().isEmpty());
 }
 
-// The arrows move the marker among the visible buttons, and past them to the end buttons.
-TEST_F(TZirkNavigatorTest, SetasEEspaco)
+// The navigator's keys, pressed on the X server.
+class TZirkNavigatorTeclado : public TZirkNavigatorTest
 {
+};
+
+// The arrows move the marker among the visible buttons, and past them to the end buttons.
+TEST_F(TZirkNavigatorTeclado, SetasEEspaco)
+{
+    MostrarAtiva(navegador);
+    navegador.setFocus();
     std::vector<N::TNavigateBtn> anunciados;
     QObject::connect(&navegador, &N::Antes, [&](N::TNavigateBtn botao) { anunciados.push_back(botao); });
     for (int i = 0; i < 5; ++i)
-        Tecla(&navegador, Qt::Key_Right);
+        teclado::Pressionar(Qt::Key_Right);
     EXPECT_EQ(navegador.BotaoFocado(), N::nbDelete);
-    Tecla(&navegador, Qt::Key_Right);
+    teclado::Pressionar(Qt::Key_Right);
     EXPECT_EQ(navegador.BotaoFocado(), N::nbRefresh);
     for (int i = 0; i < 7; ++i)
-        Tecla(&navegador, Qt::Key_Left);
+        teclado::Pressionar(Qt::Key_Left);
     EXPECT_EQ(navegador.BotaoFocado(), N::nbFirst);
-    Tecla(&navegador, Qt::Key_Space);
+    teclado::Pressionar(Qt::Key_Space);
     EXPECT_EQ(anunciados, std::vector<N::TNavigateBtn> {N::nbFirst});
 }
 

@@ -2,6 +2,8 @@
 // runs and go only to the box the work's code marks as its end, whatever the other boxes say; the window
 // at work takes what its mark lets it take.
 #include "gui/keyboard/TeclasAdiante.h"
+#include "RespostasModais.h"
+#include "Teclado.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/common/ApresentadorMensagensQt.h"
 #include "operations/delivery/GravacaoCopia.h"
@@ -10,13 +12,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zirk {
 namespace {
@@ -55,16 +57,25 @@ private:
     }
 };
 
-class TrabalhoComCaixaDoFim : public ::testing::Test
+class TrabalhoComCaixaDoFimTeclado : public ::testing::Test
 {
 protected:
-    TrabalhoComCaixaDoFim()
+    TrabalhoComCaixaDoFimTeclado()
     {
         teste::AplicacaoQt::Garantir();
         new QVBoxLayout(&janela);
         janela.layout()->addWidget(campo);
-        janela.show();
+        teste::MostrarAtiva(janela);
         campo->setFocus();
+    }
+
+    // Keys pressed on the X server while the window works: the program holds them.
+    static void DigitarDuranteOTrabalho(const std::vector<QKeySequence> &teclas)
+    {
+        std::vector<teste::teclado::Toque> toques;
+        for (const QKeySequence &tecla : teclas)
+            toques.push_back(teste::teclado::Retida(tecla));
+        teste::teclado::DigitarAdiante(toques, teste::teclado::CaixaAoFim::Falha);
     }
 
     // A message box as the program opens it; `fim`: the one a work ends with when it goes well.
@@ -90,11 +101,11 @@ protected:
 // The copy's success box is the one its code marks: a box that only says the same words takes none of the
 // keys typed during the work; the marked one takes them all, in their order, and those typed after it
 // showed too.
-TEST_F(TrabalhoComCaixaDoFim, SoACaixaMarcadaTomaAsTeclasDoTrabalho)
+TEST_F(TrabalhoComCaixaDoFimTeclado, SoACaixaMarcadaTomaAsTeclasDoTrabalho)
 {
     const std::string sucesso = TMsgErro::FmtMsgErr(GravacaoCopia::Concluida);
     TeclasAdiante teclasAdiante(janela);
-    QTest::keyClicks(campo, "ab");
+    DigitarDuranteOTrabalho({QKeySequence(Qt::Key_A), QKeySequence(Qt::Key_B)});
     const auto mesmoTexto = Caixa(sucesso, false);
     TeclasRecebidas doMesmoTexto {*mesmoTexto};
     mesmoTexto->show();
@@ -104,7 +115,7 @@ TEST_F(TrabalhoComCaixaDoFim, SoACaixaMarcadaTomaAsTeclasDoTrabalho)
     TeclasRecebidas doFim {*fim};
     fim->show();
     Processar();
-    QTest::keyClick(campo, Qt::Key_C);
+    teste::teclado::Pressionar(Qt::Key_C);
     Processar();
     EXPECT_EQ(doMesmoTexto.teclas, "");
     EXPECT_EQ(doFim.teclas, "A B C");
@@ -114,10 +125,10 @@ TEST_F(TrabalhoComCaixaDoFim, SoACaixaMarcadaTomaAsTeclasDoTrabalho)
 
 // A work that ends with no box of its own to end with: the keys typed during it go nowhere, nor to a box
 // that shows once it is over; the window takes the keys typed after it.
-TEST_F(TrabalhoComCaixaDoFim, TrabalhoSemCaixaDoFimNaoEntregaAsTeclas)
+TEST_F(TrabalhoComCaixaDoFimTeclado, TrabalhoSemCaixaDoFimNaoEntregaAsTeclas)
 {
     auto teclasAdiante = std::make_unique<TeclasAdiante>(janela);
-    QTest::keyClicks(campo, "ab");
+    DigitarDuranteOTrabalho({QKeySequence(Qt::Key_A), QKeySequence(Qt::Key_B)});
     const auto erro = Caixa("Erro gravando a cópia.", false);
     TeclasRecebidas doErro {*erro};
     erro->show();
@@ -129,7 +140,7 @@ TEST_F(TrabalhoComCaixaDoFim, TrabalhoSemCaixaDoFimNaoEntregaAsTeclas)
     depois->show();
     Processar();
     depois->hide();
-    QTest::keyClicks(campo, "x");
+    teste::teclado::Digitar("x");
     EXPECT_EQ(doErro.teclas, "");
     EXPECT_EQ(deDepois.teclas, "");
     EXPECT_EQ(campo->text().toStdString(), "x");
@@ -138,7 +149,7 @@ TEST_F(TrabalhoComCaixaDoFim, TrabalhoSemCaixaDoFimNaoEntregaAsTeclas)
 // What the window at work takes of the keys typed into it, by its mark; the rest waits for the box that
 // ends the work. A command that closes the declaration first goes on to the next window it opens, whatever
 // marks that window carries.
-TEST_F(TrabalhoComCaixaDoFim, JanelaEmTrabalhoTomaOQueSuaMarcaDeixa)
+TEST_F(TrabalhoComCaixaDoFimTeclado, JanelaEmTrabalhoTomaOQueSuaMarcaDeixa)
 {
     struct Caso
     {
@@ -161,10 +172,10 @@ TEST_F(TrabalhoComCaixaDoFim, JanelaEmTrabalhoTomaOQueSuaMarcaDeixa)
         doCampo.teclas.clear();
         TeclasAdiante teclasAdiante(janela, caso.daJanela);
         teclasAdiante.SeguirParaAProximaJanela();
-        QTest::keyClick(campo, caso.tecla, caso.modificadores);
+        DigitarDuranteOTrabalho({QKeySequence(caso.modificadores | caso.tecla)});
         QDialog proxima(&janela);
         TeclasRecebidas daProxima {proxima};
-        proxima.show();
+        teste::MostrarAtiva(proxima);
         Processar();
         EXPECT_EQ(doCampo.teclas, caso.naJanela) << caso.naCaixa;
         EXPECT_EQ(daProxima.teclas, caso.naCaixa) << caso.naJanela;

@@ -1,6 +1,6 @@
 #include "AmbienteJanela.h"
 #include "RespostasModais.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "common/SaidaDeTeste.h"
 #include "gui/common/AberturaEnderecos.h"
 #include "gui/common/BotoesDialogo.h"
@@ -228,10 +228,15 @@ TEST_F(AvisosTest, PreferenciasDoMenuAlternamEGravam)
               Acao("miMostrarInformaesdeAcessibilidade")->isChecked());
 }
 
+// The notices closed by keys pressed on the X server, among their other ways.
+class AvisosTeclado : public AvisosTest
+{
+};
+
 // The opening notice comes before the main window while its preference is on, with its links, the
 // text a screen reader announces first, and its close after twenty seconds; each way of closing it
 // lets the window start, and only the novelties link asks for the tutorial.
-TEST_F(AvisosTest, AberturaMostradaComAPreferenciaEFechadaDeCadaJeito)
+TEST_F(AvisosTeclado, AberturaMostradaComAPreferenciaEFechadaDeCadaJeito)
 {
     const std::string tutorial
         = "O tutorial do ZIRK2003 requer o Macromedia Flash Player 6 ou superior. Esse "
@@ -244,9 +249,8 @@ TEST_F(AvisosTest, AberturaMostradaComAPreferenciaEFechadaDeCadaJeito)
     };
     const Caso casos[] = {
         {"tempo", [](TfmAvisoTeste &aviso) { aviso.Timer1()->start(0); }, false},
-        // The notice's own keys, handed to it: which window has the keyboard is not asked here.
-        {"Esc", [](TfmAvisoTeste &aviso) { Tecla(aviso.focusWidget(), Qt::Key_Escape); }, false},
-        {"Enter", [](TfmAvisoTeste &aviso) { Tecla(aviso.focusWidget(), Qt::Key_Return); }, false},
+        {"Esc", [](TfmAvisoTeste &) { teclado::Esc(); }, false},
+        {"Enter", [](TfmAvisoTeste &) { teclado::Enter(); }, false},
         {"Fechar Animação", [](TfmAvisoTeste &aviso) { Clicar(aviso.paFechar()); }, false},
         {"novidades", [](TfmAvisoTeste &aviso) { Clicar(aviso.panLinkNovidades()); }, true},
     };

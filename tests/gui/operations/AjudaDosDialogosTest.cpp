@@ -1,5 +1,5 @@
 #include "AmbienteOperacoes.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
@@ -38,9 +38,14 @@ protected:
     }
 };
 
+// The dialogs' keys, pressed on the X server.
+class AjudaDosDialogosTeclado : public AjudaDosDialogosTest
+{
+};
+
 // Each dialog's "&Ajuda" opens the dialog's topic, and F1 on any of its controls without a topic of
 // its own opens the same one.
-TEST_F(AjudaDosDialogosTest, BotaoAjudaEF1AbremOTopicoDoDialogo)
+TEST_F(AjudaDosDialogosTeclado, BotaoAjudaEF1AbremOTopicoDoDialogo)
 {
     Guardar("11144477735", "ANA DE SOUZA");
     FmPendenciaU pendencias([this] { return fachada; }, ambiente.Configuracao());
@@ -83,12 +88,11 @@ TEST_F(AjudaDosDialogosTest, BotaoAjudaEF1AbremOTopicoDoDialogo)
         ajuda->click();
         EXPECT_TRUE(PediuTopico(caso.topico)) << caso.nome;
 
-        dialogo->show();
-        QApplication::setActiveWindow(dialogo.get());
-        auto botoes = dialogo->findChildren<QPushButton *>();
-        QWidget *outro = botoes.front() != ajuda ? botoes.front() : botoes.back();
-        // The dialog's own F1, handed to one of its controls: which window has the keyboard is not asked.
-        Tecla(outro, Qt::Key_F1);
+        MostrarAtiva(*dialogo);
+        // F1 on the control that has the focus as the dialog opens.
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << caso.nome;
+        ASSERT_TRUE(dialogo->isAncestorOf(QApplication::focusWidget())) << caso.nome;
+        teclado::Pressionar(Qt::Key_F1);
         EXPECT_TRUE(PediuTopico(caso.topico)) << caso.nome << " F1";
     }
 }

@@ -1,6 +1,6 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "AmbienteOperacoes.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 
 #include <QApplication>
 
@@ -75,15 +75,17 @@ TEST_F(TfmAbrirDeclaracaoTest, OKDevolveALinhaEscolhida)
     EXPECT_EQ(escolhida->GetNome(), "JOSE DA SILVA");
 }
 
+// The dialog's keys, pressed on the X server.
+class TfmAbrirDeclaracaoTeclado : public TfmAbrirDeclaracaoTest
+{
+};
+
 // The first row comes chosen: Enter opens it without a click.
-TEST_F(TfmAbrirDeclaracaoTest, EnterAbreAPrimeiraLinha)
+TEST_F(TfmAbrirDeclaracaoTeclado, EnterAbreAPrimeiraLinha)
 {
     Guardar("12345678909", "JOSE DA SILVA");
     Guardar("11144477735", "ANA COSTA", false);
-    respostas.Quando<TfmAbrirDeclaracao>([](TfmAbrirDeclaracao &dialogo) {
-        // The dialog's own Enter, handed to it.
-        Tecla(&dialogo, Qt::Key_Return);
-    });
+    teclado::ResponderComTeclas<TfmAbrirDeclaracao>(respostas, {Qt::Key_Return});
     std::optional<IdDeclaracao> escolhida = Escolher();
     ASSERT_TRUE(escolhida);
     EXPECT_EQ(escolhida->GetIDDeclaracao(), "11144477735");

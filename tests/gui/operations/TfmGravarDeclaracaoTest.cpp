@@ -1,7 +1,7 @@
 #include "gui/operations/TfmGravarDeclaracao.h"
 
 #include "AmbienteJanela.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "gui/common/EscolhaPasta.h"
 #include "gui/operations/TMsgPendencia.h"
 #include "gui/operations/TfrConfirmacaoConversao.h"
@@ -393,11 +393,16 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoExteriorVaiParaAAgenciaDeNovaYork)
     EXPECT_EQ(NoArquivo("NR_AGENCIA"), "0686");
 }
 
+// The write's windows typed by keys pressed on the X server.
+class TfmGravarDeclaracaoTeclado : public TfmGravarDeclaracaoTest
+{
+};
+
 // A refund in Brazil asks for its bank account: "&OK" only while the bank is one of the table's;
 // confirmed, the account is stored and written; cancelled, or with a bank not in the table, nothing is
 // written and the account stored stays as it was. The code left empty is told under "Atenção", and a
 // whole code not in the table as its last digit is typed.
-TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
+TEST_F(TfmGravarDeclaracaoTeclado, RestituicaoNoBrasilPedeAContaBancaria)
 {
     enum Fim { Confirma, Cancela, BancoInvalido };
     for (const Fim fim : {Cancela, BancoInvalido, Confirma}) {
@@ -408,7 +413,6 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
             EXPECT_FALSE(janela.bOK()->isEnabled());
             DadosBancarios &bancos = *janela.bancos;
             EXPECT_EQ(bancos.eConta->text().toStdString(), "98765");
-            QApplication::setActiveWindow(&janela);
             bancos.eAgencia->setText("1234");
             bancos.eDVAgencia->setText("5");
             bancos.eConta->setFocus();
@@ -420,8 +424,7 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
                           ->GetInformacoesBancarias()
                           .GetContaCorrente(),
                       "112233");
-            // The code box's own typing, the keys handed to it.
-            Digitar(bancos.gbBancos, fim == BancoInvalido ? "999" : "237");
+            teclado::Digitar(fim == BancoInvalido ? "999" : "237");
             EXPECT_EQ(janela.bOK()->isEnabled(), fim != BancoInvalido);
             EXPECT_EQ(janela.bvlNomeBanco->Texto().toStdString(),
                       fim == BancoInvalido ? "" : "BANCO BRADESCO S.A.");

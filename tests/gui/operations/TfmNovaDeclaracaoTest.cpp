@@ -111,8 +111,13 @@ TEST_F(TfmNovaDeclaracaoTest, SairDoCPFParaCancelarNaoValida)
     EXPECT_EQ(mensagens->pedidos.size(), 1u);
 }
 
+// The tests of TfmNovaDeclaracaoTest whose keys are pressed on the X server.
+class TfmNovaDeclaracaoTeclado : public TfmNovaDeclaracaoTest
+{
+};
+
 // Only 11 digits with their check digits become a key: nothing else reaches the store.
-TEST_F(TfmNovaDeclaracaoTest, CPFInvalidoNuncaChegaAoArmazenamento)
+TEST_F(TfmNovaDeclaracaoTeclado, CPFInvalidoNuncaChegaAoArmazenamento)
 {
     const char *invalidos[] = {"", "123.456", "12345678900", "11111111111", "00000000191"};
     for (const char *cpf : invalidos) {
@@ -154,7 +159,7 @@ TEST_F(TfmNovaDeclaracaoTest, CPFJaDeclaradoRecusado)
     EXPECT_EQ(Guardadas(), std::vector<std::string> {CpfValido});
 }
 
-TEST_F(TfmNovaDeclaracaoTest, NomeRecusadoComSuaCaixa)
+TEST_F(TfmNovaDeclaracaoTeclado, NomeRecusadoComSuaCaixa)
 {
     struct Caso
     {
@@ -174,7 +179,7 @@ TEST_F(TfmNovaDeclaracaoTest, NomeRecusadoComSuaCaixa)
     EXPECT_TRUE(Guardadas().empty());
 }
 
-TEST_F(TfmNovaDeclaracaoTest, NovaDeclaracaoGuardadaComSeuModelo)
+TEST_F(TfmNovaDeclaracaoTeclado, NovaDeclaracaoGuardadaComSeuModelo)
 {
     ResponderFormulario(CpfValido, "JOSE DA SILVA");
     ResponderModelo(&TfrOpcaoDeclaracao::bSimplificada);
@@ -205,7 +210,7 @@ TEST_F(TfmNovaDeclaracaoTest, NovaDeclaracaoGuardadaComSeuModelo)
 }
 
 // Cancelling the model choice leaves the form open; cancelling the form creates nothing.
-TEST_F(TfmNovaDeclaracaoTest, CancelarEmQualquerPontoNaoCriaNada)
+TEST_F(TfmNovaDeclaracaoTeclado, CancelarEmQualquerPontoNaoCriaNada)
 {
     ResponderFormulario(CpfValido, "JOSE DA SILVA");
     ResponderModelo(&TfrOpcaoDeclaracao::bCancelar);
@@ -223,7 +228,7 @@ TEST_F(TfmNovaDeclaracaoTest, CancelarEmQualquerPontoNaoCriaNada)
 }
 
 // The form and the model choice as a person sees them, kept as pictures beside the tests.
-TEST_F(TfmNovaDeclaracaoTest, FormularioDesenhado)
+TEST_F(TfmNovaDeclaracaoTeclado, FormularioDesenhado)
 {
     TfmNovaDeclaracao dialogo(fachada, mensagens);
     Preencher(dialogo, CpfValido, "JOSE DA SILVA");

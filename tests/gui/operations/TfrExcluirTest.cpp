@@ -1,7 +1,6 @@
 #include "gui/operations/TfrExcluir.h"
 #include "AmbienteOperacoes.h"
 #include "Teclado.h"
-#include "TeclasNoControle.h"
 #include "base/files/GravacaoSegura.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "model/declaration/CadastroDeclaracoes.h"
@@ -56,7 +55,12 @@ protected:
     std::vector<bool> todosPermitido;
 };
 
-TEST_F(TfrExcluirTest, TextosEExcluirSoComSelecao)
+// The dialog's keys, pressed on the X server.
+class TfrExcluirTeclado : public TfrExcluirTest
+{
+};
+
+TEST_F(TfrExcluirTeclado, TextosEExcluirSoComSelecao)
 {
     GuardarTres();
     TfrExcluir dialogo(fachada, ambiente.Configuracao(), mensagens);
@@ -73,9 +77,9 @@ TEST_F(TfrExcluirTest, TextosEExcluirSoComSelecao)
     EXPECT_EQ(QApplication::focusWidget(), dialogo.Lista()->ListView());
     EXPECT_TRUE(dialogo.Lista()->ListView()->isVisible());
 
-    // Ctrl+A wherever the focus is: the dialog's own key, handed to the control that has the focus.
+    // Ctrl+A wherever the focus is: the dialog's own key.
     dialogo.bCancelar()->setFocus();
-    Tecla(dialogo.bCancelar(), Qt::Key_A, Qt::ControlModifier, "a");
+    teclado::Pressionar(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 3u);
     EXPECT_TRUE(dialogo.bOk()->isEnabled());
 }

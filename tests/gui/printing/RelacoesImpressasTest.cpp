@@ -144,8 +144,13 @@ TEST_F(RelacoesImpressasTest, ListaVaziaSoCabecalho)
     EXPECT_EQ(texto.find("Não"), std::string::npos);
 }
 
+// The tests of RelacoesImpressasTest whose keys are pressed on the X server.
+class RelacoesImpressasTeclado : public RelacoesImpressasTest
+{
+};
+
 // Neither list's column heads run into each other.
-TEST_F(RelacoesImpressasTest, CabecasDeColunaSemSobreposicao)
+TEST_F(RelacoesImpressasTeclado, CabecasDeColunaSemSobreposicao)
 {
     Guardar("12345678909", "ANA DE SOUZA", true, true, "1234567890");
     const auto lista = Lista();
@@ -157,7 +162,7 @@ TEST_F(RelacoesImpressasTest, CabecasDeColunaSemSobreposicao)
 }
 
 // The sheet titles once each, before their entries, in the panel's order, and the totals.
-TEST_F(RelacoesImpressasTest, PendenciasPorFichaComTotais)
+TEST_F(RelacoesImpressasTeclado, PendenciasPorFichaComTotais)
 {
     TPanelLink pendencias;
     pendencias.Preencher({Pendencia(true, "Bens e Direitos", "Valor", "falta o valor", 1),

@@ -1,5 +1,5 @@
 #include "AmbienteFicha.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/TPanelLink.h"
 #include "gui/controls/TEditorCelula.h"
@@ -125,9 +125,14 @@ TEST_F(AjudaDasFichasTest, EnderecoNoExteriorMudaOTopico)
     }
 }
 
+// The tests of AjudaDasFichasTest whose keys are pressed on the X server.
+class AjudaDasFichasTeclado : public AjudaDasFichasTest
+{
+};
+
 // In the street-type and municipality boxes a letter takes the first row that begins with it (in upper
 // case), and the choice reaches the file; a letter no row begins with changes nothing.
-TEST_F(AjudaDasFichasTest, InicialDigitadaEscolheALinha)
+TEST_F(AjudaDasFichasTeclado, InicialDigitadaEscolheALinha)
 {
     Abrir();
     IrParaClasse(ClasseFicha::TFMContribuinte);
@@ -150,15 +155,15 @@ TEST_F(AjudaDasFichasTest, InicialDigitadaEscolheALinha)
     const int rua = primeiraCom(tipo, 'R');
     ASSERT_GE(rua, 0);
     tipo->setFocus();
-    // The box's own search by letter: the keys are handed to the box.
-    Digitar(tipo, "r");
+    // The box's own search by letter.
+    teclado::Digitar("r");
     EXPECT_EQ(tipo->ItemIndex(), rua);
     EXPECT_EQ(tipo->text().toStdString(), tipo->GetCell(rua, 0));
     const char nenhuma = semLinha(tipo);
     ASSERT_NE(nenhuma, '\0');
-    Digitar(tipo, QString(QChar(nenhuma)).toLower());
+    teclado::Digitar(QString(QChar(nenhuma)).toLower());
     EXPECT_EQ(tipo->text().toStdString(), tipo->GetCell(rua, 0)) << "no row: no change";
-    Tecla(tipo, Qt::Key_1, Qt::NoModifier, "1");
+    teclado::Digitar("1");
     EXPECT_EQ(tipo->text().toStdString(), "1") << "other keys are typed as usual";
 
     Preencher(ficha->GBuf, "sp", ficha->LBLEDTEndereco);
@@ -167,7 +172,7 @@ TEST_F(AjudaDasFichasTest, InicialDigitadaEscolheALinha)
     const int comS = primeiraCom(municipio, 'S');
     ASSERT_GE(comS, 0);
     municipio->setFocus();
-    Digitar(municipio, "s");
+    teclado::Digitar("s");
     EXPECT_EQ(municipio->text().toStdString(), municipio->GetCell(comS, 0));
     ficha->LBLEDTEndereco->setFocus();
     QApplication::processEvents();
@@ -178,7 +183,7 @@ TEST_F(AjudaDasFichasTest, InicialDigitadaEscolheALinha)
 
 // The holder's month grid tells the main window after each cell, so that the pending-issue panel
 // follows what is typed: the issue of the book-keeping above the income goes once the income is typed.
-TEST_F(AjudaDasFichasTest, GradeDeMesesAtualizaAsPendencias)
+TEST_F(AjudaDasFichasTeclado, GradeDeMesesAtualizaAsPendencias)
 {
     Iniciar(false, false, true);
     Abrir();
@@ -190,9 +195,8 @@ TEST_F(AjudaDasFichasTest, GradeDeMesesAtualizaAsPendencias)
         ficha->Grade().Selecionar(ficha->Grade().ColunaDoValor(coluna), 1);
         QLineEdit *linha = ficha->Grade().Editor()->Linha();
         linha->selectAll();
-        // The cell's own typing: the keys are handed to its editor.
-        Digitar(linha, texto);
-        Tecla(linha, Qt::Key_Return);
+        teclado::Digitar(texto);
+        teclado::Pressionar(Qt::Key_Return);
         QApplication::processEvents();
     };
     const auto fichaPendente = [&] {

@@ -1,11 +1,9 @@
-#include "common/model/CadastrosEmMemoria.h"
-#include "common/model/RepositorioDeclaracaoFalso.h"
+#include "common/model/ModeloMontado.h"
 #include "common/model/TabelasDeTeste.h"
 #include "model/common/Validador.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
-#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Eleicao.h"
@@ -25,26 +23,10 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
-// A complete declaration over registries in memory, every part empty, with helpers that enter the
-// incomes and payments of a scenario.
-struct CompletaMontada
+// A complete declaration over registries in memory, every part empty, with the helpers that enter the
+// payments and months of a scenario.
+struct CompletaMontada : teste::ModeloMontado<DeclaracaoCompleta>
 {
-    CompletaMontada()
-    {
-        cadastros.Montar(declaracao);
-        id.SetCompleta(true);
-    }
-
-    void RendaPJ(double rendimentos, double retido = 0, double previdencia = 0, bool dependente = false)
-    {
-        auto rend = std::make_unique<RendPJ>();
-        rend->SetCGCCPF("11222333000181");
-        rend->SetRendimentos(rendimentos);
-        rend->SetImpostoRetidoFonte(retido);
-        rend->SetPrevidenciaOficial(previdencia);
-        cadastros.repositorioRendPJ->Adicionar(id, dependente, std::move(rend));
-    }
-
     void Pagar(const std::string &codigo, double valor, int chave = 0, double dedutivel = 0)
     {
         auto pagamento = std::make_unique<Pagamento>(id.GetCPF());
@@ -66,21 +48,6 @@ struct CompletaMontada
         for (int i = 0; i < quantos; ++i)
             cadastros.repositorioDependentes->Adicionar(id, std::make_unique<Dependente>(id.GetCPF()));
     }
-
-    std::vector<Pendencia> PendenciasNaFicha(const std::string &ficha)
-    {
-        ListaPendencias lista;
-        declaracao.VerificarPendencias(lista);
-        std::vector<Pendencia> naFicha;
-        for (const auto &p : lista)
-            if (p.Ficha == ficha)
-                naFicha.push_back(p);
-        return naFicha;
-    }
-
-    teste::CadastrosEmMemoria cadastros;
-    IdDeclaracao &id = cadastros.id;
-    DeclaracaoCompleta declaracao {&cadastros.id};
 };
 
 class DeclaracaoCompletaTest : public ::testing::Test, protected CompletaMontada
@@ -115,7 +82,7 @@ TEST_F(DeclaracaoCompletaTest, DeducoesNosLimitesEAcimaDeles)
         {"nothing to deduct", 30000, [](Montada &) {}, 0},
         {"official pension of every source", 30000,
          [](Montada &m) {
-             m.RendaPJ(0, 0, 100.255, true);
+             m.RendaPJ(0, 0, true, 100.255);
              m.Mes(1).SetPrevidenciaOficial(200);
              m.Mes(2, true).SetPrevidenciaOficial(50);
          },
@@ -243,7 +210,7 @@ TEST_F(DeclaracaoCompletaTest, IncentivosEContribuicaoDoEmpregadorDomestico)
 TEST_F(DeclaracaoCompletaTest, RendimentosTributaveisEImpostoPago)
 {
     RendaPJ(30000, 500);
-    RendaPJ(1000.005, 100, 0, true);
+    RendaPJ(1000.005, 100, true);
     Mes(1).SetRendPF(2000);
     Mes(2, true).SetRendExterior(300);
     Mes(1).SetCarneLeao(100);
@@ -392,9 +359,9 @@ TEST_F(DeclaracaoCompletaTest, CadastroDeclaracoesContaPessoasComInstrucao)
     Pagar("03", 10, 0);
     Pagar("05", 10, 1);
     Pagar("07", 10, 3);
-    auto repositorio = std::make_shared<teste::RepositorioDeclaracaoFalso>();
-    repositorio->declaracao = &declaracao;
-    CadastroDeclaracoes declaracoes(repositorio);
+    teste::ControladorDaDeclaracao c(declaracao);
+    CadastroDeclaracoes &declaracoes = c.declaracoes;
+    auto &repositorio = c.repositorio;
     EXPECT_EQ(declaracoes.ContarDependentesComInstrucao(id), 3) << "key 0 counts like any other";
     EXPECT_EQ(declaracoes.ContarAlimentandosComInstrucao(id), 1);
 
@@ -405,9 +372,9 @@ TEST_F(DeclaracaoCompletaTest, CadastroDeclaracoesContaPessoasComInstrucao)
 
 TEST_F(DeclaracaoCompletaTest, ProximoNumeroDeOrdemSoDaCompletaESalvo)
 {
-    auto repositorio = std::make_shared<teste::RepositorioDeclaracaoFalso>();
-    repositorio->declaracao = &declaracao;
-    CadastroDeclaracoes declaracoes(repositorio);
+    teste::ControladorDaDeclaracao c(declaracao);
+    CadastroDeclaracoes &declaracoes = c.declaracoes;
+    auto &repositorio = c.repositorio;
     EXPECT_EQ(declaracoes.RecuperarProximoNumeroOrdem(id), 1);
     EXPECT_EQ(declaracoes.RecuperarProximoNumeroOrdem(id), 2);
     EXPECT_EQ(repositorio->chamadas, (std::vector<std::string> {"Salvar 1", "Salvar 1"}));
@@ -433,13 +400,10 @@ TEST_F(DeclaracaoCompletaTest, ResumoDaCompleta)
     declaracao.Cadastro<CadastroResultadoAR>()
         .Recuperar(declaracao.GetIdDeclaracao(), false)
         ->SetPrejuizoExercicioAnterior(500);
-    auto repositorio = std::make_shared<teste::RepositorioDeclaracaoFalso>();
-    repositorio->declaracao = &declaracao;
-    CadastroDeclaracoes declaracoes(repositorio);
-    ControladorResumos controlador(declaracoes);
+    teste::ControladorDaDeclaracao c(declaracao);
 
     CalculosResumoCompleta resumo(id);
-    controlador.CalcularResumoCompleta(resumo);
+    c.controlador.CalcularResumoCompleta(resumo);
     // base 28483.68: cut(4272.552 - 2248.87) = 2023.68; less 100 of contribution.
     EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosTributaveis(), 30000);
     EXPECT_DOUBLE_EQ(resumo.GetDeducaoDependentes(), 1516.32);
@@ -456,9 +420,9 @@ TEST_F(DeclaracaoCompletaTest, ResumoDaCompleta)
     EXPECT_DOUBLE_EQ(resumo.GetResultadoAtividadeRural(), 0) << "a rural loss shows as 0";
 
     CalculosResumoSimples simples(id);
-    controlador.CalcularResumoSimples(simples);
+    c.controlador.CalcularResumoSimples(simples);
     CalculosTransporte transporte(id);
-    controlador.CalcularTransporte(transporte);
+    c.controlador.CalcularTransporte(transporte);
     EXPECT_EQ(simples.GetBaseCalculo(), 0) << "a complete declaration has no simplified summary";
     EXPECT_EQ(transporte.GetSubtotalIsentos(), 0);
 }
@@ -466,8 +430,8 @@ TEST_F(DeclaracaoCompletaTest, ResumoDaCompleta)
 // Every value of the complete summary, for a declaration that fills them all; worked out by hand.
 TEST_F(DeclaracaoCompletaTest, ResumoDaCompletaLinhaPorLinha)
 {
-    RendaPJ(40000, 2000, 1000);
-    RendaPJ(5000, 300, 0, true);
+    RendaPJ(40000, 2000, false, 1000);
+    RendaPJ(5000, 300, true);
     Mes(1).SetRendPF(2000);
     Mes(1).SetLivroCaixa(100);
     Mes(1).SetCarneLeao(50);
@@ -513,12 +477,9 @@ TEST_F(DeclaracaoCompletaTest, ResumoDaCompletaLinhaPorLinha)
     doacao->SetValorDoacao(50);
     cadastros.repositorioEleicoes->Adicionar(id, std::move(doacao));
     cadastros.repositorioConjuge->registro.SetBaseCalculo(3000);
-    auto repositorio = std::make_shared<teste::RepositorioDeclaracaoFalso>();
-    repositorio->declaracao = &declaracao;
-    CadastroDeclaracoes declaracoes(repositorio);
-    ControladorResumos controlador(declaracoes);
+    teste::ControladorDaDeclaracao c(declaracao);
     CalculosResumoCompleta resumo(id);
-    controlador.CalcularResumoCompleta(resumo);
+    c.controlador.CalcularResumoCompleta(resumo);
 
     struct Linha
     {

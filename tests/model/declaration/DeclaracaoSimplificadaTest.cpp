@@ -1,9 +1,6 @@
-#include "common/model/CadastrosEmMemoria.h"
-#include "common/model/RepositorioDeclaracaoFalso.h"
+#include "common/model/ModeloMontado.h"
 #include "common/model/TabelasDeTeste.h"
 #include "model/declaration/Bem.h"
-#include "model/declaration/CadastroDeclaracoes.h"
-#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/RendImpostoPago.h"
@@ -14,30 +11,14 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 
 namespace zirk {
 namespace {
 
-// A simplified declaration over registries in memory, every part empty.
-struct SimplificadaMontada
+// A simplified declaration over registries in memory, every part empty, with its typed totals at hand.
+struct SimplificadaMontada : teste::ModeloMontado<DeclaracaoSimplificada>
 {
-    SimplificadaMontada() { cadastros.Montar(declaracao); }
-
-    void RendaPJ(double rendimentos, double retido = 0, bool dependente = false)
-    {
-        auto rend = std::make_unique<RendPJ>();
-        rend->SetCGCCPF("11222333000181");
-        rend->SetRendimentos(rendimentos);
-        rend->SetImpostoRetidoFonte(retido);
-        cadastros.repositorioRendPJ->Adicionar(id, dependente, std::move(rend));
-    }
-
     RendImpostoPago &Demais() { return cadastros.repositorioRendImpostoPago->registro; }
-
-    teste::CadastrosEmMemoria cadastros;
-    IdDeclaracao &id = cadastros.id;
-    DeclaracaoSimplificada declaracao {&cadastros.id};
 };
 
 class DeclaracaoSimplificadaTest : public ::testing::Test, protected SimplificadaMontada
@@ -167,12 +148,7 @@ TEST_F(DeclaracaoSimplificadaTest, PendenciasDoImpostoPago)
 TEST_F(DeclaracaoSimplificadaTest, TotalGrandeDemaisParaOArquivoEPendencia)
 {
     const auto doTotal = [&] {
-        ListaPendencias lista;
-        declaracao.VerificarPendencias(lista);
-        std::vector<Pendencia> achadas;
-        std::copy_if(lista.begin(), lista.end(), std::back_inserter(achadas),
-                     [](const Pendencia &p) { return p.Campo == "Total do imposto pago"; });
-        return achadas;
+        return PendenciasOnde([](const Pendencia &p) { return p.Campo == "Total do imposto pago"; });
     };
     Demais().SetImpComplementarPFImpPago(99999999999.0);
     EXPECT_TRUE(doTotal().empty());
@@ -223,12 +199,7 @@ TEST_F(DeclaracaoSimplificadaTest, TotalDeUmaListaGrandeDemaisEPendenciaDaFichaD
         SCOPED_TRACE(caso.campo);
         SimplificadaMontada m;
         const auto doTotal = [&] {
-            ListaPendencias lista;
-            m.declaracao.VerificarPendencias(lista);
-            std::vector<Pendencia> achadas;
-            std::copy_if(lista.begin(), lista.end(), std::back_inserter(achadas),
-                         [&](const Pendencia &p) { return p.Campo == caso.campo; });
-            return achadas;
+            return m.PendenciasOnde([&](const Pendencia &p) { return p.Campo == caso.campo; });
         };
         caso.incluir(m);
         EXPECT_TRUE(doTotal().empty());
@@ -242,15 +213,6 @@ TEST_F(DeclaracaoSimplificadaTest, TotalDeUmaListaGrandeDemaisEPendenciaDaFichaD
 }
 
 // ---- the summaries
-
-struct Controlador
-{
-    explicit Controlador(Declaracao &declaracao) { repositorio->declaracao = &declaracao; }
-    std::shared_ptr<teste::RepositorioDeclaracaoFalso> repositorio
-        = std::make_shared<teste::RepositorioDeclaracaoFalso>();
-    CadastroDeclaracoes declaracoes {repositorio};
-    ControladorResumos controlador {declaracoes};
-};
 
 // Every value of the simplified summary, for a declaration that fills them all.
 TEST_F(DeclaracaoSimplificadaTest, ResumoSimplesETransporte)
@@ -272,7 +234,7 @@ TEST_F(DeclaracaoSimplificadaTest, ResumoSimplesETransporte)
     auto doacao = std::make_unique<Eleicao>();
     doacao->SetValorDoacao(50);
     cadastros.repositorioEleicoes->Adicionar(id, std::move(doacao));
-    Controlador c(declaracao);
+    teste::ControladorDaDeclaracao c(declaracao);
 
     CalculosResumoSimples resumo(id);
     c.controlador.CalcularResumoSimples(resumo);
@@ -332,7 +294,7 @@ TEST_F(DeclaracaoSimplificadaTest, TransporteLinhaPorLinha)
     // Brasil: result I of 8000; 20 % of the gross revenue, 2000, is the smaller taxable result.
     cadastros.receitasAR.BuscarPorChave(id, 1)->SetReceitaBrutaMensal(10000);
     cadastros.receitasAR.BuscarPorChave(id, 1)->SetDespesaCusteioInvestimento(2000);
-    Controlador c(declaracao);
+    teste::ControladorDaDeclaracao c(declaracao);
     CalculosTransporte transporte(id);
     c.controlador.CalcularTransporte(transporte);
 
@@ -362,7 +324,7 @@ TEST_F(DeclaracaoSimplificadaTest, TransporteLinhaPorLinha)
 TEST_F(DeclaracaoSimplificadaTest, RestituicaoNoResumo)
 {
     RendaPJ(20000, 1000);
-    Controlador c(declaracao);
+    teste::ControladorDaDeclaracao c(declaracao);
     CalculosResumoSimples resumo(id);
     c.controlador.CalcularResumoSimples(resumo);
     // base 16000: cut(2400 - 2248.87) = 151.13

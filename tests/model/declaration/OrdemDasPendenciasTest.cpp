@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zirk {
@@ -105,142 +106,109 @@ struct TodasAsPartesComFalha
     teste::CadastrosEmMemoria cadastros;
 };
 
-// The whole list, as the user reads it: the rural sheets after their identification rule, the
-// taxpayer between the name and the questions, the estate before its CPF rule and the bank data, the
-// other sheets, then the model's incomes, its tax paid and its payments.
-TEST(OrdemDasPendencias, Completa)
+// The issues both models list, as the user reads them: the rural sheets after their identification rule,
+// the taxpayer between the name and the questions, the estate before its CPF rule, then the bank data
+// (on the model's own summary sheet), the other sheets, and last the model's own issues: its incomes,
+// its tax paid and its payments.
+std::vector<std::string> ListaDoModelo(const std::string &fichaDoBanco,
+                                       const std::vector<std::string> &proprias)
 {
-    TodasAsPartesComFalha partes(true);
-    DeclaracaoCompleta declaracao(&partes.cadastros.id);
+    std::vector<std::string> lista = {
+        "Dados e Identificação do Imóvel Explorado - Brasil | Código da Atividade",
+        "Dados e Identificação do Imóvel Explorado - Exterior | Código da Atividade",
+        "Dados e Identificação do Imóvel Explorado - Exterior | Condição de Exploração",
+        "Receitas e Despesas - Brasil | Receitas",
+        "Receitas e Despesas - Exterior | Pais",
+        "Receitas e Despesas - Exterior | Receita bruta anual - moeda estrangeira",
+        "Apuração do Resultado - Exterior | Prejuízo de exercício anterior",
+        "Movimentação do Rebanho - Exterior | Estoque Inicial",
+        "Bens da Atividade Rural - Exterior | Tipo do Bem",
+        "Bens da Atividade Rural - Exterior | Pais do Bem",
+        "Bens da Atividade Rural - Exterior | Descricao do Bem",
+        "Dívidas Vinculadas à Atividade Rural - Brasil | Descricao da Dívida",
+        "Identificação do Contribuinte | Nome do Contribuinte",
+        "Identificação do Contribuinte | Nome do Contribuinte",
+        "Identificação do Contribuinte | Data de Nascimento",
+        "Identificação do Contribuinte | Código de Ocupação Principal",
+        "Identificação do Contribuinte | Título Eleitoral",
+        "Identificação do Contribuinte | Código de Natureza da Ocupação",
+        "Informações do Cônjuge | CPF do Cônjuge",
+        "Identificação do Contribuinte | Tipo do Logradouro",
+        "Identificação do Contribuinte | Nome do Logradouro",
+        "Identificação do Contribuinte | UF",
+        "Identificação do Contribuinte | CEP",
+        "Identificação do Contribuinte | Município",
+        "Identificação do Contribuinte | Pergunta \"Esta declaração é em conjunto\"",
+        "Identificação do Contribuinte | Nº do recibo da declaração anterior",
+        "Identificação do Contribuinte | Pergunta \"O atual endereço é diferente do constante na última "
+        "declaração\"",
+        "Espólio | N.º do CPF do Inventariante",
+        "Espólio | Nome do Inventariante",
+        "Espólio | O CPF do Inventariante não pode ser o mesmo do Contribuinte",
+        fichaDoBanco + " | Código do Banco",
+        "Bens e Direitos | Tipo do Bem ou Direito",
+        "Bens e Direitos | Descricao do bem ou direito",
+        "Bens e Direitos | Valor do Bem ou Direito no ano anterior",
+        "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos | CNPJ do "
+        "Candidato",
+        "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos | Nome do "
+        "Candidato",
+        "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos | Valor das "
+        "doações",
+        "Dívidas e Ônus Reais | Código do Dívida",
+        "Dívidas e Ônus Reais | Descrição da dívida",
+        "Dívidas e Ônus Reais | Valor da Dívida no ano anterior",
+        "Rendimentos Tributáveis Recebidos de PJ pelo Titular | CNPJ/CPF da Principal Fonte Pagadora",
+        "Rendimentos Tributáveis Recebidos de PJ pelo Titular | Rendimento Tributável recebido",
+        "Renda Variável | Imposto Pago",
+    };
+    lista.insert(lista.end(), proprias.begin(), proprias.end());
+    return lista;
+}
+
+template<class Modelo> std::vector<std::string> SequenciaDoModelo()
+{
+    TodasAsPartesComFalha partes(std::is_same_v<Modelo, DeclaracaoCompleta>);
+    Modelo declaracao(&partes.cadastros.id);
     partes.cadastros.Montar(declaracao);
     declaracao.GetInformacoesBancarias().SetDebitoAutomatico(true);
+    return Sequencia(declaracao);
+}
+
+TEST(OrdemDasPendencias, Completa)
+{
     EXPECT_EQ(
-        Sequencia(declaracao),
-        (std::vector<std::string> {
-            "Dados e Identificação do Imóvel Explorado - Brasil | Código da Atividade",
-            "Dados e Identificação do Imóvel Explorado - Exterior | Código da Atividade",
-            "Dados e Identificação do Imóvel Explorado - Exterior | Condição de Exploração",
-            "Receitas e Despesas - Brasil | Receitas",
-            "Receitas e Despesas - Exterior | Pais",
-            "Receitas e Despesas - Exterior | Receita bruta anual - moeda estrangeira",
-            "Apuração do Resultado - Exterior | Prejuízo de exercício anterior",
-            "Movimentação do Rebanho - Exterior | Estoque Inicial",
-            "Bens da Atividade Rural - Exterior | Tipo do Bem",
-            "Bens da Atividade Rural - Exterior | Pais do Bem",
-            "Bens da Atividade Rural - Exterior | Descricao do Bem",
-            "Dívidas Vinculadas à Atividade Rural - Brasil | Descricao da Dívida",
-            "Identificação do Contribuinte | Nome do Contribuinte",
-            "Identificação do Contribuinte | Nome do Contribuinte",
-            "Identificação do Contribuinte | Data de Nascimento",
-            "Identificação do Contribuinte | Código de Ocupação Principal",
-            "Identificação do Contribuinte | Título Eleitoral",
-            "Identificação do Contribuinte | Código de Natureza da Ocupação",
-            "Informações do Cônjuge | CPF do Cônjuge",
-            "Identificação do Contribuinte | Tipo do Logradouro",
-            "Identificação do Contribuinte | Nome do Logradouro",
-            "Identificação do Contribuinte | UF",
-            "Identificação do Contribuinte | CEP",
-            "Identificação do Contribuinte | Município",
-            "Identificação do Contribuinte | Pergunta \"Esta declaração é em conjunto\"",
-            "Identificação do Contribuinte | Nº do recibo da declaração anterior",
-            "Identificação do Contribuinte | Pergunta \"O atual endereço é diferente do constante na última "
-            "declaração\"",
-            "Espólio | N.º do CPF do Inventariante",
-            "Espólio | Nome do Inventariante",
-            "Espólio | O CPF do Inventariante não pode ser o mesmo do Contribuinte",
-            "Cálculo do Imposto | Código do Banco",
-            "Bens e Direitos | Tipo do Bem ou Direito",
-            "Bens e Direitos | Descricao do bem ou direito",
-            "Bens e Direitos | Valor do Bem ou Direito no ano anterior",
-            "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos | CNPJ do "
-            "Candidato",
-            "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos | Nome do "
-            "Candidato",
-            "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos | Valor das "
-            "doações",
-            "Dívidas e Ônus Reais | Código do Dívida",
-            "Dívidas e Ônus Reais | Descrição da dívida",
-            "Dívidas e Ônus Reais | Valor da Dívida no ano anterior",
-            "Rendimentos Tributáveis Recebidos de PJ pelo Titular | CNPJ/CPF da Principal Fonte Pagadora",
-            "Rendimentos Tributáveis Recebidos de PJ pelo Titular | Rendimento Tributável recebido",
-            "Renda Variável | Imposto Pago",
-            "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior | RendPF",
-            "Rendimentos Isentos e Não-tributáveis | Lucros e Dividendos Recebidos",
-            "Rendimentos Isentos e Não-tributáveis | Botão Lucros e Dividendos",
-            "Rendimentos Isentos e Não-tributáveis | Botão Lucros e Dividendos",
-            "Rendimentos Isentos e Não-tributáveis | Botão Lucros e Dividendos",
-            "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva | Outros (Especifique):",
-            "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva | Outros (Especifique):",
-            "Dependentes | Código do Dependente",
-            "Dependentes | Nome do Dependente",
-            "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior | LivroCaixa",
-            "Pagamentos e Doações Efetuados | Nome do Beneficiário",
-            "Pagamentos e Doações Efetuados | CPF/CNPJ do Beneficiário",
-            "Pagamentos e Doações Efetuados | Valor do Pagamento ou Doação",
-        }));
+        SequenciaDoModelo<DeclaracaoCompleta>(),
+        ListaDoModelo("Cálculo do Imposto",
+                      {
+                          "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior | RendPF",
+                          "Rendimentos Isentos e Não-tributáveis | Lucros e Dividendos Recebidos",
+                          "Rendimentos Isentos e Não-tributáveis | Botão Lucros e Dividendos",
+                          "Rendimentos Isentos e Não-tributáveis | Botão Lucros e Dividendos",
+                          "Rendimentos Isentos e Não-tributáveis | Botão Lucros e Dividendos",
+                          "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva | Outros (Especifique):",
+                          "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva | Outros (Especifique):",
+                          "Dependentes | Código do Dependente",
+                          "Dependentes | Nome do Dependente",
+                          "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior | LivroCaixa",
+                          "Pagamentos e Doações Efetuados | Nome do Beneficiário",
+                          "Pagamentos e Doações Efetuados | CPF/CNPJ do Beneficiário",
+                          "Pagamentos e Doações Efetuados | Valor do Pagamento ou Doação",
+                      }));
 }
 
 TEST(OrdemDasPendencias, Simplificada)
 {
-    TodasAsPartesComFalha partes(false);
-    DeclaracaoSimplificada declaracao(&partes.cadastros.id);
-    partes.cadastros.Montar(declaracao);
-    declaracao.GetInformacoesBancarias().SetDebitoAutomatico(true);
     EXPECT_EQ(
-        Sequencia(declaracao),
-        (std::vector<std::string> {
-            "Dados e Identificação do Imóvel Explorado - Brasil | Código da Atividade",
-            "Dados e Identificação do Imóvel Explorado - Exterior | Código da Atividade",
-            "Dados e Identificação do Imóvel Explorado - Exterior | Condição de Exploração",
-            "Receitas e Despesas - Brasil | Receitas",
-            "Receitas e Despesas - Exterior | Pais",
-            "Receitas e Despesas - Exterior | Receita bruta anual - moeda estrangeira",
-            "Apuração do Resultado - Exterior | Prejuízo de exercício anterior",
-            "Movimentação do Rebanho - Exterior | Estoque Inicial",
-            "Bens da Atividade Rural - Exterior | Tipo do Bem",
-            "Bens da Atividade Rural - Exterior | Pais do Bem",
-            "Bens da Atividade Rural - Exterior | Descricao do Bem",
-            "Dívidas Vinculadas à Atividade Rural - Brasil | Descricao da Dívida",
-            "Identificação do Contribuinte | Nome do Contribuinte",
-            "Identificação do Contribuinte | Nome do Contribuinte",
-            "Identificação do Contribuinte | Data de Nascimento",
-            "Identificação do Contribuinte | Código de Ocupação Principal",
-            "Identificação do Contribuinte | Título Eleitoral",
-            "Identificação do Contribuinte | Código de Natureza da Ocupação",
-            "Informações do Cônjuge | CPF do Cônjuge",
-            "Identificação do Contribuinte | Tipo do Logradouro",
-            "Identificação do Contribuinte | Nome do Logradouro",
-            "Identificação do Contribuinte | UF",
-            "Identificação do Contribuinte | CEP",
-            "Identificação do Contribuinte | Município",
-            "Identificação do Contribuinte | Pergunta \"Esta declaração é em conjunto\"",
-            "Identificação do Contribuinte | Nº do recibo da declaração anterior",
-            "Identificação do Contribuinte | Pergunta \"O atual endereço é diferente do constante na última "
-            "declaração\"",
-            "Espólio | N.º do CPF do Inventariante",
-            "Espólio | Nome do Inventariante",
-            "Espólio | O CPF do Inventariante não pode ser o mesmo do Contribuinte",
-            "Resumo da Declaração | Código do Banco",
-            "Bens e Direitos | Tipo do Bem ou Direito",
-            "Bens e Direitos | Descricao do bem ou direito",
-            "Bens e Direitos | Valor do Bem ou Direito no ano anterior",
-            "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos | CNPJ do "
-            "Candidato",
-            "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos | Nome do "
-            "Candidato",
-            "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos | Valor das "
-            "doações",
-            "Dívidas e Ônus Reais | Código do Dívida",
-            "Dívidas e Ônus Reais | Descrição da dívida",
-            "Dívidas e Ônus Reais | Valor da Dívida no ano anterior",
-            "Rendimentos Tributáveis Recebidos de PJ pelo Titular | CNPJ/CPF da Principal Fonte Pagadora",
-            "Rendimentos Tributáveis Recebidos de PJ pelo Titular | Rendimento Tributável recebido",
-            "Renda Variável | Imposto Pago",
-            "Demais Rendimentos e Imposto Pago do Titular | Imposto de renda na fonte (Lei nº 11.033/2004)",
-            "Demais Rendimentos e Imposto Pago dos Dependentes | Botão Lucros e Dividendos",
-            "Demais Rendimentos e Imposto Pago dos Dependentes | Botão Lucros e Dividendos",
-            "Demais Rendimentos e Imposto Pago dos Dependentes | Botão Lucros e Dividendos",
-        }));
+        SequenciaDoModelo<DeclaracaoSimplificada>(),
+        ListaDoModelo("Resumo da Declaração",
+                      {
+                          "Demais Rendimentos e Imposto Pago do Titular | Imposto de renda na fonte (Lei nº "
+                          "11.033/2004)",
+                          "Demais Rendimentos e Imposto Pago dos Dependentes | Botão Lucros e Dividendos",
+                          "Demais Rendimentos e Imposto Pago dos Dependentes | Botão Lucros e Dividendos",
+                          "Demais Rendimentos e Imposto Pago dos Dependentes | Botão Lucros e Dividendos",
+                      }));
 }
 
 } // namespace

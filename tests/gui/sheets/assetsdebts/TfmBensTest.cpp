@@ -24,13 +24,20 @@ protected:
     TfmBens *ficha = nullptr;
 };
 
+// The tests of TfmBensTest whose keys are pressed on the X server.
+class TfmBensTeclado : public TfmBensTest
+{
+};
+
 // Deposits in Brazil and abroad fix their location; abroad asks for the country, whose name shows
 // beside its code; any other kind lets the user choose.
-TEST_F(TfmBensTest, CodigosFixamALocalizacao)
+TEST_F(TfmBensTeclado, CodigosFixamALocalizacao)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_EQ(ficha->grupoLocalizacao->checkedId(), -1) << "a new asset shows no location";
-    Preencher(ficha->gbTipobem, "62", ficha->ceValorAnoAnt);
+    // A kind abroad takes the keyboard to the country, its list open.
+    Preencher(ficha->gbTipobem, "62");
+    EXPECT_TRUE(ficha->gbPaises->Aberto());
     EXPECT_FALSE(ficha->rbLocalizacao->isEnabled());
     EXPECT_TRUE(Local(Bem::Exterior)->isChecked());
     EXPECT_EQ(ficha->Atual()->GetLocalizacao(), Bem::Exterior);
@@ -51,7 +58,7 @@ TEST_F(TfmBensTest, CodigosFixamALocalizacao)
 
 // A country that is no number never stops the sheet: its message is shown, the country is kept as
 // none and the field keeps the focus.
-TEST_F(TfmBensTest, PaisQueNaoENumero)
+TEST_F(TfmBensTeclado, PaisQueNaoENumero)
 {
     Abrir();
     Local(Bem::Exterior)->click();
@@ -66,7 +73,7 @@ TEST_F(TfmBensTest, PaisQueNaoENumero)
 }
 
 // No minus in the values; "Repetir" copies the 2005 value into 2006 and the totals follow.
-TEST_F(TfmBensTest, RepetirCopiaOValorAnterior)
+TEST_F(TfmBensTeclado, RepetirCopiaOValorAnterior)
 {
     Abrir();
     Preencher(ficha->ceValorAnoAnt, "-1500,5", ficha->ceValorAnoBase);
@@ -79,7 +86,7 @@ TEST_F(TfmBensTest, RepetirCopiaOValorAnterior)
 
 // Three assets typed, left, and found in the file as typed; the sheet drawn with them is kept as a
 // PNG beside the tests.
-TEST_F(TfmBensTest, TresBensGravadosEDesenhados)
+TEST_F(TfmBensTeclado, TresBensGravadosEDesenhados)
 {
     Abrir();
     ficha->rbNroitem()->click();
@@ -96,7 +103,8 @@ TEST_F(TfmBensTest, TresBensGravadosEDesenhados)
     for (const Digitado &bem : bens) {
         if (&bem != &bens.front())
             ficha->Navegar(TZirkNavigator::nbInsert);
-        Preencher(ficha->gbTipobem, bem.codigo, ficha->ceValorAnoAnt);
+        // A kind abroad takes the keyboard to the country itself.
+        Preencher(ficha->gbTipobem, bem.codigo, *bem.pais ? nullptr : ficha->ceValorAnoAnt);
         if (bem.local == Bem::Brasil && std::string(bem.codigo) != "61")
             Local(Bem::Brasil)->click();
         if (*bem.pais)

@@ -18,9 +18,14 @@ protected:
     TfmEleicoes *ficha = nullptr;
 };
 
+// The tests of TfmEleicoesTest whose keys are pressed on the X server.
+class TfmEleicoesTeclado : public TfmEleicoesTest
+{
+};
+
 // The CNPJ is kept as its digits, edited bare and shown with its separators; a CNPJ refused by its
 // check is kept as typed and told.
-TEST_F(TfmEleicoesTest, CNPJGuardadoSemMascara)
+TEST_F(TfmEleicoesTeclado, CNPJGuardadoSemMascara)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_TRUE(ficha->ceCNPJ->hasFocus());
@@ -38,7 +43,7 @@ TEST_F(TfmEleicoesTest, CNPJGuardadoSemMascara)
 
 // A donation typed and left reaches the file as typed; deleting the only one asks and starts a
 // new one, which is not kept.
-TEST_F(TfmEleicoesTest, DoacaoGravadaEExcluida)
+TEST_F(TfmEleicoesTeclado, DoacaoGravadaEExcluida)
 {
     Abrir();
     Preencher(ficha->ceCNPJ, "11222333000181", ficha->meDescricao);

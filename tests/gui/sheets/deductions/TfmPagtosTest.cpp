@@ -91,10 +91,15 @@ TEST_F(TfmPagtosTest, NovoIntocadoNaoFica)
     EXPECT_TRUE(NoDisco("Pagamentos").empty());
 }
 
+// The tests of TfmPagtosTest whose keys are pressed on the X server.
+class TfmPagtosTeclado : public TfmPagtosTest
+{
+};
+
 // The fields each code asks for: the person for education of dependants and alimentandos, the NIT
 // and the employee's name for a domestic employee, the reimbursed part only where it counts; a new
 // code drops the person and the reimbursed part that no longer apply.
-TEST_F(TfmPagtosTest, CamposSeguemOCodigo)
+TEST_F(TfmPagtosTeclado, CamposSeguemOCodigo)
 {
     struct Caso
     {
@@ -129,7 +134,7 @@ TEST_F(TfmPagtosTest, CamposSeguemOCodigo)
 
 // The whole road of an education payment: the dependant typed on his sheet, picked in the chooser
 // for the payment, whose file keeps his key; deleting him on his sheet unlinks the payment on disk.
-TEST_F(TfmPagtosTest, PagamentoDeInstrucaoLigadoAoDependente)
+TEST_F(TfmPagtosTeclado, PagamentoDeInstrucaoLigadoAoDependente)
 {
     const int chave = DependenteDigitado("JOAO DE SOUZA");
     Abrir();
@@ -164,7 +169,7 @@ TEST_F(TfmPagtosTest, PagamentoDeInstrucaoLigadoAoDependente)
 
 // An alimentando created, renamed and picked in the chooser, then deleted there (after the question):
 // the payment that pointed at him is left with no key of nobody, on disk too.
-TEST_F(TfmPagtosTest, AlimentandoCriadoRenomeadoExcluido)
+TEST_F(TfmPagtosTeclado, AlimentandoCriadoRenomeadoExcluido)
 {
     Abrir();
     Codigo("05");
@@ -259,7 +264,7 @@ TEST_F(TfmPagtosTest, EscolhaDeAlimentandoSemEfeito)
 
 // Private pension and Fapi beyond 12% of the taxable income, and the incentive donations beyond 6%
 // of the tax, show how the limit is reached when the amount is left; within the limit nothing opens.
-TEST_F(TfmPagtosTest, LimitesDaDeclaracaoCompleta)
+TEST_F(TfmPagtosTeclado, LimitesDaDeclaracaoCompleta)
 {
     Abrir();
     respostas.Quando<TFrPagamentosQuadro17_8_1>([](TFrPagamentosQuadro17_8_1 &d) {
@@ -300,7 +305,7 @@ TEST_F(TfmPagtosTest, LimitesDaDeclaracaoCompleta)
 
 // The information on donations to the children's funds is told when their code is left; a reimbursed
 // part larger than the amount paid is refused and keeps the focus.
-TEST_F(TfmPagtosTest, AvisoDoEstatutoEParcelaMaiorQueOPago)
+TEST_F(TfmPagtosTeclado, AvisoDoEstatutoEParcelaMaiorQueOPago)
 {
     Abrir();
     Codigo("15");
@@ -319,7 +324,7 @@ TEST_F(TfmPagtosTest, AvisoDoEstatutoEParcelaMaiorQueOPago)
 
 // Deleting the only payment leaves the sheet on a new one, and nothing on disk; an untouched new
 // payment is the one dropped even when a search has moved to another.
-TEST_F(TfmPagtosTest, ExcluirUltimoEDescartarNovoDepoisDaPesquisa)
+TEST_F(TfmPagtosTeclado, ExcluirUltimoEDescartarNovoDepoisDaPesquisa)
 {
     Abrir();
     Codigo("07");
@@ -346,7 +351,7 @@ TEST_F(TfmPagtosTest, ExcluirUltimoEDescartarNovoDepoisDaPesquisa)
 }
 
 // A pending issue opens the sheet on its payment with its field focused.
-TEST_F(TfmPagtosTest, PendenciaFocaOCampo)
+TEST_F(TfmPagtosTeclado, PendenciaFocaOCampo)
 {
     Abrir();
     Codigo("18");

@@ -42,9 +42,14 @@ protected:
     TFMContribuinte *ficha = nullptr;
 };
 
+// The tests of TFMContribuinteTest whose keys are pressed on the X server.
+class TFMContribuinteTeclado : public TFMContribuinteTest
+{
+};
+
 // What the user types reaches the declaration's file: the name with its blanks compacted, the
 // birth date, the voter number, the address in Brazil with its CEP kept as digits, the answers.
-TEST_F(TFMContribuinteTest, DigitadosChegamAoDisco)
+TEST_F(TFMContribuinteTeclado, DigitadosChegamAoDisco)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_EQ(ficha->LBLEDTContribuinte->text().toStdString(), "ANA DE SOUZA");
@@ -101,7 +106,7 @@ TEST_F(TFMContribuinteTest, DigitadosChegamAoDisco)
 // The state, municipality, CEP and street type come from the tables: a state typed in lower case
 // opens its municipalities, a CEP outside the municipality is told and kept, a state not in the
 // table lets the municipality go.
-TEST_F(TFMContribuinteTest, EnderecoNoBrasilPelasTabelas)
+TEST_F(TFMContribuinteTeclado, EnderecoNoBrasilPelasTabelas)
 {
     Abrir();
     EXPECT_FALSE(ficha->gbMunicipio->isEnabled());
@@ -142,7 +147,7 @@ TEST_F(TFMContribuinteTest, EnderecoNoBrasilPelasTabelas)
 
 // The nature of occupation and the principal occupation: the chooser gives a second-level code (a
 // group chooses nothing), an estate empties and closes the occupation, natures that need none say so.
-TEST_F(TFMContribuinteTest, NaturezaEOcupacao)
+TEST_F(TFMContribuinteTeclado, NaturezaEOcupacao)
 {
     Abrir();
     Preencher(ficha->CBCodigoNaturezaOcupacao, "11", ficha->LBLEDTEndereco);
@@ -209,7 +214,7 @@ TEST_F(TFMContribuinteTest, CodigosSemDescricaoGuardamAMostrada)
 // A street longer than the delivery file's column: typed, the field keeps the 40 characters the file
 // holds; stored so by a file of another program, the sheet shows it whole and the pending check names
 // it, so that nothing of it is cut behind the person's back and the write is not the first to fail.
-TEST_F(TFMContribuinteTest, LogradouroNoTamanhoDoArquivoDeEntrega)
+TEST_F(TFMContribuinteTeclado, LogradouroNoTamanhoDoArquivoDeEntrega)
 {
     const std::string longo = "AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA";
     ASSERT_GT(longo.size(), 40u);
@@ -238,7 +243,7 @@ TEST_F(TFMContribuinteTest, LogradouroNoTamanhoDoArquivoDeEntrega)
 }
 
 // An invalid value shows its field's message and stays in the field, which keeps the focus.
-TEST_F(TFMContribuinteTest, InvalidoMostraAMensagemEMantemOTexto)
+TEST_F(TFMContribuinteTeclado, InvalidoMostraAMensagemEMantemOTexto)
 {
     Abrir();
     struct Caso
@@ -271,7 +276,7 @@ TEST_F(TFMContribuinteTest, InvalidoMostraAMensagemEMantemOTexto)
 
 // Abroad the postal code is free text, stored without the check of a CEP, and the labels say so;
 // back in Brazil they return.
-TEST_F(TFMContribuinteTest, EnderecoNoExterior)
+TEST_F(TFMContribuinteTeclado, EnderecoNoExterior)
 {
     Abrir();
     Marcar(ficha->RGTipoEndereco, "No Exterior");
@@ -310,7 +315,7 @@ TEST_F(TFMContribuinteTest, EnderecoNoExterior)
 
 // A second declaration shows its own data: the birth date of the first does not stay on the field
 // when the second has none.
-TEST_F(TFMContribuinteTest, SegundaDeclaracaoMostraSeusDados)
+TEST_F(TFMContribuinteTeclado, SegundaDeclaracaoMostraSeusDados)
 {
     Abrir();
     Preencher(ficha->LBLEDTDataNascimento, "01021970", ficha->LBLEDTEndereco);
@@ -329,7 +334,7 @@ TEST_F(TFMContribuinteTest, SegundaDeclaracaoMostraSeusDados)
 
 // The window's title shows the name the sheet stores, from the moment the sheet is left, as the index
 // of the declarations does.
-TEST_F(TFMContribuinteTest, TituloDaJanelaSegueONomeGuardado)
+TEST_F(TFMContribuinteTeclado, TituloDaJanelaSegueONomeGuardado)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 111.444.777-35 - ANA DE SOUZA");
@@ -341,7 +346,7 @@ TEST_F(TFMContribuinteTest, TituloDaJanelaSegueONomeGuardado)
 
 // A pending issue lands on its field, also one of the declaration's; leaving with the questions
 // unanswered says so and still saves.
-TEST_F(TFMContribuinteTest, PendenciaNoCampoERespostasEmFalta)
+TEST_F(TFMContribuinteTeclado, PendenciaNoCampoERespostasEmFalta)
 {
     Abrir();
     janela->MostrarCampo(id, Pendencia(true, Contribuinte::Ficha, "CEP", "falta", 0));
@@ -383,7 +388,7 @@ TEST_F(TFMContribuinteTest, RetificadoraLimpaODebitoAutomatico)
 }
 
 // A wrong telephone area code is warned of under "Atenção".
-TEST_F(TFMContribuinteTest, CodigoDeAreaErradoAvisadoSobAtencao)
+TEST_F(TFMContribuinteTeclado, CodigoDeAreaErradoAvisadoSobAtencao)
 {
     ASSERT_NE(Abrir(), nullptr);
     Marcar(ficha->RGTipoEndereco, "No Brasil");

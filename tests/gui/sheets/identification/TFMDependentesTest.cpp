@@ -33,10 +33,15 @@ protected:
     TFMDependentes *ficha = nullptr;
 };
 
+// The tests of TFMDependentesTest whose keys are pressed on the X server.
+class TFMDependentesTeclado : public TFMDependentesTest
+{
+};
+
 // Two dependants typed and left: the file holds them as typed, each with its own running key, and
 // the deduction follows the count and is hidden in the simplified model; the sheet drawn with them is
 // kept as a PNG beside the tests.
-TEST_F(TFMDependentesTest, DigitadosGravadosComTotal)
+TEST_F(TFMDependentesTeclado, DigitadosGravadosComTotal)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_EQ(ficha->lNro()->text().toStdString(), "1");
@@ -76,7 +81,7 @@ TEST_F(TFMDependentesTest, DigitadosGravadosComTotal)
 
 // The CPF that the relation and the age ask for, on leaving the empty CPF field: a student of code
 // 22 always; a spouse born in 1985 or before, or without a date, but not one born in 1986.
-TEST_F(TFMDependentesTest, CPFPedidoPelaRelacaoEIdade)
+TEST_F(TFMDependentesTeclado, CPFPedidoPelaRelacaoEIdade)
 {
     struct Caso
     {
@@ -101,7 +106,7 @@ TEST_F(TFMDependentesTest, CPFPedidoPelaRelacaoEIdade)
 
 // The declarant's own CPF is refused and taken out of the field and of the dependant; another
 // invalid CPF is refused and kept in the field, to be corrected, while the dependant keeps what it held.
-TEST_F(TFMDependentesTest, CPFRecusado)
+TEST_F(TFMDependentesTeclado, CPFRecusado)
 {
     Abrir();
     Preencher(ficha->gbTipoDep, "21", ficha->meCPF);
@@ -119,7 +124,7 @@ TEST_F(TFMDependentesTest, CPFRecusado)
 // A birth date that the relation does not allow is shown with its message and the focus stays as the
 // date is left forward, but the date is kept as typed and reaches the file; a date that does not exist
 // is refused.
-TEST_F(TFMDependentesTest, DataIncompativelFicaComMensagem)
+TEST_F(TFMDependentesTeclado, DataIncompativelFicaComMensagem)
 {
     Abrir();
     Preencher(ficha->gbTipoDep, "21", ficha->edNome);
@@ -136,7 +141,7 @@ TEST_F(TFMDependentesTest, DataIncompativelFicaComMensagem)
 
 // The relation may be what must change: going back to it from a date it does not allow is told and
 // never held, nor is an emptied date checked against it.
-TEST_F(TFMDependentesTest, DataIncompativelDeixaVoltarAoCodigo)
+TEST_F(TFMDependentesTeclado, DataIncompativelDeixaVoltarAoCodigo)
 {
     Abrir();
     Preencher(ficha->gbTipoDep, "22", ficha->edNome);
@@ -151,7 +156,7 @@ TEST_F(TFMDependentesTest, DataIncompativelDeixaVoltarAoCodigo)
 
 // Deleting asks first and goes through the facade: the education payment made for the dependant
 // loses its link, in the file too; the sheet is left on a new dependant.
-TEST_F(TFMDependentesTest, ExcluirDesvinculaPagamentos)
+TEST_F(TFMDependentesTeclado, ExcluirDesvinculaPagamentos)
 {
     Abrir();
     Digitar("21", "JOAO DE SOUZA", "52998224725", "15/03/2000");
@@ -180,7 +185,7 @@ TEST_F(TFMDependentesTest, ExcluirDesvinculaPagamentos)
 }
 
 // A pending issue opens the sheet on its dependant with its field focused.
-TEST_F(TFMDependentesTest, PendenciaFocaOCampo)
+TEST_F(TFMDependentesTeclado, PendenciaFocaOCampo)
 {
     Abrir();
     Digitar("21", "JOAO DE SOUZA", "52998224725", "15/03/2000");

@@ -36,10 +36,15 @@ protected:
     TfmConjuge *ficha = nullptr;
 };
 
+// The tests of TfmConjugeTest whose keys are pressed on the X server.
+class TfmConjugeTeclado : public TfmConjugeTest
+{
+};
+
 // With a valid CPF and the complete model, the values typed reach the file, the carnê-leão field is
 // hidden, the tax field is everything paid, and the result is base minus tax plus exempt and
 // exclusive income; the pending issue lands on the CPF.
-TEST_F(TfmConjugeTest, ValoresDoModeloCompletoChegamAoDisco)
+TEST_F(TfmConjugeTeclado, ValoresDoModeloCompletoChegamAoDisco)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_FALSE(ficha->ceSimpBaseCalculo->isEnabled());
@@ -78,7 +83,7 @@ TEST_F(TfmConjugeTest, ValoresDoModeloCompletoChegamAoDisco)
 
 // A simplified spouse's carnê-leão is its own field; switching to the complete model shows the tax
 // withheld plus carnê-leão in the tax field and stores that total with carnê-leão 0.
-TEST_F(TfmConjugeTest, TrocaDeModeloSomaOCarneLeao)
+TEST_F(TfmConjugeTeclado, TrocaDeModeloSomaOCarneLeao)
 {
     Abrir();
     InformarCpf(CpfDoConjuge);
@@ -98,7 +103,7 @@ TEST_F(TfmConjugeTest, TrocaDeModeloSomaOCarneLeao)
 
 // A CPF whose digits do not check is told and kept, with the values closed; the declarant's own CPF
 // is told and taken back.
-TEST_F(TfmConjugeTest, CpfInvalidoOuDoDeclarante)
+TEST_F(TfmConjugeTeclado, CpfInvalidoOuDoDeclarante)
 {
     Abrir();
     InformarCpf("52998224700");
@@ -120,7 +125,7 @@ TEST_F(TfmConjugeTest, CpfInvalidoOuDoDeclarante)
 
 // The spouse's own simplified declaration stored here is offered and, accepted, fills the model
 // answer and the values, carnê-leão included.
-TEST_F(TfmConjugeTest, ImportaADeclaracaoDoConjuge)
+TEST_F(TfmConjugeTeclado, ImportaADeclaracaoDoConjuge)
 {
     const IdDeclaracao doConjuge = Guardar(CpfDoConjuge, "JOSE DE SOUZA", false);
     auto rendimento = std::make_unique<RendPJ>();
@@ -152,7 +157,7 @@ TEST_F(TfmConjugeTest, ImportaADeclaracaoDoConjuge)
 
 // A joint declaration leaves the CPF only: leaving it says the rest is not needed, and the values
 // stay closed and zero.
-TEST_F(TfmConjugeTest, DeclaracaoEmConjuntoSoPedeOCpf)
+TEST_F(TfmConjugeTeclado, DeclaracaoEmConjuntoSoPedeOCpf)
 {
     Abrir();
     SairDaFicha();
@@ -169,7 +174,7 @@ TEST_F(TfmConjugeTest, DeclaracaoEmConjuntoSoPedeOCpf)
 }
 
 // Declining the import leaves the model unanswered and the values closed.
-TEST_F(TfmConjugeTest, ImportacaoRecusada)
+TEST_F(TfmConjugeTeclado, ImportacaoRecusada)
 {
     Guardar(CpfDoConjuge, "JOSE DE SOUZA", false);
     Abrir();

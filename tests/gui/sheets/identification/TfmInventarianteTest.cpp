@@ -20,8 +20,13 @@ protected:
     TfmInventariante *ficha = nullptr;
 };
 
+// The tests of TfmInventarianteTest whose keys are pressed on the X server.
+class TfmInventarianteTeclado : public TfmInventarianteTest
+{
+};
+
 // CPF, name with its blanks compacted and address reach the file; a pending issue lands on its field.
-TEST_F(TfmInventarianteTest, DigitadosChegamAoDisco)
+TEST_F(TfmInventarianteTeclado, DigitadosChegamAoDisco)
 {
     ASSERT_NE(Abrir(), nullptr);
     Preencher(ficha->meCPFInventariante, "52998224725", ficha->eNomeInventariante);
@@ -41,7 +46,7 @@ TEST_F(TfmInventarianteTest, DigitadosChegamAoDisco)
 
 // A CPF whose digits do not check is told and kept; the declarant's own CPF is told, emptied and
 // not stored; a blank name is refused only while there is a CPF.
-TEST_F(TfmInventarianteTest, CpfInvalidoOuDoContribuinte)
+TEST_F(TfmInventarianteTeclado, CpfInvalidoOuDoContribuinte)
 {
     Abrir();
     Preencher(ficha->meCPFInventariante, "52998224700", ficha->eEnderecoInventariante);
@@ -70,7 +75,7 @@ TEST_F(TfmInventarianteTest, CpfInvalidoOuDoContribuinte)
 
 // The store failing while an edited sheet is left closes the declaration: the store's message comes
 // first, the close does not stop at the save that fails again, and the window has no declaration.
-TEST_F(TfmInventarianteTest, ErroDoRepositorioAoSairFechaADeclaracao)
+TEST_F(TfmInventarianteTeclado, ErroDoRepositorioAoSairFechaADeclaracao)
 {
     Abrir();
     Preencher(ficha->eEnderecoInventariante, "RUA A", ficha->meCPFInventariante);

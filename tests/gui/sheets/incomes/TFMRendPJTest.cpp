@@ -55,9 +55,14 @@ TEST_F(TFMRendPJTest, FontesDoTitularComTabDoTeclado)
     EXPECT_TRUE(NoDisco("RendsPJ/Dependente").empty());
 }
 
+// The tests of TFMRendPJTest whose keys are pressed on the X server.
+class TFMRendPJTeclado : public TFMRendPJTest
+{
+};
+
 // The holder's own CPF is refused as his paying source: the message shows and the field keeps the
 // focus; an invalid number likewise.
-TEST_F(TFMRendPJTest, FonteIgualAoDeclaranteRecusada)
+TEST_F(TFMRendPJTeclado, FonteIgualAoDeclaranteRecusada)
 {
     auto *ficha = AbrirFicha<TFMRendPJ>(NoTitular);
     ASSERT_NE(ficha, nullptr);
@@ -75,7 +80,7 @@ TEST_F(TFMRendPJTest, FonteIgualAoDeclaranteRecusada)
 
 // The dependants' sheet takes the dependant's CPF first and writes to the dependants' list; the
 // declarant's CPF is a valid source there.
-TEST_F(TFMRendPJTest, FontesDosDependentes)
+TEST_F(TFMRendPJTeclado, FontesDosDependentes)
 {
     auto *ficha = AbrirFicha<TFMRendPjDependentes>(NoDependentes);
     ASSERT_NE(ficha, nullptr);
@@ -112,7 +117,7 @@ TEST_F(TFMRendPJTest, InformacaoUmaVezPorFicha)
 // Tax withheld without income asks before the user moves on: No keeps him on the income with the focus
 // in its amount; Yes lets him go and is not asked again, on either sheet, until the sheets are made
 // again.
-TEST_F(TFMRendPJTest, ImpostoSemRendimentoPerguntado)
+TEST_F(TFMRendPJTeclado, ImpostoSemRendimentoPerguntado)
 {
     auto *ficha = AbrirFicha<TFMRendPJ>(NoTitular);
     ASSERT_NE(ficha, nullptr);

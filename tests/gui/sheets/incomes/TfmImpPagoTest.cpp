@@ -46,8 +46,13 @@ protected:
     }
 };
 
+// The tests of TfmImpPagoTest whose keys are pressed on the X server.
+class TfmImpPagoTeclado : public TfmImpPagoTest
+{
+};
+
 // The three values reach the declaration's file; entering line 03 tells what it is for, every time.
-TEST_F(TfmImpPagoTest, ValoresGravadosEAvisoDaLinha03)
+TEST_F(TfmImpPagoTeclado, ValoresGravadosEAvisoDaLinha03)
 {
     auto *ficha = AbrirFicha<TfmImpPago>(TfmImpPago::Ficha);
     ASSERT_NE(ficha, nullptr);
@@ -66,7 +71,7 @@ TEST_F(TfmImpPagoTest, ValoresGravadosEAvisoDaLinha03)
 
 // The tax paid abroad above the tax its income added is told with both taxes and their difference;
 // the typed value stays.
-TEST_F(TfmImpPagoTest, ImpostoPagoNoExteriorAcimaDoLimite)
+TEST_F(TfmImpPagoTeclado, ImpostoPagoNoExteriorAcimaDoLimite)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", true);
     auto *meses = fachada->Lista<CadastroRendimentosPFExterior>(id, false).Recuperar();
@@ -87,7 +92,7 @@ TEST_F(TfmImpPagoTest, ImpostoPagoNoExteriorAcimaDoLimite)
 
 // The carnê-leão equal to the tax withheld asks; "Não" keeps what was stored, "Sim" stores it; a
 // cent away does not ask. Each value is in the file as soon as its field is left.
-TEST_F(TfmImpPagoTest, CarneLeaoIgualAoRetidoPergunta)
+TEST_F(TfmImpPagoTeclado, CarneLeaoIgualAoRetidoPergunta)
 {
     auto *ficha = AbrirSimplificada<TfmRendImpPago>("do Titular");
     ASSERT_NE(ficha, nullptr);
@@ -109,7 +114,7 @@ TEST_F(TfmImpPagoTest, CarneLeaoIgualAoRetidoPergunta)
 }
 
 // The dependants' sheet edits the dependants' values of the same record.
-TEST_F(TfmImpPagoTest, DependentesNosSeusValores)
+TEST_F(TfmImpPagoTeclado, DependentesNosSeusValores)
 {
     auto *ficha = AbrirSimplificada<TfmRendImpPagoDependente>("dos Dependentes");
     ASSERT_NE(ficha, nullptr);

@@ -1,6 +1,6 @@
 #include "AmbienteFicha.h"
 #include "RespostasModais.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/controls/TXStringGrid.h"
@@ -25,8 +25,8 @@ constexpr int ColunaRendPF = 0;
 constexpr int ColunaDependentes = 3;
 constexpr int ColunaCarneLeao = 6;
 
-// The sheet and its grid as units: the cells' keys are handed straight to the cell's editor
-// (TeclasNoControle.h), past the X server and the window manager, to show what the grid does with them.
+// The sheet and its grid as units, to show what the grid does with the keys
+// pressed on the X server, one at a time (Teclado.h).
 // Where a person's keys go in this grid, typed at a person's pace, is proven in the black-box suite
 // (TeclasDasFichas.GradeDosMesesGuardaACelulaAntesDeCadaTecla, GradeDosMesesRecusadaFicaNaCelula).
 class TfmRendPFTest : public AmbienteFicha
@@ -48,9 +48,8 @@ protected:
     {
         QLineEdit *linha = Editar(mes, coluna);
         ASSERT_NE(linha, nullptr) << "the cell opened no editor";
-        // The cell's own typing: the keys are handed to its editor.
-        Digitar(linha, texto);
-        Tecla(linha, Qt::Key_Return);
+        teclado::Digitar(texto);
+        teclado::Pressionar(Qt::Key_Return);
         QApplication::processEvents();
     }
 
@@ -83,9 +82,14 @@ protected:
     TfmRendPF *ficha = nullptr;
 };
 
+// The tests of TfmRendPFTest whose keys are pressed on the X server.
+class TfmRendPFTeclado : public TfmRendPFTest
+{
+};
+
 // Values typed in the cells reach their months, the total row adds them up, and the file holds the
 // twelve months after the sheet is left; the grid drawn with them is kept as a PNG beside the tests.
-TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
+TEST_F(TfmRendPFTeclado, MesesDigitadosTotalizadosEGravados)
 {
     ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     EXPECT_EQ(ficha->SGRendimentos->RowCount(), 1 + 13) << "the titles, the months and the total";
@@ -137,7 +141,7 @@ TEST_F(TfmRendPFTest, PintadaComoGradeDosMeses)
 
 // A text that is no number, '#' among them, is refused with "Valor Inválido!" and the month keeps
 // its value; letters never reach the cell.
-TEST_F(TfmRendPFTest, ValorInvalidoRecusado)
+TEST_F(TfmRendPFTeclado, ValorInvalidoRecusado)
 {
     ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     DigitarCelula(2, ColunaRendPF, "10");
@@ -179,7 +183,7 @@ TEST_F(TfmRendPFTest, TeclasDaGrade)
 
 // The dependants' deduction is a multiple of the monthly amount per dependant: 126,36, and 117,00
 // in January; another value is refused with the amount of its month.
-TEST_F(TfmRendPFTest, DeducaoMensalPorDependente)
+TEST_F(TfmRendPFTeclado, DeducaoMensalPorDependente)
 {
     ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente), nullptr);
     struct Caso
@@ -216,14 +220,14 @@ TEST_F(TfmRendPFTest, DeducaoMensalPorDependente)
 
 // A click on another month stores the cell being typed first: a refused amount keeps the cursor on its
 // cell and the click moves nothing; an accepted one is stored and the click moves on.
-TEST_F(TfmRendPFTest, CliqueGuardaACelulaEARecusadaFica)
+TEST_F(TfmRendPFTeclado, CliqueGuardaACelulaEARecusadaFica)
 {
     ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     TXStringGrid *grade = ficha->SGRendimentos;
     const auto digitarSemSair = [&](const QString &texto) {
         QLineEdit *linha = Editar(3, ColunaDependentes);
         ASSERT_NE(linha, nullptr) << "the cell opened no editor";
-        Digitar(linha, texto);
+        teclado::Digitar(texto);
     };
     const auto clicar = [&] {
         const QRect outra
@@ -256,7 +260,7 @@ TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
 
 // The line commands of the main window: Ctrl+Delete empties the current month after its question,
 // Ctrl+End goes to the last cell, Ctrl+Up and Ctrl+Down to the first and last month of the column.
-TEST_F(TfmRendPFTest, ComandosDeLinha)
+TEST_F(TfmRendPFTeclado, ComandosDeLinha)
 {
     ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
     DigitarCelula(4, ColunaRendPF, "300");
@@ -324,7 +328,7 @@ TEST_F(TfmRendPFTest, InformacaoDosDependentes)
 
 // The dependants' CPFs: an invalid one keeps the dialog open with its message, a CPF added twice
 // is listed once, one left in the field is added by Ok, and the list reaches the file.
-TEST_F(TfmRendPFTest, CpfsDosDependentes)
+TEST_F(TfmRendPFTeclado, CpfsDosDependentes)
 {
     auto *dependentes = AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente);
     ASSERT_NE(dependentes, nullptr);
@@ -332,16 +336,15 @@ TEST_F(TfmRendPFTest, CpfsDosDependentes)
     RespostasModais respostas;
     respostas.Quando<TfmRendPFCpfDependentes>([&](TfmRendPFCpfDependentes &dialogo) {
         auto *ok = dialogo.findChild<QPushButton *>("bOk");
-        // The field's own typing: the keys are handed to it.
-        Digitar(dialogo.MEcpf, "12345678900");
+        teclado::Digitar("12345678900");
         ok->click();
         abertoAposInvalido = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;
         dialogo.MEcpf->clear();
         for (int vez = 0; vez < 2; ++vez) {
-            Digitar(dialogo.MEcpf, "12345678909");
+            teclado::Digitar("12345678909");
             dialogo.btAdicionar->click();
         }
-        Digitar(dialogo.MEcpf, "11144477735");
+        teclado::Digitar("11144477735");
         ok->click();
     });
     dependentes->btCpfDependente->click();

@@ -21,8 +21,13 @@ protected:
     TfmRendimentoIsento *ficha = nullptr;
 };
 
+// The tests of TfmRendimentoIsentoTest whose keys are pressed on the X server.
+class TfmRendimentoIsentoTeclado : public TfmRendimentoIsentoTest
+{
+};
+
 // The typed lines reach the file when the sheet is left and the total follows every one of them.
-TEST_F(TfmRendimentoIsentoTest, LinhasDigitadasTotalizadasEGravadas)
+TEST_F(TfmRendimentoIsentoTeclado, LinhasDigitadasTotalizadasEGravadas)
 {
     ASSERT_NE(Abrir(), nullptr);
     Preencher(ficha->ceIsentoBolsa, "100", ficha->ceIsentoPeculio);
@@ -48,7 +53,7 @@ TEST_F(TfmRendimentoIsentoTest, LinhasDigitadasTotalizadasEGravadas)
 
 // Line 06 up to its limit is taken silently; a cent more is told on leaving, stays stored and gets
 // the focus back.
-TEST_F(TfmRendimentoIsentoTest, LimiteDaLinha06)
+TEST_F(TfmRendimentoIsentoTeclado, LimiteDaLinha06)
 {
     Abrir();
     Preencher(ficha->ceIsentoAposentadoria, "16249,44", ficha->ceIsentoPensao);
@@ -65,7 +70,7 @@ TEST_F(TfmRendimentoIsentoTest, LimiteDaLinha06)
 // A capital-gains reduction and a foreign-currency exemption carried from the demonstratives: the
 // dialog of line 04 shows their sum in row C, line 04 the informed total plus all carried values, and
 // the sheet was saved before the dialog opened.
-TEST_F(TfmRendimentoIsentoTest, Linha04SegueOsGanhosDeCapital)
+TEST_F(TfmRendimentoIsentoTeclado, Linha04SegueOsGanhosDeCapital)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", true);
     fachada->Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(id);

@@ -45,8 +45,13 @@ protected:
     TfmTribExcl *ficha = nullptr;
 };
 
+// The tests of TfmTribExclTest whose keys are pressed on the X server.
+class TfmTribExclTeclado : public TfmTribExclTest
+{
+};
+
 // A dependant's 13th salary from a legal entity shows in line 08; line 06 typed reaches the file.
-TEST_F(TfmTribExclTest, LinhaDigitadaEDecimoTerceiroDoDependente)
+TEST_F(TfmTribExclTeclado, LinhaDigitadaEDecimoTerceiroDoDependente)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", true);
     fachada->Lista<CadastroRendPJ>(id, true).Recuperar();
@@ -128,7 +133,7 @@ TEST_F(TfmTribExclTest, LinhaAdicionadaSelecionadaETotalConferido)
 
 // A total of zero over a line of 150,00 asks first: "Não" keeps 150,00, "Sim" carries 0; a new line
 // without text or value is dropped.
-TEST_F(TfmTribExclTest, TotalZeroPerguntaAntes)
+TEST_F(TfmTribExclTeclado, TotalZeroPerguntaAntes)
 {
     Abrir();
     Preencher(ficha->eAplicacoesFinanc, "150", ficha->eValorOutros);

@@ -55,9 +55,14 @@ TEST_F(FichaListaTest, NovoItemIntocadoNaoFica)
     EXPECT_TRUE(mensagens->pedidos.empty());
 }
 
+// The tests of FichaListaTest whose keys are pressed on the X server.
+class FichaListaTeclado : public FichaListaTest
+{
+};
+
 // Each edit reaches the item at once and marks the sheet; moving on writes the list; the totals
 // follow the typing; the file holds exactly what was typed.
-TEST_F(FichaListaTest, DigitadoGuardadoENavegacaoGrava)
+TEST_F(FichaListaTeclado, DigitadoGuardadoENavegacaoGrava)
 {
     Abrir();
     Preencher(ficha->gbTipoDivida, "11", ficha->meDiscriminacao);
@@ -92,7 +97,7 @@ TEST_F(FichaListaTest, DigitadoGuardadoENavegacaoGrava)
 }
 
 // Delete asks first; a No keeps the item; deleting the last one starts a new item.
-TEST_F(FichaListaTest, ExcluirPerguntaEUltimoComecaOutro)
+TEST_F(FichaListaTeclado, ExcluirPerguntaEUltimoComecaOutro)
 {
     Abrir();
     DigitarDivida("11", "PRIMEIRA", "1", "2");
@@ -117,7 +122,7 @@ TEST_F(FichaListaTest, ExcluirPerguntaEUltimoComecaOutro)
 
 // A search moves the item shown; the new item left untouched is the one dropped afterwards, not
 // the item the search went to.
-TEST_F(FichaListaTest, PesquisaNaoLevaOItemErrado)
+TEST_F(FichaListaTeclado, PesquisaNaoLevaOItemErrado)
 {
     Abrir();
     ficha->rbNroitem()->click();
@@ -145,7 +150,7 @@ TEST_F(FichaListaTest, PesquisaNaoLevaOItemErrado)
 
 // Without a stored preference the list is ordered by code. Each ordering writes its preference at
 // once; ordering by code re-sorts the list and searches by code instead of by number.
-TEST_F(FichaListaTest, OrdenacaoEPreferencia)
+TEST_F(FichaListaTeclado, OrdenacaoEPreferencia)
 {
     Abrir();
     EXPECT_TRUE(ficha->rbCodigo()->isChecked());
@@ -170,7 +175,7 @@ TEST_F(FichaListaTest, OrdenacaoEPreferencia)
 
 // A kind typed whole is checked at once; leaving it refused shows the message again and keeps the
 // focus; nothing stops the sheet.
-TEST_F(FichaListaTest, CodigoInvalidoAvisaEDevolveOFoco)
+TEST_F(FichaListaTeclado, CodigoInvalidoAvisaEDevolveOFoco)
 {
     Abrir();
     Preencher(ficha->gbTipoDivida, "99");
@@ -181,7 +186,9 @@ TEST_F(FichaListaTest, CodigoInvalidoAvisaEDevolveOFoco)
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
     EXPECT_EQ(mensagens->pedidos[1].texto, std::string(Divida::CodigoInvalido) + ".");
     EXPECT_EQ(ficha->Atual()->GetCodigo(), "");
-    Preencher(ficha->meDiscriminacao, "", ficha->ceValorAnoAnt);
+    ficha->meDiscriminacao->setFocus();
+    ficha->ceValorAnoAnt->setFocus();
+    QApplication::processEvents();
     EXPECT_TRUE(ficha->gbTipoDivida->hasFocus()) << "the kind is still refused";
     Preencher(ficha->gbTipoDivida, "11", ficha->meDiscriminacao);
     Preencher(ficha->meDiscriminacao, "", ficha->ceValorAnoAnt);
@@ -191,7 +198,7 @@ TEST_F(FichaListaTest, CodigoInvalidoAvisaEDevolveOFoco)
 }
 
 // A pending issue opens its item, the n-th in the present order, with its field focused.
-TEST_F(FichaListaTest, PendenciaAbreOItemNoCampo)
+TEST_F(FichaListaTeclado, PendenciaAbreOItemNoCampo)
 {
     Abrir();
     DigitarDivida("11", "PRIMEIRA", "1", "1");
@@ -205,7 +212,7 @@ TEST_F(FichaListaTest, PendenciaAbreOItemNoCampo)
 }
 
 // Tab on the last control walks to the next item, and past the last to a new one.
-TEST_F(FichaListaTest, TabNoUltimoControleAnda)
+TEST_F(FichaListaTeclado, TabNoUltimoControleAnda)
 {
     Abrir();
     ficha->rbNroitem()->click();

@@ -44,9 +44,14 @@ protected:
     ~FichaRegistroTest() override { catalogo->Registrar(ClasseFicha::TfmRendimentoIsento, nullptr); }
 };
 
+// The tests of FichaRegistroTest whose keys are pressed on the X server.
+class FichaRegistroTeclado : public FichaRegistroTest
+{
+};
+
 // The record is read on loading, every edit marks the sheet, leaving writes it; a pending issue
 // lands on its field, and a label the sheet lacks is refused naming the sheet.
-TEST_F(FichaRegistroTest, EdicaoGravadaAoSairEPendenciaNoCampo)
+TEST_F(FichaRegistroTeclado, EdicaoGravadaAoSairEPendenciaNoCampo)
 {
     auto *ficha = AbrirFicha<FichaRegistroDeTeste>(Titulo);
     ASSERT_NE(ficha, nullptr);

@@ -1,6 +1,6 @@
 #include "AmbienteFicha.h"
 #include "Jornada.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/sheets/kit/FichaListaBase.h"
 #include "gui/sheets/rural/TfmBensAR.h"
@@ -40,9 +40,14 @@ protected:
     }
 };
 
+// The tests of FichasListaARTest whose keys are pressed on the X server.
+class FichasListaARTeclado : public FichasListaARTest
+{
+};
+
 // Each node shows and writes its own set: what is typed in one never shows in the other, and the file
 // holds each set's assets in the set's element. Abroad the country is asked for, and first.
-TEST_F(FichasListaARTest, BensDeCadaConjuntoEmSeuElemento)
+TEST_F(FichasListaARTeclado, BensDeCadaConjuntoEmSeuElemento)
 {
     auto *ficha = AbrirFicha<TfmBensAR>(BensBrasil);
     ASSERT_NE(ficha, nullptr);
@@ -83,7 +88,7 @@ TEST_F(FichasListaARTest, BensDeCadaConjuntoEmSeuElemento)
 
 // Leaving one node for the other writes the set left at once, edits still unsaved included, and
 // drops its untouched new item.
-TEST_F(FichasListaARTest, TrocarDeNoGravaOConjuntoDeixado)
+TEST_F(FichasListaARTeclado, TrocarDeNoGravaOConjuntoDeixado)
 {
     auto *ficha = AbrirFicha<TfmDividasAR>(DividasBrasil);
     ASSERT_NE(ficha, nullptr);
@@ -94,8 +99,7 @@ TEST_F(FichasListaARTest, TrocarDeNoGravaOConjuntoDeixado)
     ficha->Navegar(TZirkNavigator::nbInsert);
     Preencher(ficha->ceContraidasAnoBase, "150", ficha->ceContraidasAnoAnt);
     ficha->meDiscriminacao->setFocus();
-    // The field's own typing: the keys are handed to it.
-    Digitar(ficha->meDiscriminacao, "COOPERATIVA");
+    teclado::Digitar("COOPERATIVA");
     EXPECT_EQ(NoDisco("ATIVIDADERURAL_BRASIL/DividasAR").size(), 1u) << "the second debt not yet written";
 
     ASSERT_EQ(Ir<TfmDividasAR>(DividasExterior), ficha);
@@ -122,7 +126,7 @@ TEST_F(FichasListaARTest, TrocarDeNoGravaOConjuntoDeixado)
 }
 
 // Tab past the value walks to a new asset after the last, on its first field: the country abroad.
-TEST_F(FichasListaARTest, TabAndaParaONovoBem)
+TEST_F(FichasListaARTeclado, TabAndaParaONovoBem)
 {
     auto *ficha = AbrirFicha<TfmBensAR>(BensBrasil);
     DigitarBem(ficha, "02", "CURRAL", "800");

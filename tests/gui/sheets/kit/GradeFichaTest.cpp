@@ -1,5 +1,6 @@
 #include "gui/sheets/kit/GradeFicha.h"
-#include "TeclasNoControle.h"
+#include "RespostasModais.h"
+#include "Teclado.h"
 #include "common/base/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/controls/TEditorCelula.h"
@@ -87,9 +88,9 @@ protected:
         ficha = new GradeFicha(grade, std::move(descricao), std::move(aoEditar), caixas);
         ficha->Mostrar();
         janela.resize(400, 420);
-        janela.show();
-        QApplication::setActiveWindow(&janela);
+        MostrarAtiva(janela);
         grade->setFocus();
+        teclado::Esperar();
     }
 
     MensagensGravadas mensagens;
@@ -247,8 +248,8 @@ TEST(GradeFichaTest, EdicaoSemTeclaJulgadaPelaRegra)
 }
 
 // A grid of one column of values, with a loss taken where the column says, shown with the focus in it;
-// keys handed to the line that edits its cells.
-class GradeComTeclasTest : public GradeNaJanela
+// keys pressed on the X server, which reach the line that edits its cells.
+class GradeFichaTeclado : public GradeNaJanela
 {
 protected:
     void Montar(bool negativos, std::function<bool(const QString &, QChar)> regra = {})
@@ -277,26 +278,26 @@ protected:
 // The longest value a cell holds, 11 integer digits and 2 decimals with its points and its sign, is
 // shown whole in the cell's line, and walking through the cell any number of times stores it unchanged;
 // typed or pasted with its points it is taken whole too.
-TEST_F(GradeComTeclasTest, ValorMaisLongoAtravessaACelula)
+TEST_F(GradeFichaTeclado, ValorMaisLongoAtravessaACelula)
 {
     primeira[0] = 12345678901.23;
     segunda[0] = -12345678901.99;
     Montar(true);
     for (int volta = 0; volta < 3; ++volta) {
         EXPECT_EQ(Linha()->text().toStdString(), "12.345.678.901,23");
-        Tecla(Linha(), Qt::Key_Tab);
+        teclado::Pressionar(Qt::Key_Tab);
         EXPECT_EQ(Linha()->text().toStdString(), "-12.345.678.901,99");
-        Tecla(Linha(), Qt::Key_Tab, Qt::ShiftModifier);
+        teclado::Pressionar(Qt::Key_Tab, Qt::ShiftModifier);
     }
     EXPECT_DOUBLE_EQ(primeira[0], 12345678901.23);
     EXPECT_DOUBLE_EQ(segunda[0], -12345678901.99);
 
-    Tecla(Linha(), Qt::Key_Down);
-    Digitar(Linha(), "-1.234.567.890,12");
-    Tecla(Linha(), Qt::Key_Down);
+    teclado::Pressionar(Qt::Key_Down);
+    teclado::Digitar("-1.234.567.890,12");
+    teclado::Pressionar(Qt::Key_Down);
     QApplication::clipboard()->setText("98.765.432.109,87");
-    Tecla(Linha(), Qt::Key_V, Qt::ControlModifier);
-    Tecla(Linha(), Qt::Key_Return);
+    teclado::Pressionar(Qt::Key_V, Qt::ControlModifier);
+    teclado::Pressionar(Qt::Key_Return);
     EXPECT_DOUBLE_EQ(primeira[1], -1234567890.12);
     EXPECT_DOUBLE_EQ(primeira[2], 98765432109.87);
     EXPECT_TRUE(mensagens->pedidos.empty());
@@ -304,51 +305,51 @@ TEST_F(GradeComTeclasTest, ValorMaisLongoAtravessaACelula)
 
 // Escape gives the cell's stored text back, selected, and the editing goes on: a digit typed then
 // replaces it and an undo gives it back, never an empty cell; Tab walks on to the next value cell.
-TEST_F(GradeComTeclasTest, EscDevolveOGuardadoEAEdicaoSegue)
+TEST_F(GradeFichaTeclado, EscDevolveOGuardadoEAEdicaoSegue)
 {
     primeira[0] = 2520;
     Montar(false);
-    Digitar(Linha(), "777");
-    Tecla(Linha(), Qt::Key_Escape);
+    teclado::Digitar("777");
+    teclado::Pressionar(Qt::Key_Escape);
     EXPECT_TRUE(ficha->Editor()->Editando());
     EXPECT_EQ(Linha()->text().toStdString(), "2.520,00");
-    Digitar(Linha(), "9");
-    Tecla(Linha(), Qt::Key_Z, Qt::ControlModifier);
+    teclado::Digitar("9");
+    teclado::Pressionar(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Linha()->text().toStdString(), "2.520,00");
-    Tecla(Linha(), Qt::Key_Tab);
+    teclado::Pressionar(Qt::Key_Tab);
     EXPECT_DOUBLE_EQ(primeira[0], 2520);
     EXPECT_EQ(Cursor(), std::make_pair(2, 1));
 }
 
 // A key that comes to the grid while no cell is typed (the editing ended as the sheet was shown again)
 // walks as from the editor: never into the months' column, nor to the first row by the grid's own Home.
-TEST_F(GradeComTeclasTest, TeclaNaGradeSemEdicaoAndaComoDoEditor)
+TEST_F(GradeFichaTeclado, TeclaNaGradeSemEdicaoAndaComoDoEditor)
 {
     Montar(false);
     ficha->Selecionar(2, 3);
     ficha->Concluir();
     ASSERT_FALSE(ficha->Editor()->Editando());
-    Tecla(grade, Qt::Key_Tab);
+    teclado::Pressionar(Qt::Key_Tab);
     EXPECT_EQ(Cursor(), std::make_pair(1, 4));
     ficha->Concluir();
-    Tecla(grade, Qt::Key_Home);
+    teclado::Pressionar(Qt::Key_Home);
     EXPECT_EQ(Cursor(), std::make_pair(1, 4));
     ficha->Concluir();
-    Tecla(grade, Qt::Key_5, Qt::NoModifier, "5");
-    Tecla(Linha(), Qt::Key_Return);
+    teclado::Digitar("5");
+    teclado::Pressionar(Qt::Key_Return);
     EXPECT_DOUBLE_EQ(primeira[3], 5);
 }
 
 // Left and Right leave a typed cell at once, wherever the caret stands.
-TEST_F(GradeComTeclasTest, SetasSaemDaCelulaDigitada)
+TEST_F(GradeFichaTeclado, SetasSaemDaCelulaDigitada)
 {
     Montar(false);
     ficha->Selecionar(2, 1);
-    Digitar(Linha(), "1000");
-    Tecla(Linha(), Qt::Key_Left);
+    teclado::Digitar("1000");
+    teclado::Pressionar(Qt::Key_Left);
     EXPECT_EQ(Cursor(), std::make_pair(1, 1));
-    Digitar(Linha(), "300");
-    Tecla(Linha(), Qt::Key_Right);
+    teclado::Digitar("300");
+    teclado::Pressionar(Qt::Key_Right);
     EXPECT_EQ(Cursor(), std::make_pair(2, 1));
     EXPECT_DOUBLE_EQ(segunda[0], 1000);
     EXPECT_DOUBLE_EQ(primeira[0], 300);
@@ -356,7 +357,7 @@ TEST_F(GradeComTeclasTest, SetasSaemDaCelulaDigitada)
 
 // Ctrl+Backspace that would take the decimal comma away and leave the decimals behind it is refused:
 // the digits never gain a hundredfold. A word that takes the decimals along, or leaves the comma, goes.
-TEST_F(GradeComTeclasTest, PalavraApagadaNaoMudaAEscala)
+TEST_F(GradeFichaTeclado, PalavraApagadaNaoMudaAEscala)
 {
     Montar(false);
     const std::tuple<const char *, int, const char *> casos[]
@@ -364,23 +365,23 @@ TEST_F(GradeComTeclasTest, PalavraApagadaNaoMudaAEscala)
     for (const auto &[texto, cursor, fica] : casos) {
         Linha()->setText(texto);
         Linha()->setCursorPosition(cursor);
-        Tecla(Linha(), Qt::Key_Backspace, Qt::ControlModifier);
+        teclado::Pressionar(Qt::Key_Backspace, Qt::ControlModifier);
         EXPECT_EQ(Linha()->text().toStdString(), fica) << texto << " at " << cursor;
     }
 }
 
 // The herd's rule judges the characters taken away too: Backspace on the comma of a full count would give
 // it a ninth integer digit and is refused; a point is never taken among the decimals.
-TEST_F(GradeComTeclasTest, RebanhoSemNonoDigitoNemPontoNosDecimais)
+TEST_F(GradeFichaTeclado, RebanhoSemNonoDigitoNemPontoNosDecimais)
 {
     Montar(false, &TfmRebanhoAR::AceitaCaractere);
     Linha()->setText("12345678,5");
     Linha()->setCursorPosition(9);
-    Tecla(Linha(), Qt::Key_Backspace);
+    teclado::Pressionar(Qt::Key_Backspace);
     EXPECT_EQ(Linha()->text().toStdString(), "12345678,5");
     Linha()->setText("1,5");
     Linha()->end(false);
-    Digitar(Linha(), ".");
+    teclado::Digitar(".");
     EXPECT_EQ(Linha()->text().toStdString(), "1,5");
 }
 

@@ -39,9 +39,14 @@ protected:
     TFMReceitasDespesasExteriorAR *ficha = nullptr;
 };
 
+// The tests of TFMReceitasDespesasExteriorARTest whose keys are pressed on the X server.
+class TFMReceitasDespesasExteriorARTeclado : public TFMReceitasDespesasExteriorARTest
+{
+};
+
 // Countries typed reach the Exterior set of the file, in dollars and in their own currency; the
 // result in the currency and the dollar total follow the typing; a loss in dollars keeps its sign.
-TEST_F(TFMReceitasDespesasExteriorARTest, PaisesGravadosNoExterior)
+TEST_F(TFMReceitasDespesasExteriorARTeclado, PaisesGravadosNoExterior)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_TRUE(ficha->Inserindo()) << "an empty list starts a new country";
@@ -67,7 +72,7 @@ TEST_F(TFMReceitasDespesasExteriorARTest, PaisesGravadosNoExterior)
 }
 
 // A country given twice, or a code not in the table, is refused and the country keeps its code.
-TEST_F(TFMReceitasDespesasExteriorARTest, PaisRepetidoOuInvalidoRecusado)
+TEST_F(TFMReceitasDespesasExteriorARTeclado, PaisRepetidoOuInvalidoRecusado)
 {
     Abrir();
     DigitarPais("249", "1", "0", "1");
@@ -101,7 +106,7 @@ TEST_F(TFMReceitasDespesasExteriorARTest, TabDoTecladoAndaParaONovoPais)
 }
 
 // A pending issue opens the country of its item with the field focused.
-TEST_F(TFMReceitasDespesasExteriorARTest, PendenciaFocaOCampo)
+TEST_F(TFMReceitasDespesasExteriorARTeclado, PendenciaFocaOCampo)
 {
     Abrir();
     DigitarPais("249", "1", "0", "1");

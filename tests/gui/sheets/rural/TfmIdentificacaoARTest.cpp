@@ -1,6 +1,6 @@
 #include "gui/sheets/rural/TfmIdentificacaoAR.h"
 #include "AmbienteFicha.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/sheets/rural/TfrAvisoAberturaAR.h"
 
@@ -29,7 +29,7 @@ protected:
     {
         Preencher(f->gbCodImovel, codigo, f->eNomeImovel);
         Preencher(f->eNomeImovel, nome, f->eLocalizacao);
-        Preencher(f->eLocalizacao, "ESTRADA VELHA KM 12", f->meArea);
+        Preencher(f->eLocalizacao, "ESTRADA VELHA KM 12", *dvn ? f->eNumeroDVN : f->meArea);
         if (*dvn)
             Preencher(f->eNumeroDVN, dvn, f->meArea);
         Preencher(f->meArea, area, f->meParticipacao);
@@ -38,9 +38,14 @@ protected:
     }
 };
 
+// The tests of TfmIdentificacaoARTest whose keys are pressed on the X server.
+class TfmIdentificacaoARTeclado : public TfmIdentificacaoARTest
+{
+};
+
 // Both sets typed: the number at the land registry is asked for in Brasil only, each node shows
 // its own properties, and the file holds each set in its own element.
-TEST_F(TfmIdentificacaoARTest, ImoveisDeCadaConjuntoEmSeuElemento)
+TEST_F(TfmIdentificacaoARTeclado, ImoveisDeCadaConjuntoEmSeuElemento)
 {
     auto *ficha = AbrirFicha<TfmIdentificacaoAR>(IdBrasil);
     ASSERT_NE(ficha, nullptr);
@@ -75,14 +80,13 @@ TEST_F(TfmIdentificacaoARTest, ImoveisDeCadaConjuntoEmSeuElemento)
 
 // The checks of leaving a field: the activities that require a name say so in the sheet's words,
 // and the share a condition allows is told while the condition stays as typed.
-TEST_F(TfmIdentificacaoARTest, ConferenciasAoSair)
+TEST_F(TfmIdentificacaoARTeclado, ConferenciasAoSair)
 {
     auto *ficha = AbrirFicha<TfmIdentificacaoAR>(IdBrasil);
     ficha->gbCodImovel->setFocus();
-    // The code box's own typing: the keys are handed to it.
-    Digitar(ficha->gbCodImovel, "1");
+    teclado::Digitar("1");
     EXPECT_EQ(ficha->bvlCodImovel->Texto().toStdString(), "") << "a code is checked only whole";
-    Digitar(ficha->gbCodImovel, "2");
+    teclado::Digitar("2");
     EXPECT_EQ(ficha->bvlCodImovel->Texto().toStdString(), "Extração vegetal");
     ficha->eNomeImovel->setFocus();
     QApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "gui/sheets/rural/TfmRebanhoAR.h"
 #include "AmbienteFicha.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "base/text/NumeroTexto.h"
 #include "facade/FabricaZirk.h"
 #include "gui/controls/TEditorCelula.h"
@@ -21,8 +21,8 @@ constexpr const char *RebanhosBrasil = "ATIVIDADERURAL_BRASIL/RebanhosAR";
 constexpr const char *RebanhosExterior = "ATIVIDADERURAL_EXTERIOR/RebanhosAR";
 constexpr int EstoqueFinal = 7;
 
-// The herd's sheet and grid as units: the cells' keys are handed straight to the cell's editor
-// (TeclasNoControle.h), past the X server and the window manager, to show what the grid does with them.
+// The herd's sheet and grid as units, to show what the grid does with the keys
+// pressed on the X server, one at a time (Teclado.h).
 // Where a person's keys go in this grid, typed at a person's pace, is proven in the black-box suite
 // (TeclasDasFichas.RebanhoGuardaACelulaERecusadaFica).
 class TfmRebanhoARTest : public AmbienteFicha
@@ -41,10 +41,9 @@ protected:
     {
         ASSERT_TRUE(Editor()->hasFocus());
         Editor()->selectAll();
-        // The cell's own typing: the keys are handed to its editor.
-        Digitar(Editor(), texto);
+        teclado::Digitar(texto);
         if (tecla)
-            Tecla(Editor(), tecla);
+            teclado::Pressionar(tecla);
         QApplication::processEvents();
     }
 
@@ -60,8 +59,13 @@ protected:
     TfmRebanhoAR *ficha = nullptr;
 };
 
+// The tests of TfmRebanhoARTest whose keys are pressed on the X server.
+class TfmRebanhoARTeclado : public TfmRebanhoARTest
+{
+};
+
 // The final stock of each species is the herd's own computation, shown as soon as a cell is stored.
-TEST_F(TfmRebanhoARTest, EstoqueFinalSegueOModelo)
+TEST_F(TfmRebanhoARTeclado, EstoqueFinalSegueOModelo)
 {
     struct Caso
     {
@@ -115,7 +119,7 @@ TEST_F(TfmRebanhoARTest, NomesDasEspeciesInteiros)
 
 // Sales above what the herd had are refused with the herd's message; the cell shows the stored value
 // again and the final stock stays that of the stored values.
-TEST_F(TfmRebanhoARTest, SaldoNegativoRecusado)
+TEST_F(TfmRebanhoARTeclado, SaldoNegativoRecusado)
 {
     Abrir();
     Linha(1, {"10", "0", "0", "0", "15"});
@@ -129,7 +133,7 @@ TEST_F(TfmRebanhoARTest, SaldoNegativoRecusado)
 
 // A click on another cell stores the cell being typed first: sales above the herd are refused, the
 // cursor stays on them and the click moves nothing; sales within it are stored and the click moves on.
-TEST_F(TfmRebanhoARTest, CliqueGuardaACelulaERecusadaFica)
+TEST_F(TfmRebanhoARTeclado, CliqueGuardaACelulaERecusadaFica)
 {
     Abrir();
     Linha(1, {"10", "0", "0", "0", "0"});
@@ -155,7 +159,7 @@ TEST_F(TfmRebanhoARTest, CliqueGuardaACelulaERecusadaFica)
 
 // A quantity that breaks the balance, left in its cell when the sheet is left, is refused alone: the
 // other quantities reach the file.
-TEST_F(TfmRebanhoARTest, SaldoNegativoAoSairNaoPerdeOsOutros)
+TEST_F(TfmRebanhoARTeclado, SaldoNegativoAoSairNaoPerdeOsOutros)
 {
     Abrir();
     Celula("10");
@@ -172,7 +176,7 @@ TEST_F(TfmRebanhoARTest, SaldoNegativoAoSairNaoPerdeOsOutros)
 
 // One object serves both sets. What is typed in one, even a cell still being edited when the other
 // node is chosen, is stored in that set only, and each set reaches its own element of the file.
-TEST_F(TfmRebanhoARTest, BrasilEExteriorSeparados)
+TEST_F(TfmRebanhoARTeclado, BrasilEExteriorSeparados)
 {
     Abrir();
     Celula("7");

@@ -1,6 +1,6 @@
 #include "gui/sheets/rural/TfmReceitasDespesasAR.h"
 #include "AmbienteFicha.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
@@ -37,14 +37,14 @@ protected:
     TXStringGrid *Grade() const { return ficha->sgARRecDesp; }
     QLineEdit *Editor() const { return ficha->Grade().Editor()->Linha(); }
 
-    // Types over the cell being edited and ends its editing with the key.
+    // Types over the cell being edited and ends its editing with the key (none for 0).
     void Celula(const QString &texto, int tecla = Qt::Key_Return, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         ASSERT_TRUE(Editor()->hasFocus());
         Editor()->selectAll();
-        // The cell's own typing: the keys are handed to its editor.
-        Digitar(Editor(), texto);
-        Tecla(Editor(), tecla, mods);
+        teclado::Digitar(texto);
+        if (tecla)
+            teclado::Pressionar(tecla, mods);
         QApplication::processEvents();
     }
 
@@ -53,9 +53,14 @@ protected:
     TfmReceitasDespesasAR *ficha = nullptr;
 };
 
+// The tests of TfmReceitasDespesasARTest whose keys are pressed on the X server.
+class TfmReceitasDespesasARTeclado : public TfmReceitasDespesasARTest
+{
+};
+
 // Typed months reach the file, each cell in its month and field; Enter walks to the right, the totals
 // follow every stored cell.
-TEST_F(TfmReceitasDespesasARTest, MesesDigitadosGravados)
+TEST_F(TfmReceitasDespesasARTeclado, MesesDigitadosGravados)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_EQ(Atual(), std::make_pair(1, 1));
@@ -110,7 +115,7 @@ TEST_F(TfmReceitasDespesasARTest, TeclasAndamDentroDosValores)
 // A key that gives a third decimal or a twelfth integer digit is taken back with "Valor Inválido!" as it
 // is typed; the rest of the value is stored, also when it is left in the cell on leaving the sheet, and
 // the other cells keep theirs.
-TEST_F(TfmReceitasDespesasARTest, ValorInvalidoNaoPerdeOsOutros)
+TEST_F(TfmReceitasDespesasARTeclado, ValorInvalidoNaoPerdeOsOutros)
 {
     Abrir();
     Celula("500");
@@ -123,7 +128,7 @@ TEST_F(TfmReceitasDespesasARTest, ValorInvalidoNaoPerdeOsOutros)
 
     Celula("250", Qt::Key_Tab);
     Editor()->selectAll();
-    Digitar(Editor(), "123456789012");
+    teclado::Digitar("123456789012");
     SairDaFicha();
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
     EXPECT_EQ(mensagens->pedidos[1].texto, GradeFicha::ValorInvalido);
@@ -136,7 +141,7 @@ TEST_F(TfmReceitasDespesasARTest, ValorInvalidoNaoPerdeOsOutros)
 
 // A click on another value cell stores the cell being left and edits the one clicked; a click on a
 // month or a total changes nothing.
-TEST_F(TfmReceitasDespesasARTest, CliqueGravaACelulaDeixada)
+TEST_F(TfmReceitasDespesasARTeclado, CliqueGravaACelulaDeixada)
 {
     Abrir();
     Celula("42", 0);
@@ -174,7 +179,7 @@ TEST_F(TfmReceitasDespesasARTest, PendenciaFocaACelula)
 }
 
 // The grid as the user sees it, drawn for the README.
-TEST_F(TfmReceitasDespesasARTest, GradeDesenhada)
+TEST_F(TfmReceitasDespesasARTeclado, GradeDesenhada)
 {
     Abrir();
     const char *valores[] = {"12.500", "3.200,5", "9.800", "4.100", "15.000", "2.750,25"};

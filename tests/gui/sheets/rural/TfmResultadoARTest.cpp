@@ -1,6 +1,6 @@
 #include "gui/sheets/rural/TfmResultadoAR.h"
 #include "AmbienteFicha.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "gui/sheets/rural/TfrConversaoAR.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
@@ -97,9 +97,14 @@ protected:
     }
 };
 
+// The tests of TfmResultadoARTest whose keys are pressed on the X server.
+class TfmResultadoARTeclado : public TfmResultadoARTest
+{
+};
+
 // Typed values in, the model's lines out, for both sets; each set's typed values go to its own
 // element of the file.
-TEST_F(TfmResultadoARTest, LinhasSaoAsDoModelo)
+TEST_F(TfmResultadoARTeclado, LinhasSaoAsDoModelo)
 {
     AbrirDeclaracao(true);
     struct Caso
@@ -146,7 +151,7 @@ TEST_F(TfmResultadoARTest, LinhasSaoAsDoModelo)
 
 // Brasil has line "Resultado I" and eleven lines; abroad it is gone, the numbering runs to 10, the
 // arbitration is typed, and each set's values stay its own when the node changes.
-TEST_F(TfmResultadoARTest, CadaConjuntoComSuasLinhasESeusValores)
+TEST_F(TfmResultadoARTeclado, CadaConjuntoComSuasLinhasESeusValores)
 {
     AbrirDeclaracao(true);
     TfmResultadoAR *ficha = Ir(ResultadoBrasil);
@@ -155,8 +160,7 @@ TEST_F(TfmResultadoARTest, CadaConjuntoComSuasLinhasESeusValores)
     EXPECT_EQ(ficha->Linhas()[10].numero->text().toStdString(), "11");
     EXPECT_EQ(ficha->Linhas()[0].numero->text().toStdString(), "01.");
     ficha->ceAdiantamentoAnoBase->setFocus();
-    // The field's own typing: the keys are handed to it.
-    Digitar(ficha->ceAdiantamentoAnoBase, "700");
+    teclado::Digitar("700");
 
     ASSERT_EQ(Ir(ResultadoExterior), ficha);
     EXPECT_EQ(ficha->GetNomeFicha(), ResultadoExterior);
@@ -253,7 +257,7 @@ TEST_F(TfmResultadoARTest, PendenciaFocaOCampo)
 }
 
 // The result sheet of Brasil drawn with values, kept as a PNG beside the tests.
-TEST_F(TfmResultadoARTest, Desenhada)
+TEST_F(TfmResultadoARTeclado, Desenhada)
 {
     AbrirDeclaracao(true);
     Receitas(180000, 95000, 0);

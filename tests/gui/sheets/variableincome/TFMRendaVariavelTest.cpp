@@ -1,6 +1,6 @@
 #include "gui/sheets/variableincome/TFMRendaVariavel.h"
 #include "AmbienteFicha.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "common/SaidaDeTeste.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TCurrencyEdit.h"
@@ -42,9 +42,8 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(Editor()->hasFocus());
         Editor()->selectAll();
-        // The cell's own typing: the keys are handed to its editor.
-        Digitar(Editor(), texto);
-        Tecla(Editor(), Qt::Key_Return);
+        teclado::Digitar(texto);
+        teclado::Pressionar(Qt::Key_Return);
         QApplication::processEvents();
     }
 
@@ -89,9 +88,14 @@ TEST_F(TFMRendaVariavelTest, MercadosDigitadosPorTeclas)
               -400);
 }
 
+// The tests of TFMRendaVariavelTest whose keys are pressed on the X server.
+class TFMRendaVariavelTeclado : public TFMRendaVariavelTest
+{
+};
+
 // Three months typed: the sheet shows the model's monthly chain (carried loss, base, tax, day-trade
 // withholding carried), and the declaration read back from its files computes the same chain.
-TEST_F(TFMRendaVariavelTest, TresMesesDaoACadeiaDoModelo)
+TEST_F(TFMRendaVariavelTeclado, TresMesesDaoACadeiaDoModelo)
 {
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_EQ(ficha->lGanhosPerdas->text().toStdString(), "GANHOS LÍQUIDOS OU PERDAS - JANEIRO");
@@ -160,7 +164,7 @@ TEST_F(TFMRendaVariavelTest, TresMesesDaoACadeiaDoModelo)
 }
 
 // The law withholding above the tax due less the day-trade withholding is told and stored as 0.
-TEST_F(TFMRendaVariavelTest, ImpostoLeiAcimaDoDevidoViraZero)
+TEST_F(TFMRendaVariavelTeclado, ImpostoLeiAcimaDoDevidoViraZero)
 {
     Abrir();
     Mercado(1, 1, "1000");
@@ -196,7 +200,7 @@ TEST_F(TFMRendaVariavelTest, ImpostoLeiGuardadoAcimaDoDevidoConferidoAoGravar)
 // A month shown for a declaration before is never kept: the sheet loaded again for another
 // declaration starts in January with that declaration's values, and what is typed there reaches its
 // file only.
-TEST_F(TFMRendaVariavelTest, MesDeOutraDeclaracaoNaoFica)
+TEST_F(TFMRendaVariavelTeclado, MesDeOutraDeclaracaoNaoFica)
 {
     Abrir();
     Mes(3);
@@ -227,7 +231,7 @@ TEST_F(TFMRendaVariavelTest, MesDeOutraDeclaracaoNaoFica)
 }
 
 // A key that gives a third decimal is taken back with "Valor Inválido!"; the rest of the value is stored.
-TEST_F(TFMRendaVariavelTest, MercadoInvalidoRecusado)
+TEST_F(TFMRendaVariavelTeclado, MercadoInvalidoRecusado)
 {
     Abrir();
     Mercado(2, 5, "-12,5");
@@ -240,7 +244,7 @@ TEST_F(TFMRendaVariavelTest, MercadoInvalidoRecusado)
 
 // While the sheets' opening boxes are wanted, every load of the sheet first tells who must fill it;
 // Enter on its button closes it. Without the preference nothing is shown.
-TEST_F(TFMRendaVariavelTest, AvisoACadaCargaComAPreferencia)
+TEST_F(TFMRendaVariavelTeclado, AvisoACadaCargaComAPreferencia)
 {
     int vistos = 0;
     auto responder = [&](TfrAvisoRendaVariavel &aviso) {
@@ -261,8 +265,8 @@ TEST_F(TFMRendaVariavelTest, AvisoACadaCargaComAPreferencia)
         EXPECT_EQ(QApplication::focusWidget(), aviso.bOK());
         EXPECT_TRUE(aviso.grab().toImage().save(
             QString::fromStdString(ArquivoDeSaida("aviso_renda_variavel.png").string())));
-        // The notice's own key, handed to its button.
-        Tecla(aviso.focusWidget(), Qt::Key_Return);
+        // The notice's button has the keyboard.
+        teclado::Pressionar(Qt::Key_Return);
     };
     configuracao.SetMostraTelasMensagens(true);
     respostas.Quando<TfrAvisoRendaVariavel>(responder);
@@ -283,7 +287,7 @@ TEST_F(TFMRendaVariavelTest, AvisoACadaCargaComAPreferencia)
 }
 
 // The sheet as a user sees it, in February after a January loss, for the README.
-TEST_F(TFMRendaVariavelTest, FichaDesenhada)
+TEST_F(TFMRendaVariavelTeclado, FichaDesenhada)
 {
     Abrir();
     Mercado(1, 1, "-1.000");

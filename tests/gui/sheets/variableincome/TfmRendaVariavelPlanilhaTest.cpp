@@ -1,6 +1,6 @@
 #include "gui/sheets/variableincome/TfmRendaVariavelPlanilha.h"
 #include "AmbienteFicha.h"
-#include "TeclasNoControle.h"
+#include "Teclado.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
@@ -37,9 +37,8 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(Editor()->hasFocus());
         Editor()->selectAll();
-        // The cell's own typing: the keys are handed to its editor.
-        Digitar(Editor(), texto);
-        Tecla(Editor(), tecla);
+        teclado::Digitar(texto);
+        teclado::Pressionar(tecla);
         QApplication::processEvents();
     }
 
@@ -50,9 +49,14 @@ protected:
     TfmRendaVariavelPlanilha *ficha = nullptr;
 };
 
+// The tests of TfmRendaVariavelPlanilhaTest whose keys are pressed on the X server.
+class TfmRendaVariavelPlanilhaTeclado : public TfmRendaVariavelPlanilhaTest
+{
+};
+
 // The loss rolls forward: the grid computes every line and the file holds each of them as soon as a cell
 // is typed, the sheet still shown.
-TEST_F(TfmRendaVariavelPlanilhaTest, PrejuizoPassaAoMesSeguinte)
+TEST_F(TfmRendaVariavelPlanilhaTeclado, PrejuizoPassaAoMesSeguinte)
 {
     ASSERT_NE(Abrir(), nullptr);
     Celula(Resultado, 1, "-500");
@@ -95,7 +99,7 @@ TEST_F(TfmRendaVariavelPlanilhaTest, PrejuizoPassaAoMesSeguinte)
 
 // A key that gives a third decimal or a twelfth integer digit is taken back with "Valor Inválido!";
 // the rest of the value is stored, and the months after it follow.
-TEST_F(TfmRendaVariavelPlanilhaTest, DigitoAMaisVoltaAoDigitar)
+TEST_F(TfmRendaVariavelPlanilhaTeclado, DigitoAMaisVoltaAoDigitar)
 {
     Abrir();
     Celula(Resultado, 1, "-100");
@@ -116,7 +120,7 @@ TEST_F(TfmRendaVariavelPlanilhaTest, DigitoAMaisVoltaAoDigitar)
 // Enter walks a line through the months and the typed cells only: from December's result to January's
 // carried loss, from there to January's tax paid (the later months' carried loss and the computed lines
 // are passed over), and from December's tax paid back to January's result.
-TEST_F(TfmRendaVariavelPlanilhaTest, EnterPulaCalculadas)
+TEST_F(TfmRendaVariavelPlanilhaTeclado, EnterPulaCalculadas)
 {
     Abrir();
     EXPECT_EQ(Atual(), std::make_pair(int(Resultado), 1));
@@ -133,7 +137,7 @@ TEST_F(TfmRendaVariavelPlanilhaTest, EnterPulaCalculadas)
 }
 
 // Clearing a month after the question resets it and computes the following months again.
-TEST_F(TfmRendaVariavelPlanilhaTest, ExcluirLinhaLimpaOMes)
+TEST_F(TfmRendaVariavelPlanilhaTeclado, ExcluirLinhaLimpaOMes)
 {
     Abrir();
     Celula(Resultado, 1, "-300");
