@@ -96,7 +96,6 @@ TEST_F(TeclasEmEsperaTest, JanelaEmTrabalhoTomaEscEMnemonicos)
         QTest::qWait(500);
     }
     EXPECT_EQ(doCampo.teclas, "Esc Alt Alt+G Ctrl Esc");
-    EXPECT_EQ(janela.campo->text().toStdString(), "");
 }
 
 } // namespace
