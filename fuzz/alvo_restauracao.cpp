@@ -30,8 +30,10 @@ const std::string NomeArquivo = Cpf + "-ZIRK-2007-2006-ORIGI.DBK";
 bool Restaurar(const std::string &arquivo)
 {
     const auto mensagens = std::make_shared<fuzz::ApresentadorFuzz>();
-    const int restauradas = RecuperarCopia::RestaurarCopiaSeguranca(
-        fuzz::NovoPrograma(fuzz::DirDados()), TIni(fuzz::PastaTrabalho()), TMsgErro(mensagens), {arquivo});
+    const int restauradas
+        = RecuperarCopia::RestaurarCopiaSeguranca(fuzz::NovoPrograma(fuzz::DirDados()),
+                                                  TIni(fuzz::PastaTrabalho()), TMsgErro(mensagens), {arquivo})
+              .restauradas;
     fuzz::Exigir((restauradas == 1) == (mensagens->erros == 0), "a restauração não disse se falhou");
     return restauradas == 1;
 }

@@ -2,6 +2,7 @@
 
 #include "base/text/Cp1252.h"
 #include "facade/FabricaZirk.h"
+#include "gui/mainwindow/AplicacaoZirk.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
 
 #include <QCoreApplication>
@@ -45,9 +46,15 @@ void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAb
     AplicacaoQt::Garantir();
 }
 
+TecladoDoPrograma &AmbienteJanela::TecladoDaAplicacao()
+{
+    return qobject_cast<AplicacaoZirk *>(QCoreApplication::instance())->Teclado();
+}
+
 ServicosPrograma AmbienteJanela::Servicos() const
 {
-    ServicosPrograma servicos = ServicosPrograma::DoPrograma([this] { return fachada; }, configuracao);
+    ServicosPrograma servicos
+        = ServicosPrograma::DoPrograma([this] { return fachada; }, configuracao, TecladoDaAplicacao());
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     servicos.escolhedores = escolhedores;
@@ -59,7 +66,7 @@ ServicosPrograma AmbienteJanela::Servicos() const
 ServicosPrograma AmbienteJanela::ServicosDoPrograma(const TIni &configuracaoDoPrograma) const
 {
     ServicosPrograma servicos = ServicosPrograma::DoPrograma(
-        FabricaZirk::FonteDoPrograma(configuracaoDoPrograma), configuracaoDoPrograma);
+        FabricaZirk::FonteDoPrograma(configuracaoDoPrograma), configuracaoDoPrograma, TecladoDaAplicacao());
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     servicos.escolhedores = escolhedores;

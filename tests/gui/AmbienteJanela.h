@@ -43,6 +43,8 @@ protected:
     ServicosPrograma Servicos() const;
     // The same with the facade the program makes over the settings, as the composition root does.
     ServicosPrograma ServicosDoPrograma(const TIni &configuracaoDoPrograma) const;
+    // The keyboard of the suite's application, the program's own (AplicacaoDeTeste).
+    static TecladoDoPrograma &TecladoDaAplicacao();
     // The sheet's imports go to `destino` instead of the window that shows it.
     static void DesviarImportacoes(TFrameGenerico &ficha,
                                    const std::function<void(const PassoImportacao &)> &destino);

@@ -1,5 +1,7 @@
 #include "AmbienteJanela.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QToolBar>
 
@@ -212,11 +214,31 @@ TEST_F(NavegacaoTest, EsconderEMostrarARelacaoDeFichas)
     EXPECT_EQ(mensagens->pedidos.size(), 2u);
 }
 
+// The focus coming into the tree, whichever way it comes, logs the node selected.
 TEST_F(NavegacaoTest, EntrarNaArvoreRegistraONoSelecionado)
 {
     janela->tvTreeViewEnter();
-    const std::vector<std::string> log = LinhasDoLog();
-    EXPECT_EQ(log.back(), "OnEnter do tree-view - Item selecionado: Identificação do Contribuinte");
+    EXPECT_EQ(LinhasDoLog().back(), "OnEnter do tree-view - Item selecionado: Identificação do Contribuinte");
+    janela->TreeViewChange(No("Dependentes"));
+    QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(janela->Arvore(), &foco);
+    EXPECT_EQ(LinhasDoLog().back(), "OnEnter do tree-view - Item selecionado: Dependentes");
+}
+
+// A press of the mouse on the arrow of "previous" or "next" drops their list down; a press on the rest of
+// the button lists nothing.
+TEST_F(NavegacaoTest, PressaoNaSetaMostraALista)
+{
+    janela->TreeViewChange(NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
+    QMenu *lista = janela->Barras().menuNavegacao;
+    for (QAction *botao : {janela->Barras().tbAnterior, janela->Barras().tbProximo}) {
+        QWidget *controle = janela->Barras().tbNavegacao->widgetForAction(botao);
+        Clicar(controle, QPointF(14, 25));
+        EXPECT_FALSE(lista->isVisible()) << botao->objectName().toStdString();
+        Clicar(controle, QPointF(20, 20));
+        EXPECT_TRUE(lista->isVisible()) << botao->objectName().toStdString();
+        lista->close();
+    }
 }
 
 // The "&Preenchimento" items go to the first sheet of their part of the tree.

@@ -122,8 +122,12 @@ TEST_F(ConversaoTest, IdaEVoltaGuardaOsValoresQueMudamDeLugar)
     EXPECT_EQ(fachada->Cadastro<CadastroResultadoAR>().Recuperar(id, true)->GetPrejuizoExercicioAnterior(),
               0);
     EXPECT_EQ(mensagens->pedidos.back().texto, Conversao::ParaCompleta);
-    // Each way, its question and its notice are the boxes the conversion comes to when it goes well.
-    EXPECT_EQ(mensagens->FinsDoTrabalho(),
+    // Each way, its question and its notice are its only boxes: the window running it takes each as the
+    // end of a stretch of the work.
+    std::vector<std::string> textos;
+    for (const PedidoMensagem &pedido : mensagens->pedidos)
+        textos.push_back(pedido.texto);
+    EXPECT_EQ(textos,
               (std::vector<std::string> {Conversao::PerguntaConverter, Conversao::ParaSimplificada,
                                          Conversao::PerguntaConverter, Conversao::ParaCompleta}));
 }
@@ -173,8 +177,6 @@ TEST_F(ConversaoTest, PerguntasQuePodemPararAConversao)
         mensagens->respostas.assign(caso.respostas.begin(), caso.respostas.end());
         EXPECT_EQ(Conversao::PodeConverter(*fachada, mensagens, &id), caso.pode) << caso.retificadora;
         ASSERT_EQ(mensagens->pedidos.size(), caso.mensagens.size()) << caso.retificadora;
-        // They come only now and then: none is a box the conversion comes to when it goes well.
-        EXPECT_TRUE(mensagens->FinsDoTrabalho().empty()) << caso.retificadora;
         for (size_t i = 0; i < caso.mensagens.size(); ++i)
             EXPECT_EQ(mensagens->pedidos[i].texto.rfind(caso.mensagens[i], 0), 0u)
                 << mensagens->pedidos[i].texto;

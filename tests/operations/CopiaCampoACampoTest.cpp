@@ -94,9 +94,10 @@ protected:
             = GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, saida.Texto());
 
         Programa destino(tabelas);
-        const int restauradas = RecuperarCopia::RestaurarCopiaSeguranca(destino.fachada, chave.configuracao,
-                                                                        mensagens, {copia});
-        EXPECT_EQ(restauradas, 1) << (mensagens->pedidos.empty() ? "" : mensagens->pedidos.back().texto);
+        const RecuperarCopia::Restauracao restauracao = RecuperarCopia::RestaurarCopiaSeguranca(
+            destino.fachada, chave.configuracao, mensagens, {copia});
+        EXPECT_TRUE(restauracao.Concluida())
+            << (mensagens->pedidos.empty() ? "" : mensagens->pedidos.back().texto);
         std::filesystem::remove(copia);
         return {std::make_unique<Documentos>(origem.ambiente, Cpf),
                 std::make_unique<Documentos>(destino.ambiente, Cpf)};

@@ -49,24 +49,20 @@ protected:
     IdDeclaracao id;
 };
 
-TEST_F(GravacaoCopiaTest, DadosAtuaisGravamACopiaEInformam)
+TEST_F(GravacaoCopiaTest, DadosAtuaisGravamACopia)
 {
     EXPECT_TRUE(GravacaoCopia::Gravar(fachada, chave.configuracao, mensagens,
                                       GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto()));
     EXPECT_TRUE(
         fs::exists(GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, destino.Texto())));
-    EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::Concluida)});
-    EXPECT_EQ(mensagens->FinsDoTrabalho(), Textos()) << "the success box ends the work";
+    EXPECT_TRUE(Textos().empty()) << "the success is told by whoever ran the copy";
 
-    // The overwrite question answered "Não" for the last one: cancelled, nothing claimed; neither the
-    // question nor the cancellation's box is the one the work ends with when it goes well.
-    mensagens->pedidos.clear();
+    // The overwrite question answered "Não" for the last one: cancelled, nothing claimed.
     mensagens->respostas = {ResultadoModal::Nao};
     EXPECT_FALSE(GravacaoCopia::Gravar(fachada, chave.configuracao, mensagens,
                                        GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto()));
     EXPECT_EQ(Textos().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Cancelada));
     EXPECT_EQ(Textos().size(), 2u);
-    EXPECT_TRUE(mensagens->FinsDoTrabalho().empty());
 }
 
 // A copy that could not be made is told, and no success message follows it.
@@ -89,7 +85,6 @@ TEST_F(GravacaoCopiaTest, ParTransmitidoSemSucessoDepoisDeUmaFalha)
     const std::string origem
         = GeradorTXT::PastaDasTransmitidas(chave.configuracao) + ArquivosEntrega::Nome(id, ".DEC");
     EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::NaoCopiado, {origem})});
-    EXPECT_TRUE(mensagens->FinsDoTrabalho().empty());
 }
 
 TEST_F(GravacaoCopiaTest, UsuarioInterrompe)

@@ -84,9 +84,10 @@ protected:
         return {ambiente.Ler(Ambiente::CaminhoDEC(Cpf)), ambiente.Ler(Ambiente::CaminhoGC(Cpf)),
                 ambiente.Ler(Ambiente::CaminhoVC(Cpf))};
     }
-    int Restaurar(const std::string &arquivo)
+    int Restaurar(const std::string &arquivo) { return RestaurarTodos({arquivo}).restauradas; }
+    RecuperarCopia::Restauracao RestaurarTodos(const std::vector<std::string> &arquivos)
     {
-        return RecuperarCopia::RestaurarCopiaSeguranca(fachada, chave.configuracao, mensagens, {arquivo});
+        return RecuperarCopia::RestaurarCopiaSeguranca(fachada, chave.configuracao, mensagens, arquivos);
     }
     std::vector<std::string> Textos()
     {
@@ -109,8 +110,8 @@ TEST_F(RecuperarCopiaTest, CopiaRestauradaIgualCampoACampo)
     const std::string antes = LerArquivo(copia);
     fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
 
-    EXPECT_EQ(Restaurar(copia), 1);
-    EXPECT_EQ(Textos(), std::vector<std::string> {RecuperarCopia::Sucesso});
+    EXPECT_TRUE(RestaurarTodos({copia}).Concluida());
+    EXPECT_TRUE(Textos().empty()) << "the success is told by whoever ran the restore";
     teste::PastaTemporaria outra;
     EXPECT_EQ(LerArquivo(Copia(outra)), antes);
     EXPECT_TRUE(fs::is_empty(chave.pasta / GeradorTXT::PastaGravadas));
@@ -138,6 +139,28 @@ TEST_F(RecuperarCopiaTest, OcupacaoRestauradaComAsDescricoesDasTabelas)
         EXPECT_EQ(restaurado.GetOcupacaoPrincipal().GetCodigo(), "102");
         EXPECT_EQ(restaurado.GetOcupacaoPrincipal().GetDescricao(), "Gerente");
     }
+}
+
+// The run is a success, for whoever ran it to tell, only when something was restored and no failure stopped
+// it: a failure after a copy was restored keeps that copy, and tells no success; nor does a run that
+// restored nothing.
+TEST_F(RecuperarCopiaTest, ConcluidaSoSemFalha)
+{
+    const std::string copia = Copia(saida);
+    fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
+    const RecuperarCopia::Restauracao interrompida
+        = RestaurarTodos({copia, (saida / "AUSENTE.DBK").string()});
+    EXPECT_EQ(interrompida.restauradas, 1);
+    EXPECT_TRUE(interrompida.interrompida);
+    EXPECT_FALSE(interrompida.Concluida());
+    ASSERT_EQ(Textos().size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+
+    mensagens->respostas = {ResultadoModal::Nao};
+    const RecuperarCopia::Restauracao recusada = RestaurarTodos({copia});
+    EXPECT_EQ(recusada.restauradas, 0);
+    EXPECT_FALSE(recusada.interrompida);
+    EXPECT_FALSE(recusada.Concluida());
 }
 
 // Whatever is wrong with the file, the declaration already stored keeps every byte, even after the
@@ -401,11 +424,9 @@ TEST_F(RecuperarCopiaTest, DeclaracaoExistenteSoComConfirmacao)
     EXPECT_EQ(Restaurar(copia), 0);
     EXPECT_EQ(Guardados(), guardados);
     EXPECT_EQ(Textos().size(), 1u);
-    EXPECT_TRUE(mensagens->FinsDoTrabalho().empty()) << "the question that erases ends no work";
 
     mensagens->respostas = {ResultadoModal::Sim};
     EXPECT_EQ(Restaurar(copia), 1);
-    EXPECT_EQ(mensagens->FinsDoTrabalho(), std::vector<std::string> {RecuperarCopia::Sucesso});
     EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(Cpf)->GetNome(),
               "ANA DE ARAUJO"); // as the file writes it
 }

@@ -25,7 +25,7 @@ enum class ResultadoModal { Nenhum, Ok, Cancelar, Abortar, Repetir, Ignorar, Sim
 // Everything a message box needs: the formatted text, the caption already resolved (the kind's
 // default when the caller gave none), the kind, the buttons, the tab flag (the focus starts on the
 // second button), the help context, and, for the two-button question, the relabelled buttons and
-// how many pixels both grow; and whether the box ends a work that went well.
+// how many pixels both grow.
 struct PedidoMensagem
 {
     std::string texto;
@@ -37,9 +37,6 @@ struct PedidoMensagem
     std::string rotuloSim;
     std::string rotuloCancelar;
     int alargamentoBotoes = 0;
-    // The box a work comes to when it goes well (its end, or the end of one of its stretches), the one the
-    // person expects: the keys typed while the work ran are for it, and for no other box it comes to.
-    bool fimDoTrabalho = false;
 };
 
 // Shows a modal message box and returns the button pressed. The windows install the real one at

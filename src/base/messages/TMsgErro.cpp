@@ -103,16 +103,8 @@ int TMsgErro::AlargamentoBotoes(const std::string &rotuloSim, const std::string 
     return w;
 }
 
-TMsgErro TMsgErro::FimDoTrabalho() const
-{
-    TMsgErro fim = *this;
-    fim.m_fimDoTrabalho = true;
-    return fim;
-}
-
 ResultadoModal TMsgErro::Apresentar(PedidoMensagem pedido) const
 {
-    pedido.fimDoTrabalho = m_fimDoTrabalho;
     if (pedido.titulo.empty())
         pedido.titulo = TituloPadrao(pedido.tipo);
     return m_apresentador->Apresentar(pedido);

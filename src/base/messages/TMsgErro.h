@@ -24,10 +24,8 @@ public:
     // (a final '^' is dropped and suppresses the stop). Never raises.
     static std::string FmtMsgErr(const std::string &texto, const ArgumentosMensagem &argumentos = {});
 
-    // The same boxes, each one the box a work comes to when it goes well (PedidoMensagem::fimDoTrabalho):
-    // the work that opens its success box, or the question that ends a stretch of it, opens it through
-    // these.
-    TMsgErro FimDoTrabalho() const;
+    // The presenter the boxes are shown by: one that shows them another way passes them on to it.
+    const std::shared_ptr<IApresentadorMensagens> &Apresentador() const { return m_apresentador; }
 
     ResultadoModal MostrarMensagem(const std::string &texto, const std::string &titulo, TipoMensagem tipo,
                                    BotoesMensagem botoes, bool tabulacao = false,
@@ -54,7 +52,6 @@ private:
     ResultadoModal Apresentar(PedidoMensagem pedido) const;
 
     std::shared_ptr<IApresentadorMensagens> m_apresentador;
-    bool m_fimDoTrabalho = false;
 };
 
 } // namespace zirk

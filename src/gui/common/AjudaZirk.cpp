@@ -16,29 +16,6 @@ namespace {
 
 constexpr const char *Propriedade = "contextoAjuda";
 
-// F1 asks for the help of the control that has the focus, in whatever window; the key goes no further.
-class TeclaF1 : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() != QEvent::KeyPress)
-            return false;
-        const auto *tecla = static_cast<const QKeyEvent *>(evento);
-        if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier)
-            return false;
-        // An open menu gives the help of its highlighted item, which its window handles.
-        if (qobject_cast<const QMenu *>(objeto))
-            return false;
-        const QWidget *foco = QApplication::focusWidget();
-        AjudaZirk::AbrirDe(foco ? foco : qobject_cast<const QWidget *>(objeto));
-        return true;
-    }
-};
-
 } // namespace
 
 void AjudaZirk::DefinirContexto(QObject *controle, int contexto)
@@ -150,11 +127,6 @@ bool AjudaZirk::AjudaDoMenu(QWidget &janela, QEvent *evento)
         aberto->close();
     QTimer::singleShot(0, &janela, [contexto] { GuardaExcecoes::Executar([contexto] { Abrir(contexto); }); });
     return true;
-}
-
-void AjudaZirk::InstalarTeclaF1(QCoreApplication &aplicacao)
-{
-    aplicacao.installEventFilter(new TeclaF1(&aplicacao));
 }
 
 } // namespace zirk

@@ -19,8 +19,10 @@ namespace zirk {
 // from a control opens the context of the nearest control that has one, else the contents. The help
 // file "zirk.hlp" is not part of this version: asking for help tells which file and context were
 // asked for. The help is asked of the application object as an EventoAjuda, which the main window,
-// filtering the application's events, opens from the program's folder in its settings and tells
-// through its boxes; with no window to take it, the notice names the file alone, on the error output.
+// seeing the application's events through the program's keyboard, opens from the program's folder in
+// its settings and tells through its boxes; with no window to take it, the notice names the file alone,
+// on the error output. F1 anywhere asks for the help of the focused control (AbrirDe): the program's
+// keyboard hears the key.
 class AjudaZirk
 {
 public:
@@ -58,9 +60,6 @@ public:
     // F1 on an item of an open menu of the window opens the item's help once the menus have closed;
     // true when the event was that key (KeyPress or ShortcutOverride) and is taken.
     static bool AjudaDoMenu(QWidget &janela, QEvent *evento);
-    // F1 anywhere in the program opens the help of the focused control: a filter the application
-    // object owns. Installed once, by the application object.
-    static void InstalarTeclaF1(QCoreApplication &aplicacao);
 };
 
 // A request for the help at a context, on its way to whoever opens it. The one that opens it accepts

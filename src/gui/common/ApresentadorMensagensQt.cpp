@@ -2,7 +2,6 @@
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/CursorEspera.h"
-#include "gui/keyboard/MarcaDeJanela.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -148,9 +147,6 @@ ApresentadorMensagensQt::Caixa ApresentadorMensagensQt::Montar(const PedidoMensa
     AcrescentarBotoes(caixa, pedido);
     AlargarBotoes(caixa, pedido.alargamentoBotoes);
     TransitoriaDaJanelaAtiva(dialogo);
-    // The keys typed ahead while a work ran wait for the box it ends with: the box says it is that one.
-    if (pedido.fimDoTrabalho)
-        MarcaDeJanela::Marcar(dialogo, MarcaDeJanela::Caixa::FimDoTrabalho);
     return caixa;
 }
 

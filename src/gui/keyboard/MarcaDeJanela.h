@@ -7,9 +7,10 @@ namespace zirk {
 
 // The marks that steer the keys a person types ahead, kept on a window's native window (which exists from
 // the first mark on): what a window at work takes of the keys typed into it, and what a box shown
-// meanwhile is to the work. TeclasAdiante marks the window at work and the boxes it did not expect; the
-// code that opens the box a work ends with marks that box as it opens it. Both holds read them as they
-// decide where a key goes: TeclasEmEspera below Qt, TeclasAdiante above it.
+// meanwhile is to the work. TeclasAdiante marks the window at work and each box as it shows: the box the
+// work ends with (the one the window running the work opens through TeclasAdiante::CaixasDoFim), and the
+// boxes it did not expect. Both holds read them as they decide where a key goes: TeclasEmEspera below Qt,
+// TeclasAdiante above it.
 class MarcaDeJanela
 {
 public:

@@ -5,11 +5,18 @@
 #include <QApplication>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <utility>
+
 namespace zirk {
 
-TecladoDoPrograma::TecladoDoPrograma(QApplication &aplicacao)
+TecladoDoPrograma::TecladoDoPrograma(QApplication &aplicacao, TeclaDeAjuda::AbrirAjuda abrirAjuda)
+    : m_aplicacao(aplicacao)
+    , m_teclaDeAjuda(std::move(abrirAjuda))
 {
     MnemonicoImediato::Instalar(aplicacao);
+    m_ganchoDaAjuda = Acompanhar({[this](QObject &objeto, QEvent &evento) {
+        return m_teclaDeAjuda.Tratar(objeto, evento);
+    }});
     aplicacao.installNativeEventFilter(&m_teclasDeJanelaFechada);
     // The keys a person types wait for the window they are typed for, on a desktop whose window manager
     // gives the keyboard in its own time. Installed last, so that a key that waits reaches no other
@@ -21,6 +28,11 @@ TecladoDoPrograma::TecladoDoPrograma(QApplication &aplicacao)
         aplicacao.installNativeEventFilter(m_teclasEmEspera.get());
         m_ativacao.ReterTeclasCom(m_teclasEmEspera.get());
     }
+}
+
+std::unique_ptr<GanchosDeEventos> TecladoDoPrograma::Acompanhar(std::vector<GanchoDeEventos> ganchos)
+{
+    return std::make_unique<GanchosDeEventos>(m_aplicacao, std::move(ganchos));
 }
 
 } // namespace zirk

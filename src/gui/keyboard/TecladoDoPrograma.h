@@ -1,11 +1,14 @@
 #pragma once
 
 #include "gui/keyboard/AtivacaoAposCaixa.h"
+#include "gui/keyboard/GanchosDeEventos.h"
 #include "gui/keyboard/RegistroDeCaixas.h"
+#include "gui/keyboard/TeclaDeAjuda.h"
 #include "gui/keyboard/TeclasDeJanelaFechada.h"
 #include "gui/keyboard/TeclasEmEspera.h"
 
 #include <memory>
+#include <vector>
 
 class QApplication;
 
@@ -15,18 +18,26 @@ namespace zirk {
 // and the windows they are typed for, installed once, with the application, in the order they must see each
 // event. Every key reaches a window, even one the X server handed to a menu that has closed since
 // (TeclasDeJanelaFechada); a button's Alt key and a message box's letter click at once (MnemonicoImediato);
+// F1 asks for the help of the focused control (TeclaDeAjuda), which the composition root says how to open;
 // the keyboard follows the windows the program shows and closes (AtivacaoAposCaixa), and the keys typed
 // meanwhile wait for the window they were typed for (TeclasEmEspera, on the X11 platform); the boxes and
 // dialogs, and the keys each took, are told in the log "zirk.caixas" when it is on (RegistroDeCaixas).
-// The keys of a work wait as TeclasAdiante, made by the work itself while it runs, marks its windows.
+// The main window says what it asks of every event while it lives (Acompanhar), never hooking the
+// application itself. The keys of a work wait as TeclasAdiante, made by the work itself while it runs,
+// marks its windows.
 class TecladoDoPrograma
 {
 public:
-    explicit TecladoDoPrograma(QApplication &aplicacao);
+    TecladoDoPrograma(QApplication &aplicacao, TeclaDeAjuda::AbrirAjuda abrirAjuda);
     TecladoDoPrograma(const TecladoDoPrograma &) = delete;
     TecladoDoPrograma &operator=(const TecladoDoPrograma &) = delete;
 
+    // The hooks see every event of the application, in their order, while the object returned lives: before
+    // F1's and the keyboard's own, after the keys a work holds.
+    [[nodiscard]] std::unique_ptr<GanchosDeEventos> Acompanhar(std::vector<GanchoDeEventos> ganchos);
+
 private:
+    QApplication &m_aplicacao;
     // Sees each key after TeclasDeJanelaFechada has given it its window and TeclasEmEspera has let it go:
     // those filters are installed after it, and Qt asks the native filters from the last installed.
     RegistroDeCaixas m_registroDeCaixas;
@@ -34,6 +45,9 @@ private:
     // On the X11 platform only; it outlives the activation that hands it the windows.
     std::unique_ptr<TeclasEmEspera> m_teclasEmEspera;
     AtivacaoAposCaixa m_ativacao;
+    TeclaDeAjuda m_teclaDeAjuda;
+    // Installed after MnemonicoImediato: F1 is asked before a button's letter is.
+    std::unique_ptr<GanchosDeEventos> m_ganchoDaAjuda;
 };
 
 } // namespace zirk

@@ -1,9 +1,14 @@
 #include "gui/keyboard/TeclasAdiante.h"
 
+#include "gui/keyboard/TeclasDaJanelaEmTrabalho.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace zirk {
 
@@ -11,21 +16,30 @@ namespace {
 
 using Trabalho = MarcaDeJanela::Trabalho;
 
-// Esc, a modifier, or a key held with Alt: what a window with a work of its own to cancel still takes.
-bool DaJanelaEmTrabalho(const QKeyEvent &tecla)
+// Opens each box through another presenter, the work told meanwhile that the box that shows is its end.
+class ApresentadorDoFim : public IApresentadorMensagens
 {
-    switch (tecla.key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Control:
-    case Qt::Key_Shift:
-    case Qt::Key_Meta:
-        return true;
-    default:
-        return tecla.modifiers().testFlag(Qt::AltModifier);
+public:
+    using Pedida = std::function<void(bool pedida)>;
+
+    ApresentadorDoFim(std::shared_ptr<IApresentadorMensagens> apresentador, Pedida pedida)
+        : m_apresentador(std::move(apresentador))
+        , m_pedida(std::move(pedida))
+    {
     }
-}
+
+    ResultadoModal Apresentar(const PedidoMensagem &pedido) override
+    {
+        m_pedida(true);
+        const ResultadoModal resultado = m_apresentador->Apresentar(pedido);
+        m_pedida(false);
+        return resultado;
+    }
+
+private:
+    std::shared_ptr<IApresentadorMensagens> m_apresentador;
+    Pedida m_pedida;
+};
 
 bool JanelaQueTomaOTeclado(const QObject &objeto)
 {
@@ -54,6 +68,16 @@ TeclasAdiante::TeclasAdiante(QWidget &janela, AteAProximaJanela)
     : TeclasAdiante(janela, Trabalho::AteAProximaJanela)
 {
     m_fimNaProximaJanela = true;
+}
+
+// The messages may outlive the work: a box opened through them once it is over ends nothing.
+TMsgErro TeclasAdiante::CaixasDoFim(const TMsgErro &mensagens)
+{
+    return TMsgErro(std::make_shared<ApresentadorDoFim>(
+        mensagens.Apresentador(), [trabalho = QPointer<TeclasAdiante>(this)](bool pedida) {
+            if (trabalho)
+                trabalho->m_caixaDoFimPedida = pedida;
+        }));
 }
 
 // A work's keys still held were typed for a box that never came: they go nowhere. Up to the next window,
@@ -89,7 +113,7 @@ bool TeclasAdiante::eventFilter(QObject *objeto, QEvent *evento)
     if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || !NaJanela(*objeto))
         return false;
     const auto &tecla = *static_cast<QKeyEvent *>(evento);
-    if (!MarcaDeJanela::ParaOFimDoTrabalho(m_marca, DaJanelaEmTrabalho(tecla)))
+    if (!MarcaDeJanela::ParaOFimDoTrabalho(m_marca, TeclasDaJanelaEmTrabalho::DaJanela(tecla)))
         return false;
     m_retidas.push_back(std::unique_ptr<QKeyEvent>(tecla.clone()));
     // Typed after the box that ends the work showed, before it had the keyboard.
@@ -98,10 +122,12 @@ bool TeclasAdiante::eventFilter(QObject *objeto, QEvent *evento)
     return true;
 }
 
-// The box that ends the work was marked so by the code that opened it; any other box is one to be read.
+// The box that ends the work is the one opened through CaixasDoFim (here, or in a work within this one,
+// which marked it first); any other box is one to be read. A box that box opens in its turn (its help) is
+// one to be read too.
 void TeclasAdiante::Mostrada(QWidget &caixa)
 {
-    const bool fim = m_fimNaProximaJanela
+    const bool fim = m_fimNaProximaJanela || std::exchange(m_caixaDoFimPedida, false)
         || MarcaDeJanela::CaixaDe(caixa.windowHandle()) == MarcaDeJanela::Caixa::FimDoTrabalho;
     if (!fim) {
         MarcaDeJanela::Marcar(caixa, MarcaDeJanela::Caixa::Lida);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "gui/keyboard/MarcaDeJanela.h"
 
 #include <QObject>
@@ -21,9 +22,10 @@ namespace zirk {
 //   meanwhile (to paint its progress and to hear its "Cancelar") would also take the keys typed ahead: a
 //   Return meant for "concluída com sucesso" would reach the window's own field, or a question the work
 //   comes to. The keys typed during the work go only to the box it comes to when it goes well, in the order
-//   they were typed: the box its code marks as it opens it (MarcaDeJanela::Caixa::FimDoTrabalho: the box
-//   that ends it, or each box that ends a stretch of it, as the question a command asks once it has closed
-//   the declaration), or the next window that shows, once SeguirParaAProximaJanela was called. When the
+//   they were typed: a box the code running the work opens through CaixasDoFim (marked
+//   MarcaDeJanela::Caixa::FimDoTrabalho as it shows: the box that ends it, or each box that ends a stretch
+//   of it, as the question a command asks once it has closed the declaration), or the next window that
+//   shows, once SeguirParaAProximaJanela was called. When the
 //   work ends otherwise they go nowhere. A window with a work of its own to cancel still takes Esc (it asks
 //   to cancel) and its mnemonics; a window that only waits for the work (the main window while a command
 //   of its menu runs) takes none of the keys. Any other box or dialog that shows while the work runs (a
@@ -65,6 +67,11 @@ public:
     void SeguirParaAProximaJanela() { m_fimNaProximaJanela = true; }
     // A box to be read showed during the work (one the person did not type for).
     bool MostrouCaixaLida() const { return m_mostrouCaixaLida; }
+    // The same boxes as `mensagens`, each one the box the work comes to when it goes well (its end, or the
+    // end of one of its stretches), the one the person expects: the keys typed during the work are for it.
+    // The dialog running the work opens its success box, or hands the part of the work whose every box ends
+    // a stretch of it, through these.
+    TMsgErro CaixasDoFim(const TMsgErro &mensagens);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -83,6 +90,8 @@ private:
     MarcaDeJanela::Trabalho m_marca;
     bool m_fimNaProximaJanela = false;
     bool m_mostrouCaixaLida = false;
+    // A box of CaixasDoFim is being opened: the next box that shows ends the work.
+    bool m_caixaDoFimPedida = false;
     // The last box the work came to on its way, once it shows: the keys the window gets meanwhile go to it.
     QPointer<QWidget> m_caixaDoFim;
     std::vector<std::unique_ptr<QKeyEvent>> m_retidas;

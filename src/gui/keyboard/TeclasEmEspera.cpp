@@ -1,6 +1,7 @@
 #include "gui/keyboard/TeclasEmEspera.h"
 
 #include "gui/keyboard/MarcaDeJanela.h"
+#include "gui/keyboard/TeclasDaJanelaEmTrabalho.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -42,31 +43,26 @@ const QWindow *JanelaVisivel(xcb_window_t id)
 using Caixa = MarcaDeJanela::Caixa;
 using Trabalho = MarcaDeJanela::Trabalho;
 
-// Esc's key codes and the modifiers' (Alt's among them), as the server maps them.
+// The key codes of the keys a window at work takes, by the key symbols the server maps them to (at any
+// level: Qt names a key by the symbol of the modifiers held).
 std::set<std::uint8_t> TeclasDaJanela(xcb_connection_t &conexao)
 {
-    constexpr xcb_keysym_t Esc = 0xff1b;
     std::set<std::uint8_t> codigos;
     const xcb_setup_t *configuracao = xcb_get_setup(&conexao);
     const int quantos = configuracao->max_keycode - configuracao->min_keycode + 1;
-    if (auto *mapa = xcb_get_keyboard_mapping_reply(
-            &conexao,
-            xcb_get_keyboard_mapping(&conexao, configuracao->min_keycode, static_cast<uint8_t>(quantos)),
-            nullptr)) {
-        const xcb_keysym_t *simbolos = xcb_get_keyboard_mapping_keysyms(mapa);
-        for (int i = 0; i < quantos && mapa->keysyms_per_keycode > 0; ++i)
-            if (simbolos[i * mapa->keysyms_per_keycode] == Esc)
-                codigos.insert(static_cast<std::uint8_t>(configuracao->min_keycode + i));
-        free(mapa);
-    }
-    if (auto *modificadores
-        = xcb_get_modifier_mapping_reply(&conexao, xcb_get_modifier_mapping(&conexao), nullptr)) {
-        const xcb_keycode_t *teclas = xcb_get_modifier_mapping_keycodes(modificadores);
-        for (int i = 0; i < 8 * modificadores->keycodes_per_modifier; ++i)
-            if (teclas[i] != 0)
-                codigos.insert(teclas[i]);
-        free(modificadores);
-    }
+    auto *mapa = xcb_get_keyboard_mapping_reply(
+        &conexao,
+        xcb_get_keyboard_mapping(&conexao, configuracao->min_keycode, static_cast<uint8_t>(quantos)),
+        nullptr);
+    if (!mapa)
+        return codigos;
+    const xcb_keysym_t *simbolos = xcb_get_keyboard_mapping_keysyms(mapa);
+    const int porCodigo = mapa->keysyms_per_keycode;
+    for (int i = 0; i < quantos; ++i)
+        if (std::any_of(simbolos + i * porCodigo, simbolos + (i + 1) * porCodigo,
+                        TeclasDaJanelaEmTrabalho::DoSimbolo))
+            codigos.insert(static_cast<std::uint8_t>(configuracao->min_keycode + i));
+    free(mapa);
     return codigos;
 }
 

@@ -38,16 +38,16 @@ namespace zirk {
 // server, as a key of the window that has the keyboard by then, once nothing keeps it; the keystrokes
 // that wait after it follow one by one.
 //
-// The windows whose keys are typed ahead carry marks (MarcaDeJanela, put by TeclasAdiante and by the code
-// that opens the box a work ends with). Up to the next window (a control's entering opens a window of its
-// own: Trabalho::AteAProximaJanela on the window the control is in), the keys wait with the others, for
-// the window it opens, and go to it once it has the keyboard, or to the control's window when the mark
-// goes with none opened. While a window works (Trabalho::EscEMnemonicos, Trabalho::SemTeclas), the keys
-// typed into it wait apart (Esc and its mnemonics aside, where the window takes them), and so do the keys
-// typed into a box the work came to (Caixa::Lida) until that box has had the keyboard for
-// MarcaDeJanela::TempoDeLeituraMs: they go to the box the work ends with when it ends well
-// (Caixa::FimDoTrabalho), once it has the keyboard, and nowhere when the work ends otherwise. TeclasAdiante
-// says why a work's keys that reach Qt wait there too.
+// The windows whose keys are typed ahead carry marks (MarcaDeJanela, put by TeclasAdiante, the box a work
+// ends with among them). Up to the next window (a control's entering opens a window of its own:
+// Trabalho::AteAProximaJanela on the window the control is in), the keys wait with the others, for the
+// window it opens, and go to it once it has the keyboard, or to the control's window when the mark goes
+// with none opened. While a window works (Trabalho::EscEMnemonicos, Trabalho::SemTeclas), the keys typed
+// into it wait apart (Esc, the modifiers and its mnemonics aside, where the window takes them:
+// TeclasDaJanelaEmTrabalho), and so do the keys typed into a box the work came to (Caixa::Lida) until that
+// box has had the keyboard for MarcaDeJanela::TempoDeLeituraMs: they go to the box the work ends with when
+// it ends well (Caixa::FimDoTrabalho), once it has the keyboard, and nowhere when the work ends otherwise.
+// TeclasAdiante says why a work's keys that reach Qt wait there too.
 //
 // The window manager's request to close a window of the program (Alt+F4, its close button) comes apart from
 // the keys, as soon as the window manager acts on it: while keys typed before it wait, it waits behind them,
@@ -89,7 +89,8 @@ private:
     // Whether a key that nothing else keeps waits for the end of a work: typed into the window at work
     // (neither Esc nor a mnemonic), or into a box the work came to before it could be read.
     bool DoTrabalho(const Tecla &tecla);
-    // Esc, a modifier or a key held with Alt, which a window with a work of its own takes.
+    // Esc, a modifier or a key held with Alt, which a window with a work of its own takes
+    // (TeclasDaJanelaEmTrabalho).
     bool DaJanelaEmTrabalho(const xcb_key_press_event_t &tecla);
     // The box a work ended well with has the keyboard: the keys typed during the work go to it first.
     void EntregarDoTrabalho();
@@ -118,7 +119,8 @@ private:
     QElapsedTimer m_desdeFoco;
     // The keys typed during a work, for the box it ends with.
     std::deque<Tecla> m_doTrabalho;
-    // The key codes a window at work still takes: Esc and the modifiers; read when first needed.
+    // The key codes of the keys a window at work still takes (TeclasDaJanelaEmTrabalho); read when first
+    // needed.
     std::optional<std::set<std::uint8_t>> m_teclasDaJanela;
     // The window manager's request to close, held until the keys typed before it have reached the program.
     std::optional<Tecla> m_pedidoDeFechar;

@@ -24,12 +24,11 @@ namespace zirk {
 AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_configuracao(TIni::PastaAtual())
-    , m_teclado(*this)
+    , m_teclado(*this, [](const QWidget *controle) { AjudaZirk::AbrirDe(controle); })
 {
     PreferenciasDoQtEmLugarNenhum();
     setStyle(new EstiloDoPrograma);
     TraducaoDoQt::Instalar(*this);
-    AjudaZirk::InstalarTeclaF1(*this);
 }
 
 // Qt's own dialogs keep what they remember (the file chooser's recent folders, its sizes) in a settings
@@ -56,8 +55,8 @@ int AplicacaoZirk::Executar()
     setApplicationName(TFMPrincipal::Titulo);
     // The windows never reach the program's facade themselves: the main window is told where it
     // comes from and hands it to each sheet, dialog and pending-issue window.
-    TFMPrincipal janela(
-        ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(m_configuracao), m_configuracao));
+    TFMPrincipal janela(ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(m_configuracao),
+                                                     m_configuracao, m_teclado));
     connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela, &TFMPrincipal::RestaurarJanela);
     janela.show();
     // For the start-up measurement: end as soon as the window has been shown.

@@ -13,8 +13,8 @@ namespace zirk {
 // own dialogs and menus get their Portuguese texts when it is made.
 // Every event goes through the exception guard, so that an exception raised in an event handler
 // reaches the main window's handler instead of ending the run; one that no window handles is logged
-// here. The program's keyboard (TecladoDoPrograma: where the keys go, and the log of the boxes) is
-// installed as the application is made.
+// here. The program's keyboard (TecladoDoPrograma: where the keys go, F1, and the log of the boxes) is
+// installed as the application is made; the main window is handed it, to say what it asks of every event.
 class AplicacaoZirk : public QApplication
 {
     Q_OBJECT
@@ -27,6 +27,9 @@ public:
     int Executar();
 
     bool notify(QObject *destino, QEvent *evento) override;
+
+    // The keyboard the main window is handed (its tests make their main windows over it too).
+    TecladoDoPrograma &Teclado() { return m_teclado; }
 
 protected:
     bool event(QEvent *evento) override;

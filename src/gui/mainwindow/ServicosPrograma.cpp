@@ -42,7 +42,8 @@ SistemaImpressaoQt::NovaVisualizacao VisualizacaoDoTexto(const GravacaoSegura &d
 
 } // namespace
 
-ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configuracao)
+ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configuracao,
+                                              TecladoDoPrograma &teclado)
 {
     const GravacaoSegura disco = configuracao.Disco();
     ImpressaoRecibo imprimirRecibo = ImpressaoNaVisualizacao(disco);
@@ -54,7 +55,8 @@ ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configu
             Escolhedores::DoSistema(),
             std::make_shared<ExecucaoImpTexto>(std::make_shared<SistemaImpressaoQt>(
                 VisualizacaoDoTexto(disco), TfrDestinoTexto::DoPrograma(), disco)),
-            TMsgErro(std::make_shared<ApresentadorMensagensQt>())};
+            TMsgErro(std::make_shared<ApresentadorMensagensQt>()),
+            &teclado};
 }
 
 } // namespace zirk

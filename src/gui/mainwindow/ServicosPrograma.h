@@ -4,6 +4,7 @@
 #include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/common/Escolhedores.h"
+#include "gui/keyboard/TecladoDoPrograma.h"
 #include "gui/mainwindow/CatalogoFichas.h"
 #include "gui/mainwindow/OfertasDeImportacao.h"
 #include "printing/text/ExecucaoImpTexto.h"
@@ -42,11 +43,14 @@ struct ServicosPrograma
     std::shared_ptr<ExecucaoImpTexto> impressaoTexto;
     // The program's message boxes, shown by its one presenter.
     TMsgErro mensagens;
+    // The program's keyboard, the application's: the main window says there what it asks of every event
+    // of the application while it lives.
+    TecladoDoPrograma *teclado;
 
-    // The program's services over that facade and those settings: the receipts printed through the
-    // print preview, the program's sheets, the system's dialogs, the text prints on Qt's printers, the
-    // message boxes shown as Qt's.
-    static ServicosPrograma DoPrograma(FonteFachada fachada, TIni configuracao);
+    // The program's services over that facade, those settings and that keyboard: the receipts printed
+    // through the print preview, the program's sheets, the system's dialogs, the text prints on Qt's
+    // printers, the message boxes shown as Qt's.
+    static ServicosPrograma DoPrograma(FonteFachada fachada, TIni configuracao, TecladoDoPrograma &teclado);
 };
 
 } // namespace zirk

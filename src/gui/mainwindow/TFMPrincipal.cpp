@@ -66,17 +66,17 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     AplicarConfiguracaoRegional();
     LigarComandos();
     LigarNavegacao();
-    // Key preview: the window sees the keys of its controls first. Being the application's filter it
-    // also sees the tree's focus and the navigation buttons' clicks, which a second filter on those
-    // controls would handle twice, and the exceptions sent to the application.
-    qApp->installEventFilter(this);
+    // Key preview: the window sees the keys of its controls first. Seeing every event of the application
+    // it also sees the tree's focus and the navigation buttons' clicks, which a second filter on those
+    // controls would handle twice, and the exceptions and the help sent to the application.
+    m_ganchos = m_servicos.teclado->Acompanhar(Ganchos());
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
 }
 
 TFMPrincipal::~TFMPrincipal()
 {
-    qApp->removeEventFilter(this);
+    m_ganchos.reset();
     // The application's focus watcher ends before the window it calls: what the window does as it goes
     // (its sheets leaving, QWidget closing it) moves the focus, and no step of that may watch it again.
     m_encerrando = true;
@@ -229,7 +229,8 @@ void TFMPrincipal::miConverterClick()
     CursorEspera espera;
     const Reabertura reabertura(*this, id);
     AtivarDeclaracao(std::nullopt);
-    Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
+    // The question and the notice, its only boxes, each end a stretch of the work.
+    Conversao::ConverterDeclaracao(*m_fachada, teclasAdiante->CaixasDoFim(Mensagens()), &id);
     teclasAdiante.reset();
     AtivarDeclaracao(id);
 }
@@ -989,24 +990,49 @@ bool TFMPrincipal::AjudaDoPrograma(QEvent *evento)
     return true;
 }
 
-bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
+// What the window asks of every event of the application, in this order: each takes the event or lets it
+// go on to the next.
+std::vector<GanchoDeEventos> TFMPrincipal::Ganchos()
 {
-    if (ExcecaoDoPrograma(evento) || AjudaDoPrograma(evento) || DesfazerPeloAlt(*objeto, *evento))
-        return true;
-    if (m_teclas.TeclaDaJanela(objeto, evento) || AjudaZirk::AjudaDoMenu(*this, evento)
-        || m_comandos.AtalhoDaJanela(objeto, evento))
-        return true;
-    if (m_arvore.EhOControle(objeto) && evento->type() == QEvent::FocusIn)
+    return {
+        [this](QObject &, QEvent &evento) { return ExcecaoDoPrograma(&evento); },
+        [this](QObject &, QEvent &evento) { return AjudaDoPrograma(&evento); },
+        [](QObject &objeto, QEvent &evento) { return DesfazerPeloAlt(objeto, evento); },
+        [this](QObject &objeto, QEvent &evento) { return m_teclas.TeclaDaJanela(&objeto, &evento); },
+        [this](QObject &, QEvent &evento) { return AjudaZirk::AjudaDoMenu(*this, &evento); },
+        [this](QObject &objeto, QEvent &evento) { return m_comandos.AtalhoDaJanela(&objeto, &evento); },
+        [this](QObject &objeto, QEvent &evento) { return FocoNaArvore(objeto, evento); },
+        [this](QObject &objeto, QEvent &evento) { return ToqueNaJanela(objeto, evento); },
+        [this](QObject &objeto, QEvent &evento) { return CliqueNaNavegacao(objeto, evento); },
+    };
+}
+
+// Only watches: the focus goes on into the tree.
+bool TFMPrincipal::FocoNaArvore(const QObject &objeto, const QEvent &evento)
+{
+    if (m_arvore.EhOControle(&objeto) && evento.type() == QEvent::FocusIn)
         tvTreeViewEnter();
-    if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseButtonPress)
-        && objeto->isWidgetType() && static_cast<QWidget *>(objeto)->window() == this)
+    return false;
+}
+
+// Only watches: a key or a click in the window is the person acting again after a refused save.
+bool TFMPrincipal::ToqueNaJanela(const QObject &objeto, const QEvent &evento)
+{
+    if ((evento.type() == QEvent::KeyPress || evento.type() == QEvent::MouseButtonPress)
+        && objeto.isWidgetType() && static_cast<const QWidget &>(objeto).window() == this)
         m_gravacaoRecusada.clear();
-    if (evento->type() != QEvent::MouseButtonPress)
-        return QMainWindow::eventFilter(objeto, evento);
-    auto *botao = qobject_cast<QWidget *>(objeto);
+    return false;
+}
+
+// A press on the arrow of "previous" or "next" lists the sheets that way; elsewhere the button has it.
+bool TFMPrincipal::CliqueNaNavegacao(QObject &objeto, const QEvent &evento)
+{
+    if (evento.type() != QEvent::MouseButtonPress)
+        return false;
+    auto *botao = qobject_cast<QWidget *>(&objeto);
     if (!botao || !botao->isEnabled())
-        return QMainWindow::eventFilter(objeto, evento);
-    const QPoint ponto = static_cast<QMouseEvent *>(evento)->position().toPoint();
+        return false;
+    const QPoint ponto = static_cast<const QMouseEvent &>(evento).position().toPoint();
     bool listou = false;
     GuardaExcecoes::Executar([&] {
         if (botao == m_barras.tbNavegacao->widgetForAction(m_barras.tbAnterior))
@@ -1015,7 +1041,7 @@ bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
             listou = tbProximoMouseDown(ponto.x(), ponto.y());
     });
     if (!listou)
-        return QMainWindow::eventFilter(objeto, evento);
+        return false;
     m_barras.menuNavegacao->popup(botao->mapToGlobal(QPoint(0, botao->height())));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "gui/calculator/TfrmCalculadora.h"
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/TPanelLink.h"
+#include "gui/keyboard/GanchosDeEventos.h"
 #include "gui/keyboard/TeclasAdiante.h"
 #include "gui/mainwindow/ArvoreDaJanela.h"
 #include "gui/mainwindow/BarrasPrincipal.h"
@@ -171,7 +172,6 @@ public:
     bool EmFundoImagem() const { return m_regioes.EmFundoImagem(); }
 
 protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     void changeEvent(QEvent *evento) override;
 
@@ -220,8 +220,14 @@ private:
     void AoAvisarAlteracao();
     void AoPedirConversao();
     void AoPedirImportacao(const PassoImportacao &passo, bool oferecida);
+    // What the window asks to see of every event of the application (TecladoDoPrograma::Acompanhar); each
+    // is true when it took the event.
+    std::vector<GanchoDeEventos> Ganchos();
     bool ExcecaoDoPrograma(QEvent *evento);
     bool AjudaDoPrograma(QEvent *evento);
+    bool FocoNaArvore(const QObject &objeto, const QEvent &evento);
+    bool ToqueNaJanela(const QObject &objeto, const QEvent &evento);
+    bool CliqueNaNavegacao(QObject &objeto, const QEvent &evento);
     void AbrirDeclaracao(const IdDeclaracao &id);
     void FecharDeclaracao();
     void FecharAposErroDoRepositorio();
@@ -324,6 +330,8 @@ private:
     Calculadora m_calculadora;
     QPointer<TfrmCalculadora> m_frmCalculadora;
     FmPendenciaU m_pendencias;
+    // Last: it goes first, before anything of the window it calls.
+    std::unique_ptr<GanchosDeEventos> m_ganchos;
 };
 
 } // namespace zirk

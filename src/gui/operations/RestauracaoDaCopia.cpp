@@ -22,9 +22,11 @@ void RestauracaoDaCopia::Comando(IJanelaComandos &janela)
     if (!arquivos.empty()) {
         // The keys typed while the files are restored go only to "Restauração realizada com sucesso":
         // never to the question that would erase a stored declaration, nor to an error's box.
-        const TeclasAdiante teclasAdiante(*janela.Janela(), TeclasAdiante::DaJanela::Nenhuma);
-        RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), janela.Configuracao(),
-                                                janela.Mensagens(), arquivos);
+        TeclasAdiante teclasAdiante(*janela.Janela(), TeclasAdiante::DaJanela::Nenhuma);
+        if (RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), janela.Configuracao(),
+                                                    janela.Mensagens(), arquivos)
+                .Concluida())
+            teclasAdiante.CaixasDoFim(janela.Mensagens()).MostrarInformacao(RecuperarCopia::Sucesso);
     }
     janela.FormActivate();
 }

@@ -195,6 +195,8 @@ void TfmGravarCopia::bGravarClick()
             concluida
                 = GravacaoCopia::Gravar(m_fachada, m_configuracao, m_mensagens, m_modo, chaves, *m_destino,
                                         [this](const IdDeclaracao &id) { return Continuar(id); });
+            if (concluida)
+                teclasAdiante.CaixasDoFim(m_mensagens).MostrarInformacao(GravacaoCopia::Concluida);
         } catch (const std::exception &erro) {
             m_mensagens.MostrarErro("%s", {std::string(erro.what())});
         }

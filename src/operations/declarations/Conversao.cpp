@@ -75,7 +75,7 @@ bool Conversao::ConverterDeclaracao(IFachadaZirk &fachada, const TMsgErro &mensa
 {
     if (!id)
         throw Exception(ParametroInvalido);
-    if (mensagens.FimDoTrabalho().PerguntarOKCancelar(PerguntaConverter) != ResultadoModal::Ok)
+    if (mensagens.PerguntarOKCancelar(PerguntaConverter) != ResultadoModal::Ok)
         return false;
     TrocarModelo(fachada, mensagens, *id);
     fachada.Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
@@ -112,7 +112,7 @@ void Conversao::ConverterParaSimplificada(IFachadaZirk &fachada, const TMsgErro 
     TransferirTributacaoExclusiva(fachada, id);
     TransferirImpostoFonteLei(fachada, id);
     GravarModelo(fachada, id, false);
-    mensagens.FimDoTrabalho().MostrarInformacao(ParaSimplificada);
+    mensagens.MostrarInformacao(ParaSimplificada);
 }
 
 void Conversao::ConverterParaCompleta(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao &id)
@@ -122,7 +122,7 @@ void Conversao::ConverterParaCompleta(IFachadaZirk &fachada, const TMsgErro &men
     // The store builds the declaration object by the key's model: the simplified one it holds goes.
     fachada.Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     RecuperarImpostoFonteLei(fachada, id);
-    mensagens.FimDoTrabalho().MostrarInformacao(ParaCompleta);
+    mensagens.MostrarInformacao(ParaCompleta);
 }
 
 void Conversao::TransferirRendimentosPF(IFachadaZirk &fachada, const IdDeclaracao &id)

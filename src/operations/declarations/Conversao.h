@@ -39,8 +39,9 @@ public:
 
     // Asks the questions that may stop a conversion; true means go on.
     static bool PodeConverter(IFachadaZirk &fachada, const TMsgErro &mensagens, const IdDeclaracao *id);
-    // Asks for confirmation and converts; true when it converted. The store holds nothing of the
-    // declaration afterwards.
+    // Asks for confirmation (PerguntaConverter) and converts, then tells which way (ParaSimplificada,
+    // ParaCompleta): those two are the only boxes it shows. True when it converted. The store holds
+    // nothing of the declaration afterwards.
     static bool ConverterDeclaracao(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao *id);
 
     static bool TemPrejuizoRural(IFachadaZirk &fachada, const IdDeclaracao &id);

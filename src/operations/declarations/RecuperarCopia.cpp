@@ -32,23 +32,22 @@ std::vector<std::string> RecuperarCopia::Mascaras()
     return ArquivosEntrega::Mascaras();
 }
 
-int RecuperarCopia::RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada,
-                                            const TIni &configuracao, const TMsgErro &mensagens,
-                                            const std::vector<std::string> &arquivos)
+RecuperarCopia::Restauracao
+RecuperarCopia::RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada,
+                                        const TIni &configuracao, const TMsgErro &mensagens,
+                                        const std::vector<std::string> &arquivos)
 {
     ImportadorTXT importador(fachada);
-    int restauradas = 0;
+    Restauracao restauracao;
     try {
         for (const std::string &arquivo : arquivos)
             if (Restaurar(*fachada, configuracao, mensagens, importador, arquivo))
-                ++restauradas;
+                ++restauracao.restauradas;
     } catch (const std::exception &erro) {
         mensagens.MostrarErro("%s", {std::string(erro.what())});
-        return restauradas;
+        restauracao.interrompida = true;
     }
-    if (restauradas > 0)
-        mensagens.FimDoTrabalho().MostrarInformacao(Sucesso);
-    return restauradas;
+    return restauracao;
 }
 
 bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, const TIni &configuracao, const TMsgErro &mensagens,

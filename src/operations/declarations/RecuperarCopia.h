@@ -35,11 +35,22 @@ public:
     // The four name patterns the file dialog offers.
     static std::vector<std::string> Mascaras();
 
-    // Restores every chosen file in order; the first failure is shown and stops the rest (what was
-    // restored before it stays). Returns how many were restored.
+    // How a run of restores ended.
+    struct Restauracao
+    {
+        int restauradas = 0;
+        // A failure stopped the run; what was restored before it stays.
+        bool interrompida = false;
+
+        // Something was restored and nothing failed: the caller tells the success (Sucesso).
+        bool Concluida() const { return restauradas > 0 && !interrompida; }
+    };
+
+    // Restores every chosen file in order; the first failure is shown and stops the rest.
     // `configuracao` names the folders GRAVADAS and TRANSMITIDAS and that of the receipts' signing key.
-    static int RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada, const TIni &configuracao,
-                                       const TMsgErro &mensagens, const std::vector<std::string> &arquivos);
+    static Restauracao RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada,
+                                               const TIni &configuracao, const TMsgErro &mensagens,
+                                               const std::vector<std::string> &arquivos);
 
 private:
     static bool Restaurar(IFachadaZirk &fachada, const TIni &configuracao, const TMsgErro &mensagens,

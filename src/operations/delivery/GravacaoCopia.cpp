@@ -53,10 +53,7 @@ bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, const T
         mensagens.MostrarInformacao(Cancelada);
         return false;
     }
-    if (falhou)
-        return false;
-    mensagens.FimDoTrabalho().MostrarInformacao(Concluida);
-    return true;
+    return !falhou;
 }
 
 bool GravacaoCopia::CopiarTransmitida(const IdDeclaracao &id, const TIni &configuracao,

@@ -27,9 +27,9 @@ public:
     // Called before each declaration; false stops the copy after the declarations already copied.
     using Progresso = std::function<bool(const IdDeclaracao &)>;
 
-    // Copies every declaration in order and tells how it ended: cancelled (by the user or by the
-    // answer to the overwrite question of the last backup), or done. A file that could not be copied
-    // is told when it happens and takes away the success message: true only when every copy was made.
+    // Copies every declaration in order; true when every copy was made, and the caller tells the success
+    // (Concluida). A cancellation (by the user or by the answer to the overwrite question of the last
+    // backup) is told here, and so is a file that could not be copied, when it happens.
     // A folder that cannot be written or a key with an invalid CPF raises.
     // `configuracao` names the folder of transmitted declarations and that of the receipts' signing key.
     static bool Gravar(const std::shared_ptr<IFachadaZirk> &fachada, const TIni &configuracao,

@@ -120,24 +120,6 @@ TEST(TMsgErro, CadaValorMostraPeloSeuApresentador)
     EXPECT_EQ(segundas->pedidos[1].texto, "Três.");
 }
 
-// The boxes shown through FimDoTrabalho, and only they, say that they end a work, whatever their kind; the
-// value it came from shows its boxes as before, through the same presenter.
-TEST(TMsgErro, FimDoTrabalhoMarcaSoAsSuasCaixas)
-{
-    teste::MensagensGravadas gravadas;
-    const TMsgErro caixas = gravadas;
-    const TMsgErro fim = caixas.FimDoTrabalho();
-    caixas.MostrarInformacao("Antes");
-    fim.MostrarInformacao("Concluída");
-    fim.PerguntarOKCancelar("Continua");
-    caixas.Confirmar("Substituir");
-    fim.MostrarErro("Falhou");
-    EXPECT_EQ(gravadas->FinsDoTrabalho(), (std::vector<std::string> {"Concluída.", "Continua.", "Falhou."}));
-    ASSERT_EQ(gravadas->pedidos.size(), 5u);
-    EXPECT_EQ(gravadas->pedidos[2].botoes, BotaoOk | BotaoCancelar);
-    EXPECT_EQ(gravadas->pedidos[4].titulo, "Erro");
-}
-
 // Without windows (a value made without a presenter) nothing waits for a person: each question is
 // answered by its first button.
 TEST(TMsgErro, SemApresentadorCadaPerguntaTemOPrimeiroBotao)

@@ -25,16 +25,6 @@ public:
         return r;
     }
 
-    // The texts of the boxes that end a work (PedidoMensagem::fimDoTrabalho), in their order.
-    std::vector<std::string> FinsDoTrabalho() const
-    {
-        std::vector<std::string> textos;
-        for (const PedidoMensagem &pedido : pedidos)
-            if (pedido.fimDoTrabalho)
-                textos.push_back(pedido.texto);
-        return textos;
-    }
-
     std::vector<PedidoMensagem> pedidos;
     std::deque<ResultadoModal> respostas;
 };

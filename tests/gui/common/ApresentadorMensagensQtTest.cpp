@@ -1,7 +1,6 @@
 #include "gui/common/ApresentadorMensagensQt.h"
 #include "base/messages/TMsgErro.h"
 #include "common/printing/AplicacaoQt.h"
-#include "gui/keyboard/MarcaDeJanela.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -57,19 +56,6 @@ TEST_F(ApresentadorMensagensQtTest, TextoTituloIconeESempreVisivel)
     EXPECT_EQ(caixa.dialogo->windowTitle().toStdString(), "Erro");
     EXPECT_EQ(caixa.dialogo->icon(), QMessageBox::Critical);
     EXPECT_TRUE(caixa.dialogo->windowFlags() & Qt::WindowStaysOnTopHint);
-}
-
-// The box a work ends with when it goes well says so on its window, where the keys typed during the work
-// find it; any other box carries no mark.
-TEST_F(ApresentadorMensagensQtTest, CaixaDoFimDoTrabalhoMarcada)
-{
-    PedidoMensagem pedido;
-    pedido.texto = "Gravação concluída com sucesso.";
-    EXPECT_EQ(MarcaDeJanela::CaixaDe(ApresentadorMensagensQt::Montar(pedido).dialogo->windowHandle()),
-              MarcaDeJanela::Caixa::Nenhuma);
-    pedido.fimDoTrabalho = true;
-    EXPECT_EQ(MarcaDeJanela::CaixaDe(ApresentadorMensagensQt::Montar(pedido).dialogo->windowHandle()),
-              MarcaDeJanela::Caixa::FimDoTrabalho);
 }
 
 // A path too long for any line (a folder's name of thousands of characters) is cut in its middle in the

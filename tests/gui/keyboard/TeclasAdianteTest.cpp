@@ -1,9 +1,9 @@
 // The keys of a work that reach Qt (the part of the hold above the X server): they wait while the work
-// runs and go only to the box the work's code marks as its end, whatever the other boxes say; the window
-// at work takes what its mark lets it take.
+// runs and go only to the box the window running the work opens as its end, whatever the other boxes say;
+// the window at work takes what its mark lets it take.
 #include "gui/keyboard/TeclasAdiante.h"
-#include "RespostasModais.h"
 #include "Teclado.h"
+#include "TeclasRecebidas.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/common/ApresentadorMensagensQt.h"
 #include "operations/delivery/GravacaoCopia.h"
@@ -23,38 +23,25 @@
 namespace zirk {
 namespace {
 
-// The keys a widget is handed, by their names: "A", "Esc", "Alt" (the key itself), "Alt+G".
-class TeclasRecebidas : public QObject
+// Shows each box as the program builds it and goes on at once, without an answer: the test types at the
+// boxes afterwards, and reads the keys each took.
+class CaixasSemEspera : public IApresentadorMensagens
 {
 public:
-    explicit TeclasRecebidas(QObject &alvo) { alvo.installEventFilter(this); }
-
-    std::string teclas;
-
-protected:
-    bool eventFilter(QObject *, QEvent *evento) override
+    ResultadoModal Apresentar(const PedidoMensagem &pedido) override
     {
-        if (evento->type() == QEvent::KeyPress)
-            teclas += (teclas.empty() ? "" : " ") + Nome(*static_cast<QKeyEvent *>(evento));
-        return false;
+        m_caixas.push_back(std::move(ApresentadorMensagensQt::Montar(pedido).dialogo));
+        m_recebidas.push_back(std::make_unique<TeclasRecebidas>(*m_caixas.back()));
+        m_caixas.back()->show();
+        return ResultadoModal::Ok;
     }
+
+    QMessageBox &Caixa(std::size_t numero) { return *m_caixas.at(numero); }
+    const std::string &Teclas(std::size_t numero) const { return m_recebidas.at(numero)->teclas; }
 
 private:
-    static std::string Nome(const QKeyEvent &tecla)
-    {
-        switch (tecla.key()) {
-        case Qt::Key_Escape:
-            return "Esc";
-        case Qt::Key_Alt:
-            return "Alt";
-        case Qt::Key_Shift:
-            return "Shift";
-        default:
-            break;
-        }
-        const std::string nome = QKeySequence(tecla.key()).toString().toStdString();
-        return tecla.modifiers().testFlag(Qt::AltModifier) ? "Alt+" + nome : nome;
-    }
+    std::vector<std::unique_ptr<QMessageBox>> m_caixas;
+    std::vector<std::unique_ptr<TeclasRecebidas>> m_recebidas;
 };
 
 class TrabalhoComCaixaDoFimTeclado : public ::testing::Test
@@ -78,15 +65,6 @@ protected:
         teste::teclado::DigitarAdiante(toques, teste::teclado::CaixaAoFim::Falha);
     }
 
-    // A message box as the program opens it; `fim`: the one a work ends with when it goes well.
-    static std::unique_ptr<QMessageBox> Caixa(const std::string &texto, bool fim)
-    {
-        PedidoMensagem pedido;
-        pedido.texto = texto;
-        pedido.fimDoTrabalho = fim;
-        return std::move(ApresentadorMensagensQt::Montar(pedido).dialogo);
-    }
-
     static void Processar()
     {
         for (int vez = 0; vez < 3; ++vez)
@@ -96,53 +74,48 @@ protected:
     QWidget janela;
     QLineEdit *campo = new QLineEdit;
     TeclasRecebidas doCampo {*campo};
+    std::shared_ptr<CaixasSemEspera> caixas = std::make_shared<CaixasSemEspera>();
+    TMsgErro mensagens {caixas};
 };
 
-// The copy's success box is the one its code marks: a box that only says the same words takes none of the
-// keys typed during the work; the marked one takes them all, in their order, and those typed after it
-// showed too.
-TEST_F(TrabalhoComCaixaDoFimTeclado, SoACaixaMarcadaTomaAsTeclasDoTrabalho)
+// The copy's success box is the one the window at work opens through CaixasDoFim: a box that only says the
+// same words takes none of the keys typed during the work; the box of the end takes them all, in their
+// order, and those typed after it showed too.
+TEST_F(TrabalhoComCaixaDoFimTeclado, SoACaixaDoFimTomaAsTeclasDoTrabalho)
 {
-    const std::string sucesso = TMsgErro::FmtMsgErr(GravacaoCopia::Concluida);
     TeclasAdiante teclasAdiante(janela);
     DigitarDuranteOTrabalho({QKeySequence(Qt::Key_A), QKeySequence(Qt::Key_B)});
-    const auto mesmoTexto = Caixa(sucesso, false);
-    TeclasRecebidas doMesmoTexto {*mesmoTexto};
-    mesmoTexto->show();
+    mensagens.MostrarInformacao(GravacaoCopia::Concluida);
     Processar();
-    mesmoTexto->hide();
-    const auto fim = Caixa(sucesso, true);
-    TeclasRecebidas doFim {*fim};
-    fim->show();
+    caixas->Caixa(0).hide();
+    teclasAdiante.CaixasDoFim(mensagens).MostrarInformacao(GravacaoCopia::Concluida);
     Processar();
     teste::teclado::Pressionar(Qt::Key_C);
     Processar();
-    EXPECT_EQ(doMesmoTexto.teclas, "");
-    EXPECT_EQ(doFim.teclas, "A B C");
+    EXPECT_EQ(caixas->Teclas(0), "");
+    EXPECT_EQ(caixas->Teclas(1), "A B C");
     EXPECT_EQ(doCampo.teclas, "");
     EXPECT_EQ(campo->text().toStdString(), "");
 }
 
 // A work that ends with no box of its own to end with: the keys typed during it go nowhere, nor to a box
-// that shows once it is over; the window takes the keys typed after it.
+// that shows once it is over, though opened through the work's CaixasDoFim; the window takes the keys typed
+// after it.
 TEST_F(TrabalhoComCaixaDoFimTeclado, TrabalhoSemCaixaDoFimNaoEntregaAsTeclas)
 {
     auto teclasAdiante = std::make_unique<TeclasAdiante>(janela);
+    const TMsgErro doFim = teclasAdiante->CaixasDoFim(mensagens);
     DigitarDuranteOTrabalho({QKeySequence(Qt::Key_A), QKeySequence(Qt::Key_B)});
-    const auto erro = Caixa("Erro gravando a cópia.", false);
-    TeclasRecebidas doErro {*erro};
-    erro->show();
+    mensagens.MostrarErro("Erro gravando a cópia.");
     Processar();
-    erro->hide();
+    caixas->Caixa(0).hide();
     teclasAdiante.reset();
-    const auto depois = Caixa("Outra caixa.", true);
-    TeclasRecebidas deDepois {*depois};
-    depois->show();
+    doFim.MostrarInformacao("Outra caixa.");
     Processar();
-    depois->hide();
+    caixas->Caixa(1).hide();
     teste::teclado::Digitar("x");
-    EXPECT_EQ(doErro.teclas, "");
-    EXPECT_EQ(deDepois.teclas, "");
+    EXPECT_EQ(caixas->Teclas(0), "");
+    EXPECT_EQ(caixas->Teclas(1), "");
     EXPECT_EQ(campo->text().toStdString(), "x");
 }
 

@@ -1,4 +1,6 @@
+#include "TeclasRecebidas.h"
 #include "common/x11/TeclasX.h"
+#include "gui/keyboard/TeclasAdiante.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -74,6 +76,26 @@ TEST_F(TeclasEmEsperaTest, RajadaQueAbreEFechaUmaCaixa)
         << "the window's field holds '" << janela.campo->text().toStdString() << "'";
     EXPECT_EQ(janela.campoDaCaixa->text().toStdString(), "cd");
     EXPECT_EQ(janela.caixa->result(), QDialog::Accepted);
+}
+
+// A window with a work of its own to cancel takes, of the keys a person types on the X server while it
+// works, Esc, the modifiers and a key held with Alt, each once and in order; the other keys wait for the box
+// the work ends with. The hold below Qt and the one above it read one table of those keys: a key the one lets
+// through and the other holds would reach the window late, or never.
+TEST_F(TeclasEmEsperaTest, JanelaEmTrabalhoTomaEscEMnemonicos)
+{
+    TeclasRecebidas doCampo {*janela.campo};
+    {
+        const TeclasAdiante trabalho(janela);
+        teclas.Pressionar("Escape");
+        teclas.Digitar("a");
+        teclas.Pressionar("Alt+G");
+        teclas.Pressionar("Return");
+        teclas.Pressionar("Ctrl+B");
+        teclas.Pressionar("Escape");
+        QTest::qWait(500);
+    }
+    EXPECT_EQ(doCampo.teclas, "Esc Alt Alt+G Ctrl Esc");
 }
 
 } // namespace
