@@ -241,7 +241,8 @@ TEST(GradeFichaTest, EdicaoSemTeclaJulgadaPelaRegra)
         << "a stored value the rule refuses is still corrected";
 
     linha->setText("12345678");
-    linha->selectAll();
+    linha->home(false);
+    linha->end(true); // Home, then Shift+End: the whole text selected as a person selects it
     QApplication::clipboard()->setText("-150");
     linha->paste();
     EXPECT_EQ(linha->text().toStdString(), "12345678") << "a shorter text the rule refuses";
