@@ -5,7 +5,6 @@
 #include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/tables/CadastroTabelas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,8 +54,6 @@ constexpr const char *DDDInvalido = "DDD inválido";
 constexpr const char *DDDTamanho = "O campo DDD deve ter 2 dígitos";
 constexpr const char *DDIInvalido = "DDI inválido.";
 constexpr const char *DDITamanho = "O campo DDI deve ter 2 dígitos";
-constexpr const char *CepInvalido = "CEP inválido. Informe-o com oito dígitos numéricos";
-constexpr const char *CepForaMunicipio = "CEP não pertence ao município";
 constexpr const char *ValorExcedeCampo = "Valor informado excede o tamanho do campo";
 constexpr const char *ValorFracionario = "Parte fracionária com mais de dois dígitos";
 
@@ -115,15 +112,6 @@ bool TemTresIguaisSeguidos(const std::u32string &parte)
         if (parte[i] == parte[i - 1] && parte[i] == parte[i - 2])
             return true;
     return false;
-}
-
-// A table bound that does not convert makes its row count as one that does not match, so that a
-// damaged row never turns the check into an unexpected error.
-bool CepNaFaixa(long long cep, const Cep &faixa)
-{
-    auto inicial = NumeroTexto::TextoParaInteiro(faixa.GetCEPInicial());
-    auto final_ = NumeroTexto::TextoParaInteiro(faixa.GetCEPFinal());
-    return inicial && final_ && *inicial <= cep && cep <= *final_;
 }
 
 } // namespace
@@ -304,26 +292,6 @@ void Validador::ValidarCEP(const std::string &cep)
         throw ECepInvalido(CepInvalido);
 }
 
-void Validador::ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio,
-                                    const CadastroTabelas &tabelas)
-{
-    // Only ECepInvalido leaves this check for bad data (the table's own failures pass through): a
-    // CEP that is not a number is refused with the format message, never as a conversion error.
-    if (cep.empty() || !Texto::SoDigitos(cep))
-        throw ECepInvalido(CepInvalido);
-    auto numero = NumeroTexto::TextoParaInteiro(cep);
-    if (!numero) // digits beyond the range of an integer
-        throw ECepInvalido(CepInvalido);
-
-    IteratorCEP faixas = tabelas.ObterCeps();
-    while (faixas->TemProximo()) {
-        const Cep &faixa = *faixas->Proximo();
-        if (Texto::Aparar(faixa.GetCodigoMunicipio()) == codigoMunicipio && CepNaFaixa(*numero, faixa))
-            return;
-    }
-    throw ECepInvalido(CepForaMunicipio);
-}
-
 void Validador::ValidarValor(double valor)
 {
     // Written as a negated test so that a value that is not a number is refused as well.
@@ -343,38 +311,6 @@ void Validador::ValidarValorNaoNegativo(double valor)
 bool Validador::DataInformada(TDateTime data)
 {
     return data > DataVazia;
-}
-
-void Validador::ValidarNaturezaOcupacao(const std::string &codigo, const CadastroTabelas &tabelas)
-{
-    tabelas.VerificarCodigo(codigo, *tabelas.ObterNaturezaOcupacao());
-}
-
-void Validador::ValidarOcupacaoPrincipal(const std::string &codigo, const CadastroTabelas &tabelas)
-{
-    tabelas.VerificarElementoComposto(ElementoTabela(codigo, ""));
-}
-
-void Validador::ValidarUF(const std::string &codigo, const CadastroTabelas &tabelas)
-{
-    tabelas.VerificarCodigo(codigo, *tabelas.ObterUFs());
-}
-
-void Validador::ValidarRepresentacao(const std::string &codigo, const CadastroTabelas &tabelas)
-{
-    Representacao representacao;
-    representacao.SetCodigo(codigo);
-    tabelas.VerificarRepresentacao(representacao, *tabelas.ObterRepresentacoes());
-}
-
-void Validador::ValidarCondicaoExploracao(const std::string &codigo, const CadastroTabelas &tabelas)
-{
-    tabelas.VerificarCodigo(codigo, *tabelas.ObterCondicoesExploracao());
-}
-
-void Validador::ValidarTipoAtividadeRural(const std::string &codigo, const CadastroTabelas &tabelas)
-{
-    tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoAtividadesRurais());
 }
 
 } // namespace zirk

@@ -6,11 +6,9 @@
 
 namespace zirk {
 
-class CadastroTabelas;
-
 // The field checks that more than one entity needs. Each check returns nothing and raises one
-// exception of the EInvalido family with a fixed message when the value is refused; the checks of
-// table codes raise ElementoTabelaInvalidoException (and whatever error the tables raise).
+// exception of the EInvalido family with a fixed message when the value is refused. The checks
+// against the reference tables are ValidadorTabelas'.
 class Validador
 {
 public:
@@ -18,6 +16,8 @@ public:
     static constexpr int AnoBase = 2006;
     // What refuses a negative money value where none is allowed, in a check or as it is typed.
     static constexpr const char *ValorNegativo = "Valor negativo";
+    // What refuses a CEP that is not eight digits, here and in the check against the table.
+    static constexpr const char *CepInvalido = "CEP inválido. Informe-o com oito dígitos numéricos";
 
     // Check digit of the digits by the weights (descending from n + 1 when empty) and the rule:
     // rule 1: 10 -> 0, 11 -> 1; rule 2: 10 and 11 -> 0; rule 3: 10 -> 0, 11 -> 5.
@@ -39,19 +39,9 @@ public:
     static void ValidarDDD(const std::string &ddd);
     static void ValidarDDI(const std::string &ddi);
     static void ValidarCEP(const std::string &cep);
-    static void ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio,
-                                    const CadastroTabelas &tabelas);
     static void ValidarValor(double valor);
     static void ValidarValorNaoNegativo(double valor);
     static bool DataInformada(TDateTime data);
-
-    // The codes of the reference tables, looked up in `tabelas`.
-    static void ValidarNaturezaOcupacao(const std::string &codigo, const CadastroTabelas &tabelas);
-    static void ValidarOcupacaoPrincipal(const std::string &codigo, const CadastroTabelas &tabelas);
-    static void ValidarUF(const std::string &codigo, const CadastroTabelas &tabelas);
-    static void ValidarRepresentacao(const std::string &codigo, const CadastroTabelas &tabelas);
-    static void ValidarCondicaoExploracao(const std::string &codigo, const CadastroTabelas &tabelas);
-    static void ValidarTipoAtividadeRural(const std::string &codigo, const CadastroTabelas &tabelas);
 };
 
 } // namespace zirk

@@ -3,6 +3,7 @@
 #include "model/common/ColetorPendencias.h"
 #include "model/common/RelancarNaFicha.h"
 #include "model/tables/CadastroTabelas.h"
+#include "model/tables/ValidadorTabelas.h"
 
 namespace zirk {
 
@@ -48,7 +49,7 @@ void Contribuinte::ValidarNaturezaOcupacao(const std::string &codigo, const Cada
     if (codigo == NaturezaEspolio)
         throw ENaturezaOcupacaoEspolio();
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] { Validador::ValidarNaturezaOcupacao(codigo, tabelas); },
+        [&] { ValidadorTabelas::ValidarNaturezaOcupacao(codigo, tabelas); },
         "Código de Natureza da Ocupação em branco ou inválido");
 }
 
@@ -63,7 +64,7 @@ void Contribuinte::ValidarOcupacaoPrincipal(const std::string &ocupacao, const s
     if (AceitaQualquerOcupacao(natureza))
         return;
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] { Validador::ValidarOcupacaoPrincipal(ocupacao, tabelas); },
+        [&] { ValidadorTabelas::ValidarOcupacaoPrincipal(ocupacao, tabelas); },
         "Código de Ocupação Principal em branco ou inválido");
 }
 

@@ -6,6 +6,7 @@
 #include "model/common/TClasseStr.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/tables/CadastroTabelas.h"
+#include "model/tables/ValidadorTabelas.h"
 
 namespace zirk {
 
@@ -46,7 +47,8 @@ void Endereco::ValidarCEPMunicipio(const std::string &cep, const std::string &co
 {
     if (cep.empty())
         return;
-    RelancarNaFicha<ECepInvalido>([&] { Validador::ValidarCEPMunicipio(cep, codigoMunicipio, tabelas); });
+    RelancarNaFicha<ECepInvalido>(
+        [&] { ValidadorTabelas::ValidarCEPMunicipio(cep, codigoMunicipio, tabelas); });
 }
 
 void Endereco::ValidarCodigoArea(const std::string &codigo) const
@@ -78,14 +80,15 @@ void Endereco::ValidarEmail(const std::string &email) const
 
 void Endereco::ValidarUF(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarUF(codigo, tabelas); },
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { ValidadorTabelas::ValidarUF(codigo, tabelas); },
                                                      "UF em branco ou sigla inválida");
 }
 
 void Endereco::ValidarCodigoExterior(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] { Validador::ValidarRepresentacao(codigo, tabelas); }, "Código do exterior em branco/inválido");
+        [&] { ValidadorTabelas::ValidarRepresentacao(codigo, tabelas); },
+        "Código do exterior em branco/inválido");
 }
 
 void Endereco::ValidarCodigoPais(const std::string &codigo, const CadastroTabelas &tabelas) const

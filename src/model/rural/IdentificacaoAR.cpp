@@ -5,6 +5,7 @@
 #include "model/common/RelancarNaFicha.h"
 #include "model/common/Validador.h"
 #include "model/rural/AtividadeRural.h"
+#include "model/tables/ValidadorTabelas.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ void IdentificacaoAR::ValidarCodigo(const CadastroTabelas &tabelas) const
 void IdentificacaoAR::ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] { Validador::ValidarTipoAtividadeRural(codigo, tabelas); },
+        [&] { ValidadorTabelas::ValidarTipoAtividadeRural(codigo, tabelas); },
         "Código da Atividade Rural inválido.");
 }
 
@@ -78,7 +79,8 @@ void IdentificacaoAR::ValidarCondicaoNaTabela(const std::string &condicao,
                                               const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] { Validador::ValidarCondicaoExploracao(condicao, tabelas); }, "Condição da Exploração inválida.");
+        [&] { ValidadorTabelas::ValidarCondicaoExploracao(condicao, tabelas); },
+        "Condição da Exploração inválida.");
 }
 
 void IdentificacaoAR::ValidarCondicaoExploracao(const std::string &condicao,
