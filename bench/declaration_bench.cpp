@@ -13,13 +13,13 @@
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Declaracao.h"
-#include "model/declaration/Ordenacao.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
+#include "model/kit/Ordenacao.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>

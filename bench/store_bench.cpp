@@ -1,10 +1,10 @@
 // Load and save of a declaration document with 1,000 assets, 500 debts and 100 donations through the
 // store and its repositories, beside pugixml alone parsing and writing the same file.
 #include "bench/comum/TabelaRazoes.h"
-#include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/BensXML.h"
 #include "store/declaration/DividasXML.h"
 #include "store/declaration/EleicoesXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "ApoioFuzz.h"
 #include "store/core/DocumentosDeclaracao.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 namespace zirk::fuzz {
 

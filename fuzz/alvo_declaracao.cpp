@@ -6,7 +6,7 @@
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/FabricaIdDeclaracao.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 using namespace zirk;
 

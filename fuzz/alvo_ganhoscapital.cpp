@@ -7,7 +7,7 @@
 #include "store/capitalgains/RepositorioGanhosCapitalXML.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "ApoioFuzz.h"
 #include "ApoioStore.h"
 
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <algorithm>
 

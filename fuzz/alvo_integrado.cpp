@@ -5,8 +5,8 @@
 #include "ApoioStore.h"
 
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
 #include "store/core/TArqTools.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <filesystem>
 

@@ -5,7 +5,7 @@
 #include "ApoioStore.h"
 
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 #include "store/foreigncurrency/RepositorioVariacaoCambialXML.h"
 
 #include <optional>

@@ -28,7 +28,7 @@ REGRAS=(
     "gui/sheets/Rascunho.cpp|facade/IFachadaZirk.h|passa"
     "operations/Rascunho.cpp|store/core/ERepositorioXMLError.h|passa"
     "gui/notices/Rascunho.cpp|#include <gui/mainwindow/TFMPrincipal.h>|falha"
-    "model/Rascunho.h|#include <store/core/IRepositorioZirkXML.h>|falha"
+    "model/declaration/Rascunho.h|#include <store/core/IRepositorioZirkXML.h>|falha"
     "operations/Rascunho.cpp|#  include \"printing/text/ImpTexto.h\"|falha"
     "gui/sheets/Rascunho.cpp|#include  \"gui/mainwindow/TFMPrincipal.h\"|falha"
     "textformat/Rascunho.cpp|  #include \"gui/sheets/kit/TFrameGenerico.h\"|falha"
@@ -52,18 +52,37 @@ REGRAS=(
     "gui/sheets/Rascunho.hpp|gui/mainwindow/TFMPrincipal.h|falha"
     "gui/controls/Rascunho.inl|gui/common/AjudaZirk.h|falha"
     "operations/Rascunho.inl|printing/text/ImpTexto.h|falha"
-    "model/Rascunho.hpp|#include <QString>|falha"
+    "model/common/Rascunho.hpp|#include <QString>|falha"
     "gui/common/Rascunho.cpp|gui/controls/TGridBox.h|passa"
     "gui/sheets/kit/Rascunho.cpp|gui/imports/PassoImportacao.h|passa"
     "gui/sheets/rural/Rascunho.cpp|gui/imports/FMImportacaoAtividadeRural.h|passa"
     "gui/operations/Rascunho.cpp|gui/pending/FmPendenciaU.h|passa"
     "gui/printing/Rascunho.cpp|gui/operations/TfrListaIdDeclaracoes.h|passa"
     "gui/controls/Rascunho.cpp|#include <QWidget>|passa"
-    "model/Rascunho.cpp|#include <vector>|passa"
+    "model/common/Rascunho.cpp|#include <vector>|passa"
     "model/common/Rascunho.cpp|#include <emmintrin.h>|passa"
     "model/declaration/Rascunho.h|#include <pugixml.hpp>|falha"
     "model/common/Rascunho.cpp|#include <unistd.h>|falha"
     "model/tables/Rascunho.inl|#include <zlib.h>|falha"
+    "model/common/Rascunho.cpp|model/tables/CadastroTabelas.h|falha"
+    "model/common/Rascunho.cpp|model/kit/NaDeclaracao.h|falha"
+    "model/kit/Rascunho.h|model/tables/CadastroTabelas.h|falha"
+    "model/tables/Rascunho.h|model/declaration/Declaracao.h|falha"
+    "model/rural/Rascunho.cpp|model/capitalgains/FamiliaGanhosCapital.h|falha"
+    "model/foreigncurrency/Rascunho.inl|model/declaration/Declaracao.h|falha"
+    "model/semlugar/Rascunho.cpp|model/common/Validador.h|falha"
+    "model/common/Rascunho.cpp|model/semlugar/Rascunho.h|falha"
+    "model/Rascunho.cpp||sozinho"
+    "store/core/Rascunho.cpp|store/rural/FabricaAtividadeRural.h|falha"
+    "store/core/Rascunho.h|store/kit/ListaXML.h|falha"
+    "store/kit/Rascunho.h|store/declaration/RendPJXML.h|falha"
+    "store/variableincome/Rascunho.cpp|store/rural/FabricaAtividadeRural.h|falha"
+    "store/Rascunho.h||sozinho"
+    "model/tables/Rascunho.h|model/kit/NaDeclaracao.h|passa"
+    "model/rural/Rascunho.cpp|model/tables/CadastroTabelas.h|passa"
+    "model/declaration/Rascunho.cpp|model/rural/AtividadeRural.h|passa"
+    "store/rural/Rascunho.cpp|store/kit/ListaXML.h|passa"
+    "store/declaration/Rascunho.cpp|store/variableincome/RendaVariavelXML.h|passa"
     "base/Rascunho.cpp|model/common/IdDeclaracao.h|falha"
     "base/settings/Rascunho.h|store/core/IRepositorioZirkXML.h|falha"
     "base/text/Rascunho.cpp|#include <model/common/Excecoes.h>|falha"
@@ -114,17 +133,20 @@ done
 # Every layer the check names, above or below, is a folder of the program's src/: a rule over a folder
 # that does not exist guards nothing.
 SRC="$(cd "$(dirname "$0")/../src" && pwd)"
-for camada in $(sed -n 's/^ *\[\([a-z]*\)\]="\(.*\)"$/\1 \2/p' "$VERIFICAR" | tr ' ' '\n' | sort -u); do
+for camada in $(sed -n '/^declare -A ACIMA=(/,/^)/s/^ *\[\([a-z]*\)\]="\(.*\)"$/\1 \2/p' "$VERIFICAR" \
+    | tr ' ' '\n' | sort -u); do
     if [ ! -d "$SRC/$camada" ]; then
         echo "A verificação de camadas nomeia a camada '$camada', que não é uma pasta de src/." >&2
         falhas=1
     fi
 done
-# Every room of the windows' order is a folder of src/gui.
-for sala in $(sed -n 's/^SALAS_GUI="\(.*\)"$/\1/p' "$VERIFICAR"); do
-    if [ ! -d "$SRC/gui/$sala" ]; then
-        echo "A ordem das salas de gui nomeia '$sala', que não é uma pasta de src/gui." >&2
-        falhas=1
-    fi
-done
+# Every folder of a layer's order is a folder of that layer.
+while read -r camada ordem; do
+    for pasta in ${ordem//,/ }; do
+        if [ ! -d "$SRC/$camada/$pasta" ]; then
+            echo "A ordem das pastas de $camada nomeia '$pasta', que não é uma pasta de src/$camada." >&2
+            falhas=1
+        fi
+    done
+done < <(sed -n '/^declare -A ORDEM_DAS_PASTAS=(/,/^)/s/^ *\[\([a-z]*\)\]="\(.*\)"$/\1 \2/p' "$VERIFICAR")
 exit $falhas

@@ -3,8 +3,9 @@
 # itself and the layers below (base < model < store < facade < textformat < printing and operations,
 # which know nothing of each other < gui < app); the report kit in printing/kit includes nothing of the
 # program; the windows only go down and never reach the store, nor the facade's assembly, which only
-# the composition root makes and hands down. The tree checked is the program's src/, or the folder
-# given as the argument.
+# the composition root makes and hands down; inside the windows, the model and the store the folders
+# stand in an order of their own (ORDEM_DAS_PASTAS). The tree checked is the program's src/, or the
+# folder given as the argument.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../src}"
 
@@ -78,51 +79,73 @@ if [ -d printing/kit ] && grep -rnE '#include "' printing/kit "${FONTES[@]}" \
     echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo." >&2
     falhas=1
 fi
-# The windows' rooms stand in an order too, from the lowest: the keyboard (where the keys typed ahead wait,
-# and the hooks that watch every window for it), the controls, the pieces every window shares,
-# the calculator, the notices, the import dialogs the sheets offer, the sheets' kit, the sheets, the
-# pending issues, the dialogs of the operations, the print dialog and the main window. A room includes
-# itself and the rooms below it; a room not in the order is refused until it is given its place.
-# Every file of the windows lives in a room: one in the gui folder itself would stand outside the
-# order, whatever it includes.
-if [ -d gui ] && find gui -maxdepth 1 -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.cpp' \) \
-    | grep .; then
-    echo "Um arquivo de gui mora numa das salas, nunca na própria pasta gui." >&2
-    falhas=1
-fi
-SALAS_GUI="keyboard controls common calculator notices imports sheets/kit sheets pending operations printing mainwindow"
-posicao_da_sala() {
-    local caminho="$1" posicao=0 sala
-    case "$caminho" in
-    sheets/kit/*) caminho="sheets/kit" ;;
-    */*) caminho="${caminho%%/*}" ;;
-    *) echo 98; return ;;
-    esac
-    for sala in $SALAS_GUI; do
-        [ "$sala" = "$caminho" ] && { echo $posicao; return; }
+# Inside a layer its folders stand in an order too, from the lowest, each word of the layer's line in
+# the table below a level (folders joined by a comma share one): a folder includes itself and the
+# folders of the levels below it, never one of its own level, so the folders of a level (the families
+# of records, each beside the others) know nothing of each other. A folder not in the order is refused
+# until it is given its place, and so is a file placed in the layer's own folder, which stands outside
+# the order whatever it includes. A folder inside another (sheets/kit) is named before the one that
+# holds it. The windows' rooms: the keyboard (where the keys typed ahead wait, and the hooks that
+# watch every window for it), the controls, the pieces every window shares, the calculator, the
+# notices, the import dialogs the sheets offer, the sheets' kit, the sheets, the pending issues, the
+# dialogs of the operations, the print dialog and the main window. The model and the store: their own
+# shared pieces, the kit every family of records is made of, the reference tables (the model's), the
+# families of the demonstratives, and the declaration, which gathers them all.
+declare -A ORDEM_DAS_PASTAS=(
+    [gui]="keyboard controls common calculator notices imports sheets/kit sheets pending operations printing mainwindow"
+    [model]="common kit tables rural,variableincome,capitalgains,foreigncurrency declaration"
+    [store]="core kit rural,variableincome,capitalgains,foreigncurrency declaration"
+)
+# Sets nivel and pasta to the level and the folder of the order (of the layer's ORDEM_DAS_PASTAS)
+# that the path inside the layer lies in: pasta "" for a file of the layer's own folder, nivel -1 for
+# a folder outside the order.
+localizar_na_ordem() {
+    local ordem="$1" caminho="$2" grupo candidata posicao=0
+    nivel=-1
+    pasta=""
+    [[ "$caminho" == */* ]] || return 0
+    pasta="${caminho%%/*}"
+    for grupo in $ordem; do
+        for candidata in ${grupo//,/ }; do
+            if [[ "$caminho" == "$candidata"/* ]]; then
+                nivel=$posicao
+                pasta="$candidata"
+                return 0
+            fi
+        done
         posicao=$((posicao + 1))
     done
-    echo 99
 }
-while IFS= read -r linha; do
-    arquivo="${linha%%:*}"
-    incluido="$(sed -E 's/^[^:]+:[0-9]+:#include "gui\/([^"]*)".*/\1/' <<<"$linha")"
-    de="$(posicao_da_sala "${arquivo#gui/}")"
-    para="$(posicao_da_sala "$incluido")"
-    if [ "$de" -eq 98 ]; then
-        echo "$linha" >&2
-        echo "Um arquivo de gui mora numa das salas ($SALAS_GUI), nunca na própria pasta gui." >&2
-        falhas=1
-    elif [ "$de" -eq 99 ] || [ "$para" -ge 98 ]; then
-        echo "$linha" >&2
-        echo "Cada pasta de gui tem seu lugar na ordem das salas ($SALAS_GUI)." >&2
-        falhas=1
-    elif [ "$para" -gt "$de" ]; then
-        echo "$linha" >&2
-        echo "Uma sala de gui só inclui a si mesma e as de baixo ($SALAS_GUI)." >&2
+for camada in "${!ORDEM_DAS_PASTAS[@]}"; do
+    [ -d "$camada" ] || continue
+    ordem="${ORDEM_DAS_PASTAS[$camada]}"
+    if find "$camada" -maxdepth 1 -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.cpp' \) \
+        | grep .; then
+        echo "Um arquivo de $camada mora numa das pastas da sua ordem ($ordem), nunca na própria pasta $camada." >&2
         falhas=1
     fi
-done < <(grep -rnE '^#include "gui/' gui "${FONTES[@]}" 2>/dev/null || true)
+    while IFS= read -r linha; do
+        arquivo="${linha%%:*}"
+        incluido="${linha#*#include \"$camada/}"
+        incluido="${incluido%%\"*}"
+        localizar_na_ordem "$ordem" "${arquivo#"$camada"/}"
+        de=$nivel de_pasta=$pasta
+        localizar_na_ordem "$ordem" "$incluido"
+        if [ -z "$de_pasta" ]; then
+            echo "$linha" >&2
+            echo "Um arquivo de $camada mora numa das pastas da sua ordem ($ordem), nunca na própria pasta $camada." >&2
+            falhas=1
+        elif [ "$de" -lt 0 ] || [ "$nivel" -lt 0 ]; then
+            echo "$linha" >&2
+            echo "Cada pasta de $camada tem seu lugar na ordem das pastas ($ordem)." >&2
+            falhas=1
+        elif [ "$de_pasta" != "$pasta" ] && [ "$nivel" -ge "$de" ]; then
+            echo "$linha" >&2
+            echo "Uma pasta de $camada só inclui a si mesma e as dos níveis de baixo ($ordem); as de um mesmo nível não se incluem." >&2
+            falhas=1
+        fi
+    done < <(grep -rnE "^#include \"$camada/" "$camada" "${FONTES[@]}" 2>/dev/null || true)
+done
 # The main window's room (gui/mainwindow: the window, its parts and the application that makes it) is
 # known only inside it and by the program's main: sheets, dialogs and the shared pieces tell the window
 # what they have to through signals and the interfaces it hands them. Inside the room, only the window

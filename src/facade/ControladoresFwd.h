@@ -5,7 +5,7 @@
 // classes.
 
 #include "model/capitalgains/GanhosCapitalFwd.h"
-#include "model/declaration/DeclaracaoFwd.h"
 #include "model/foreigncurrency/VariacaoCambialFwd.h"
+#include "model/kit/DeclaracaoFwd.h"
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/variableincome/RendaVariavelFwd.h"

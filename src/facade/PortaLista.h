@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "model/declaration/IteradorItens.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/IteradorItens.h"
+#include "model/kit/Ordenacao.h"
 
 #include <memory>
 #include <tuple>

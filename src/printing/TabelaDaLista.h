@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/DeclaracaoFwd.h"
+#include "model/kit/DeclaracaoFwd.h"
 #include "printing/ColunaDaLista.h"
 #include "printing/LinhaDeValor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "model/declaration/IteradorItens.h"
+#include "model/kit/IteradorItens.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"

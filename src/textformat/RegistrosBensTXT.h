@@ -4,8 +4,8 @@
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/Declaracao.h"
-#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/Divida.h"
+#include "model/kit/DeclaracaoFwd.h"
 #include "textformat/FamiliaRegistroTXT.h"
 
 namespace zirk {

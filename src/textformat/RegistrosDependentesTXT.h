@@ -6,13 +6,13 @@
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/DeclaracaoCompleta.h"
-#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/FamiliaAlimentandos.h"
 #include "model/declaration/FamiliaDependentes.h"
-#include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
+#include "model/kit/DeclaracaoFwd.h"
+#include "model/kit/Ordenacao.h"
 #include "textformat/FamiliaRegistroTXT.h"
 
 namespace zirk {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/declaration/Declaracao.h"
-#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/Inventariante.h"
+#include "model/kit/DeclaracaoFwd.h"
 #include "textformat/FamiliaRegistroTXT.h"
 
 namespace zirk {

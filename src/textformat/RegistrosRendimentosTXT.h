@@ -6,12 +6,12 @@
 #include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/DeclaracaoCompleta.h"
-#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/kit/DeclaracaoFwd.h"
 #include "textformat/FamiliaRegistroTXT.h"
 
 namespace zirk {

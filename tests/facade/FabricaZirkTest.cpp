@@ -11,7 +11,6 @@
 #include "model/declaration/FamiliaBens.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/Inventariante.h"
-#include "model/declaration/Ordenacao.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendLucrosDividendos.h"
@@ -19,6 +18,7 @@
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RepositorioProcuradorAusente.h"
 #include "model/foreigncurrency/TransportesVariacaoCambial.h"
+#include "model/kit/Ordenacao.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 

@@ -1,8 +1,8 @@
 #include "AmbienteJanela.h"
 #include "base/files/GravacaoSegura.h"
 #include "base/messages/ArgumentoMensagem.h"
-#include "store/core/RepositorioZirkXML.h"
 #include "store/core/TravaDeclaracao.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Contribuinte.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/Ordenacao.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"

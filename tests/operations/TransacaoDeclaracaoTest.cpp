@@ -7,7 +7,7 @@
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDeclaracoes.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/Ordenacao.h"
 
 #include <stdexcept>
 

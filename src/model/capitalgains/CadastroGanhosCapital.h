@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/capitalgains/IRepositorioGanhosCapital.h"
-#include "model/declaration/IGanhosCapitalDoContribuinte.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/IGanhosCapitalDoContribuinte.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <memory>
 

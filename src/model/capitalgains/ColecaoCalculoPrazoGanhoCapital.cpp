@@ -2,7 +2,7 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
-#include "model/declaration/ColecaoFamilia.h"
+#include "model/kit/ColecaoFamilia.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/runtime/ListaPossuidora.h"
-#include "model/declaration/IteradorItens.h"
+#include "model/kit/IteradorItens.h"
 
 #include <memory>
 #include <vector>

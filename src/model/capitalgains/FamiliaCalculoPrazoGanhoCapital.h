@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/capitalgains/CalculoPrazoGanhoCapital.h"
-#include "model/declaration/FamiliaLista.h"
+#include "model/kit/FamiliaLista.h"
 
 #include <memory>
 

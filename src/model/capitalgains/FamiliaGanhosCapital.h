@@ -4,7 +4,7 @@
 #include "model/capitalgains/BemMovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/capitalgains/ColecaoBemGanhoCapital.h"
-#include "model/declaration/FamiliaLista.h"
+#include "model/kit/FamiliaLista.h"
 
 namespace zirk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The names of the capital-gains demonstrative's entities, registry and iterators, for the headers
-// that only pass them by pointer or reference; see model/declaration/DeclaracaoFwd.h.
+// that only pass them by pointer or reference; see model/kit/DeclaracaoFwd.h.
 
 namespace zirk {
 

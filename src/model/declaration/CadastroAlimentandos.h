@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/declaration/CadastroLista.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/FamiliaAlimentandos.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/CadastroLista.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/IRepositorioContribuinte.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/NaDeclaracao.h"
 
 namespace zirk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/declaration/IRepositorioDeclaracao.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <memory>
 #include <string>

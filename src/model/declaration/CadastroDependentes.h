@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/declaration/CadastroLista.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/FamiliaDependentes.h"
-#include "model/declaration/IGanhosCapitalDoContribuinte.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/CadastroLista.h"
+#include "model/kit/IGanhosCapitalDoContribuinte.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <memory>
 

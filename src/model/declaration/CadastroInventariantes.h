@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/declaration/FamiliaInventariante.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/NaDeclaracao.h"
 
 namespace zirk {
 

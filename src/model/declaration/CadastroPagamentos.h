@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/declaration/CadastroLista.h"
 #include "model/declaration/FamiliaPagamentos.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/CadastroLista.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/declaration/CadastroListasPorChave.h"
 #include "model/declaration/FamiliaRendEspecificacoes.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/CadastroListasPorChave.h"
+#include "model/kit/NaDeclaracao.h"
 
 namespace zirk {
 

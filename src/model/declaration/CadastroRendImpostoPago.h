@@ -2,8 +2,8 @@
 
 #include "model/declaration/FamiliaRendImpostoPago.h"
 #include "model/declaration/IDemonstrativosLei11033.h"
-#include "model/declaration/NaDeclaracao.h"
 #include "model/declaration/RendImpostoPago.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <memory>
 

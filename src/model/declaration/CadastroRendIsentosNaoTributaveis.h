@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/declaration/IRepositorioRendIsentosNaoTributaveis.h"
-#include "model/declaration/NaDeclaracao.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/declaration/CadastroListasPorChave.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
-#include "model/declaration/NaDeclaracao.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/kit/CadastroListasPorChave.h"
+#include "model/kit/NaDeclaracao.h"
 
 namespace zirk {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/common/Pendencia.h"
-#include "model/declaration/CadastroListasPorChave.h"
 #include "model/declaration/FamiliaRendPJ.h"
-#include "model/declaration/NaDeclaracao.h"
 #include "model/declaration/TFonte.h"
+#include "model/kit/CadastroListasPorChave.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <array>
 #include <memory>

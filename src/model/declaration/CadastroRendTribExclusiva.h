@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/declaration/IRepositorioRendTribExclusiva.h"
-#include "model/declaration/NaDeclaracao.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <memory>
 

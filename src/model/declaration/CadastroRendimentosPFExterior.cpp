@@ -1,6 +1,6 @@
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 
-#include "model/declaration/CadastroLista.h"
+#include "model/kit/CadastroLista.h"
 
 namespace zirk {
 

@@ -2,8 +2,8 @@
 
 #include "model/common/Pendencia.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
-#include "model/declaration/NaDeclaracao.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/capitalgains/GanhosCapitalFwd.h"
-#include "model/declaration/DeclaracaoFwd.h"
-#include "model/declaration/NaDeclaracao.h"
 #include "model/foreigncurrency/VariacaoCambialFwd.h"
+#include "model/kit/DeclaracaoFwd.h"
+#include "model/kit/NaDeclaracao.h"
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/variableincome/RendaVariavelFwd.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/ColecaoFamilia.h"
+#include "model/kit/ColecaoFamilia.h"
 
 namespace zirk {
 

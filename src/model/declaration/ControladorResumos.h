@@ -4,7 +4,7 @@
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/CalculosTransporte.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/NaDeclaracao.h"
 
 namespace zirk {
 

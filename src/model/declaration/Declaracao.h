@@ -6,9 +6,9 @@
 #include "model/common/Pendencia.h"
 #include "model/common/TClasseStr.h"
 #include "model/declaration/CadastroDoConjunto.h"
-#include "model/declaration/DeclaracaoFwd.h"
-#include "model/declaration/NaDeclaracao.h"
 #include "model/foreigncurrency/VariacaoCambialFwd.h"
+#include "model/kit/DeclaracaoFwd.h"
+#include "model/kit/NaDeclaracao.h"
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/variableincome/RendaVariavelFwd.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/declaration/Declaracao.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/Ordenacao.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/declaration/ColecaoFamilia.h"
-#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/Divida.h"
-#include "model/declaration/IRepositorioLista.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/ColecaoFamilia.h"
+#include "model/kit/DeclaracaoFwd.h"
+#include "model/kit/IRepositorioLista.h"
+#include "model/kit/Ordenacao.h"
 
 namespace zirk {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/declaration/DeclaracaoFwd.h"
-#include "model/declaration/IRepositorioRegistro.h"
-#include "model/declaration/NaDeclaracao.h"
 #include "model/declaration/Procurador.h"
+#include "model/kit/DeclaracaoFwd.h"
+#include "model/kit/IRepositorioRegistro.h"
+#include "model/kit/NaDeclaracao.h"
 
 namespace zirk {
 

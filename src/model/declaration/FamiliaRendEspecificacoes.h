@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/declaration/ColecaoPorChave.h"
-#include "model/declaration/DeclaracaoFwd.h"
-#include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/RendEspecificacao.h"
+#include "model/kit/DeclaracaoFwd.h"
+#include "model/kit/IRepositorioLista.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/IRepositorioRegistro.h"
 #include "model/declaration/RendImpostoPago.h"
+#include "model/kit/IRepositorioRegistro.h"
 
 namespace zirk {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/declaration/ColecaoFamilia.h"
-#include "model/declaration/DeclaracaoFwd.h"
-#include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/RendPJ.h"
+#include "model/kit/ColecaoFamilia.h"
+#include "model/kit/DeclaracaoFwd.h"
+#include "model/kit/IRepositorioLista.h"
 
 namespace zirk {
 

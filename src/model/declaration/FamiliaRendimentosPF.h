@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/declaration/ColecaoFamilia.h"
-#include "model/declaration/DeclaracaoFwd.h"
-#include "model/declaration/IRepositorioRegistro.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/kit/ColecaoFamilia.h"
+#include "model/kit/DeclaracaoFwd.h"
+#include "model/kit/IRepositorioRegistro.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "model/declaration/DeclaracaoFwd.h"
-#include "model/declaration/IteradorItens.h"
+#include "model/kit/DeclaracaoFwd.h"
+#include "model/kit/IteradorItens.h"
 
-// IIteratorIdDeclaracao is named in model/declaration/DeclaracaoFwd.h; this header gives it whole.
+// IIteratorIdDeclaracao is named in model/kit/DeclaracaoFwd.h; this header gives it whole.

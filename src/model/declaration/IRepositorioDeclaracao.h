@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "model/declaration/DeclaracaoFwd.h"
+#include "model/kit/DeclaracaoFwd.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/IRepositorioRegistro.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/kit/IRepositorioRegistro.h"
 
 namespace zirk {
 

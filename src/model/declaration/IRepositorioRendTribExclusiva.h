@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/IRepositorioRegistro.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/kit/IRepositorioRegistro.h"
 
 namespace zirk {
 

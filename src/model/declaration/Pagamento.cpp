@@ -4,7 +4,7 @@
 #include "model/common/ColetorPendencias.h"
 #include "model/common/RelancarNaFicha.h"
 #include "model/common/TClasseStr.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/Ordenacao.h"
 #include "model/tables/CadastroTabelas.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/declaration/NaDeclaracao.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IRepositorioVariacaoCambial.h"
 #include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"
 #include "model/foreigncurrency/VariacaoCambialMista.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
+#include "model/kit/NaDeclaracao.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/ColecaoFamilia.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
+#include "model/kit/ColecaoFamilia.h"
 
 namespace zirk {
 

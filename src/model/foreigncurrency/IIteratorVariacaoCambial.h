@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/IteradorItens.h"
 #include "model/foreigncurrency/VariacaoCambial.h"
+#include "model/kit/IteradorItens.h"
 
 namespace zirk {
 

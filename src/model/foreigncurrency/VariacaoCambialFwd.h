@@ -1,7 +1,7 @@
 #pragma once
 
 // The names of the foreign-currency demonstrative's items, registry and iterator, for the headers
-// that only pass them by pointer or reference; see model/declaration/DeclaracaoFwd.h.
+// that only pass them by pointer or reference; see model/kit/DeclaracaoFwd.h.
 
 namespace zirk {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The names of the rural activity's entities, registries and iterators, for the headers that only
-// pass them by pointer or reference; see model/declaration/DeclaracaoFwd.h.
+// pass them by pointer or reference; see model/kit/DeclaracaoFwd.h.
 
-#include "model/declaration/DeclaracaoFwd.h"
+#include "model/kit/DeclaracaoFwd.h"
 
 namespace zirk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/CadastroListasPorChave.h"
+#include "model/kit/CadastroListasPorChave.h"
 #include "model/rural/AtividadeRural.h"
 
 namespace zirk {

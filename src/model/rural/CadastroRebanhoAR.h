@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/NaDeclaracao.h"
 #include "model/rural/CadastroConjuntosAR.h"
 #include "model/rural/FamiliaRebanhoAR.h"
 

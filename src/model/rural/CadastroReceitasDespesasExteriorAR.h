@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/CadastroLista.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/CadastroLista.h"
+#include "model/kit/NaDeclaracao.h"
 #include "model/rural/FamiliaReceitasDespesasExteriorAR.h"
 
 namespace zirk {

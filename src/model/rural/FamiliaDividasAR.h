@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/ColecaoFamilia.h"
-#include "model/declaration/IRepositorioLista.h"
+#include "model/kit/ColecaoFamilia.h"
+#include "model/kit/IRepositorioLista.h"
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/rural/DividaAR.h"
 

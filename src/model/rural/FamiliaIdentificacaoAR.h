@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/declaration/ColecaoFamilia.h"
-#include "model/declaration/IRepositorioLista.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/ColecaoFamilia.h"
+#include "model/kit/IRepositorioLista.h"
+#include "model/kit/Ordenacao.h"
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/rural/IdentificacaoAR.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/IteradorItens.h"
+#include "model/kit/IteradorItens.h"
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/rural/ReceitaDespesaAR.h"
 

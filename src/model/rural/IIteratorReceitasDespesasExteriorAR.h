@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/IteradorItens.h"
+#include "model/kit/IteradorItens.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 
 namespace zirk {

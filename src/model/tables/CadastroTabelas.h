@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/NaDeclaracao.h"
 #include "model/tables/IRepositorioTabelas.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/CadastroIndiceFixo.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/CadastroIndiceFixo.h"
+#include "model/kit/NaDeclaracao.h"
 #include "model/variableincome/CalculoRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/RendaVariavel.h"

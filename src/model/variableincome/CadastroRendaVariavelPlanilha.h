@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/CadastroIndiceFixo.h"
-#include "model/declaration/NaDeclaracao.h"
+#include "model/kit/CadastroIndiceFixo.h"
+#include "model/kit/NaDeclaracao.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "model/variableincome/RendaVariavel.h"
 

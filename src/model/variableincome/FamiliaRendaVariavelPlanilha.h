@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/declaration/ColecaoFamilia.h"
-#include "model/declaration/IRepositorioLista.h"
-#include "model/declaration/IteradorItens.h"
+#include "model/kit/ColecaoFamilia.h"
+#include "model/kit/IRepositorioLista.h"
+#include "model/kit/IteradorItens.h"
 #include "model/variableincome/RendaVariavelFwd.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/capitalgains/BemComumImovelMovelGanhoCapital.h"
-#include "store/declaration/CampoXML.h"
+#include "store/kit/CampoXML.h"
 
 #include <initializer_list>
 

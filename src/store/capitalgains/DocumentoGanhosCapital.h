@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/declaration/LocalXML.h"
+#include "store/kit/LocalXML.h"
 
 #include <pugixml.hpp>
 

@@ -3,7 +3,7 @@
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "store/capitalgains/DocumentoGanhosCapital.h"
 #include "store/capitalgains/FabricaBemGanhoCapital.h"
-#include "store/declaration/DescricaoListaXML.h"
+#include "store/kit/DescricaoListaXML.h"
 
 namespace zirk {
 

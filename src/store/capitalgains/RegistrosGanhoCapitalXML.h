@@ -5,7 +5,7 @@
 #include "model/capitalgains/PlanilhaApuracaoCusto.h"
 #include "model/capitalgains/ReducaoImovelGanhoCapital.h"
 #include "model/capitalgains/ReformaImovelGanhoCapital.h"
-#include "store/declaration/FabricaColecao.h"
+#include "store/kit/FabricaColecao.h"
 
 namespace zirk {
 

@@ -2,7 +2,7 @@
 
 #include "model/capitalgains/IRepositorioGanhosCapital.h"
 #include "store/capitalgains/GanhosCapitalXML.h"
-#include "store/declaration/ListaXML.h"
+#include "store/kit/ListaXML.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/capitalgains/TransportesGanhoCapital.h"
-#include "store/declaration/FabricaColecao.h"
+#include "store/kit/FabricaColecao.h"
 
 #include <memory>
 

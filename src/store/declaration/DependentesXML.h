@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/declaration/FamiliaDependentes.h"
-#include "store/declaration/RepositorioListaXML.h"
+#include "store/kit/RepositorioListaXML.h"
 
 namespace zirk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/declaration/FamiliaDividas.h"
-#include "store/declaration/RepositorioListaXML.h"
+#include "store/kit/RepositorioListaXML.h"
 
 namespace zirk {
 

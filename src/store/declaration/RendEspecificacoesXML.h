@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/declaration/FamiliaRendEspecificacoes.h"
-#include "store/declaration/RepositorioListasXML.h"
+#include "store/kit/RepositorioListasXML.h"
 
 namespace zirk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/declaration/ColecaoRendimentosPF.h"
-#include "store/declaration/FabricaColecao.h"
 #include "store/declaration/RepositorioRendimentosPFXML.h"
+#include "store/kit/FabricaColecao.h"
 
 #include <string>
 #include <vector>

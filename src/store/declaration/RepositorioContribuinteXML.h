@@ -2,7 +2,7 @@
 
 #include "model/declaration/IRepositorioContribuinte.h"
 #include "store/declaration/FabricaContribuinte.h"
-#include "store/declaration/RepositorioRegistroXML.h"
+#include "store/kit/RepositorioRegistroXML.h"
 
 namespace zirk {
 

@@ -2,7 +2,7 @@
 
 #include "model/declaration/FamiliaInventariante.h"
 #include "store/declaration/FabricaInventariante.h"
-#include "store/declaration/RepositorioRegistroXML.h"
+#include "store/kit/RepositorioRegistroXML.h"
 
 namespace zirk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/declaration/FamiliaRendImpostoPago.h"
-#include "store/declaration/DescricaoListaXML.h"
-#include "store/declaration/RepositorioRegistroXML.h"
+#include "store/kit/DescricaoListaXML.h"
+#include "store/kit/RepositorioRegistroXML.h"
 
 namespace zirk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/declaration/ColecaoRendimentosPF.h"
-#include "store/declaration/ListaXML.h"
+#include "store/kit/ListaXML.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "model/foreigncurrency/ApuracaoVCReal.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/VariacaoCambialMista.h"
-#include "store/declaration/FabricaColecao.h"
+#include "store/kit/FabricaColecao.h"
 
 namespace zirk {
 

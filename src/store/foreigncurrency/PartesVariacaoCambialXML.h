@@ -5,7 +5,7 @@
 #include "model/foreigncurrency/ImpostoConsolidadoMistoVC.h"
 #include "model/foreigncurrency/PrazoVCEstrangeira.h"
 #include "model/foreigncurrency/TransportesVariacaoCambial.h"
-#include "store/declaration/FabricaColecao.h"
+#include "store/kit/FabricaColecao.h"
 
 namespace zirk {
 

@@ -3,9 +3,9 @@
 #include "model/foreigncurrency/ColecaoVariacaoCambial.h"
 #include "store/core/DocumentosDeclaracao.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/declaration/LocalXML.h"
 #include "store/foreigncurrency/PartesVariacaoCambialXML.h"
 #include "store/foreigncurrency/VariacaoCambialXML.h"
+#include "store/kit/LocalXML.h"
 
 namespace zirk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/foreigncurrency/VariacaoCambial.h"
-#include "store/declaration/FabricaColecao.h"
 #include "store/foreigncurrency/FabricaVariacaoCambial.h"
+#include "store/kit/FabricaColecao.h"
 
 #include <string>
 

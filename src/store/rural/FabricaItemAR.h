@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/rural/AtividadeRural.h"
-#include "store/declaration/DescricaoListaXML.h"
+#include "store/kit/DescricaoListaXML.h"
 #include "store/rural/FabricaAtividadeRural.h"
 
 namespace zirk {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/declaration/RepositorioListasXML.h"
+#include "store/kit/RepositorioListasXML.h"
 #include "store/rural/FabricaAtividadeRural.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/rural/FamiliaRebanhoAR.h"
-#include "store/declaration/RepositorioIndiceFixoXML.h"
+#include "store/kit/RepositorioIndiceFixoXML.h"
 #include "store/rural/FabricaItemAR.h"
 #include "store/rural/ListaConjuntosARXML.h"
 

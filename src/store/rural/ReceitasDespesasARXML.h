@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/rural/FamiliaReceitasDespesasAR.h"
-#include "store/declaration/RepositorioIndiceFixoXML.h"
-#include "store/declaration/RepositorioListaXML.h"
+#include "store/kit/RepositorioIndiceFixoXML.h"
+#include "store/kit/RepositorioListaXML.h"
 #include "store/rural/FabricaAtividadeRural.h"
 
 namespace zirk {

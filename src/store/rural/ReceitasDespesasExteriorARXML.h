@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/rural/FamiliaReceitasDespesasExteriorAR.h"
-#include "store/declaration/RepositorioListaXML.h"
+#include "store/kit/RepositorioListaXML.h"
 #include "store/rural/FabricaAtividadeRural.h"
 
 namespace zirk {

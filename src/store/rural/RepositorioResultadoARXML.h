@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/rural/IRepositorioResultadoAR.h"
-#include "store/declaration/RepositorioRegistroXML.h"
+#include "store/kit/RepositorioRegistroXML.h"
 #include "store/rural/ResultadoARXML.h"
 
 #include <memory>

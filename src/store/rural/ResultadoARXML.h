@@ -2,7 +2,7 @@
 
 #include "model/rural/ResultadoAR.h"
 #include "store/core/IRepositorioZirkXML.h"
-#include "store/declaration/CampoXML.h"
+#include "store/kit/CampoXML.h"
 #include "store/rural/FabricaItemAR.h"
 
 namespace zirk {

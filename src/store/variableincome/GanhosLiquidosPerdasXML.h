@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/variableincome/GanhosLiquidosPerdas.h"
-#include "store/declaration/DescricaoListaXML.h"
+#include "store/kit/DescricaoListaXML.h"
 
 namespace zirk {
 

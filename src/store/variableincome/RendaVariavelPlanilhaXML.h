@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
-#include "store/declaration/RepositorioIndiceFixoXML.h"
+#include "store/kit/RepositorioIndiceFixoXML.h"
 
 namespace zirk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/variableincome/FamiliaRendaVariavel.h"
-#include "store/declaration/RepositorioIndiceFixoXML.h"
+#include "store/kit/RepositorioIndiceFixoXML.h"
 #include "store/variableincome/FabricaRendaVariavel.h"
 #include "store/variableincome/GanhosLiquidosPerdasXML.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/declaration/FamiliaRendimentosPF.h"
-#include "model/declaration/ItensOrdenados.h"
+#include "model/kit/ItensOrdenados.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/IRepositorioLista.h"
-#include "model/declaration/ItensOrdenados.h"
+#include "model/kit/IRepositorioLista.h"
+#include "model/kit/ItensOrdenados.h"
 
 #include <map>
 #include <memory>

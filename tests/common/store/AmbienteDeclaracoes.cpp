@@ -1,7 +1,7 @@
 #include "common/store/AmbienteDeclaracoes.h"
 
 #include "base/settings/TIni.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/files/GravacaoSegura.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <sys/types.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/store/AmbienteDeclaracoes.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

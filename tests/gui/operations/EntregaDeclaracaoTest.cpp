@@ -10,7 +10,7 @@
 #include "gui/operations/TfrQuadro12_16.h"
 #include "gui/operations/TfrTransmitirDeclaracao.h"
 #include "model/declaration/CadastroBens.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/Ordenacao.h"
 #include "operations/ArquivoAnoAnterior.h"
 #include "operations/DeclaracaoParaEntrega.h"
 #include "operations/InstalacaoVelixa.h"

@@ -1,10 +1,10 @@
 #include "common/model/RepositorioListaMemoria.h"
 #include "model/common/RelancarNaFicha.h"
-#include "model/declaration/CadastroLista.h"
 #include "model/declaration/FamiliaBens.h"
 #include "model/declaration/FamiliaDividas.h"
 #include "model/declaration/FamiliaEleicoes.h"
-#include "model/declaration/ItensOrdenados.h"
+#include "model/kit/CadastroLista.h"
+#include "model/kit/ItensOrdenados.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "common/FalhaEsperada.h"
 #include "common/model/RendimentosPFMemoria.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
-#include "model/declaration/ItensOrdenados.h"
+#include "model/kit/ItensOrdenados.h"
 
 #include <gtest/gtest.h>
 

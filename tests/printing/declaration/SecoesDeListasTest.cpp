@@ -14,8 +14,8 @@
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/FamiliaDependentes.h"
 #include "model/declaration/Inventariante.h"
-#include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
+#include "model/kit/Ordenacao.h"
 #include "printing/SrVisible.h"
 #include "printing/declaration/DeclaracaoImpressaDeTeste.h"
 

@@ -5,7 +5,7 @@
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/FabricaIdDeclaracao.h"
 #include "store/core/FabricaInformacoesBancarias.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "store/core/FabricaElementoTabela.h"
 #include "store/core/FabricaIdDeclaracao.h"
 #include "store/core/FabricaInformacoesBancarias.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

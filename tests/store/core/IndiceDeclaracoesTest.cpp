@@ -4,8 +4,8 @@
 #include "common/store/OutroPrograma.h"
 #include "model/declaration/Declaracao.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
 #include "store/core/TArqTools.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

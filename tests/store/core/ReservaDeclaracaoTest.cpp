@@ -5,8 +5,8 @@
 #include "common/PastaTemporaria.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
 #include "store/core/TravaDeclaracao.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/BensXML.h"
 #include "store/declaration/DividasXML.h"
 #include "store/declaration/EleicoesXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

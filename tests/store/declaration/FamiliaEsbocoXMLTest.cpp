@@ -1,8 +1,8 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
-#include "store/core/RepositorioZirkXML.h"
-#include "store/declaration/RepositorioListaXML.h"
-#include "store/declaration/RepositorioListasXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
+#include "store/kit/RepositorioListaXML.h"
+#include "store/kit/RepositorioListasXML.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/BensXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

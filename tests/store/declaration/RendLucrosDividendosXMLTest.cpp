@@ -2,7 +2,7 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/FabricaConjuge.h"
 #include "store/declaration/FabricaContribuinte.h"
 #include "store/declaration/FabricaEndereco.h"
 #include "store/declaration/RepositorioConjugeXML.h"
 #include "store/declaration/RepositorioInventarianteXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

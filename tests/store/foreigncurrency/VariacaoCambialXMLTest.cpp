@@ -4,7 +4,7 @@
 #include "common/store/AmbienteDeclaracoes.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 #include "store/foreigncurrency/PartesVariacaoCambialXML.h"
 #include "store/foreigncurrency/RepositorioVariacaoCambialXML.h"
 

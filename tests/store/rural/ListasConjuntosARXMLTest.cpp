@@ -1,6 +1,6 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 #include "store/rural/BensARXML.h"
 #include "store/rural/DividasARXML.h"
 #include "store/rural/IdentificacaoARXML.h"

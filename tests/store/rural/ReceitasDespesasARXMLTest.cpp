@@ -2,7 +2,7 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/CadastroResultadoAR.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 #include "store/rural/ReceitasDespesasARXML.h"
 #include "store/rural/ReceitasDespesasExteriorARXML.h"
 #include "store/rural/RepositorioResultadoARXML.h"

@@ -3,7 +3,7 @@
 #include "common/store/AmbienteDeclaracoes.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 #include "store/variableincome/RendaVariavelPlanilhaXML.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "gui/controls/TBevelLabel.h"
 #include "gui/sheets/kit/FichaListaBase.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
-#include "model/declaration/IteradorItens.h"
+#include "model/kit/IteradorItens.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/sheets/kit/FichaLista.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/Ordenacao.h"
 #include "model/rural/AtividadeRural.h"
 
 #include <QApplication>

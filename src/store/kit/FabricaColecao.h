@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "store/declaration/DescricaoListaXML.h"
+#include "store/kit/DescricaoListaXML.h"
 
 #include <memory>
 #include <string>

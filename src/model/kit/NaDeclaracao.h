@@ -3,7 +3,7 @@
 #include "model/common/ColetorPendencias.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
-#include "model/declaration/DeclaracaoFwd.h"
+#include "model/kit/DeclaracaoFwd.h"
 
 #include <concepts>
 #include <string>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "model/declaration/FamiliaLista.h"
+#include "model/kit/FamiliaLista.h"
 #include "store/core/DocumentoXML.h"
-#include "store/declaration/CampoXML.h"
-#include "store/declaration/LocalXML.h"
-#include "store/declaration/MensagensLista.h"
+#include "store/kit/CampoXML.h"
+#include "store/kit/LocalXML.h"
+#include "store/kit/MensagensLista.h"
 
 #include <concepts>
 #include <memory>

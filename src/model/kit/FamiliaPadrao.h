@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/DeclaracaoFwd.h"
+#include "model/kit/DeclaracaoFwd.h"
 
 namespace zirk {
 

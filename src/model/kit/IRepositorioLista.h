@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "model/declaration/FamiliaLista.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/FamiliaLista.h"
+#include "model/kit/Ordenacao.h"
 
 #include <memory>
 

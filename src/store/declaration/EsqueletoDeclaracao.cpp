@@ -1,4 +1,4 @@
-#include "store/core/EsqueletoDeclaracao.h"
+#include "store/declaration/EsqueletoDeclaracao.h"
 
 #include "store/core/DocumentoXML.h"
 #include "store/core/DocumentosDeclaracao.h"

@@ -1,4 +1,4 @@
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/Ordenacao.h"
 
 #include "base/text/NumeroTexto.h"
 

@@ -1,4 +1,4 @@
-#include "store/declaration/LocalXML.h"
+#include "store/kit/LocalXML.h"
 
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/common/Pendencia.h"
-#include "model/declaration/IRepositorioLista.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/IRepositorioLista.h"
+#include "model/kit/Ordenacao.h"
 
 #include <vector>
 

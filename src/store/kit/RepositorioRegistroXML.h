@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/declaration/IRepositorioRegistro.h"
+#include "model/kit/IRepositorioRegistro.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/IRepositorioZirkXML.h"
-#include "store/declaration/DescricaoListaXML.h"
-#include "store/declaration/LocalXML.h"
+#include "store/kit/DescricaoListaXML.h"
+#include "store/kit/LocalXML.h"
 
 #include <memory>
 #include <optional>

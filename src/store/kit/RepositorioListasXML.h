@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/IRepositorioLista.h"
-#include "store/declaration/ListaXML.h"
+#include "model/kit/IRepositorioLista.h"
+#include "store/kit/ListaXML.h"
 
 #include <algorithm>
 #include <map>

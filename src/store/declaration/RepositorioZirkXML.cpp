@@ -1,15 +1,15 @@
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 
 #include "base/files/GravacaoSegura.h"
 #include "base/messages/ArgumentoMensagem.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
-#include "store/core/EsqueletoDeclaracao.h"
 #include "store/core/FabricaDadosDeclaracao.h"
 #include "store/core/FabricaIdDeclaracao.h"
 #include "store/core/ReservaDeclaracao.h"
 #include "store/core/TArqTools.h"
 #include "store/core/TravaDeclaracao.h"
+#include "store/declaration/EsqueletoDeclaracao.h"
 
 #include <cerrno>
 #include <utility>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/text/NumeroTexto.h"
-#include "model/declaration/ItensOrdenados.h"
+#include "model/kit/ItensOrdenados.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/IRepositorioZirkXML.h"
-#include "store/declaration/FabricaColecao.h"
+#include "store/kit/FabricaColecao.h"
 
 #include <functional>
 #include <optional>

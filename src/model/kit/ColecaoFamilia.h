@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/FamiliaLista.h"
+#include "model/kit/FamiliaLista.h"
 
 #include <algorithm>
 #include <type_traits>

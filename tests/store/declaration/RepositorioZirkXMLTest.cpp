@@ -1,4 +1,4 @@
-#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioZirkXML.h"
 #include "base/files/GravacaoSegura.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"

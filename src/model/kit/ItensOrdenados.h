@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/runtime/ListaPossuidora.h"
-#include "model/declaration/ColecaoFamilia.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/ColecaoFamilia.h"
+#include "model/kit/Ordenacao.h"
 
 #include <algorithm>
 #include <memory>

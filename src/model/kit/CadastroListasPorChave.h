@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/common/Pendencia.h"
-#include "model/declaration/CadastroLista.h"
-#include "model/declaration/IRepositorioLista.h"
-#include "model/declaration/IteradorItens.h"
-#include "model/declaration/Ordenacao.h"
+#include "model/kit/CadastroLista.h"
+#include "model/kit/IRepositorioLista.h"
+#include "model/kit/IteradorItens.h"
+#include "model/kit/Ordenacao.h"
 
 #include <concepts>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/common/Excecoes.h"
-#include "model/declaration/FamiliaPadrao.h"
-#include "model/declaration/IteradorItens.h"
+#include "model/kit/FamiliaPadrao.h"
+#include "model/kit/IteradorItens.h"
 
 #include <concepts>
 #include <memory>

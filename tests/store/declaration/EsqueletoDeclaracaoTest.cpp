@@ -1,4 +1,4 @@
-#include "store/core/EsqueletoDeclaracao.h"
+#include "store/declaration/EsqueletoDeclaracao.h"
 #include "common/store/TesteComStore.h"
 #include "store/core/DocumentoXML.h"
 #include "store/rural/FabricaAtividadeRural.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/CadastroLista.h"
+#include "model/kit/CadastroLista.h"
 
 namespace zirk {
 
