@@ -136,9 +136,12 @@ bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
         // holds the keyboard for a while only: the window gives the focus back to the line, and the
         // editing goes on where it was, its digits kept. Whatever stores the sheet meanwhile takes the
         // line's text as it stands.
-        if (!FocoDeOutraJanela(static_cast<QFocusEvent *>(evento)->reason()))
-            Concluir();
-        return false;
+        if (FocoDeOutraJanela(static_cast<QFocusEvent *>(evento)->reason()))
+            return false;
+        Concluir();
+        // A refused value opens its cell again at once (a click elsewhere ended it), the stored text
+        // selected to be typed over: the line's own end of this focus would take that selection away.
+        return m_editando;
     }
     if (evento->type() != QEvent::KeyPress)
         return false;

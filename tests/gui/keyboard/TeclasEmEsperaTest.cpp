@@ -93,7 +93,8 @@ TEST_F(TeclasEmEsperaTest, JanelaEmTrabalhoTomaEscEMnemonicos)
         teclas.Pressionar("Return");
         teclas.Pressionar("Ctrl+B");
         teclas.Pressionar("Escape");
-        QTest::qWait(500);
+        // Until the last Esc has come: a key let through that should have waited comes before it.
+        QTest::qWaitFor([&] { return doCampo.teclas.ends_with("Ctrl Esc"); }, 5000);
     }
     EXPECT_EQ(doCampo.teclas, "Esc Alt Alt+G Ctrl Esc");
 }

@@ -193,8 +193,6 @@ TEST_F(AjudaDasFichasTeclado, GradeDeMesesAtualizaAsPendencias)
     const auto digitar = [&](int coluna, const QString &texto) {
         ficha->SGRendimentos->setFocus();
         ficha->Grade().Selecionar(ficha->Grade().ColunaDoValor(coluna), 1);
-        QLineEdit *linha = ficha->Grade().Editor()->Linha();
-        linha->selectAll();
         teclado::Digitar(texto);
         teclado::Pressionar(Qt::Key_Return);
         QApplication::processEvents();

@@ -11,7 +11,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -53,7 +52,7 @@ protected:
         QApplication::processEvents();
     }
 
-    // The line of the cell of the month (from 1) and value column made current, its text selected;
+    // The line of the cell of the month (from 1) and value column made current, in editing;
     // nullptr when no editing began.
     QLineEdit *Editar(int mes, int coluna)
     {
@@ -61,9 +60,7 @@ protected:
         ficha->Grade().Selecionar(ficha->Grade().ColunaDoValor(coluna), mes);
         if (!ficha->Grade().Editor()->Editando())
             return nullptr;
-        QLineEdit *linha = ficha->Grade().Editor()->Linha();
-        linha->selectAll();
-        return linha;
+        return ficha->Grade().Editor()->Linha();
     }
 
     // The text of the month's row (from 0; 12 is the total) in the value column.
@@ -232,8 +229,7 @@ TEST_F(TfmRendPFTeclado, CliqueGuardaACelulaEARecusadaFica)
     const auto clicar = [&] {
         const QRect outra
             = grade->visualRect(grade->model()->index(6, ficha->Grade().ColunaDoValor(ColunaRendPF)));
-        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, outra.center());
-        QApplication::processEvents();
+        teclado::Clicar(grade->viewport(), outra.center());
     };
     digitarSemSair("250");
     clicar();

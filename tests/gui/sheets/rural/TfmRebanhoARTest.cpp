@@ -8,8 +8,6 @@
 #include "gui/sheets/kit/GradeFicha.h"
 #include "model/rural/CadastroRebanhoAR.h"
 
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace zirk::teste {
@@ -40,7 +38,6 @@ protected:
     void Celula(const QString &texto, int tecla = Qt::Key_Return)
     {
         ASSERT_TRUE(Editor()->hasFocus());
-        Editor()->selectAll();
         teclado::Digitar(texto);
         if (tecla)
             teclado::Pressionar(tecla);
@@ -139,8 +136,7 @@ TEST_F(TfmRebanhoARTeclado, CliqueGuardaACelulaERecusadaFica)
     Linha(1, {"10", "0", "0", "0", "0"});
     const auto clicar = [this] {
         const QRect celula = Grade()->visualRect(Grade()->model()->index(3, 2));
-        QTest::mouseClick(Grade()->viewport(), Qt::LeftButton, {}, celula.center());
-        QApplication::processEvents();
+        teclado::Clicar(Grade()->viewport(), celula.center());
     };
     ficha->Grade().Selecionar(6, 1);
     Grade()->setFocus();

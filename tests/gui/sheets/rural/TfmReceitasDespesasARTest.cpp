@@ -41,7 +41,6 @@ protected:
     void Celula(const QString &texto, int tecla = Qt::Key_Return, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         ASSERT_TRUE(Editor()->hasFocus());
-        Editor()->selectAll();
         teclado::Digitar(texto);
         if (tecla)
             teclado::Pressionar(tecla, mods);
@@ -127,7 +126,6 @@ TEST_F(TfmReceitasDespesasARTeclado, ValorInvalidoNaoPerdeOsOutros)
     EXPECT_EQ(Atual(), std::make_pair(1, 2));
 
     Celula("250", Qt::Key_Tab);
-    Editor()->selectAll();
     teclado::Digitar("123456789012");
     SairDaFicha();
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
