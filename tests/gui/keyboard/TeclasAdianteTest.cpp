@@ -2,6 +2,7 @@
 // runs and go only to the box the window running the work opens as its end, whatever the other boxes say;
 // the window at work takes what its mark lets it take.
 #include "gui/keyboard/TeclasAdiante.h"
+#include "RespostasModais.h"
 #include "Teclado.h"
 #include "TeclasRecebidas.h"
 #include "common/printing/AplicacaoQt.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -113,6 +115,9 @@ TEST_F(TrabalhoComCaixaDoFimTeclado, TrabalhoSemCaixaDoFimNaoEntregaAsTeclas)
     doFim.MostrarInformacao("Outra caixa.");
     Processar();
     caixas->Caixa(1).hide();
+    // The window given the keyboard back, as the program gives it once its box is closed; what is typed
+    // then is the window's.
+    teste::MostrarAtiva(janela);
     teste::teclado::Digitar("x");
     EXPECT_EQ(caixas->Teclas(0), "");
     EXPECT_EQ(caixas->Teclas(1), "");
@@ -145,10 +150,16 @@ TEST_F(TrabalhoComCaixaDoFimTeclado, JanelaEmTrabalhoTomaOQueSuaMarcaDeixa)
         doCampo.teclas.clear();
         TeclasAdiante teclasAdiante(janela, caso.daJanela);
         teclasAdiante.SeguirParaAProximaJanela();
-        DigitarDuranteOTrabalho({QKeySequence(caso.modificadores | caso.tecla)});
+        // A key the window takes is typed on once the window has it, one held once the program holds it.
+        const QKeySequence tecla(caso.modificadores | caso.tecla);
+        teste::teclado::DigitarAdiante(
+            {*caso.naJanela ? teste::teclado::Combinacao(tecla) : teste::teclado::Retida(tecla)},
+            teste::teclado::CaixaAoFim::Falha);
         QDialog proxima(&janela);
         TeclasRecebidas daProxima {proxima};
         teste::MostrarAtiva(proxima);
+        // A held key is sent again once the next window has the keyboard, through the X server.
+        QTest::qWaitFor([&] { return daProxima.teclas == caso.naCaixa; }, 5000);
         Processar();
         EXPECT_EQ(doCampo.teclas, caso.naJanela) << caso.naCaixa;
         EXPECT_EQ(daProxima.teclas, caso.naCaixa) << caso.naJanela;
