@@ -44,6 +44,14 @@ QWidget *JanelaQueVoltaAtiva()
     return nullptr;
 }
 
+// Whether a window is ready for a person: it holds the display's keyboard and the program has heard so
+// (the display's keyboard focus comes a moment before the program hears of it and gives the window's
+// focus widget its focus; until then a control's focus moved by a call sends no focus event).
+bool Pronta(QWidget &janela)
+{
+    return SemGerenciadorDeJanelas() || (TemOTeclado(janela) && janela.isActiveWindow());
+}
+
 } // namespace
 
 RespostasModais::RespostasModais()
@@ -75,9 +83,8 @@ void RespostasModais::Verificar()
         return;
     }
     // A window manager activates a modal window a moment after it shows; until then it has no focus to
-    // take the keys of an answer.
-    const bool ativa = SemGerenciadorDeJanelas() || TemOTeclado(*janela);
-    if (ativa && !m_fila.empty() && m_fila.front().serve(janela)) {
+    // take the keys of an answer, nor a focus widget to look at.
+    if (Pronta(*janela) && !m_fila.empty() && m_fila.front().serve(janela)) {
         // The answer leaves the queue before it runs: it may open another dialog and wait there for
         // the next answer.
         auto acao = m_fila.front().acao;
@@ -121,11 +128,9 @@ void MostrarAtiva(QWidget &janela)
     if (SemGerenciadorDeJanelas())
         QApplication::setActiveWindow(&janela);
     else
-        // Qt counts the window active while a window it owns (the calculator) has the keyboard, and the
-        // display's keyboard focus comes a moment before Qt hears of it (and gives the focus widget its
-        // focus): what is waited for is both, the window ready for the keys pressed now.
-        EXPECT_TRUE(
-            QTest::qWaitFor([&janela] { return TemOTeclado(janela) && janela.isActiveWindow(); }, AtivacaoMs))
+        // Qt counts the window active while a window it owns (the calculator) has the keyboard: what is
+        // waited for is both, the window ready for the keys pressed now.
+        EXPECT_TRUE(QTest::qWaitFor([&janela] { return Pronta(janela); }, AtivacaoMs))
             << "o gerenciador não ativou a janela";
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
