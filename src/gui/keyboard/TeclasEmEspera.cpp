@@ -30,14 +30,20 @@ bool Reenviada(const xcb_key_press_event_t &tecla)
     return (tecla.response_type & 0x80) != 0 && tecla.pad0 == MarcaDeReenvio;
 }
 
-// A visible window of the program, by the X server's name for it.
-const QWindow *JanelaVisivel(xcb_window_t id)
+// A window of the program, by the X server's name for it.
+const QWindow *JanelaDoPrograma(xcb_window_t id)
 {
     const QWindowList janelas = QGuiApplication::allWindows();
     const auto janela = std::find_if(janelas.begin(), janelas.end(), [id](const QWindow *candidata) {
-        return candidata->handle() && candidata->winId() == id && candidata->isVisible();
+        return candidata->handle() && candidata->winId() == id;
     });
     return janela == janelas.end() ? nullptr : *janela;
+}
+
+const QWindow *JanelaVisivel(xcb_window_t id)
+{
+    const QWindow *janela = JanelaDoPrograma(id);
+    return janela && janela->isVisible() ? janela : nullptr;
 }
 
 using Caixa = MarcaDeJanela::Caixa;
@@ -124,7 +130,7 @@ bool TeclasEmEspera::nativeEventFilter(const QByteArray &tipo, void *mensagem, q
     case XCB_CLIENT_MESSAGE: {
         Tecla pedido;
         std::memcpy(pedido.data(), mensagem, pedido.size());
-        return PedidoDeFechar(pedido);
+        return AtivacaoDeJanelaOculta(pedido) || PedidoDeFechar(pedido);
     }
     default:
         return false;
@@ -173,7 +179,25 @@ bool TeclasEmEspera::PedidoDeFechar(const Tecla &mensagem)
 
 bool TeclasEmEspera::EhPedidoDeFechar(const Tecla &mensagem)
 {
-    if (!m_protocolos) {
+    xcb_client_message_event_t evento;
+    std::memcpy(&evento, mensagem.data(), sizeof evento);
+    return evento.format == 32 && evento.type == Atomos().protocolos
+        && evento.data.data32[0] == Atomos().fechar;
+}
+
+bool TeclasEmEspera::AtivacaoDeJanelaOculta(const Tecla &mensagem)
+{
+    xcb_client_message_event_t evento;
+    std::memcpy(&evento, mensagem.data(), sizeof evento);
+    if (evento.type != Atomos().ativar || Atomos().ativar == XCB_ATOM_NONE)
+        return false;
+    const QWindow *janela = JanelaDoPrograma(evento.window);
+    return janela && !janela->isVisible();
+}
+
+const TeclasEmEspera::AtomosX &TeclasEmEspera::Atomos()
+{
+    if (!m_atomos) {
         auto atomo = [this](const char *nome) {
             xcb_intern_atom_reply_t *resposta = xcb_intern_atom_reply(
                 &m_conexao, xcb_intern_atom(&m_conexao, true, static_cast<uint16_t>(std::strlen(nome)), nome),
@@ -182,12 +206,9 @@ bool TeclasEmEspera::EhPedidoDeFechar(const Tecla &mensagem)
             free(resposta);
             return lido;
         };
-        m_protocolos = std::make_pair(atomo("WM_PROTOCOLS"), atomo("WM_DELETE_WINDOW"));
+        m_atomos = AtomosX {atomo("WM_PROTOCOLS"), atomo("WM_DELETE_WINDOW"), atomo("_NET_ACTIVE_WINDOW")};
     }
-    xcb_client_message_event_t evento;
-    std::memcpy(&evento, mensagem.data(), sizeof evento);
-    return evento.format == 32 && evento.type == m_protocolos->first
-        && evento.data.data32[0] == m_protocolos->second;
+    return *m_atomos;
 }
 
 bool TeclasEmEspera::DoTrabalho(const Tecla &tecla)
@@ -258,6 +279,7 @@ void TeclasEmEspera::Liberar()
     // The first keystroke that waits: the keys pressed until one is let go (the modifiers held and
     // the key), and the keys let go right after.
     m_devolvidas = 0;
+    const std::uint32_t destino = JanelaComOTeclado();
     std::set<unsigned char> pressionadas;
     bool soltou = false;
     while (!m_retidas.empty()) {
@@ -269,7 +291,7 @@ void TeclasEmEspera::Liberar()
             pressionadas.insert(tecla[1]);
         else
             soltou = soltou || pressionadas.count(tecla[1]) || pressionadas.empty();
-        Enviar(tecla);
+        Enviar(tecla, destino);
         m_retidas.pop_front();
     }
     xcb_flush(&m_conexao);
@@ -279,15 +301,30 @@ void TeclasEmEspera::Liberar()
     m_despertador.start(LimiteDoEnvioMs);
 }
 
-// To the window that has the keyboard now, as the server itself would have sent the key had it been
-// typed now; with no such window, to the one it was typed in, when that one is still there.
-void TeclasEmEspera::Enviar(const Tecla &tecla)
+// The window of the program that holds the display's keyboard now, as the server tells it: where the
+// server itself would send a key typed now. The program's own idea of its focused window may lag behind
+// the server, and name a window already hidden (a box that had the keyboard and closed). With none of the
+// program's windows holding it (the window manager between two windows), the program's focused window,
+// when on the screen; else none.
+std::uint32_t TeclasEmEspera::JanelaComOTeclado()
+{
+    auto *resposta = xcb_get_input_focus_reply(&m_conexao, xcb_get_input_focus(&m_conexao), nullptr);
+    const std::uint32_t doServidor = resposta ? resposta->focus : XCB_NONE;
+    free(resposta);
+    if (JanelaVisivel(doServidor))
+        return doServidor;
+    const QWindow *foco = QGuiApplication::focusWindow();
+    return foco && foco->handle() && foco->isVisible() ? static_cast<std::uint32_t>(foco->winId()) : XCB_NONE;
+}
+
+// To `destino`, as the server itself would have sent the key had it been typed now; with none, to the
+// window it was typed in, when that one is still there.
+void TeclasEmEspera::Enviar(const Tecla &tecla, std::uint32_t destino)
 {
     xcb_key_press_event_t evento;
     std::memcpy(&evento, tecla.data(), sizeof evento);
-    const QWindow *foco = QGuiApplication::focusWindow();
-    if (foco && foco->handle())
-        evento.event = static_cast<xcb_window_t>(foco->winId());
+    if (destino != XCB_NONE)
+        evento.event = destino;
     else if (!JanelaVisivel(evento.event))
         return;
     evento.pad0 = MarcaDeReenvio;

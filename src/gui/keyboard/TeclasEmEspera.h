@@ -10,7 +10,6 @@
 #include <deque>
 #include <optional>
 #include <set>
-#include <utility>
 
 class QWindow;
 struct xcb_connection_t;
@@ -86,6 +85,11 @@ private:
     // waits behind keys.
     bool PedidoDeFechar(const Tecla &mensagem);
     bool EhPedidoDeFechar(const Tecla &mensagem);
+    // A window's request to the window manager to be activated (_NET_ACTIVE_WINDOW), which Qt reads back
+    // and takes as the window's activation, for a window hidden since it asked (a box shown and closed
+    // before the window manager acted): Qt would count the hidden window focused, and hand it the keys
+    // typed into the window that holds the keyboard, which the server does not tell it of again. Dropped.
+    bool AtivacaoDeJanelaOculta(const Tecla &mensagem);
     // Whether a key that nothing else keeps waits for the end of a work: typed into the window at work
     // (neither Esc nor a mnemonic), or into a box the work came to before it could be read.
     bool DoTrabalho(const Tecla &tecla);
@@ -96,7 +100,8 @@ private:
     void EntregarDoTrabalho();
     // Each time an event loop passes: the program has done with the key it read last.
     void Liberar();
-    void Enviar(const Tecla &tecla);
+    std::uint32_t JanelaComOTeclado();
+    void Enviar(const Tecla &tecla, std::uint32_t destino);
 
     xcb_connection_t &m_conexao;
     std::deque<Tecla> m_retidas;
@@ -124,8 +129,15 @@ private:
     std::optional<std::set<std::uint8_t>> m_teclasDaJanela;
     // The window manager's request to close, held until the keys typed before it have reached the program.
     std::optional<Tecla> m_pedidoDeFechar;
-    // The atoms of that request, asked of the server when first needed.
-    std::optional<std::pair<std::uint32_t, std::uint32_t>> m_protocolos;
+    // The atoms of the window manager's messages, asked of the server when first needed.
+    struct AtomosX
+    {
+        std::uint32_t protocolos;
+        std::uint32_t fechar;
+        std::uint32_t ativar;
+    };
+    const AtomosX &Atomos();
+    std::optional<AtomosX> m_atomos;
 };
 
 } // namespace zirk

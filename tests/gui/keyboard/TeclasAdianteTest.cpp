@@ -67,6 +67,17 @@ protected:
         teste::teclado::DigitarAdiante(toques, teste::teclado::CaixaAoFim::Falha);
     }
 
+    // A box goes once it has been seen: once the window manager has given it the keyboard. One that
+    // went before would leave the program's idea of the active window behind it (on that box, hidden),
+    // and the window under it never given the keyboard back.
+    void Fechar(std::size_t numero)
+    {
+        QMessageBox &caixa = caixas->Caixa(numero);
+        EXPECT_TRUE(QTest::qWaitFor([&caixa] { return teste::TemOTeclado(caixa); }, 5000))
+            << "the box never got the keyboard";
+        caixa.hide();
+    }
+
     static void Processar()
     {
         for (int vez = 0; vez < 3; ++vez)
@@ -89,7 +100,7 @@ TEST_F(TrabalhoComCaixaDoFimTeclado, SoACaixaDoFimTomaAsTeclasDoTrabalho)
     DigitarDuranteOTrabalho({QKeySequence(Qt::Key_A), QKeySequence(Qt::Key_B)});
     mensagens.MostrarInformacao(GravacaoCopia::Concluida);
     Processar();
-    caixas->Caixa(0).hide();
+    Fechar(0);
     teclasAdiante.CaixasDoFim(mensagens).MostrarInformacao(GravacaoCopia::Concluida);
     Processar();
     teste::teclado::Pressionar(Qt::Key_C);
@@ -110,11 +121,11 @@ TEST_F(TrabalhoComCaixaDoFimTeclado, TrabalhoSemCaixaDoFimNaoEntregaAsTeclas)
     DigitarDuranteOTrabalho({QKeySequence(Qt::Key_A), QKeySequence(Qt::Key_B)});
     mensagens.MostrarErro("Erro gravando a cópia.");
     Processar();
-    caixas->Caixa(0).hide();
+    Fechar(0);
     teclasAdiante.reset();
     doFim.MostrarInformacao("Outra caixa.");
     Processar();
-    caixas->Caixa(1).hide();
+    Fechar(1);
     // The window given the keyboard back, as the program gives it once its box is closed; what is typed
     // then is the window's.
     teste::MostrarAtiva(janela);
@@ -148,6 +159,8 @@ TEST_F(TrabalhoComCaixaDoFimTeclado, JanelaEmTrabalhoTomaOQueSuaMarcaDeixa)
     };
     for (const Caso &caso : casos) {
         doCampo.teclas.clear();
+        // The window has the keyboard back once the case before's window went, before a key is typed.
+        teste::MostrarAtiva(janela);
         TeclasAdiante teclasAdiante(janela, caso.daJanela);
         teclasAdiante.SeguirParaAProximaJanela();
         // A key the window takes is typed on once the window has it, one held once the program holds it.

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <cstring>
+
 namespace zirk {
 namespace {
 
@@ -97,6 +101,44 @@ TEST_F(TeclasEmEsperaTest, JanelaEmTrabalhoTomaEscEMnemonicos)
         QTest::qWaitFor([&] { return doCampo.teclas.ends_with("Ctrl Esc"); }, 5000);
     }
     EXPECT_EQ(doCampo.teclas, "Esc Alt Alt+G Ctrl Esc");
+}
+
+// Asks the window manager to activate the window, as Qt asks it for a window it shows: the message goes to
+// the root window, and comes back to the program too.
+void PedirAtivacao(QWidget &janela)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *conexao = x11->connection();
+    const char nome[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t *atomo = xcb_intern_atom_reply(
+        conexao, xcb_intern_atom(conexao, false, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr);
+    ASSERT_NE(atomo, nullptr);
+    xcb_client_message_event_t pedido {};
+    pedido.response_type = XCB_CLIENT_MESSAGE;
+    pedido.format = 32;
+    pedido.window = static_cast<xcb_window_t>(janela.winId());
+    pedido.type = atomo->atom;
+    pedido.data.data32[0] = 1;
+    free(atomo);
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(conexao)).data->root;
+    xcb_send_event(conexao, false, raiz,
+                   XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&pedido));
+    xcb_flush(conexao);
+}
+
+// A box shown and closed before the window manager acted on its request to be activated: the request,
+// coming back to the program once the box is gone, leaves the keyboard where it is, and the keys typed
+// then reach the window that holds it, not the hidden box.
+TEST_F(TeclasEmEsperaTest, PedidoDeAtivacaoDeCaixaJaFechadaNaoTomaAsTeclas)
+{
+    TeclasRecebidas daCaixa {*janela.caixa};
+    PedirAtivacao(*janela.caixa);
+    teclas.Digitar("x");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return janela.campo->text() == "x"; }, 5000))
+        << "the window's field holds '" << janela.campo->text().toStdString() << "'";
+    EXPECT_EQ(daCaixa.teclas, "");
+    EXPECT_NE(QGuiApplication::focusWindow(), janela.caixa->windowHandle());
 }
 
 } // namespace
