@@ -7,21 +7,11 @@
 
 #include <QCoreApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTreeWidgetItemIterator>
 
 #include <sstream>
 
 namespace zirk::teste {
-
-void Clicar(QWidget *controle, QPointF ponto)
-{
-    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent evento(tipo, ponto, controle->mapToGlobal(ponto), Qt::LeftButton,
-                           tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(controle, &evento);
-    }
-}
 
 AmbienteJanela::AmbienteJanela()
 {

@@ -21,9 +21,6 @@
 
 namespace zirk::teste {
 
-// A click of the left button near the top left of a control, as the mouse gives it.
-void Clicar(QWidget *controle, QPointF ponto = QPointF(5, 5));
-
 // The declarations of AmbienteOperacoes, whose facade the main window is handed, and a settings
 // file of its own with the log on (the accessibility preference, the pending-issue panel and the
 // exception flag as the test asks) that names their data folder; the accessibility texts are read

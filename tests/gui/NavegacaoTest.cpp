@@ -1,4 +1,5 @@
 #include "AmbienteJanela.h"
+#include "Teclado.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -227,15 +228,21 @@ TEST_F(NavegacaoTest, EntrarNaArvoreRegistraONoSelecionado)
 
 // A press of the mouse on the arrow of "previous" or "next" drops their list down; a press on the rest of
 // the button lists nothing.
-TEST_F(NavegacaoTest, PressaoNaSetaMostraALista)
+// The buttons pressed with the mouse on the X server.
+class NavegacaoTeclado : public NavegacaoTest
 {
+};
+
+TEST_F(NavegacaoTeclado, PressaoNaSetaMostraALista)
+{
+    MostrarAtiva(*janela);
     janela->TreeViewChange(NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
     QMenu *lista = janela->Barras().menuNavegacao;
     for (QAction *botao : {janela->Barras().tbAnterior, janela->Barras().tbProximo}) {
         QWidget *controle = janela->Barras().tbNavegacao->widgetForAction(botao);
-        Clicar(controle, QPointF(14, 25));
+        teclado::Clicar(controle, QPoint(14, 25));
         EXPECT_FALSE(lista->isVisible()) << botao->objectName().toStdString();
-        Clicar(controle, QPointF(20, 20));
+        teclado::Clicar(controle, QPoint(20, 20));
         EXPECT_TRUE(lista->isVisible()) << botao->objectName().toStdString();
         lista->close();
     }

@@ -209,7 +209,7 @@ TEST_F(TfrmCalculadoraTest, TransporteParaCelulaDaGrade)
     // column 1.
     const QPoint fevereiro = grade->visualRect(grade->model()->index(2, 1)).center();
     ArrastarPara(calculadora, grade->viewport(), fevereiro, &aceito);
-    Clicar(calculadora->LlDisplay);
+    QTest::mousePress(calculadora->LlDisplay, Qt::LeftButton);
     EXPECT_TRUE(aceito);
     EXPECT_EQ(std::make_pair(grade->Col(), grade->Row()), std::make_pair(1, 2));
     EXPECT_EQ(grade->Cells(1, 2), "2.500,00");
@@ -217,7 +217,7 @@ TEST_F(TfrmCalculadoraTest, TransporteParaCelulaDaGrade)
 
     const QPoint total = grade->visualRect(grade->model()->index(13, 1)).center();
     ArrastarPara(calculadora, grade->viewport(), total, &aceito);
-    Clicar(calculadora->PaDisplay);
+    QTest::mousePress(calculadora->PaDisplay, Qt::LeftButton);
     EXPECT_FALSE(aceito);
     EXPECT_TRUE(mensagens->pedidos.empty());
     SairDaFicha();
@@ -273,10 +273,10 @@ TEST_F(TfrmCalculadoraTest, TransporteParaAsGradesDasFichas)
         };
         bool aceito = false;
         ArrastarPara(calculadora, grade->viewport(), centro(caso.calculada), &aceito);
-        Clicar(calculadora->LlDisplay);
+        QTest::mousePress(calculadora->LlDisplay, Qt::LeftButton);
         EXPECT_FALSE(aceito) << "a computed cell";
         ArrastarPara(calculadora, grade->viewport(), centro(caso.celula), &aceito);
-        Clicar(calculadora->LlDisplay);
+        QTest::mousePress(calculadora->LlDisplay, Qt::LeftButton);
         EXPECT_TRUE(aceito);
         EXPECT_EQ(std::make_pair(grade->Col(), grade->Row()),
                   std::make_pair(caso.celula.x(), caso.celula.y()));

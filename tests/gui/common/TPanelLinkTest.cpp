@@ -1,6 +1,8 @@
 #include "gui/common/TPanelLink.h"
 
 #include "AmbienteJanela.h"
+#include "Teclado.h"
+
 #include <QCoreApplication>
 #include <QEnterEvent>
 
@@ -107,9 +109,11 @@ TEST_F(TPanelLinkTeclado, SoUmaLinhaDePendenciaResponde)
         EXPECT_FALSE(linha->SobOMouse());
     }
 
-    Clicar(painel.Linhas()[0]);
+    // Clicked on the screen, as a person clicks a line.
+    MostrarAtiva(painel);
+    teclado::Clicar(painel.Linhas()[0]);
     EXPECT_TRUE(clicadas.empty()) << "a title line";
-    Clicar(painel.Linhas()[1]);
+    teclado::Clicar(painel.Linhas()[1]);
     ASSERT_EQ(clicadas.size(), 1u);
     EXPECT_EQ(clicadas[0], painel.Linhas()[1]);
 }

@@ -118,7 +118,7 @@ TEST_F(TXStringGridTeclado, MudancaDeLinhaTrazAntesEDepois)
     Em(1, 3);
     grade.SetRow(4); // a plain move announces nothing
     EXPECT_TRUE(mudancas.empty());
-    Clicar(grade.viewport(), grade.visualRect(grade.model()->index(2, 0)).center());
+    teclado::Clicar(grade.viewport(), grade.visualRect(grade.model()->index(2, 0)).center());
     EXPECT_EQ(mudancas, (std::vector<Mudanca> {{1, 4, 0, 2}}));
 }
 
@@ -212,7 +212,7 @@ TEST_F(TXStringGridTeclado, EditorDaColunaSobreACelula)
     EXPECT_EQ(editadas, (std::vector<std::pair<int, int>> {{1, 3}}));
     EXPECT_EQ(grade.indexWidget(grade.model()->index(3, 1)), nullptr); // no editor of the grid's own
 
-    Clicar(grade.viewport(), grade.visualRect(grade.model()->index(4, 0)).center());
+    teclado::Clicar(grade.viewport(), grade.visualRect(grade.model()->index(4, 0)).center());
     EXPECT_EQ(editor.chamadas, (std::vector<std::string> {"inicio", "fim"}));
     EXPECT_EQ(grade.EditorAtivo(), nullptr);
 

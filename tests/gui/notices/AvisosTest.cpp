@@ -251,8 +251,8 @@ TEST_F(AvisosTeclado, AberturaMostradaComAPreferenciaEFechadaDeCadaJeito)
         {"tempo", [](TfmAvisoTeste &aviso) { aviso.Timer1()->start(0); }, false},
         {"Esc", [](TfmAvisoTeste &) { teclado::Esc(); }, false},
         {"Enter", [](TfmAvisoTeste &) { teclado::Enter(); }, false},
-        {"Fechar Animação", [](TfmAvisoTeste &aviso) { Clicar(aviso.paFechar()); }, false},
-        {"novidades", [](TfmAvisoTeste &aviso) { Clicar(aviso.panLinkNovidades()); }, true},
+        {"Fechar Animação", [](TfmAvisoTeste &aviso) { teclado::Clicar(aviso.paFechar()); }, false},
+        {"novidades", [](TfmAvisoTeste &aviso) { teclado::Clicar(aviso.panLinkNovidades()); }, true},
     };
     configuracao.SetMostraAnimacaoAbertura(true);
     for (const Caso &caso : casos) {

@@ -1,4 +1,5 @@
 #include "AmbienteJanela.h"
+#include "Teclado.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
@@ -55,7 +56,12 @@ protected:
     }
 };
 
-TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
+// The path clicks an issue's line on the X server.
+class CaminhoDaDeclaracaoTeclado : public CaminhoDaDeclaracaoTest
+{
+};
+
+TEST_F(CaminhoDaDeclaracaoTeclado, NovaVerificadaFechadaAbertaEExcluida)
 {
     janela = std::make_unique<TFMPrincipal>(Servicos());
     MostrarAtiva(*janela);
@@ -92,7 +98,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
     EXPECT_EQ(pendencias->Lista()->Linhas()[0]->Texto().toStdString(), Identificacao);
     TLabelLink *cep = pendencias->Lista()->Linhas()[8];
     ASSERT_EQ(cep->GetPendencia()->Campo, "CEP");
-    Clicar(cep);
+    teclado::Clicar(cep);
     EXPECT_EQ(Selecionado(), Identificacao);
     pendencias->BitBtnOKClick();
     EXPECT_FALSE(pendencias->isVisible());

@@ -1,5 +1,6 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
+#include "Teclado.h"
 #include "common/model/ContribuinteEmOrdem.h"
 #include "gui/pending/FmPendenciaU.h"
 #include "model/declaration/CadastroContribuintes.h"
@@ -9,6 +10,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,7 +100,12 @@ TEST_F(TfmPendenciaTest, DeclaracaoEmOrdemSemPendencias)
 }
 
 // The window stays open while an issue takes the main window to its sheet; a heading does nothing.
-TEST_F(TfmPendenciaTest, CliqueNaPendenciaMostraSuaFicha)
+// The issues' lines clicked on the X server.
+class TfmPendenciaTeclado : public TfmPendenciaTest
+{
+};
+
+TEST_F(TfmPendenciaTeclado, CliqueNaPendenciaMostraSuaFicha)
 {
     AbrirGravada();
     janela->IrParaFicha("Bens e Direitos");
@@ -105,10 +113,10 @@ TEST_F(TfmPendenciaTest, CliqueNaPendenciaMostraSuaFicha)
     TfmPendencia *janelaPendencias = janela->Pendencias().JanelaAtual();
     ASSERT_TRUE(janelaPendencias->isVisible());
 
-    Clicar(janelaPendencias->Lista()->Linhas()[0]);
+    teclado::Clicar(janelaPendencias->Lista()->Linhas()[0]);
     EXPECT_EQ(Selecionado(), "Bens e Direitos") << "a heading";
 
-    Clicar(LinhaDoCampo(janelaPendencias->Lista(), "CEP"));
+    teclado::Clicar(LinhaDoCampo(janelaPendencias->Lista(), "CEP"));
     EXPECT_EQ(Selecionado(), Identificacao);
     EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), Identificacao);
     EXPECT_TRUE(janelaPendencias->isVisible());
@@ -116,14 +124,14 @@ TEST_F(TfmPendenciaTest, CliqueNaPendenciaMostraSuaFicha)
 }
 
 // A sheet that does not know the issue's field says so through the window's handler.
-TEST_F(TfmPendenciaTest, CampoQueAFichaNaoTrataChegaAoTratador)
+TEST_F(TfmPendenciaTeclado, CampoQueAFichaNaoTrataChegaAoTratador)
 {
     FichaRegistrada contribuinte(*catalogo, ClasseFicha::TFMContribuinte);
     Iniciar(false, true);
     AbrirGravada();
     janela->Pendencias().VerificarPendencias(id);
     janela->Pendencias().MostrarPendencias(id, janela.get(), false);
-    Clicar(LinhaDoCampo(janela->Pendencias().JanelaAtual()->Lista(), "CEP"));
+    teclado::Clicar(LinhaDoCampo(janela->Pendencias().JanelaAtual()->Lista(), "CEP"));
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto,
               "Mensagem de exceção não tratada :\r--> O campo pendente especificado não foi tratado pela "
@@ -146,7 +154,7 @@ TEST_F(TfmPendenciaTest, ComPendenciaAbertaAListaFicaNoPainel)
     EXPECT_EQ(primeira->Linhas().size(), 12u);
     EXPECT_EQ(primeira->parentWidget()->objectName(), "paPendencias");
 
-    Clicar(LinhaDoCampo(primeira, "UF"));
+    QTest::mouseClick(LinhaDoCampo(primeira, "UF"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(Selecionado(), Identificacao);
 
     janela->tbtPendenciasClick();

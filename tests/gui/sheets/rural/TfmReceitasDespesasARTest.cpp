@@ -144,15 +144,15 @@ TEST_F(TfmReceitasDespesasARTeclado, CliqueGravaACelulaDeixada)
     Abrir();
     Celula("42", 0);
     auto centro = [this](int coluna, int linha) {
-        return QPointF(Grade()->visualRect(Grade()->model()->index(linha, coluna)).center());
+        return Grade()->visualRect(Grade()->model()->index(linha, coluna)).center();
     };
-    Clicar(Grade()->viewport(), centro(2, 5));
+    teclado::Clicar(Grade()->viewport(), centro(2, 5));
     QApplication::processEvents();
     EXPECT_EQ(Grade()->Cells(1, 1).toStdString(), "42,00");
     EXPECT_EQ(Grade()->Cells(1, 13).toStdString(), "42,00");
     EXPECT_EQ(Atual(), std::make_pair(2, 5));
-    Clicar(Grade()->viewport(), centro(0, 7));
-    Clicar(Grade()->viewport(), centro(1, 13));
+    teclado::Clicar(Grade()->viewport(), centro(0, 7));
+    teclado::Clicar(Grade()->viewport(), centro(1, 13));
     EXPECT_EQ(Atual(), std::make_pair(2, 5));
     SairDaFicha();
     EXPECT_EQ(NoDisco(Meses)[0].at("ReceitaBrutaMensal"), "42");
