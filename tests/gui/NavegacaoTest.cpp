@@ -226,13 +226,13 @@ TEST_F(NavegacaoTest, EntrarNaArvoreRegistraONoSelecionado)
     EXPECT_EQ(LinhasDoLog().back(), "OnEnter do tree-view - Item selecionado: Dependentes");
 }
 
-// A press of the mouse on the arrow of "previous" or "next" drops their list down; a press on the rest of
-// the button lists nothing.
 // The buttons pressed with the mouse on the X server.
 class NavegacaoTeclado : public NavegacaoTest
 {
 };
 
+// A press of the mouse on the arrow of "previous" or "next" drops their list down; a press on the rest of
+// the button lists nothing.
 TEST_F(NavegacaoTeclado, PressaoNaSetaMostraALista)
 {
     MostrarAtiva(*janela);

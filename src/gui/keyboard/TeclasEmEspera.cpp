@@ -189,7 +189,8 @@ bool TeclasEmEspera::AtivacaoDeJanelaOculta(const Tecla &mensagem)
 {
     xcb_client_message_event_t evento;
     std::memcpy(&evento, mensagem.data(), sizeof evento);
-    if (evento.type != Atomos().ativar || Atomos().ativar == XCB_ATOM_NONE)
+    const std::uint32_t ativar = Atomos().ativar;
+    if (ativar == XCB_ATOM_NONE || evento.type != ativar)
         return false;
     const QWindow *janela = JanelaDoPrograma(evento.window);
     return janela && !janela->isVisible();

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
-
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,12 +98,12 @@ TEST_F(TfmPendenciaTest, DeclaracaoEmOrdemSemPendencias)
     EXPECT_EQ(lista->Linhas()[2]->y(), TPanelLink::TopoInicial) << "the empty lines take no height";
 }
 
-// The window stays open while an issue takes the main window to its sheet; a heading does nothing.
 // The issues' lines clicked on the X server.
 class TfmPendenciaTeclado : public TfmPendenciaTest
 {
 };
 
+// The window stays open while an issue takes the main window to its sheet; a heading does nothing.
 TEST_F(TfmPendenciaTeclado, CliqueNaPendenciaMostraSuaFicha)
 {
     AbrirGravada();
