@@ -9,8 +9,8 @@
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/EntregaDeclaracao.h"
-#include "textformat/HashAdaptor.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
 
 #include <benchmark/benchmark.h>
 

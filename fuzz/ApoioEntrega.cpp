@@ -8,11 +8,11 @@
 #include "model/common/Formatador.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/delivery/GeradorTXT.h"
-#include "textformat/ArquivosEntrega.h"
-#include "textformat/DocumentoAjusteTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/HashAdaptor.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <plixor32.h>
 

@@ -11,7 +11,7 @@
 #include "base/messages/TMsgErro.h"
 #include "base/settings/TIni.h"
 #include "operations/imports/ImportaExercicioAnterior.h"
-#include "textformat/DocumentoTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <map>
 #include <memory>

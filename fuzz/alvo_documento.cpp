@@ -16,13 +16,13 @@
 #include "facade/FachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
-#include "textformat/DocumentoAjusteTXT.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/HashAdaptor.h"
-#include "textformat/LayoutsZirk.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/LayoutsZirk.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 using namespace zirk;
 

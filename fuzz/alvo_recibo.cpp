@@ -14,7 +14,7 @@
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/TfrImpressaoDarfMultaRB.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
-#include "textformat/DocumentoTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 using namespace zirk;
 

@@ -11,10 +11,10 @@
 #include "base/messages/TMsgErro.h"
 #include "base/settings/TIni.h"
 #include "model/declaration/CadastroDeclaracoes.h"
-#include "operations/declarations/RecuperarCopia.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
-#include "textformat/DocumentoTXT.h"
+#include "operations/imports/RecuperarCopia.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <filesystem>
 #include <map>

@@ -2,11 +2,11 @@
 
 #include "base/settings/ArquivoIni.h"
 #include "base/text/Texto.h"
-#include "textformat/ArquivosEntrega.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/HashAdaptor.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/ArquivosEntrega.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <plixor32.h>
 

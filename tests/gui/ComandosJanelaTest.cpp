@@ -11,7 +11,7 @@
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "operations/ArquivoAnoAnterior.h"
 #include "operations/declarations/Conversao.h"
-#include "operations/declarations/RecuperarCopia.h"
+#include "operations/imports/RecuperarCopia.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "textformat/DocumentoAjusteTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include <string>
 #include <utility>

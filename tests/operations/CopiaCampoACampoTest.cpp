@@ -5,7 +5,7 @@
 // where, is the line of each registry of the program's set (common/store/PartesGuardadas.h): the
 // fixture must fill each one, and each comes back or its line says why the file does not carry it.
 
-#include "operations/declarations/RecuperarCopia.h"
+#include "operations/imports/RecuperarCopia.h"
 
 #include "DeclaracaoCheia.h"
 #include "common/base/ApresentadorGravador.h"
@@ -18,8 +18,8 @@
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/GeradorTXT.h"
-#include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

@@ -7,9 +7,9 @@
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/RendPJ.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/HashAdaptor.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <plixor32.h>
 

@@ -10,9 +10,9 @@
 #include "facade/TesteComFachada.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/delivery/TransmissorTXT.h"
-#include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <algorithm>
 #include <chrono>

@@ -14,8 +14,8 @@
 #include "model/declaration/Contribuinte.h"
 #include "model/kit/Ordenacao.h"
 #include "operations/delivery/GeradorTXT.h"
-#include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "operations/declarations/RecuperarCopia.h"
+#include "operations/imports/RecuperarCopia.h"
 
 #include "DeclaracaoParaEntrega.h"
 #include "FalhasDeDisco.h"
@@ -32,9 +32,9 @@
 #include "model/variableincome/RendaVariavel.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/TransmissorTXT.h"
-#include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <algorithm>
 #include <filesystem>

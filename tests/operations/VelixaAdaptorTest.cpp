@@ -7,9 +7,9 @@
 #include "facade/TesteComFachada.h"
 #include "model/common/Excecoes.h"
 #include "operations/delivery/GeradorTXT.h"
-#include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "common/base/DiscoSimulado.h"

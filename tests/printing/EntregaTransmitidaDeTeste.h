@@ -13,10 +13,10 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/RendPJ.h"
 #include "operations/delivery/EntregaDeclaracao.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/HashAdaptor.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <gtest/gtest.h>
 #include <plixor32.h>

@@ -1,4 +1,4 @@
-#include "printing/SrVisible.h"
+#include "printing/common/SrVisible.h"
 #include "common/store/PartesGuardadas.h"
 #include "printing/declaration/ParteDaDeclaracao.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"

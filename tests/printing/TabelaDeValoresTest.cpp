@@ -1,4 +1,4 @@
-#include "printing/LinhaDeValor.h"
+#include "printing/common/LinhaDeValor.h"
 
 #include "common/printing/TextosDaBanda.h"
 #include "printing/declaration/QuadroDeValores.h"

@@ -1,6 +1,6 @@
 #include "common/printing/TextosDaBanda.h"
-#include "printing/ColunaDaLista.h"
-#include "printing/LinhaDeValor.h"
+#include "printing/common/ColunaDaLista.h"
+#include "printing/common/LinhaDeValor.h"
 #include "printing/declaration/GradeDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"

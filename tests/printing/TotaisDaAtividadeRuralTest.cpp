@@ -5,7 +5,7 @@
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
-#include "printing/TabelasDaAtividadeRural.h"
+#include "printing/common/TabelasDaAtividadeRural.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The header a document reads is the first line of the header's code, wherever it stands.
-#include "textformat/DocumentoAjusteTXT.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
 
 #include "common/FalhaEsperada.h"
 #include "model/common/Excecoes.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/LayoutsZirk.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/LayoutsZirk.h"
 
 #include <gtest/gtest.h>
 

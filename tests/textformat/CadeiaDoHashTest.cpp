@@ -1,9 +1,9 @@
 // The hash's chain continued as the delivery file's lines are made, from each line's own control
 // number, against the chain read over the finished lines.
-#include "textformat/AvancoTabelado.h"
-#include "textformat/DocumentoAjusteTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/HashAdaptor.h"
+#include "textformat/checksum/AvancoTabelado.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include <gtest/gtest.h>
 

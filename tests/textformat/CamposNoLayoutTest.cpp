@@ -2,7 +2,7 @@
 // compiled layout are never taken for another's, an entry whose field a layout lacks fails when it is
 // used, as the lookup by name does, and the entries only written are never read.
 
-#include "textformat/CamposNoLayout.h"
+#include "textformat/kit/CamposNoLayout.h"
 
 #include "RegistroDeTeste.h"
 

@@ -2,9 +2,9 @@
 // whatever the item holds: a field written under a condition, or one whose refusal the table
 // swallows, goes back to its layout's value.
 
-#include "textformat/CamposNoLayout.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
+#include "textformat/kit/CamposNoLayout.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "common/FalhaEsperada.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
-#include "textformat/HashAdaptor.h"
-#include "textformat/TCampoTXT.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/kit/TCampoTXT.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "common/model/ContribuinteEmOrdem.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <memory>
 #include <string>

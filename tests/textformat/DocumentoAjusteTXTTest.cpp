@@ -1,11 +1,11 @@
-#include "textformat/DocumentoAjusteTXT.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
 
 #include "base/text/Texto.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "model/common/Excecoes.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/HashAdaptor.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A document of many lines keeps them in blocks of a fixed room: what it gives back, rewrites and
 // writes must be the lines as they were added, wherever a block ends.
-#include "textformat/DocumentoTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include "base/text/Cp1252.h"
 #include "common/PastaTemporaria.h"

@@ -1,11 +1,11 @@
-#include "textformat/DocumentoTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include "ChaveDeTeste.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "common/base/DiscoSimulado.h"
 #include "model/common/Excecoes.h"
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
 
 #include <gtest/gtest.h>
 

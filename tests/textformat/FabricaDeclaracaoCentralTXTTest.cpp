@@ -1,4 +1,4 @@
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include "DeclaracaoEmMemoria.h"
 #include "common/FalhaEsperada.h"
@@ -8,8 +8,8 @@
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
 #include "model/declaration/FamiliaRendimentosPF.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/ProvedorSistemaOperacionalLocal.h"
+#include "textformat/declaration/ProvedorSistemaOperacionalLocal.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <gtest/gtest.h>
 

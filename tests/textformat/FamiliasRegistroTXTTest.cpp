@@ -2,13 +2,13 @@
 // family's table names is a field of its code's layout, in the file kind the family is read from, so
 // that no write or read meets a name the line does not hold.
 
-#include "textformat/DocumentoTXT.h"
-#include "textformat/RegistrosAtividadeRuralTXT.h"
-#include "textformat/RegistrosBensTXT.h"
-#include "textformat/RegistrosDependentesTXT.h"
-#include "textformat/RegistrosIdentificacaoTXT.h"
-#include "textformat/RegistrosRendimentosTXT.h"
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/declaration/RegistrosAtividadeRuralTXT.h"
+#include "textformat/declaration/RegistrosBensTXT.h"
+#include "textformat/declaration/RegistrosDependentesTXT.h"
+#include "textformat/declaration/RegistrosIdentificacaoTXT.h"
+#include "textformat/declaration/RegistrosRendimentosTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <gtest/gtest.h>
 

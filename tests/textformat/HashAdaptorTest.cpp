@@ -1,4 +1,4 @@
-#include "textformat/HashAdaptor.h"
+#include "textformat/checksum/HashAdaptor.h"
 
 #include "ChaveDeTeste.h"
 #include "model/common/Excecoes.h"

@@ -1,6 +1,6 @@
-#include "textformat/IndiceCampos.h"
-#include "textformat/LayoutRegistro.h"
-#include "textformat/TRegistroTXT.h"
+#include "textformat/kit/IndiceCampos.h"
+#include "textformat/kit/LayoutRegistro.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "textformat/LayoutsVC.h"
-#include "textformat/LayoutsZirk.h"
+#include "textformat/declaration/LayoutsZirk.h"
+#include "textformat/foreigncurrency/LayoutsVC.h"
 
 #include "base/text/Texto.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/Excecoes.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/TRegistroVCTXT.h"
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
+#include "textformat/foreigncurrency/TRegistroVCTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "common/FalhaEsperada.h"
 #include "model/common/Excecoes.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <gtest/gtest.h>
 

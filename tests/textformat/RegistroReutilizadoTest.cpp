@@ -9,9 +9,9 @@
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Dependente.h"
-#include "textformat/DocumentoAjusteTXT.h"
-#include "textformat/RegistrosBensTXT.h"
-#include "textformat/RegistrosDependentesTXT.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
+#include "textformat/declaration/RegistrosBensTXT.h"
+#include "textformat/declaration/RegistrosDependentesTXT.h"
 
 #include <gtest/gtest.h>
 

@@ -24,12 +24,12 @@
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendTribExclusiva.h"
-#include "textformat/DocumentoAjusteTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/RegistrosBensTXT.h"
-#include "textformat/RegistrosDependentesTXT.h"
-#include "textformat/RegistrosRendimentosTXT.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RegistrosBensTXT.h"
+#include "textformat/declaration/RegistrosDependentesTXT.h"
+#include "textformat/declaration/RegistrosRendimentosTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
 
 #include <functional>
 #include <string>

@@ -35,11 +35,11 @@
 #include "model/rural/ResultadoAR.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
-#include "textformat/DocumentoAjusteTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/FabricaGravacaoVCambial.h"
-#include "textformat/RegistrosAtividadeRuralTXT.h"
-#include "textformat/TRegistroVCTXT.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaGravacaoVCambial.h"
+#include "textformat/declaration/RegistrosAtividadeRuralTXT.h"
+#include "textformat/foreigncurrency/TRegistroVCTXT.h"
 
 #include <algorithm>
 #include <functional>

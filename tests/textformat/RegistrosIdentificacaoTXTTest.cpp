@@ -1,4 +1,4 @@
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include "DeclaracaoEmMemoria.h"
 #include "common/FalhaEsperada.h"
@@ -7,8 +7,8 @@
 #include "model/common/Formatador.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/RegistrosIdentificacaoTXT.h"
+#include "textformat/declaration/RegistrosIdentificacaoTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include "DeclaracaoEmMemoria.h"
 #include "model/common/Excecoes.h"

@@ -1,4 +1,4 @@
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
 
 #include "common/FalhaEsperada.h"
 #include "common/model/ContribuinteEmOrdem.h"
@@ -29,10 +29,10 @@
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/rural/IdentificacaoAR.h"
 #include "operations/delivery/EntregaDeclaracao.h"
-#include "textformat/DocumentoAjusteTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/HashAdaptor.h"
-#include "textformat/LayoutsZirk.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/LayoutsZirk.h"
 
 #include <plixor32.h>
 

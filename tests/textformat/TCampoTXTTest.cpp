@@ -1,4 +1,4 @@
-#include "textformat/TCampoTXT.h"
+#include "textformat/kit/TCampoTXT.h"
 
 #include "base/text/DataHora.h"
 #include "common/FalhaEsperada.h"

@@ -1,4 +1,4 @@
-#include "textformat/TRegistroTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 #include "RegistroDeTeste.h"
 #include "common/FalhaEsperada.h"

@@ -1,10 +1,10 @@
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
 
 #include "ChaveDeTeste.h"
 #include "RegistroDeTeste.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/Excecoes.h"
-#include "textformat/HashAdaptor.h"
+#include "textformat/checksum/HashAdaptor.h"
 
 #include <plixor32.h>
 

@@ -2,7 +2,7 @@
 
 #include "gui/common/ApresentadorMensagensQt.h"
 #include "gui/printing/TfrDestinoTexto.h"
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "printing/text/SistemaImpressaoQt.h"

@@ -10,7 +10,7 @@
 #include "model/common/Formatador.h"
 #include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/GeradorTXT.h"
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 

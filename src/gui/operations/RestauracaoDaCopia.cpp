@@ -5,7 +5,7 @@
 #include "gui/common/TOpenDialogZirk.h"
 #include "gui/keyboard/TeclasAdiante.h"
 #include "gui/operations/TfmGravarCopia.h"
-#include "operations/declarations/RecuperarCopia.h"
+#include "operations/imports/RecuperarCopia.h"
 
 namespace zirk {
 

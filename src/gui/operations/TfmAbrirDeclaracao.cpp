@@ -5,7 +5,7 @@
 #include "gui/common/IJanelaComandos.h"
 #include "gui/common/Produto.h"
 #include "gui/operations/TfrImpressaoAbrir.h"
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include "gui/pending/TfrImpressaoPendencias.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <QGuiApplication>

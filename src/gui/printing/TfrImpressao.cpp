@@ -7,7 +7,7 @@
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "printing/darf/ImpressaoDarf.h"
 #include "printing/darf/TfrImpressaoDarfRB.h"
 #include "printing/declaration/ParteDaDeclaracao.h"

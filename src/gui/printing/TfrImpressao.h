@@ -4,7 +4,7 @@
 #include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
-#include "printing/SrVisible.h"
+#include "printing/common/SrVisible.h"
 #include "printing/declaration/ParteDaDeclaracao.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 #include "printing/text/ExecucaoImpTexto.h"

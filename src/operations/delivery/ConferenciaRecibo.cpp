@@ -1,7 +1,7 @@
 #include "operations/delivery/ConferenciaRecibo.h"
 
-#include "textformat/DocumentoTXT.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <exception>
 

@@ -3,8 +3,8 @@
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/declarations/TransacaoDeclaracao.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <exception>
 

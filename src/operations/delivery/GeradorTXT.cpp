@@ -9,9 +9,9 @@
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/EntregaDeclaracao.h"
-#include "textformat/ArquivosEntrega.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/ArquivosEntrega.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <cerrno>
 #include <filesystem>

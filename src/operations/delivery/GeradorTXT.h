@@ -4,7 +4,7 @@
 #include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
 #include "operations/delivery/IGravacao.h"
-#include "textformat/ArquivosEntrega.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <memory>
 #include <string>

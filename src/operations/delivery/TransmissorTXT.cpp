@@ -9,11 +9,11 @@
 #include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/VelixaAdaptor.h"
-#include "textformat/ArquivosEntrega.h"
-#include "textformat/DocumentoAjusteTXT.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/EReciboDeOutroArquivo.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
+#include "textformat/declaration/EReciboDeOutroArquivo.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/ArquivosEntrega.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "textformat/HashAdaptor.h"
-#include "textformat/LayoutsVC.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/foreigncurrency/LayoutsVC.h"
 
 namespace zirk {
 

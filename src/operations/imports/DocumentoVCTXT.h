@@ -1,7 +1,7 @@
 #pragma once
 
-#include "textformat/DocumentoRegistrosTXT.h"
-#include "textformat/TRegistroVCTXT.h"
+#include "textformat/foreigncurrency/TRegistroVCTXT.h"
+#include "textformat/kit/DocumentoRegistrosTXT.h"
 
 #include <string>
 

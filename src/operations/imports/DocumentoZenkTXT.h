@@ -1,7 +1,7 @@
 #pragma once
 
 #include "operations/imports/TRegistroZenkTXT.h"
-#include "textformat/DocumentoRegistrosTXT.h"
+#include "textformat/kit/DocumentoRegistrosTXT.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "model/common/Excecoes.h"
 #include "operations/imports/LoteAtividadeRural.h"
 #include "operations/imports/TRegistroAtividadeRuralTXT.h"
-#include "textformat/CamposNoLayout.h"
-#include "textformat/DocumentoRegistrosTXT.h"
+#include "textformat/kit/CamposNoLayout.h"
+#include "textformat/kit/DocumentoRegistrosTXT.h"
 
 #include <algorithm>
 

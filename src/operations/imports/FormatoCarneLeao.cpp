@@ -4,8 +4,8 @@
 #include "model/common/Excecoes.h"
 #include "operations/imports/LoteCarneLeao.h"
 #include "operations/imports/TRegistroCarneLeaoTXT.h"
-#include "textformat/CamposNoLayout.h"
-#include "textformat/DocumentoRegistrosTXT.h"
+#include "textformat/kit/CamposNoLayout.h"
+#include "textformat/kit/DocumentoRegistrosTXT.h"
 
 namespace zirk {
 

@@ -7,9 +7,9 @@
 #include "model/capitalgains/ReformaImovelGanhoCapital.h"
 #include "operations/imports/DocumentoZenkTXT.h"
 #include "operations/imports/LoteGanhoCapital.h"
-#include "textformat/CamposGanhoCapital.h"
-#include "textformat/CamposNoLayout.h"
-#include "textformat/RegistrosPorCodigo.h"
+#include "textformat/capitalgains/CamposGanhoCapital.h"
+#include "textformat/kit/CamposNoLayout.h"
+#include "textformat/kit/RegistrosPorCodigo.h"
 
 #include <functional>
 #include <utility>

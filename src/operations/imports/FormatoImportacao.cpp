@@ -5,7 +5,7 @@
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/FamiliaDependentes.h"
 #include "operations/imports/ImportacaoArquivo.h"
-#include "textformat/RegistrosPorCodigo.h"
+#include "textformat/kit/RegistrosPorCodigo.h"
 
 #include <filesystem>
 

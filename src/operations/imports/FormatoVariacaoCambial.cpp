@@ -2,7 +2,7 @@
 
 #include "operations/imports/DocumentoVCTXT.h"
 #include "operations/imports/LoteVariacaoCambial.h"
-#include "textformat/LeitorVariacaoCambial.h"
+#include "textformat/foreigncurrency/LeitorVariacaoCambial.h"
 
 namespace zirk {
 

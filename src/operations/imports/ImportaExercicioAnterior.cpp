@@ -9,7 +9,7 @@
 #include "operations/declarations/TransacaoDeclaracao.h"
 #include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/imports/ImportadorTXT.h"
-#include "textformat/ArquivosEntrega.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <filesystem>
 #include <set>

@@ -2,9 +2,9 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/Validador.h"
-#include "textformat/ArquivosEntrega.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/ArquivosEntrega.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "operations/declarations/RecuperarCopia.h"
+#include "operations/imports/RecuperarCopia.h"
 
 #include "base/messages/TMsgErro.h"
 #include "model/common/Excecoes.h"
@@ -8,7 +8,7 @@
 #include "operations/delivery/ConferenciaRecibo.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
-#include "textformat/ArquivosEntrega.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "operations/imports/TRegistroAtividadeRuralTXT.h"
 
-#include "textformat/LayoutRegistro.h"
+#include "textformat/kit/LayoutRegistro.h"
 
 namespace zirk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textformat/TRegistroTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "operations/imports/TRegistroCarneLeaoTXT.h"
 
-#include "textformat/LayoutRegistro.h"
+#include "textformat/kit/LayoutRegistro.h"
 
 namespace zirk {
 

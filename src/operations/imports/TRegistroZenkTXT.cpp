@@ -1,7 +1,7 @@
 #include "operations/imports/TRegistroZenkTXT.h"
 
-#include "textformat/LayoutsGanhoCapital.h"
-#include "textformat/TabelaLayouts.h"
+#include "textformat/capitalgains/LayoutsGanhoCapital.h"
+#include "textformat/kit/TabelaLayouts.h"
 
 namespace zirk {
 

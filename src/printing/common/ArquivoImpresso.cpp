@@ -1,4 +1,4 @@
-#include "printing/ArquivoImpresso.h"
+#include "printing/common/ArquivoImpresso.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 
-#include "printing/ArquivoImpresso.h"
+#include "printing/common/ArquivoImpresso.h"
 #include "printing/kit/SaidaPdf.h"
 
 #include <QByteArray>

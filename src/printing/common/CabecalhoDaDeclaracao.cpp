@@ -1,4 +1,4 @@
-#include "printing/CabecalhoDaDeclaracao.h"
+#include "printing/common/CabecalhoDaDeclaracao.h"
 
 #include "model/common/IdDeclaracao.h"
 

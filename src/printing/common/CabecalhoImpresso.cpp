@@ -1,6 +1,6 @@
-#include "printing/CabecalhoImpresso.h"
+#include "printing/common/CabecalhoImpresso.h"
 
-#include "printing/CabecalhoDaDeclaracao.h"
+#include "printing/common/CabecalhoDaDeclaracao.h"
 
 namespace zirk {
 

@@ -1,8 +1,8 @@
-#include "printing/CarimboRecepcao.h"
+#include "printing/common/CarimboRecepcao.h"
 
 #include "base/text/Texto.h"
 #include "model/common/Formatador.h"
-#include "textformat/TRegistroTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 namespace zirk {
 

@@ -1,4 +1,4 @@
-#include "printing/EnderecoImpresso.h"
+#include "printing/common/EnderecoImpresso.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/LinhaDeValor.h"
+#include "printing/common/LinhaDeValor.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "printing/LinhaDeValor.h"
+#include "printing/common/LinhaDeValor.h"
 
 namespace zirk {
 

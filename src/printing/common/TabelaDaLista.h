@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/kit/DeclaracaoFwd.h"
-#include "printing/ColunaDaLista.h"
-#include "printing/LinhaDeValor.h"
+#include "printing/common/ColunaDaLista.h"
+#include "printing/common/LinhaDeValor.h"
 
 #include <cstddef>
 #include <functional>

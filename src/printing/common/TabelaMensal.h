@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ColunaMensal.h"
+#include "printing/common/ColunaMensal.h"
 
 #include <array>
 #include <string>

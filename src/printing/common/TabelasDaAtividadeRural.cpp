@@ -1,4 +1,4 @@
-#include "printing/TabelasDaAtividadeRural.h"
+#include "printing/common/TabelasDaAtividadeRural.h"
 
 #include "base/text/NumeroTexto.h"
 #include "base/text/Texto.h"
@@ -16,8 +16,8 @@
 #include "model/rural/RebanhoAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
-#include "printing/ItensDaFicha.h"
-#include "printing/NomesImpressos.h"
+#include "printing/common/ItensDaFicha.h"
+#include "printing/common/NomesImpressos.h"
 #include "printing/declaration/SecoesDeListas.h"
 
 #include <optional>

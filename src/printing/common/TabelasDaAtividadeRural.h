@@ -1,8 +1,8 @@
 #pragma once
 
-#include "printing/EspecieDoRebanho.h"
-#include "printing/MesDaAtividadeRural.h"
-#include "printing/TabelaDaLista.h"
+#include "printing/common/EspecieDoRebanho.h"
+#include "printing/common/MesDaAtividadeRural.h"
+#include "printing/common/TabelaDaLista.h"
 
 #include <string>
 

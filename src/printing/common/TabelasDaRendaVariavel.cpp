@@ -1,4 +1,4 @@
-#include "printing/TabelasDaRendaVariavel.h"
+#include "printing/common/TabelasDaRendaVariavel.h"
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
@@ -6,7 +6,7 @@
 #include "model/variableincome/GanhosLiquidosPerdas.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
-#include "printing/NomesImpressos.h"
+#include "printing/common/NomesImpressos.h"
 
 namespace zirk {
 

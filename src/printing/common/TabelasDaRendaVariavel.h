@@ -1,8 +1,8 @@
 #pragma once
 
-#include "printing/LinhaDaPlanilha.h"
-#include "printing/LinhaDaRendaVariavel.h"
-#include "printing/LinhaDeValor.h"
+#include "printing/common/LinhaDaPlanilha.h"
+#include "printing/common/LinhaDaRendaVariavel.h"
+#include "printing/common/LinhaDeValor.h"
 
 #include <string>
 

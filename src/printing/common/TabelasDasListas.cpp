@@ -1,4 +1,4 @@
-#include "printing/TabelasDasListas.h"
+#include "printing/common/TabelasDasListas.h"
 
 #include "base/text/DataHora.h"
 #include "base/text/Texto.h"
@@ -29,8 +29,8 @@
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
 #include "model/kit/IteradorItens.h"
-#include "printing/EnderecoImpresso.h"
-#include "printing/ItensDaFicha.h"
+#include "printing/common/EnderecoImpresso.h"
+#include "printing/common/ItensDaFicha.h"
 #include "printing/declaration/SecoesDeListas.h"
 #include "printing/declaration/TfrImpressaoDeclaracao.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "printing/ColunaDaLista.h"
-#include "printing/ColunaMensal.h"
-#include "printing/Declarante.h"
-#include "printing/TabelaDaLista.h"
-#include "printing/TabelaMensal.h"
+#include "printing/common/ColunaDaLista.h"
+#include "printing/common/ColunaMensal.h"
+#include "printing/common/Declarante.h"
+#include "printing/common/TabelaDaLista.h"
+#include "printing/common/TabelaMensal.h"
 
 #include <array>
 #include <optional>

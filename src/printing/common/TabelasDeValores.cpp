@@ -1,4 +1,4 @@
-#include "printing/TabelasDeValores.h"
+#include "printing/common/TabelasDeValores.h"
 
 #include "facade/IFachadaZirk.h"
 #include "model/declaration/CadastroBens.h"

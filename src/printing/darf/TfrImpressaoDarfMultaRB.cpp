@@ -2,15 +2,15 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/TfrImpressaoDarfRB.h"
 #include "printing/kit/SaidaImpressora.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "printing/text/ImpressaoReciboTXT.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
-#include "textformat/TRegistroTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 namespace zirk {
 

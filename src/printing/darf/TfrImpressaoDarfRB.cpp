@@ -2,7 +2,7 @@
 
 #include "base/text/NumeroTexto.h"
 #include "model/common/IdDeclaracao.h"
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/kit/SaidaImpressora.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/ColunaDaLista.h"
-#include "printing/LinhaDeValor.h"
+#include "printing/common/ColunaDaLista.h"
+#include "printing/common/LinhaDeValor.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/Colunas.h"
 

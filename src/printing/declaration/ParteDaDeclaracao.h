@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/SrVisible.h"
+#include "printing/common/SrVisible.h"
 #include "printing/kit/Secao.h"
 
 #include <functional>

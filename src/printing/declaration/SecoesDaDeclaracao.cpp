@@ -13,8 +13,8 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/RendPJ.h"
-#include "printing/TabelasDasListas.h"
-#include "printing/TabelasDeValores.h"
+#include "printing/common/TabelasDasListas.h"
+#include "printing/common/TabelasDeValores.h"
 #include "printing/declaration/GradeDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
 

@@ -12,7 +12,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/RendImpostoPago.h"
-#include "printing/TabelasDeValores.h"
+#include "printing/common/TabelasDeValores.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/declaration/SecoesDeListas.h"
 #include "printing/declaration/SecoesDeRendimentos.h"

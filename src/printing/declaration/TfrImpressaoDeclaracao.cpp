@@ -1,9 +1,9 @@
 #include "printing/declaration/TfrImpressaoDeclaracao.h"
 
-#include "printing/CabecalhoImpresso.h"
+#include "printing/common/CabecalhoImpresso.h"
 
 #include "model/common/IdDeclaracao.h"
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "printing/declaration/ParteDaDeclaracao.h"
 #include "printing/declaration/SecoesDaDeclaracao.h"
 #include "printing/kit/SaidaImpressora.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/SrVisible.h"
+#include "printing/common/SrVisible.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 #include "printing/kit/Papel.h"
 #include "printing/kit/Relatorio.h"

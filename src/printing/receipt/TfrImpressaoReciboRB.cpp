@@ -6,15 +6,15 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
-#include "printing/ArquivoPdf.h"
-#include "printing/CarimboRecepcao.h"
+#include "printing/common/ArquivoPdf.h"
+#include "printing/common/CarimboRecepcao.h"
 #include "printing/kit/SaidaImpressora.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "printing/text/ImpressaoReciboTXT.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
-#include "textformat/TRegistroTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "printing/statements/ImpressaoDemonstrativo.h"
 
 #include "model/common/IdDeclaracao.h"
-#include "printing/ArquivoPdf.h"
-#include "printing/CabecalhoImpresso.h"
+#include "printing/common/ArquivoPdf.h"
+#include "printing/common/CabecalhoImpresso.h"
 #include "printing/kit/SaidaImpressora.h"
 
 namespace zirk {

@@ -5,7 +5,7 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
-#include "printing/TabelasDaRendaVariavel.h"
+#include "printing/common/TabelasDaRendaVariavel.h"
 
 #include <functional>
 

@@ -6,8 +6,8 @@
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
-#include "printing/NomesImpressos.h"
-#include "printing/TabelasDaRendaVariavel.h"
+#include "printing/common/NomesImpressos.h"
+#include "printing/common/TabelasDaRendaVariavel.h"
 
 #include <array>
 #include <cmath>

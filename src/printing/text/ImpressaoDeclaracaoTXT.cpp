@@ -1,7 +1,7 @@
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
-#include "printing/CabecalhoDaDeclaracao.h"
-#include "printing/NomesImpressos.h"
+#include "printing/common/CabecalhoDaDeclaracao.h"
+#include "printing/common/NomesImpressos.h"
 #include "printing/declaration/SecoesDeListas.h"
 #include "printing/declaration/SecoesDeRendimentos.h"
 
@@ -67,10 +67,10 @@
 #include "model/variableincome/GanhosLiquidosPerdas.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
-#include "printing/TabelasDaAtividadeRural.h"
-#include "printing/TabelasDaRendaVariavel.h"
-#include "printing/TabelasDasListas.h"
-#include "printing/TabelasDeValores.h"
+#include "printing/common/TabelasDaAtividadeRural.h"
+#include "printing/common/TabelasDaRendaVariavel.h"
+#include "printing/common/TabelasDasListas.h"
+#include "printing/common/TabelasDeValores.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,8 +3,8 @@
 #include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
-#include "printing/LinhaDeValor.h"
-#include "printing/SrVisible.h"
+#include "printing/common/LinhaDeValor.h"
+#include "printing/common/SrVisible.h"
 #include "printing/text/ImpTexto.h"
 
 #include <memory>

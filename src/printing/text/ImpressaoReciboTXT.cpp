@@ -6,13 +6,13 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
-#include "printing/CarimboRecepcao.h"
+#include "printing/common/CarimboRecepcao.h"
 #include "printing/text/ImpTexto.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
-#include "textformat/ArquivosEntrega.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
-#include "textformat/TRegistroTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/kit/ArquivosEntrega.h"
+#include "textformat/kit/DocumentoTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 namespace zirk {
 

@@ -2,7 +2,7 @@
 
 #include "base/text/Cp1252.h"
 #include "base/text/Texto.h"
-#include "printing/ArquivoImpresso.h"
+#include "printing/common/ArquivoImpresso.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "textformat/CamposGanhoCapital.h"
+#include "textformat/capitalgains/CamposGanhoCapital.h"
 
 namespace zirk {
 

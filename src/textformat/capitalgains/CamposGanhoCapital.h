@@ -6,7 +6,7 @@
 #include "model/capitalgains/CustoAquisicaoParticipacaoSocietaria.h"
 #include "model/capitalgains/ReformaImovelGanhoCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/kit/CampoTXT.h"
 
 namespace zirk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textformat/LayoutRegistro.h"
+#include "textformat/kit/LayoutRegistro.h"
 
 namespace zirk {
 

@@ -1,6 +1,6 @@
-#include "textformat/AvancoTabelado.h"
+#include "textformat/checksum/AvancoTabelado.h"
 
-#include "textformat/HashAdaptor.h"
+#include "textformat/checksum/HashAdaptor.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "textformat/HashAdaptor.h"
+#include "textformat/checksum/HashAdaptor.h"
 
 #include "base/text/Cp1252.h"
 #include "base/text/NumeroTexto.h"

@@ -1,4 +1,4 @@
-#include "textformat/CalculosDaDeclaracao.h"
+#include "textformat/declaration/CalculosDaDeclaracao.h"
 
 #include "model/declaration/Declaracao.h"
 

@@ -1,13 +1,13 @@
-#include "textformat/DocumentoAjusteTXT.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
 
 #include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
-#include "textformat/AvancoTabelado.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/HashAdaptor.h"
-#include "textformat/LayoutsVC.h"
-#include "textformat/LayoutsZirk.h"
-#include "textformat/TRegistroVCTXT.h"
+#include "textformat/checksum/AvancoTabelado.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/LayoutsZirk.h"
+#include "textformat/foreigncurrency/LayoutsVC.h"
+#include "textformat/foreigncurrency/TRegistroVCTXT.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include "base/text/NumeroTexto.h"
 #include "base/text/Texto.h"
@@ -20,9 +20,9 @@
 #include "model/declaration/FamiliaConjuge.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/LayoutsZirk.h"
-#include "textformat/ProvedorSistemaOperacionalLocal.h"
+#include "textformat/declaration/LayoutsZirk.h"
+#include "textformat/declaration/ProvedorSistemaOperacionalLocal.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <algorithm>
 #include <array>

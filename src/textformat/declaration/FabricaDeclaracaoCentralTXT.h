@@ -5,12 +5,12 @@
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
-#include "textformat/CalculosDaDeclaracao.h"
-#include "textformat/CamposNoLayout.h"
-#include "textformat/DadosCabecalho.h"
-#include "textformat/FamiliaRegistroTXT.h"
-#include "textformat/IProvedorSistemaOperacional.h"
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/declaration/CalculosDaDeclaracao.h"
+#include "textformat/declaration/DadosCabecalho.h"
+#include "textformat/declaration/FamiliaRegistroTXT.h"
+#include "textformat/declaration/IProvedorSistemaOperacional.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
+#include "textformat/kit/CamposNoLayout.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "textformat/FabricaGanhoCapital.h"
+#include "textformat/declaration/FabricaGanhoCapital.h"
 
 #include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
@@ -10,11 +10,11 @@
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/common/Excecoes.h"
-#include "textformat/CamposGanhoCapital.h"
-#include "textformat/CamposNoLayout.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/ExecutarESalvar.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/capitalgains/CamposGanhoCapital.h"
+#include "textformat/declaration/ExecutarESalvar.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/kit/CamposNoLayout.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "textformat/TRegistroTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "textformat/FabricaGravacaoVCambial.h"
+#include "textformat/declaration/FabricaGravacaoVCambial.h"
 
 #include "facade/IFachadaZirk.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
@@ -7,12 +7,12 @@
 #include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"
 #include "model/foreigncurrency/VariacaoCambialMista.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
-#include "textformat/CamposNoLayout.h"
-#include "textformat/CamposVCTXT.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/ExecutarESalvar.h"
-#include "textformat/LeitorVariacaoCambial.h"
-#include "textformat/TRegistroVCTXT.h"
+#include "textformat/declaration/ExecutarESalvar.h"
+#include "textformat/foreigncurrency/CamposVCTXT.h"
+#include "textformat/foreigncurrency/LeitorVariacaoCambial.h"
+#include "textformat/foreigncurrency/TRegistroVCTXT.h"
+#include "textformat/kit/CamposNoLayout.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <algorithm>
 #include <functional>

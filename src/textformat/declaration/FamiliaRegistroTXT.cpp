@@ -1,9 +1,9 @@
-#include "textformat/FamiliaRegistroTXT.h"
+#include "textformat/declaration/FamiliaRegistroTXT.h"
 
 #include "base/text/Texto.h"
 #include "model/declaration/Declaracao.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/LayoutRegistro.h"
+#include "textformat/kit/DocumentoTXT.h"
+#include "textformat/kit/LayoutRegistro.h"
 
 namespace zirk {
 

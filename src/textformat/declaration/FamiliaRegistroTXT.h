@@ -3,8 +3,8 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/kit/IteradorItens.h"
 #include "model/rural/AtividadeRural.h"
-#include "textformat/CamposNoLayout.h"
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
+#include "textformat/kit/CamposNoLayout.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
-#include "textformat/LayoutsZirk.h"
+#include "textformat/declaration/LayoutsZirk.h"
 
-#include "textformat/DocumentoTXT.h"
-#include "textformat/LayoutsGanhoCapital.h"
+#include "textformat/capitalgains/LayoutsGanhoCapital.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <string>
 #include <vector>

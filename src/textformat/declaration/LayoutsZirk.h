@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textformat/TabelaLayouts.h"
+#include "textformat/kit/TabelaLayouts.h"
 
 #include <string_view>
 

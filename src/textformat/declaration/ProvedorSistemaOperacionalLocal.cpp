@@ -1,4 +1,4 @@
-#include "textformat/ProvedorSistemaOperacionalLocal.h"
+#include "textformat/declaration/ProvedorSistemaOperacionalLocal.h"
 
 #include <sys/utsname.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textformat/IProvedorSistemaOperacional.h"
+#include "textformat/declaration/IProvedorSistemaOperacional.h"
 
 namespace zirk {
 

@@ -3,9 +3,9 @@
 // assets ("54") and debts ("55"), and revenue and expenses abroad by country ("56"); and what a new
 // declaration takes over of them from last year's file.
 
-#include "textformat/RegistrosAtividadeRuralTXT.h"
+#include "textformat/declaration/RegistrosAtividadeRuralTXT.h"
 #include "model/rural/CadastroResultadoAR.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include "base/text/Texto.h"
 #include "model/declaration/Declaracao.h"

@@ -15,7 +15,7 @@
 #include "model/rural/RebanhoAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
-#include "textformat/FamiliaRegistroTXT.h"
+#include "textformat/declaration/FamiliaRegistroTXT.h"
 
 namespace zirk {
 

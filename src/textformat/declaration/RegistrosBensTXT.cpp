@@ -1,7 +1,7 @@
 // The statement of assets ("27") and of debts ("28") of the declaration file, and what a new
 // declaration takes over of them from last year's file.
 
-#include "textformat/RegistrosBensTXT.h"
+#include "textformat/declaration/RegistrosBensTXT.h"
 
 #include "base/text/Texto.h"
 

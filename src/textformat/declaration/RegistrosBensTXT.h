@@ -6,7 +6,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Divida.h"
 #include "model/kit/DeclaracaoFwd.h"
-#include "textformat/FamiliaRegistroTXT.h"
+#include "textformat/declaration/FamiliaRegistroTXT.h"
 
 namespace zirk {
 

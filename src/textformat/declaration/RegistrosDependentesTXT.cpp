@@ -2,7 +2,7 @@
 // donations ("34") of the declaration file, and the dependants a new declaration takes over from
 // last year's file.
 
-#include "textformat/RegistrosDependentesTXT.h"
+#include "textformat/declaration/RegistrosDependentesTXT.h"
 
 namespace zirk {
 

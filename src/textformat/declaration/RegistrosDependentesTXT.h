@@ -13,7 +13,7 @@
 #include "model/declaration/Pagamento.h"
 #include "model/kit/DeclaracaoFwd.h"
 #include "model/kit/Ordenacao.h"
-#include "textformat/FamiliaRegistroTXT.h"
+#include "textformat/declaration/FamiliaRegistroTXT.h"
 
 namespace zirk {
 

@@ -1,10 +1,10 @@
 // The declarant ("16"), the spouse ("29") and the estate's executor ("30") of the declaration file.
 
-#include "textformat/RegistrosIdentificacaoTXT.h"
+#include "textformat/declaration/RegistrosIdentificacaoTXT.h"
 #include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/FamiliaConjuge.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include "base/text/Texto.h"
 #include "model/common/ClasseNumeroRecibo.h"
@@ -17,7 +17,7 @@
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
 #include "model/tables/ElementoTabela.h"
-#include "textformat/CamposNoLayout.h"
+#include "textformat/kit/CamposNoLayout.h"
 
 #include <exception>
 

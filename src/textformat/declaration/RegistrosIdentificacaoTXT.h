@@ -3,7 +3,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Inventariante.h"
 #include "model/kit/DeclaracaoFwd.h"
-#include "textformat/FamiliaRegistroTXT.h"
+#include "textformat/declaration/FamiliaRegistroTXT.h"
 
 namespace zirk {
 

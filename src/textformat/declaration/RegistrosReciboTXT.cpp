@@ -4,8 +4,8 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/RegistrosIdentificacaoTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RegistrosIdentificacaoTXT.h"
 
 namespace zirk {
 

@@ -2,7 +2,7 @@
 // loss still to carry, the year's totals "41", one "42" per month of the investment-fund worksheet
 // and its totals "43".
 
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/declaration/Declaracao.h"
 #include "model/variableincome/CadastroRendaVariavel.h"

@@ -3,9 +3,9 @@
 // CPFs ("36"), the exempt ("23") and the exclusively taxed ("24") incomes, and the profits and
 // dividends ("33").
 
-#include "textformat/RegistrosRendimentosTXT.h"
+#include "textformat/declaration/RegistrosRendimentosTXT.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/DeclaracaoCompleta.h"

@@ -12,7 +12,7 @@
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/kit/DeclaracaoFwd.h"
-#include "textformat/FamiliaRegistroTXT.h"
+#include "textformat/declaration/FamiliaRegistroTXT.h"
 
 namespace zirk {
 

@@ -1,7 +1,7 @@
 // The totals of the declaration file: "19" and "20" of the complete model, "17" and "18" of the
 // simplified one. Every value is the model's own computation at writing time.
 
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/common/Excecoes.h"
 #include "model/declaration/CadastroBens.h"
@@ -25,7 +25,7 @@
 #include "model/rural/CadastroResultadoAR.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
-#include "textformat/CamposNoLayout.h"
+#include "textformat/kit/CamposNoLayout.h"
 
 namespace zirk {
 

@@ -1,4 +1,4 @@
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
 
 #include "base/text/Texto.h"
 #include "facade/IFachadaZirk.h"
@@ -39,16 +39,16 @@
 #include "model/tables/DescricaoTabela.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
-#include "textformat/ExecutarESalvar.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/FabricaGanhoCapital.h"
-#include "textformat/FabricaGravacaoVCambial.h"
-#include "textformat/LayoutsZirk.h"
-#include "textformat/RegistrosAtividadeRuralTXT.h"
-#include "textformat/RegistrosBensTXT.h"
-#include "textformat/RegistrosDependentesTXT.h"
-#include "textformat/RegistrosIdentificacaoTXT.h"
-#include "textformat/RegistrosRendimentosTXT.h"
+#include "textformat/declaration/ExecutarESalvar.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaGanhoCapital.h"
+#include "textformat/declaration/FabricaGravacaoVCambial.h"
+#include "textformat/declaration/LayoutsZirk.h"
+#include "textformat/declaration/RegistrosAtividadeRuralTXT.h"
+#include "textformat/declaration/RegistrosBensTXT.h"
+#include "textformat/declaration/RegistrosDependentesTXT.h"
+#include "textformat/declaration/RegistrosIdentificacaoTXT.h"
+#include "textformat/declaration/RegistrosRendimentosTXT.h"
 
 #include <algorithm>
 #include <filesystem>

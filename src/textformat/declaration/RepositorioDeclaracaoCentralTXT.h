@@ -1,9 +1,9 @@
 #pragma once
 
-#include "textformat/CalculosDaDeclaracao.h"
-#include "textformat/DocumentoAjusteTXT.h"
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-#include "textformat/IRepositorioDeclaracaoCentral.h"
+#include "textformat/declaration/CalculosDaDeclaracao.h"
+#include "textformat/declaration/DocumentoAjusteTXT.h"
+#include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/IRepositorioDeclaracaoCentral.h"
 
 #include <functional>
 #include <memory>

@@ -1,13 +1,13 @@
-#include "textformat/TRegistroZirkTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
 
 #include "base/text/Cp1252.h"
 #include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "textformat/DocumentoTXT.h"
-#include "textformat/EReciboDeOutroArquivo.h"
-#include "textformat/HashAdaptor.h"
-#include "textformat/LayoutsZirk.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/EReciboDeOutroArquivo.h"
+#include "textformat/declaration/LayoutsZirk.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "textformat/CamposVCTXT.h"
+#include "textformat/foreigncurrency/CamposVCTXT.h"
 
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"

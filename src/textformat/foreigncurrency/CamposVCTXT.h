@@ -8,7 +8,7 @@
 #include "model/foreigncurrency/PrazoVC.h"
 #include "model/foreigncurrency/PrazoVCEstrangeira.h"
 #include "model/foreigncurrency/TransportesVariacaoCambial.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/kit/CampoTXT.h"
 
 namespace zirk {
 

@@ -1,4 +1,4 @@
-#include "textformat/LayoutsVC.h"
+#include "textformat/foreigncurrency/LayoutsVC.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "textformat/LeitorVariacaoCambial.h"
+#include "textformat/foreigncurrency/LeitorVariacaoCambial.h"
 
 #include "model/common/Excecoes.h"
-#include "textformat/CamposNoLayout.h"
-#include "textformat/CamposVCTXT.h"
+#include "textformat/foreigncurrency/CamposVCTXT.h"
+#include "textformat/kit/CamposNoLayout.h"
 
 #include <string>
 #include <utility>

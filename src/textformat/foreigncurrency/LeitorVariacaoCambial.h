@@ -5,7 +5,7 @@
 #include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"
 #include "model/foreigncurrency/VariacaoCambialMista.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
-#include "textformat/RegistrosPorCodigo.h"
+#include "textformat/kit/RegistrosPorCodigo.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "textformat/TRegistroVCTXT.h"
+#include "textformat/foreigncurrency/TRegistroVCTXT.h"
 
-#include "textformat/LayoutsVC.h"
+#include "textformat/foreigncurrency/LayoutsVC.h"
 
 namespace zirk {
 

@@ -1,4 +1,4 @@
-#include "textformat/ArquivosEntrega.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include "base/text/Texto.h"
 

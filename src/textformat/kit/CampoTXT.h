@@ -3,7 +3,7 @@
 #include "base/text/DataHora.h"
 #include "base/text/NumeroTexto.h"
 #include "model/common/Excecoes.h"
-#include "textformat/TRegistroTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "textformat/CampoTXT.h"
-#include "textformat/IndiceCampos.h"
+#include "textformat/kit/CampoTXT.h"
+#include "textformat/kit/IndiceCampos.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textformat/DocumentoTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "textformat/DocumentoTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include "base/files/GravacaoSegura.h"
 #include "base/files/LeituraArquivo.h"
@@ -6,7 +6,7 @@
 #include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "textformat/ArquivosEntrega.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <algorithm>
 #include <cerrno>

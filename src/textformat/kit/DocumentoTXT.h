@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/files/GravacaoSegura.h"
-#include "textformat/TRegistroTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 #include <cstdint>
 #include <functional>

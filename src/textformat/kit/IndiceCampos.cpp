@@ -1,4 +1,4 @@
-#include "textformat/IndiceCampos.h"
+#include "textformat/kit/IndiceCampos.h"
 
 #include <cstdint>
 

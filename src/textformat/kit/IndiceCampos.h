@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textformat/TCampoReg.h"
+#include "textformat/kit/TCampoReg.h"
 
 #include <cstddef>
 #include <string>

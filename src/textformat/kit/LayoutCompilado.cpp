@@ -1,6 +1,6 @@
-#include "textformat/LayoutCompilado.h"
+#include "textformat/kit/LayoutCompilado.h"
 
-#include "textformat/LayoutRegistro.h"
+#include "textformat/kit/LayoutRegistro.h"
 
 #include <utility>
 

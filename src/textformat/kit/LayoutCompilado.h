@@ -1,7 +1,7 @@
 #pragma once
 
-#include "textformat/IndiceCampos.h"
-#include "textformat/TCampoReg.h"
+#include "textformat/kit/IndiceCampos.h"
+#include "textformat/kit/TCampoReg.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "textformat/LayoutRegistro.h"
+#include "textformat/kit/LayoutRegistro.h"
 
-#include "textformat/LayoutCompilado.h"
-#include "textformat/TRegistroTXT.h"
+#include "textformat/kit/LayoutCompilado.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 namespace zirk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textformat/TCampoTXT.h"
+#include "textformat/kit/TCampoTXT.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "textformat/RegistrosPorCodigo.h"
+#include "textformat/kit/RegistrosPorCodigo.h"
 
 #include "base/messages/TMsgErro.h"
 #include "base/text/Texto.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textformat/DocumentoTXT.h"
+#include "textformat/kit/DocumentoTXT.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "textformat/TCampoReg.h"
+#include "textformat/kit/TCampoReg.h"
 
 namespace zirk {
 

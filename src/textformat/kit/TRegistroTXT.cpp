@@ -1,4 +1,4 @@
-#include "textformat/TRegistroTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 #include "base/messages/TMsgErro.h"
 #include "base/text/Texto.h"

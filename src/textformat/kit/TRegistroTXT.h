@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/runtime/ListaPossuidora.h"
-#include "textformat/IndiceCampos.h"
-#include "textformat/LayoutCompilado.h"
-#include "textformat/TCampoReg.h"
+#include "textformat/kit/IndiceCampos.h"
+#include "textformat/kit/LayoutCompilado.h"
+#include "textformat/kit/TCampoReg.h"
 
 #include <memory>
 #include <string>

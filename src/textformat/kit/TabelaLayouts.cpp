@@ -1,4 +1,4 @@
-#include "textformat/TabelaLayouts.h"
+#include "textformat/kit/TabelaLayouts.h"
 
 namespace zirk {
 

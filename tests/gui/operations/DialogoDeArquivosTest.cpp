@@ -2,7 +2,7 @@
 #include "../Teclado.h"
 #include "common/PastaTemporaria.h"
 #include "gui/common/TOpenDialogZirk.h"
-#include "operations/declarations/RecuperarCopia.h"
+#include "operations/imports/RecuperarCopia.h"
 
 #include <QAbstractItemView>
 #include <QFileDialog>

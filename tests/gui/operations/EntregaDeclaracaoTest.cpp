@@ -14,11 +14,11 @@
 #include "operations/ArquivoAnoAnterior.h"
 #include "operations/DeclaracaoParaEntrega.h"
 #include "operations/InstalacaoVelixa.h"
-#include "operations/declarations/RecuperarCopia.h"
 #include "operations/delivery/GeradorTXT.h"
+#include "operations/imports/RecuperarCopia.h"
 #include "printing/darf/TfrImpressaoDarfMultaRB.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
 
 #include <QAction>
 #include <QVBoxLayout>

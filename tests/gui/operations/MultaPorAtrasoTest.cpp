@@ -5,7 +5,7 @@
 #include "operations/InstalacaoVelixa.h"
 #include "operations/delivery/VelixaAdaptor.h"
 #include "printing/darf/TfrImpressaoDarfMultaRB.h"
-#include "textformat/TRegistroTXT.h"
+#include "textformat/kit/TRegistroTXT.h"
 
 #include <algorithm>
 

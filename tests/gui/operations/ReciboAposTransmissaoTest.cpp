@@ -9,7 +9,7 @@
 #include "operations/DeclaracaoParaEntrega.h"
 #include "operations/InstalacaoVelixa.h"
 #include "operations/delivery/GeradorTXT.h"
-#include "textformat/ArquivosEntrega.h"
+#include "textformat/kit/ArquivosEntrega.h"
 
 #include <QAction>
 

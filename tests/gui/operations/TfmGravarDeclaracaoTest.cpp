@@ -9,7 +9,7 @@
 #include "gui/operations/TfrImpostoRestituir.h"
 #include "operations/DeclaracaoParaEntrega.h"
 #include "operations/delivery/GeradorTXT.h"
-#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
 
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"

@@ -9,7 +9,7 @@
 #include "gui/pending/TfmPendencia.h"
 #include "gui/pending/TfrImpressaoPendencias.h"
 #include "model/common/Pendencia.h"
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <QCoreApplication>

@@ -23,7 +23,7 @@
 #include "model/kit/IteradorItens.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/GravacaoCopia.h"
-#include "printing/ArquivoPdf.h"
+#include "printing/common/ArquivoPdf.h"
 #include "printing/kit/Relatorio.h"
 #include "printing/kit/SaidaImpressora.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"

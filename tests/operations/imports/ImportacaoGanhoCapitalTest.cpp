@@ -1,7 +1,7 @@
 #include "operations/imports/DocumentoZenkTXT.h"
 #include "operations/imports/FormatoGanhoCapital.h"
 #include "operations/imports/GanhoCapitalCRC.h"
-#include "textformat/RegistrosPorCodigo.h"
+#include "textformat/kit/RegistrosPorCodigo.h"
 
 #include "../FalhasDeDisco.h"
 #include "LayoutsExportados.h"

@@ -1,6 +1,6 @@
 #include "operations/imports/DocumentoVCTXT.h"
 #include "operations/imports/FormatoVariacaoCambial.h"
-#include "textformat/RegistrosPorCodigo.h"
+#include "textformat/kit/RegistrosPorCodigo.h"
 
 #include "../FalhasDeDisco.h"
 #include "LayoutsExportados.h"
@@ -11,8 +11,8 @@
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
-#include "textformat/FabricaGravacaoVCambial.h"
-#include "textformat/HashAdaptor.h"
+#include "textformat/checksum/HashAdaptor.h"
+#include "textformat/declaration/FabricaGravacaoVCambial.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Pagamento.h"
 #include "model/kit/Ordenacao.h"
-#include "printing/SrVisible.h"
+#include "printing/common/SrVisible.h"
 #include "printing/declaration/DeclaracaoImpressaDeTeste.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
-#include "printing/TabelasDeValores.h"
+#include "printing/common/TabelasDeValores.h"
 #include "printing/declaration/DeclaracaoImpressaDeTeste.h"
 
 #include <gtest/gtest.h>
