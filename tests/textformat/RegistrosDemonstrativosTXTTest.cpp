@@ -37,6 +37,7 @@
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "textformat/declaration/DocumentoAjusteTXT.h"
 #include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/FabricaGanhoCapital.h"
 #include "textformat/declaration/FabricaGravacaoVCambial.h"
 #include "textformat/declaration/RegistrosAtividadeRuralTXT.h"
 #include "textformat/foreigncurrency/TRegistroVCTXT.h"
@@ -439,6 +440,49 @@ TEST_F(RegistrosDemonstrativosTXTTest, GanhosDeCapitalNoArquivoEDeVolta)
     EXPECT_DOUBLE_EQ(doDependente.GetAlienacao(), 90000);
     EXPECT_EQ(doDependente.GetColecaoReducao().Quantidade(), 0);
     EXPECT_EQ(doDependente.GetColecaoReforma().Quantidade(), 0);
+}
+
+// A file whose capital-gains lines stand in another order than the program writes them still gives
+// each person's asset its own sale, reductions and reform, and the assets in the order of the
+// program's file; a file that names one asset twice, whose parts could be either's, is refused and
+// the stored demonstrative stays as it was.
+TEST_F(RegistrosDemonstrativosTXTTest, GanhosDeCapitalDeUmArquivoEmOutraOrdemOuComUmBemRepetido)
+{
+    const IdDeclaracao id = Criar(Cpf, true);
+    PreencherGanhosCapital(id);
+    GravarEntrega(id);
+    Linhas ganhos;
+    for (const std::string &linha : LinhasDoArquivo(Nome(id, ".DEC")))
+        if (Codigo(linha) >= "60" && Codigo(linha) <= "68")
+            ganhos.push_back(linha);
+    const auto ler = [&](const Linhas &linhas) {
+        DocumentoAjusteTXT documento(DocumentoTXT::TipoDeclaracao, Caminho("ganhos.DEC"));
+        documento.AdicionarLinhas(linhas);
+        FabricaGanhoCapital::LerRegistros(*fachada, id, documento);
+    };
+
+    std::reverse(ganhos.begin(), ganhos.end());
+    ler(ganhos);
+    const auto lido = Montar();
+    auto imoveis = lido->Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
+    ASSERT_EQ(imoveis->Quantidade(), 2);
+    EXPECT_EQ(imoveis->GetItem(0)->GetCPFContribuinte(), Cpf);
+    EXPECT_DOUBLE_EQ(imoveis->GetItem(0)->GetAlienacao(), 200000);
+    EXPECT_EQ(imoveis->GetItem(0)->GetColecaoReducao().Quantidade(), 2);
+    EXPECT_EQ(imoveis->GetItem(0)->GetColecaoReforma().Quantidade(), 1);
+    EXPECT_DOUBLE_EQ(imoveis->GetItem(0)->GetColecaoCPGC().GetItem(4)->GetRecebido(), 5000);
+    EXPECT_EQ(imoveis->GetItem(1)->GetCPFContribuinte(), CpfDependente);
+    EXPECT_DOUBLE_EQ(imoveis->GetItem(1)->GetAlienacao(), 90000);
+    EXPECT_EQ(imoveis->GetItem(1)->GetColecaoReducao().Quantidade(), 0);
+
+    const auto primeiroImovel = std::find_if(ganhos.begin(), ganhos.end(),
+                                             [](const std::string &linha) { return Codigo(linha) == "60"; });
+    ganhos.push_back(*primeiroImovel);
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { ler(ganhos); }),
+              "O arquivo traz mais de uma vez o bem de número 1 (registro 60). Nenhum dado foi lido.");
+    const auto depois = Montar();
+    EXPECT_EQ(depois->Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id)->Quantidade(), 2);
+    EXPECT_EQ(depois->Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(id).size(), 1u);
 }
 
 // The foreign-currency records go into the delivery file after the capital gains, each line with
