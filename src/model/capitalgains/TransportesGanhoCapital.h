@@ -19,8 +19,10 @@ public:
     void SetTotalReducao(double valor) { m_totalReducao = valor; }
     double GetTotalImpostoPago() const { return m_totalImpostoPago; }
     void SetTotalImpostoPago(double valor) { m_totalImpostoPago = valor; }
-    // Kept as the reader of a delivery file finds it; nothing reads it back and the capital-gains
-    // document has no place for it.
+    // The declaration's tax due on capital gains, which every record of totals of the delivery file
+    // carries: kept as the reader of a delivery file finds it; the capital-gains document has no
+    // place for it.
+    double GetTotalImpostoDevido() const { return m_totalImpostoDevido; }
     void SetTotalImpostoDevido(double valor) { m_totalImpostoDevido = valor; }
     const std::string &GetCPFContribuinte() const { return m_cpfContribuinte; }
     void SetCPFContribuinte(const std::string &valor) { m_cpfContribuinte = valor; }

@@ -1,15 +1,9 @@
 #include "operations/imports/FormatoGanhoCapital.h"
 
-#include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
-#include "model/capitalgains/CustoAquisicaoParticipacaoSocietaria.h"
-#include "model/capitalgains/FamiliaRegistrosGanhoCapital.h"
-#include "model/capitalgains/ReducaoImovelGanhoCapital.h"
-#include "model/capitalgains/ReformaImovelGanhoCapital.h"
 #include "operations/imports/DocumentoZenkTXT.h"
 #include "operations/imports/LoteGanhoCapital.h"
 #include "textformat/capitalgains/CamposGanhoCapital.h"
-#include "textformat/kit/CamposNoLayout.h"
-#include "textformat/kit/RegistrosPorCodigo.h"
+#include "textformat/capitalgains/LeitorGanhoCapital.h"
 
 #include <functional>
 #include <utility>
@@ -17,12 +11,6 @@
 namespace zirk {
 
 namespace {
-
-// The kind of asset a record "63" or "64" belongs to, in "CD_NATUR".
-constexpr int NaturezaImovel = 1;
-constexpr int NaturezaMovel = 2;
-constexpr int NaturezaParticipacao = 3;
-constexpr int QualquerNatureza = 0;
 
 // An indicator that may stay blank: blank is no.
 template<class T, class G, class S> CampoTXT<T> BooleanoOuBranco(const char *nome, G get, S set)
@@ -34,7 +22,7 @@ template<class T, class G, class S> CampoTXT<T> BooleanoOuBranco(const char *nom
     return campo;
 }
 
-// The sale, as the three kinds of asset write it.
+// The sale, as the three kinds of asset write it in their own record.
 const CamposTXT<BemGanhoCapital> &CamposVenda()
 {
     using B = BemGanhoCapital;
@@ -42,6 +30,12 @@ const CamposTXT<BemGanhoCapital> &CamposVenda()
         = Acrescentar(CamposGanhoCapital::Venda(),
                       {CampoTXT<B>::Valor("VR_RESULTVISTA", &B::GetResultado1, &B::SetResultado1)});
     return campos;
+}
+
+// An asset's record: the sale, then the fields of its kind.
+template<class B> CamposTXT<B> ComVenda(const CamposTXT<B> &proprios)
+{
+    return Acrescentar(DaBase<B>(CamposVenda()), proprios, {});
 }
 
 const CamposTXT<BemImovelGanhoCapital> &CamposImovel()
@@ -180,103 +174,53 @@ std::string DescricaoEspecie(int codigo)
     }
 }
 
-// The companions of the main record's item number, of that nature where the code names one.
-std::vector<const TRegistroTXT *> DoItemPrincipal(const RegistrosPorCodigo &r, const std::string &codigo,
-                                                  const TRegistroTXT &principal,
-                                                  int natureza = QualquerNatureza)
+// The cost of a kind of share; the kind's name is the program's text for its code.
+const CamposTXT<CustoAquisicaoParticipacaoSocietaria> &CamposCusto()
 {
-    return r.DoItem(codigo, principal.Inteiro("NR_ITEM"), natureza == QualquerNatureza ? nullptr : "CD_NATUR",
-                    natureza);
+    using C = CampoTXT<CustoAquisicaoParticipacaoSocietaria>;
+    using K = CustoAquisicaoParticipacaoSocietaria;
+    static const CamposTXT<K> campos
+        = Acrescentar(CamposGanhoCapital::Custo(),
+                      {C::Inteiro("CD_ESPECIE", &K::GetCodigoEspecie, [](K &custo, int codigo) {
+                          custo.SetDescricaoEspecie(DescricaoEspecie(codigo));
+                      })});
+    return campos;
 }
 
-template<class T>
-std::vector<std::unique_ptr<T>> LerPartes(const std::vector<const TRegistroTXT *> &registros,
-                                          const CamposTXT<T> &campos)
+// A single reduction is given in the property's own record.
+const CamposTXT<ReducaoImovelGanhoCapital> &CamposReducaoUnica()
 {
-    std::vector<std::unique_ptr<T>> partes;
-    for (const TRegistroTXT *registro : registros)
-        LerCampos(*registro, campos, *partes.emplace_back(std::make_unique<T>()));
-    return partes;
+    using C = CampoTXT<ReducaoImovelGanhoCapital>;
+    using R = ReducaoImovelGanhoCapital;
+    static const CamposTXT<R> campos {
+        C::Valor("VR_REDUNICO", &R::GetPercentualReducao, &R::SetPercentualReducao),
+        C::Valor("VR_REDUCAO", &R::GetReducao, &R::SetReducao),
+    };
+    return campos;
 }
 
-// The twelve monthly rows of an instalment sale, a later record of a month winning; the asset's three
-// totals are the sums of every record, months outside the year included. Without records the asset
-// keeps twelve empty rows and the totals it had.
-void LerPrazos(const RegistrosPorCodigo &r, const TRegistroTXT &principal, int natureza, BemGanhoCapital &bem)
+// How the export file lays the demonstrative out, for the reader both files share: one person's file,
+// whose assets carry their sale in their own record and their assessment in "63" (none for shares),
+// their months in "64", a property's deferred reductions in "66"; its months make the asset's totals.
+const DisposicaoGanhoCapital &Disposicao()
 {
-    auto meses = std::make_unique<ColecaoCalculoPrazoGanhoCapital>();
-    const auto registros = DoItemPrincipal(r, "64", principal, natureza);
-    double recebido = 0, fonte = 0, aposCompensacao = 0;
-    for (auto &linha : LerPartes(registros, CamposPrazo())) {
-        recebido += linha->GetRecebido();
-        fonte += linha->GetImpostoRendaFonte();
-        aposCompensacao += linha->GetImpostoAposComp();
-        const int mes = linha->GetMesRecebimento();
-        meses->SetItem(mes, std::move(linha));
-    }
-    if (!registros.empty()) {
-        bem.SetTotalRecebidoPrazo(recebido);
-        bem.SetImpostoRendaFonte(fonte);
-        bem.SetImpostoAposComp(aposCompensacao);
-    }
-    bem.SetColecaoCPGC(std::move(meses));
-}
-
-template<class B>
-void LerApuracao(const RegistrosPorCodigo &r, const TRegistroTXT &principal, int natureza, B &bem)
-{
-    for (const TRegistroTXT *registro : DoItemPrincipal(r, "63", principal, natureza)) {
-        LerCampos(*registro, CamposApuracao(), static_cast<BemComumImovelMovelGanhoCapital &>(bem));
-        if constexpr (std::is_same_v<B, BemImovelGanhoCapital>)
-            LerCampos(*registro, CamposApuracaoImovel(), bem);
-    }
-}
-
-std::unique_ptr<BemImovelGanhoCapital> CriarImovel(const RegistrosPorCodigo &r, const TRegistroTXT &registro)
-{
-    auto bem = std::make_unique<BemImovelGanhoCapital>();
-    LerCampos(registro, CamposVenda(), static_cast<BemGanhoCapital &>(*bem));
-    LerCampos(registro, CamposImovel(), *bem);
-    std::vector<std::unique_ptr<ReducaoImovelGanhoCapital>> reducoes;
-    if (bem->GetIndReducaoUnica()) {
-        auto unica = std::make_unique<ReducaoImovelGanhoCapital>();
-        unica->SetPercentualReducao(registro.ObterCampo("VR_REDUNICO").GetConteudoDecimal());
-        unica->SetReducao(registro.ObterCampo("VR_REDUCAO").GetConteudoDecimal());
-        reducoes.push_back(std::move(unica));
-    } else {
-        reducoes = LerPartes(DoItemPrincipal(r, "66", registro), CamposReducao());
-    }
-    bem->SetColecaoReducao(std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
-    if (bem->GetIndReforma() == "S")
-        bem->SetColecaoReforma(std::make_unique<ColecaoReformaImovelGanhoCapital>(
-            LerPartes(DoItemPrincipal(r, "68", registro), CamposGanhoCapital::Reforma())));
-    LerApuracao(r, registro, NaturezaImovel, *bem);
-    LerPrazos(r, registro, NaturezaImovel, *bem);
-    return bem;
-}
-
-std::unique_ptr<BemMovelGanhoCapital> CriarMovel(const RegistrosPorCodigo &r, const TRegistroTXT &registro)
-{
-    auto bem = std::make_unique<BemMovelGanhoCapital>();
-    LerCampos(registro, CamposVenda(), static_cast<BemGanhoCapital &>(*bem));
-    LerCampos(registro, CamposMovel(), *bem);
-    LerApuracao(r, registro, NaturezaMovel, *bem);
-    LerPrazos(r, registro, NaturezaMovel, *bem);
-    return bem;
-}
-
-std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> CriarParticipacao(const RegistrosPorCodigo &r,
-                                                                         const TRegistroTXT &registro)
-{
-    auto bem = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
-    LerCampos(registro, CamposVenda(), static_cast<BemGanhoCapital &>(*bem));
-    LerCampos(registro, CamposParticipacao(), *bem);
-    auto custos = LerPartes(DoItemPrincipal(r, "65", registro), CamposGanhoCapital::Custo());
-    for (auto &custo : custos)
-        custo->SetDescricaoEspecie(DescricaoEspecie(custo->GetCodigoEspecie()));
-    bem->SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(std::move(custos)));
-    LerPrazos(r, registro, NaturezaParticipacao, *bem);
-    return bem;
+    using Imovel = BemImovelGanhoCapital;
+    static const DisposicaoGanhoCapital disposicao {
+        .transporte = {"16", CamposGanhoCapital::Transporte()},
+        .imovel = {"60", ComVenda(CamposImovel()),
+                   Acrescentar(DaBase<Imovel>(CamposApuracao()), CamposApuracaoImovel(), {})},
+        .movel = {"61", ComVenda(CamposMovel()), DaBase<BemMovelGanhoCapital>(CamposApuracao())},
+        .participacao = {"62", ComVenda(CamposParticipacao()), {}},
+        .codigoVenda = "63",
+        .prazo = {"64", CamposPrazo()},
+        .reducao = {"66", CamposReducao()},
+        .reforma = {"68", CamposGanhoCapital::Reforma()},
+        .custo = {"65", CamposCusto()},
+        .reducaoUnica = CamposReducaoUnica(),
+        .reformasSoIndicadas = true,
+        .totaisDosMeses = true,
+    };
+    return disposicao;
 }
 
 } // namespace
@@ -294,17 +238,13 @@ std::unique_ptr<LoteImportacao> FormatoGanhoCapital::Ler(const std::string &cami
     documento.VerificarLinhas();
     // The records the file holds are imported, the person's totals among them when there are any: a
     // file cut short is refused by the check of its lines.
-    const RegistrosPorCodigo registros(documento, {"16", "60", "61", "62", "63", "64", "65", "66", "68"});
-    VerificarPessoa(registros, caminho);
+    const LeitorGanhoCapital leitor(documento, Disposicao());
+    VerificarPessoa(leitor.Registros(), caminho);
     auto lote = std::make_unique<LoteGanhoCapital>();
-    for (const TRegistroTXT *registro : registros.De("16"))
-        LerCampos(*registro, CamposGanhoCapital::Transporte(), lote->transportes.emplace_back());
-    for (const TRegistroTXT *registro : registros.De("60"))
-        lote->imoveis.push_back(CriarImovel(registros, *registro));
-    for (const TRegistroTXT *registro : registros.De("61"))
-        lote->moveis.push_back(CriarMovel(registros, *registro));
-    for (const TRegistroTXT *registro : registros.De("62"))
-        lote->participacoes.push_back(CriarParticipacao(registros, *registro));
+    lote->transportes = leitor.Transportes();
+    lote->imoveis = leitor.Imoveis();
+    lote->moveis = leitor.Moveis();
+    lote->participacoes = leitor.Participacoes();
     return lote;
 }
 

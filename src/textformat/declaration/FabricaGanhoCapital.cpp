@@ -1,6 +1,5 @@
 #include "textformat/declaration/FabricaGanhoCapital.h"
 
-#include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
@@ -9,8 +8,8 @@
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
-#include "model/common/Excecoes.h"
 #include "textformat/capitalgains/CamposGanhoCapital.h"
+#include "textformat/capitalgains/LeitorGanhoCapital.h"
 #include "textformat/declaration/ExecutarESalvar.h"
 #include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/kit/CamposNoLayout.h"
@@ -33,20 +32,22 @@ const std::string CodigoCusto = "65";
 const std::string CodigoPrazo = "66";
 const std::string CodigoTransporte = "67";
 const std::string CodigoReforma = "68";
-// The nature of an asset in "63" and "66".
-constexpr int NaturezaImovel = 1;
-constexpr int NaturezaMovel = 2;
-constexpr int NaturezaParticipacao = 3;
+constexpr int NaturezaImovel = LeitorGanhoCapital::NaturezaImovel;
+constexpr int NaturezaMovel = LeitorGanhoCapital::NaturezaMovel;
+constexpr int NaturezaParticipacao = LeitorGanhoCapital::NaturezaParticipacao;
 constexpr int MaiorItem = 99;
 constexpr int PrimeiroMes = 1;
 constexpr int UltimoMes = 12;
 
+// Every "67" carries the declaration's tax due (GerarRegistros).
 const CamposTXT<TransportesGanhoCapital> &CamposTransporte()
 {
     using C = CampoTXT<TransportesGanhoCapital>;
-    static const CamposTXT<TransportesGanhoCapital> campos
+    using T = TransportesGanhoCapital;
+    static const CamposTXT<T> campos
         = Acrescentar(CamposGanhoCapital::Transporte(),
-                      {C::Calculado("VR_ISENTRIB", &TransportesGanhoCapital::GetTotalIsentoNaoTributavel)});
+                      {C::Valor("VR_IMPOSTODEVIDO", &T::GetTotalImpostoDevido, &T::SetTotalImpostoDevido),
+                       C::Calculado("VR_ISENTRIB", &T::GetTotalIsentoNaoTributavel)});
     return campos;
 }
 
@@ -147,40 +148,19 @@ const CamposTXT<BemGanhoCapital> &CamposAlienacao()
     return campos;
 }
 
-// A reduction as its record sees it: a single reduction carries the property's first result as
-// the amount open to reduction.
-struct ReducaoDoImovel
+// A single reduction is open to reduction by the property's whole first result, which its record
+// then carries in "VR_PASRED" (AdicionarReducao); read back, the field is the reduction's own.
+const CamposTXT<ReducaoImovelGanhoCapital> &CamposReducao()
 {
-    const BemImovelGanhoCapital *imovel = nullptr;
-    ReducaoImovelGanhoCapital *reducao = nullptr;
-};
-
-template<class G, class S> CampoTXT<ReducaoDoImovel> DaReducao(const char *nome, G get, S set)
-{
-    return CampoTXT<ReducaoDoImovel>::Valor(
-        nome, [get](const ReducaoDoImovel &r) { return (r.reducao->*get)(); },
-        [set](ReducaoDoImovel &r, double valor) { (r.reducao->*set)(valor); });
-}
-
-const CamposTXT<ReducaoDoImovel> &CamposReducao()
-{
-    using C = CampoTXT<ReducaoDoImovel>;
+    using C = CampoTXT<ReducaoImovelGanhoCapital>;
     using R = ReducaoImovelGanhoCapital;
-    static const CamposTXT<ReducaoDoImovel> campos {
-        DaReducao("PC_REDUCAO", &R::GetPercentualReducao, &R::SetPercentualReducao),
-        DaReducao("VR_REDUCAO", &R::GetReducao, &R::SetReducao),
-        C::Texto(
-            "NR_ANO", [](const ReducaoDoImovel &r) { return r.reducao->GetAno(); },
-            [](ReducaoDoImovel &r, const std::string &ano) { r.reducao->SetAno(ano); }),
-        DaReducao("VR_PARCELA", &R::GetParcela, &R::SetParcela),
-        DaReducao("PC_COEF", &R::GetCoeficienteCusto, &R::SetCoeficienteCusto),
-        C::Valor(
-            "VR_PASRED",
-            [](const ReducaoDoImovel &r) {
-                return r.imovel->GetIndReducaoUnica() ? r.imovel->GetResultado1()
-                                                      : r.reducao->GetPassivelReducao();
-            },
-            [](ReducaoDoImovel &r, double valor) { r.reducao->SetPassivelReducao(valor); }),
+    static const CamposTXT<R> campos {
+        C::Valor("PC_REDUCAO", &R::GetPercentualReducao, &R::SetPercentualReducao),
+        C::Valor("VR_REDUCAO", &R::GetReducao, &R::SetReducao),
+        C::Texto("NR_ANO", &R::GetAno, &R::SetAno),
+        C::Valor("VR_PARCELA", &R::GetParcela, &R::SetParcela),
+        C::Valor("PC_COEF", &R::GetCoeficienteCusto, &R::SetCoeficienteCusto),
+        C::Valor("VR_PASRED", &R::GetPassivelReducao, &R::SetPassivelReducao),
     };
     return campos;
 }
@@ -231,6 +211,16 @@ void AdicionarRegistro(ListaRegistros &lista, const std::string &codigo, const B
     lista.Adicionar(std::move(registro));
 }
 
+void AdicionarReducao(ListaRegistros &lista, const BemImovelGanhoCapital &imovel,
+                      const ReducaoImovelGanhoCapital &reducao)
+{
+    auto registro = RegistroDoBem(CodigoReducao, imovel);
+    GravarCampos(*registro, CamposReducao(), reducao);
+    if (imovel.GetIndReducaoUnica())
+        registro->ObterCampo("VR_PASRED").SetConteudoValor(imovel.GetResultado1());
+    lista.Adicionar(std::move(registro));
+}
+
 void AdicionarAlienacao(ListaRegistros &lista, const BemGanhoCapital &bem, int natureza)
 {
     AdicionarRegistro(lista, CodigoAlienacao, bem, CamposAlienacao(), bem, natureza);
@@ -258,125 +248,30 @@ template<class T, class F> void ParaCada(const ColecaoRegistrosGanhoCapital<T> &
 
 // ---- reading
 
-// A detail belongs to the asset of the same contributor, item number and, where the record has one,
-// nature.
-auto DoBem(const std::string &cpf, int item, int natureza = 0)
+// How the delivery file lays the demonstrative out, for the reader both files share: every record
+// names its contributor, and the assets are taken in the order the file is written in.
+const DisposicaoGanhoCapital &Disposicao()
 {
-    return [cpf, item, natureza](const TRegistroTXT &registro) {
-        return registro.ObterCampo("NR_CPF").GetConteudo() == cpf && registro.Inteiro("NR_ITEM") == item
-            && (natureza == 0 || registro.Inteiro("CD_NATUR") == natureza);
+    static const DisposicaoGanhoCapital disposicao {
+        .transporte = {CodigoTransporte, CamposTransporte()},
+        .imovel = {CodigoImovel, CamposImovel(), DaBase<BemImovelGanhoCapital>(CamposAlienacao())},
+        .movel = {CodigoMovel, CamposMovel(), DaBase<BemMovelGanhoCapital>(CamposAlienacao())},
+        .participacao = {CodigoParticipacao, CamposParticipacao(),
+                         DaBase<BemParticipacaoSocietariaGanhoCapital>(CamposAlienacao())},
+        .codigoVenda = CodigoAlienacao,
+        .prazo = {CodigoPrazo, CamposPrazo()},
+        .reducao = {CodigoReducao, CamposReducao()},
+        .reforma = {CodigoReforma, CamposGanhoCapital::Reforma()},
+        .custo = {CodigoCusto, CamposCusto()},
+        .partesDaPessoa = true,
+        .ordem = FabricaGanhoCapital::CompararRegistros,
     };
-}
-
-template<class Filtro>
-std::vector<const TRegistroTXT *> Filtrar(const ListaRegistros &registros, Filtro filtro)
-{
-    std::vector<const TRegistroTXT *> filtrados;
-    for (const TRegistroTXT *registro : registros.Itens())
-        if (filtro(*registro))
-            filtrados.push_back(registro);
-    return filtrados;
-}
-
-// What every asset takes of its sale and its months. An asset without a sale keeps no CPF.
-struct DetalhesDaVenda
-{
-    std::unique_ptr<ListaRegistros> alienacoes;
-    std::unique_ptr<ListaRegistros> prazos;
-};
-
-void LerVenda(BemGanhoCapital &bem, const std::string &cpf, int natureza, const DetalhesDaVenda &detalhes)
-{
-    for (const TRegistroTXT *registro :
-         Filtrar(*detalhes.alienacoes, DoBem(cpf, bem.GetNumeroItem(), natureza)))
-        LerCampos(*registro, CamposAlienacao(), bem);
-    auto meses = std::make_unique<ColecaoCalculoPrazoGanhoCapital>();
-    for (const TRegistroTXT *registro :
-         Filtrar(*detalhes.prazos, DoBem(cpf, bem.GetNumeroItem(), natureza))) {
-        auto mes = std::make_unique<CalculoPrazoGanhoCapital>();
-        LerCampos(*registro, CamposPrazo(), *mes);
-        const int numero = mes->GetMesRecebimento();
-        meses->SetItem(numero, std::move(mes));
-    }
-    bem.SetColecaoCPGC(std::move(meses));
-}
-
-template<class T>
-std::vector<std::unique_ptr<T>> LerDetalhes(const std::vector<const TRegistroTXT *> &registros,
-                                            const CamposTXT<T> &campos)
-{
-    std::vector<std::unique_ptr<T>> itens;
-    for (const TRegistroTXT *registro : registros)
-        LerCampos(*registro, campos, *itens.emplace_back(std::make_unique<T>()));
-    return itens;
-}
-
-std::unique_ptr<BemImovelGanhoCapital> LerBemImovel(const TRegistroTXT &registro, DocumentoTXT &documento,
-                                                    const DetalhesDaVenda &detalhes)
-{
-    auto imovel = std::make_unique<BemImovelGanhoCapital>();
-    LerCampos(registro, CamposImovel(), *imovel);
-    const std::string cpf = registro.ObterCampo("NR_CPF").GetConteudo();
-    const auto doImovel = DoBem(cpf, imovel->GetNumeroItem());
-    std::vector<std::unique_ptr<ReducaoImovelGanhoCapital>> reducoes;
-    const auto todasReducoes = documento.ObterRegistros(CodigoReducao);
-    for (const TRegistroTXT *lida : Filtrar(*todasReducoes, doImovel)) {
-        ReducaoDoImovel reducao {imovel.get(),
-                                 reducoes.emplace_back(std::make_unique<ReducaoImovelGanhoCapital>()).get()};
-        LerCampos(*lida, CamposReducao(), reducao);
-    }
-    imovel->SetColecaoReducao(std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
-    const auto reformas = documento.ObterRegistros(CodigoReforma);
-    imovel->SetColecaoReforma(std::make_unique<ColecaoReformaImovelGanhoCapital>(
-        LerDetalhes(Filtrar(*reformas, doImovel), CamposGanhoCapital::Reforma())));
-    LerVenda(*imovel, cpf, NaturezaImovel, detalhes);
-    return imovel;
-}
-
-std::unique_ptr<BemMovelGanhoCapital> LerBemMovel(const TRegistroTXT &registro,
-                                                  const DetalhesDaVenda &detalhes)
-{
-    auto movel = std::make_unique<BemMovelGanhoCapital>();
-    LerCampos(registro, CamposMovel(), *movel);
-    LerVenda(*movel, registro.ObterCampo("NR_CPF").GetConteudo(), NaturezaMovel, detalhes);
-    return movel;
-}
-
-std::unique_ptr<BemParticipacaoSocietariaGanhoCapital>
-LerParticipacao(const TRegistroTXT &registro, DocumentoTXT &documento, const DetalhesDaVenda &detalhes)
-{
-    auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
-    LerCampos(registro, CamposParticipacao(), *participacao);
-    const std::string cpf = registro.ObterCampo("NR_CPF").GetConteudo();
-    const auto custos = documento.ObterRegistros(CodigoCusto);
-    participacao->SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(
-        LerDetalhes(Filtrar(*custos, DoBem(cpf, participacao->GetNumeroItem())), CamposCusto())));
-    LerVenda(*participacao, cpf, NaturezaParticipacao, detalhes);
-    return participacao;
+    return disposicao;
 }
 
 int CompararNumeros(int a, int b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-// The asset records of one code in the order they are written, each asset once.
-std::vector<const TRegistroTXT *> BensEmOrdem(const ListaRegistros &registros)
-{
-    std::vector<const TRegistroTXT *> bens;
-    for (const TRegistroTXT *registro : registros.Itens())
-        bens.push_back(registro);
-    std::stable_sort(bens.begin(), bens.end(), [](const TRegistroTXT *a, const TRegistroTXT *b) {
-        return FabricaGanhoCapital::CompararRegistros(*a, *b) < 0;
-    });
-    const auto repetido = std::adjacent_find(bens.begin(), bens.end(), [](const auto *a, const auto *b) {
-        return FabricaGanhoCapital::CompararRegistros(*a, *b) == 0;
-    });
-    if (repetido != bens.end())
-        throw EInvalido(TMsgErro::FmtMsgErr(
-            FabricaGanhoCapital::BemRepetido,
-            {static_cast<long long>((*repetido)->Inteiro("NR_ITEM")), (*repetido)->GetCodigo()}));
-    return bens;
 }
 
 } // namespace
@@ -406,8 +301,8 @@ std::unique_ptr<ListaRegistros> FabricaGanhoCapital::GerarRegistros(IFachadaZirk
     for (const auto &transporte : fachada.Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(id)) {
         auto registro
             = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao, CodigoTransporte);
+        transporte->SetTotalImpostoDevido(impostoDevido);
         GravarCampos(*registro, CamposTransporte(), *transporte);
-        registro->ObterCampo("VR_IMPOSTODEVIDO").SetConteudoValor(impostoDevido);
         registros->Adicionar(std::move(registro));
     }
     ParaCada(*fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id),
@@ -418,9 +313,8 @@ std::unique_ptr<ListaRegistros> FabricaGanhoCapital::GerarRegistros(IFachadaZirk
                      AdicionarRegistro(*registros, CodigoReforma, imovel, CamposGanhoCapital::Reforma(),
                                        reforma);
                  });
-                 ParaCada(imovel.GetColecaoReducao(), [&](ReducaoImovelGanhoCapital &reducao) {
-                     AdicionarRegistro(*registros, CodigoReducao, imovel, CamposReducao(),
-                                       ReducaoDoImovel {&imovel, &reducao});
+                 ParaCada(imovel.GetColecaoReducao(), [&](const ReducaoImovelGanhoCapital &reducao) {
+                     AdicionarReducao(*registros, imovel, reducao);
                  });
                  // A property's months go with its instalment sheet, not with the sale on credit alone.
                  if (imovel.GetIndFichaPrazo())
@@ -478,53 +372,38 @@ int FabricaGanhoCapital::CompararRegistros(const TRegistroTXT &a, const TRegistr
 
 void FabricaGanhoCapital::LerRegistros(IFachadaZirk &fachada, const IdDeclaracao &id, DocumentoTXT &documento)
 {
-    const auto imoveis = documento.ObterRegistros(CodigoImovel);
-    const auto moveis = documento.ObterRegistros(CodigoMovel);
-    const auto participacoes = documento.ObterRegistros(CodigoParticipacao);
-    const std::vector<const TRegistroTXT *> imoveisEmOrdem = BensEmOrdem(*imoveis);
-    const std::vector<const TRegistroTXT *> moveisEmOrdem = BensEmOrdem(*moveis);
-    const std::vector<const TRegistroTXT *> participacoesEmOrdem = BensEmOrdem(*participacoes);
-    fachada.Cadastro<CadastroGanhosCapital>().LimparRepositorio(id);
-    fachada.Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(id);
+    const LeitorGanhoCapital leitor(documento, Disposicao());
+    CadastroGanhosCapital &cadastro = fachada.Cadastro<CadastroGanhosCapital>();
+    cadastro.LimparRepositorio(id);
+    cadastro.RecuperarItensTransporte(id);
     ExecutarESalvar(
         [&] {
-            const auto registros = documento.ObterRegistros(CodigoTransporte);
-            for (const TRegistroTXT *registro : registros->Itens()) {
-                TransportesGanhoCapital transporte;
-                LerCampos(*registro, CamposTransporte(), transporte);
-                transporte.SetTotalImpostoDevido(
-                    registro->ObterCampo("VR_IMPOSTODEVIDO").GetConteudoDecimal());
-                fachada.Cadastro<CadastroGanhosCapital>().IncluirTransporte(id, transporte);
-            }
+            for (const TransportesGanhoCapital &transporte : leitor.Transportes())
+                cadastro.IncluirTransporte(id, transporte);
         },
-        [&] { fachada.Cadastro<CadastroGanhosCapital>().SalvarTransportes(id); });
+        [&] { cadastro.SalvarTransportes(id); });
     // Each section is taken before its items are included, as the store asks.
-    fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
-    fachada.Cadastro<CadastroGanhosCapital>().RecuperarBensMoveis(id);
-    fachada.Cadastro<CadastroGanhosCapital>().RecuperarParticipacoes(id);
-    const DetalhesDaVenda detalhes {documento.ObterRegistros(CodigoAlienacao),
-                                    documento.ObterRegistros(CodigoPrazo)};
+    cadastro.RecuperarBensImoveis(id);
+    cadastro.RecuperarBensMoveis(id);
+    cadastro.RecuperarParticipacoes(id);
     ExecutarESalvar(
         [&] {
-            for (const TRegistroTXT *registro : imoveisEmOrdem)
-                fachada.Cadastro<CadastroGanhosCapital>().IncluirBemImovel(
-                    id, LerBemImovel(*registro, documento, detalhes));
+            for (auto &imovel : leitor.Imoveis())
+                cadastro.IncluirBemImovel(id, std::move(imovel));
         },
-        [&] { fachada.Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(id); });
+        [&] { cadastro.SalvarBensImoveis(id); });
     ExecutarESalvar(
         [&] {
-            for (const TRegistroTXT *registro : moveisEmOrdem)
-                fachada.Cadastro<CadastroGanhosCapital>().IncluirBemMovel(id,
-                                                                          LerBemMovel(*registro, detalhes));
+            for (auto &movel : leitor.Moveis())
+                cadastro.IncluirBemMovel(id, std::move(movel));
         },
-        [&] { fachada.Cadastro<CadastroGanhosCapital>().SalvarBensMoveis(id); });
+        [&] { cadastro.SalvarBensMoveis(id); });
     ExecutarESalvar(
         [&] {
-            for (const TRegistroTXT *registro : participacoesEmOrdem)
-                fachada.Cadastro<CadastroGanhosCapital>().IncluirParticipacao(
-                    id, LerParticipacao(*registro, documento, detalhes));
+            for (auto &participacao : leitor.Participacoes())
+                cadastro.IncluirParticipacao(id, std::move(participacao));
         },
-        [&] { fachada.Cadastro<CadastroGanhosCapital>().SalvarParticipacoes(id); });
+        [&] { cadastro.SalvarParticipacoes(id); });
 }
 
 } // namespace zirk

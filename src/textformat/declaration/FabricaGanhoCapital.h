@@ -22,13 +22,12 @@ public:
     // Empty when the declaration has no capital gains; otherwise sorted by code, then CPF, then the
     // code's own keys, keeping the order of entry among equals.
     static std::unique_ptr<ListaRegistros> GerarRegistros(IFachadaZirk &fachada, const IdDeclaracao &id);
-    // Replaces the demonstrative with what the document holds; each section is saved once read. The
-    // assets are taken in the order GerarRegistros writes them, so that a demonstrative read, written
-    // and read again is the same; a file that names one asset twice (the same code, CPF and item), whose
-    // details could be either's, is refused with EInvalido before anything changes.
+    // Replaces the demonstrative with what the document holds (LeitorGanhoCapital); each section is
+    // saved once read. The assets are taken in the order GerarRegistros writes them, so that a
+    // demonstrative read, written and read again is the same; a file that names one asset twice (the
+    // same code, CPF and item), whose details could be either's, is refused with EInvalido
+    // (LeitorGanhoCapital::BemRepetido) before anything changes.
     static void LerRegistros(IFachadaZirk &fachada, const IdDeclaracao &id, DocumentoTXT &documento);
-    static constexpr const char *BemRepetido
-        = "O arquivo traz mais de uma vez o bem de número %d (registro %s). Nenhum dado foi lido.";
     // The tax due of the three kinds of asset, each asset counted only when above zero.
     static double CalcularImpostoDevido(IFachadaZirk &fachada, const IdDeclaracao &id);
     // The order of the list: negative when `a` goes first, positive when `b` does, 0 on a tie.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace zirk {
@@ -287,6 +288,17 @@ template<class T, class V> auto Atribuir(V T::*membro)
     return [membro](T &item, const V &valor) {
         item.*membro = valor;
     };
+}
+
+// A table of a base class's fields for items of a class derived from it: the fields every kind of
+// item shares, read and written alike whatever the kind.
+template<class D, class B> CamposTXT<D> DaBase(const CamposTXT<B> &campos)
+{
+    static_assert(std::is_base_of_v<B, D>);
+    CamposTXT<D> derivados;
+    for (const CampoTXT<B> &c : campos)
+        derivados.push_back({c.campo, c.gravar, c.ler, c.condicao, c.condicaoLeitura, c.reescrito});
+    return derivados;
 }
 
 // A table that begins with the fields of another: those two records share, then its own (as the

@@ -6,9 +6,9 @@
 
 namespace zirk {
 
-RegistrosPorCodigo::RegistrosPorCodigo(DocumentoTXT &documento, std::initializer_list<const char *> codigos)
+RegistrosPorCodigo::RegistrosPorCodigo(DocumentoTXT &documento, const std::vector<std::string> &codigos)
 {
-    for (const char *codigo : codigos)
+    for (const std::string &codigo : codigos)
         m_porCodigo.emplace_back(codigo, documento.ObterRegistros(codigo));
 }
 

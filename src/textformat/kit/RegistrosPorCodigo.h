@@ -21,7 +21,7 @@ public:
     // A number that a field must hold for a record to be taken.
     using Chave = std::pair<const char *, int>;
 
-    RegistrosPorCodigo(DocumentoTXT &documento, std::initializer_list<const char *> codigos);
+    RegistrosPorCodigo(DocumentoTXT &documento, const std::vector<std::string> &codigos);
 
     // The CPF of the contributor a record belongs to, in "NR_CPF".
     static std::string Cpf(const TRegistroTXT &registro);

@@ -1,0 +1,163 @@
+#include "textformat/capitalgains/LeitorGanhoCapital.h"
+
+#include "base/messages/TMsgErro.h"
+#include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
+#include "model/capitalgains/FamiliaRegistrosGanhoCapital.h"
+#include "model/common/Excecoes.h"
+#include "textformat/kit/CamposNoLayout.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zirk {
+
+namespace {
+
+// The codes of every part, ascending: the order in which the records are searched for one of another
+// person (RegistrosPorCodigo::VerificarPessoa).
+std::vector<std::string> Codigos(const DisposicaoGanhoCapital &d)
+{
+    std::vector<std::string> codigos {d.transporte.codigo,   d.imovel.codigo,  d.movel.codigo,
+                                      d.participacao.codigo, d.codigoVenda,    d.prazo.codigo,
+                                      d.reducao.codigo,      d.reforma.codigo, d.custo.codigo};
+    std::sort(codigos.begin(), codigos.end());
+    return codigos;
+}
+
+// A new part per record, in the records' order.
+template<class T>
+std::vector<std::unique_ptr<T>> LerCada(const std::vector<const TRegistroTXT *> &registros,
+                                        const CamposTXT<T> &campos)
+{
+    std::vector<std::unique_ptr<T>> partes;
+    for (const TRegistroTXT *registro : registros)
+        LerCampos(*registro, campos, *partes.emplace_back(std::make_unique<T>()));
+    return partes;
+}
+
+} // namespace
+
+LeitorGanhoCapital::LeitorGanhoCapital(DocumentoTXT &documento, const DisposicaoGanhoCapital &disposicao)
+    : m_disposicao(disposicao)
+    , m_registros(documento, Codigos(disposicao))
+    , m_imoveis(EmOrdem(disposicao.imovel.codigo))
+    , m_moveis(EmOrdem(disposicao.movel.codigo))
+    , m_participacoes(EmOrdem(disposicao.participacao.codigo))
+{
+}
+
+std::vector<const TRegistroTXT *> LeitorGanhoCapital::EmOrdem(const std::string &codigo) const
+{
+    const std::vector<TRegistroTXT *> &registros = m_registros.De(codigo);
+    std::vector<const TRegistroTXT *> bens(registros.begin(), registros.end());
+    const auto &ordem = m_disposicao.ordem;
+    if (!ordem)
+        return bens;
+    std::stable_sort(bens.begin(), bens.end(),
+                     [&](const auto *a, const auto *b) { return ordem(*a, *b) < 0; });
+    const auto repetido = std::adjacent_find(
+        bens.begin(), bens.end(), [&](const auto *a, const auto *b) { return ordem(*a, *b) == 0; });
+    if (repetido != bens.end())
+        throw EInvalido(TMsgErro::FmtMsgErr(
+            BemRepetido,
+            {static_cast<long long>((*repetido)->Inteiro("NR_ITEM")), (*repetido)->GetCodigo()}));
+    return bens;
+}
+
+std::vector<const TRegistroTXT *>
+LeitorGanhoCapital::Partes(const std::string &codigo, const TRegistroTXT &principal, int natureza) const
+{
+    const int item = principal.Inteiro("NR_ITEM");
+    if (!m_disposicao.partesDaPessoa)
+        return m_registros.DoItem(codigo, item, natureza == 0 ? nullptr : "CD_NATUR", natureza);
+    const std::string cpf = RegistrosPorCodigo::Cpf(principal);
+    if (natureza == 0)
+        return m_registros.DaPessoa(codigo, cpf, {{"NR_ITEM", item}});
+    return m_registros.DaPessoa(codigo, cpf, {{"NR_ITEM", item}, {"CD_NATUR", natureza}});
+}
+
+template<class B>
+void LeitorGanhoCapital::LerVenda(const TRegistroTXT &principal, int natureza, const CamposTXT<B> &venda,
+                                  B &bem) const
+{
+    for (const TRegistroTXT *registro : Partes(m_disposicao.codigoVenda, principal, natureza))
+        LerCampos(*registro, venda, bem);
+    const std::vector<const TRegistroTXT *> registros
+        = Partes(m_disposicao.prazo.codigo, principal, natureza);
+    auto meses = std::make_unique<ColecaoCalculoPrazoGanhoCapital>();
+    double recebido = 0, fonte = 0, aposCompensacao = 0;
+    for (auto &mes : LerCada(registros, m_disposicao.prazo.campos)) {
+        recebido += mes->GetRecebido();
+        fonte += mes->GetImpostoRendaFonte();
+        aposCompensacao += mes->GetImpostoAposComp();
+        const int numero = mes->GetMesRecebimento();
+        meses->SetItem(numero, std::move(mes));
+    }
+    if (m_disposicao.totaisDosMeses && !registros.empty()) {
+        bem.SetTotalRecebidoPrazo(recebido);
+        bem.SetImpostoRendaFonte(fonte);
+        bem.SetImpostoAposComp(aposCompensacao);
+    }
+    bem.SetColecaoCPGC(std::move(meses));
+}
+
+template<class B, class Completar>
+LeitorGanhoCapital::Itens<B> LeitorGanhoCapital::LerBens(const std::vector<const TRegistroTXT *> &principais,
+                                                         const DisposicaoGanhoCapital::Bem<B> &disposto,
+                                                         int natureza, Completar completar) const
+{
+    Itens<B> bens;
+    for (const TRegistroTXT *principal : principais) {
+        auto bem = std::make_unique<B>();
+        LerCampos(*principal, disposto.campos, *bem);
+        completar(*principal, *bem);
+        LerVenda(*principal, natureza, disposto.venda, *bem);
+        bens.push_back(std::move(bem));
+    }
+    return bens;
+}
+
+std::vector<TransportesGanhoCapital> LeitorGanhoCapital::Transportes() const
+{
+    std::vector<TransportesGanhoCapital> transportes;
+    for (const TRegistroTXT *registro : m_registros.De(m_disposicao.transporte.codigo))
+        LerCampos(*registro, m_disposicao.transporte.campos, transportes.emplace_back());
+    return transportes;
+}
+
+LeitorGanhoCapital::Itens<BemImovelGanhoCapital> LeitorGanhoCapital::Imoveis() const
+{
+    const DisposicaoGanhoCapital &d = m_disposicao;
+    return LerBens(m_imoveis, d.imovel, NaturezaImovel,
+                   [&](const TRegistroTXT &principal, BemImovelGanhoCapital &imovel) {
+                       std::vector<std::unique_ptr<ReducaoImovelGanhoCapital>> reducoes;
+                       if (!d.reducaoUnica.empty() && imovel.GetIndReducaoUnica())
+                           LerCampos(principal, d.reducaoUnica,
+                                     *reducoes.emplace_back(std::make_unique<ReducaoImovelGanhoCapital>()));
+                       else
+                           reducoes = LerCada(Partes(d.reducao.codigo, principal), d.reducao.campos);
+                       imovel.SetColecaoReducao(
+                           std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
+                       if (!d.reformasSoIndicadas || imovel.GetIndReforma() == "S")
+                           imovel.SetColecaoReforma(std::make_unique<ColecaoReformaImovelGanhoCapital>(
+                               LerCada(Partes(d.reforma.codigo, principal), d.reforma.campos)));
+                   });
+}
+
+LeitorGanhoCapital::Itens<BemMovelGanhoCapital> LeitorGanhoCapital::Moveis() const
+{
+    return LerBens(m_moveis, m_disposicao.movel, NaturezaMovel,
+                   [](const TRegistroTXT &, BemMovelGanhoCapital &) {});
+}
+
+LeitorGanhoCapital::Itens<BemParticipacaoSocietariaGanhoCapital> LeitorGanhoCapital::Participacoes() const
+{
+    const DisposicaoGanhoCapital &d = m_disposicao;
+    return LerBens(m_participacoes, d.participacao, NaturezaParticipacao,
+                   [&](const TRegistroTXT &principal, BemParticipacaoSocietariaGanhoCapital &participacao) {
+                       participacao.SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(
+                           LerCada(Partes(d.custo.codigo, principal), d.custo.campos)));
+                   });
+}
+
+} // namespace zirk
