@@ -16,9 +16,9 @@
 #include "model/rural/RebanhoAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
+#include "printing/common/EnderecoImpresso.h"
 #include "printing/common/ItensDaFicha.h"
 #include "printing/common/NomesImpressos.h"
-#include "printing/declaration/SecoesDeListas.h"
 
 #include <optional>
 
@@ -90,7 +90,7 @@ template<class T, class R> auto ValorDe(const R *T::*registro, double (R::*leitu
 
 std::string NomeDoPais(IFachadaZirk &fachada, int codigo)
 {
-    return std::to_string(codigo) + " - " + SecoesDeListas::DescricaoPais(fachada, codigo);
+    return std::to_string(codigo) + " - " + EnderecoImpresso::DescricaoPais(fachada, codigo);
 }
 
 } // namespace
@@ -191,7 +191,7 @@ TabelasDaAtividadeRural::ReceitasDespesasExterior(IFachadaZirk &fachada, const I
         {.cabeca = "CÓDIGO\nDO PAÍS", .campo = "CodPais", .noRelatorio = Fonte, .noTexto = C::NoTexto::Nada,
          .valor = [](R r) { return std::to_string(r.GetCodigoPais()); }},
         {.cabeca = "\nNOME DO PAÍS", .campo = "NomePais", .noRelatorio = Fonte, .noTexto = C::NoTexto::Nada,
-         .valor = [&fachada](R r) { return SecoesDeListas::DescricaoPais(fachada, r.GetCodigoPais()); }},
+         .valor = [&fachada](R r) { return EnderecoImpresso::DescricaoPais(fachada, r.GetCodigoPais()); }},
         {.noRelatorio = C::NoRelatorio::Nada, .noTexto = EmColuna, .larguraNoTexto = 58,
          .valorNoTexto = [&fachada](R r) -> std::optional<std::string> {
              return NomeDoPais(fachada, r.GetCodigoPais());
@@ -291,7 +291,7 @@ TabelaDaLista<BemAR> TabelasDaAtividadeRural::Bens(IFachadaZirk &fachada, const 
          .valor = [exterior](B b) { return exterior ? std::to_string(b.GetPaisBem()) : std::string(); }},
         {.campo = "NomePais", .noRelatorio = Fonte, .noTexto = C::NoTexto::Nada,
          .valor = [exterior, &fachada](B b) {
-             return exterior ? SecoesDeListas::DescricaoPais(fachada, b.GetPaisBem()) : std::string();
+             return exterior ? EnderecoImpresso::DescricaoPais(fachada, b.GetPaisBem()) : std::string();
          }},
     };
     if (exterior)

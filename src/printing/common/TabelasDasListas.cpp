@@ -31,9 +31,6 @@
 #include "model/kit/IteradorItens.h"
 #include "printing/common/EnderecoImpresso.h"
 #include "printing/common/ItensDaFicha.h"
-#include "printing/declaration/SecoesDeListas.h"
-#include "printing/declaration/TfrImpressaoDeclaracao.h"
-#include "printing/text/ImpressaoDeclaracaoTXT.h"
 
 namespace zirk {
 
@@ -270,10 +267,10 @@ TabelaDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool re
     // The report's line of the place and its line of the postal code and phone take the columns of the
     // address in the text mode's order.
     const auto cep = [endereco](D d) {
-        return TfrImpressaoDeclaracao::FormatarCEP(endereco(d).GetCEP());
+        return EnderecoImpresso::FormatarCepNoRelatorio(endereco(d).GetCEP());
     };
     const auto cepNoTexto = [endereco](D d) -> std::optional<std::string> {
-        return ImpressaoDeclaracaoTXT::FormatarCep(endereco(d).GetCEP());
+        return EnderecoImpresso::FormatarCep(endereco(d).GetCEP());
     };
     const ColunasDaLista<Declarante> local = exterior ? ColunasDaLista<Declarante> {
         {.cabeca = "Cód. Ext.: ", .noRelatorio = Ficha, .linhaNaFicha = 6, .larguraNaFicha = 15,
@@ -464,7 +461,7 @@ TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada, const IdDeclara
              if (b.GetCodigoPais() == 0)
                  return std::string(" ");
              return " \n " + std::to_string(b.GetCodigoPais()) + " "
-                 + SecoesDeListas::DescricaoPais(fachada, b.GetCodigoPais()) + "\n ";
+                 + EnderecoImpresso::DescricaoPais(fachada, b.GetCodigoPais()) + "\n ";
          }});
     // The report's second line: the country of an asset abroad, or BRASIL.
     colunas.push_back(
@@ -474,7 +471,7 @@ TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada, const IdDeclara
         {.campo = "NomePais", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::Nada,
          .valor = [&fachada](const Bem &b) -> std::string {
              if (b.GetLocalizacao() == 1)
-                 return SecoesDeListas::DescricaoPais(fachada, b.GetCodigoPais());
+                 return EnderecoImpresso::DescricaoPais(fachada, b.GetCodigoPais());
              return b.GetLocalizacao() == 0 ? "BRASIL" : "";
          }});
     // clang-format on

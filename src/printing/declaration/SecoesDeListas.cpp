@@ -112,19 +112,6 @@ Secao SecoesDeListas::Pagamentos() const
     return ComLista("srPagamentos", tabela.titulo, std::move(lista));
 }
 
-std::string SecoesDeListas::DescricaoPais(IFachadaZirk &fachada, int codigoPais)
-{
-    IteratorTabela paises = fachada.Cadastro<CadastroTabelas>().ObterPaises();
-    if (!paises)
-        return {};
-    for (const ElementoTabela *pais : paises->GetLista()) {
-        const auto codigo = NumeroTexto::TextoParaInteiro(pais->GetCodigo());
-        if (codigo && *codigo == codigoPais)
-            return pais->GetDescricao();
-    }
-    return {};
-}
-
 Secao SecoesDeListas::Bens() const
 {
     const TabelaDaLista<Bem> tabela = TabelasDasListas::Bens(m_fachada, m_id);

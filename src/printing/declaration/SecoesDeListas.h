@@ -27,10 +27,6 @@ public:
     relatorio::Secao Conjuge(bool simplificada) const;
     relatorio::Secao Inventariante() const;
 
-    // The description of the first row of the country table whose code, read as a number, is the
-    // country's; empty when none is.
-    static std::string DescricaoPais(IFachadaZirk &fachada, int codigoPais);
-
     // A section's title, with "(Valores em Reais)" at its right when it carries money.
     static relatorio::Banda Titulo(const std::string &titulo, bool dinheiro);
     // The box that prints in place of an empty list: its title and the single line of texto.

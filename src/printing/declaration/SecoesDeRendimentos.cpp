@@ -12,6 +12,7 @@
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "printing/common/NomesImpressos.h"
 #include "printing/common/TabelasDasListas.h"
 #include "printing/common/TabelasDeValores.h"
 #include "printing/declaration/GradeDaLista.h"
@@ -82,20 +83,13 @@ SecoesDeRendimentos::SecoesDeRendimentos(IFachadaZirk &fachada, const IdDeclarac
 {
 }
 
-std::string SecoesDeRendimentos::Mes(int registro)
-{
-    static const std::array<const char *, 12> meses {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
-                                                     "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
-    return registro >= 0 && registro < 12 ? meses[std::size_t(registro)] : "";
-}
-
 Lista SecoesDeRendimentos::Meses(bool dependentes) const
 {
     ColecaoRendimentosPF *colecao
         = m_fachada.Lista<CadastroRendimentosPFExterior>(m_id, dependentes).Recuperar();
     auto fonte = std::make_shared<CamposPorNome>(
         [colecao] { return colecao ? int(colecao->GetLista().size()) : 0; });
-    fonte->Campo("Mes", [](int registro) { return Mes(registro); });
+    fonte->Campo("Mes", [](int registro) { return MesAbreviado(registro); });
     const auto &colunas = TabelasDasListas::Mensal(dependentes).colunas;
     for (const ColunaMensal &coluna : colunas) {
         fonte->Campo(coluna.campo, [colecao, valor = coluna.valor](int registro) -> std::string {

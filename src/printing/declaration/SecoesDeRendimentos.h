@@ -26,9 +26,6 @@ public:
     relatorio::Secao Isentos() const;
     relatorio::Secao Exclusiva() const;
 
-    // "JAN" for record 0 up to "DEZ" for record 11; empty outside the year.
-    static std::string Mes(int registro);
-
     // The profits and dividends: all of them, or those of one beneficiary ("Titular", "Dependente"),
     // in list order; an empty list prints nothing.
     relatorio::Lista LucrosEDividendos(const std::string &nome, std::optional<std::string> tipo) const;

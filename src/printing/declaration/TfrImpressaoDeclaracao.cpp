@@ -22,16 +22,6 @@ void TfrImpressaoDeclaracao::DefinirPapel(bool carta)
     m_papel = carta ? Papel::Carta() : Papel::A4();
 }
 
-std::string TfrImpressaoDeclaracao::FormatarCEP(const std::string &cep)
-{
-    std::string texto = cep;
-    if (texto.size() > 2)
-        texto.insert(2, ".");
-    if (texto.size() > 6)
-        texto.insert(6, "-");
-    return texto;
-}
-
 Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible *selecao)
 {
     const bool completa = id.GetCompleta();

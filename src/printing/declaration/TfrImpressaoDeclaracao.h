@@ -32,9 +32,6 @@ public:
     // Writes it to a PDF file; answers the number of pages.
     int GravarPdf(const IdDeclaracao &id, const SrVisible *selecao, const std::string &caminho);
 
-    // "NN.NNN-NNN": "." after the second and "-" after the fifth character; empty stays empty.
-    static std::string FormatarCEP(const std::string &cep);
-
 private:
     IFachadaZirk &m_fachada;
     relatorio::Papel m_papel = relatorio::Papel::Carta();

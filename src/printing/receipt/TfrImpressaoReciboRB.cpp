@@ -8,8 +8,8 @@
 #include "model/common/TClasseStr.h"
 #include "printing/common/ArquivoPdf.h"
 #include "printing/common/CarimboRecepcao.h"
+#include "printing/common/EnderecoImpresso.h"
 #include "printing/kit/SaidaImpressora.h"
-#include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 #include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
@@ -145,17 +145,17 @@ Secao Cabecalho(const TRegistroTXT &dr)
 Secao Identificacao(const TRegistroTXT &dr)
 {
     Secao secao("srIdentificacao");
-    secao.Linhas({Linha::Titulo("IDENTIFICAÇÃO DO DECLARANTE"),
-                  Par("CPF do declarante", Formatador::FormatarCPF(Campo(dr, "NR_CPF")), "Nome do declarante",
-                      Campo(dr, "NM_NOME ")),
-                  Par("Endereço", Campo(dr, "TIP_LOGRA") + " " + Campo(dr, "NM_LOGRA"), "Número",
-                      Campo(dr, "NR_NUMERO")),
-                  Par("Complemento", Campo(dr, "NM_COMPLEM"), "Bairro/Distrito", Campo(dr, "NM_BAIRRO")),
-                  Par("CEP", ImpressaoDeclaracaoTXT::FormatarCep(Campo(dr, "NR_CEP")), "Município",
-                      Campo(dr, "NM_MUNICIP")),
-                  Par("UF", Campo(dr, "SG_UF"), "Telefone",
-                      Campo(dr, "NR_DDD_TELEFONE") + " " + Campo(dr, "NR_TELEFONE")),
-                  Par("Declaração é retificadora?", ImpressaoReciboTXT::Retificadora(dr) ? "SIM" : "NÃO")});
+    secao.Linhas(
+        {Linha::Titulo("IDENTIFICAÇÃO DO DECLARANTE"),
+         Par("CPF do declarante", Formatador::FormatarCPF(Campo(dr, "NR_CPF")), "Nome do declarante",
+             Campo(dr, "NM_NOME ")),
+         Par("Endereço", Campo(dr, "TIP_LOGRA") + " " + Campo(dr, "NM_LOGRA"), "Número",
+             Campo(dr, "NR_NUMERO")),
+         Par("Complemento", Campo(dr, "NM_COMPLEM"), "Bairro/Distrito", Campo(dr, "NM_BAIRRO")),
+         Par("CEP", EnderecoImpresso::FormatarCep(Campo(dr, "NR_CEP")), "Município", Campo(dr, "NM_MUNICIP")),
+         Par("UF", Campo(dr, "SG_UF"), "Telefone",
+             Campo(dr, "NR_DDD_TELEFONE") + " " + Campo(dr, "NR_TELEFONE")),
+         Par("Declaração é retificadora?", ImpressaoReciboTXT::Retificadora(dr) ? "SIM" : "NÃO")});
     return secao;
 }
 

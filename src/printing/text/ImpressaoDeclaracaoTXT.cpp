@@ -2,8 +2,6 @@
 
 #include "printing/common/CabecalhoDaDeclaracao.h"
 #include "printing/common/NomesImpressos.h"
-#include "printing/declaration/SecoesDeListas.h"
-#include "printing/declaration/SecoesDeRendimentos.h"
 
 #include "base/text/NumeroTexto.h"
 #include "base/text/Texto.h"
@@ -177,18 +175,6 @@ bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(ExecucaoImpTexto &execucao,
             secao.imprimir(*imp, *fachada, declaracao);
     }
     return imp->EnviarImpressora();
-}
-
-std::string ImpressaoDeclaracaoTXT::FormatarCep(const std::string &cep)
-{
-    if (cep.empty())
-        return cep;
-    std::string r = cep;
-    if (r.size() >= 5)
-        r.insert(5, "-");
-    if (r.size() >= 2)
-        r.insert(2, ".");
-    return r;
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRotulo(ImpTexto &imp, const std::string &rotulo,
@@ -390,7 +376,7 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
     if (meses.Quantidade() > 0) {
         I::ImprimirTitulo(imp, tabela.tituloNoTexto);
         for (int i = 0; i < meses.Quantidade(); ++i) {
-            imp.ImprimirTexto("Mês: " + SecoesDeRendimentos::Mes(i));
+            imp.ImprimirTexto("Mês: " + MesAbreviado(i));
             if (const RendimentoPFExterior *mes = meses.BuscarPorMes(i + 1))
                 for (const ColunaMensal &coluna : colunas)
                     I::ImprimirValor(imp, coluna.rotuloNoTexto, (mes->*coluna.valor)());

@@ -35,8 +35,6 @@ public:
     // flags once.
     static std::vector<std::vector<std::string>> BandeirasDasSecoes(bool completa);
 
-    static std::string FormatarCep(const std::string &cep);
-
     static void DefinirCabecalhoDeclaracao(ImpTexto &imp, const IdDeclaracao &declaracao);
     static void ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
 

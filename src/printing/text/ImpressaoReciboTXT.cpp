@@ -7,6 +7,7 @@
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
 #include "printing/common/CarimboRecepcao.h"
+#include "printing/common/EnderecoImpresso.h"
 #include "printing/text/ImpTexto.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
@@ -78,7 +79,7 @@ void ImprimirIdentificacao(ImpTexto &imp, const TRegistroTXT &dr)
     imp.ImprimirTexto("ENDEREÇO: " + Campo(dr, "TIP_LOGRA") + " " + Campo(dr, "NM_LOGRA"));
     imp.ImprimirTexto("NUMERO:   " + Campo(dr, "NR_NUMERO") + "   COMPLEMENTO:" + Campo(dr, "NM_COMPLEM"));
     imp.ImprimirTexto("BAIRRO:   " + Campo(dr, "NM_BAIRRO")
-                      + "    CEP:" + ImpressaoDeclaracaoTXT::FormatarCep(Campo(dr, "NR_CEP")));
+                      + "    CEP:" + EnderecoImpresso::FormatarCep(Campo(dr, "NR_CEP")));
     imp.ImprimirTexto("MUNICIPIO:" + Campo(dr, "NM_MUNICIP") + "  UF:" + Campo(dr, "SG_UF"));
     imp.ImprimirTexto("DDD/TELEFONE:" + Campo(dr, "NR_DDD_TELEFONE") + " " + Campo(dr, "NR_TELEFONE"));
     imp.ImprimirTexto(std::string("DECLARAÇÃO É REFITICADORA? ")

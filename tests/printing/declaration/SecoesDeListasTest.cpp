@@ -16,6 +16,7 @@
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Pagamento.h"
 #include "model/kit/Ordenacao.h"
+#include "printing/common/EnderecoImpresso.h"
 #include "printing/common/SrVisible.h"
 #include "printing/declaration/DeclaracaoImpressaDeTeste.h"
 
@@ -205,9 +206,9 @@ TEST_F(SecoesDeListasTest, ConjugeNoLayoutDosSeusDadosSobQualquerSelecao)
 
 TEST_F(SecoesDeListasTest, DescricaoDoPaisPeloCodigoNumerico)
 {
-    EXPECT_EQ(SecoesDeListas::DescricaoPais(*fachada, 249), "ESTADOS UNIDOS");
-    EXPECT_EQ(SecoesDeListas::DescricaoPais(*fachada, 5), "AFEGANISTAO");
-    EXPECT_EQ(SecoesDeListas::DescricaoPais(*fachada, 777), "");
+    EXPECT_EQ(EnderecoImpresso::DescricaoPais(*fachada, 249), "ESTADOS UNIDOS");
+    EXPECT_EQ(EnderecoImpresso::DescricaoPais(*fachada, 5), "AFEGANISTAO");
+    EXPECT_EQ(EnderecoImpresso::DescricaoPais(*fachada, 777), "");
 }
 
 // The lists sorted by code on their sheets print in that order, not in the order they were entered,

@@ -14,6 +14,7 @@
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "printing/common/NomesImpressos.h"
 #include "printing/declaration/DeclaracaoImpressaDeTeste.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/declaration/TfrImpressaoDeclaracao.h"
@@ -312,10 +313,10 @@ TEST_F(SecoesDeRendimentosTest, DeclaracaoPequenaCompletaImpressaInteira)
 
 TEST(SecoesDeRendimentosMes, AbreviaturasDoAno)
 {
-    EXPECT_EQ(SecoesDeRendimentos::Mes(0), "JAN");
-    EXPECT_EQ(SecoesDeRendimentos::Mes(11), "DEZ");
-    EXPECT_EQ(SecoesDeRendimentos::Mes(12), "");
-    EXPECT_EQ(SecoesDeRendimentos::Mes(-1), "");
+    EXPECT_EQ(MesAbreviado(0), "JAN");
+    EXPECT_EQ(MesAbreviado(11), "DEZ");
+    EXPECT_EQ(MesAbreviado(12), "");
+    EXPECT_EQ(MesAbreviado(-1), "");
 }
 
 TEST(QuadroDeValoresLeitura, ValorQueFalhaFicaVazioEOsOutrosSaem)

@@ -333,11 +333,5 @@ TEST_F(TfrImpressaoDeclaracaoTest, ImprimirPassaPelaVisualizacaoComONomeDoTrabal
     EXPECT_FALSE(std::filesystem::exists(ambiente.Pasta() / "nada.pdf"));
 }
 
-TEST(TfrImpressaoDeclaracaoCEP, InsereOPontoEOTraco)
-{
-    EXPECT_EQ(TfrImpressaoDeclaracao::FormatarCEP("70040906"), "70.040-906");
-    EXPECT_EQ(TfrImpressaoDeclaracao::FormatarCEP(""), "");
-}
-
 } // namespace
 } // namespace zirk::teste

@@ -1414,12 +1414,6 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RebanhoDeCincoEspeciesComRegrasEntreElas)
     EXPECT_EQ(linhas[inicio], "   Bovinos e bufalinos         |1.200,00         |0,00        |0,00      ");
 }
 
-TEST(ImpressaoDeclaracaoTXTFormatos, CepVazioFicaVazioEOitoDigitosGanhamMascara)
-{
-    EXPECT_EQ(ImpressaoDeclaracaoTXT::FormatarCep(""), "");
-    EXPECT_EQ(ImpressaoDeclaracaoTXT::FormatarCep("70040906"), "70.040-906");
-}
-
 TEST(ImpressaoDeclaracaoTXTFormatos, RotuloConta55CaracteresComAcentosENaoECortado)
 {
     const std::size_t largura = ImpressaoDeclaracaoTXT::LarguraRotulo;
