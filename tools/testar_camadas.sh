@@ -6,11 +6,11 @@ set -euo pipefail
 VERIFICAR="$(cd "$(dirname "$0")" && pwd)/verificar_camadas.sh"
 
 # One row per rule: a file of the scratch tree under src/ | the header it includes, or the whole include
-# line when it starts with "#" or a blank | what the check must say ("sozinho": the file is refused
-# where it stands, with no include of its own). The rows that pass show the check is no wall that
-# refuses everything.
+# line when it starts with "#" or holds a blank (lines of code around it, or a comment; "\n" between
+# lines) | what the check must say ("sozinho": the file is refused where it stands, with no include of
+# its own). The rows that pass show the check is no wall that refuses everything.
 REGRAS=(
-    "operations/Rascunho.cpp|printing/text/ImpTexto.h|falha"
+    "operations/delivery/Rascunho.cpp|printing/text/ImpTexto.h|falha"
     "operations/imports/Rascunho.cpp|printing/receipt/TfrImpressaoReciboRB.h|falha"
     "gui/sheets/Rascunho.cpp|gui/mainwindow/TFMPrincipal.h|falha"
     "gui/operations/Rascunho.cpp|gui/mainwindow/TFMPrincipal.h|falha"
@@ -22,16 +22,16 @@ REGRAS=(
     "gui/sheets/Rascunho.h|store/core/IRepositorioZirkXML.h|falha"
     "gui/common/Rascunho.cpp|facade/FabricaZirk.h|falha"
     "gui/operations/Rascunho.cpp|facade/FachadaZirk.h|falha"
-    "operations/Rascunho.cpp|facade/FabricaZirk.h|falha"
+    "operations/declarations/Rascunho.cpp|facade/FabricaZirk.h|falha"
     "gui/mainwindow/AplicacaoZirk.cpp|gui/mainwindow/TFMPrincipal.h|passa"
     "gui/mainwindow/AplicacaoZirk.cpp|facade/FabricaZirk.h|passa"
     "gui/sheets/Rascunho.cpp|facade/IFachadaZirk.h|passa"
-    "operations/Rascunho.cpp|store/core/ERepositorioXMLError.h|passa"
+    "operations/imports/Rascunho.cpp|store/core/ERepositorioXMLError.h|passa"
     "gui/notices/Rascunho.cpp|#include <gui/mainwindow/TFMPrincipal.h>|falha"
     "model/declaration/Rascunho.h|#include <store/core/IRepositorioZirkXML.h>|falha"
-    "operations/Rascunho.cpp|#  include \"printing/text/ImpTexto.h\"|falha"
+    "operations/delivery/Rascunho.cpp|#  include \"printing/text/ImpTexto.h\"|falha"
     "gui/sheets/Rascunho.cpp|#include  \"gui/mainwindow/TFMPrincipal.h\"|falha"
-    "textformat/Rascunho.cpp|  #include \"gui/sheets/kit/TFrameGenerico.h\"|falha"
+    "textformat/kit/Rascunho.cpp|  #include \"gui/sheets/kit/TFrameGenerico.h\"|falha"
     "gui/sheets/Rascunho.cpp|#include \"../TFMPrincipal.h\"|falha"
     "gui/sheets/Rascunho.cpp|#include \"gui/sheets/../TFMPrincipal.h\"|falha"
     "gui/controls/Rascunho.cpp|gui/common/AjudaZirk.h|falha"
@@ -51,7 +51,7 @@ REGRAS=(
     "gui/common/Rascunho.cpp|gui/Rascunho.h|falha"
     "gui/sheets/Rascunho.hpp|gui/mainwindow/TFMPrincipal.h|falha"
     "gui/controls/Rascunho.inl|gui/common/AjudaZirk.h|falha"
-    "operations/Rascunho.inl|printing/text/ImpTexto.h|falha"
+    "operations/imports/Rascunho.inl|printing/text/ImpTexto.h|falha"
     "model/common/Rascunho.hpp|#include <QString>|falha"
     "gui/common/Rascunho.cpp|gui/controls/TGridBox.h|passa"
     "gui/sheets/kit/Rascunho.cpp|gui/imports/PassoImportacao.h|passa"
@@ -90,6 +90,54 @@ REGRAS=(
     "base/files/Rascunho.cpp|pugixml.hpp|falha"
     "base/settings/Rascunho.cpp|base/files/GravacaoSegura.h|passa"
     "model/common/Rascunho.cpp|base/settings/TIni.h|passa"
+    "textformat/kit/Rascunho.cpp|textformat/declaration/LayoutsZirk.h|falha"
+    "textformat/kit/Rascunho.h|textformat/checksum/HashAdaptor.h|falha"
+    "textformat/checksum/Rascunho.cpp|textformat/kit/DocumentoTXT.h|falha"
+    "textformat/capitalgains/Rascunho.cpp|textformat/foreigncurrency/LeitorVariacaoCambial.h|falha"
+    "textformat/foreigncurrency/Rascunho.h|textformat/declaration/FabricaDeclaracaoCentralTXT.h|falha"
+    "textformat/semlugar/Rascunho.cpp|textformat/kit/TRegistroTXT.h|falha"
+    "textformat/Rascunho.cpp||sozinho"
+    "textformat/Rascunho.h||sozinho"
+    "textformat/capitalgains/Rascunho.cpp|textformat/kit/CampoTXT.h|passa"
+    "textformat/declaration/Rascunho.cpp|textformat/capitalgains/LeitorGanhoCapital.h|passa"
+    "textformat/declaration/Rascunho.cpp|textformat/checksum/HashAdaptor.h|passa"
+    "printing/text/Rascunho.cpp|printing/declaration/SecoesDeListas.h|falha"
+    "printing/declaration/Rascunho.h|printing/text/ImpressaoDeclaracaoTXT.h|falha"
+    "printing/common/Rascunho.cpp|printing/declaration/TfrImpressaoDeclaracao.h|falha"
+    "printing/common/Rascunho.cpp|printing/text/ImpTexto.h|falha"
+    "printing/statements/Rascunho.cpp|printing/receipt/TfrImpressaoReciboRB.h|falha"
+    "printing/receipt/Rascunho.cpp|printing/darf/DadosDarf.h|falha"
+    "printing/semlugar/Rascunho.cpp|printing/common/ArquivoPdf.h|falha"
+    "printing/Rascunho.cpp||sozinho"
+    "printing/Rascunho.h||sozinho"
+    "printing/text/Rascunho.cpp|printing/common/TabelasDasListas.h|passa"
+    "printing/statements/Rascunho.cpp|printing/declaration/QuadroDeValores.h|passa"
+    "printing/receipt/Rascunho.cpp|printing/text/ImpressaoReciboTXT.h|passa"
+    "printing/darf/Rascunho.cpp|printing/receipt/TfrImpressaoReciboRB.h|passa"
+    "operations/delivery/Rascunho.cpp|operations/imports/ImportadorTXT.h|falha"
+    "operations/declarations/Rascunho.cpp|operations/delivery/GeradorTXT.h|falha"
+    "operations/declarations/Rascunho.h|operations/imports/RecuperarCopia.h|falha"
+    "operations/semlugar/Rascunho.cpp|operations/delivery/GeradorTXT.h|falha"
+    "operations/Rascunho.cpp||sozinho"
+    "operations/imports/Rascunho.cpp|operations/delivery/ConferenciaRecibo.h|passa"
+    "operations/delivery/Rascunho.cpp|operations/declarations/TransacaoDeclaracao.h|passa"
+    "gui/controls/Rascunho.ipp|gui/common/AjudaZirk.h|falha"
+    "operations/delivery/Rascunho.ipp|printing/text/ImpTexto.h|falha"
+    "model/common/Rascunho.ipp|#include <QString>|falha"
+    "printing/Rascunho.ipp||sozinho"
+    "operations/delivery/Rascunho.cpp|// #include \"printing/text/ImpTexto.h\"|passa"
+    "gui/common/Rascunho.cpp|/* #include \"store/core/ERepositorioXMLError.h\" */|passa"
+    "gui/common/Rascunho.cpp|/*\n#include \"gui/mainwindow/TFMPrincipal.h\"\n*/|passa"
+    "model/common/Rascunho.cpp|// #include <QString>|passa"
+    "base/text/Rascunho.cpp|// #include \"model/common/Excecoes.h\"|passa"
+    "gui/common/Rascunho.cpp|const char *c = \"/*\";\n#include \"gui/mainwindow/TFMPrincipal.h\"|falha"
+    "base/files/Rascunho.cpp|#include <zlib.h>|falha"
+    "base/text/Rascunho.cpp|#include <pugixml.hpp>|falha"
+    "base/files/Rascunho.cpp|#include <sys/file.h>|falha"
+    "base/settings/Rascunho.h|#include <dlfcn.h>|falha"
+    "base/files/Rascunho.cpp|#include <unistd.h>|passa"
+    "base/files/Rascunho.cpp|#include <sys/stat.h>|passa"
+    "base/text/Rascunho.cpp|#include <emmintrin.h>|passa"
 )
 
 RASCUNHO="$(mktemp -d)"
@@ -115,7 +163,7 @@ for regra in "${REGRAS[@]}"; do
         continue
     fi
     case "$proibida" in
-    '#'* | ' '*) echo "$proibida" >>"$arquivo" ;;
+    '#'* | *' '*) printf '%b\n' "$proibida" >>"$arquivo" ;;
     *) echo "#include \"$proibida\"" >>"$arquivo" ;;
     esac
     if saida="$("$VERIFICAR" "$RASCUNHO/src" 2>&1)"; then

@@ -1,17 +1,47 @@
 #!/usr/bin/env bash
 # Fails when a library includes one that stands above it or beside it: each layer may include only
 # itself and the layers below (base < model < store < facade < textformat < printing and operations,
-# which know nothing of each other < gui < app); the report kit in printing/kit includes nothing of the
-# program; the windows only go down and never reach the store, nor the facade's assembly, which only
-# the composition root makes and hands down; inside the windows, the model and the store the folders
-# stand in an order of their own (ORDEM_DAS_PASTAS). The tree checked is the program's src/, or the
-# folder given as the argument.
+# which know nothing of each other < gui < app); the base stands on the standard library and a named
+# few of the system's calls; the report kit in printing/kit includes nothing of the program; the
+# windows only go down and never reach the store, nor the facade's assembly, which only the
+# composition root makes and hands down; inside every layer above the facade, and inside the model
+# and the store, the folders stand in an order of their own (ORDEM_DAS_PASTAS). The tree checked is
+# the program's src/, or the folder given as the argument.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../src}"
 
 # Every kind of file the compiler may be handed an include in: headers and sources, the inline and
-# template parts included by a header too.
-FONTES=(--include='*.h' --include='*.hpp' --include='*.inl' --include='*.cpp')
+# template parts a header includes too.
+EXTENSOES=(h hpp inl ipp cpp)
+FONTES=(-false)
+for extensao in "${EXTENSOES[@]}"; do
+    FONTES+=(-o -name "*.$extensao")
+done
+
+# Every include the compiler reads, one a line as "file:line:text", read once for every rule below:
+# the comments are taken out first (a commented-out include is no include), keeping the lines where
+# they are, and so are the texts between quotes that could hold what looks like a comment.
+# shellcheck disable=SC2016 # the program between single quotes is perl's, its $ perl's own
+INCLUSOES="$(find . -type f \( "${FONTES[@]}" \) -print0 | sort -z \
+    | xargs -0 -r perl -e '
+        for my $arquivo (@ARGV) {
+            open(my $f, "<", $arquivo) or die "$arquivo: $!\n";
+            my $texto = do { local $/; <$f> };
+            $texto =~ s{("(?:\\.|[^"\\\n])*"|\x27(?:\\.|[^\x27\\\n])*\x27)|/\*.*?\*/|//[^\n]*}
+                       {defined $1 ? $1 : $& =~ s/[^\n]//gr}gse;
+            (my $nome = $arquivo) =~ s{^\./}{};
+            my $numero = 0;
+            for my $linha (split /\n/, $texto) {
+                ++$numero;
+                print "$nome:$numero:$linha\n" if $linha =~ /^\s*#\s*include/;
+            }
+        }')"
+# The includes of the files below the folders given.
+inclusoes_em() {
+    local pastas
+    pastas="$(IFS='|'; echo "$*")"
+    grep -E "^($pastas)/" <<<"$INCLUSOES" || true
+}
 
 declare -A ACIMA=(
     [base]="model store facade textformat gui operations printing app"
@@ -28,24 +58,23 @@ falhas=0
 # Every include is spelled one way, so that the rules below see it: "#include" at the start of the
 # line, one space, the program's headers between quotes and named from src/. A spaced, indented or
 # angle-bracketed include of the program, or a path that climbs with "..", would slip past them.
-if grep -rnE '^[[:space:]]*#[[:space:]]*include' . "${FONTES[@]}" \
-    | grep -vE '^[^:]+:[0-9]+:#include [<"][^[:space:]]'; then
+if grep -vE '^[^:]+:[0-9]+:#include [<"][^[:space:]]' <<<"$INCLUSOES" | grep .; then
     echo 'Escreva "#include" no início da linha, seguido de um espaço e do caminho.' >&2
     falhas=1
 fi
 PASTAS="base|model|store|facade|textformat|printing|operations|gui|app"
-if grep -rnE "#[[:space:]]*include[[:space:]]*<($PASTAS)/" . "${FONTES[@]}"; then
+if grep -E "#[[:space:]]*include[[:space:]]*<($PASTAS)/" <<<"$INCLUSOES"; then
     echo 'Os cabeçalhos do programa são incluídos entre aspas ("model/..."), nunca entre <>.' >&2
     falhas=1
 fi
-if grep -rnE '#[[:space:]]*include[[:space:]]*"([^"]*/)?\.\.?/' . "${FONTES[@]}"; then
+if grep -E '#[[:space:]]*include[[:space:]]*"([^"]*/)?\.\.?/' <<<"$INCLUSOES"; then
     echo 'Os cabeçalhos do programa são incluídos pelo caminho a partir de src/, nunca por "../" ou "./".' >&2
     falhas=1
 fi
 for camada in "${!ACIMA[@]}"; do
     [ -d "$camada" ] || continue
     for proibida in ${ACIMA[$camada]}; do
-        if grep -rnE "#include \"$proibida/" "$camada" "${FONTES[@]}"; then
+        if inclusoes_em "$camada" | grep -E "#include \"$proibida/"; then
             echo "A camada '$camada' não pode incluir '$proibida'." >&2
             falhas=1
         fi
@@ -55,7 +84,7 @@ done
 # without it.
 for camada in base model store facade; do
     [ -d "$camada" ] || continue
-    if grep -rnE '#include <Q' "$camada" "${FONTES[@]}"; then
+    if inclusoes_em "$camada" | grep -E '#include <Q'; then
         echo "A camada '$camada' não pode incluir Qt." >&2
         falhas=1
     fi
@@ -63,19 +92,28 @@ done
 # The model is the program's own rules over the standard library: between angle brackets it includes
 # only the standard library's headers (names without an extension) and the compiler's vector
 # intrinsics, never a library such as the store's XML reader or the system's calls.
-if [ -d model ] && grep -rnE '#include <' model "${FONTES[@]}" \
+if [ -d model ] && inclusoes_em model | grep -E ':#include <' \
     | grep -vE '^[^:]+:[0-9]+:#include <([a-z_]+|[a-z]*intrin\.h)>'; then
     echo "O modelo (src/model) só inclui, entre <>, a biblioteca padrão do C++." >&2
     falhas=1
 fi
-# The base knows nothing of the program above it: it includes only itself (and the standard library).
-if [ -d base ] && grep -rnE '#include "' base "${FONTES[@]}" | grep -vE '^base/[^:]*:[0-9]+:#include "base/'; then
+# The base knows nothing of the program above it: it includes only itself.
+if [ -d base ] && inclusoes_em base | grep -E ':#include "' | grep -vE '^base/[^:]*:[0-9]+:#include "base/'; then
     echo "A base (src/base) só pode incluir a si mesma." >&2
     falhas=1
 fi
+# Nor does it stand on a library: between angle brackets it includes the standard library's headers,
+# the compiler's vector intrinsics and, for the safe writer and reader (files opened without following
+# a link, flushed, linked, exchanged and listed), these headers of the system's calls, and no other.
+CHAMADAS_DO_SISTEMA_DA_BASE='unistd\.h|fcntl\.h|sys/stat\.h|sys/uio\.h|dirent\.h'
+if [ -d base ] && inclusoes_em base | grep -E ':#include <' \
+    | grep -vE "^[^:]+:[0-9]+:#include <([a-z_]+|[a-z]*intrin\.h|$CHAMADAS_DO_SISTEMA_DA_BASE)>"; then
+    echo "A base (src/base) só inclui, entre <>, a biblioteca padrão do C++ e as chamadas do sistema da sua lista." >&2
+    falhas=1
+fi
 # The report kit knows nothing of the declaration: it includes only itself (and Qt).
-if [ -d printing/kit ] && grep -rnE '#include "' printing/kit "${FONTES[@]}" \
-    | grep -vE '#include "printing/kit/'; then
+if [ -d printing/kit ] && inclusoes_em printing/kit | grep -E ':#include "' \
+    | grep -vE ':#include "printing/kit/'; then
     echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo." >&2
     falhas=1
 fi
@@ -90,11 +128,21 @@ fi
 # notices, the import dialogs the sheets offer, the sheets' kit, the sheets, the pending issues, the
 # dialogs of the operations, the print dialog and the main window. The model and the store: their own
 # shared pieces, the kit every family of records is made of, the reference tables (the model's), the
-# families of the demonstratives, and the declaration, which gathers them all.
+# families of the demonstratives, and the declaration, which gathers them all. The delivery format:
+# the fixed-width kit every file is made of and the door to the checksum library, then the records the
+# delivery file shares with the export files of the capital-gains and foreign-currency programs, then
+# the delivery declaration. The printing: the report kit, what the printouts share, the text mode and
+# the report of the declaration, the demonstratives' reports (which take the declaration report's
+# pieces) and the receipt (which takes the text mode's), and the DARF, printed from a receipt. The
+# operations: those over a stored declaration (the transaction that replaces it, the conversion), the
+# delivery, and the imports, which read a file into the store as a restore does.
 declare -A ORDEM_DAS_PASTAS=(
     [gui]="keyboard controls common calculator notices imports sheets/kit sheets pending operations printing mainwindow"
     [model]="common kit tables rural,variableincome,capitalgains,foreigncurrency declaration"
     [store]="core kit rural,variableincome,capitalgains,foreigncurrency declaration"
+    [textformat]="kit,checksum capitalgains,foreigncurrency declaration"
+    [printing]="kit common text,declaration statements,receipt darf"
+    [operations]="declarations delivery imports"
 )
 # Sets nivel and pasta to the level and the folder of the order (of the layer's ORDEM_DAS_PASTAS)
 # that the path inside the layer lies in: pasta "" for a file of the layer's own folder, nivel -1 for
@@ -119,8 +167,7 @@ localizar_na_ordem() {
 for camada in "${!ORDEM_DAS_PASTAS[@]}"; do
     [ -d "$camada" ] || continue
     ordem="${ORDEM_DAS_PASTAS[$camada]}"
-    if find "$camada" -maxdepth 1 -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.cpp' \) \
-        | grep .; then
+    if find "$camada" -maxdepth 1 -type f \( "${FONTES[@]}" \) | grep .; then
         echo "Um arquivo de $camada mora numa das pastas da sua ordem ($ordem), nunca na própria pasta $camada." >&2
         falhas=1
     fi
@@ -144,24 +191,23 @@ for camada in "${!ORDEM_DAS_PASTAS[@]}"; do
             echo "Uma pasta de $camada só inclui a si mesma e as dos níveis de baixo ($ordem); as de um mesmo nível não se incluem." >&2
             falhas=1
         fi
-    done < <(grep -rnE "^#include \"$camada/" "$camada" "${FONTES[@]}" 2>/dev/null || true)
+    done < <(inclusoes_em "$camada" | grep -E ":[0-9]+:#include \"$camada/" || true)
 done
 # The main window's room (gui/mainwindow: the window, its parts and the application that makes it) is
 # known only inside it and by the program's main: sheets, dialogs and the shared pieces tell the window
 # what they have to through signals and the interfaces it hands them. Inside the room, only the window
 # itself (with its table of commands) and the application object include the window's class.
-if grep -rnE '#include "gui/mainwindow/' gui "${FONTES[@]}" 2>/dev/null \
-    | grep -vE '^gui/mainwindow/'; then
+if inclusoes_em gui | grep -E '#include "gui/mainwindow/' | grep -vE '^gui/mainwindow/'; then
     echo "Só a janela principal (gui/mainwindow) e o programa incluem o que é dela." >&2
     falhas=1
 fi
-if grep -rnE '#include "gui/mainwindow/TFMPrincipal\.h"' gui "${FONTES[@]}" 2>/dev/null \
+if inclusoes_em gui | grep -E '#include "gui/mainwindow/TFMPrincipal\.h"' \
     | grep -vE '^gui/mainwindow/(TFMPrincipal|TFMPrincipalComandos|AplicacaoZirk)\.(h|cpp):'; then
     echo "Só a janela principal e a raiz de composição podem incluir gui/mainwindow/TFMPrincipal.h." >&2
     falhas=1
 fi
 # The windows see the facade's errors, never the store's.
-if grep -rnE '#include "store/' gui "${FONTES[@]}" 2>/dev/null; then
+if inclusoes_em gui | grep -E '#include "store/'; then
     echo "A camada 'gui' não pode incluir 'store': as janelas veem os erros da fachada." >&2
     falhas=1
 fi
@@ -169,7 +215,7 @@ fi
 # to reach); everything else is handed the facade it uses.
 for camada in textformat gui operations printing; do
     [ -d "$camada" ] || continue
-    if grep -rnE '#include "facade/(FabricaZirk|FachadaZirk)\.h"' "$camada" "${FONTES[@]}" \
+    if inclusoes_em "$camada" | grep -E '#include "facade/(FabricaZirk|FachadaZirk)\.h"' \
         | grep -vE '^gui/mainwindow/AplicacaoZirk\.(h|cpp):'; then
         echo "Só a raiz de composição alcança a fachada do programa (facade/FabricaZirk.h, facade/FachadaZirk.h)." >&2
         falhas=1
