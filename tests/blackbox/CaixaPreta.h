@@ -184,6 +184,9 @@ protected:
     void ImprimirNoArquivoPdf(const std::filesystem::path &pdf);
     // Each text a line of the printed PDF holds, its spaces and the columns' gaps taken as one space.
     static void ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos);
+    // Every page of the printed PDF on A4 paper (the report's 8.2708 x 11.6875 in, 595 x 842 points):
+    // the paper the program's print dialog chose, whatever Qt's print dialog lists.
+    static void ConferirPapelA4(const std::filesystem::path &pdf);
 
     // The folder highlighted in a tree of folders that has the keyboard, as the tree's Ctrl+C copies its
     // name; empty when nothing was copied.
