@@ -3,6 +3,7 @@
 #include "CaixasNaSaida.h"
 #include "ConteudoEsperado.h"
 #include "Datilografo.h"
+#include "FolhasDoMenu.h"
 #include "Modelo.h"
 #include "ProgramaEmPasta.h"
 #include "TelaX.h"
@@ -20,23 +21,6 @@
 namespace zirk::caixapreta {
 
 using teste::Esperado;
-
-// The sheets of the complete declaration's group, as the "Fichas" menu lists them.
-enum FichaCompleta {
-    Identificacao,
-    RendPJ,
-    RendPF,
-    Isentos,
-    Exclusivos,
-    ImpostoPago,
-    Dependentes,
-    Pagamentos,
-    Bens,
-    Dividas,
-    Conjuge,
-    Espolio,
-    Doacoes
-};
 
 // The documents of a declaration: the declaration itself, its capital gains, its foreign-currency
 // capital gains.
