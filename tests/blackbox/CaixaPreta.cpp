@@ -564,6 +564,14 @@ void CaixaPreta::ImprimirNoArquivoPdf(const std::filesystem::path &pdf)
     });
 }
 
+void CaixaPreta::ConferirPapelA4(const std::filesystem::path &pdf)
+{
+    const std::vector<std::string> tamanhos = teste::LeitorPdf::TamanhosDasPaginas(pdf.string());
+    EXPECT_FALSE(tamanhos.empty()) << pdf << " has no page";
+    for (size_t pagina = 0; pagina < tamanhos.size(); ++pagina)
+        EXPECT_EQ(tamanhos[pagina], "595 x 842") << pdf << ", page " << pagina + 1;
+}
+
 void CaixaPreta::ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos)
 {
     std::vector<std::string> linhas;

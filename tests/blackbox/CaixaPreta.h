@@ -3,6 +3,7 @@
 #include "CaixasNaSaida.h"
 #include "ConteudoEsperado.h"
 #include "Datilografo.h"
+#include "FolhasDoMenu.h"
 #include "Modelo.h"
 #include "ProgramaEmPasta.h"
 #include "TelaX.h"
@@ -20,23 +21,6 @@
 namespace zirk::caixapreta {
 
 using teste::Esperado;
-
-// The sheets of the complete declaration's group, as the "Fichas" menu lists them.
-enum FichaCompleta {
-    Identificacao,
-    RendPJ,
-    RendPF,
-    Isentos,
-    Exclusivos,
-    ImpostoPago,
-    Dependentes,
-    Pagamentos,
-    Bens,
-    Dividas,
-    Conjuge,
-    Espolio,
-    Doacoes
-};
 
 // The documents of a declaration: the declaration itself, its capital gains, its foreign-currency
 // capital gains.
@@ -184,6 +168,9 @@ protected:
     void ImprimirNoArquivoPdf(const std::filesystem::path &pdf);
     // Each text a line of the printed PDF holds, its spaces and the columns' gaps taken as one space.
     static void ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos);
+    // Every page of the printed PDF on A4 paper (the report's 8.2708 x 11.6875 in, 595 x 842 points):
+    // the paper the program's print dialog chose, whatever Qt's print dialog lists.
+    static void ConferirPapelA4(const std::filesystem::path &pdf);
 
     // The folder highlighted in a tree of folders that has the keyboard, as the tree's Ctrl+C copies its
     // name; empty when nothing was copied.

@@ -4,9 +4,9 @@
 
 namespace zirk::caixapreta {
 
-// The sheets of each model's group, by name; `Posicao` gives a sheet's place in the "Fichas" menu of the
-// model's group (the complete group's places are `FichaCompleta`'s too).
-enum class Folha {
+// The sheets of the complete declaration's group, in the order the "Fichas" menu lists them: each
+// sheet's value is its place there.
+enum FichaCompleta {
     Identificacao,
     RendPJ,
     RendPF,
@@ -19,7 +19,25 @@ enum class Folha {
     Dividas,
     Conjuge,
     Espolio,
-    Doacoes,
+    Doacoes
+};
+
+// The sheets of each model's group, by name: the complete group's, at their places there, then the
+// simplified group's own. `Posicao` gives a sheet's place in the "Fichas" menu of the model's group.
+enum class Folha {
+    Identificacao = FichaCompleta::Identificacao,
+    RendPJ = FichaCompleta::RendPJ,
+    RendPF = FichaCompleta::RendPF,
+    Isentos = FichaCompleta::Isentos,
+    Exclusivos = FichaCompleta::Exclusivos,
+    ImpostoPago = FichaCompleta::ImpostoPago,
+    Dependentes = FichaCompleta::Dependentes,
+    Pagamentos = FichaCompleta::Pagamentos,
+    Bens = FichaCompleta::Bens,
+    Dividas = FichaCompleta::Dividas,
+    Conjuge = FichaCompleta::Conjuge,
+    Espolio = FichaCompleta::Espolio,
+    Doacoes = FichaCompleta::Doacoes,
     DemaisRendimentos,
     Transportes
 };

@@ -1431,6 +1431,43 @@ TEST_F(JornadaDaEntrega, ReciboImpressoDaTransmissao)
     ConferirImpresso(pdf, {"CPF do declarante 111.444.777-35", "NÚMERO DE QUOTAS 3"});
 }
 
+// Every report printed through the preview to a PDF file is on the A4 paper the program's print dialogs
+// chose, page by page, whatever paper Qt's print dialog lists first: the declaration from its print
+// dialog, the DARF of the single quota from "Dar&f" and the receipt from the box that tells of the
+// delivery.
+TEST_F(JornadaDaEntrega, CadaRelatorioNoPapelA4)
+{
+    NovaComImpostoAPagar();
+    const std::filesystem::path declaracao = Pasta() / "declaracao-a4.pdf";
+    ImprimirEmPdf(declaracao);
+    const std::filesystem::path darf = Pasta() / "darf-a4.pdf";
+    // Declaração > Imprimir > "Dar&f".
+    Menu({"Alt+D", "I", "F"}, "darf da quota");
+    Caixa("Selecione as quotas a serem impressas", [&] {
+        // "Todas as quotas", the first box, ticks the single quota.
+        Teclas("Space");
+        Teclas("Alt+I");
+        VisualizarEImprimirEmPdf(darf);
+        Caixa("Fim da impressão.");
+    });
+    ConferirCaixas();
+    const std::filesystem::path recibo = Pasta() / "recibo-a4.pdf";
+    GravarParaEntrega(
+        "quota unica", [&] { Caixa("Quotas do Imposto a Pagar", "Return"); },
+        [&] {
+            Caixa("Deseja transmitir a declaração agora?", "Alt+S");
+            Etapa("recibo");
+            Caixa("foi transmitida com sucesso", [&] {
+                Teclas("Alt+I");
+                VisualizarEImprimirEmPdf(recibo);
+            });
+        });
+    for (const std::filesystem::path &pdf : {declaracao, darf, recibo}) {
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf << " was not printed";
+        ConferirPapelA4(pdf);
+    }
+}
+
 // The entries of an index file's text, each by its key with its attributes.
 using Entradas = std::map<std::string, std::map<std::string, std::string>>;
 Entradas EntradasDoIndice(const std::string &texto)
@@ -1531,6 +1568,7 @@ TEST_F(JornadaDaEntrega, IndiceGuardaOQueOutroProgramaFez)
     });
     ConferirCaixas();
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "the list reached no file";
+    ConferirPapelA4(pdf);
     const std::string impresso = teste::LeitorPdf::Texto(pdf.string());
     const size_t linha = impresso.find("111.444.777-35");
     ASSERT_NE(linha, std::string::npos) << impresso;
@@ -1578,6 +1616,7 @@ TEST_F(JornadaDaEntregaAtrasada, DarfDaMultaImpressoComVencimentoEValor)
     ASSERT_GT(devido, 0);
     const long long multa = std::max((devido * 4 + 50) / 100, 16574LL);
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "the fine's DARF reached no file";
+    ConferirPapelA4(pdf);
     const std::string texto = teste::LeitorPdf::Texto(pdf.string());
     for (const std::string &esperado : {std::string("04/10/2007"), std::string("5320"),
                                         Formatador::FormatarValor(static_cast<double>(multa) / 100)})
@@ -1689,6 +1728,7 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoPdf)
     });
     ConferirCaixas();
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "the text print reached no file";
+    ConferirPapelA4(pdf);
     const std::string texto = teste::LeitorPdf::Texto(pdf.string());
     for (const char *esperado : {"MARIA DA SILVA", "111.444.777-35", "DAS FLORES"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;

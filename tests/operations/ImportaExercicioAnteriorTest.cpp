@@ -16,6 +16,7 @@
 #include "operations/delivery/GeradorTXT.h"
 #include "textformat/ChaveDeTeste.h"
 #include "textformat/kit/ArquivosEntrega.h"
+#include "textformat/kit/RegistrosPorCodigo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -225,6 +226,58 @@ TEST_F(ImportaExercicioAnteriorTest, DiscoCheioEmQualquerEscritaNaoMudaNada)
     }),
               0);
     EXPECT_EQ(Bens(id), std::vector<std::string> {"CASA"});
+}
+
+// Last year's file is one person's: its name, its header and its records carry one CPF. A file named for
+// one person whose header, sealed under that name, gives another would make the other's declaration out
+// of the first one's records (the spouse's and a dependant's CPF then the declarant's own); one whose
+// header agrees with its name and whose records are another's would give them to the person of the
+// name. Each is refused with the record and the CPF that disagree, in the import's error box, and the
+// data folder stays as it was, the declaration already stored of the name's person too.
+TEST_F(ImportaExercicioAnteriorTest, ArquivoDeOutraPessoaRecusadoSemMudarNada)
+{
+    const std::string daPessoa = "52998224725";
+    const std::string outra = "11144477735";
+    const std::string nome = daPessoa + "-ZIRK-2006-2005-ORIGI.DBK";
+    const std::string caminho = (pasta / nome).string();
+    const IdDeclaracao guardada = teste::GuardarParaEntrega(*fachada, daPessoa);
+    fachada->Cadastro<CadastroDeclaracoes>().PodeAbrirDeclaracao(
+        guardada); // the store writes what it holds open
+    struct Caso
+    {
+        const char *dano;
+        std::string cpfDoCabecalho;
+        std::string cpfDosRegistros;
+        std::string registro;
+    };
+    const Caso casos[] = {
+        {"cabeçalho de outra pessoa", outra, outra, "ZI"},
+        {"registros de outra pessoa", daPessoa, outra, "16"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.dano);
+        teste::ArquivoDoAnoAnterior anoPassado(caso.cpfDosRegistros, "JOAO DE OUTRO");
+        anoPassado.Cabecalho({{"NR_CPF", caso.cpfDoCabecalho}})
+            .Registro("16", {{"NM_NOME", "JOAO DE OUTRO"}})
+            .Registro("25", {{"NR_CHAVE", "1"}, {"NM_DEPEND", "FILHO"}, {"NI_DEPEND", outra}})
+            .Registro("29", {{"NR_CONJ", outra}});
+        anoPassado.Gravar(caminho);
+        const std::vector<std::string> antes = ambiente.Listar();
+        const std::string declaracao = ambiente.Ler(Ambiente::CaminhoDEC(daPessoa));
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Sim};
+
+        Importar(true, {caminho});
+
+        const std::string texto
+            = TMsgErro::FmtMsgErr(RegistrosPorCodigo::OutraPessoa, {caso.registro, outra, nome});
+        ASSERT_EQ(mensagens->pedidos.size(), 1u) << mensagens->pedidos.back().texto;
+        EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+        EXPECT_EQ(mensagens->pedidos[0].texto,
+                  TMsgErro::FmtMsgErr(ImportaExercicioAnterior::ErroArquivo, {texto, caminho}));
+        EXPECT_EQ(ambiente.Listar(), antes);
+        EXPECT_EQ(ambiente.Ler(Ambiente::CaminhoDEC(daPessoa)), declaracao);
+    }
 }
 
 // Last year's file as last year's program wrote it, made from its record layouts alone, with the

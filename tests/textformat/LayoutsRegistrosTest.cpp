@@ -61,7 +61,7 @@ const Layout Layouts[] = {
     {Recibo, "HC", 26},           {Recibo, "RC", 131},          {Recibo, "NC", 262},
     {Recibo, "NP", 262},          {Recibo, "NA", 262},          {Recibo, "TC", 58},
 
-    {VariacaoCambial, "GC", 221}, {VariacaoCambial, "70", 660}, {VariacaoCambial, "71", 322},
+    {VariacaoCambial, "TA", 221}, {VariacaoCambial, "70", 660}, {VariacaoCambial, "71", 322},
     {VariacaoCambial, "72", 167}, {VariacaoCambial, "73", 221}, {VariacaoCambial, "74", 206},
     {VariacaoCambial, "75", 72},  {VariacaoCambial, "76", 219}, {VariacaoCambial, "77", 91},
     {VariacaoCambial, "78", 88},

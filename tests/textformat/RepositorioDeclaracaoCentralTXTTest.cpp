@@ -550,7 +550,8 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaTransmitidaNaPastaDasTransmitid
     EXPECT_EQ(gravador->ObterHash(), Repositorio(NomeBase + ".DEC")->ObterHash());
 }
 
-// Last year's header: a file named ".F2B" in any letter case is taken without its control number.
+// Last year's header: a file named ".F2B" in any letter case is taken without its control number (each
+// file named, as last year's files are, after the CPF its header gives).
 TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoDoAnoAnteriorSemControleSoComF2B)
 {
     auto cabecalho = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracaoAnterior, "ZI");
@@ -558,8 +559,10 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoDoAnoAnteriorSemControleSoCom
     cabecalho->ObterCampo("NR_CPF").SetConteudo(Cpf);
     cabecalho->ObterCampo("NM_NOME").SetConteudo("Ana");
     cabecalho->ObterCampo("IN_COMPLETA").SetConteudoBooleano(false);
-    for (const auto &[nome, falha] : std::vector<std::pair<std::string, std::string>> {
-             {"ANTERIOR.F2B", Aceito}, {"anterior.f2b", Aceito}, {"ANTERIOR.DEC", HeaderCorrompido}}) {
+    for (const auto &[nome, falha] :
+         std::vector<std::pair<std::string, std::string>> {{Cpf + "-ANTERIOR.F2B", Aceito},
+                                                           {Cpf + "-anterior.f2b", Aceito},
+                                                           {Cpf + "-ANTERIOR.DEC", HeaderCorrompido}}) {
         ambiente.Pasta().Escrever(nome, cabecalho->GerarLinha() + "\r\n");
         auto repositorio = Repositorio(nome, DocumentoTXT::TipoDeclaracaoAnterior);
         EXPECT_EQ(repositorio->VerificarControleHeader(), falha != Aceito) << nome;

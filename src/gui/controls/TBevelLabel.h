@@ -6,7 +6,7 @@
 namespace zirk {
 
 // A sunken frame with a label inside: the read-only values of the sheets (totals, the description
-// of a code). The label keeps BorderWidth and BorderHeight pixels away from the frame's edges.
+// of a code). The label keeps the borders SetBordas gives (3 pixels each) away from the frame's edges.
 class TBevelLabel : public QFrame
 {
     Q_OBJECT
@@ -19,8 +19,6 @@ public:
     void SetTexto(const QString &texto) { m_rotulo->setText(texto); }
     void SetTexto(const std::string &texto) { SetTexto(QString::fromStdString(texto)); }
 
-    int BorderWidth() const { return m_bordaLargura; }
-    int BorderHeight() const { return m_bordaAltura; }
     void SetBordas(int largura, int altura);
 
     QSize sizeHint() const override;

@@ -5,8 +5,6 @@
 #include <QRect>
 #include <QString>
 
-#include <functional>
-
 class QMouseEvent;
 
 namespace zirk {
@@ -22,9 +20,6 @@ class TCellEditor : public QObject
 
 public:
     static constexpr const char *JaUsada = "%1 já usada por %2";
-
-    // Asks whether a key ends the editing (key, modifiers, end).
-    using AllowEndEdit = std::function<void(int &tecla, Qt::KeyboardModifiers, bool &terminar)>;
 
     explicit TCellEditor(QObject *pai = nullptr);
     ~TCellEditor() override;
@@ -44,8 +39,6 @@ public:
     void SetValue(const QString &texto);
     virtual void SetBounds(const QRect &retangulo) = 0;
     virtual void EndEdit() = 0;
-
-    AllowEndEdit AllowEndEditEvent;
 
 private:
     QPointer<TXStringGrid> m_grade;

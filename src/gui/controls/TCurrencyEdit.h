@@ -31,12 +31,9 @@ public:
 
     int MaxLength() const { return m_maxLength; }
     void SetMaxLength(int tamanho) { m_maxLength = tamanho; }
-    int DecimalPlaces() const { return m_casas; }
     void SetDecimalPlaces(int casas);
     void SetSomentePositivo(bool somente) { m_somentePositivo = somente; }
-    bool ZeroEmpty() const { return m_zeroVazio; }
     void SetZeroEmpty(bool vazio);
-    const std::string &DisplayFormat() const { return m_formato; }
     void SetDisplayFormat(const std::string &formato);
     void SetFaixa(double minimo, double maximo);
     void SetCheckOnExit(bool conferir) { m_conferirSaida = conferir; }

@@ -31,7 +31,6 @@ public:
     const QString &Value() const { return m_valor; }
     void SetValue(const QString &valor);
 
-    int DigitNum() const { return m_digitos; }
     void SetDigitNum(int digitos);
     void SetDigitSpacing(int espaco);
     void SetSegmentSize(int espessura);
@@ -41,7 +40,7 @@ public:
     void SetOffColor(const QColor &cor);
     void SetColor(const QColor &cor);
 
-    // The cells of the value, padded with blanks on the left to DigitNum.
+    // The cells of the value, padded with blanks on the left to the digits SetDigitNum gives.
     std::vector<Celula> Celulas() const;
     // The segments a character lights: bit n-1 for segment n (1 top, 2 upper left, 3 upper right,
     // 4 middle, 5 lower left, 6 lower right, 7 bottom).

@@ -19,7 +19,6 @@ public:
     TXStringColumnItem(const TXStringColumnItem &) = delete;
     TXStringColumnItem &operator=(const TXStringColumnItem &) = delete;
 
-    int Index() const { return m_indice; }
     void SetIndex(int indice) { m_indice = indice; }
 
     QColor HeaderColor;

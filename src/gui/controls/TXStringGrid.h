@@ -68,7 +68,6 @@ public:
 
     // Editing allowed (an editor comes up on typing or F2); always show the editor of the current cell.
     void SetEditing(bool permitir);
-    bool Editing() const { return m_edicao; }
     void SetAlwaysShowEditor(bool sempre);
 
     TCellEditor *EditorAtivo() const { return m_editorAtivo; }

@@ -20,7 +20,6 @@ public:
 
     explicit TMsgPendencia(QWidget *pai);
 
-    QPushButton *bCorrigir() const { return m_bCorrigir; }
     QPushButton *bCancelar() const { return m_bCancelar; }
     QPushButton *bGravar() const { return m_bGravar; }
 

@@ -57,6 +57,11 @@ const TotalDoArquivo Totais[] = {
 
 } // namespace
 
+std::string TotaisDaEntrega::Excede(const std::string &total)
+{
+    return total + " excede o maior valor que o arquivo da declaração comporta (99.999.999.999,99)";
+}
+
 void TotaisDaEntrega::Verificar(Declaracao &declaracao, const std::string &resumo, ListaPendencias &lista)
 {
     for (const TotalDoArquivo &total : Totais) {
@@ -64,7 +69,7 @@ void TotaisDaEntrega::Verificar(Declaracao &declaracao, const std::string &resum
         coletor.VerificarComConversoes(total.campo, [&] {
             // Written as a negated test so that a value that is not a number is refused as well.
             if (!(std::fabs(total.calcular(declaracao)) < MaiorTotal))
-                throw EErroZirk(ExcedeArquivo);
+                throw EErroZirk(Excede(total.campo));
         });
     }
 }

@@ -15,8 +15,9 @@ class Declaracao;
 class TotaisDaEntrega
 {
 public:
-    static constexpr const char *ExcedeArquivo
-        = "O total excede o maior valor que o arquivo da declaração comporta (99.999.999.999,99)";
+    // The error of a total beyond the file, naming the total: several totals close on one sheet, whose
+    // pending issues would otherwise read the same.
+    static std::string Excede(const std::string &total);
 
     // `resumo` is the sheet that closes the declaration's model.
     static void Verificar(Declaracao &declaracao, const std::string &resumo, ListaPendencias &lista);

@@ -6,14 +6,13 @@
 #include "base/text/NumeroTexto.h"
 #include "model/common/Excecoes.h"
 
-#include <QDir>
-#include <QLibrary>
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include <dlfcn.h>
 
 namespace zirk {
 
@@ -95,18 +94,28 @@ int VelixaAdaptor::TransmitirDeclaracao(const TIni &programa, const std::string 
         throw Ezirk(TMsgErro::FmtMsgErr(CaminhoLongo, {arquivo}));
     // The library runs in its own folder; the program's current folder, where its file dialogs open,
     // is its own again once the library is done.
-    const QString atual = QDir::currentPath();
-    if (!QDir::setCurrent(QString::fromStdString(path)))
+    std::error_code erro;
+    const std::filesystem::path atual = std::filesystem::current_path(erro);
+    if (!erro)
+        std::filesystem::current_path(path, erro);
+    if (erro)
         throw EInOutError("Erro de entrada/saída: não foi possível usar a pasta " + nomePath + ".", 3);
+    // A path relative to the folder the program stood in, which is no longer the current one.
+    const std::string absoluta = (atual / biblioteca).string();
     const struct VoltarPasta
     {
-        QString pasta;
-        ~VoltarPasta() { QDir::setCurrent(pasta); }
+        std::filesystem::path pasta;
+        ~VoltarPasta()
+        {
+            std::error_code erro;
+            std::filesystem::current_path(pasta, erro);
+        }
     } voltar {atual};
-    QLibrary korval(QString::fromStdString(biblioteca));
-    auto enviar = reinterpret_cast<EnviarDeclaracaoEx>(korval.resolve(NomeFuncao));
+    void *korval = ::dlopen(absoluta.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto enviar = korval ? reinterpret_cast<EnviarDeclaracaoEx>(::dlsym(korval, NomeFuncao)) : nullptr;
     if (enviar == nullptr) {
-        korval.unload();
+        if (korval)
+            ::dlclose(korval);
         throw Ezirk(NaoInstalado);
     }
     // Zeroed buffers, and each one terminated again after the call whatever the library left.
@@ -118,7 +127,7 @@ int VelixaAdaptor::TransmitirDeclaracao(const TIni &programa, const std::string 
     textoMensagem.back() = '\0';
     segundo.back() = '\0';
     mensagem = textoMensagem.data();
-    korval.unload();
+    ::dlclose(korval);
     return resultado;
 }
 

@@ -569,11 +569,15 @@ TabelaDeValores TabelasDeValores::Conjuge(const zirk::Conjuge *conjuge, bool sim
 {
     using C = zirk::Conjuge;
     const auto v = LinhaDeValor::LeitoresDe(conjuge);
-    // The spouse's CPF heads the box; a spouse the facade could not give shows it empty.
+    // The spouse's CPF heads the box, blank when none was given (the mask alone would print its dots)
+    // or the facade could not give the spouse.
     TabelaDeValores tabela {
         Titulo("INFORMAÇÕES DO CÔNJUGE"),
         Texto(
-            "CPF do cônjuge: ", [conjuge] { return conjuge ? conjuge->GetCPFFormatado() : std::string(); },
+            "CPF do cônjuge: ",
+            [conjuge] {
+                return conjuge && !conjuge->GetCPF().empty() ? conjuge->GetCPFFormatado() : std::string();
+            },
             "CPF do cônjuge", L::EmLinhaNoRelatorio),
     };
     TabelaDeValores valores;

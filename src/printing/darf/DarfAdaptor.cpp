@@ -2,9 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include <cstdint>
+
+#include <dlfcn.h>
 
 namespace zirk {
 
@@ -24,8 +25,8 @@ constexpr const char *NomeDefinirImpressora = "TarvelDefinirImpressora";
 class Destino
 {
 public:
-    Destino(QLibrary &biblioteca, const char *funcao, const std::string &valor)
-        : m_definir(reinterpret_cast<FuncaoDefinir>(biblioteca.resolve(funcao)))
+    Destino(void *biblioteca, const char *funcao, const std::string &valor)
+        : m_definir(reinterpret_cast<FuncaoDefinir>(::dlsym(biblioteca, funcao)))
     {
         if (m_definir && !valor.empty())
             m_definir(valor.c_str());
@@ -65,9 +66,10 @@ int DarfAdaptor::ChamarDarfPreto()
         m_erro = "A biblioteca do Darf com código de barras não foi encontrada: " + caminho.toStdString();
         return 0;
     }
-    // Not unloaded: the library stays with the program, as it does after the first DARF.
-    QLibrary biblioteca(caminho);
-    auto darfPreto = reinterpret_cast<FuncaoDarfPreto>(biblioteca.resolve(NomeFuncao));
+    // Not closed: the library stays with the program, as it does after the first DARF.
+    void *biblioteca = ::dlopen(caminho.toStdString().c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto darfPreto
+        = biblioteca ? reinterpret_cast<FuncaoDarfPreto>(::dlsym(biblioteca, NomeFuncao)) : nullptr;
     if (darfPreto == nullptr) {
         m_erro = "A biblioteca " + caminho.toStdString() + " não pôde ser carregada ou não tem a função "
             + NomeFuncao + ".";

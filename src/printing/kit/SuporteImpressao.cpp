@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 
 #include <stdexcept>
+#include <string>
+
+#include <dlfcn.h>
 
 namespace zirk::relatorio {
 
@@ -14,24 +16,28 @@ constexpr const char *NomeModulo = "libzirk_suporte_impressao.so";
 
 // Beside the program only, wherever its folder is: the module is one of the program's own files, never one
 // of the folder it was built in.
-QString CaminhoDoModulo()
+std::string CaminhoDoModulo()
 {
     // Without the application there is no program folder, and a bare name would be looked for anywhere.
     if (!QCoreApplication::instance())
         throw std::runtime_error(std::string("O módulo de impressão ") + NomeModulo
                                  + " só é aberto com o programa em execução.");
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(NomeModulo);
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(NomeModulo).toStdString();
 }
 
 SuporteImpressao &Abrir()
 {
-    // Not unloaded: the module stays with the program after the first print.
-    QLibrary modulo(CaminhoDoModulo());
+    const std::string caminho = CaminhoDoModulo();
+    // Not closed: the module stays with the program after the first print.
+    void *modulo = ::dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL);
     using Entrada = SuporteImpressao *(*)();
-    auto entrada = reinterpret_cast<Entrada>(modulo.resolve(ZIRK_ENTRADA_SUPORTE_IMPRESSAO));
-    if (entrada == nullptr)
-        throw std::runtime_error("O módulo de impressão " + modulo.fileName().toStdString()
-                                 + " não pôde ser carregado: " + modulo.errorString().toStdString());
+    auto entrada
+        = modulo ? reinterpret_cast<Entrada>(::dlsym(modulo, ZIRK_ENTRADA_SUPORTE_IMPRESSAO)) : nullptr;
+    if (entrada == nullptr) {
+        const char *erro = ::dlerror();
+        throw std::runtime_error("O módulo de impressão " + caminho
+                                 + " não pôde ser carregado: " + (erro ? erro : ""));
+    }
     return *entrada();
 }
 

@@ -4,6 +4,7 @@
 #include "printing/kit/SuporteImpressao.h"
 
 #include <QFile>
+#include <QPageLayout>
 #include <QPaintEngine>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -42,11 +43,17 @@ bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar
     // Without any printer the pages can be looked at, but printing them reaches no printer: the
     // print fails, plainly, instead of passing for done.
     const bool semImpressora = !suporte.HaImpressoras();
+    // The pages are made for the paper the report chose. Qt's print dialog, behind the preview's print,
+    // puts a paper of its own list in its place (the first of the list, Letter, when the list has none
+    // of the report's measures, as the PDF printer's has not): each painting sets the report's page
+    // again.
+    const QPageLayout pagina = static_cast<const QPagedPaintDevice &>(impressora).pageLayout();
     std::exception_ptr falha;
     const bool impresso = suporte.Visualizar(impressora, m_janela, [&](QPrinter &destino) {
         // No exception may cross Qt's event loop: the dialog closes and the failure is raised again
         // once it has returned.
         try {
+            static_cast<QPagedPaintDevice &>(destino).setPageLayout(pagina);
             const std::string arquivo = suporte.ArquivoPdf(destino);
             if (!arquivo.empty())
                 SaidaPdf::RecusarLigacao(arquivo);

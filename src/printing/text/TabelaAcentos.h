@@ -13,7 +13,6 @@ class TabelaAcentos
 public:
     enum class Modo { SemAcento, ComAcento, Base };
 
-    static constexpr const char *NomeSemAcento = "S/ACENTO";
     static constexpr const char *NomeComAcento = "C/ACENTO";
     static constexpr const char *NomeBase = "BASE";
 

@@ -1,5 +1,6 @@
 #include "textformat/declaration/DocumentoAjusteTXT.h"
 
+#include "base/messages/TMsgErro.h"
 #include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 #include "textformat/checksum/AvancoTabelado.h"
@@ -8,8 +9,10 @@
 #include "textformat/declaration/LayoutsZirk.h"
 #include "textformat/foreigncurrency/LayoutsVC.h"
 #include "textformat/foreigncurrency/TRegistroVCTXT.h"
+#include "textformat/kit/RegistrosPorCodigo.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <utility>
@@ -22,6 +25,9 @@ const std::string CodigoCabecalho(LayoutsZirk::CodigoCabecalho);
 const std::string CodigoTrailer = "T9";
 const std::string CodigoFechoResumo = "R9";
 constexpr size_t TamanhoControle = 10;
+// The CPF of a record's frame, after its code; a file's name begins with it as well.
+constexpr size_t InicioCpf = 2;
+constexpr size_t TamanhoCpf = 11;
 constexpr size_t InicioDistribuicao = 152; // the fine notice's distribution number, columns 153-166
 constexpr size_t TamanhoDistribuicao = 14;
 
@@ -348,6 +354,23 @@ void DocumentoAjusteTXT::VerificarHeader(const IdDeclaracao &id)
 void DocumentoAjusteTXT::VerificarHeaderExercicioAnterior(const IdDeclaracao &id, bool verificarControle)
 {
     ConferirCabecalho(TipoDeclaracaoAnterior, id, verificarControle);
+}
+
+void DocumentoAjusteTXT::VerificarPessoaExercicioAnterior(const IdDeclaracao &id) const
+{
+    // The key is the header's, so the header names the person the name and the records must agree
+    // with: a header given another CPF would make that person's declaration of these records.
+    const std::string arquivo = std::filesystem::path(GetNomeArquivo()).filename().string();
+    const auto outraPessoa = [&](const std::string &codigo, const std::string &cpf) {
+        return EInvalido(TMsgErro::FmtMsgErr(RegistrosPorCodigo::OutraPessoa, {codigo, cpf, arquivo}));
+    };
+    if (Texto::Copiar(arquivo, 0, TamanhoCpf) != id.GetCPF())
+        throw outraPessoa(CodigoCabecalho, id.GetCPF());
+    for (size_t i = 1; i < QuantidadeLinhas(); ++i) {
+        const std::string_view linha = Linha(i);
+        if (const std::string cpf = Texto::Copiar(linha, InicioCpf, TamanhoCpf); cpf != id.GetCPF())
+            throw outraPessoa(CodigoDaLinha(linha), cpf);
+    }
 }
 
 void DocumentoAjusteTXT::ConferirRecibo(const IdDeclaracao &id, const std::string &codigoMulta)

@@ -53,6 +53,10 @@ public:
     // Each check returns normally or raises EInvalido at the first failure.
     void VerificarHeader(const IdDeclaracao &id);
     void VerificarHeaderExercicioAnterior(const IdDeclaracao &id, bool verificarControle);
+    // Last year's file is one person's, as each sibling program's file is: its name begins with the
+    // key's CPF and every record carries it in its frame. EInvalido RegistrosPorCodigo::OutraPessoa,
+    // naming the header when the name is another's, else the first record that is.
+    void VerificarPessoaExercicioAnterior(const IdDeclaracao &id) const;
     void VerificarLinhas() const;
     void VerificarRecibo(const IdDeclaracao &id);
     // "Recibo não pertence ao CPF <the key's CPF>." and "Operação cancelada.": a receipt's lines of

@@ -188,6 +188,7 @@ void RepositorioDeclaracaoCentralTXT::ValidarArquivoExercicioAnterior()
         LerIdDeclaracaoExercicioAnterior();
     m_documento->VerificarLinhas();
     m_documento->VerificarHeaderExercicioAnterior(*m_chave, VerificarControleHeader());
+    m_documento->VerificarPessoaExercicioAnterior(*m_chave);
 }
 
 bool RepositorioDeclaracaoCentralTXT::VerificarControleHeader() const

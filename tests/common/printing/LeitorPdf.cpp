@@ -42,11 +42,31 @@ int LeitorPdf::Paginas(const std::string &caminho)
 
 std::string LeitorPdf::TamanhoEmPontos(const std::string &caminho)
 {
-    std::istringstream tamanho(Info(caminho, "Page size:"));
+    return EmPontos(Info(caminho, "Page size:"));
+}
+
+std::vector<std::string> LeitorPdf::TamanhosDasPaginas(const std::string &caminho)
+{
+    // Asked for a range of pages, pdfinfo gives a line "Page    N size: ..." for each.
+    const std::string ultima = std::to_string(Paginas(caminho));
+    std::istringstream info(Executar("pdfinfo -f 1 -l " + ultima + " " + Aspas(caminho)));
+    const std::string marca = " size:";
+    std::vector<std::string> tamanhos;
+    for (std::string linha; std::getline(info, linha);) {
+        const size_t tamanho = linha.find(marca);
+        if (linha.rfind("Page ", 0) == 0 && tamanho != std::string::npos)
+            tamanhos.push_back(EmPontos(linha.substr(tamanho + marca.size())));
+    }
+    return tamanhos;
+}
+
+std::string LeitorPdf::EmPontos(const std::string &tamanho)
+{
+    std::istringstream medidas(tamanho);
     double largura = 0;
     double altura = 0;
     std::string x;
-    tamanho >> largura >> x >> altura;
+    medidas >> largura >> x >> altura;
     return std::to_string(std::lround(largura)) + " x " + std::to_string(std::lround(altura));
 }
 

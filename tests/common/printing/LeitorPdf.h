@@ -16,6 +16,8 @@ public:
     static int Paginas(const std::string &caminho);
     // "612 x 792" for a Letter page: the page size in points, as pdfinfo gives it, rounded.
     static std::string TamanhoEmPontos(const std::string &caminho);
+    // The same for every page, in their order.
+    static std::vector<std::string> TamanhosDasPaginas(const std::string &caminho);
     // The digits of the Interleaved 2 of 5 bar codes printed on the first page, as a scanner reads the
     // page (poppler's pdftoppm draws it at 300 dots an inch, zbar's zbarimg reads the bars); none when
     // no bars are read.
@@ -24,6 +26,8 @@ public:
 private:
     static std::string Executar(const std::string &comando);
     static std::string Info(const std::string &caminho, const std::string &campo);
+    // A size as pdfinfo gives it ("612 x 792 pts (letter)") in whole points ("612 x 792").
+    static std::string EmPontos(const std::string &tamanho);
 };
 
 } // namespace zirk::teste

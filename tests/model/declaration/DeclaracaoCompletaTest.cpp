@@ -349,6 +349,24 @@ TEST_F(DeclaracaoCompletaTest, PendenciasDosCadastrosDoModelo)
     EXPECT_FALSE(PendenciasNaFicha(Dependente::Ficha).empty());
 }
 
+// Two totals of the tax's computation that the delivery file cannot hold are two errors on the sheet that
+// closes the model, each naming its total: the pending list shows the texts, which would otherwise read
+// the same twice.
+TEST_F(DeclaracaoCompletaTest, TotaisGrandesDemaisNomeadosCadaUmNaSuaPendencia)
+{
+    RendaPJ(60000000000.0, 60000000000.0);
+    RendaPJ(60000000000.0, 60000000000.0);
+    std::vector<std::string> mensagens;
+    for (const Pendencia &p : PendenciasNaFicha("Cálculo do Imposto"))
+        if (p.Erro && p.Mensagem.find("excede o maior valor") != std::string::npos)
+            mensagens.push_back(p.Mensagem);
+    const std::string limite
+        = " excede o maior valor que o arquivo da declaração comporta (99.999.999.999,99)";
+    EXPECT_EQ(mensagens,
+              (std::vector<std::string> {"Total dos rendimentos tributáveis" + limite,
+                                         "Total do imposto pago" + limite}));
+}
+
 // ---- the registry of declarations
 
 TEST_F(DeclaracaoCompletaTest, CadastroDeclaracoesContaPessoasComInstrucao)

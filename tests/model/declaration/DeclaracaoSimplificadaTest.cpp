@@ -4,7 +4,6 @@
 #include "model/declaration/Divida.h"
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/RendImpostoPago.h"
-#include "model/declaration/TotaisDaEntrega.h"
 #include "model/rural/CadastroResultadoAR.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +157,8 @@ TEST_F(DeclaracaoSimplificadaTest, TotalGrandeDemaisParaOArquivoEPendencia)
     EXPECT_TRUE(achadas[0].Erro);
     EXPECT_EQ(achadas[0].Ficha, "Resumo da Declaração");
     EXPECT_EQ(achadas[0].Mensagem,
-              "O total excede o maior valor que o arquivo da declaração comporta (99.999.999.999,99)");
+              "Total do imposto pago excede o maior valor que o arquivo da declaração comporta "
+              "(99.999.999.999,99)");
 }
 
 // An item of the largest value the file holds in one of its fields, added to a list of the declaration.
@@ -208,7 +208,9 @@ TEST_F(DeclaracaoSimplificadaTest, TotalDeUmaListaGrandeDemaisEPendenciaDaFichaD
         ASSERT_EQ(achadas.size(), 1u);
         EXPECT_TRUE(achadas[0].Erro);
         EXPECT_EQ(achadas[0].Ficha, caso.ficha);
-        EXPECT_EQ(achadas[0].Mensagem, TotaisDaEntrega::ExcedeArquivo);
+        EXPECT_EQ(achadas[0].Mensagem,
+                  std::string(caso.campo)
+                      + " excede o maior valor que o arquivo da declaração comporta (99.999.999.999,99)");
     }
 }
 

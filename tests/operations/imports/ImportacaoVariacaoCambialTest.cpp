@@ -230,12 +230,13 @@ TEST_F(ImportacaoVariacaoCambialTest, ADamagedFileLeavesTheStoredFilesAsTheyWere
     }
 }
 
-// A file cut anywhere in its header is refused with the format's own message and changes nothing; one
-// that ends with its header brings nothing, and the other person's item stays.
+// A file cut anywhere in its header is refused with the format's own message, which names the header by
+// what its line begins with ("TA" of "TALV2006"), and changes nothing; one that ends with its header
+// brings nothing, and the other person's item stays.
 TEST_F(ImportacaoVariacaoCambialTest, AFileCutInItsHeaderIsRefusedAndOneEndingWithItBringsNothing)
 {
     ImportarCortesDoCabecalho(
-        FormatoVariacaoCambial(), "12345678.me6", Linhas(Registros()), "GC", Cabecalho().size(), [&] {
+        FormatoVariacaoCambial(), "12345678.me6", Linhas(Registros()), "TA", Cabecalho().size(), [&] {
             const auto reais
                 = Relido().Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(a);
             ASSERT_EQ(reais->Quantidade(), 1);

@@ -484,6 +484,15 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ConjugeMostraOBlocoDetalhadoSalvoQuandoNaoES
     }
 }
 
+// A spouse without a CPF prints its label over a blank value, as the report does, not the mask's dots.
+TEST_F(ImpressaoDeclaracaoTXTTeste, ConjugeSemCpfImprimeORotuloEmBranco)
+{
+    const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirConjuge);
+    EXPECT_NE(obtido.find("INFORMACOES DO CONJUGE"), std::string::npos) << obtido;
+    EXPECT_NE(obtido.find(Rotulo("CPF do conjuge", "")), std::string::npos) << obtido;
+    EXPECT_EQ(obtido.find(".   .   -"), std::string::npos) << obtido;
+}
+
 TEST_F(ImpressaoDeclaracaoTXTTeste, InventarianteSemCpfImprimeSoORotulo)
 {
     Inventariante &inventariante = *fachada->Registro<CadastroInventariantes>(id).Recuperar();
@@ -957,8 +966,8 @@ void Transportes(LayoutDaParte &l)
     l.Valor("Subtotal", 0);
 }
 
-// A spouse without an answer to the simplified model: the detailed block; the CPF as the spouse's mask
-// shows it.
+// A spouse without an answer to the simplified model: the detailed block; the CPF printed as given (blank
+// when none was).
 void Conjuge(LayoutDaParte &l, const std::string &cpf)
 {
     l.Titulo("INFORMAÇÕES DO CÔNJUGE");
@@ -1156,7 +1165,8 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ArquivoDeTextoIgualAoLayoutDasPartesNosDoisM
             DemaisRendimentos(esperado, true);
             Transportes(esperado);
         }
-        Conjuge(esperado, fachada->Registro<CadastroConjuges>(id).Recuperar()->GetCPFFormatado());
+        const std::string cpfDoConjuge = fachada->Registro<CadastroConjuges>(id).Recuperar()->GetCPF();
+        Conjuge(esperado, cpfDoConjuge.empty() ? "" : Formatador::FormatarCPF(cpfDoConjuge));
         Espolio(esperado);
         if (completa) {
             CalculosResumoCompleta c(id);
