@@ -90,6 +90,17 @@ protected:
         Menu({"Alt+P", "D"}, "resumo");
     }
 
+    // "Cálculo do Imposto" of a complete declaration whose balance is to pay, its number of quotas under
+    // the keys.
+    void CalculoAPagar()
+    {
+        NovaCompleta();
+        Ficha(RendPJ, "rendimento com imposto a pagar");
+        Campos({"EMPRESA UM", "11222333000181", "100000", "0"});
+        Menu({"Alt+P", "D"}, "resumo");
+        Ficha(1, "calculo do imposto");
+    }
+
     // Ctrl+G: the declaration of the taxpayer typed (and its income) written for delivery from the write
     // dialog into the program's GRAVADAS folder, the complete model kept when the program tells that the
     // simplified one is better; returns once the write is over.
@@ -780,23 +791,66 @@ TEST_F(Jornada, ResumoSimplificadoComQuotas)
 }
 
 // The quotas raised by a person who does not know the notice that the first change brings: the Ups typed
-// on while it shows, and the keys of the DARF's print typed after them, all reach the notice, which takes
-// none of them; answered once read, it leaves one change made, and no key typed for it reaches the main
-// window afterwards (no DARF dialog opens).
-TEST_F(Jornada, TeclasDuranteOAvisoDaSelicFicamNele)
+// on before it could be read are no answer of its and wait for it; answered once read, the notice lets
+// them through to the number, raised three times in all.
+TEST_F(Jornada, TeclasAntesDeLerOAvisoDaSelicEsperamPorEle)
 {
     ResumoSimplificadoAPagar();
     Etapa("quotas");
     Teclas("Up");
+    CaixaLidaAntes("juros SELIC", [this] { Teclas("Up", 2); });
+    Menu({"Alt+P", "S"}, "saida do resumo");
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "4"}});
+}
+
+// A command typed at once after a number of quotas: the notice of the first change comes between them. The
+// command waits for it, and once the notice is read and answered it runs: the write closes the declaration,
+// storing the quotas typed, and its dialog takes the keys typed after the command.
+TEST_F(Jornada, ComandoDepoisDaQuotaEsperaOAviso)
+{
+    CalculoAPagar();
+    Etapa("quotas e gravacao");
+    Digitar("3");
+    CaixaLidaAntes("juros SELIC", [this] {
+        Teclas("Ctrl+G");
+        Caixa("fechar a atual", "Alt+S");
+        Caixa("Gravação de Declaração", "Escape");
+    });
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "3"}});
+}
+
+// A Tab typed at once after a number of quotas waits for the notice too, and never reaches its help
+// button: once the notice is answered it leaves the quotas for the automatic debit, chosen by Space.
+TEST_F(Jornada, TabDepoisDaQuotaEsperaOAviso)
+{
+    CalculoAPagar();
+    Etapa("quotas e tab");
+    Digitar("3");
+    CaixaLidaAntes("juros SELIC", [this] {
+        Tab();
+        Teclas("Space");
+        Caixa("débito em conta corrente");
+    });
+    Ficha(0, "saida do calculo");
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "3"},
+                     {"DadosDeclaracao/InformacoesBancarias", "DebitoAutomatico", "1"}});
+}
+
+// The notice read, and its help button given the focus by Tab: Enter still answers "Ok", once, with no
+// help asked.
+TEST_F(Jornada, EnterNoAvisoDaSelicEhOk)
+{
+    CalculoAPagar();
+    Etapa("quotas");
+    Digitar("3");
     Caixa("juros SELIC", [this] {
-        for (const char *tecla : {"Up", "Up", "Alt+D", "I", "F"})
-            Teclas(tecla);
         ConferirCaixas();
         std::this_thread::sleep_for(teste::TeclasX::LeituraDePessoa);
+        Tab();
         Teclas("Return");
     });
-    Menu({"Alt+P", "S"}, "saida do resumo");
-    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "2"}});
+    Ficha(0, "saida do calculo");
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "3"}});
 }
 
 // F1 on a field gives the help of the field's sheet; on a menu item highlighted by the arrows, the
