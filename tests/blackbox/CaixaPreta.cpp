@@ -138,20 +138,33 @@ void CaixaPreta::CaixaLidaAntes(const std::string &trecho, const std::function<v
 {
     m_datilografo->CaixaAntes(trecho, m_etapa, adiante, [&] {
         // The boxes typed for come after it: only this one is waited for.
-        const bool mostrada = EsperarAte(
-            [&] {
-                const std::vector<CaixaMostrada> mostradas = CaixasMostradas();
-                return std::any_of(
-                    mostradas.begin()
-                        + static_cast<std::ptrdiff_t>(std::min(m_caixasConferidas, mostradas.size())),
-                    mostradas.end(), [&](const CaixaMostrada &caixa) { return caixa.Diz(trecho); });
-            },
-            Ms(LimiteDisco));
-        if (!mostrada)
-            Falhar("the box saying '" + trecho + "' never showed");
+        EsperarACaixa(trecho);
         std::this_thread::sleep_for(teste::TeclasX::LeituraDePessoa);
         Teclas(resposta);
     });
+}
+
+void CaixaPreta::CaixaSemTecla(const std::string &trecho, const std::string &resposta)
+{
+    Caixa(trecho, [&] {
+        EsperarACaixa(trecho);
+        Teclas(resposta);
+    });
+}
+
+void CaixaPreta::EsperarACaixa(const std::string &trecho)
+{
+    const bool mostrada = EsperarAte(
+        [&] {
+            const std::vector<CaixaMostrada> mostradas = CaixasMostradas();
+            return std::any_of(
+                mostradas.begin()
+                    + static_cast<std::ptrdiff_t>(std::min(m_caixasConferidas, mostradas.size())),
+                mostradas.end(), [&](const CaixaMostrada &caixa) { return caixa.Diz(trecho); });
+        },
+        Ms(LimiteDisco));
+    if (!mostrada)
+        Falhar("the box saying '" + trecho + "' never showed");
 }
 
 std::vector<CaixaMostrada> CaixaPreta::CaixasMostradas() const

@@ -221,7 +221,7 @@ void TFMPrincipal::miConverterClick()
     if (!m_declaracao)
         return;
     std::optional<TeclasAdiante> teclasAdiante(std::in_place, *this, TeclasAdiante::DaJanela::Nenhuma);
-    if (!GuardarParaFechar())
+    if (!GuardarParaFechar(&*teclasAdiante))
         return;
     IdDeclaracao id = *m_declaracao;
     if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
@@ -582,7 +582,7 @@ bool TFMPrincipal::FecharPrimeiro(const std::string &acao, std::optional<TeclasA
     if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
     teclasAdiante.emplace(*this, TeclasAdiante::DaJanela::Nenhuma);
-    if (!GuardarParaFechar()) {
+    if (!GuardarParaFechar(&*teclasAdiante)) {
         teclasAdiante.reset();
         return false;
     }
@@ -788,7 +788,7 @@ void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
     SeguirNomeGuardado();
 }
 
-bool TFMPrincipal::GuardarParaFechar()
+bool TFMPrincipal::GuardarParaFechar(TeclasAdiante *trabalho)
 {
     m_fecharSemGravar = false;
     if (!m_declaracao)
@@ -802,14 +802,15 @@ bool TFMPrincipal::GuardarParaFechar()
         m_recusaNaDeclaracao = recusa.what();
         m_gravacaoRecusada = m_recusaNaDeclaracao;
     }
-    return m_recusaNaDeclaracao.empty() || FecharSemGravar(campo);
+    return m_recusaNaDeclaracao.empty() || FecharSemGravar(campo, trabalho);
 }
 
 // Kept open, the declaration gives the keyboard back to the field the person was in.
-bool TFMPrincipal::FecharSemGravar(QWidget *campo)
+bool TFMPrincipal::FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho)
 {
     const IdDeclaracao id = *m_declaracao;
-    if (!FechamentoDeclaracao::FecharSemGravar(Mensagens(), m_recusaNaDeclaracao, [this, &id] {
+    const TMsgErro pergunta = trabalho ? trabalho->CaixasDoFim(Mensagens()) : Mensagens();
+    if (!FechamentoDeclaracao::FecharSemGravar(pergunta, Mensagens(), m_recusaNaDeclaracao, [this, &id] {
             return GravacaoCopia::GuardarDaMemoria(m_fachada, Configuracao(), Mensagens(), id);
         })) {
         if (m_fichaAtual)

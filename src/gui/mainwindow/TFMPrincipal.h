@@ -278,10 +278,12 @@ private:
     // The same before the declaration closes, whatever closes it: once the store has refused a save for
     // the declaration's files alone (now, or earlier while it is open), the person is asked whether to
     // close it all the same (FechamentoDeclaracao::FecharSemGravar); false when the person keeps it open,
-    // the keyboard back in the field it was in.
-    bool GuardarParaFechar();
+    // the keyboard back in the field it was in. Inside a command that holds the keys typed ahead
+    // (`trabalho`), the question is the box that ends a stretch of its work: the person who saw the refusal
+    // expects it, and the answer typed at once is its own.
+    bool GuardarParaFechar(TeclasAdiante *trabalho = nullptr);
     // The question of a save the store refused (`m_recusaNaDeclaracao`), and the copy it offers.
-    bool FecharSemGravar(QWidget *campo);
+    bool FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho);
     // The sheet shown is left as the declaration closes; a refusal of the store the person chose to
     // close without is let go.
     void DeixarFichaAoFechar();
