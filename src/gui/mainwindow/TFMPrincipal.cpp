@@ -1082,10 +1082,11 @@ void TFMPrincipal::MostrarCampo(const IdDeclaracao &id, const Pendencia &pendenc
 
 void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia)
 {
+    // The field being typed runs its exit handling as its sheet is left below (the focus taken to the
+    // sheet, as a person leaving the field takes it); no other field is entered on the way, whose own
+    // check would speak of a value nobody typed.
     if (!DeclaracaoAberta())
         AtivarDeclaracao(id);
-    else
-        focusNextChild();
     QTreeWidgetItem *no = LocalizarFicha(pendencia.Ficha);
     TFrameGenerico *ficha = no ? FichaDoNo(no) : nullptr;
     if (!ficha)
