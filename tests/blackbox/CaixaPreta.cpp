@@ -206,6 +206,11 @@ std::vector<std::string> CaixaPreta::DivergenciasDasCaixas(const std::vector<Cai
 {
     const std::vector<CaixaEsperada> &esperadas = m_datilografo->Esperadas();
     std::vector<std::string> divergencias;
+    // One Alt letter, one control, in every box and window the program shows.
+    for (size_t m = m_caixasConferidas; m < mostradas.size(); ++m)
+        for (const std::string &letra : mostradas[m].letrasRepetidas)
+            divergencias.push_back("the box '" + mostradas[m].titulo
+                                   + "' gives one Alt letter to several controls, " + letra);
     const size_t quantas = std::max(mostradas.size() - std::min(mostradas.size(), m_caixasConferidas),
                                     esperadas.size() - m_esperadasConferidas);
     for (size_t i = 0; i < quantas; ++i) {

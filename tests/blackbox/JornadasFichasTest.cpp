@@ -7,6 +7,7 @@
 #include "common/store/DiferencasXml.h"
 
 #include "base/settings/TIni.h"
+#include "base/text/Cp1252.h"
 #include "base/text/Texto.h"
 #include "common/entrega/ArquivoDoAnoAnterior.h"
 #include "common/printing/LeitorPdf.h"
@@ -1748,11 +1749,65 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoPdf)
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
 }
 
-// The declaration printed in text mode, with accents, to a plain-text file in UTF-8: the print
-// dialog's "Texto" and "C/ACENTO", its question, then the place of the print: the text file, its name
-// typed over the one proposed, and its characters. The file holds every page between the rules of the
-// page header, the identification as typed, the page breaks as form feeds on lines of their own.
-TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
+class JornadaDoTextoEmArquivo;
+
+// How a person reaches the text file in "Impressão em modo texto" and its characters, and how the file's
+// bytes read back as text.
+struct TextoEmArquivo
+{
+    const char *nome;
+    std::function<void(JornadaDoTextoEmArquivo &, const std::filesystem::path &)> escolher;
+    std::function<std::string(const std::string &)> comoTexto;
+};
+
+void PrintTo(const TextoEmArquivo &caso, std::ostream *saida)
+{
+    *saida << caso.nome;
+}
+
+class JornadaDoTextoEmArquivo : public Jornada, public ::testing::WithParamInterface<TextoEmArquivo>
+{
+public:
+    using Jornada::Digitar;
+    using Jornada::Tab;
+    using Jornada::Teclas;
+};
+
+const TextoEmArquivo TextosEmArquivo[] = {
+    // Each place by its Alt letter: the text file, its name typed over the one proposed, and its
+    // characters left as they come, the code page 1252.
+    {"Windows1252",
+     [](JornadaDoTextoEmArquivo &t, const std::filesystem::path &arquivo) {
+         t.Teclas("Alt+A");
+         t.Teclas("Alt+N");
+         t.Digitar(arquivo.string());
+         t.Teclas("Alt+D");
+         t.Teclas("Return");
+     },
+     [](const std::string &bytes) {
+         return Cp1252::ParaUtf8(bytes);
+     }},
+    // By the arrows and Tab: the text file, the second choice; Tab selects its name whole, and the
+    // characters follow, UTF-8 the second.
+    {"Utf8",
+     [](JornadaDoTextoEmArquivo &t, const std::filesystem::path &arquivo) {
+         t.Teclas("Down");
+         t.Tab();
+         t.Digitar(arquivo.string());
+         t.Tab();
+         t.Teclas("Down");
+         t.Teclas("Return");
+     },
+     [](const std::string &bytes) {
+         return bytes;
+     }},
+};
+
+// The declaration printed in text mode, with accents, to a plain-text file in each of its characters: the
+// print dialog's "Texto" and "C/ACENTO", its question, then the place of the print, the text file named and
+// its characters chosen. The file, read in the characters chosen, holds every page between the rules of
+// the page header, the identification as typed, the page breaks as form feeds on lines of their own.
+TEST_P(JornadaDoTextoEmArquivo, DeclaracaoNoArquivoDeTexto)
 {
     NovaCompleta();
     DigitarIdentificacao();
@@ -1768,21 +1823,14 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
         Teclas("Down");
         Teclas("Alt+I");
         Caixa("impressão em modo texto", "Return");
-        Caixa("Escolha para onde enviar a impressão em modo texto", [&] {
-            // The text file, the second choice; Tab selects its name whole, and the characters follow.
-            Teclas("Down");
-            Tab();
-            Digitar(arquivo.string());
-            Tab();
-            Teclas("Down");
-            Teclas("Return");
-        });
+        Caixa("Escolha para onde enviar a impressão em modo texto",
+              [&] { GetParam().escolher(*this, arquivo); });
         Caixa("Fim da impressão.");
     });
     ConferirCaixas();
     ASSERT_TRUE(std::filesystem::exists(arquivo)) << "the text print reached no file";
     std::vector<std::string> paginas(1);
-    std::istringstream linhas(Ler(arquivo));
+    std::istringstream linhas(GetParam().comoTexto(Ler(arquivo)));
     for (std::string linha; std::getline(linhas, linha);) {
         ASSERT_FALSE(linha.empty() || linha.back() != '\r') << "a line not ended by CR LF: " << linha;
         linha.pop_back();
@@ -1811,6 +1859,11 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
         EXPECT_NE(paginas.front().find(esperado), std::string::npos) << esperado << " not in\n"
                                                                      << paginas.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Codificacoes, JornadaDoTextoEmArquivo, ::testing::ValuesIn(TextosEmArquivo),
+                         [](const ::testing::TestParamInfo<TextoEmArquivo> &parametro) {
+                             return parametro.param.nome;
+                         });
 
 // The first quota's DARF with bar code printed to a PDF file chosen in Qt's print dialog. The bars read
 // back as the collection code of the quota: product 8, segment 5, a real value (6), the general check
