@@ -235,6 +235,10 @@ private:
     std::vector<CaixaMostrada> CaixasMostradas() const;
     // Waits for a box whose title or text holds `trecho` to show after those held already.
     void EsperarACaixa(const std::string &trecho);
+    // Waits as long as `limite` for `condicao`; whether it came. A program that ended meanwhile, with no key
+    // of the journey's asking it to (FimDoPrograma), fails the journey at once, naming the step and how it
+    // ended: no later wait would see anything of it.
+    bool Esperar(const std::function<bool()> &condicao, std::chrono::seconds limite);
     // The boxes shown from `primeira` on, as a failure tells them.
     std::string CaixasComoTexto(size_t primeira) const;
     // What is wrong with the boxes shown and expected since the last check; empty when nothing is.

@@ -53,7 +53,8 @@ void PrintTo(const Fechamento &fechamento, std::ostream *saida)
     *saida << fechamento.nome;
 }
 
-class FechamentoRecusado : public CaixaPreta, public ::testing::WithParamInterface<Fechamento>
+// Another program takes the declaration while this one has it open.
+class TravaTomada : public CaixaPreta
 {
 public:
     using CaixaPreta::Caixa;
@@ -76,19 +77,20 @@ protected:
     // The other program is done with the declaration.
     void OutroProgramaSolta() { fs::remove(Trava()); }
 
-    // The question of the closing, answered at once by `resposta`.
-    void Perguntado(const std::string &resposta)
+    // The question of the closing, answered at once by `resposta`; as soon as it shows when no key asked
+    // it.
+    void Perguntado(const std::string &resposta, bool semTecla = false)
     {
-        if (GetParam().semTecla)
+        if (semTecla)
             CaixaSemTecla(Pergunta, resposta);
         else
             Caixa(Pergunta, resposta);
     }
 
     // "Sim" typed at once, then the copy kept (the offer's default), and the box that tells where.
-    void FecharComACopia()
+    void FecharComACopia(bool semTecla = false)
     {
-        Perguntado("Alt+S");
+        Perguntado("Alt+S", semTecla);
         CaixaLida(OfertaDaCopia, "Return");
         CaixaLida(CopiaGuardada, "Return");
     }
@@ -103,6 +105,17 @@ protected:
         if (inicio == std::string::npos || fim == std::string::npos)
             Falhar("the box names no copy: " + texto);
         return texto.substr(inicio, fim + 4 - inicio);
+    }
+
+    // The copy kept in the program's COPIAS holds the second value typed, in its field.
+    void ConferirACopia(const fs::path &copia)
+    {
+        EXPECT_TRUE(fs::equivalent(copia.parent_path().parent_path(), Pasta() / "COPIAS")) << copia;
+        const ArquivoDeEntrega naCopia(copia);
+        EXPECT_EQ(naCopia.Campo(RegistroDoComplemento, ColunasDoImpostoComplementar[0],
+                                ColunasDoImpostoComplementar[1]),
+                  SegundoNaCopia)
+            << copia << " keeps not what was typed";
     }
 
     // The copy restored as a person restores it, once the other program is done: the declaration's file
@@ -120,6 +133,10 @@ protected:
         Caixa("Restauração realizada com sucesso");
         ConferirNoDisco({{"DadosDeclaracao/Completa", "ImpostoComplementar", "4321,09"}});
     }
+};
+
+class FechamentoRecusado : public TravaTomada, public ::testing::WithParamInterface<Fechamento>
+{
 };
 
 // The keys of a command that closes the declaration first, "&Sim" to that.
@@ -191,7 +208,7 @@ TEST_P(FechamentoRecusado, PerguntaEGuardaACopia)
 
     Etapa("fechamento desistido");
     fechamento.fechar(*this);
-    Perguntado("Return");
+    Perguntado("Return", fechamento.semTecla);
     Digitar(Segundo);
     ConferirCaixas();
     EXPECT_TRUE(TextoDaCaixa(Pergunta).find("aberta em outro programa") != std::string::npos)
@@ -199,23 +216,46 @@ TEST_P(FechamentoRecusado, PerguntaEGuardaACopia)
 
     Etapa("fechamento com a copia");
     fechamento.fechar(*this);
-    FecharComACopia();
+    FecharComACopia(fechamento.semTecla);
     fechamento.depois(*this);
     if (fechamento.encerra)
         FimDoPrograma();
     ConferirCaixas();
     const fs::path copia = CopiaNomeada();
-    EXPECT_TRUE(fs::equivalent(copia.parent_path().parent_path(), Pasta() / "COPIAS")) << copia;
-    const ArquivoDeEntrega naCopia(copia);
-    EXPECT_EQ(naCopia.Campo(RegistroDoComplemento, ColunasDoImpostoComplementar[0],
-                            ColunasDoImpostoComplementar[1]),
-              SegundoNaCopia)
-        << copia << " keeps not what was typed";
+    ConferirACopia(copia);
     for (const std::string &divergencia : teste::Divergencias(
              Ler(ArquivoDaDeclaracao()), {{"DadosDeclaracao/Completa", "ImpostoComplementar", "0"}}))
         ADD_FAILURE() << "the other program's file: " << divergencia;
     if (!fechamento.encerra)
         Restaurar(copia);
+}
+
+// A save refused as the sheet is left for another: the sheet stays, shown and highlighted in the tree, and
+// the keyboard goes back to the field the person was in, its text selected: the value typed at once after
+// the refusal's box replaces the one in the field, and the copy kept at the closing holds it.
+TEST_F(TravaTomada, FichaTrocadaComGravacaoRecusadaVoltaAoCampo)
+{
+    CriarDeclaracao(Cpf, "MARIA DA SILVA", Modelo::Completa);
+    ConferirNoDisco({{"IdDeclaracao", "CPF", Cpf}});
+    Ficha(ImpostoPago, "imposto pago");
+    Digitar(Primeiro);
+    OutroProgramaTomaATrava();
+    Ficha(Bens, "outra ficha recusada");
+    Caixa("aberta em outro programa");
+    Etapa("valor depois da recusa");
+    Digitar(Segundo);
+    Etapa("fechamento com a copia");
+    Teclas("Alt+D");
+    Teclas("F");
+    FecharComACopia();
+    ConferirCaixas();
+    ConferirACopia(CopiaNomeada());
+    // The refusal tells of the copy the closing offers, the way not to lose what was typed.
+    EXPECT_NE(TextoDaCaixa("aberta em outro programa")
+                  .find("guarde-as na cópia de segurança que o programa "
+                        "oferece ao fechar a declaração"),
+              std::string::npos)
+        << TextoDaCaixa("aberta em outro programa");
 }
 
 INSTANTIATE_TEST_SUITE_P(Caminho, FechamentoRecusado, ::testing::ValuesIn(Fechamentos),

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -713,12 +714,14 @@ void TFMPrincipal::MostrarPainelPendencias(int altura)
 void TFMPrincipal::LimparArvore()
 {
     m_fichaAtual = nullptr;
+    m_noAtual = nullptr;
     m_arvore.Limpar();
 }
 
 void TFMPrincipal::MontarArvoreFichas()
 {
     m_fichaAtual = nullptr;
+    m_noAtual = nullptr;
     // The tree is filled in its place.
     Arvore();
     m_arvore.Montar(m_declaracao && m_declaracao->GetCompleta(), *m_servicos.catalogo, ContextoDasFichas(),
@@ -761,16 +764,27 @@ void TFMPrincipal::TreeViewChange(QTreeWidgetItem *no)
         MostrarNo(ficha);
 }
 
+// The sheet shown is left before the node is highlighted: a save the store refuses keeps it shown, its own
+// node highlighted in the tree (the arrows may have moved the highlight already).
 void TFMPrincipal::MostrarNo(QTreeWidgetItem *no, Teclado teclado)
 {
-    {
-        QSignalBlocker semMudanca(Arvore());
-        Arvore()->setCurrentItem(no);
+    try {
+        TrocarFichaAtual(FichaDoNo(no));
+    } catch (...) {
+        RealcarNo(m_noAtual);
+        throw;
     }
-    TrocarFichaAtual(FichaDoNo(no));
+    RealcarNo(no);
     AtualizarGrupo(no->parent());
     HabilitarAnteriorProximo(no);
     AtivarFichaDoNo(no, teclado);
+}
+
+void TFMPrincipal::RealcarNo(QTreeWidgetItem *no)
+{
+    m_noAtual = no;
+    QSignalBlocker semMudanca(Arvore());
+    Arvore()->setCurrentItem(no);
 }
 
 // The sheet shown is left whatever node is shown next, its own too (or another node of the same sheet,
@@ -795,6 +809,9 @@ bool TFMPrincipal::GuardarParaFechar(TeclasAdiante *trabalho)
         return true;
     const QPointer<QWidget> campo = m_fichaAtual ? m_fichaAtual->CampoComFoco() : nullptr;
     try {
+        // The question that follows tells a refusal of this storing: no box of its own before it (the
+        // field left on the way saves, and is refused, too).
+        const QScopedValueRollback guardando(m_guardandoParaFechar, true);
         GuardarFichaAtual();
     } catch (const ERepositorio &recusa) {
         if (!recusa.MantemDeclaracao())
@@ -1091,8 +1108,13 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
     TFrameGenerico *ficha = no ? FichaDoNo(no) : nullptr;
     if (!ficha)
         return;
-    Arvore()->setCurrentItem(no);
-    TrocarFichaAtual(ficha);
+    try {
+        TrocarFichaAtual(ficha);
+    } catch (...) {
+        RealcarNo(m_noAtual);
+        throw;
+    }
+    RealcarNo(no);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
     ficha->AtivarPendencia(m_regioes.DaDeclaracao().areaFichas, *m_declaracao, pendencia);
@@ -1108,7 +1130,7 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
         // store refused it) is not told as closed.
         const bool aberta = DeclaracaoAberta() || m_reaberta;
         const bool mantida = repositorio->MantemDeclaracao() && DeclaracaoAberta();
-        if (!mantida || mensagem != m_gravacaoRecusada)
+        if (!mantida || (mensagem != m_gravacaoRecusada && !m_guardandoParaFechar))
             Mensagens().MostrarErro("%s", {mensagem});
         m_gravacaoRecusada = mantida ? mensagem : std::string();
         if (mantida)

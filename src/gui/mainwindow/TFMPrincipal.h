@@ -267,6 +267,8 @@ private:
     // Where the keyboard goes as a sheet is shown: to its first field, or it stays in the tree.
     enum class Teclado { NaFicha, NaArvore };
     void MostrarNo(QTreeWidgetItem *no, Teclado teclado = Teclado::NaFicha);
+    // The node highlighted in the tree, as the sheet shown's, with no sheet left or shown for it.
+    void RealcarNo(QTreeWidgetItem *no);
     void AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado);
     void PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior);
     void TrocarFichaAtual(TFrameGenerico *ficha);
@@ -324,10 +326,14 @@ private:
     std::string m_recusaNaDeclaracao;
     // The person chose to close the declaration without what the store refused.
     bool m_fecharSemGravar = false;
+    // The sheet stores what it holds before the declaration closes (GuardarParaFechar).
+    bool m_guardandoParaFechar = false;
     // "&Sair do Programa" has stored the sheet and asked its question: the window closes without asking
     // again.
     bool m_saidaAceita = false;
     TFrameGenerico *m_fichaAtual = nullptr;
+    // The node of the sheet shown (a sheet may stand at several nodes).
+    QTreeWidgetItem *m_noAtual = nullptr;
     std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;
     QPointer<TfrmCalculadora> m_frmCalculadora;
