@@ -27,8 +27,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
