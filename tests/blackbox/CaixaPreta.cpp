@@ -138,20 +138,47 @@ void CaixaPreta::CaixaLidaAntes(const std::string &trecho, const std::function<v
 {
     m_datilografo->CaixaAntes(trecho, m_etapa, adiante, [&] {
         // The boxes typed for come after it: only this one is waited for.
-        const bool mostrada = EsperarAte(
-            [&] {
-                const std::vector<CaixaMostrada> mostradas = CaixasMostradas();
-                return std::any_of(
-                    mostradas.begin()
-                        + static_cast<std::ptrdiff_t>(std::min(m_caixasConferidas, mostradas.size())),
-                    mostradas.end(), [&](const CaixaMostrada &caixa) { return caixa.Diz(trecho); });
-            },
-            Ms(LimiteDisco));
-        if (!mostrada)
-            Falhar("the box saying '" + trecho + "' never showed");
+        EsperarACaixa(trecho);
         std::this_thread::sleep_for(teste::TeclasX::LeituraDePessoa);
         Teclas(resposta);
     });
+}
+
+void CaixaPreta::CaixaSemTecla(const std::string &trecho, const std::string &resposta)
+{
+    Caixa(trecho, [&] {
+        EsperarACaixa(trecho);
+        Teclas(resposta);
+    });
+}
+
+void CaixaPreta::EsperarACaixa(const std::string &trecho)
+{
+    const bool mostrada = Esperar(
+        [&] {
+            const std::vector<CaixaMostrada> mostradas = CaixasMostradas();
+            return std::any_of(
+                mostradas.begin()
+                    + static_cast<std::ptrdiff_t>(std::min(m_caixasConferidas, mostradas.size())),
+                mostradas.end(), [&](const CaixaMostrada &caixa) { return caixa.Diz(trecho); });
+        },
+        LimiteDisco);
+    if (!mostrada)
+        Falhar("the box saying '" + trecho + "' never showed");
+}
+
+bool CaixaPreta::Esperar(const std::function<bool()> &condicao, std::chrono::seconds limite)
+{
+    bool terminou = false;
+    const bool cumprida = EsperarAte(
+        [&] {
+            terminou = !m_fimEsperado && !m_programa->EmExecucao();
+            return terminou || condicao();
+        },
+        Ms(limite));
+    if (terminou)
+        Falhar("the program ended before the journey did (" + m_programa->Fim() + ")");
+    return cumprida;
 }
 
 std::vector<CaixaMostrada> CaixaPreta::CaixasMostradas() const
@@ -193,6 +220,11 @@ std::vector<std::string> CaixaPreta::DivergenciasDasCaixas(const std::vector<Cai
 {
     const std::vector<CaixaEsperada> &esperadas = m_datilografo->Esperadas();
     std::vector<std::string> divergencias;
+    // One Alt letter, one control, in every box and window the program shows.
+    for (size_t m = m_caixasConferidas; m < mostradas.size(); ++m)
+        for (const std::string &letra : mostradas[m].letrasRepetidas)
+            divergencias.push_back("the box '" + mostradas[m].titulo
+                                   + "' gives one Alt letter to several controls, " + letra);
     const size_t quantas = std::max(mostradas.size() - std::min(mostradas.size(), m_caixasConferidas),
                                     esperadas.size() - m_esperadasConferidas);
     for (size_t i = 0; i < quantas; ++i) {
@@ -264,13 +296,13 @@ std::vector<std::string> CaixaPreta::TeclasNaoTomadas()
 {
     const std::vector<Datilografo::Enviada> &enviadas = m_datilografo->Enviadas();
     std::vector<size_t> naoTomadas;
-    EsperarAte(
+    Esperar(
         [&] {
             naoTomadas
                 = EnviadasNaoTomadas(enviadas, m_enviadasConferidas, TeclasNaSaida(m_programa->Saida()));
             return naoTomadas.empty();
         },
-        Ms(LimiteDisco));
+        LimiteDisco);
     std::vector<std::string> perdidas;
     for (const size_t i : naoTomadas) {
         const Datilografo::Enviada &enviada = enviadas[i];
@@ -292,7 +324,7 @@ void CaixaPreta::ConferirCaixas()
     std::vector<CaixaMostrada> mostradas;
     // Every box expected has shown, and each that its answer was to close has closed, or another box
     // than those expected came.
-    EsperarAte(
+    Esperar(
         [&] {
             mostradas = CaixasMostradas();
             for (size_t e = m_esperadasConferidas; e < esperadas.size(); ++e) {
@@ -302,7 +334,7 @@ void CaixaPreta::ConferirCaixas()
             }
             return true;
         },
-        Ms(LimiteDisco));
+        LimiteDisco);
     Foto("conferencia " + m_etapa);
     if (!m_programa->EmExecucao() && !m_fimEsperado)
         ADD_FAILURE() << "step '" << m_etapa << "': the program has ended; its output:\n"
@@ -640,13 +672,14 @@ void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
 void CaixaPreta::EsperarAsTeclas()
 {
     const std::vector<Datilografo::Enviada> &enviadas = m_datilografo->Enviadas();
-    EsperarAte(
+    Esperar(
         [&] {
             return EnviadasNaoTomadas(enviadas, m_enviadasConferidas, TeclasNaSaida(m_programa->Saida()))
                 .empty();
         },
-        Ms(LimiteDisco));
-    for (int ping = 0; ping < 2; ++ping)
+        LimiteDisco);
+    // A program that has ended as the journey asked answers no more.
+    for (int ping = 0; ping < 2 && m_programa->EmExecucao(); ++ping)
         m_tela->Responde(m_principal, Ms(LimiteDisco));
 }
 
@@ -669,12 +702,12 @@ void CaixaPreta::Teclas(const std::string &combinacao, int vezes)
 void CaixaPreta::CopiadoDeOutroPrograma(const std::string &texto)
 {
     EsperarAsTeclas();
-    EsperarAte(
+    Esperar(
         [this] {
             return m_tela->CopiasDeOutrasJanelas() >= m_copiasNoPrograma
                 && (!m_colagensDoCopiado || m_tela->ColagensDoCopiado() >= *m_colagensDoCopiado);
         },
-        Ms(LimiteDisco));
+        LimiteDisco);
     m_copiasNoPrograma = 0;
     m_colagensDoCopiado = 0;
     m_tela->Copiar(texto);
@@ -686,13 +719,13 @@ void CaixaPreta::ConferirArquivo(const std::function<std::vector<std::string>(co
     EsperarAsTeclas();
     std::vector<std::string> divergencias;
     std::string xml;
-    const bool conferido = EsperarAte(
+    const bool conferido = Esperar(
         [&] {
             xml = Ler(ArquivoDaDeclaracao(documento));
             divergencias = divergir(xml);
             return divergencias.empty();
         },
-        Ms(LimiteDisco));
+        LimiteDisco);
     if (!conferido) {
         std::ostringstream mensagem;
         mensagem << "step '" << m_etapa << "': " << ArquivoDaDeclaracao(documento)

@@ -87,15 +87,17 @@ protected:
     // not its own: they wait for the boxes they were typed for.
     void CaixaLidaAntes(const std::string &trecho, const std::function<void()> &adiante,
                         const std::string &resposta = "Return");
+    // A box that no key opened (the window manager's close, a click), whose title or text holds `trecho`:
+    // the person's hand comes back to the keyboard as it shows, and answers it at once by `resposta`.
+    void CaixaSemTecla(const std::string &trecho, const std::string &resposta = "Return");
     // Keys typed ahead for a box that then never comes: neither a box nor a window takes them.
     void SemCaixa(const std::function<void()> &teclas) { m_datilografo->SemCaixa(teclas); }
     // A key the window manager keeps for itself (openbox closes the active window by Alt+F4): no window
-    // of the program takes it. The window manager has it only while no menu of the program holds the
-    // keyboard: it is typed once the program has taken the keys typed before (and closed the menus they
-    // opened), as a person sees the menu go before leaving the program.
+    // of the program takes it. Typed at once, 30 ms after the key before, as a person types it after a
+    // value: the window manager has it as long as no menu of the program holds the keyboard, and its
+    // request to close waits in the program behind the keys typed before it.
     void TeclaDoGerente(const std::string &combinacao)
     {
-        ConferirCaixas();
         SemCaixa([&] { Teclas(combinacao); });
     }
     // A click at the point (x, y) of the main window's own area (below its title bar).
@@ -218,6 +220,12 @@ private:
                          const std::vector<std::string> &mostrar,
                          Documento documento = Documento::Declaracao);
     std::vector<CaixaMostrada> CaixasMostradas() const;
+    // Waits for a box whose title or text holds `trecho` to show after those held already.
+    void EsperarACaixa(const std::string &trecho);
+    // Waits as long as `limite` for `condicao`; whether it came. A program that ended meanwhile, with no key
+    // of the journey's asking it to (FimDoPrograma), fails the journey at once, naming the step and how it
+    // ended: no later wait would see anything of it.
+    bool Esperar(const std::function<bool()> &condicao, std::chrono::seconds limite);
     // The boxes shown from `primeira` on, as a failure tells them.
     std::string CaixasComoTexto(size_t primeira) const;
     // What is wrong with the boxes shown and expected since the last check; empty when nothing is.

@@ -112,6 +112,8 @@ std::vector<CaixaMostrada> CaixasNaSaida(const std::string &saida)
         } else if (evento == "fechada") {
             caixa.fechada = true;
             caixa.resposta = Citado(linha);
+        } else if (evento == "letra") {
+            caixa.letrasRepetidas.push_back(Citado(linha));
         }
     });
     return caixas;

@@ -18,6 +18,8 @@ struct CaixaMostrada
     std::vector<TeclaDigitada> teclas;
     bool fechada = false;
     std::string resposta;
+    // Each Alt letter several of its controls answered as it showed, with their captions.
+    std::vector<std::string> letrasRepetidas;
 
     bool Diz(const std::string &trecho) const
     {

@@ -57,6 +57,25 @@ TEST_F(DialogosPorTeclas, PendenciasAVistaDepoisDasCaixas)
     NascimentoPelaPendencia();
 }
 
+// The pending issues asked for on the payments sheet of a new declaration, where nothing was typed: the
+// sheet left for the issue chosen checks nothing of its empty item, and the date typed at once after the
+// issue's Enter reaches the birth date.
+TEST_F(DialogosPorTeclas, PendenciaDesdeUmaFichaSemNadaDigitado)
+{
+    NovaCompleta();
+    Ficha(Pagamentos, "pagamentos sem nada digitado");
+    LigarAcessibilidade();
+    Etapa("pendencias");
+    Teclas("F5");
+    Caixa(TituloPendencias, [this] {
+        Teclas("F11");
+        Caixa("Acessibilidade", "Return");
+        Teclas("Down");
+        Teclas("Return");
+    });
+    NascimentoPelaPendencia();
+}
+
 // "Abrir declaração" opens with its list under the keys: the arrows, up and down, choose the second of two
 // declarations, and Enter opens it; the date typed on its identification reaches its file.
 TEST_F(DialogosPorTeclas, AbrirDeclaracaoPelasSetas)

@@ -1,9 +1,11 @@
 // The declaration's lock taken by another program while a value is typed here: the program's next save is
 // refused. Every way of closing the declaration (its own command, the commands that close it first, the
 // conversion, the program's end by its menu, by Alt+F4 and by the window manager) then asks whether to
-// close it all the same. Enter (or Escape) keeps it open, and the keys typed at once go back into the field
-// the person was in, its text selected; "Sim" offers to keep what is on the screen in a backup copy, whose
-// file the program names, and which the restore brings back once the other program is done.
+// close it all the same, a question the person who saw the refusal expects: Enter typed at once keeps it
+// open, and the keys typed on go back into the field the person was in, its text selected; "Sim" offers to
+// keep what is on the screen in a backup copy, whose file the program names, and which the restore brings
+// back once the other program is done.
+#include "ArquivoDeEntrega.h"
 #include "CaixaPreta.h"
 #include "common/store/DonoDaTrava.h"
 
@@ -23,10 +25,13 @@ constexpr const char *Pergunta = "Deseja fechar a declaração assim mesmo?";
 constexpr const char *OfertaDaCopia = "numa cópia de segurança";
 constexpr const char *CopiaGuardada = "foi guardado na cópia de segurança";
 // Typed into "01. Imposto complementar" before the first closing, and over it once the closing was kept
-// back; the backup copy writes the second as its 13 digits with the cents.
+// back; the backup copy writes the second as its 13 digits with the cents, in the complement record of
+// the complete model ("19", after the record's code, the CPF and the main paying source).
 constexpr const char *Primeiro = "1111";
 constexpr const char *Segundo = "4321,09";
 constexpr const char *SegundoNaCopia = "0000000432109";
+constexpr const char *RegistroDoComplemento = "19";
+constexpr int ColunasDoImpostoComplementar[] = {41, 53};
 
 class FechamentoRecusado;
 
@@ -37,12 +42,10 @@ struct Fechamento
     const char *nome;
     std::function<void(FechamentoRecusado &)> fechar;
     std::function<void(FechamentoRecusado &)> depois;
-    // The question is read before it is answered: it comes while the command holds the keys typed ahead
-    // (it closes the declaration first, or converts it), or after the window manager has handed the
-    // program the closing, which no key of the program's opens.
-    bool lida;
     // The program ends.
     bool encerra;
+    // No key asks the question (the window manager's close): it is answered as soon as it shows.
+    bool semTecla = false;
 };
 
 void PrintTo(const Fechamento &fechamento, std::ostream *saida)
@@ -50,7 +53,8 @@ void PrintTo(const Fechamento &fechamento, std::ostream *saida)
     *saida << fechamento.nome;
 }
 
-class FechamentoRecusado : public CaixaPreta, public ::testing::WithParamInterface<Fechamento>
+// Another program takes the declaration while this one has it open.
+class TravaTomada : public CaixaPreta
 {
 public:
     using CaixaPreta::Caixa;
@@ -73,19 +77,20 @@ protected:
     // The other program is done with the declaration.
     void OutroProgramaSolta() { fs::remove(Trava()); }
 
-    // The question of the closing, answered by `resposta`: at once, or once read.
-    void Perguntado(const std::string &resposta)
+    // The question of the closing, answered at once by `resposta`; as soon as it shows when no key asked
+    // it.
+    void Perguntado(const std::string &resposta, bool semTecla = false)
     {
-        if (GetParam().lida)
-            CaixaLida(Pergunta, resposta);
+        if (semTecla)
+            CaixaSemTecla(Pergunta, resposta);
         else
             Caixa(Pergunta, resposta);
     }
 
-    // "Sim", then the copy kept (the offer's default), and the box that tells where.
-    void FecharComACopia()
+    // "Sim" typed at once, then the copy kept (the offer's default), and the box that tells where.
+    void FecharComACopia(bool semTecla = false)
     {
-        Perguntado("Alt+S");
+        Perguntado("Alt+S", semTecla);
         CaixaLida(OfertaDaCopia, "Return");
         CaixaLida(CopiaGuardada, "Return");
     }
@@ -100,6 +105,17 @@ protected:
         if (inicio == std::string::npos || fim == std::string::npos)
             Falhar("the box names no copy: " + texto);
         return texto.substr(inicio, fim + 4 - inicio);
+    }
+
+    // The copy kept in the program's COPIAS holds the second value typed, in its field.
+    void ConferirACopia(const fs::path &copia)
+    {
+        EXPECT_TRUE(fs::equivalent(copia.parent_path().parent_path(), Pasta() / "COPIAS")) << copia;
+        const ArquivoDeEntrega naCopia(copia);
+        EXPECT_EQ(naCopia.Campo(RegistroDoComplemento, ColunasDoImpostoComplementar[0],
+                                ColunasDoImpostoComplementar[1]),
+                  SegundoNaCopia)
+            << copia << " keeps not what was typed";
     }
 
     // The copy restored as a person restores it, once the other program is done: the declaration's file
@@ -117,6 +133,10 @@ protected:
         Caixa("Restauração realizada com sucesso");
         ConferirNoDisco({{"DadosDeclaracao/Completa", "ImpostoComplementar", "4321,09"}});
     }
+};
+
+class FechamentoRecusado : public TravaTomada, public ::testing::WithParamInterface<Fechamento>
+{
 };
 
 // The keys of a command that closes the declaration first, "&Sim" to that.
@@ -144,15 +164,15 @@ const Fechamento Fechamentos[] = {
          t.Teclas("Alt+D");
          t.Teclas("F");
      },
-     Nada, false, false},
-    {"Abrir", FechandoAntes("Ctrl+A"), Janela("Abrir declaração"), true, false},
+     Nada, false},
+    {"Abrir", FechandoAntes("Ctrl+A"), Janela("Abrir declaração"), false},
     {"Nova", FechandoAntes("Ctrl+N"),
      [](FechamentoRecusado &t) {
          t.Caixa("Importação de dados", "Alt+N");
          t.Caixa("Nova declaração", "Escape");
      },
-     true, false},
-    {"Restaurar", FechandoAntes("Ctrl+T"), Janela("Restauração de cópia"), true, false},
+     false},
+    {"Restaurar", FechandoAntes("Ctrl+T"), Janela("Restauração de cópia"), false},
     // The conversion's question cancelled, the declaration is opened again: the other program holds it.
     {"Converter",
      [](FechamentoRecusado &t) {
@@ -163,20 +183,20 @@ const Fechamento Fechamentos[] = {
          t.Caixa("Na conversão da declaração", "Escape");
          t.Caixa("aberta em outro programa");
      },
-     true, false},
+     false},
     {"Sair",
      [](FechamentoRecusado &t) {
          t.Teclas("Alt+D");
          t.Teclas("S");
      },
-     Nada, false, true},
-    {"AltF4", [](FechamentoRecusado &t) { t.TeclaDoGerente("Alt+F4"); }, Nada, true, true},
+     Nada, true},
+    {"AltF4", [](FechamentoRecusado &t) { t.TeclaDoGerente("Alt+F4"); }, Nada, true},
     {"PeloGerente", [](FechamentoRecusado &t) { t.FecharPeloGerente(); }, Nada, true, true},
 };
 
-// The closing asked twice: Enter (Escape for the close command) keeps the declaration open and the value
-// typed at once replaces the one in the field; "Sim" then keeps the copy, which holds that value, and
-// closes.
+// The closing asked twice: Enter typed at once keeps the declaration open and the value typed on replaces
+// the one in the field; "Sim" then keeps the copy, which holds that value, and closes. Neither value ever
+// reaches the other program's file, which holds what it held when that program took the declaration.
 TEST_P(FechamentoRecusado, PerguntaEGuardaACopia)
 {
     const Fechamento &fechamento = GetParam();
@@ -188,7 +208,7 @@ TEST_P(FechamentoRecusado, PerguntaEGuardaACopia)
 
     Etapa("fechamento desistido");
     fechamento.fechar(*this);
-    Perguntado(std::string(fechamento.nome) == "Fechar" ? "Escape" : "Return");
+    Perguntado("Return", fechamento.semTecla);
     Digitar(Segundo);
     ConferirCaixas();
     EXPECT_TRUE(TextoDaCaixa(Pergunta).find("aberta em outro programa") != std::string::npos)
@@ -196,18 +216,46 @@ TEST_P(FechamentoRecusado, PerguntaEGuardaACopia)
 
     Etapa("fechamento com a copia");
     fechamento.fechar(*this);
-    FecharComACopia();
+    FecharComACopia(fechamento.semTecla);
     fechamento.depois(*this);
     if (fechamento.encerra)
         FimDoPrograma();
     ConferirCaixas();
     const fs::path copia = CopiaNomeada();
-    EXPECT_TRUE(fs::equivalent(copia.parent_path().parent_path(), Pasta() / "COPIAS")) << copia;
-    EXPECT_NE(Ler(copia).find(SegundoNaCopia), std::string::npos) << copia << " keeps not what was typed";
-    // Nothing of what was typed here went over the other program's files.
-    EXPECT_EQ(Ler(ArquivoDaDeclaracao()).find("ImpostoComplementar=\"1111"), std::string::npos);
+    ConferirACopia(copia);
+    for (const std::string &divergencia : teste::Divergencias(
+             Ler(ArquivoDaDeclaracao()), {{"DadosDeclaracao/Completa", "ImpostoComplementar", "0"}}))
+        ADD_FAILURE() << "the other program's file: " << divergencia;
     if (!fechamento.encerra)
         Restaurar(copia);
+}
+
+// A save refused as the sheet is left for another: the sheet stays, shown and highlighted in the tree, and
+// the keyboard goes back to the field the person was in, its text selected: the value typed at once after
+// the refusal's box replaces the one in the field, and the copy kept at the closing holds it.
+TEST_F(TravaTomada, FichaTrocadaComGravacaoRecusadaVoltaAoCampo)
+{
+    CriarDeclaracao(Cpf, "MARIA DA SILVA", Modelo::Completa);
+    ConferirNoDisco({{"IdDeclaracao", "CPF", Cpf}});
+    Ficha(ImpostoPago, "imposto pago");
+    Digitar(Primeiro);
+    OutroProgramaTomaATrava();
+    Ficha(Bens, "outra ficha recusada");
+    Caixa("aberta em outro programa");
+    Etapa("valor depois da recusa");
+    Digitar(Segundo);
+    Etapa("fechamento com a copia");
+    Teclas("Alt+D");
+    Teclas("F");
+    FecharComACopia();
+    ConferirCaixas();
+    ConferirACopia(CopiaNomeada());
+    // The refusal tells of the copy the closing offers, the way not to lose what was typed.
+    EXPECT_NE(TextoDaCaixa("aberta em outro programa")
+                  .find("guarde-as na cópia de segurança que o programa "
+                        "oferece ao fechar a declaração"),
+              std::string::npos)
+        << TextoDaCaixa("aberta em outro programa");
 }
 
 INSTANTIATE_TEST_SUITE_P(Caminho, FechamentoRecusado, ::testing::ValuesIn(Fechamentos),

@@ -246,5 +246,28 @@ TEST_F(FocoDoTeclado, TeclasDepoisDoAltDeUmBotao)
                      {"RendsPJ/Titular/RendPJ[1]", "DecimoTerceiro", "2500"}});
 }
 
+// Boxes shown and closed at once, one after another, each by the key typed right after the one that opened
+// it (the help of the field, F1, and Enter): the letters typed between them all reach the field, never a box
+// already gone. A box gone before the window manager took up its request to be given the keyboard would
+// otherwise leave the program counting it the window with the keyboard, and the keys sent on to it lost.
+TEST_F(FocoDoTeclado, TeclasDepoisDeCaixasFechadasDeUmaVez)
+{
+    NovaCompleta();
+    Ficha(Dividas, "dividas");
+    Campo("11");
+    Etapa("letras entre as caixas");
+    const std::string descricao = "FINANCIAMENTO DA CASA PROPRIA";
+    for (const char letra : descricao) {
+        Digitar(std::string(1, letra));
+        Teclas("F1");
+        Caixa("(tópico");
+    }
+    Tab();
+    Digitar("1000");
+    SairDaFicha();
+    ConferirNoDisco({{"Dividas/Divida[1]", "Discriminacao", descricao},
+                     {"Dividas/Divida[1]", "ValorAnoAnterior", "1000"}});
+}
+
 } // namespace
 } // namespace zirk::caixapreta

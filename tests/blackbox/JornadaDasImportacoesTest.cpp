@@ -85,12 +85,17 @@ protected:
 
     // In the selection screen that the keys typed so far open (its title holds `titulo`): the folder of
     // the files typed over the one it shows and listed by Enter, Tab to its list, the person's file
-    // selected (Space marks it, where the screen does not offer it marked already), and "&Importar".
-    void SelecionarEImportar(const std::string &titulo, bool jaMarcado, const std::function<void()> &depois)
+    // selected (Space marks it, where the screen does not offer it marked already), and "&Importar". The
+    // folder's box has the keyboard as the screen opens, its text selected: the folder is typed at once
+    // (`naEntrada`), or over the text the person selects first.
+    void SelecionarEImportar(const std::string &titulo, bool jaMarcado, const std::function<void()> &depois,
+                             bool naEntrada = false)
     {
         Caixa(titulo, [&] {
-            Teclas("End");
-            Teclas("Shift+Home");
+            if (!naEntrada) {
+                Teclas("End");
+                Teclas("Shift+Home");
+            }
             Digitar(m_exportados.string());
             Teclas("Return");
             Tab();
@@ -141,8 +146,9 @@ TEST_F(JornadaDasImportacoes, CarneLeaoEAtividadeRuralPelasTelas)
     Caixa("Importação de dados do Carnê-leão", [&] {
         Teclas("Alt+S");
         Caixa("A ficha já está preenchida", "Alt+S");
-        SelecionarEImportar("Importação do Carnê-leão", true,
-                            [&] { Caixa("Os dados do Carnê-leão foram importados com sucesso"); });
+        SelecionarEImportar(
+            "Importação do Carnê-leão", true,
+            [&] { Caixa("Os dados do Carnê-leão foram importados com sucesso"); }, true);
     });
     ConferirNoDisco({{janeiro, "RendPF", "3000"},
                      {janeiro, "PrevidenciaOficial", "0"},
@@ -156,8 +162,9 @@ TEST_F(JornadaDasImportacoes, CarneLeaoEAtividadeRuralPelasTelas)
     Ficha(1, "receitas e despesas");
     Caixa("Importação de dados de Atividade Rural", [&] {
         Teclas("Alt+S");
-        SelecionarEImportar("Importação de Atividade Rural", true,
-                            [&] { Caixa("Os dados da Atividade Rural foram importados com sucesso"); });
+        SelecionarEImportar(
+            "Importação de Atividade Rural", true,
+            [&] { Caixa("Os dados da Atividade Rural foram importados com sucesso"); }, true);
     });
     const std::string meses = "ATIVIDADERURAL_BRASIL/RDsAR/RDAR";
     ConferirNoDisco({{meses + "[1]", "ReceitaBrutaMensal", "12000,5"},

@@ -7,6 +7,7 @@
 #include "common/store/DiferencasXml.h"
 
 #include "base/settings/TIni.h"
+#include "base/text/Cp1252.h"
 #include "base/text/Texto.h"
 #include "common/entrega/ArquivoDoAnoAnterior.h"
 #include "common/printing/LeitorPdf.h"
@@ -88,6 +89,17 @@ protected:
         Ficha(RendPJ, "rendimento");
         Campos({"EMPRESA UM", "11222333000181", "100000", "0"});
         Menu({"Alt+P", "D"}, "resumo");
+    }
+
+    // "Cálculo do Imposto" of a complete declaration whose balance is to pay, its number of quotas under
+    // the keys.
+    void CalculoAPagar()
+    {
+        NovaCompleta();
+        Ficha(RendPJ, "rendimento com imposto a pagar");
+        Campos({"EMPRESA UM", "11222333000181", "100000", "0"});
+        Menu({"Alt+P", "D"}, "resumo");
+        Ficha(1, "calculo do imposto");
     }
 
     // Ctrl+G: the declaration of the taxpayer typed (and its income) written for delivery from the write
@@ -780,23 +792,66 @@ TEST_F(Jornada, ResumoSimplificadoComQuotas)
 }
 
 // The quotas raised by a person who does not know the notice that the first change brings: the Ups typed
-// on while it shows, and the keys of the DARF's print typed after them, all reach the notice, which takes
-// none of them; answered once read, it leaves one change made, and no key typed for it reaches the main
-// window afterwards (no DARF dialog opens).
-TEST_F(Jornada, TeclasDuranteOAvisoDaSelicFicamNele)
+// on before it could be read are no answer of its and wait for it; answered once read, the notice lets
+// them through to the number, raised three times in all.
+TEST_F(Jornada, TeclasAntesDeLerOAvisoDaSelicEsperamPorEle)
 {
     ResumoSimplificadoAPagar();
     Etapa("quotas");
     Teclas("Up");
+    CaixaLidaAntes("juros SELIC", [this] { Teclas("Up", 2); });
+    Menu({"Alt+P", "S"}, "saida do resumo");
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "4"}});
+}
+
+// A command typed at once after a number of quotas: the notice of the first change comes between them. The
+// command waits for it, and once the notice is read and answered it runs: the write closes the declaration,
+// storing the quotas typed, and its dialog takes the keys typed after the command.
+TEST_F(Jornada, ComandoDepoisDaQuotaEsperaOAviso)
+{
+    CalculoAPagar();
+    Etapa("quotas e gravacao");
+    Digitar("3");
+    CaixaLidaAntes("juros SELIC", [this] {
+        Teclas("Ctrl+G");
+        Caixa("fechar a atual", "Alt+S");
+        Caixa("Gravação de Declaração", "Escape");
+    });
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "3"}});
+}
+
+// A Tab typed at once after a number of quotas waits for the notice too, and never reaches its help
+// button: once the notice is answered it leaves the quotas for the automatic debit, chosen by Space.
+TEST_F(Jornada, TabDepoisDaQuotaEsperaOAviso)
+{
+    CalculoAPagar();
+    Etapa("quotas e tab");
+    Digitar("3");
+    CaixaLidaAntes("juros SELIC", [this] {
+        Tab();
+        Teclas("Space");
+        Caixa("débito em conta corrente");
+    });
+    Ficha(0, "saida do calculo");
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "3"},
+                     {"DadosDeclaracao/InformacoesBancarias", "DebitoAutomatico", "1"}});
+}
+
+// The notice read, and its help button given the focus by Tab: Enter still answers "Ok", once, with no
+// help asked.
+TEST_F(Jornada, EnterNoAvisoDaSelicEhOk)
+{
+    CalculoAPagar();
+    Etapa("quotas");
+    Digitar("3");
     Caixa("juros SELIC", [this] {
-        for (const char *tecla : {"Up", "Up", "Alt+D", "I", "F"})
-            Teclas(tecla);
         ConferirCaixas();
         std::this_thread::sleep_for(teste::TeclasX::LeituraDePessoa);
+        Tab();
         Teclas("Return");
     });
-    Menu({"Alt+P", "S"}, "saida do resumo");
-    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "2"}});
+    Ficha(0, "saida do calculo");
+    ConferirNoDisco({{"DadosDeclaracao", "NumeroQuotas", "3"}});
 }
 
 // F1 on a field gives the help of the field's sheet; on a menu item highlighted by the arrows, the
@@ -1734,11 +1789,65 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoPdf)
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " not in\n" << texto;
 }
 
-// The declaration printed in text mode, with accents, to a plain-text file in UTF-8: the print
-// dialog's "Texto" and "C/ACENTO", its question, then the place of the print: the text file, its name
-// typed over the one proposed, and its characters. The file holds every page between the rules of the
-// page header, the identification as typed, the page breaks as form feeds on lines of their own.
-TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
+class JornadaDoTextoEmArquivo;
+
+// How a person reaches the text file in "Impressão em modo texto" and its characters, and how the file's
+// bytes read back as text.
+struct TextoEmArquivo
+{
+    const char *nome;
+    std::function<void(JornadaDoTextoEmArquivo &, const std::filesystem::path &)> escolher;
+    std::function<std::string(const std::string &)> comoTexto;
+};
+
+void PrintTo(const TextoEmArquivo &caso, std::ostream *saida)
+{
+    *saida << caso.nome;
+}
+
+class JornadaDoTextoEmArquivo : public Jornada, public ::testing::WithParamInterface<TextoEmArquivo>
+{
+public:
+    using Jornada::Digitar;
+    using Jornada::Tab;
+    using Jornada::Teclas;
+};
+
+const TextoEmArquivo TextosEmArquivo[] = {
+    // Each place by its Alt letter: the text file, its name typed over the one proposed, and its
+    // characters left as they come, the code page 1252.
+    {"Windows1252",
+     [](JornadaDoTextoEmArquivo &t, const std::filesystem::path &arquivo) {
+         t.Teclas("Alt+A");
+         t.Teclas("Alt+N");
+         t.Digitar(arquivo.string());
+         t.Teclas("Alt+D");
+         t.Teclas("Return");
+     },
+     [](const std::string &bytes) {
+         return Cp1252::ParaUtf8(bytes);
+     }},
+    // By the arrows and Tab: the text file, the second choice; Tab selects its name whole, and the
+    // characters follow, UTF-8 the second.
+    {"Utf8",
+     [](JornadaDoTextoEmArquivo &t, const std::filesystem::path &arquivo) {
+         t.Teclas("Down");
+         t.Tab();
+         t.Digitar(arquivo.string());
+         t.Tab();
+         t.Teclas("Down");
+         t.Teclas("Return");
+     },
+     [](const std::string &bytes) {
+         return bytes;
+     }},
+};
+
+// The declaration printed in text mode, with accents, to a plain-text file in each of its characters: the
+// print dialog's "Texto" and "C/ACENTO", its question, then the place of the print, the text file named and
+// its characters chosen. The file, read in the characters chosen, holds every page between the rules of
+// the page header, the identification as typed, the page breaks as form feeds on lines of their own.
+TEST_P(JornadaDoTextoEmArquivo, DeclaracaoNoArquivoDeTexto)
 {
     NovaCompleta();
     DigitarIdentificacao();
@@ -1754,21 +1863,14 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
         Teclas("Down");
         Teclas("Alt+I");
         Caixa("impressão em modo texto", "Return");
-        Caixa("Escolha para onde enviar a impressão em modo texto", [&] {
-            // The text file, the second choice; Tab selects its name whole, and the characters follow.
-            Teclas("Down");
-            Tab();
-            Digitar(arquivo.string());
-            Tab();
-            Teclas("Down");
-            Teclas("Return");
-        });
+        Caixa("Escolha para onde enviar a impressão em modo texto",
+              [&] { GetParam().escolher(*this, arquivo); });
         Caixa("Fim da impressão.");
     });
     ConferirCaixas();
     ASSERT_TRUE(std::filesystem::exists(arquivo)) << "the text print reached no file";
     std::vector<std::string> paginas(1);
-    std::istringstream linhas(Ler(arquivo));
+    std::istringstream linhas(GetParam().comoTexto(Ler(arquivo)));
     for (std::string linha; std::getline(linhas, linha);) {
         ASSERT_FALSE(linha.empty() || linha.back() != '\r') << "a line not ended by CR LF: " << linha;
         linha.pop_back();
@@ -1797,6 +1899,11 @@ TEST_F(Jornada, DeclaracaoEmModoTextoNoArquivoDeTexto)
         EXPECT_NE(paginas.front().find(esperado), std::string::npos) << esperado << " not in\n"
                                                                      << paginas.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Codificacoes, JornadaDoTextoEmArquivo, ::testing::ValuesIn(TextosEmArquivo),
+                         [](const ::testing::TestParamInfo<TextoEmArquivo> &parametro) {
+                             return parametro.param.nome;
+                         });
 
 // The first quota's DARF with bar code printed to a PDF file chosen in Qt's print dialog. The bars read
 // back as the collection code of the quota: product 8, segment 5, a real value (6), the general check

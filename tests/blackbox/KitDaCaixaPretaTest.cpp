@@ -5,6 +5,10 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+
 namespace zirk::caixapreta {
 namespace {
 
@@ -42,6 +46,32 @@ TEST_F(KitDaCaixaPreta, ProgramaQueMorreFalhaAJornada)
     const std::vector<std::string> falhas = FalhasAoTerminar();
     ASSERT_EQ(falhas.size(), 1u) << ::testing::PrintToString(falhas);
     EXPECT_NE(falhas[0].find("the program ended before the journey did"), std::string::npos) << falhas[0];
+}
+
+// A program that crashes under the journey (the signal a fault of memory brings) fails the next check at
+// once, naming how it ended, rather than after every wait of the check has run out.
+TEST_F(KitDaCaixaPreta, ProgramaQueMorreFalhaNaHoraDizendoComo)
+{
+    NovaCompleta();
+    Ficha(Bens, "bens");
+    ConferirCaixas();
+    kill(Programa().Processo(), SIGSEGV);
+    Etapa("depois da queda");
+    Digitar("11");
+    const auto inicio = std::chrono::steady_clock::now();
+    std::string falha;
+    try {
+        ConferirNoDisco({{"Bens/Bem[1]", "Codigo", "11"}});
+    } catch (const std::runtime_error &erro) {
+        falha = erro.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+    EXPECT_NE(
+        falha.find("step 'depois da queda': the program ended before the journey did (killed by signal 11"),
+        std::string::npos)
+        << falha;
+    const std::vector<std::string> falhas = FalhasAoTerminar();
+    ASSERT_EQ(falhas.size(), 1u) << ::testing::PrintToString(falhas);
 }
 
 // A key typed for a box that never comes fails the journey when a window takes it, though no box did: a

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
@@ -122,6 +123,9 @@ bool ProgramaEmPasta::EmExecucao()
     if (waitpid(m_processo, &estado, WNOHANG) == 0)
         return true;
     m_terminouBem = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    m_fim = WIFSIGNALED(estado)
+        ? "killed by signal " + std::to_string(WTERMSIG(estado)) + " (" + strsignal(WTERMSIG(estado)) + ")"
+        : "exit code " + std::to_string(WEXITSTATUS(estado));
     m_processo = 0;
     return false;
 }

@@ -37,6 +37,8 @@ public:
     bool EmExecucao();
     // The program ended of itself with the exit code 0 (not killed, not crashed), once it has ended.
     bool TerminouBem() const { return m_terminouBem; }
+    // How the program ended ("exit code 0", "killed by signal 11 (Segmentation fault)"), once it has.
+    const std::string &Fim() const { return m_fim; }
     // The program's process, once started.
     pid_t Processo() const { return m_processo; }
     // Ends the program if it still runs.
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<teste::PastaTemporaria> m_outraPasta;
     pid_t m_processo = 0;
     bool m_terminouBem = false;
+    std::string m_fim;
 };
 
 } // namespace zirk::caixapreta

@@ -159,6 +159,10 @@ void ApresentadorMensagensQt::AcrescentarBotoes(Caixa &caixa, const PedidoMensag
         const std::string &rotulo = RotuloDe(padrao, pedido);
         QString texto = QString::fromUtf8(rotulo.empty() ? padrao.rotulo : rotulo.c_str());
         QPushButton *botao = caixa.dialogo->addButton(texto, padrao.papel);
+        // Enter answers with the box's default button wherever the focus stands: "&Ajuda" opens its help
+        // only when pressed itself.
+        if (padrao.botao == BotaoAjuda)
+            botao->setAutoDefault(false);
         caixa.resultados[botao] = padrao.resultado;
         botoes.push_back(botao);
     }

@@ -6,8 +6,10 @@ class QWidget;
 
 namespace zirk {
 
-// Gives the focus back to a field whose value a box refused or warned about, its whole text selected as
-// when Tab enters it: what a person types at once replaces the value told, and is never added to it.
+// The one way the program moves the keyboard to a field by itself: a sheet's or a dialog's first field, the
+// field after a chooser or a button, a field whose value a box refused or warned about. The field is typed
+// into as one reached by Tab, its whole text selected: what a person types at once replaces the value it
+// holds, and is never added to it.
 // A window that has the activation back only later (a box has just closed, and the window system gives the
 // window its activation in its own time) selects the text again as the field takes the focus, after what
 // the field itself does then. `motivo` is the reason the field is told it takes the focus by.

@@ -5,6 +5,7 @@
 #include "gui/common/CursorEspera.h"
 #include "gui/common/EscolhaPasta.h"
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "model/common/Excecoes.h"
 
 #include <QCoreApplication>
@@ -97,7 +98,7 @@ TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(Configuracao 
     // stands for the choice of a drive, comes before the folder's box; the keyboard starts in the box.
     QWidget::setTabOrder(m_bbPasta, m_edPasta);
     QWidget::setTabOrder(m_edPasta, m_fileListBox);
-    m_edPasta->setFocus();
+    DevolverFocoAoCampo(*m_edPasta);
 
     m_edPasta->installEventFilter(this);
     connect(m_edPasta, &QLineEdit::editingFinished, this,

@@ -9,8 +9,8 @@ namespace zirk {
 // the first mark on): what a window at work takes of the keys typed into it, and what a box shown
 // meanwhile is to the work. TeclasAdiante marks the window at work and each box as it shows: the box the
 // work ends with (the one the window running the work opens through TeclasAdiante::CaixasDoFim), and the
-// boxes it did not expect. Both holds read them as they decide where a key goes: TeclasEmEspera below Qt,
-// TeclasAdiante above it.
+// boxes it did not expect; AvisoNoCaminho marks the notices a field brings. Both holds read them as they
+// decide where a key goes: TeclasEmEspera below Qt, TeclasAdiante above it.
 class MarcaDeJanela
 {
 public:
@@ -33,6 +33,11 @@ public:
         FimDoTrabalho,
         // Any other: it takes only the keys typed once it has been read (TempoDeLeituraMs).
         Lida,
+        // A notice a field brings as it takes a key (the first change of the number of quotas), between the
+        // field and what is typed after it: Enter, Escape or Space typed at once answers it, as a person who
+        // knows it answers it; any other key typed before it has been read (a command, a Tab) waits, with
+        // every key typed after it, and goes on once the box is answered where the keyboard goes back.
+        Aviso,
     };
 
     // How long a box the work came to has had the keyboard before a key is taken for an answer to it: a

@@ -1,5 +1,7 @@
 #include "gui/keyboard/RegistroDeCaixas.h"
 
+#include "gui/keyboard/LetrasDeAlt.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -103,6 +105,8 @@ void RegistroDeCaixas::Mostrada(const QWidget &caixa)
     m_abertas.insert(&caixa, numero);
     qCInfo(CategoriaCaixas).noquote()
         << "mostrada" << numero << Citado(caixa.windowTitle()) << Citado(TextoDe(caixa));
+    for (const QString &repetida : LetrasDeAlt::Repetidas(caixa))
+        qCInfo(CategoriaCaixas).noquote() << "letra" << numero << Citado(repetida);
 }
 
 void RegistroDeCaixas::Fechada(const QObject &objeto)

@@ -19,8 +19,10 @@ Q_DECLARE_LOGGING_CATEGORY(CategoriaCaixas)
 // program does depends on it.
 //
 // One line each, the box numbered as it shows (0 for a window that is no box), the texts quoted (a quote, a
-// backslash and a line break escaped by a backslash), a key with the X server's time of its typing:
+// backslash and a line break escaped by a backslash), a key with the X server's time of its typing; and, as
+// a box shows, each Alt letter that several of its controls answer (LetrasDeAlt):
 //   mostrada <n> "<title>" "<text>"
+//   letra <n> "<letter>: <the controls' captions>"
 //   tecla <n> <X key code> <X modifier state> <X time>
 //   fechada <n> "<answer: the button's caption; a dialog's aceita, recusada or resultado <its code>;
 //                 a window's nothing>"

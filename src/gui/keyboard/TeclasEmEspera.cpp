@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <X11/keysym.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -49,9 +50,9 @@ const QWindow *JanelaVisivel(xcb_window_t id)
 using Caixa = MarcaDeJanela::Caixa;
 using Trabalho = MarcaDeJanela::Trabalho;
 
-// The key codes of the keys a window at work takes, by the key symbols the server maps them to (at any
-// level: Qt names a key by the symbol of the modifiers held).
-std::set<std::uint8_t> TeclasDaJanela(xcb_connection_t &conexao)
+// The key codes whose key symbols (at any level: Qt names a key by the symbol of the modifiers held) the
+// server maps to one that `simbolo` takes.
+std::set<std::uint8_t> CodigosDosSimbolos(xcb_connection_t &conexao, bool (*simbolo)(std::uint32_t))
 {
     std::set<std::uint8_t> codigos;
     const xcb_setup_t *configuracao = xcb_get_setup(&conexao);
@@ -65,11 +66,16 @@ std::set<std::uint8_t> TeclasDaJanela(xcb_connection_t &conexao)
     const xcb_keysym_t *simbolos = xcb_get_keyboard_mapping_keysyms(mapa);
     const int porCodigo = mapa->keysyms_per_keycode;
     for (int i = 0; i < quantos; ++i)
-        if (std::any_of(simbolos + i * porCodigo, simbolos + (i + 1) * porCodigo,
-                        TeclasDaJanelaEmTrabalho::DoSimbolo))
+        if (std::any_of(simbolos + i * porCodigo, simbolos + (i + 1) * porCodigo, simbolo))
             codigos.insert(static_cast<std::uint8_t>(configuracao->min_keycode + i));
     free(mapa);
     return codigos;
+}
+
+// The keys that answer a notice as a person who knows it answers it: Enter, Escape, Space.
+bool RespostaDeAviso(std::uint32_t simbolo)
+{
+    return simbolo == XK_Return || simbolo == XK_KP_Enter || simbolo == XK_Escape || simbolo == XK_space;
 }
 
 } // namespace
@@ -163,6 +169,10 @@ bool TeclasEmEspera::Chegou(const Tecla &tecla)
         m_doTrabalho.push_back(tecla);
         return true;
     }
+    if (DoAviso(evento)) {
+        m_doAviso.push_back(tecla);
+        return true;
+    }
     // A release may open a window too (a refusal told once its key is let go): the key read with it
     // waits for the program to have done with it, as after a press.
     m_ocupado = true;
@@ -222,16 +232,48 @@ bool TeclasEmEspera::DoTrabalho(const Tecla &tecla)
         return MarcaDeJanela::ParaOFimDoTrabalho(trabalho, DaJanelaEmTrabalho(evento));
     if (MarcaDeJanela::CaixaDe(janela) != Caixa::Lida)
         return false;
-    const bool lida = m_foco == evento.event && m_desdeFoco.isValid()
-        && m_desdeFoco.hasExpired(MarcaDeJanela::TempoDeLeituraMs);
-    return !lida;
+    return !EhLida(evento.event);
 }
 
 bool TeclasEmEspera::DaJanelaEmTrabalho(const xcb_key_press_event_t &tecla)
 {
     if (!m_teclasDaJanela)
-        m_teclasDaJanela = TeclasDaJanela(m_conexao);
+        m_teclasDaJanela = CodigosDosSimbolos(m_conexao, TeclasDaJanelaEmTrabalho::DoSimbolo);
     return (tecla.state & XCB_MOD_MASK_1) || m_teclasDaJanela->count(tecla.detail);
+}
+
+bool TeclasEmEspera::EhLida(std::uint32_t janela) const
+{
+    return m_foco == janela && m_desdeFoco.isValid()
+        && m_desdeFoco.hasExpired(MarcaDeJanela::TempoDeLeituraMs);
+}
+
+// Once one key waits, every key typed after it waits too, but for the releases of the keys pressed before
+// (the key whose value brought the notice): the keys go on in the order they were typed.
+bool TeclasEmEspera::DoAviso(const xcb_key_press_event_t &tecla)
+{
+    if (MarcaDeJanela::CaixaDe(JanelaVisivel(tecla.event)) != Caixa::Aviso)
+        return false;
+    if ((tecla.response_type & ~0x80) != XCB_KEY_PRESS)
+        return m_pressionadasDoAviso.erase(tecla.detail) > 0;
+    if (EhLida(tecla.event))
+        return false;
+    if (!m_respostasDeAviso)
+        m_respostasDeAviso = CodigosDosSimbolos(m_conexao, RespostaDeAviso);
+    const bool resposta
+        = m_respostasDeAviso->count(tecla.detail) && !(tecla.state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
+    if (resposta && m_doAviso.empty())
+        return false;
+    m_pressionadasDoAviso.insert(tecla.detail);
+    return true;
+}
+
+bool TeclasEmEspera::AvisoNaTela() const
+{
+    const QWindowList janelas = QGuiApplication::allWindows();
+    return std::any_of(janelas.begin(), janelas.end(), [](const QWindow *janela) {
+        return janela->isVisible() && MarcaDeJanela::CaixaDe(janela) == Caixa::Aviso;
+    });
 }
 
 bool TeclasEmEspera::AguardaAJanelaDoFoco() const
@@ -261,6 +303,14 @@ void TeclasEmEspera::Liberar()
                     || (janela->isVisible() && MarcaDeJanela::CaixaDe(janela) == Caixa::FimDoTrabalho);
             }))
             m_doTrabalho.clear();
+    }
+    // A notice answered: the keys typed before it could be read go on where the keyboard went back, before
+    // those typed since.
+    if (!m_doAviso.empty() && !AvisoNaTela()) {
+        m_retidas.insert(m_retidas.begin() + m_devolvidas, m_doAviso.begin(), m_doAviso.end());
+        m_devolvidas += static_cast<int>(m_doAviso.size());
+        m_doAviso.clear();
+        m_pressionadasDoAviso.clear();
     }
     // A window that never gets the keyboard, or that went meanwhile, is waited for no more.
     if (m_destino && (m_desdeDestino.hasExpired(LimiteDoGerenciadorMs) || !JanelaVisivel(m_destino)))

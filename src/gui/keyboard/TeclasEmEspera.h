@@ -46,7 +46,9 @@ namespace zirk {
 // TeclasDaJanelaEmTrabalho), and so do the keys typed into a box the work came to (Caixa::Lida) until that
 // box has had the keyboard for MarcaDeJanela::TempoDeLeituraMs: they go to the box the work ends with when
 // it ends well (Caixa::FimDoTrabalho), once it has the keyboard, and nowhere when the work ends otherwise.
-// TeclasAdiante says why a work's keys that reach Qt wait there too.
+// TeclasAdiante says why a work's keys that reach Qt wait there too. A notice a field brings as it takes a
+// key (Caixa::Aviso) takes its answer typed at once; the other keys typed into it before it could be read
+// wait, and go on to the window that has the keyboard once it is answered.
 //
 // The window manager's request to close a window of the program (Alt+F4, its close button) comes apart from
 // the keys, as soon as the window manager acts on it: while keys typed before it wait, it waits behind them,
@@ -96,6 +98,14 @@ private:
     // Esc, a modifier or a key held with Alt, which a window with a work of its own takes
     // (TeclasDaJanelaEmTrabalho).
     bool DaJanelaEmTrabalho(const xcb_key_press_event_t &tecla);
+    // The window has had the keyboard long enough for a box in it to be read
+    // (MarcaDeJanela::TempoDeLeituraMs).
+    bool EhLida(std::uint32_t janela) const;
+    // Whether a key that nothing else keeps waits for a notice a field brought to be answered
+    // (MarcaDeJanela::Caixa::Aviso): typed into it before it could be read, and no answer of its typed at
+    // once.
+    bool DoAviso(const xcb_key_press_event_t &tecla);
+    bool AvisoNaTela() const;
     // The box a work ended well with has the keyboard: the keys typed during the work go to it first.
     void EntregarDoTrabalho();
     // Each time an event loop passes: the program has done with the key it read last.
@@ -127,6 +137,12 @@ private:
     // The key codes of the keys a window at work still takes (TeclasDaJanelaEmTrabalho); read when first
     // needed.
     std::optional<std::set<std::uint8_t>> m_teclasDaJanela;
+    // The keys typed into a notice before it could be read, for the window the keyboard goes back to once it
+    // is answered; the key codes pressed among them, whose releases follow them.
+    std::deque<Tecla> m_doAviso;
+    std::set<std::uint8_t> m_pressionadasDoAviso;
+    // The key codes of the notice's answers typed at once; read when first needed.
+    std::optional<std::set<std::uint8_t>> m_respostasDeAviso;
     // The window manager's request to close, held until the keys typed before it have reached the program.
     std::optional<Tecla> m_pedidoDeFechar;
     // The atoms of the window manager's messages, asked of the server when first needed.

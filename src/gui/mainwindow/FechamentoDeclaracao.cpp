@@ -26,11 +26,12 @@ bool FechamentoDeclaracao::ConferirDeducoes(const TMsgErro &mensagens, double re
     return false;
 }
 
-bool FechamentoDeclaracao::FecharSemGravar(const TMsgErro &mensagens, const std::string &recusa,
+bool FechamentoDeclaracao::FecharSemGravar(const TMsgErro &pergunta, const TMsgErro &mensagens,
+                                           const std::string &recusa,
                                            const std::function<std::string()> &guardarCopia)
 {
-    if (mensagens.MostrarMensagem(TMsgErro::FmtMsgErr(PerguntaFecharSemGravar, {recusa}), "",
-                                  TipoMensagem::Confirmacao, BotaoSim | BotaoNao, true)
+    if (pergunta.MostrarMensagem(TMsgErro::FmtMsgErr(PerguntaFecharSemGravar, {recusa}), "",
+                                 TipoMensagem::Confirmacao, BotaoSim | BotaoNao, true)
         != ResultadoModal::Sim)
         return false;
     if (mensagens.Confirmar(PerguntaGuardarCopia) != ResultadoModal::Sim)

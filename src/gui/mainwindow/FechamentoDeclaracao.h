@@ -47,11 +47,11 @@ public:
     static bool ConferirDeducoes(const TMsgErro &mensagens, double rendimentosMenosDeducoes,
                                  int resultadoPendencias);
     // Whether the declaration closes after the store refused to save it (`recusa`, the store's words):
-    // a question whose Enter keeps it open, then, closing, the copy of the screen offered, which
-    // `guardarCopia` writes, giving its file. A copy that cannot be written is told and keeps the
-    // declaration open.
-    static bool FecharSemGravar(const TMsgErro &mensagens, const std::string &recusa,
-                                const std::function<std::string()> &guardarCopia);
+    // a question whose Enter keeps it open, through `pergunta`, then, closing, the copy of the screen
+    // offered, which `guardarCopia` writes, giving its file. A copy that cannot be written is told and
+    // keeps the declaration open.
+    static bool FecharSemGravar(const TMsgErro &pergunta, const TMsgErro &mensagens,
+                                const std::string &recusa, const std::function<std::string()> &guardarCopia);
 };
 
 } // namespace zirk

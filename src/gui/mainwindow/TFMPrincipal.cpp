@@ -27,6 +27,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -221,7 +222,7 @@ void TFMPrincipal::miConverterClick()
     if (!m_declaracao)
         return;
     std::optional<TeclasAdiante> teclasAdiante(std::in_place, *this, TeclasAdiante::DaJanela::Nenhuma);
-    if (!GuardarParaFechar())
+    if (!GuardarParaFechar(&*teclasAdiante))
         return;
     IdDeclaracao id = *m_declaracao;
     if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
@@ -582,7 +583,7 @@ bool TFMPrincipal::FecharPrimeiro(const std::string &acao, std::optional<TeclasA
     if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
     teclasAdiante.emplace(*this, TeclasAdiante::DaJanela::Nenhuma);
-    if (!GuardarParaFechar()) {
+    if (!GuardarParaFechar(&*teclasAdiante)) {
         teclasAdiante.reset();
         return false;
     }
@@ -713,12 +714,14 @@ void TFMPrincipal::MostrarPainelPendencias(int altura)
 void TFMPrincipal::LimparArvore()
 {
     m_fichaAtual = nullptr;
+    m_noAtual = nullptr;
     m_arvore.Limpar();
 }
 
 void TFMPrincipal::MontarArvoreFichas()
 {
     m_fichaAtual = nullptr;
+    m_noAtual = nullptr;
     // The tree is filled in its place.
     Arvore();
     m_arvore.Montar(m_declaracao && m_declaracao->GetCompleta(), *m_servicos.catalogo, ContextoDasFichas(),
@@ -761,16 +764,27 @@ void TFMPrincipal::TreeViewChange(QTreeWidgetItem *no)
         MostrarNo(ficha);
 }
 
+// The sheet shown is left before the node is highlighted: a save the store refuses keeps it shown, its own
+// node highlighted in the tree (the arrows may have moved the highlight already).
 void TFMPrincipal::MostrarNo(QTreeWidgetItem *no, Teclado teclado)
 {
-    {
-        QSignalBlocker semMudanca(Arvore());
-        Arvore()->setCurrentItem(no);
+    try {
+        TrocarFichaAtual(FichaDoNo(no));
+    } catch (...) {
+        RealcarNo(m_noAtual);
+        throw;
     }
-    TrocarFichaAtual(FichaDoNo(no));
+    RealcarNo(no);
     AtualizarGrupo(no->parent());
     HabilitarAnteriorProximo(no);
     AtivarFichaDoNo(no, teclado);
+}
+
+void TFMPrincipal::RealcarNo(QTreeWidgetItem *no)
+{
+    m_noAtual = no;
+    QSignalBlocker semMudanca(Arvore());
+    Arvore()->setCurrentItem(no);
 }
 
 // The sheet shown is left whatever node is shown next, its own too (or another node of the same sheet,
@@ -788,13 +802,16 @@ void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
     SeguirNomeGuardado();
 }
 
-bool TFMPrincipal::GuardarParaFechar()
+bool TFMPrincipal::GuardarParaFechar(TeclasAdiante *trabalho)
 {
     m_fecharSemGravar = false;
     if (!m_declaracao)
         return true;
     const QPointer<QWidget> campo = m_fichaAtual ? m_fichaAtual->CampoComFoco() : nullptr;
     try {
+        // The question that follows tells a refusal of this storing: no box of its own before it (the
+        // field left on the way saves, and is refused, too).
+        const QScopedValueRollback guardando(m_guardandoParaFechar, true);
         GuardarFichaAtual();
     } catch (const ERepositorio &recusa) {
         if (!recusa.MantemDeclaracao())
@@ -802,14 +819,15 @@ bool TFMPrincipal::GuardarParaFechar()
         m_recusaNaDeclaracao = recusa.what();
         m_gravacaoRecusada = m_recusaNaDeclaracao;
     }
-    return m_recusaNaDeclaracao.empty() || FecharSemGravar(campo);
+    return m_recusaNaDeclaracao.empty() || FecharSemGravar(campo, trabalho);
 }
 
 // Kept open, the declaration gives the keyboard back to the field the person was in.
-bool TFMPrincipal::FecharSemGravar(QWidget *campo)
+bool TFMPrincipal::FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho)
 {
     const IdDeclaracao id = *m_declaracao;
-    if (!FechamentoDeclaracao::FecharSemGravar(Mensagens(), m_recusaNaDeclaracao, [this, &id] {
+    const TMsgErro pergunta = trabalho ? trabalho->CaixasDoFim(Mensagens()) : Mensagens();
+    if (!FechamentoDeclaracao::FecharSemGravar(pergunta, Mensagens(), m_recusaNaDeclaracao, [this, &id] {
             return GravacaoCopia::GuardarDaMemoria(m_fachada, Configuracao(), Mensagens(), id);
         })) {
         if (m_fichaAtual)
@@ -1081,16 +1099,22 @@ void TFMPrincipal::MostrarCampo(const IdDeclaracao &id, const Pendencia &pendenc
 
 void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia)
 {
+    // The field being typed runs its exit handling as its sheet is left below (the focus taken to the
+    // sheet, as a person leaving the field takes it); no other field is entered on the way, whose own
+    // check would speak of a value nobody typed.
     if (!DeclaracaoAberta())
         AtivarDeclaracao(id);
-    else
-        focusNextChild();
     QTreeWidgetItem *no = LocalizarFicha(pendencia.Ficha);
     TFrameGenerico *ficha = no ? FichaDoNo(no) : nullptr;
     if (!ficha)
         return;
-    Arvore()->setCurrentItem(no);
-    TrocarFichaAtual(ficha);
+    try {
+        TrocarFichaAtual(ficha);
+    } catch (...) {
+        RealcarNo(m_noAtual);
+        throw;
+    }
+    RealcarNo(no);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
     ficha->AtivarPendencia(m_regioes.DaDeclaracao().areaFichas, *m_declaracao, pendencia);
@@ -1106,7 +1130,7 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
         // store refused it) is not told as closed.
         const bool aberta = DeclaracaoAberta() || m_reaberta;
         const bool mantida = repositorio->MantemDeclaracao() && DeclaracaoAberta();
-        if (!mantida || mensagem != m_gravacaoRecusada)
+        if (!mantida || (mensagem != m_gravacaoRecusada && !m_guardandoParaFechar))
             Mensagens().MostrarErro("%s", {mensagem});
         m_gravacaoRecusada = mantida ? mensagem : std::string();
         if (mantida)

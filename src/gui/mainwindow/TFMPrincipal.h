@@ -267,6 +267,8 @@ private:
     // Where the keyboard goes as a sheet is shown: to its first field, or it stays in the tree.
     enum class Teclado { NaFicha, NaArvore };
     void MostrarNo(QTreeWidgetItem *no, Teclado teclado = Teclado::NaFicha);
+    // The node highlighted in the tree, as the sheet shown's, with no sheet left or shown for it.
+    void RealcarNo(QTreeWidgetItem *no);
     void AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado);
     void PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior);
     void TrocarFichaAtual(TFrameGenerico *ficha);
@@ -278,10 +280,12 @@ private:
     // The same before the declaration closes, whatever closes it: once the store has refused a save for
     // the declaration's files alone (now, or earlier while it is open), the person is asked whether to
     // close it all the same (FechamentoDeclaracao::FecharSemGravar); false when the person keeps it open,
-    // the keyboard back in the field it was in.
-    bool GuardarParaFechar();
+    // the keyboard back in the field it was in. Inside a command that holds the keys typed ahead
+    // (`trabalho`), the question is the box that ends a stretch of its work: the person who saw the refusal
+    // expects it, and the answer typed at once is its own.
+    bool GuardarParaFechar(TeclasAdiante *trabalho = nullptr);
     // The question of a save the store refused (`m_recusaNaDeclaracao`), and the copy it offers.
-    bool FecharSemGravar(QWidget *campo);
+    bool FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho);
     // The sheet shown is left as the declaration closes; a refusal of the store the person chose to
     // close without is let go.
     void DeixarFichaAoFechar();
@@ -322,10 +326,14 @@ private:
     std::string m_recusaNaDeclaracao;
     // The person chose to close the declaration without what the store refused.
     bool m_fecharSemGravar = false;
+    // The sheet stores what it holds before the declaration closes (GuardarParaFechar).
+    bool m_guardandoParaFechar = false;
     // "&Sair do Programa" has stored the sheet and asked its question: the window closes without asking
     // again.
     bool m_saidaAceita = false;
     TFrameGenerico *m_fichaAtual = nullptr;
+    // The node of the sheet shown (a sheet may stand at several nodes).
+    QTreeWidgetItem *m_noAtual = nullptr;
     std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;
     QPointer<TfrmCalculadora> m_frmCalculadora;

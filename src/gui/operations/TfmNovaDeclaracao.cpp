@@ -4,6 +4,7 @@
 #include "gui/common/BotoesDialogo.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/controls/TMaskEdit.h"
 #include "gui/operations/TfrImpExercAnterior.h"
@@ -152,7 +153,7 @@ void TfmNovaDeclaracao::GravarNovaDeclaracao()
 void TfmNovaDeclaracao::eCPFChange()
 {
     if (m_eCPF->text().trimmed().size() == TamanhoCPFPreenchido)
-        m_eNome->setFocus();
+        DevolverFocoAoCampo(*m_eNome);
 }
 
 void TfmNovaDeclaracao::eCPFExit(const QWidget *destino)

@@ -1,5 +1,6 @@
 #include "gui/operations/TfrImpostoPagar.h"
 
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/notices/CentrarJanela.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/InformacoesBancarias.h"
@@ -41,6 +42,20 @@ TfrImpostoPagar::TfrImpostoPagar(IFachadaZirk &fachada, const IdDeclaracao &id, 
     layout->addLayout(botoes);
     connect(m_bOK, &QPushButton::clicked, this, &QDialog::accept);
     parcelamento->Carregar(*m_declaracao);
+    m_quotasAoAbrir = m_declaracao->GetNumeroQuotas();
+}
+
+void TfrImpostoPagar::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    DevolverFocoAoCampo(*parcelamento->eQuotas);
+}
+
+void TfrImpostoPagar::reject()
+{
+    m_declaracao->SetNumeroQuotas(m_quotasAoAbrir);
+    m_modificado = false;
+    QDialog::reject();
 }
 
 bool TfrImpostoPagar::ConfirmarQuotas(IFachadaZirk &fachada, const IdDeclaracao &id,
@@ -49,7 +64,8 @@ bool TfrImpostoPagar::ConfirmarQuotas(IFachadaZirk &fachada, const IdDeclaracao 
     TfrImpostoPagar janela(fachada, id, mensagens, pai);
     CentrarJanela(janela, pai ? pai->window() : nullptr);
     const bool confirmada = janela.exec() == QDialog::Accepted;
-    janela.Guardar();
+    if (confirmada)
+        janela.Guardar();
     return confirmada;
 }
 

@@ -10,7 +10,9 @@ namespace zirk {
 
 // "Quotas do Imposto a Pagar": before a declaration with a balance to pay is written, the user
 // confirms the number of quotas on the quota sheet of the summaries. What is chosen there is stored
-// when the window closes, so that it reaches the delivery file.
+// when "&OK" closes the window, so that it reaches the delivery file; Escape puts back the number the
+// window opened with and stores nothing. The number has the keyboard as the window opens, selected
+// whole, so that the number typed at once replaces it.
 class TfrImpostoPagar : public QDialog
 {
     Q_OBJECT
@@ -33,6 +35,11 @@ public:
     TfrParcelamentoImposto *parcelamento;
     QPushButton *bOK() const { return m_bOK; }
 
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+
 private:
     void Guardar();
 
@@ -40,6 +47,8 @@ private:
     Declaracao *m_declaracao;
     QPushButton *m_bOK;
     bool m_modificado = false;
+    // The number shown as the window opened (the stored one, or the maximum the balance allows).
+    int m_quotasAoAbrir = 0;
 };
 
 } // namespace zirk

@@ -148,6 +148,12 @@ void TfrImpostoRestituir::Confirmar()
     accept();
 }
 
+void TfrImpostoRestituir::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    DevolverFocoAoCampo(*bancos->gbBancos);
+}
+
 void TfrImpostoRestituir::reject()
 {
     m_declaracao->GetInformacoesBancarias() = m_anteriores;

@@ -55,6 +55,11 @@ public:
     QPushButton *bOK() const { return m_bOK; }
     QPushButton *bCancelar() const { return m_bCancelar; }
 
+protected:
+    // The bank's code has the keyboard as the window opens, selected whole: the code typed at once
+    // replaces the one stored.
+    void showEvent(QShowEvent *evento) override;
+
 private:
     QWidget *MontarBotoes();
     // Looks the code shown up in the table: a bank found is named and taken, and "&OK" is enabled only

@@ -78,9 +78,10 @@ void TfrDestinoTexto::AcrescentarArquivo(QVBoxLayout &layout, const std::string 
     m_cbCodificacao = new QComboBox(this);
     m_cbCodificacao->setObjectName("cbCodificacao");
     m_cbCodificacao->addItems({"Windows-1252", "UTF-8"});
-    auto *lArquivo = new QLabel("Arqui&vo:", this);
+    // Letters of their own: "V" is the preview's, "C" the button "&Cancelar"'s.
+    auto *lArquivo = new QLabel("&Nome do arquivo:", this);
     lArquivo->setBuddy(m_eArquivo);
-    auto *lCodificacao = new QLabel("&Codificação:", this);
+    auto *lCodificacao = new QLabel(QString::fromUtf8("Co&dificação:"), this);
     lCodificacao->setBuddy(m_cbCodificacao);
     grade->addWidget(lArquivo, 0, 0);
     grade->addWidget(m_eArquivo, 0, 1);

@@ -89,11 +89,13 @@ inline constexpr const char *DeclaracaoAlteradaPorOutro
     = "Repositório XML - O arquivo %s da declaração foi alterado por outro programa depois de ter sido "
       "lido aqui; para não apagar o que foi gravado lá, nada foi gravado por cima dele.";
 // What follows every save refused for the declaration's files alone: what was typed is still in the
-// open declaration, and the person learns how not to lose it.
+// open declaration, and the person learns how not to lose it: the closing offers to keep it in a backup
+// copy.
 inline constexpr const char *AlteracoesMantidas
     = "As alterações feitas aqui desde a última gravação não foram gravadas e continuam na tela enquanto "
-      "a declaração estiver aberta neste programa. Para não perdê-las, anote-as antes de fechar a "
-      "declaração: aberta de novo, ela virá como está gravada.";
+      "a declaração estiver aberta neste programa. Para não perdê-las, guarde-as na cópia de segurança que "
+      "o programa oferece ao fechar a declaração e restaure-a depois: aberta de novo sem ela, a declaração "
+      "virá como está gravada.";
 // A reserve whose record or files are not what its operation left: nothing is moved, it stays.
 inline constexpr const char *ReservaDanificada
     = "Repositório XML - A reserva da declaração está danificada (%s); nada foi devolvido e ela foi mantida.";

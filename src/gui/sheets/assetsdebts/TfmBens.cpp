@@ -1,6 +1,7 @@
 #include "gui/sheets/assetsdebts/TfmBens.h"
 
 #include "gui/common/AjudaZirk.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/TGUITools.h"
 #include "model/declaration/CadastroBens.h"
 
@@ -53,7 +54,7 @@ TfmBens::TfmBens(const ContextoFicha &contexto, QWidget *pai)
         .Depois([this](Bem &bem) {
             MostrarPais(bem);
             if (bem.GetLocalizacao() == Bem::Exterior && gbPaises->isVisible()) {
-                gbPaises->setFocus();
+                DevolverFocoAoCampo(*gbPaises);
                 gbPaises->Abrir();
             }
         });
@@ -209,7 +210,7 @@ void TfmBens::bRepetirClick()
         bem.SetValorAnoAtual(ceValorAnoAnt->Value());
         ceValorAnoBase->SetValue(bem.GetValorAnoAtual());
     });
-    ceValorAnoBase->setFocus();
+    DevolverFocoAoCampo(*ceValorAnoBase);
 }
 
 } // namespace zirk

@@ -3,6 +3,7 @@
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/FocoDeOutraJanela.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/sheets/deductions/TFrPagamentosQuadro17_8_1.h"
 #include "gui/sheets/deductions/TfrLimiteDeducao.h"
@@ -334,7 +335,7 @@ void TfmPagtos::EscolherPessoa()
     Editar([chave](Pagamento &p) { p.SetChaveDependente(chave); });
     Mostrar();
     if (leNomebenef->isVisible() && leNomebenef->isEnabled())
-        leNomebenef->setFocus();
+        DevolverFocoAoCampo(*leNomebenef);
 }
 
 // Private pension and Fapi together count up to 12% of the taxable income.

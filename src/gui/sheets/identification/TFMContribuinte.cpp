@@ -7,6 +7,7 @@
 #include "base/text/Texto.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/controls/FocoDeOutraJanela.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/controls/TextoDaLinha.h"
 #include "gui/sheets/identification/TfrEnderecoExterior.h"
@@ -510,8 +511,8 @@ void TFMContribuinte::LigarDeclaracao()
             // (whose check would then tell it is missing).
             if (retificadora)
                 QMetaObject::invokeMethod(
-                    MENumeroReciboDeclaracaoAnter, [this] { MENumeroReciboDeclaracaoAnter->setFocus(); },
-                    Qt::QueuedConnection);
+                    MENumeroReciboDeclaracaoAnter,
+                    [this] { DevolverFocoAoCampo(*MENumeroReciboDeclaracaoAnter); }, Qt::QueuedConnection);
             AvisarAlteracao();
         });
     m_camposDeclaracao.Ligar(CD::Mascarado(

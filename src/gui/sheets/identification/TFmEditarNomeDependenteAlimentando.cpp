@@ -2,6 +2,7 @@
 
 #include "base/messages/TMsgErro.h"
 #include "gui/common/BotoesDialogo.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Validador.h"
 
@@ -39,7 +40,7 @@ TFmEditarNomeDependenteAlimentando::TFmEditarNomeDependenteAlimentando(int chave
 void TFmEditarNomeDependenteAlimentando::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
-    eNome->setFocus();
+    DevolverFocoAoCampo(*eNome);
 }
 
 void TFmEditarNomeDependenteAlimentando::done(int resultado)

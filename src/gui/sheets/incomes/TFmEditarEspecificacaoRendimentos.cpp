@@ -1,6 +1,7 @@
 #include "gui/sheets/incomes/TFmEditarEspecificacaoRendimentos.h"
 
 #include "gui/common/BotoesDialogo.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/NovosControles.h"
 
 #include <QFormLayout>
@@ -21,7 +22,7 @@ TFmEditarEspecificacaoRendimentos::TFmEditarEspecificacaoRendimentos(QWidget *pa
     layout->addLayout(campos);
     layout->addWidget(new BotoesDialogo(this, "&Ok", "&Cancelar", [this] { accept(); }));
     eNome->setMinimumWidth(320);
-    eNome->setFocus();
+    DevolverFocoAoCampo(*eNome);
 }
 
 std::unique_ptr<RendEspecificacao> TFmEditarEspecificacaoRendimentos::NovaEspecificacao(int chave,

@@ -55,7 +55,7 @@ TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string> 
     // The window's own topic differs from its button's and its field's.
     AjudaZirk::DefinirContexto(this, ContextoAjuda);
     AjudaZirk::DefinirContexto(MEcpf, ContextoAjudaCpf);
-    MEcpf->setFocus();
+    DevolverFocoAoCampo(*MEcpf);
 }
 
 std::vector<std::string> TfmRendPFCpfDependentes::Cpfs() const
@@ -83,7 +83,7 @@ bool TfmRendPFCpfDependentes::Adicionar()
         MEcpf->clear();
     }
     gridDependentes->setCurrentRow(-1);
-    MEcpf->setFocus();
+    DevolverFocoAoCampo(*MEcpf);
     return true;
 }
 
@@ -91,7 +91,7 @@ void TfmRendPFCpfDependentes::Excluir()
 {
     delete gridDependentes->takeItem(gridDependentes->currentRow());
     gridDependentes->setCurrentRow(-1);
-    MEcpf->setFocus();
+    DevolverFocoAoCampo(*MEcpf);
 }
 
 void TfmRendPFCpfDependentes::Confirmar()

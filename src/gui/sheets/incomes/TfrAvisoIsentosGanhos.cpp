@@ -2,6 +2,7 @@
 
 #include "base/text/NumeroTexto.h"
 #include "gui/common/AjudaZirk.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
 
@@ -118,7 +119,7 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
     TCurrencyEdit::EntregarMensagens(*this, m_mensagens);
 
     QWidget *primeiro = m_campos->ControleDe(campoPendente);
-    (primeiro ? primeiro : ceAvisoPequeno)->setFocus();
+    DevolverFocoAoCampo(primeiro ? *primeiro : *ceAvisoPequeno);
 }
 
 TfrAvisoIsentosGanhos::~TfrAvisoIsentosGanhos() = default;

@@ -5,6 +5,7 @@
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/IJanelaComandos.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/sheets/kit/FiltroSaida.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
@@ -76,7 +77,7 @@ TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao i
     connect(tabInicial->rgTipoRendimento, &QButtonGroup::idClicked, this,
             [this](int tipo) { EscolherTipoRendimento(tipo); });
     connect(tabRendimentos->Tipos(), &QButtonGroup::idClicked, this,
-            [this] { tabRendimentos->eContribuicaoPrevidenciaPrivada->setFocus(); });
+            [this] { DevolverFocoAoCampo(*tabRendimentos->eContribuicaoPrevidenciaPrivada); });
     for (QWidget *controle : std::initializer_list<QWidget *> {
              tabInicial->leCpfDependente, tabDadosFonte->leNIFonte, tabIsentos->eParcelaIsentaAposentadoria})
         m_filtro->Observar(controle);
@@ -155,7 +156,7 @@ void TfrWizardComprovante::IrPara(int pagina)
     QWidget *primeiro[] = {nullptr, tabDadosFonte->leNomeFonte, tabRendimentos->eTotalRendimentos,
                            tabIsentos->eParcelaIsentaAposentadoria, tabTribExclusiva->eDecimoTerceiro};
     if (primeiro[pagina])
-        primeiro[pagina]->setFocus();
+        DevolverFocoAoCampo(*primeiro[pagina]);
 }
 
 void TfrWizardComprovante::Avancar()
@@ -228,7 +229,7 @@ void TfrWizardComprovante::EscolherTipoRendimento(int tipo)
     tabInicial->leCpfDependente->setEnabled(dependente);
     tabInicial->lCpfDependente->setVisible(dependente);
     if (dependente)
-        tabInicial->leCpfDependente->setFocus();
+        DevolverFocoAoCampo(*tabInicial->leCpfDependente);
 }
 
 void TfrWizardComprovante::Sair(QWidget *controle)

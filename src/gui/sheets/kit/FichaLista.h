@@ -200,7 +200,7 @@ public:
         if (EhCampo(foco))
             return;
         if (QWidget *primeiro = GetPrimeiroControle())
-            primeiro->setFocus(Qt::TabFocusReason);
+            DevolverFocoAoCampo(*primeiro, Qt::TabFocusReason);
     }
 
     T *Atual() const { return m_atual; }

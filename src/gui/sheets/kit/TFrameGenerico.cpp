@@ -91,11 +91,23 @@ const CadastroTabelas &TFrameGenerico::Tabelas()
 
 void TFrameGenerico::Desativar()
 {
+    const QPointer<QWidget> foco = window()->focusWidget();
+    const QPointer<QWidget> campo = CampoComFoco();
     LevarFocoDoCampo(*this);
     TClasseStr::GravarLog(m_contexto.configuracao, "Desativando " + m_nomeFicha);
     setFocus();
-    if (m_modificado)
-        Salvar();
+    try {
+        if (m_modificado)
+            Salvar();
+    } catch (...) {
+        // A save the store refused keeps the sheet shown: the keyboard comes back from the box that tells
+        // it to the field the person was in, or where it was (the tree walked by the arrows).
+        if (campo)
+            VoltarAoCampo(campo);
+        else if (foco)
+            foco->setFocus(Qt::OtherFocusReason);
+        throw;
+    }
     AoDesativar();
     hide();
 }

@@ -55,6 +55,8 @@ public:
     virtual void IrParaPrimeiraLinha() { }
     virtual void IrParaUltimaLinha() { }
 
+    // Leaves the sheet, which stores what it holds; a save refused leaves it shown, the keyboard back in
+    // its field.
     void Desativar();
     // Stores what the sheet holds as leaving it does, and stays shown: the control being edited hands
     // over its value, the sheet saves when it holds edits, and the focus goes back to that control, its

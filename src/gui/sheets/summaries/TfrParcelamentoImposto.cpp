@@ -5,6 +5,7 @@
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
 #include "gui/controls/NovosControles.h"
+#include "gui/keyboard/AvisoNoCaminho.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -90,10 +91,12 @@ void TfrParcelamentoImposto::Mudou(int valor)
         return;
     if (m_mudancas != 0)
         lQuotasReduzidas->hide();
+    // Once, whatever the notice's box brings about while it shows (its help, a key typed into it).
     if (m_mudancas == 1) {
-        m_mensagens.MostrarMensagem(AvisoSelic, "Informação", TipoMensagem::Informacao,
-                                    m_contextoAjuda ? BotaoOk | BotaoAjuda : BotaoOk, false, m_contextoAjuda);
         m_mudancas = 2;
+        AvisoNoCaminho::Mensagens(m_mensagens)
+            .MostrarMensagem(AvisoSelic, "Informação", TipoMensagem::Informacao,
+                             m_contextoAjuda ? BotaoOk | BotaoAjuda : BotaoOk, false, m_contextoAjuda);
     }
     if (eQuotas->isEnabled()) {
         const int maximo = m_declaracao->CalcularMaximoQuotas();

@@ -3,6 +3,7 @@
 #include "base/messages/TMsgErro.h"
 #include "base/settings/TIni.h"
 #include "gui/common/AjudaZirk.h"
+#include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
 #include "model/common/Excecoes.h"
@@ -356,7 +357,7 @@ void TFMRendaVariavel::TravarImpostoLei(bool travar)
 {
     if (travar) {
         if (meImpRendaFonteLei->hasFocus())
-            MEImpostoPagoRendaVariavel->setFocus();
+            DevolverFocoAoCampo(*MEImpostoPagoRendaVariavel);
         MesAtual()->SetImpostoRendaFonteLei(0);
         Escrever(meImpRendaFonteLei, 0);
     }
