@@ -24,4 +24,11 @@ bool EscalaMantida(std::string_view antes, std::string_view depois)
     return !(inicio <= separador && separador < fim && mantidosNoFim > 0);
 }
 
+bool PontoNosDecimais(std::string_view texto)
+{
+    const size_t virgula = texto.find(NumeroTexto::SeparadorDecimal);
+    return virgula != std::string_view::npos
+        && texto.find(NumeroTexto::SeparadorMilhar, virgula) != std::string_view::npos;
+}
+
 } // namespace zirk

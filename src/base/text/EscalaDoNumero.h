@@ -9,4 +9,8 @@ namespace zirk {
 // after it stayed, as a word deleted across "1234,|56" would leave 123456, a hundred times the value.
 bool EscalaMantida(std::string_view antes, std::string_view depois);
 
+// Whether a thousands point stands among the decimals of a number written in the Brazilian form
+// ("1,5.5"), where no number is written with one: dropping it would make another number of it.
+bool PontoNosDecimais(std::string_view texto);
+
 } // namespace zirk

@@ -2,28 +2,44 @@
 
 #include "base/text/EscalaDoNumero.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace zirk {
 
-PalavraApagada ApagarPalavra(const QLineEdit &linha, bool paraTras)
+namespace {
+
+// A line handed a key straight, as the line's own handling takes it: no filter sees it, nothing else
+// hears it.
+class LinhaDeEnsaio : public QLineEdit
 {
-    // The line's own idea of a word, asked of a copy of it: the one a person sees go.
-    QLineEdit copia(linha.text());
-    copia.setCursorPosition(linha.cursorPosition());
-    if (linha.hasSelectedText())
-        copia.setSelection(linha.selectionStart(), linha.selectionLength());
-    else if (paraTras)
-        copia.cursorWordBackward(true);
-    else
-        copia.cursorWordForward(true);
-    if (!copia.hasSelectedText())
-        return {linha.text(), true};
-    const int inicio = copia.selectionStart();
-    const int fim = inicio + copia.selectionLength();
-    QString texto = linha.text();
-    texto.remove(inicio, fim - inicio);
-    return {texto, EscalaMantida(linha.text().toStdString(), texto.toStdString())};
+public:
+    using QLineEdit::QLineEdit;
+
+    void Tecla(QKeyEvent &tecla) { keyPressEvent(&tecla); }
+};
+
+} // namespace
+
+PalavraApagada ApagarPalavra(const QLineEdit &linha, const QKeyEvent &tecla)
+{
+    // The key asked of a copy of the line, its selection kept with its anchor (the end the cursor is not
+    // at): what Qt takes away there is what the person would see go.
+    LinhaDeEnsaio copia(linha.text());
+    if (linha.hasSelectedText()) {
+        const int inicio = linha.selectionStart();
+        const int tamanho = linha.selectionLength();
+        if (linha.cursorPosition() == inicio)
+            copia.setSelection(inicio + tamanho, -tamanho);
+        else
+            copia.setSelection(inicio, tamanho);
+    } else {
+        copia.setCursorPosition(linha.cursorPosition());
+    }
+    QKeyEvent copiaDaTecla(tecla.type(), tecla.key(), tecla.modifiers(), tecla.text(), tecla.isAutoRepeat(),
+                           static_cast<ushort>(tecla.count()));
+    copia.Tecla(copiaDaTecla);
+    return {copia.text(), EscalaMantida(linha.text().toStdString(), copia.text().toStdString())};
 }
 
 } // namespace zirk

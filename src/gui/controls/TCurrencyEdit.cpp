@@ -134,18 +134,28 @@ bool TCurrencyEdit::AceitaCaractere(QChar caractere) const
         candidato.replace(selectionStart(), selectedText().size(), caractere);
     else
         candidato.insert(cursorPosition(), caractere);
-    return TextoValido(Limpar(candidato.toStdString()));
+    return TextoAceito(candidato.toStdString());
 }
 
+// The thousands points are left out of the number, but only where they can stand: one among the decimals
+// would be dropped into another number ("12,5.3" read as 12,53).
+bool TCurrencyEdit::TextoAceito(const std::string &texto) const
+{
+    return !PontoNosDecimais(texto) && TextoValido(Limpar(texto));
+}
+
+// The places count digits: a loss's minus is no digit, so that a loss holds as many as a gain.
 bool TCurrencyEdit::TextoValido(const std::string &texto) const
 {
-    const auto separador = texto.find(NumeroTexto::SeparadorDecimal);
-    if (separador != std::string::npos) {
+    const size_t sinal = !texto.empty() && texto.front() == '-' ? 1 : 0;
+    const std::string_view digitos = std::string_view(texto).substr(sinal);
+    const auto separador = digitos.find(NumeroTexto::SeparadorDecimal);
+    if (separador != std::string_view::npos) {
         if (static_cast<int>(separador) + 1 > m_maxLength - m_casas)
             return false;
-        if (static_cast<int>(texto.size() - separador - 1) > m_casas)
+        if (static_cast<int>(digitos.size() - separador - 1) > m_casas)
             return false;
-    } else if (static_cast<int>(texto.size()) > m_maxLength - m_casas - 1) {
+    } else if (static_cast<int>(digitos.size()) > m_maxLength - m_casas - 1) {
         return false;
     }
     if (!std::all_of(texto.begin(), texto.end(), CaractereDeNumero))
@@ -202,7 +212,7 @@ void TCurrencyEdit::AoEditar()
         m_mensagens.MostrarErro("%s", {std::string(Validador::ValorNegativo)});
         return;
     }
-    if (escalaPerdida || comMenos || !TextoValido(limpo)) {
+    if (escalaPerdida || comMenos || !TextoAceito(text().toStdString())) {
         PorDeVolta();
         Recusar();
         return;

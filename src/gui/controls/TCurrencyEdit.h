@@ -78,6 +78,8 @@ private:
     // The text the field keeps of a value while it has the focus ("1234,5", nothing for a zero).
     std::string TextoDeEdicao(double valor) const;
     bool TextoValido(const std::string &texto) const;
+    // A text as typed or pasted, its thousands points still in it.
+    bool TextoAceito(const std::string &texto) const;
     void Mostrar(const std::string &texto);
     void AoEditar();
     void PorDeVolta();
