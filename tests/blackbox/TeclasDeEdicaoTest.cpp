@@ -161,6 +161,9 @@ const Caso Casos[] = {
     {C::Moeda, "Insert e digitacao", "1200", nullptr, "<End><Insert>5", "12005"},
     {C::Moeda, "Ctrl+Left e digitacao", "1234", nullptr, "<End><Ctrl+Left>9", "91234"},
     {C::Moeda, "Ctrl+Right e digitacao", "1234", nullptr, "<Home><Ctrl+Right>9", "12349"},
+    // Entered by Tab, the whole amount selected, Ctrl+Backspace took its integer digits and its comma away
+    // from before its decimals: "29060,29" left "29", and the digit typed next made 529.
+    {C::Moeda, "Ctrl+Backspace no valor inteiro selecionado", "29060,29", nullptr, "<Ctrl+BackSpace>5", "5"},
     // Copied and cut in the program itself: last, so that the other program's copies come before.
     {C::Moeda, "Ctrl+X e Ctrl+V", "1234,56", nullptr, "<Ctrl+x>7<Shift+Home><Ctrl+v>", "1234,56"},
     {C::Moeda, "Ctrl+C e Ctrl+V", "", nullptr, "50<Shift+Home><Ctrl+c><End><Ctrl+v>", "5050"},
@@ -356,6 +359,8 @@ const Caso Casos[] = {
     {C::Celula, "colado pelo menu com quebra de linha", "500", "1.234,56\n", "<Menu>o", "1234,56"},
     {C::Celula, "Ctrl+Backspace no valor inteiro selecionado", "600,06", nullptr, "<Ctrl+BackSpace>6", "6"},
     {C::Celula, "Shift+Insert colado", "", "1.234,56", "<Shift+Insert>", "1234,56"},
+    {C::Celula, "Ctrl+Backspace no valor inteiro selecionado com pontos", "29060,29", nullptr,
+     "<Ctrl+BackSpace>5", "5"},
     {C::Rebanho, "colado pelo menu com quebra de linha", "100", "1.234\n", "<Menu>o", "1234"},
     {C::Rebanho, "Ctrl+Backspace na contagem inteira selecionada", "600,06", nullptr, "<Ctrl+BackSpace>6",
      "6"},
@@ -365,6 +370,8 @@ const Caso Casos[] = {
     {C::Receitas, "colado pelo menu com quebra de linha", "2520", "1.234,56\n", "<Menu>o", "1234,56"},
     {C::Receitas, "Ctrl+Backspace no valor inteiro selecionado", "600,06", nullptr, "<Ctrl+BackSpace>6", "6"},
     {C::Receitas, "Ctrl+Delete no valor inteiro selecionado", "600,06", nullptr, "<Ctrl+Delete>6", "6"},
+    {C::Receitas, "Ctrl+Backspace no valor inteiro selecionado com pontos", "29060,29", nullptr,
+     "<Ctrl+BackSpace>5", "5"},
     {C::Mercado, "colado pelo menu com quebra de linha", "2520", "1.234,56\n", "<Menu>o", "1234,56"},
     {C::Mercado, "Ctrl+Backspace no valor inteiro selecionado", "600,06", nullptr, "<Ctrl+BackSpace>6", "6"},
     {C::Mercado, "ponto nos decimais digitado", "", nullptr, "1,5.5", "1,55"},

@@ -7,25 +7,13 @@
 
 namespace zirk {
 
-namespace {
-
-// A line handed a key straight, as the line's own handling takes it: no filter sees it, nothing else
-// hears it.
-class LinhaDeEnsaio : public QLineEdit
-{
-public:
-    using QLineEdit::QLineEdit;
-
-    void Tecla(QKeyEvent &tecla) { keyPressEvent(&tecla); }
-};
-
-} // namespace
-
 PalavraApagada ApagarPalavra(const QLineEdit &linha, const QKeyEvent &tecla)
 {
-    // The key asked of a copy of the line, its selection kept with its anchor (the end the cursor is not
-    // at): what Qt takes away there is what the person would see go.
-    LinhaDeEnsaio copia(linha.text());
+    // Qt's line takes the word key from the selection's anchor (the end the cursor is not at), or from the
+    // cursor, to the start of the word before the cursor (Ctrl+Backspace) or the end of the one after it
+    // (Ctrl+Delete). A copy of the line, its selection kept with its anchor, marks that run as the key
+    // would: the run a person would see go.
+    QLineEdit copia(linha.text());
     if (linha.hasSelectedText()) {
         const int inicio = linha.selectionStart();
         const int tamanho = linha.selectionLength();
@@ -36,10 +24,18 @@ PalavraApagada ApagarPalavra(const QLineEdit &linha, const QKeyEvent &tecla)
     } else {
         copia.setCursorPosition(linha.cursorPosition());
     }
-    QKeyEvent copiaDaTecla(tecla.type(), tecla.key(), tecla.modifiers(), tecla.text(), tecla.isAutoRepeat(),
-                           static_cast<ushort>(tecla.count()));
-    copia.Tecla(copiaDaTecla);
-    return {copia.text(), EscalaMantida(linha.text().toStdString(), copia.text().toStdString())};
+    if (tecla.matches(QKeySequence::DeleteStartOfWord))
+        copia.cursorWordBackward(true);
+    else
+        copia.cursorWordForward(true);
+    if (!copia.hasSelectedText())
+        return {linha.text(), true};
+    const int inicio = copia.selectionStart();
+    const int fim = inicio + copia.selectionLength();
+    QString texto = linha.text();
+    texto.remove(inicio, fim - inicio);
+    return {texto,
+            EscalaMantida(linha.text().toStdString(), static_cast<size_t>(inicio), static_cast<size_t>(fim))};
 }
 
 } // namespace zirk

@@ -19,7 +19,8 @@ struct PalavraApagada
 // What the line's own key `tecla` (Ctrl+Backspace or Ctrl+Delete) would take away, with the line's text,
 // cursor and selection as they stand; the line is left as it is. Qt's line does not always take the
 // selection: with the whole text selected by Tab, Ctrl+Backspace takes from the selection's anchor back to
-// the start of the word before the cursor ("600,06" leaves "06"), which is what is judged.
+// the start of the word before the cursor ("600,06" leaves "06"), which is what is judged, by the run
+// taken away.
 PalavraApagada ApagarPalavra(const QLineEdit &linha, const QKeyEvent &tecla);
 
 } // namespace zirk

@@ -1,6 +1,7 @@
 #include "gui/controls/TCurrencyEdit.h"
 
 #include "gui/controls/FocoDevolvido.h"
+#include "gui/controls/PalavraApagada.h"
 
 #include "base/messages/TMsgErro.h"
 #include "base/text/EscalaDoNumero.h"
@@ -204,15 +205,13 @@ void TCurrencyEdit::Mostrar(const std::string &texto)
 void TCurrencyEdit::AoEditar()
 {
     const std::string limpo = Limpar(text().toStdString());
-    const bool escalaPerdida
-        = m_apagandoPalavra && !EscalaMantida(Limpar(m_textoAnterior.toStdString()), limpo);
     const bool comMenos = m_somentePositivo && limpo.find('-') != std::string::npos;
-    if (!escalaPerdida && comMenos && LerNumero(limpo).value_or(0) < 0) {
+    if (comMenos && LerNumero(limpo).value_or(0) < 0) {
         PorDeVolta();
         m_mensagens.MostrarErro("%s", {std::string(Validador::ValorNegativo)});
         return;
     }
-    if (escalaPerdida || comMenos || !TextoAceito(text().toStdString())) {
+    if (comMenos || !TextoAceito(text().toStdString())) {
         PorDeVolta();
         Recusar();
         return;
@@ -240,11 +239,15 @@ void TCurrencyEdit::keyPressEvent(QKeyEvent *evento)
         return;
     }
     // A word taken out across the comma would leave its decimals as integer digits ("1234,|56" and
-    // Ctrl+Backspace gave 123456): AoEditar refuses what changes the number's scale.
+    // Ctrl+Backspace gave 123456; over the text selected whole, "29060,29" left "29"): the run the key
+    // takes away is judged, and a key that would change the number's scale is refused.
     if (evento->matches(QKeySequence::DeleteStartOfWord) || evento->matches(QKeySequence::DeleteEndOfWord)) {
-        m_apagandoPalavra = true;
+        if (!ApagarPalavra(*this, *evento).mantemEscala) {
+            Recusar();
+            evento->accept();
+            return;
+        }
         QLineEdit::keyPressEvent(evento);
-        m_apagandoPalavra = false;
         return;
     }
     // Only a character that writes something is judged: Delete comes as a control character of its own.

@@ -100,8 +100,6 @@ private:
     QString m_textoAnterior;
     // From entering the field until it is left for good: the text shown is the one being typed.
     bool m_editando = false;
-    // While Ctrl+Backspace or Ctrl+Delete takes a word out.
-    bool m_apagandoPalavra = false;
 };
 
 } // namespace zirk
