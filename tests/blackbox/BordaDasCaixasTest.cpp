@@ -10,10 +10,9 @@ class BordaDasCaixas : public CaixaPreta
 {
 };
 
-// A spouse's CPF with a wrong check digit is told as it is left, and kept: the Tab goes on, and with
-// the spouse's questions closed to a wrong CPF it leaves the sheet for the tree of sheets. Shift+Tab,
-// typed at once after the box, comes back to the CPF with its text selected; the CPF typed then
-// replaces it, the question about the spouse's model is answered and the amounts follow.
+// A spouse's CPF with a wrong check digit is refused as it is left: the box gives the keyboard back to the
+// CPF with its text selected, and the CPF typed at once after the box replaces it; the question about the
+// spouse's model is answered and the amounts follow.
 TEST_F(BordaDasCaixas, CpfDoConjugeCorrigidoLogo)
 {
     NovaCompleta();
@@ -21,7 +20,6 @@ TEST_F(BordaDasCaixas, CpfDoConjugeCorrigidoLogo)
     Campo("52998224700");
     Caixa("Número de inscrição no CPF do cônjuge inválido.");
     Etapa("cpf corrigido");
-    Teclas("Shift+Tab");
     Campo("52998224725");
     Teclas("Space");
     Tab();

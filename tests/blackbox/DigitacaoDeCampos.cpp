@@ -1,5 +1,7 @@
 #include "DigitacaoDeCampos.h"
 
+#include "Tipista.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -121,12 +123,15 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
     // person leaves it so (the file must keep it), or selects it to type the value meant over it.
     else if (const std::optional<ColagemRecusada> recusada
              = comErros && m_sorteio.Chance(1, 10) ? Recusada(campo) : std::nullopt) {
-        m_roteiro.Etapa("colagem recusada em " + m_ficha.campos[campo].nome);
+        // The step names the value the field keeps, when the person leaves it so.
+        const bool fica = Aceito(campo, item, outros) && m_sorteio.Chance(1, 2);
+        m_roteiro.Etapa("colagem recusada em " + m_ficha.campos[campo].nome
+                        + (fica ? ", fica " + Tipista::Gravado(m_ficha.campos[campo], item[campo]) : ""));
         m_roteiro.Copiar(recusada->texto);
         m_roteiro.Tecla("Ctrl+V");
         m_roteiro.Caixas(recusada->caixas);
         m_copia.reset();
-        if (Aceito(campo, item, outros) && m_sorteio.Chance(1, 2))
+        if (fica)
             return;
         m_roteiro.Teclas({"Home", "Shift+End"});
         corrigir = true;
@@ -184,6 +189,33 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
     // The Page keys move nothing in a field.
     if (comErros && m_sorteio.Chance(1, 12))
         m_roteiro.Tecla(m_sorteio.Chance(1, 2) ? "PgUp" : "PgDown");
+}
+
+// A money field is left out: what a sheet does with an amount its check turns back as the field is left
+// is the sheet's own (line 06 of the exempt incomes keeps the amount above its limit).
+bool DigitacaoDeCampos::TalvezRecusarESair(size_t campo, const Valores &item,
+                                           const std::vector<Valores> &outros)
+{
+    const TipoDeCampo tipo = m_ficha.campos[campo].tipo;
+    const bool digitavel = Substitui(campo) || tipo == TipoDeCampo::Codigo;
+    if (item[campo].empty() || !digitavel || tipo == TipoDeCampo::Moeda || !m_ficha.erro
+        || !m_sorteio.Acrescimos().Chance(1, 8))
+        return false;
+    const std::optional<std::string> erro = m_ficha.erro(m_sorteio.Acrescimos(), campo, item);
+    if (!erro || erro->empty() || (m_ficha.aoDigitar && m_ficha.aoDigitar(campo, *erro)))
+        return false;
+    Valores comErro = item;
+    comErro[campo] = *erro;
+    const Saida saida = m_ficha.aoSair ? m_ficha.aoSair(campo, comErro, outros) : Saida {};
+    if (!saida.recusada || saida.caixas.empty())
+        return false;
+    m_roteiro.Etapa("recusado e saida pelo comando em " + m_ficha.campos[campo].nome + ", fica "
+                    + Tipista::Gravado(m_ficha.campos[campo], item[campo]));
+    m_roteiro.Digitar(*erro);
+    m_roteiro.Teclas(m_ficha.sair);
+    m_roteiro.Caixas(saida.caixas);
+    m_editou = true;
+    return true;
 }
 
 bool DigitacaoDeCampos::Aceito(size_t campo, const Valores &item, const std::vector<Valores> &outros) const
@@ -285,7 +317,8 @@ bool DigitacaoDeCampos::ColarDeFora(size_t campo, Valores &item, const std::vect
     if ((tipo == TipoDeCampo::Linha || tipo == TipoDeCampo::Memo) && copiado->find(' ') != std::string::npos
         && m_sorteio.Chance(1, 2))
         copiado->replace(copiado->find(' '), 1, m_sorteio.Um(std::vector<std::string> {"\n", "\r\n", "\t"}));
-    m_roteiro.Etapa("colado de outro programa em " + m_ficha.campos[campo].nome);
+    m_roteiro.Etapa("colado de outro programa em " + m_ficha.campos[campo].nome + " = "
+                    + Tipista::Gravado(m_ficha.campos[campo], valor));
     m_roteiro.Copiar(*copiado);
     m_roteiro.Tecla("Ctrl+V");
     m_copia = TextoCopiado {m_ficha.campos[campo], valor};
@@ -348,7 +381,8 @@ void DigitacaoDeCampos::Corrigir(size_t campo, Valores &item, const std::vector<
             continue;
         if (!Aceito(campo, depois, outros) || (admissivel && !admissivel(depois)))
             continue;
-        m_roteiro.Etapa("correcao de " + m_ficha.campos[campo].nome);
+        m_roteiro.Etapa("correcao de " + m_ficha.campos[campo].nome + " = "
+                        + Tipista::Gravado(m_ficha.campos[campo], feita.texto));
         m_roteiro.Acrescentar(feita.teclas);
         Mudar(campo, item, feita.texto);
         return;

@@ -72,6 +72,11 @@ public:
     // Whether a text typed into the field, as it comes into it by Tab or Shift+Tab, takes the place of
     // what it holds.
     bool Substitui(size_t campo) const;
+    // The field has the focus, its whole text selected, and holds a value: now and then a mistake the sheet
+    // refuses as the field is left (a number whose check digits are wrong, a code no row has, a name or a
+    // date it does not take) is typed over it, and the sheet left at once by its command; the refusal is
+    // told once, and the item keeps what it held. Whether it was (the sheet is then left).
+    bool TalvezRecusarESair(size_t campo, const Valores &item, const std::vector<Valores> &outros);
 
 private:
     // Whether a mistake was made (and told), so that the correction must follow.

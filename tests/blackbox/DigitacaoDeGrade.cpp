@@ -7,11 +7,28 @@
 
 namespace zirk::caixapreta {
 
-DigitacaoDeGrade::DigitacaoDeGrade(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro)
+namespace {
+
+// A value as a cell shows it once stored: its thousands points, a comma and two decimals, its sign.
+std::string Mostrado(const std::string &valor)
+{
+    const long long centavos = Centavos(valor);
+    std::string inteiro = std::to_string(std::abs(centavos) / 100);
+    for (size_t posicao = inteiro.size(); posicao > 3; posicao -= 3)
+        inteiro.insert(posicao - 3, ".");
+    return (centavos < 0 ? "-" : "") + inteiro + ","
+        + std::to_string(std::abs(centavos) % 100 + 100).substr(1);
+}
+
+} // namespace
+
+DigitacaoDeGrade::DigitacaoDeGrade(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro,
+                                   std::vector<std::string> abrirDeNovo)
     : m_ficha(ficha)
     , m_sorteio(sorteio)
     , m_roteiro(roteiro)
     , m_grade(ficha.linhas, Valores(ficha.campos.size()))
+    , m_abrirDeNovo(std::move(abrirDeNovo))
 {
 }
 
@@ -100,9 +117,103 @@ std::string DigitacaoDeGrade::ValorOuMaior()
     return ValorDaCelula();
 }
 
+bool DigitacaoDeGrade::Aceita(const std::string &texto) const
+{
+    const FichaDoTipista::Celula celula = CelulaDe(m_cursor);
+    return !(m_ficha.recusaDaCelula && m_ficha.recusaDaCelula(celula.item, celula.campo, texto, m_grade));
+}
+
+void DigitacaoDeGrade::TalvezReabrir()
+{
+    const bool guardado = std::any_of(m_grade.begin(), m_grade.end(), [](const Valores &linha) {
+        return std::any_of(linha.begin(), linha.end(),
+                           [](const std::string &valor) { return !valor.empty(); });
+    });
+    if (!guardado || !m_sorteio.Acrescimos().Chance(1, 3))
+        return;
+    m_roteiro.Etapa("declaracao fechada e aberta de novo");
+    m_roteiro.Teclas({"Alt+D", "F", "Ctrl+A"});
+    m_roteiro.Caixa({"Abrir declaração", m_abrirDeNovo});
+}
+
+// The cell's text selected whole, as the walk came to it: its value as the cell shows it is edited. Home
+// and End would leave a cell selected whole, so the caret is taken to the end by Ctrl+Right, which never
+// leaves it; from there Home, Backspace and Ctrl+Backspace edit the text. Ctrl+Backspace over the text
+// selected whole takes nothing away (it would take the integer digits and the comma from before the
+// decimals), and the value typed next replaces the text.
+std::optional<DigitacaoDeGrade::Ponto> DigitacaoDeGrade::TalvezEditarNoLugar()
+{
+    const FichaDoTipista::Celula celula = CelulaDe(m_cursor);
+    const std::string &guardado = m_grade[celula.item][celula.campo];
+    if (guardado.empty() || !m_sorteio.Acrescimos().Chance(1, 4))
+        return std::nullopt;
+    Sorteio &sorteio = m_sorteio.Acrescimos();
+    const std::string mostrado = Mostrado(guardado);
+    const std::string digito = std::to_string(sorteio.Entre(1, 9));
+    const std::string digitado = m_ficha.valorDaCelula(sorteio, celula.item, celula.campo, m_grade);
+    enum Forma { NoFim, NoComeco, Decimais, SobreOSelecionado, Desfeito };
+    std::vector<Forma> formas = {NoFim, Decimais, SobreOSelecionado, Desfeito};
+    if (mostrado.front() != '-')
+        formas.push_back(NoComeco);
+    const Forma forma = sorteio.Um(formas);
+    std::string novo;
+    switch (forma) {
+    case NoFim:
+        novo = mostrado.substr(0, mostrado.size() - 1) + digito;
+        break;
+    case NoComeco:
+        novo = digito + mostrado.substr(1);
+        break;
+    case Decimais:
+        // Qt's word before the caret at the end is the decimals, after the comma.
+        novo = mostrado.substr(0, mostrado.find(',') + 1) + digito + std::to_string(sorteio.Entre(0, 9));
+        break;
+    case SobreOSelecionado:
+        novo = digitado;
+        break;
+    case Desfeito:
+        novo = guardado;
+        break;
+    }
+    if (!Aceita(novo))
+        return std::nullopt;
+    switch (forma) {
+    case NoFim:
+        Etapa("grade: guardado corrigido no fim por Backspace");
+        m_roteiro.Teclas({"Ctrl+Right", "BackSpace"});
+        m_roteiro.Digitar(digito);
+        break;
+    case NoComeco:
+        Etapa("grade: guardado corrigido no comeco por Home e Delete");
+        m_roteiro.Teclas({"Ctrl+Right", "Home", "Delete"});
+        m_roteiro.Digitar(digito);
+        break;
+    case Decimais:
+        Etapa("grade: decimais guardados tirados por Ctrl+Backspace");
+        m_roteiro.Teclas({"Ctrl+Right", "Ctrl+BackSpace"});
+        m_roteiro.Digitar(novo.substr(novo.size() - 2));
+        break;
+    case SobreOSelecionado:
+        Etapa("grade: Ctrl+Backspace no guardado selecionado");
+        m_roteiro.Tecla("Ctrl+BackSpace");
+        m_roteiro.Digitar(digitado);
+        break;
+    case Desfeito:
+        Etapa("grade: valor digitado sobre o guardado e desfeito");
+        m_roteiro.Digitar(digitado);
+        m_roteiro.Tecla("Ctrl+z");
+        break;
+    }
+    m_grade[celula.item][celula.campo] = novo;
+    if (forma == Desfeito)
+        return Ponto::Incerto;
+    return forma == NoComeco ? Ponto::Meio : Ponto::Fim;
+}
+
 void DigitacaoDeGrade::Visitar()
 {
     m_etapa.clear();
+    TalvezReabrir();
     Etapa("grade");
     Abrir();
     for (long long passos = m_sorteio.Entre(10, 30); passos > 0; --passos) {
@@ -119,6 +230,10 @@ void DigitacaoDeGrade::Visitar()
                 Andar(Ponto::Selecionado);
                 continue;
             }
+        }
+        if (const std::optional<Ponto> editado = TalvezEditarNoLugar()) {
+            Andar(*editado);
+            continue;
         }
         const FichaDoTipista::Celula celula = CelulaDe(m_cursor);
         const std::string valor = ValorOuMaior();
@@ -290,6 +405,8 @@ std::vector<DigitacaoDeGrade::Movimento> DigitacaoDeGrade::Movimentos(Ponto pont
         movimentos.push_back({{"PgUp"}, {p, 0, c}});
     // End and Home leave where the caret can go no further (the text selected whole counts as both ends);
     // elsewhere the first of them takes the caret there.
+    if (ponto == Ponto::Incerto)
+        return movimentos;
     const bool noFim = ponto == Ponto::Selecionado || ponto == Ponto::Fim;
     const bool noInicio = ponto == Ponto::Selecionado || ponto == Ponto::Inicio;
     if (c + 1 < colunas)

@@ -18,11 +18,19 @@ namespace zirk::caixapreta {
 // taken away by Home and Delete; now and then the longest value the cell takes. Now and then a value
 // the cell refuses, told in a box, the cursor staying on it for the value typed next, and now and then
 // digits thrown away by Escape, the value typed then, or the walk going on from the value Escape gave
-// back. The file then holds every cell's last value.
+// back. A value stored is at times edited where it stands, as the cell shows it ("1.234,56"), the caret
+// taken to its end by Ctrl+Right: its last digit taken back by Backspace and another typed, its first by
+// Home and Delete, its decimals by Ctrl+Backspace; or Ctrl+Backspace over the text selected whole, which
+// takes nothing, and a value typed; or a value typed over it and undone by Ctrl+Z; and at times the
+// declaration is
+// closed and opened again before a visit, so that the cells are the ones read back from the file. The
+// file then holds every cell's last value.
 class DigitacaoDeGrade : public DigitacaoDeFicha
 {
 public:
-    DigitacaoDeGrade(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro);
+    // `abrirDeNovo` answers the list of declarations with the keys that choose this one.
+    DigitacaoDeGrade(const FichaDoTipista &ficha, Sorteio &sorteio, Roteiro &roteiro,
+                     std::vector<std::string> abrirDeNovo);
 
     void GuardarAntes() override;
     void Visitar() override;
@@ -44,8 +52,9 @@ private:
         Posicao destino;
     };
     // Where the caret stands in the text of the cell being typed: Home and End leave the cell only where
-    // it can go no further, else they move it first.
-    enum class Ponto { Selecionado, Inicio, Meio, Fim };
+    // it can go no further, else they move it first; where it is not known (after an undo), neither is
+    // typed.
+    enum class Ponto { Selecionado, Inicio, Meio, Fim, Incerto };
 
     void Abrir();
     // The keys that leave the cell the cursor is on, the caret standing at `ponto` in its text, and never
@@ -69,6 +78,13 @@ private:
     std::string ValorDaCelula();
     // Now and then the longest value the cell takes, else a value drawn as ValorDaCelula draws it.
     std::string ValorOuMaior();
+    // Now and then the value the cell holds edited where it stands; whether it was, and where the caret
+    // is left.
+    std::optional<Ponto> TalvezEditarNoLugar();
+    // Now and then the declaration closed and opened again, once values are stored.
+    void TalvezReabrir();
+    // Whether the cell takes that text with the rows as they stand.
+    bool Aceita(const std::string &texto) const;
     // A step's name, told once as it changes.
     void Etapa(const std::string &nome);
 
@@ -78,6 +94,7 @@ private:
     std::vector<Valores> m_grade;
     Posicao m_cursor;
     std::string m_etapa;
+    std::vector<std::string> m_abrirDeNovo;
 };
 
 } // namespace zirk::caixapreta

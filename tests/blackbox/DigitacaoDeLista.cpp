@@ -146,7 +146,8 @@ void DigitacaoDeLista::Visitar()
             Navegador(*atual, Novo);
             break;
         }
-        PassarPeloItem(*atual);
+        if (!PassarPeloItem(*atual))
+            return;
         const std::optional<size_t> seguinte = Seguinte(*atual);
         const std::vector<size_t> visitados = Visitados(m_itens[*atual]);
         if (m_ficha.novoSoPeloNavegador) {
@@ -177,12 +178,14 @@ void DigitacaoDeLista::Visitar()
         m_roteiro.Caixas(m_ficha.aoDeixarNovo);
 }
 
-void DigitacaoDeLista::PassarPeloItem(size_t indice)
+bool DigitacaoDeLista::PassarPeloItem(size_t indice)
 {
     m_roteiro.Etapa("passagem por um item guardado");
     const std::vector<size_t> visitados = Visitados(m_itens[indice]);
     for (size_t passo = 0; passo < visitados.size(); ++passo) {
         const size_t campo = visitados[passo];
+        if (m_campos.TalvezRecusarESair(campo, m_itens[indice], Outros(indice)))
+            return false;
         if (m_campos.Substitui(campo) || m_ficha.campos[campo].tipo == TipoDeCampo::Codigo) {
             m_campos.TalvezCopiar(campo, m_itens[indice]);
             if (m_sorteio.Chance(1, 4))
@@ -191,10 +194,11 @@ void DigitacaoDeLista::PassarPeloItem(size_t indice)
                 });
         }
         if (passo + 1 == visitados.size())
-            return;
+            return true;
         m_campos.Sair(campo, m_campos.Adiante(), m_itens[indice], Outros(indice));
         m_campos.Entrar(visitados[passo + 1]);
     }
+    return true;
 }
 
 void DigitacaoDeLista::VoltarAoPrimeiro(size_t indice, size_t posicao)

@@ -42,7 +42,9 @@ private:
 
     // From the first field of the item at `indice`, every field walked by Tab or Enter, some corrected;
     // the focus is left in its last field.
-    void PassarPeloItem(size_t indice);
+    // Walks a stored item's fields, correcting some; false when a value refused there left the sheet by
+    // its command.
+    bool PassarPeloItem(size_t indice);
     // From the field `posicao` of the item's walk back to its first field by Shift+Tab.
     void VoltarAoPrimeiro(size_t indice, size_t posicao);
     // From the first field of the item at `indice`, the navigator's button that many places from its

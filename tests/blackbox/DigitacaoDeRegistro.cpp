@@ -56,6 +56,12 @@ void DigitacaoDeRegistro::Visitar()
     m_roteiro.Etapa("registro");
     Abrir();
     for (long long passos = m_sorteio.Entre(8, 24); passos > 0; --passos) {
+        // A value refused over the one stored, the sheet left by its command: the record keeps it.
+        if (m_campos.TalvezRecusarESair(m_foco, m_registro, {})) {
+            if (m_ficha.aoDeixar)
+                m_roteiro.Caixas(m_ficha.aoDeixar(m_registro));
+            return;
+        }
         if (m_ficha.campos[m_foco].tipo != TipoDeCampo::Janela) {
             m_campos.TalvezCopiar(m_foco, m_registro);
             if (m_sorteio.Chance(2, 3))

@@ -143,8 +143,9 @@ FichaDoTipista Dependentes(const Declarante &declarante)
     return ficha;
 }
 
-// The executor's CPF, name and address. A CPF whose check digits are wrong is told and kept; the
-// taxpayer's own is refused and taken out; once there is a CPF, a name left blank is told.
+// The executor's CPF, name and address. A CPF whose check digits are wrong is refused, the record keeping
+// the CPF it held; the taxpayer's own is refused and taken out; once there is a CPF, a name left blank is
+// told.
 FichaDoTipista Espolio(const Declarante &declarante)
 {
     FichaDoTipista ficha;
@@ -179,7 +180,7 @@ FichaDoTipista Espolio(const Declarante &declarante)
         if (campo == Cpf && item[Cpf] == doDeclarante)
             return Saida {{{"O CPF do Inventariante não pode ser o mesmo do Contribuinte"}}, true, true};
         if (campo == Cpf && !item[Cpf].empty() && !NumeroValido(item[Cpf]))
-            return Saida {{{"Número de inscrição no CPF inválido"}}};
+            return Saida {{{"Número de inscrição no CPF inválido"}}, true, false};
         if (campo == Nome && !item[Cpf].empty() && item[Nome].empty())
             return Saida {{{"Falta nome do inventariante"}}};
         return Saida {};
@@ -190,7 +191,8 @@ FichaDoTipista Espolio(const Declarante &declarante)
 // The spouse's CPF, then the question of the spouse's model, which opens once the CPF is one of a
 // person, and the values it opens: base, tax (with the carnê-leão in the complete model), carnê-leão (the
 // simplified model only), exempt and exclusive incomes. The answer changed to the complete model adds the
-// carnê-leão to the tax.
+// carnê-leão to the tax. A CPF whose check digits are wrong is refused: the record keeps the CPF it held,
+// and the values with it.
 FichaDoTipista Conjuge(const Declarante &declarante)
 {
     FichaDoTipista ficha;
@@ -237,6 +239,14 @@ FichaDoTipista Conjuge(const Declarante &declarante)
           };
     ficha.aceito = [cpfDePessoa](size_t campo, const Valores &item) {
         return campo != Cpf || cpfDePessoa(item);
+    };
+    ficha.erro = [](Sorteio &sorteio, size_t campo, const Valores &) -> std::optional<std::string> {
+        return campo == Cpf ? std::optional(sorteio.CpfErrado()) : std::nullopt;
+    };
+    ficha.aoSair = [](size_t campo, const Valores &item, const std::vector<Valores> &) {
+        if (campo == Cpf && !item[Cpf].empty() && !NumeroValido(item[Cpf]))
+            return Saida {{{"CPF do cônjuge inválido"}}, true, false};
+        return Saida {};
     };
     // The complete model's tax holds all the spouse paid: the carnê-leão joins it. A CPF taken away
     // closes the question and empties it and the values.

@@ -189,7 +189,7 @@ FichaDoTipista Pagamentos(const Declarante &declarante)
         }
     };
     // The beneficiary of the health expenses in Brazil, of the alimony and of the pension is checked: a
-    // wrong number is told and taken out.
+    // wrong number is refused, the payment keeping the number it held; a blank one is told.
     const auto conferido = [](const Valores &item) {
         const int codigo = item[Codigo].empty() ? 0 : std::stoi(item[Codigo]);
         return codigo == 7 || codigo == 9 || codigo == 11 || codigo > 11;
@@ -212,38 +212,38 @@ FichaDoTipista Pagamentos(const Declarante &declarante)
     ficha.aoDigitar = [](size_t campo, const std::string &texto) -> std::optional<CaixaPrevista> {
         return campo == Codigo ? CodigoDigitado(texto, tabela, invalido) : std::nullopt;
     };
-    ficha.aoSair
-        = [previdencia, conferido](size_t campo, const Valores &item, const std::vector<Valores> &outros) {
-              switch (campo) {
-              case Codigo: {
-                  if (std::optional<Saida> recusa = SaidaDoCodigo(item[Codigo], tabela, invalido))
-                      return *recusa;
-                  if (previdencia(item))
-                      return Saida {{{"entidades de previdência complementar"}}};
-                  return Saida {};
-              }
-              case Numero:
-                  if (!conferido(item) || NumeroValido(item[Numero]))
-                      return Saida {};
-                  return Saida {{{"CNPJ/CPF do beneficiário em branco ou inválido"}}, false, true};
-              case Pago: {
-                  // Without taxable income the pension's limit is nothing: any pension paid is beyond it.
-                  long long pensao = previdencia(item) ? Centavos(item[Pago]) : 0;
-                  for (const Valores &outro : outros)
-                      if (previdencia(outro))
-                          pensao += Centavos(outro[Pago]);
-                  if (previdencia(item) && pensao > 0)
-                      return Saida {{{"Limite de Contribuição à Previdência Privada e FAPI"}}};
-                  return Saida {};
-              }
-              case Dedutivel:
-                  if (Centavos(item[Dedutivel]) > Centavos(item[Pago]))
-                      return Saida {{{"maior que valor pago"}}, true, false};
-                  return Saida {};
-              default:
-                  return Saida {};
-              }
-          };
+    ficha.aoSair = [previdencia, conferido](size_t campo, const Valores &item,
+                                            const std::vector<Valores> &outros) {
+        switch (campo) {
+        case Codigo: {
+            if (std::optional<Saida> recusa = SaidaDoCodigo(item[Codigo], tabela, invalido))
+                return *recusa;
+            if (previdencia(item))
+                return Saida {{{"entidades de previdência complementar"}}};
+            return Saida {};
+        }
+        case Numero:
+            if (!conferido(item) || NumeroValido(item[Numero]))
+                return Saida {};
+            return Saida {{{"CNPJ/CPF do beneficiário em branco ou inválido"}}, !item[Numero].empty(), false};
+        case Pago: {
+            // Without taxable income the pension's limit is nothing: any pension paid is beyond it.
+            long long pensao = previdencia(item) ? Centavos(item[Pago]) : 0;
+            for (const Valores &outro : outros)
+                if (previdencia(outro))
+                    pensao += Centavos(outro[Pago]);
+            if (previdencia(item) && pensao > 0)
+                return Saida {{{"Limite de Contribuição à Previdência Privada e FAPI"}}};
+            return Saida {};
+        }
+        case Dedutivel:
+            if (Centavos(item[Dedutivel]) > Centavos(item[Pago]))
+                return Saida {{{"maior que valor pago"}}, true, false};
+            return Saida {};
+        default:
+            return Saida {};
+        }
+    };
     // A code corrected is one of those typed (the education's opens a chooser of the dependant, the
     // others ask what the session does not type); an amount paid corrected stays above the part of it
     // not deducted.

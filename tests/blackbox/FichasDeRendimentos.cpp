@@ -67,7 +67,7 @@ FichaDoTipista RendimentosPJ(const Declarante &declarante)
 }
 
 // The dependants' sources: the dependant's CPF first, then the source's fields as the holder's. A CPF
-// whose check digits are wrong is told and kept, the focus going on.
+// whose check digits are wrong is refused, the source keeping the CPF it held.
 FichaDoTipista RendimentosPJDependentes(const Declarante &declarante)
 {
     FichaDoTipista ficha = RendimentosPJ(declarante);
@@ -100,7 +100,7 @@ FichaDoTipista RendimentosPJDependentes(const Declarante &declarante)
         if (campo == 0)
             return item[0].empty() || NumeroValido(item[0])
                 ? Saida {}
-                : Saida {{{"Número de inscrição no CPF inválido ou em branco"}}};
+                : Saida {{{"Número de inscrição no CPF inválido ou em branco"}}, true, false};
         return titular.aoSair(campo - 1, Valores(item.begin() + 1, item.end()), outros);
     };
     ficha.aceito = [titular](size_t campo, const Valores &item) {
@@ -245,6 +245,14 @@ FichaDoTipista RendimentosPF(const Declarante &declarante)
               return sorteio.Chance(1, 6) ? std::string("0")
                                           : sorteio.Valor(1, coluna == ColunaCarneLeao ? 500000 : 2000000);
           };
+    // The longest value where it leaves the balance as it was: a deduction (the official pension, the
+    // alimony, the cash book), which takes the tax base to nothing, never below.
+    ficha.maiorDaCelula = [](Sorteio &sorteio, size_t, size_t coluna,
+                             const std::vector<Valores> &) -> std::optional<std::string> {
+        if (coluna != 2 && coluna != 4 && coluna != 5)
+            return std::nullopt;
+        return sorteio.Valor(1000000000000, 9999999999999);
+    };
     ficha.erroDaCelula = [porDependente](Sorteio &sorteio, size_t linha, size_t coluna,
                                          const std::vector<Valores> &) -> std::optional<std::string> {
         if (coluna != ColunaDependentes || sorteio.Chance(1, 3))

@@ -4,6 +4,13 @@
 
 namespace zirk::caixapreta::FichasDoTipista {
 
+namespace {
+
+// A grid against a sheet of one item or record: about a third of the sessions drawn are a grid's.
+constexpr int VezesDeUmaGrade = 3;
+
+} // namespace
+
 const std::vector<FichaConhecida> &Todas()
 {
     using enum Modelo;
@@ -23,9 +30,9 @@ const std::vector<FichaConhecida> &Todas()
         {"Isentos", {Completa}, Isentos},
         {"Exclusivos", {Completa}, Exclusivos},
         {"ImpostoPago", {Completa}, ImpostoPago},
-        {"RendimentosPF", {Completa}, RendimentosPF},
-        {"ReceitasRurais", {Completa, Simplificada}, ReceitasRurais},
-        {"Rebanho", {Completa, Simplificada}, Rebanho},
+        {"RendimentosPF", {Completa}, RendimentosPF, true, VezesDeUmaGrade},
+        {"ReceitasRurais", {Completa, Simplificada}, ReceitasRurais, true, VezesDeUmaGrade},
+        {"Rebanho", {Completa, Simplificada}, Rebanho, true, VezesDeUmaGrade},
         {"ImoveisRuraisBrasil", {Completa, Simplificada}, ImoveisRuraisBrasil},
         {"ImoveisRuraisExterior", {Completa, Simplificada}, ImoveisRuraisExterior},
         {"ReceitasRuraisExterior", {Completa, Simplificada}, ReceitasRuraisExterior},
@@ -35,12 +42,26 @@ const std::vector<FichaConhecida> &Todas()
         {"BensRuraisExterior", {Completa, Simplificada}, BensRuraisExterior},
         {"DividasRuraisBrasil", {Completa, Simplificada}, DividasRuraisBrasil},
         {"DividasRuraisExterior", {Completa, Simplificada}, DividasRuraisExterior},
-        {"RendaVariavel", {Completa, Simplificada}, RendaVariavel},
-        {"Fundos", {Completa, Simplificada}, Fundos},
+        {"RendaVariavel", {Completa, Simplificada}, RendaVariavel, true, VezesDeUmaGrade},
+        {"Fundos", {Completa, Simplificada}, Fundos, true, VezesDeUmaGrade},
         {"DemaisRendimentos", {Simplificada}, DemaisRendimentosTitular},
         {"DemaisRendimentosDependentes", {Simplificada}, DemaisRendimentosDependentes},
     };
     return fichas;
+}
+
+const FichaConhecida &Sorteada(uint64_t semente)
+{
+    int total = 0;
+    for (const FichaConhecida &ficha : Todas())
+        total += ficha.vezes;
+    auto vez = static_cast<int>(semente % static_cast<uint64_t>(total));
+    for (const FichaConhecida &ficha : Todas()) {
+        if (vez < ficha.vezes)
+            return ficha;
+        vez -= ficha.vezes;
+    }
+    return Todas().back();
 }
 
 const FichaConhecida &PorNome(const std::string &nome)

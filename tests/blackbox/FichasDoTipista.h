@@ -57,6 +57,8 @@ FichaDoTipista DemaisRendimentosTitular(const Declarante &declarante);
 FichaDoTipista DemaisRendimentosDependentes(const Declarante &declarante);
 
 const std::vector<FichaConhecida> &Todas();
+// The sheet a bare seed draws, each as often as a person meets it (FichaConhecida::vezes).
+const FichaConhecida &Sorteada(uint64_t semente);
 // The sheet of that name; throws when there is none.
 const FichaConhecida &PorNome(const std::string &nome);
 

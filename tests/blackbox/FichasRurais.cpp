@@ -30,6 +30,14 @@ FichaDoTipista ReceitasRurais(const Declarante &)
     ficha.valorDaCelula = [](Sorteio &sorteio, size_t, size_t, const std::vector<Valores> &) {
         return sorteio.Chance(1, 6) ? std::string("0") : sorteio.Valor(1, 5000000);
     };
+    // The longest value where it leaves the balance as it was: an expense, which makes the year's result
+    // a loss, never a tax.
+    ficha.maiorDaCelula = [](Sorteio &sorteio, size_t, size_t coluna,
+                             const std::vector<Valores> &) -> std::optional<std::string> {
+        if (coluna != 1)
+            return std::nullopt;
+        return sorteio.Valor(1000000000000, 9999999999999);
+    };
     ficha.erroDaCelula = [](Sorteio &, size_t, size_t, const std::vector<Valores> &) {
         return std::optional<std::string>(",");
     };

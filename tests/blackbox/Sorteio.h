@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,7 +15,19 @@ class Sorteio
 public:
     explicit Sorteio(uint64_t semente)
         : m_gerador(semente)
+        , m_semente(semente)
     {
+    }
+
+    // The draws of the steps the typist learnt after its seeds were kept (a refusal left by a command, a
+    // stored cell edited in place, the declaration opened again before a grid's visit): a stream of their
+    // own, from the same seed, so that the draws of the steps before them stay what they were, and a seed
+    // kept for a step still draws it.
+    Sorteio &Acrescimos()
+    {
+        if (!m_acrescimos)
+            m_acrescimos = std::make_unique<Sorteio>(m_semente ^ 0x9E3779B97F4A7C15ULL);
+        return *m_acrescimos;
     }
 
     // A whole number from `minimo` to `maximo`, both included.
@@ -48,6 +61,8 @@ private:
     std::string Errado(std::string numero);
 
     std::mt19937_64 m_gerador;
+    uint64_t m_semente;
+    std::unique_ptr<Sorteio> m_acrescimos;
 };
 
 // The amount a typed text holds, as the declaration's file writes it: no thousands points, the cents

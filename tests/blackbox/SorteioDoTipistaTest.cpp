@@ -101,7 +101,7 @@ TEST(SorteioDoTipista, RecusasDoRebanhoSaoAsDaPropriaRegra)
 // their cents: the eleven of money, the herd's eight.
 TEST(SorteioDoTipista, MaioresValoresDasGradesTemTodosOsDigitos)
 {
-    for (const char *nome : {"Rebanho", "RendaVariavel", "Fundos"}) {
+    for (const char *nome : {"Rebanho", "RendaVariavel", "Fundos", "RendimentosPF", "ReceitasRurais"}) {
         const FichaDoTipista ficha = FichasDoTipista::PorNome(nome).descricao({});
         ASSERT_TRUE(ficha.maiorDaCelula) << nome;
         Sorteio sorteio(17);
@@ -121,20 +121,25 @@ TEST(SorteioDoTipista, MaioresValoresDasGradesTemTodosOsDigitos)
     }
 }
 
-// The fixed seeds that guard the grids' cells still draw the steps they guard (TipistaTest's Fixas).
+// The fixed seeds that guard the grids' cells still draw the steps they guard (TipistaTest's Fixas): the
+// longest values, Escape and the walk going on, a value pasted, Left out of a cell just typed, and each
+// way of editing a stored cell where it stands, in a declaration opened again.
 TEST(SorteioDoTipista, SementesDasGradesSorteiamOQueGuardam)
 {
-    const std::vector<std::string> todas = {"grade: Escape e segue", "grade: valor colado"};
-    const std::pair<const char *, uint64_t> sementes[] = {{"ReceitasRurais", 557},
-                                                          {"Rebanho", 510},
-                                                          {"RendimentosPF", 128},
-                                                          {"RendaVariavel", 281},
-                                                          {"Fundos", 281}};
+    const std::vector<std::string> todas = {"grade: Escape e segue",
+                                            "grade: valor colado",
+                                            "grade: o maior valor",
+                                            "grade: guardado corrigido no fim por Backspace",
+                                            "grade: guardado corrigido no comeco por Home e Delete",
+                                            "grade: decimais guardados tirados por Ctrl+Backspace",
+                                            "grade: Ctrl+Backspace no guardado selecionado",
+                                            "grade: valor digitado sobre o guardado e desfeito",
+                                            "declaracao fechada e aberta de novo"};
+    const std::pair<const char *, uint64_t> sementes[]
+        = {{"ReceitasRurais", 4}, {"Rebanho", 6}, {"RendimentosPF", 8}, {"RendaVariavel", 27}, {"Fundos", 8}};
     for (const auto &[nome, semente] : sementes) {
         const SessaoDigitada sessao = Tipista::Sortear(FichasDoTipista::PorNome(nome), semente);
-        std::vector<std::string> guardadas = todas;
-        if (std::string(nome) != "ReceitasRurais" && std::string(nome) != "RendimentosPF")
-            guardadas.push_back("grade: o maior valor");
+        const std::vector<std::string> &guardadas = todas;
         const std::string texto = sessao.roteiro.Texto();
         for (const std::string &etapa : guardadas)
             EXPECT_NE(texto.find("[" + etapa + "]"), std::string::npos)

@@ -13,7 +13,10 @@
 // visits its walk (below, one function per kind) types.
 #include "CaixaPreta.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -39,6 +42,16 @@ enum class Controle {
     Receitas, // a month's cell of the rural receipts in Brazil
     Mercado, // a market's cell of the variable income
     Fundo, // a month's result in the funds' worksheet
+    Prejuizo, // a money field that takes a loss: the result of a country of the rural activity abroad
+    // The other fields a sheet refuses as they are left, each left every way after a refusal.
+    CodigoDoBanco, // the refund's bank code on the tax computation
+    CpfDoConjuge, // the spouse's CPF
+    CpfDoInventariante, // the executor's CPF
+    CpfNaFonte, // a dependant's CPF on the dependants' incomes from legal entities
+    CnpjDoPagamento, // a payment's beneficiary
+    CnpjDaDoacao, // a donation's CNPJ
+    CpfDoDependente, // a dependant's CPF
+    CnpjDaFonte, // a legal-entity source's CNPJ
 };
 
 struct Caso
@@ -68,8 +81,18 @@ std::string Vezes(const std::string &tecla, int vezes)
 
 void PrintTo(Controle controle, std::ostream *saida)
 {
-    constexpr const char *nomes[] = {"Moeda", "Codigo", "Memo",    "Linha",  "Cpf",      "Cnpj",    "Data",
-                                     "Banco", "Celula", "Rebanho", "Quotas", "Receitas", "Mercado", "Fundo"};
+    constexpr const char *nomes[] = {"Moeda",        "Codigo",
+                                     "Memo",         "Linha",
+                                     "Cpf",          "Cnpj",
+                                     "Data",         "Banco",
+                                     "Celula",       "Rebanho",
+                                     "Quotas",       "Receitas",
+                                     "Mercado",      "Fundo",
+                                     "Prejuizo",     "CodigoDoBanco",
+                                     "CpfDoConjuge", "CpfDoInventariante",
+                                     "CpfNaFonte",   "CnpjDoPagamento",
+                                     "CnpjDaDoacao", "CpfDoDependente",
+                                     "CnpjDaFonte"};
     *saida << nomes[static_cast<int>(controle)];
 }
 
@@ -130,6 +153,17 @@ const Caso Casos[] = {
     {C::Moeda, "digitado sobre o campo cheio", "12345678901", nullptr, "77", "77"},
     {C::Moeda, "Esc depois de digitar num guardado", "2520", nullptr, "777<Escape>", "2520"},
     {C::Moeda, "Esc depois de digitar num novo", "", nullptr, "100<Escape>", "0"},
+    // A point among the decimals pasted was dropped: "12,5.3" stored 12,53, where a cell refuses it whole.
+    // Typed, the point is the key refused.
+    {C::Moeda, "colado com ponto nos decimais", "500", "12,5.3", "<Ctrl+v>", "500"},
+    {C::Moeda, "ponto nos decimais digitado", "", nullptr, "12,5.3", "12,53"},
+    {C::Moeda, "Shift+Insert colado", "", "1.234,56", "<Shift+Insert>", "1234,56"},
+    {C::Moeda, "Insert e digitacao", "1200", nullptr, "<End><Insert>5", "12005"},
+    {C::Moeda, "Ctrl+Left e digitacao", "1234", nullptr, "<End><Ctrl+Left>9", "91234"},
+    {C::Moeda, "Ctrl+Right e digitacao", "1234", nullptr, "<Home><Ctrl+Right>9", "12349"},
+    // Entered by Tab, the whole amount selected, Ctrl+Backspace took its integer digits and its comma away
+    // from before its decimals: "29060,29" left "29", and the digit typed next made 529.
+    {C::Moeda, "Ctrl+Backspace no valor inteiro selecionado", "29060,29", nullptr, "<Ctrl+BackSpace>5", "5"},
     // Copied and cut in the program itself: last, so that the other program's copies come before.
     {C::Moeda, "Ctrl+X e Ctrl+V", "1234,56", nullptr, "<Ctrl+x>7<Shift+Home><Ctrl+v>", "1234,56"},
     {C::Moeda, "Ctrl+C e Ctrl+V", "", nullptr, "50<Shift+Home><Ctrl+c><End><Ctrl+v>", "5050"},
@@ -146,6 +180,11 @@ const Caso Casos[] = {
     {C::Codigo, "colado sobre o guardado", "11", "16", "<Ctrl+v>", "16"},
     {C::Codigo, "colado longo demais", "", "1415", "<Ctrl+v>", "14"},
     {C::Codigo, "colado com letras", "11", "1A", std::string("<Ctrl+v>") + CodigoInvalido + "12", "12"},
+    // A code copied with a blank before it was cut to its length, the blank kept and the code refused.
+    {C::Codigo, "colado com brancos em volta", "", " 12", "<Ctrl+v>", "12"},
+    {C::Codigo, "Shift+Insert colado", "11", "13", "<Shift+Insert>", "13"},
+    // A code taken from the list was no edit Ctrl+Z could take back.
+    {C::Codigo, "Ctrl+Z depois da lista", "11", nullptr, "<Alt+Down><Down><Return><Ctrl+z>", "11"},
     {C::Codigo, "digitado num campo cheio", "11", nullptr, "<End>3", "11"},
     {C::Codigo, "Esc depois de digitar", "11", nullptr, "13<Escape>", "13"},
 
@@ -182,6 +221,14 @@ const Caso Casos[] = {
     {C::Linha, "colado com quebra de linha", "", "ANA\nLIMA", "<Ctrl+v>", "ANA LIMA"},
     {C::Linha, "colado com tabulacao sobre o guardado", "BIA", "ANA\tLIMA", "<Ctrl+v>", "ANA LIMA"},
     {C::Linha, "colado pelo menu de contexto", "", "MARIA\r\nSOUZA", ColarPeloMenu, "MARIA SOUZA"},
+    {C::Linha, "Ctrl+Left e digitacao", "ANA LIMA", nullptr, "<End><Ctrl+Left>X", "ANA XLIMA"},
+    {C::Linha, "Ctrl+Right e digitacao", "ANA LIMA", nullptr, "<Home><Ctrl+Right>BIA ", "ANA BIA LIMA"},
+    {C::Linha, "Shift+Insert colado", "", "MARIA SOUZA", "<Shift+Insert>", "MARIA SOUZA"},
+    {C::Linha, "Insert e digitacao", "ANA", nullptr, "<End><Insert> LIMA", "ANA LIMA"},
+    // A text past the line's length is cut, as its keys would be.
+    {C::Linha, "colado longo demais", "",
+     "ANA LIMA SOUZA COSTA PEREIRA SANTOS OLIVEIRA RODRIGUES FERREIRA ALVES", "<Ctrl+v>",
+     "ANA LIMA SOUZA COSTA PEREIRA SANTOS OLIVEIRA RODRIGUES FERRE"},
 
     // A CPF: Tab into it put the cursor on its first blank, where Delete took one digit; a paste of too
     // many digits was cut to the first 11.
@@ -222,12 +269,19 @@ const Caso Casos[] = {
     {C::Data, "colado com a mascara", "", "03/04/2001", "<Ctrl+v>", "03/04/2001"},
     {C::Data, "colado com letras", "01012000", "03/04/20XX", "<Ctrl+v>", "01/01/2000"},
     {C::Data, "colado pelo menu de contexto", "01012000", "03/04/2001", ColarPeloMenu, "03/04/2001"},
+    {C::Data, "colado com digitos demais", "01012000", "0304200199", "<Ctrl+v>", "01/01/2000"},
 
     // The refund's account: its branch took a line break pasted, with no check at all.
     {C::Banco, "agencia colada com quebra de linha", "1234", "12\n34", "<Ctrl+v>", "1234"},
     {C::Banco, "digito da agencia digitado por cima", "5", nullptr, "7", "7"},
     {C::Banco, "conta colada com quebras nas pontas", "", "\t98765\r\n", "<Ctrl+v>", "98765"},
     {C::Banco, "digito da conta colado pelo menu de contexto com quebra", "12", "3\n4", ColarPeloMenu, "12"},
+    // A paste with more digits than the field holds was cut to its length: the account's fourteen digits
+    // stored as the first thirteen.
+    {C::Banco, "agencia colada longa demais", "1234", "123456", "<Ctrl+v>", "1234"},
+    {C::Banco, "digito da agencia colado longo demais", "5", "12", "<Ctrl+v>", "5"},
+    {C::Banco, "conta colada longa demais", "98765", "12345678901234", "<Ctrl+v>", "98765"},
+    {C::Banco, "digito da conta colado longo demais", "12", "123", "<Ctrl+v>", "12"},
 
     // A cell of the months' grid: a paste went round the cell's key rule, and a digit typed inside a full
     // cell pushed the last one out.
@@ -293,6 +347,47 @@ const Caso Casos[] = {
     {C::Fundo, "Esc, digitacao e Ctrl+Z", "-2520", nullptr, "777<Escape>9<Ctrl+z>", "-2520"},
     {C::Fundo, "Esc, digitacao e Alt+Backspace", "2520", nullptr, "777<Escape>9<Alt+BackSpace>", "2520"},
     {C::Fundo, "colado o mais longo negativo", "", "-12.345.678.901,23", "<Ctrl+v>", "-12345678901,23"},
+
+    // Every grid's cell: the context menu's paste of a value copied from a spreadsheet, which ends in a
+    // line break, was refused silently where Ctrl+V took it; a cell entered whole selected, Ctrl+Backspace
+    // took the integer digits and the comma away from before its decimals ("600,06" left "06", and the
+    // digit typed next made 606); a point among the decimals is refused as it is typed, a '#' too (the
+    // months of the incomes from individuals took both, and told them only as the cell was left, the
+    // keys typed after it going into the box).
+    {C::Celula, "ponto nos decimais digitado", "", nullptr, "1,5.5", "1,55"},
+    {C::Celula, "cerquilha digitada", "", nullptr, "12#3", "123"},
+    {C::Celula, "colado pelo menu com quebra de linha", "500", "1.234,56\n", "<Menu>o", "1234,56"},
+    {C::Celula, "Ctrl+Backspace no valor inteiro selecionado", "600,06", nullptr, "<Ctrl+BackSpace>6", "6"},
+    {C::Celula, "Shift+Insert colado", "", "1.234,56", "<Shift+Insert>", "1234,56"},
+    {C::Celula, "Ctrl+Backspace no valor inteiro selecionado com pontos", "29060,29", nullptr,
+     "<Ctrl+BackSpace>5", "5"},
+    {C::Rebanho, "colado pelo menu com quebra de linha", "100", "1.234\n", "<Menu>o", "1234"},
+    {C::Rebanho, "Ctrl+Backspace na contagem inteira selecionada", "600,06", nullptr, "<Ctrl+BackSpace>6",
+     "6"},
+    {C::Rebanho, "ponto nos decimais digitado", "", nullptr, "1,5.5", "1,55"},
+    {C::Receitas, "ponto nos decimais digitado", "", nullptr, "1,5.5", "1,55"},
+    {C::Receitas, "colado com ponto nos decimais", "2520", "1,5.5", "<Ctrl+v>", "2520"},
+    {C::Receitas, "colado pelo menu com quebra de linha", "2520", "1.234,56\n", "<Menu>o", "1234,56"},
+    {C::Receitas, "Ctrl+Backspace no valor inteiro selecionado", "600,06", nullptr, "<Ctrl+BackSpace>6", "6"},
+    {C::Receitas, "Ctrl+Delete no valor inteiro selecionado", "600,06", nullptr, "<Ctrl+Delete>6", "6"},
+    {C::Receitas, "Ctrl+Backspace no valor inteiro selecionado com pontos", "29060,29", nullptr,
+     "<Ctrl+BackSpace>5", "5"},
+    {C::Mercado, "colado pelo menu com quebra de linha", "2520", "1.234,56\n", "<Menu>o", "1234,56"},
+    {C::Mercado, "Ctrl+Backspace no valor inteiro selecionado", "600,06", nullptr, "<Ctrl+BackSpace>6", "6"},
+    {C::Mercado, "ponto nos decimais digitado", "", nullptr, "1,5.5", "1,55"},
+    {C::Fundo, "colado pelo menu com quebra de linha", "2520", "1.234,56\n", "<Menu>o", "1234,56"},
+    {C::Fundo, "Ctrl+Backspace no valor inteiro selecionado", "600,06", nullptr, "<Ctrl+BackSpace>6", "6"},
+    {C::Fundo, "ponto nos decimais digitado", "", nullptr, "1,5.5", "1,55"},
+
+    // A loss in a money field holds eleven integer digits, as a gain does: the minus was counted as one of
+    // them, and "-12345678901,23" lost a digit from its middle.
+    {C::Prejuizo, "prejuizo de onze digitos", "", nullptr, "-12345678901,23", "-12345678901,23"},
+    {C::Prejuizo, "prejuizo de onze digitos com pontos", "", nullptr, "-12.345.678.901,23",
+     "-12345678901,23"},
+    {C::Prejuizo, "decimo segundo digito do prejuizo", "", nullptr, "-123456789012", "-12345678901"},
+    {C::Prejuizo, "prejuizo mais longo colado", "-5", "-12.345.678.901,23", "<Ctrl+v>", "-12345678901,23"},
+    {C::Prejuizo, "prejuizo mais longo guardado corrigido no fim", "-12345678901,23", nullptr,
+     "<End><BackSpace>4", "-12345678901,24"},
 };
 
 // The people of the rows that type a dependant, in the rows' order.
@@ -551,27 +646,70 @@ protected:
     }
 
     // The refund's account on the tax computation, a source's tax withheld above the tax due: its
-    // bank, then a row for each of its branch, the branch's digit, the account and the account's digit.
+    // bank, then a row for each of its branch, the branch's digit, the account and the account's digit,
+    // four rows at a time, each four typed and corrected in turn.
     void Banco()
     {
         DigitarRendimentoARestituir();
-        const std::vector<const Caso *> linhas = Linhas(Controle::Banco);
-        DuasVisitas([&](Visita visita) {
-            Menu({"Alt+P", "D"}, "resumo");
-            Ficha(1, "calculo do imposto");
-            if (visita == Visita::Guardar)
-                Digitar("001");
-            for (const Caso *caso : linhas) {
-                Tab();
-                NoCampo(*caso, visita);
-            }
-            Ficha(0, "saida do calculo");
-        });
+        const std::vector<const Caso *> todas = Linhas(Controle::Banco);
         const char *atributos[] = {"CodigoAgencia", "DVAgencia", "ContaCorrente", "DVContaCorrente"};
-        std::vector<Esperado> esperados = {{"DadosDeclaracao/InformacoesBancarias", "CodigoBanco", "001"}};
-        for (size_t i = 0; i < linhas.size(); ++i)
-            esperados.push_back({"DadosDeclaracao/InformacoesBancarias", atributos[i], linhas[i]->esperado});
-        ConferirNoDisco(esperados);
+        for (size_t primeira = 0; primeira < todas.size(); primeira += std::size(atributos)) {
+            const std::vector<const Caso *> linhas(
+                todas.begin() + static_cast<std::ptrdiff_t>(primeira),
+                todas.begin()
+                    + static_cast<std::ptrdiff_t>(std::min(todas.size(), primeira + std::size(atributos))));
+            DuasVisitas([&](Visita visita) {
+                Menu({"Alt+P", "D"}, "resumo");
+                Ficha(1, "calculo do imposto");
+                if (visita == Visita::Guardar)
+                    Digitar("001");
+                for (const Caso *caso : linhas) {
+                    Tab();
+                    NoCampo(*caso, visita);
+                }
+                Ficha(0, "saida do calculo");
+            });
+            std::vector<Esperado> esperados
+                = {{"DadosDeclaracao/InformacoesBancarias", "CodigoBanco", "001"}};
+            for (size_t i = 0; i < linhas.size(); ++i)
+                esperados.push_back(
+                    {"DadosDeclaracao/InformacoesBancarias", atributos[i], linhas[i]->esperado});
+            ConferirNoDisco(esperados);
+        }
+    }
+
+    // A country of the rural activity abroad for each row, the row typed into its result in dollars, which
+    // takes a loss; the country's revenue typed, so that the sheet opens again without offering an import.
+    void Prejuizos()
+    {
+        const auto pais = [](size_t item) {
+            static const char *const paises[] = {"013", "023", "063", "069", "072", "087", "097", "160"};
+            return std::string(paises[item]);
+        };
+        const auto digitar = [&](size_t item, const Caso &caso, Visita visita) {
+            Campo(pais(item));
+            Campo("1000");
+            Campo("0");
+            NoCampo(caso, visita);
+            Tab();
+        };
+        DuasVisitas([&](Visita visita) {
+            Menu({"Alt+P", "R", "E"}, "atividade rural no exterior");
+            Ficha(1, "receitas e despesas no exterior");
+            if (visita == Visita::Guardar)
+                Caixa("Importação de dados de Atividade Rural", "Escape");
+            Lista(
+                Controle::Prejuizo, visita, 3, 1,
+                [&](size_t item, const Caso &caso) { digitar(item, caso, Visita::Guardar); },
+                [&](size_t item, const Caso &caso) { digitar(item, caso, Visita::Corrigir); });
+            Ficha(0, "saida das receitas no exterior");
+        });
+        ConteudoEsperado esperado {"ATIVIDADERURAL_EXTERIOR/RDsAR", "RDAR", true, {}};
+        const std::vector<const Caso *> linhas = NaOrdemDaLista(Controle::Prejuizo);
+        for (size_t item = 0; item < linhas.size(); ++item)
+            esperado.itens.push_back({{"CodigoPais", std::to_string(std::stoi(pais(item)))},
+                                      {"ResultadoDolar", linhas[item]->esperado}});
+        ConferirConteudo(esperado);
     }
 
     // A cell of a grid for each row, walked down its column and on to the next column's first row: the
@@ -628,9 +766,9 @@ protected:
     }
 
     // A cell of a grid for each row, as the sheet loads it from the file: the values stored first, one a
-    // cell, walked by `passo` from the grid's first cell; the sheet left, so that they are written, and
-    // shown again, its cursor brought back to the first cell by Page Up and Home; then each row's keys
-    // in its cell, walked the same way.
+    // cell, walked by `passo` from the grid's first cell; the declaration closed and opened again, and the
+    // sheet shown by `mostrar`, its cursor brought back to the first cell by Page Up and Home; then each
+    // row's keys in its cell, walked the same way.
     std::vector<Esperado> CelulasRelidas(Controle controle, const std::function<void()> &mostrar,
                                          const std::string &passo,
                                          const std::function<Esperado(size_t indice)> &lugar)
@@ -642,6 +780,8 @@ protected:
                 Digitar(caso->guardado);
             Teclas(passo);
         }
+        FecharDeclaracao();
+        AbrirDeclaracao();
         mostrar();
         Teclas("PgUp");
         Teclas("Home");
@@ -718,6 +858,19 @@ TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
     case Controle::Quotas:
         Quotas();
         break;
+    case Controle::Prejuizo:
+        Prejuizos();
+        break;
+    case Controle::CodigoDoBanco:
+    case Controle::CpfDoConjuge:
+    case Controle::CpfDoInventariante:
+    case Controle::CpfNaFonte:
+    case Controle::CnpjDoPagamento:
+    case Controle::CnpjDaDoacao:
+    case Controle::CpfDoDependente:
+    case Controle::CnpjDaFonte:
+        ADD_FAILURE() << "the fields refused as they are left are typed by SaidaPorComando";
+        break;
     case Controle::Receitas: {
         Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
         Ficha(1, "receitas e despesas");
@@ -725,7 +878,7 @@ TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
         const auto esperados = CelulasRelidas(
             controle,
             [this] {
-                Ficha(0, "outra ficha rural");
+                Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil de novo");
                 Ficha(1, "receitas e despesas de novo");
             },
             "Down",
@@ -742,13 +895,15 @@ TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
         const auto esperados = CelulasRelidas(
             controle,
             [this] {
-                Ficha(1, "fundos");
-                Ficha(0, "mercados de novo");
+                Menu({"Alt+P", "V"}, "mercados de novo");
             },
             "Down",
             [](size_t i) {
                 const char *mercados[]
-                    = {"MercVistaAcoes", "MercVistaOuro", "MercVistaOuroFora", "MercOpcoesAcoes"};
+                    = {"MercVistaAcoes",    "MercVistaOuro",       "MercVistaOuroFora", "MercOpcoesAcoes",
+                       "MercOpcoesOuro",    "MercOpcoesForaBolsa", "MercOpcoesOutros",  "MercFuturoDolarEUA",
+                       "MercFuturoIndices", "MercFuturoJuros",     "MercFuturoOutros",  "MercTermoAcoesOuro",
+                       "MercTermoOutros"};
                 return Esperado {"RendaVariaveis/RendaVariavel[1]/GCComuns", mercados[i], ""};
             });
         Ficha(1, "saida dos mercados");
@@ -761,7 +916,7 @@ TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
         const auto esperados = CelulasRelidas(
             controle,
             [this] {
-                Ficha(0, "mercados");
+                Menu({"Alt+P", "V"}, "renda variavel de novo");
                 Ficha(1, "fundos de novo");
             },
             "Tab",
@@ -788,7 +943,8 @@ INSTANTIATE_TEST_SUITE_P(Controles, TeclasDeEdicao,
                          ::testing::Values(Controle::Moeda, Controle::Codigo, Controle::Memo, Controle::Linha,
                                            Controle::Cpf, Controle::Cnpj, Controle::Data, Controle::Banco,
                                            Controle::Celula, Controle::Rebanho, Controle::Quotas,
-                                           Controle::Receitas, Controle::Mercado, Controle::Fundo),
+                                           Controle::Receitas, Controle::Mercado, Controle::Fundo,
+                                           Controle::Prejuizo),
                          NomeDoControle);
 
 // The sheets' own rules on what is corrected or pasted, each where a person meets it.
@@ -1017,9 +1173,164 @@ const RecusaDeixada RecusasDeixadas[] = {
      {{"DadosDeclaracao", "NumeroQuotas", "3"}}},
 };
 
+// Every way out of a field its sheet refuses as it is left, on a value stored on an earlier visit and read
+// back from the file (the declaration closed and opened again): Tab, then a command; a click on the tree of
+// sheets; a command of the menus; the closing of the declaration. Each way the refusal is told once, and
+// the file holds the value stored before, never the one refused: not as typed, not emptied, not what a
+// refused text did to the sheet's other values.
+enum class Saida { Tab, Arvore, Comando, Fechamento };
+
+struct CampoRecusado
+{
+    Controle controle;
+    // The keys that show the field's sheet from any other, the keyboard in its first field, and those that
+    // go on from there into the field, its whole text selected, in the table's notation.
+    std::string ficha;
+    std::string ateOCampo;
+    // Typed into the sheet's first fields on the first visit, the field among them.
+    std::string guardar;
+    // Typed over the value read back, and the box its refusal brings.
+    std::string recusado;
+    std::string caixa;
+    std::vector<Esperado> esperados;
+};
+
+// The sheet at that position of the "Fichas" menu, in the table's notation; and of the complete
+// declaration's group, from any sheet (the menu lists the sheets of the group shown, which a sheet chosen
+// in the tree does not change).
+std::string FichaPeloMenu(int posicao)
+{
+    return "<Alt+F>" + Vezes("Down", posicao) + "<Return>";
+}
+
+std::string FichaDaDeclaracao(int posicao)
+{
+    return "<Alt+P>c" + FichaPeloMenu(posicao);
+}
+
+const CampoRecusado CamposRecusados[] = {
+    // A bank no bank table has was refused as the box was left, and stored as the sheet was left.
+    {C::CodigoDoBanco,
+     "<Alt+P>d" + FichaPeloMenu(1),
+     "",
+     "001",
+     "998",
+     "Código do banco inválido",
+     {{"DadosDeclaracao/InformacoesBancarias", "CodigoBanco", "001"}}},
+    // A CPF whose check digit is wrong: the spouse's was stored, and the spouse's amounts emptied with the
+    // questions it closed; the executor's stored.
+    {C::CpfDoConjuge,
+     FichaDaDeclaracao(Conjuge),
+     "",
+     "52998224725<Return><Space><Return>30000",
+     "52998224700",
+     "CPF do cônjuge inválido",
+     {{"Contribuinte/Conjuge", "CPF", "52998224725"}, {"Contribuinte/Conjuge", "BaseCalculo", "30000"}}},
+    {C::CpfDoInventariante,
+     FichaDaDeclaracao(Espolio),
+     "",
+     "52998224725<Tab>JOAO DA SILVA",
+     "45612378900",
+     "CPF inválido",
+     {{"Inventariante", "CPFInventariante", "52998224725"},
+      {"Inventariante", "NomeInventariante", "JOAO DA SILVA"}}},
+    // A dependant's CPF on the dependants' incomes from legal entities, even one cut short, was stored.
+    {C::CpfNaFonte,
+     FichaDaDeclaracao(RendPJ) + FichaPeloMenu(1),
+     "",
+     std::string(CpfA) + "<Tab>EMPRESA UM<Tab>11222333000181<Tab>1000<Tab>0<Tab>0",
+     "07",
+     "CPF inválido ou em branco",
+     {{"RendsPJ/Dependente/RendPJ[1]", "CpfBeneficiario", CpfA},
+      {"RendsPJ/Dependente/RendPJ[1]", "CGCCPF", "11222333000181"}}},
+    // A payment's beneficiary whose check digits are wrong was taken out: the file kept no number.
+    {C::CnpjDoPagamento,
+     FichaDaDeclaracao(Pagamentos),
+     "<Tab><Tab>",
+     "09<Tab>CLINICA DO TESTE<Tab>11222333000181<Tab>500",
+     "11222333000100",
+     "CNPJ/CPF do beneficiário em branco ou inválido",
+     {{"Pagamentos/Pagamento[1]", "NIBeneficiario", "11222333000181"},
+      {"Pagamentos/Pagamento[1]", "ValorPago", "500"}}},
+    // A donation's CNPJ whose check digits are wrong was stored as typed.
+    {C::CnpjDaDoacao,
+     FichaDaDeclaracao(Doacoes),
+     "",
+     "11222333000181<Tab>PARTIDO DO TESTE<Tab>100",
+     "11222333000100",
+     "CNPJ em branco ou inválido",
+     {{"Eleicoes/Eleicao[1]", "NI", "11222333000181"}, {"Eleicoes/Eleicao[1]", "ValorDoacao", "100"}}},
+    {C::CpfDoDependente,
+     FichaDaDeclaracao(Dependentes),
+     "<Tab><Tab>",
+     std::string("23<Tab>ANA DA SILVA<Tab>") + CpfB + "<Tab>01012000",
+     "12345678900",
+     "CPF",
+     {{"Dependentes/Dependente[1]", "CPF", CpfB}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
+    {C::CnpjDaFonte,
+     FichaDaDeclaracao(RendPJ),
+     "<Tab>",
+     "EMPRESA UM<Tab>11222333000181<Tab>1000",
+     "11222333000100",
+     "CNPJ",
+     {{"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"}}},
+};
+
+// Where the first sheet of the tree of sheets ("Identificação do Contribuinte") stands in the main window's
+// area, as the program lays out its tree, on the displays of the test run.
+constexpr std::pair<int, int> PrimeiraFichaDaArvore = {100, 80};
+
 class SaidaPorComando : public TeclasDeEdicao
 {
 protected:
+    // The field's value typed and stored, and read back from the file.
+    void GuardarERelerDoArquivo(const CampoRecusado &campo)
+    {
+        if (campo.controle == Controle::CodigoDoBanco)
+            DigitarRendimentoARestituir();
+        Etapa("valor guardado");
+        Executar(campo.ficha);
+        Executar(campo.guardar);
+        SairDaFicha();
+        FecharDeclaracao();
+        AbrirDeclaracao();
+    }
+
+    // The refused value typed into the field and the field left that way; the file then holds what it
+    // held.
+    void RecusarESair(const CampoRecusado &campo, Saida saida)
+    {
+        constexpr const char *nomes[] = {"Tab", "arvore", "comando", "fechamento"};
+        const std::string nome = std::string("recusado e saida por ") + nomes[static_cast<int>(saida)];
+        Etapa(nome);
+        Executar(campo.ficha);
+        Executar(campo.ateOCampo);
+        Executar(campo.recusado);
+        switch (saida) {
+        case Saida::Tab:
+            // Told as the field is left, and no more as a command leaves the sheet.
+            Tab();
+            Caixa(campo.caixa);
+            Menu({"Alt+P", "C"}, nome + ", comando depois");
+            break;
+        case Saida::Arvore:
+            ClicarNaJanelaPrincipal(PrimeiraFichaDaArvore.first, PrimeiraFichaDaArvore.second);
+            Caixa(campo.caixa);
+            break;
+        case Saida::Comando:
+            Menu({"Alt+P", "C"}, nome);
+            Caixa(campo.caixa);
+            break;
+        case Saida::Fechamento:
+            FecharDeclaracao();
+            Caixa(campo.caixa);
+            break;
+        }
+        ConferirNoDisco(campo.esperados);
+        if (saida == Saida::Fechamento)
+            AbrirDeclaracao();
+    }
+
     // The control's sheet, from the identification, where each command leaves it.
     void MostrarFicha(Controle controle)
     {
@@ -1053,6 +1364,15 @@ protected:
         case Controle::Receitas:
         case Controle::Mercado:
         case Controle::Fundo:
+        case Controle::Prejuizo:
+        case Controle::CodigoDoBanco:
+        case Controle::CpfDoConjuge:
+        case Controle::CpfDoInventariante:
+        case Controle::CpfNaFonte:
+        case Controle::CnpjDoPagamento:
+        case Controle::CnpjDaDoacao:
+        case Controle::CpfDoDependente:
+        case Controle::CnpjDaFonte:
             ADD_FAILURE() << "no refusal left by a command is typed in this control";
             break;
         }
@@ -1078,12 +1398,23 @@ TEST_P(SaidaPorComando, GuardaOQueAntesSeGuardou)
         Executar(recusa.aposOComando);
         ConferirNoDisco(recusa.esperados);
     }
+    for (const CampoRecusado &campo : CamposRecusados) {
+        if (campo.controle != controle)
+            continue;
+        GuardarERelerDoArquivo(campo);
+        for (Saida saida : {Saida::Tab, Saida::Arvore, Saida::Comando, Saida::Fechamento})
+            RecusarESair(campo, saida);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Controles, SaidaPorComando,
                          ::testing::Values(Controle::Moeda, Controle::Codigo, Controle::Memo, Controle::Cpf,
                                            Controle::Cnpj, Controle::Data, Controle::Celula,
-                                           Controle::Rebanho, Controle::Quotas),
+                                           Controle::Rebanho, Controle::Quotas, Controle::CodigoDoBanco,
+                                           Controle::CpfDoConjuge, Controle::CpfDoInventariante,
+                                           Controle::CpfNaFonte, Controle::CnpjDoPagamento,
+                                           Controle::CnpjDaDoacao, Controle::CpfDoDependente,
+                                           Controle::CnpjDaFonte),
                          NomeDoControle);
 
 } // namespace

@@ -20,7 +20,7 @@ const Declarante Segundo = {"52998224725", "NINA SOUZA", Modelo::Completa};
 
 std::unique_ptr<DigitacaoDeFicha> Tipista::Digitacao(const FichaDoTipista &ficha, Sorteio &sorteio,
                                                      Roteiro &roteiro,
-                                                     AreaDeTransferencia &areaDeTransferencia)
+                                                     AreaDeTransferencia &areaDeTransferencia, bool segunda)
 {
     switch (ficha.forma) {
     case FichaDoTipista::Forma::Lista:
@@ -32,7 +32,9 @@ std::unique_ptr<DigitacaoDeFicha> Tipista::Digitacao(const FichaDoTipista &ficha
     case FichaDoTipista::Forma::Grade:
         break;
     }
-    return std::make_unique<DigitacaoDeGrade>(ficha, sorteio, roteiro);
+    // In the list of declarations the first comes first, the second after it, whichever is highlighted.
+    return std::make_unique<DigitacaoDeGrade>(ficha, sorteio, roteiro,
+                                              std::vector<std::string> {segunda ? "Down" : "Up", "Return"});
 }
 
 void Tipista::Comecar(const FichaDoTipista &ficha, DigitacaoDeFicha &digitacao, Sorteio &sorteio,
@@ -60,7 +62,7 @@ SessaoDigitada Tipista::Sortear(const FichaConhecida &conhecida, uint64_t sement
     sessao.declarante.modelo = sorteio.Um(conhecida.modelos);
     const FichaDoTipista ficha = conhecida.descricao(sessao.declarante);
     const std::unique_ptr<DigitacaoDeFicha> primeira
-        = Digitacao(ficha, sorteio, sessao.roteiro, areaDeTransferencia);
+        = Digitacao(ficha, sorteio, sessao.roteiro, areaDeTransferencia, false);
     Comecar(ficha, *primeira, sorteio, sessao.roteiro);
     if (!conhecida.emOutraDeclaracao || !sorteio.Chance(1, 4)) {
         Esperar(sessao, Primeiro.cpf, *primeira);
@@ -70,7 +72,7 @@ SessaoDigitada Tipista::Sortear(const FichaConhecida &conhecida, uint64_t sement
     segundo.modelo = sorteio.Um(conhecida.modelos);
     const FichaDoTipista outra = conhecida.descricao(segundo);
     const std::unique_ptr<DigitacaoDeFicha> segunda
-        = Digitacao(outra, sorteio, sessao.roteiro, areaDeTransferencia);
+        = Digitacao(outra, sorteio, sessao.roteiro, areaDeTransferencia, true);
     sessao.roteiro.Etapa("fechar a primeira declaracao");
     sessao.roteiro.Teclas({"Alt+D", "F"});
     sessao.roteiro.NovaDeclaracao(segundo);

@@ -26,6 +26,9 @@ struct FichaConhecida
     // Whether the sheet is also typed in a second declaration (not where what is typed changes the
     // order in which the declarations are listed).
     bool emOutraDeclaracao = true;
+    // How often a person meets the sheet, against a sheet of one item or record: a grid, typed month
+    // after month, or line after line, is met more.
+    int vezes = 1;
 };
 
 // What the file of a declaration must hold once the session is typed.
@@ -60,9 +63,11 @@ public:
     static std::string Gravado(const CampoDaFicha &campo, const std::string &digitado);
 
 private:
+    // The typing of the sheet in the session's first declaration, or in its second (`segunda`).
     static std::unique_ptr<DigitacaoDeFicha> Digitacao(const FichaDoTipista &ficha, Sorteio &sorteio,
                                                        Roteiro &roteiro,
-                                                       AreaDeTransferencia &areaDeTransferencia);
+                                                       AreaDeTransferencia &areaDeTransferencia,
+                                                       bool segunda);
     // What the declaration's file holds of the sheet, and of the others its typing reaches.
     static void Esperar(SessaoDigitada &sessao, const std::string &cpf, const DigitacaoDeFicha &digitacao);
     // The sheet's first visits in a declaration just made: what it needs typed first, a few values stored,

@@ -24,7 +24,9 @@ namespace {
 
 // A session of the typist: its sheet and its seed, and for a seed kept because its session showed a fault,
 // the step of the session that showed it (a pattern of the session's text, Roteiro::Texto), which the
-// session must still draw.
+// session must still draw. Where the step leaves a value (the session's text names it, as the file writes
+// it: "correcao de Valor pago = 1234,5"), the pattern's first group takes it, and the value must be one
+// the files are checked to hold: a step whose value a later step replaces or removes guards nothing.
 struct Semente
 {
     std::string ficha;
@@ -45,6 +47,17 @@ std::string NomeDaSemente(const ::testing::TestParamInfo<Semente> &info)
 class SessaoDoTipista : public CaixaPreta, public ::testing::WithParamInterface<Semente>
 {
 protected:
+    // Whether a file of the session is to hold the value, in any attribute of any item.
+    static bool ValorEsperado(const SessaoDigitada &sessao, const std::string &valor)
+    {
+        for (const ArquivoEsperado &arquivo : sessao.esperados)
+            for (const Atributos &item : arquivo.conteudo.itens)
+                for (const auto &[atributo, esperado] : item)
+                    if (esperado == valor)
+                        return true;
+        return false;
+    }
+
     void Executar(const Roteiro &roteiro) { Executar(roteiro.Passos(), 0); }
 
     // The steps from `inicio` to the end, or to the end of the window whose steps they are; gives the
@@ -102,8 +115,15 @@ TEST_P(SessaoDoTipista, ArquivoGuardaOQueFoiDigitado)
     SCOPED_TRACE(relato.str());
     // A change of the typist's draws can take from a seed the step it was kept for.
     if (semente.guarda) {
-        ASSERT_TRUE(std::regex_search(sessao.roteiro.Texto(), std::regex(semente.guarda)))
+        const std::string texto = sessao.roteiro.Texto();
+        std::smatch passo;
+        ASSERT_TRUE(std::regex_search(texto, passo, std::regex(semente.guarda)))
             << "the session no longer draws the step the seed was kept for: " << semente.guarda;
+        if (passo.size() > 1 && passo[1].matched && passo[1].length() > 0) {
+            ASSERT_TRUE(ValorEsperado(sessao, passo[1].str()))
+                << "the value the step the seed was kept for leaves, " << passo[1].str()
+                << ", is not what the files are to hold";
+        }
     }
     CriarDeclaracao(sessao.declarante.cpf, sessao.declarante.nome, sessao.declarante.modelo);
     Executar(sessao.roteiro);
@@ -126,7 +146,7 @@ const Semente Fixas[] = {
     {"Pagamentos", 1},
     {"Pagamentos", 2},
     {"Pagamentos", 5},
-    {"RendimentosPJ", 1},
+    {"RendimentosPJ", 1, R"(\[recusado e saida pelo comando em CNPJ/CPF da fonte pagadora, fica ([^\]]*)\])"},
     {"RendimentosPJ", 2},
     {"RendimentosPJ", 1396784302112188330},
     {"Isentos", 32},
@@ -142,17 +162,19 @@ const Semente Fixas[] = {
     {"Rebanho", 1},
     {"Rebanho", 2},
     // Corrections of stored values. A payment's amount corrected by Home and Delete: Delete removed
-    // nothing, and the digit typed next was added before the amount.
-    {"Pagamentos", 103, R"(\[correcao de Valor pago\]\n +Home Delete)"},
+    // nothing, and the digit typed next was added before the amount. (Seed 103 drew it until a wrong
+    // beneficiary came to be refused rather than taken out.)
+    {"Pagamentos", 103},
+    {"Pagamentos", 6, R"(\[correcao de Valor pago = ([^\]]*)\]\n +Home Delete)"},
     // A line typed over and given up by Escape: the field showed the value it held, the file kept the one
     // typed.
     {"Exclusivos", 101, R"("[0-9.,]+" Escape)"},
     // A property's area typed over and given up by Escape: the same.
-    {"ImoveisRuraisExterior", 103, R"(\[correcao de Área \(ha\)\]\n[^\n]*"[0-9.,]+" Escape)"},
+    {"ImoveisRuraisExterior", 103, R"(\[correcao de Área \(ha\) = ([^\]]*)\]\n[^\n]*"[0-9.,]+" Escape)"},
     // A stored debt's description typed over after Tab into it: the text typed went before the one held.
-    {"Dividas", 103, R"(\[correcao de Discriminação\]\n +"[A-Z ]+")"},
+    {"Dividas", 103, R"(\[correcao de Discriminação = ([^\]]*)\]\n +"[A-Z ]+")"},
     // A rural debt's amount paid corrected by Home and Delete, and values typed and given up by Escape.
-    {"DividasRuraisBrasil", 102, R"(\[correcao de Pagas em 2006\]\n +Home Delete)"},
+    {"DividasRuraisBrasil", 102, R"(\[correcao de Pagas em 2006 = ([^\]]*)\]\n +Home Delete)"},
     // The record navigator. A source deleted from the navigator, reached by Shift+Tab from the source's
     // name: no key reached it.
     {"RendimentosPJ", 101, R"(\[exclusao pelo navegador\])"},
@@ -167,17 +189,22 @@ const Semente Fixas[] = {
     // positive amount where "Valor negativo" was expected, whose Enter then reached the next line's box;
     // a CNPJ refused, the field left empty). The typist's own fault: a person copies in another program
     // once the keys typed here have been taken; its copies wait for that now.
-    {"DemaisRendimentos", 129, R"(Ctrl\+C\n  \[colagem recusada em 0[1-6][^\]]*\]\n +\{copied "-)"},
-    {"Doacoes", 110, R"(Ctrl\+C[\s\S]*\[colado de outro programa em CNPJ\])"},
+    // (Seed 129 drew it with a value the session then typed over, which guarded nothing in the file.)
+    {"DemaisRendimentos", 129},
+    {"DemaisRendimentos", 6,
+     R"(Ctrl\+C\n  \[colagem recusada em 0[1-6][^\],]*, fica ([^\]]*)\]\n +\{copied "-)"},
+    // (Seed 110 drew it until a refusal left by a command came to end its visit first.)
+    {"Doacoes", 110},
+    {"Doacoes", 142, R"(Ctrl\+C[\s\S]*\[colado de outro programa em CNPJ = ([^\]]*)\])"},
     // A dependant's birth date left empty after a paste it refused: the file leaves an empty date out
     // there, where the typist expected the empty date written.
     {"Dependentes", 7431667024597147293U,
-     R"(\[colagem recusada em Data de nascimento\]\n +\{copied "[^"]*"\} Ctrl\+V Return)"},
+     R"(\[colagem recusada em Data de nascimento(?:, fica ([^\]]*))?\]\n +\{copied "[^"]*"\} Ctrl\+V Return)"},
     // A loss larger than the field pasted into a percentage: refused with a beep as too long, where a
     // negative dropped there was told "Valor negativo"; the Return meant for that box went on to the
     // next field. A negative is now told whatever its size, on every way into the field.
     {"ImoveisRuraisBrasil", 4092086893645338767U,
-     R"(\[colagem recusada em Participação \(%\)\]\n +\{copied "-[0-9.]{6,})"},
+     R"(\[colagem recusada em Participação \(%\)(?:, fica ([^\]]*))?\]\n +\{copied "-[0-9.]{6,})"},
     // An area copied from a field of cents and pasted where one decimal is taken: the typist's own
     // mistake, refused by the field as the same text typed is; amounts are pasted only where their
     // decimals are taken.
@@ -189,12 +216,33 @@ const Semente Fixas[] = {
     // The grids' cells: the longest values (a loss of eleven integer digits among them) cut as the cell
     // was visited again, digits thrown away by Escape and the walk gone from the grid's own keys into the
     // months' column, Left and Right moving the caret instead of leaving a cell just typed, values typed
-    // around Home, after Delete, and pasted.
+    // around Home, after Delete, and pasted (SorteioDoTipista.SementesDasGradesSorteiamOQueGuardam). The
+    // seeds of each grid after the first five also edit stored cells where they stand (Backspace at the
+    // end, Home and Delete, Ctrl+Backspace over the decimals and over the text selected whole, a value typed
+    // and undone) in a declaration closed and opened again: Ctrl+Backspace over a cell selected whole took
+    // away its integer digits and its comma, and the digit typed next made 606 of 600,06.
     {"ReceitasRurais", 557},
     {"Rebanho", 510},
     {"RendimentosPF", 128},
     {"RendaVariavel", 281},
     {"Fundos", 281},
+    {"ReceitasRurais", 4},
+    {"Rebanho", 6},
+    {"RendimentosPF", 8},
+    {"RendaVariavel", 27},
+    {"Fundos", 8},
+    // A value refused over one stored (a number whose check digits are wrong, a bank no bank has, a code
+    // no row has), the sheet left at once by its command: told once, the file keeps the value stored. The
+    // bank's code, the spouse's, the executor's and a dependant's CPF on the legal-entity incomes and a
+    // donation's CNPJ were stored as typed; a payment's beneficiary was emptied.
+    {"ContaDaRestituicao", 1, R"(\[recusado e saida pelo comando em Banco, fica ([^\]]*)\])"},
+    {"Conjuge", 1, R"(\[recusado e saida pelo comando em Número do CPF do cônjuge, fica ([^\]]*)\])"},
+    {"Espolio", 4, R"(\[recusado e saida pelo comando em 01. Nº do CPF do inventariante, fica ([^\]]*)\])"},
+    {"RendimentosPJDependentes", 2,
+     R"(\[recusado e saida pelo comando em CPF do dependente, fica ([^\]]*)\])"},
+    {"Pagamentos", 19, R"(\[recusado e saida pelo comando em CNPJ/CPF do beneficiário, fica ([^\]]*)\])"},
+    {"Doacoes", 2, R"(\[recusado e saida pelo comando em CNPJ, fica ([^\]]*)\])"},
+    {"Dependentes", 5, R"(\[recusado e saida pelo comando em Código, fica ([^\]]*)\])"},
     // A session of each other sheet: lists, records, grids and the income-statement wizard.
     {"RendimentosPJDependentes", 101},
     {"Doacoes", 102},
@@ -233,8 +281,7 @@ std::vector<Semente> SementesDoAmbiente()
         Semente semente;
         semente.numero
             = std::stoull(doisPontos == std::string::npos ? palavra : palavra.substr(doisPontos + 1));
-        const auto &fichas = FichasDoTipista::Todas();
-        semente.ficha = doisPontos == std::string::npos ? fichas[semente.numero % fichas.size()].nome
+        semente.ficha = doisPontos == std::string::npos ? FichasDoTipista::Sorteada(semente.numero).nome
                                                         : palavra.substr(0, doisPontos);
         sementes.push_back(semente);
     }

@@ -37,6 +37,7 @@ QAction *ItemColar(const QMenu &menu)
 
 ColagemNaLinha::ColagemNaLinha(QLineEdit &linha, Regra regra)
     : QObject(&linha)
+    , m_objeto(&linha)
     , m_linha(linha)
     , m_regra(std::move(regra))
 {
@@ -57,12 +58,19 @@ void ColagemNaLinha::ComoNumero(QLineEdit &linha)
 {
     Instalar(linha, [&linha](const QString &colado) {
         const QString aparado = colado.trimmed();
-        if (aparado.contains(QRegularExpression(QStringLiteral("[\\r\\n\\t]")))) {
+        const qsizetype restante = linha.text().size() - linha.selectedText().size();
+        if (aparado.contains(QRegularExpression(QStringLiteral("[\\r\\n\\t]")))
+            || restante + aparado.size() > linha.maxLength()) {
             QApplication::beep();
             return;
         }
         linha.insert(aparado);
     });
+}
+
+void ColagemNaLinha::ComoCodigo(QLineEdit &linha)
+{
+    Instalar(linha, [&linha](const QString &colado) { linha.insert(colado.trimmed()); });
 }
 
 QString ColagemNaLinha::EmUmaLinha(QString texto)
@@ -78,9 +86,22 @@ std::optional<QString> ColagemNaLinha::Digitos(QString texto)
     return texto;
 }
 
+bool ColagemNaLinha::DeColagem(const QEvent &evento)
+{
+    switch (evento.type()) {
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ColagemNaLinha::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto != &m_linha || m_linha.isReadOnly())
+    if (objeto != m_objeto || !DeColagem(*evento) || m_linha.isReadOnly())
         return QObject::eventFilter(objeto, evento);
     switch (evento->type()) {
     case QEvent::KeyPress:

@@ -32,8 +32,13 @@ public:
     static void ComoTexto(QLineEdit &linha);
     // A line that holds a number or a code typed as text (a bank's branch, an account): a blank stands
     // in no such number, so a paste that holds a line break or a tab between its characters is refused
-    // whole, with a beep; those around it (a cell copied from a spreadsheet ends in one) are left out.
+    // whole, with a beep; those around it (a cell copied from a spreadsheet ends in one) are left out. A
+    // number with more characters than the line holds is no number the line takes: refused whole, never
+    // cut to a shorter one.
     static void ComoNumero(QLineEdit &linha);
+    // A code box: the blanks, line breaks and tabs around a code copied are left out, and the line cuts
+    // what goes past the code's length, as its keys would.
+    static void ComoCodigo(QLineEdit &linha);
 
     // The text as one line: each run of line breaks and tabs becomes one blank.
     static QString EmUmaLinha(QString texto);
@@ -48,7 +53,12 @@ private:
     ColagemNaLinha(QLineEdit &linha, Regra regra);
 
     void MenuDeContexto(const QContextMenuEvent &evento);
+    // The ways a text comes to be pasted; the line is asked nothing of the other events, some of which
+    // come as it is destroyed (the focus it gives up), when it is a line no more.
+    static bool DeColagem(const QEvent &evento);
 
+    // The line as an object, known while it is no line (compared, never called).
+    const QObject *m_objeto;
     QLineEdit &m_linha;
     Regra m_regra;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace zirk {
@@ -15,8 +16,11 @@ struct PalavraApagada
     bool mantemEscala = true;
 };
 
-// The word before the cursor (`paraTras`) or after it, or the selection when there is one, as the line's
-// own key would take it away; the line is left as it is.
-PalavraApagada ApagarPalavra(const QLineEdit &linha, bool paraTras);
+// What the line's own key `tecla` (Ctrl+Backspace or Ctrl+Delete) would take away, with the line's text,
+// cursor and selection as they stand; the line is left as it is. Qt's line does not always take the
+// selection: with the whole text selected by Tab, Ctrl+Backspace takes from the selection's anchor back to
+// the start of the word before the cursor ("600,06" leaves "06"), which is what is judged, by the run
+// taken away.
+PalavraApagada ApagarPalavra(const QLineEdit &linha, const QKeyEvent &tecla);
 
 } // namespace zirk

@@ -1,6 +1,7 @@
 #include "gui/controls/TCurrencyEdit.h"
 
 #include "gui/controls/FocoDevolvido.h"
+#include "gui/controls/PalavraApagada.h"
 
 #include "base/messages/TMsgErro.h"
 #include "base/text/EscalaDoNumero.h"
@@ -134,18 +135,28 @@ bool TCurrencyEdit::AceitaCaractere(QChar caractere) const
         candidato.replace(selectionStart(), selectedText().size(), caractere);
     else
         candidato.insert(cursorPosition(), caractere);
-    return TextoValido(Limpar(candidato.toStdString()));
+    return TextoAceito(candidato.toStdString());
 }
 
+// The thousands points are left out of the number, but only where they can stand: one among the decimals
+// would be dropped into another number ("12,5.3" read as 12,53).
+bool TCurrencyEdit::TextoAceito(const std::string &texto) const
+{
+    return !PontoNosDecimais(texto) && TextoValido(Limpar(texto));
+}
+
+// The places count digits: a loss's minus is no digit, so that a loss holds as many as a gain.
 bool TCurrencyEdit::TextoValido(const std::string &texto) const
 {
-    const auto separador = texto.find(NumeroTexto::SeparadorDecimal);
-    if (separador != std::string::npos) {
+    const size_t sinal = !texto.empty() && texto.front() == '-' ? 1 : 0;
+    const std::string_view digitos = std::string_view(texto).substr(sinal);
+    const auto separador = digitos.find(NumeroTexto::SeparadorDecimal);
+    if (separador != std::string_view::npos) {
         if (static_cast<int>(separador) + 1 > m_maxLength - m_casas)
             return false;
-        if (static_cast<int>(texto.size() - separador - 1) > m_casas)
+        if (static_cast<int>(digitos.size() - separador - 1) > m_casas)
             return false;
-    } else if (static_cast<int>(texto.size()) > m_maxLength - m_casas - 1) {
+    } else if (static_cast<int>(digitos.size()) > m_maxLength - m_casas - 1) {
         return false;
     }
     if (!std::all_of(texto.begin(), texto.end(), CaractereDeNumero))
@@ -194,15 +205,13 @@ void TCurrencyEdit::Mostrar(const std::string &texto)
 void TCurrencyEdit::AoEditar()
 {
     const std::string limpo = Limpar(text().toStdString());
-    const bool escalaPerdida
-        = m_apagandoPalavra && !EscalaMantida(Limpar(m_textoAnterior.toStdString()), limpo);
     const bool comMenos = m_somentePositivo && limpo.find('-') != std::string::npos;
-    if (!escalaPerdida && comMenos && LerNumero(limpo).value_or(0) < 0) {
+    if (comMenos && LerNumero(limpo).value_or(0) < 0) {
         PorDeVolta();
         m_mensagens.MostrarErro("%s", {std::string(Validador::ValorNegativo)});
         return;
     }
-    if (escalaPerdida || comMenos || !TextoValido(limpo)) {
+    if (comMenos || !TextoAceito(text().toStdString())) {
         PorDeVolta();
         Recusar();
         return;
@@ -230,11 +239,15 @@ void TCurrencyEdit::keyPressEvent(QKeyEvent *evento)
         return;
     }
     // A word taken out across the comma would leave its decimals as integer digits ("1234,|56" and
-    // Ctrl+Backspace gave 123456): AoEditar refuses what changes the number's scale.
+    // Ctrl+Backspace gave 123456; over the text selected whole, "29060,29" left "29"): the run the key
+    // takes away is judged, and a key that would change the number's scale is refused.
     if (evento->matches(QKeySequence::DeleteStartOfWord) || evento->matches(QKeySequence::DeleteEndOfWord)) {
-        m_apagandoPalavra = true;
+        if (!ApagarPalavra(*this, *evento).mantemEscala) {
+            Recusar();
+            evento->accept();
+            return;
+        }
         QLineEdit::keyPressEvent(evento);
-        m_apagandoPalavra = false;
         return;
     }
     // Only a character that writes something is judged: Delete comes as a control character of its own.

@@ -75,6 +75,8 @@ private:
     // The text the field keeps of a value while it has the focus ("1234,5", nothing for a zero).
     std::string TextoDeEdicao(double valor) const;
     bool TextoValido(const std::string &texto) const;
+    // A text as typed or pasted, its thousands points still in it.
+    bool TextoAceito(const std::string &texto) const;
     void Mostrar(const std::string &texto);
     void AoEditar();
     void PorDeVolta();
@@ -95,8 +97,6 @@ private:
     QString m_textoAnterior;
     // From entering the field until it is left for good: the text shown is the one being typed.
     bool m_editando = false;
-    // While Ctrl+Backspace or Ctrl+Delete takes a word out.
-    bool m_apagandoPalavra = false;
 };
 
 } // namespace zirk

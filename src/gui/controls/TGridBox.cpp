@@ -1,5 +1,6 @@
 #include "gui/controls/TGridBox.h"
 
+#include "gui/controls/ColagemNaLinha.h"
 #include "model/common/Excecoes.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ TGridBox::TGridBox(QWidget *pai)
             [this](int linha, int coluna) { ClicarCelula(linha, coluna); });
     connect(this, &QLineEdit::textEdited, this, [this] { AoDigitar(); });
     m_larguras.assign(m_colunas, LarguraPadrao);
+    ColagemNaLinha::ComoCodigo(*this);
 }
 
 TGridBox::~TGridBox() = default;
@@ -156,8 +158,17 @@ void TGridBox::SetItemIndex(int indice)
 
 void TGridBox::EscolherLinha(int linha)
 {
-    SetItemIndex(linha);
+    Escolher(linha);
     emit ItemClicado(linha);
+}
+
+void TGridBox::Escolher(int indice)
+{
+    if (indice == m_indice)
+        return;
+    if (indice >= Count())
+        throw EListError(ForaDosLimites);
+    Tomar(indice, true);
 }
 
 void TGridBox::SelecionarCodigo(const std::string &codigo)
@@ -171,10 +182,18 @@ void TGridBox::SelecionarCodigo(const std::string &codigo)
     setText(QString::fromStdString(codigo));
 }
 
-void TGridBox::Tomar(int indice)
+void TGridBox::Tomar(int indice, bool pelaPessoa)
 {
     m_indice = indice;
-    setText(indice < 0 ? QString() : QString::fromStdString(GetCell(indice, 0)));
+    const QString codigo = indice < 0 ? QString() : QString::fromStdString(GetCell(indice, 0));
+    if (pelaPessoa) {
+        // Typed over the text, with none of a typed text's signals: the row is taken, not looked for.
+        const QSignalBlocker bloqueio(this);
+        selectAll();
+        insert(codigo);
+    } else {
+        setText(codigo);
+    }
     setModified(true);
     emit Alterado();
     if (indice >= 0)
@@ -265,7 +284,7 @@ void TGridBox::Fechar(bool aceitar)
     m_popup->hide();
     const int escolhida = m_grade->currentRow();
     if (aceitar && !isReadOnly() && escolhida >= 0 && escolhida < Count() && escolhida != m_indice)
-        Tomar(escolhida);
+        Tomar(escolhida, true);
     if (aceitar && hasFocus())
         selectAll();
 }
@@ -297,7 +316,7 @@ void TGridBox::keyPressEvent(QKeyEvent *evento)
         const int passo = evento->key() == Qt::Key_Up ? -1 : 1;
         const int novo = m_indice + passo;
         if (novo >= 0 && novo < Count())
-            SetItemIndex(novo);
+            Escolher(novo);
         selectAll();
         return;
     }
@@ -316,8 +335,7 @@ bool TGridBox::BuscarPelaInicial(const QKeyEvent &tecla)
     const std::string inicial(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letra))));
     for (int i = 0; i < Count(); ++i)
         if (GetCell(i, 0).rfind(inicial, 0) == 0) {
-            if (i != m_indice)
-                SetItemIndex(i);
+            Escolher(i);
             break;
         }
     selectAll();

@@ -17,7 +17,9 @@ namespace zirk {
 // ("\"01\",\"Casa, térrea\"" is two cells).
 //
 // Alterado is the change of the text: by typing (before ItemIndex follows the text) or by a row
-// taken; ItemClicado follows every row picked (mouse, Enter, arrows, letter, SetItemIndex).
+// taken; ItemClicado follows every row picked (mouse, Enter, arrows, letter, SetItemIndex). A row the
+// person picks is an edit of the text, which Ctrl+Z takes back as it takes back one typed; a code pasted
+// loses the blanks around it (ColagemNaLinha::ComoCodigo).
 class TGridBox : public QLineEdit
 {
     Q_OBJECT
@@ -81,9 +83,12 @@ protected:
 private:
     static QStringList Celulas(const std::string &item);
     void AoDigitar();
+    // A row the person picks (the list, the arrows, a letter): taken as Tomar takes it, its code typed
+    // over the text, so that Ctrl+Z gives the text back.
+    void Escolher(int indice);
     // The letter typed, when the box searches by it; false for any other key.
     bool BuscarPelaInicial(const QKeyEvent &tecla);
-    void Tomar(int indice);
+    void Tomar(int indice, bool pelaPessoa = false);
     void PreencherGrade();
     void ClicarCelula(int linha, int coluna);
     // A key typed while the list is open, which the list's grid receives: true when it is handled.

@@ -64,22 +64,19 @@ CampoFicha<Eleicao> TfmEleicoes::CampoCNPJ()
         QSignalBlocker bloqueio(ceCNPJ);
         ceCNPJ->setText(QString::fromStdString(digitos()));
     };
-    // Stored as typed, even when the check refuses it; shown with separators in every case.
+    // Stored as typed; a CNPJ the check refuses as the field is left is taken back out of the donation,
+    // which keeps the CNPJ it held, and stays in the field as typed, to be corrected. One it takes is
+    // shown with its separators.
     campo.sair = [=](Eleicao &eleicao) {
         const std::string ni = digitos();
-        mostrar(ni);
         eleicao.ValidarNI(ni);
+        mostrar(ni);
         return false;
     };
-    campo.ligar = [=, this](QObject *contexto, const CampoFicha<Eleicao>::Executor &executar) {
-        connect(ceCNPJ, &QLineEdit::textEdited, contexto, [=, this] {
-            executar([=](Eleicao &eleicao) {
-                if (eleicao.GetNI() == digitos())
-                    return false;
-                eleicao.SetNI(digitos());
-                return true;
-            });
-        });
+    campo.Digitado(&Eleicao::GetNI, &Eleicao::SetNI, digitos);
+    campo.ligar = [this, digitado = campo.digitado](QObject *contexto,
+                                                    const CampoFicha<Eleicao>::Executor &executar) {
+        connect(ceCNPJ, &QLineEdit::textEdited, contexto, [=] { executar(digitado); });
     };
     return campo;
 }

@@ -251,8 +251,9 @@ CampoFicha<Pagamento> TfmPagtos::CampoNITEmpregado()
     return campo;
 }
 
-// A CPF/CNPJ that the code's check only warns about is taken out; the declarant's own is refused.
-// Without a name the beneficiary must be known by the number, which is told without holding the user.
+// A CPF/CNPJ typed that the code's check does not take, or the declarant's own, is refused: told once, it
+// is never stored, and the payment keeps the number it held. A number left blank is only told. Without a
+// name the beneficiary must be known by the number, which is told without holding the user.
 CampoFicha<Pagamento> TfmPagtos::CampoNIBeneficiario()
 {
     using C = CampoFicha<Pagamento>;
@@ -266,12 +267,13 @@ CampoFicha<Pagamento> TfmPagtos::CampoNIBeneficiario()
         eCnpjcpf->setText(QString::fromStdString(Digitos(eCnpjcpf)));
     };
     campo.sair = [this](Pagamento &pagamento) {
+        const std::string digitos = Digitos(eCnpjcpf);
         try {
-            pagamento.ValidarNIBeneficiario(Digitos(eCnpjcpf));
+            pagamento.ValidarNIBeneficiario(digitos);
         } catch (const EAvisoZirk &aviso) {
+            if (!digitos.empty())
+                throw EErroZirk(aviso.what());
             Mensagens().MostrarAviso("%s", {std::string(aviso.what())});
-            eCnpjcpf->clear();
-            Editar([](Pagamento &p) { p.SetNIBeneficiario(""); });
         }
         try {
             pagamento.VerificarIdentificacaoBeneficiario();
@@ -279,7 +281,7 @@ CampoFicha<Pagamento> TfmPagtos::CampoNIBeneficiario()
             Mensagens().MostrarErro("%s", {std::string(erro.what())});
         }
         QSignalBlocker bloqueio(eCnpjcpf);
-        eCnpjcpf->setText(QString::fromStdString(TClasseStr::FormatarNI(Digitos(eCnpjcpf))));
+        eCnpjcpf->setText(QString::fromStdString(TClasseStr::FormatarNI(digitos)));
         return false;
     };
     return campo;

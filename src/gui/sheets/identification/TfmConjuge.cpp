@@ -215,22 +215,23 @@ bool TfmConjuge::AbrirPerguntas()
     return true;
 }
 
-// The CPF never holds the user: a wrong one is told and kept, the declarant's own is taken back.
+// A wrong CPF is refused, told once and never stored: the spouse keeps the CPF stored, and with it the
+// questions and the amounts it opened, which a CPF that is no person's would close and empty. The
+// declarant's own is told and taken out of the field, the focus going on; the spouse keeps the CPF stored
+// there too.
 void TfmConjuge::SairDoCpf(Conjuge &conjuge)
 {
     const std::string digitos = C::SemMascara(MEcpfConjuge);
     try {
-        if (!digitos.empty())
-            conjuge.ValidarCPF(digitos);
-        conjuge.SetCPF(digitos);
+        conjuge.ValidarCPF(digitos);
     } catch (const ECpfDoDeclarante &erro) {
         MEcpfConjuge->clear();
-        conjuge.SetCPF("");
         Mensagens().MostrarErro("%s", {std::string(erro.what())});
+        return;
     } catch (const Exception &) {
-        conjuge.SetCPF(digitos);
-        Mensagens().MostrarErro(CpfInvalido);
+        throw EErroZirk(CpfInvalido);
     }
+    conjuge.SetCPF(digitos);
     MostrarRespostaBens(Sim);
     if (m_declaracao->GetDeclaracaoConjunta() == Sim)
         Mensagens().MostrarInformacao(DeclaracaoEmConjunto);

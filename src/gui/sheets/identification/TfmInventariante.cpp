@@ -29,13 +29,14 @@ void Avisar(const TMsgErro &mensagens, const std::function<void()> &verificar)
 TfmInventariante::TfmInventariante(const ContextoFicha &contexto, QWidget *pai)
     : FichaRegistro(contexto, OperacoesRegistro<Inventariante>::Da<CadastroInventariantes>(), pai)
 {
-    // The CPF stays stored when its digits do not check; the declarant's own CPF is taken back.
+    // A CPF whose digits do not check is refused: told once, it is never stored, and the record keeps the
+    // CPF it held. The declarant's own CPF is refused and taken out of the field.
     C cpf = C::Mascarado(meCPFInventariante, "N.º do CPF do Inventariante",
                          &Inventariante::GetCPFInventariante, &Inventariante::SetCPFInventariante);
     cpf.sair = [this](Inventariante &inventariante) {
         const std::string digitos = C::SemMascara(meCPFInventariante);
         if (!digitos.empty())
-            Avisar(Mensagens(), [&] { inventariante.ValidarCPFInventariante(digitos); });
+            inventariante.ValidarCPFInventariante(digitos);
         try {
             if (m_declaracao)
                 m_declaracao->ValidarCPFInventariante();

@@ -14,21 +14,26 @@ TFMRendPjDependentes::TFMRendPjDependentes(const ContextoFicha &contexto,
     : TFMRendPJ(contexto, true, std::move(impostoSemRendimentoConfirmado), pai)
 {
     leCpfDependente->setObjectName("leCpfDependente");
-    // Shown with its mask, stored with digits only; it must differ from the paying source's. A refused
-    // CPF is told and kept, and does not hold the user, who may be on the way to another source or
-    // sheet; a new source still untouched is not checked at all.
+    // Shown with its mask, stored with digits only; it must differ from the paying source's. A CPF typed
+    // that does not check, or is the source's, is refused: told once, it is never stored, and the source
+    // keeps the CPF it held. A CPF left blank is told and does not hold the user, who may be on the way to
+    // another source or sheet; a new source still untouched is not checked at all.
     auto cpf = CampoFicha<RendPJ>::Mascarado(leCpfDependente, "CPF do dependente",
                                              &RendPJ::GetCpfBeneficiario, &RendPJ::SetCpfBeneficiario);
     cpf.sair = [this](RendPJ &rendimento) {
         const std::string digitos = CampoFicha<RendPJ>::SemMascara(leCpfDependente);
         if (Inserindo() && digitos.empty())
             return false;
-        try {
-            rendimento.ValidarCpfBeneficiario(digitos);
-            rendimento.ValidarCpfBeneficiarioDiferenteFonte();
-        } catch (const EErroZirk &erro) {
-            Mensagens().MostrarErro("%s", {std::string(erro.what())});
+        if (digitos.empty()) {
+            try {
+                rendimento.ValidarCpfBeneficiario(digitos);
+            } catch (const EErroZirk &erro) {
+                Mensagens().MostrarErro("%s", {std::string(erro.what())});
+            }
+            return false;
         }
+        rendimento.ValidarCpfBeneficiario(digitos);
+        rendimento.ValidarCpfBeneficiarioDiferenteFonte();
         return false;
     };
     campos.Ligar(std::move(cpf));

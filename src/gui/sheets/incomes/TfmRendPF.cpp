@@ -31,13 +31,6 @@ constexpr int AlturaLinha = 19;
 constexpr int LarguraMes = 40;
 constexpr int LarguraValor = 76;
 
-// Digits, ',', '.' and '#' ('#' and a text that is no number are refused when the cell is left); every
-// other printable character is discarded.
-bool CaractereAceito(const QString &, QChar caractere)
-{
-    return caractere.isDigit() || caractere == ',' || caractere == '.' || caractere == '#';
-}
-
 // The deduction per dependant is smaller in January.
 void ConferirDeducaoDependentes(int mes, double valor)
 {
@@ -143,7 +136,8 @@ DescricaoGrade TfmRendPF::DescricaoDaGrade()
          ColunaGrade::De<R>("Darf pago\ncód. 0190", mes, &R::GetCarneLeao, &R::SetCarneLeao)},
         QStringLiteral("Total")};
     descricao.colunas[3].conferir = ConferirDeducaoDependentes;
-    descricao.aceitaCaractere = CaractereAceito;
+    // The keys of a money cell, as in every grid: a point among the decimals, or any character but the
+    // digits, the points and one comma, is refused as it is typed, never told only as the cell is left.
     descricao.tabSaiDaGrade = true;
     descricao.pintadaComoMeses = true;
     return descricao;

@@ -349,7 +349,6 @@ template<class T> struct CampoFicha
             botao->setFocusPolicy(botao == parada ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
-private:
     // The steps of a line stored as typed: what the control shows, read by `ler`, into the item; and what
     // the item holds, to be put back.
     void Digitado(Getter<const std::string &> get, Setter<const std::string &> set,
@@ -365,6 +364,7 @@ private:
         };
     }
 
+    // Puts the value into the item through its setter; whether the item changed.
     template<class G, class S, class V> static bool Trocar(T &item, G get, S set, const V &valor)
     {
         if ((item.*get)() == valor)
@@ -373,6 +373,7 @@ private:
         return true;
     }
 
+private:
     static std::string LerTexto(const QLineEdit *edit) { return edit->text().toStdString(); }
     static std::string LerTexto(const QPlainTextEdit *edit) { return edit->toPlainText().toStdString(); }
     // A text longer than the line takes (one a file of another program stored) is shown whole, not cut

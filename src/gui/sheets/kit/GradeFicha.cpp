@@ -1,8 +1,10 @@
 #include "gui/sheets/kit/GradeFicha.h"
 
 #include "base/messages/TMsgErro.h"
+#include "base/text/EscalaDoNumero.h"
 #include "base/text/NumeroTexto.h"
 #include "gui/calculator/TfrmCalculadora.h"
+#include "gui/controls/ColagemNaLinha.h"
 #include "gui/controls/PalavraApagada.h"
 #include "gui/controls/PintorCelula.h"
 #include "gui/controls/TEditorCelula.h"
@@ -55,14 +57,6 @@ QString SemSelecao(const QLineEdit &linha, int &cursor)
         texto.remove(cursor, linha.selectionLength());
     }
     return texto;
-}
-
-// Whether a thousands point stands among the decimals ("1,5.5"), where no number is written with one.
-bool PontoNosDecimais(const std::string &texto)
-{
-    const auto virgula = texto.find(NumeroTexto::SeparadorDecimal);
-    return virgula != std::string::npos
-        && texto.find(NumeroTexto::SeparadorMilhar, virgula) != std::string::npos;
 }
 
 } // namespace
@@ -133,6 +127,10 @@ void GradeFicha::Montar()
     linha->setValidator(
         new ValidadorPorRegra([this](const QString &texto) { return PodeFicar(texto); }, linha));
     connect(linha, &QLineEdit::textChanged, this, [this](const QString &texto) { m_textoDaLinha = texto; });
+    // A paste that comes with no key (the context menu's "Colar", the middle button, a drop) is judged as
+    // Ctrl+V's, silently: no key is there for a box to follow. The sheet's filter, installed after it,
+    // sees the keys first, Ctrl+V among them.
+    ColagemNaLinha::Instalar(*linha, [this](const QString &colado) { Colar(colado.trimmed(), false); });
     linha->installEventFilter(this);
     m_grade->viewport()->installEventFilter(this);
     m_grade->installEventFilter(this);
@@ -454,13 +452,13 @@ bool GradeFicha::TeclaNaGrade(QEvent *evento)
 bool GradeFicha::AceitaTecla(const QKeyEvent &tecla)
 {
     if (tecla.matches(QKeySequence::Paste)) {
-        Colar(QApplication::clipboard()->text().trimmed());
+        Colar(QApplication::clipboard()->text().trimmed(), true);
         return false;
     }
     QLineEdit &linha = *m_editor->Linha();
     if (tecla.matches(QKeySequence::DeleteStartOfWord)) {
         // A word deleted never moves the comma: the integer digits keep their worth.
-        const PalavraApagada apagada = ApagarPalavra(linha, true);
+        const PalavraApagada apagada = ApagarPalavra(linha, tecla);
         return apagada.mantemEscala && PodeApagar(apagada.texto);
     }
     const QString texto = tecla.text();
@@ -499,12 +497,14 @@ bool GradeFicha::PodeApagar(const QString &produzido)
     return !TextoDaRegra(m_editor->Linha()->text()) || PodeDigitar(produzido);
 }
 
-void GradeFicha::Colar(const QString &colado)
+void GradeFicha::Colar(const QString &colado, bool pelaTecla)
 {
     if (ColagemAceita(colado)) {
         m_editor->Linha()->insert(colado);
         return;
     }
+    if (!pelaTecla)
+        return;
     // A number with a minus where none is typed is told as the declaration's check tells it.
     if (colado.startsWith('-') && ColagemAceita(colado.mid(1)))
         m_aviso = Validador::ValorNegativo;

@@ -146,8 +146,9 @@ private:
     bool AceitaTecla(const QKeyEvent &tecla);
     bool PodeDigitar(const QString &produzido);
     bool PodeApagar(const QString &produzido);
-    // Pastes `colado` when the rule takes it whole; otherwise the cell stays as it was.
-    void Colar(const QString &colado);
+    // Pastes `colado` when the rule takes it whole; otherwise the cell stays as it was, a paste by the keys
+    // (`pelaTecla`) refused with a beep, or told as "Valor negativo".
+    void Colar(const QString &colado, bool pelaTecla);
     bool ColagemAceita(const QString &colado) const;
     bool Aceita(const QString &produzido, QChar caractere) const;
     bool PodeFicar(const QString &texto) const;

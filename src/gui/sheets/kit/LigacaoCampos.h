@@ -66,10 +66,12 @@ public:
         return *ligado;
     }
 
-    // Every field shows the item, without its signals reaching the item.
+    // Every field shows the item, without its signals reaching the item. A refusal told before is no
+    // more: a text typed again into the item shown anew is told again as it is left.
     void Mostrar(const T &item)
     {
         m_lembrados.clear();
+        Esquecer();
         for (const auto &campo : m_campos)
             campo->mostrar(item);
     }

@@ -46,8 +46,9 @@ DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<
     , m_modelo(modelo)
     , m_debito(new QButtonGroup(this))
     , m_gravar(std::move(gravar))
-    , m_mensagens(std::move(mensagens))
-    , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); }, [](QWidget *) {}))
+    , m_mensagens(mensagens)
+    , m_campos([this] { return m_declaracao ? &Dados() : nullptr; }, [this] { m_gravar(); },
+               std::move(mensagens))
 {
     setObjectName("DadosBancarios");
     lConta->setText(LegendaConta(true));
@@ -57,13 +58,42 @@ DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<
     m_debito->addButton(rbNao, Nao);
     connect(m_debito, &QButtonGroup::idClicked, this,
             [this](int escolha) { GuardaExcecoes::Executar([&] { EscolherDebito(escolha); }); });
-    for (QWidget *controle :
-         std::initializer_list<QWidget *> {gbBancos, eAgencia, eDVAgencia, eConta, eDVConta})
-        m_filtro->Observar(controle);
+    LigarCampos();
     Dispor();
 }
 
 DadosBancarios::~DadosBancarios() = default;
+
+// Each field is stored as it is left; the bank's code only once a bank has it.
+void DadosBancarios::LigarCampos()
+{
+    using C = CampoFicha<InformacoesBancarias>;
+    C banco = C::Novo(gbBancos, CampoBanco);
+    banco.mostrar = [this](const InformacoesBancarias &dados) {
+        gbBancos->setText(QString::fromStdString(dados.GetCodigoBanco()));
+    };
+    banco.sair = [this](InformacoesBancarias &dados) {
+        return SairDoBanco(dados);
+    };
+    m_campos.Ligar(std::move(banco));
+    const auto linha = [this](QLineEdit *edit, const char *rotulo, C::Getter<const std::string &> get,
+                              C::Setter<const std::string &> set) {
+        C campo = C::Novo(edit, rotulo);
+        campo.mostrar = [edit, get](const InformacoesBancarias &dados) {
+            edit->setText(QString::fromStdString((dados.*get)()));
+        };
+        campo.sair = [edit, get, set](InformacoesBancarias &dados) {
+            return C::Trocar(dados, get, set, edit->text().toStdString());
+        };
+        m_campos.Ligar(std::move(campo));
+    };
+    linha(eAgencia, CampoAgencia, &InformacoesBancarias::GetCodigoAgencia,
+          &InformacoesBancarias::SetCodigoAgencia);
+    linha(eDVAgencia, "", &InformacoesBancarias::GetDVAgencia, &InformacoesBancarias::SetDVAgencia);
+    linha(eConta, CampoConta, &InformacoesBancarias::GetContaCorrente,
+          &InformacoesBancarias::SetContaCorrente);
+    linha(eDVConta, "", &InformacoesBancarias::GetDVContaCorrente, &InformacoesBancarias::SetDVContaCorrente);
+}
 
 void DadosBancarios::Dispor()
 {
@@ -163,7 +193,10 @@ void DadosBancarios::Guardar()
     if (!m_declaracao || !(m_restituir > 0 || m_pagar > 0))
         return;
     Dados().SetDebitoAutomatico(rbSim->isChecked());
-    Dados().SetCodigoBanco(gbBancos->text().toStdString());
+    // A code refused as the box was left stays out of the declaration, however the sheet is left.
+    const std::string codigo = gbBancos->text().trimmed().toStdString();
+    if (CodigoAceito(codigo))
+        Dados().SetCodigoBanco(codigo);
     Dados().SetCodigoAgencia(eAgencia->text().toStdString());
     Dados().SetDVAgencia(eDVAgencia->text().toStdString());
     Dados().SetContaCorrente(eConta->text().toStdString());
@@ -249,40 +282,26 @@ void DadosBancarios::HabilitarBancos(bool habilitar)
 
 void DadosBancarios::MostrarDados()
 {
-    gbBancos->setText(QString::fromStdString(Dados().GetCodigoBanco()));
-    eAgencia->setText(QString::fromStdString(Dados().GetCodigoAgencia()));
-    eDVAgencia->setText(QString::fromStdString(Dados().GetDVAgencia()));
-    eConta->setText(QString::fromStdString(Dados().GetContaCorrente()));
-    eDVConta->setText(QString::fromStdString(Dados().GetDVContaCorrente()));
+    m_campos.Mostrar(Dados());
 }
 
-void DadosBancarios::Sair(QWidget *controle)
+bool DadosBancarios::SairDoBanco(InformacoesBancarias &dados)
 {
-    if (!m_declaracao)
-        return;
-    if (controle == gbBancos && m_saidaDoBanco) {
+    if (m_saidaDoBanco) {
         m_saidaDoBanco();
-        return;
+        return false;
     }
-    if (controle == gbBancos) {
-        const std::string codigo = gbBancos->text().trimmed().toStdString();
-        if (!codigo.empty() && gbBancos->IndexOfCell(0, codigo) < 0) {
-            m_mensagens.MostrarErro(BancoInvalido);
-            m_filtro->Devolver(gbBancos);
-            return;
-        }
-        gbBancos->SelecionarCodigo(codigo);
-        Dados().SetCodigoBanco(codigo);
-    } else if (controle == eAgencia) {
-        Dados().SetCodigoAgencia(eAgencia->text().toStdString());
-    } else if (controle == eDVAgencia) {
-        Dados().SetDVAgencia(eDVAgencia->text().toStdString());
-    } else if (controle == eConta) {
-        Dados().SetContaCorrente(eConta->text().toStdString());
-    } else if (controle == eDVConta) {
-        Dados().SetDVContaCorrente(eDVConta->text().toStdString());
-    }
-    m_gravar();
+    const std::string codigo = gbBancos->text().trimmed().toStdString();
+    if (!CodigoAceito(codigo))
+        throw EErroZirk(BancoInvalido);
+    gbBancos->SelecionarCodigo(codigo);
+    return CampoFicha<InformacoesBancarias>::Trocar(dados, &InformacoesBancarias::GetCodigoBanco,
+                                                    &InformacoesBancarias::SetCodigoBanco, codigo);
+}
+
+bool DadosBancarios::CodigoAceito(const std::string &codigo) const
+{
+    return codigo.empty() || gbBancos->IndexOfCell(0, codigo) >= 0;
 }
 
 } // namespace zirk

@@ -3,7 +3,7 @@
 #include "base/messages/TMsgErro.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/controls/TGridBox.h"
-#include "gui/sheets/kit/FiltroSaida.h"
+#include "gui/sheets/kit/LigacaoCampos.h"
 #include "model/declaration/Declaracao.h"
 
 #include <QButtonGroup>
@@ -24,7 +24,9 @@ namespace zirk {
 // summaries show it. A refund to a taxpayer living abroad always goes to bank "001", branch
 // "0686-6"; the automatic debit is offered only from the second quota and never for a rectifying
 // declaration. Each field left is stored in the declaration; `gravar` follows every change (the
-// complete model writes the declaration at once, the simplified one when the sheet is left).
+// complete model writes the declaration at once, the simplified one when the sheet is left). A bank code
+// no bank has is refused as the box is left, told once whichever way the field and the sheet are left
+// next, and never stored: the declaration keeps the code it held.
 class DadosBancarios : public QWidget
 {
     Q_OBJECT
@@ -59,7 +61,7 @@ public:
     void Carregar(IFachadaZirk &fachada, const IdDeclaracao &id, Declaracao &declaracao);
     // Keeps the automatic debit in step with a new number of quotas.
     void QuotasMudaram(int quotas);
-    // Leaving the sheet: what the controls show is stored.
+    // Leaving the sheet: what the controls show is stored, but for a bank code no bank has.
     void Guardar();
     // The refund of a taxpayer living abroad goes to the New York branch of bank "001": the bank and
     // the branch are set, the account is left as it is.
@@ -96,7 +98,11 @@ private:
     // Enables the bank fields (with the banks of the choice) or disables and empties them.
     void HabilitarBancos(bool habilitar);
     void MostrarDados();
-    void Sair(QWidget *controle);
+    void LigarCampos();
+    // The bank code as the box is left: the summaries' rule, or the window's own.
+    bool SairDoBanco(InformacoesBancarias &dados);
+    // A code the declaration may keep: a bank's, or none.
+    bool CodigoAceito(const std::string &codigo) const;
     InformacoesBancarias &Dados() const { return m_declaracao->GetInformacoesBancarias(); }
     bool Retificadora() const { return m_declaracao->GetRetificadora() == 1; }
 
@@ -108,11 +114,12 @@ private:
     std::function<void()> m_gravar;
     std::function<void()> m_saidaDoBanco;
     TMsgErro m_mensagens;
-    std::unique_ptr<FiltroSaida> m_filtro;
     IFachadaZirk *m_fachada = nullptr;
     Declaracao *m_declaracao = nullptr;
     double m_restituir = 0;
     double m_pagar = 0;
+    // Last, so that its filter goes before the controls it watches.
+    LigacaoCampos<InformacoesBancarias> m_campos;
 };
 
 } // namespace zirk

@@ -34,8 +34,10 @@ TEST_F(TfmEleicoesTeclado, CNPJGuardadoSemMascara)
     EXPECT_EQ(ficha->ceCNPJ->text().toStdString(), "11.222.333/0001-81");
     ficha->ceCNPJ->setFocus();
     EXPECT_EQ(ficha->ceCNPJ->text().toStdString(), "11222333000181");
+    // Refused, the CNPJ typed stays in the field to be corrected, and the donation keeps the one it held.
     Preencher(ficha->ceCNPJ, "11222333000100", ficha->ceValorDoacao);
-    EXPECT_EQ(ficha->Atual()->GetNI(), "11222333000100");
+    EXPECT_EQ(ficha->Atual()->GetNI(), "11222333000181");
+    EXPECT_EQ(ficha->ceCNPJ->text().toStdString(), "11222333000100");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, "CNPJ em branco ou inválido.");
     EXPECT_TRUE(ficha->ceCNPJ->hasFocus());

@@ -265,8 +265,9 @@ TEST_F(JornadasDaIdentificacao, DataQueNaoCabeNaRelacaoFicaComAMensagem)
                 ::testing::IsEmpty());
 }
 
-// A CPF typed as the spouse's or the executor's sheet opens: one whose digits do not check is told and
-// kept; the declarant's own is told and taken out of the field and the file.
+// A CPF typed as the spouse's or the executor's sheet opens: one whose digits do not check is refused,
+// told once and kept out of the file, the field showing it to be corrected; the declarant's own is told
+// and taken out of the field and the file.
 struct CpfRecusado
 {
     const char *nome;
@@ -292,7 +293,7 @@ const CpfRecusado CpfsRecusados[] = {
      "52998224700",
      TfmConjuge::CpfInvalido,
      "529.982.247-00",
-     {"Contribuinte/Conjuge", "CPF", "52998224700"}},
+     {"Contribuinte/Conjuge", "CPF", ""}},
     {"ConjugeDeclarante",
      Conjuge::Ficha,
      "MEcpfConjuge",
@@ -306,9 +307,7 @@ const CpfRecusado CpfsRecusados[] = {
      "52998224700",
      "CPF inválido",
      "529.982.247-00",
-     {"Inventariante", "CPFInventariante", "52998224700"},
-     // The executor's name, blank, is asked for once there is a CPF.
-     1},
+     {"Inventariante", "CPFInventariante", ""}},
     {"InventarianteDeclarante",
      Inventariante::Ficha,
      "meCPFInventariante",

@@ -101,26 +101,32 @@ TEST_F(TfmConjugeTeclado, TrocaDeModeloSomaOCarneLeao)
     EXPECT_EQ(std::stod(gravado.at("CarneLeao")), 0.0);
 }
 
-// A CPF whose digits do not check is told and kept, with the values closed; the declarant's own CPF
-// is told and taken back.
+// A CPF whose digits do not check is refused: told, kept out of the record, which keeps the CPF it held
+// and the values it opened, and the focus stays in the field. The declarant's own CPF is told and taken
+// out of the field; the record keeps its CPF there too.
 TEST_F(TfmConjugeTeclado, CpfInvalidoOuDoDeclarante)
 {
     Abrir();
+    InformarCpf(CpfDoConjuge);
+    Marcar(ficha->rgPerguntaModelo, "Não");
+    Valor(ficha->ceSimpBaseCalculo, "1000,00");
+    mensagens->pedidos.clear();
     InformarCpf("52998224700");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, TfmConjuge::CpfInvalido);
-    EXPECT_EQ(ficha->Registro()->GetCPF(), "52998224700");
-    EXPECT_FALSE(ficha->ceSimpBaseCalculo->isEnabled());
-    EXPECT_FALSE(ficha->rgPerguntaModelo->isEnabled());
+    EXPECT_EQ(ficha->Registro()->GetCPF(), CpfDoConjuge);
+    EXPECT_EQ(ficha->Registro()->GetBaseCalculo(), 1000.0);
+    EXPECT_TRUE(ficha->MEcpfConjuge->hasFocus());
 
     mensagens->pedidos.clear();
     InformarCpf(id.GetCPF().c_str());
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_NE(mensagens->pedidos[0].texto.find("não pode ser o mesmo do declarante"), std::string::npos);
-    EXPECT_EQ(ficha->Registro()->GetCPF(), "");
+    EXPECT_EQ(ficha->Registro()->GetCPF(), CpfDoConjuge);
     EXPECT_EQ(ficha->MEcpfConjuge->text().toStdString(), "..-");
     SairDaFicha();
-    EXPECT_EQ(NoDiscoConjuge().count("CPF"), 0u);
+    EXPECT_EQ(NoDiscoConjuge().at("CPF"), CpfDoConjuge);
+    EXPECT_EQ(std::stod(NoDiscoConjuge().at("BaseCalculo")), 1000.0);
 }
 
 // The spouse's own simplified declaration stored here is offered and, accepted, fills the model

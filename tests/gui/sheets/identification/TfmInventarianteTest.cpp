@@ -44,17 +44,23 @@ TEST_F(TfmInventarianteTeclado, DigitadosChegamAoDisco)
     EXPECT_TRUE(ficha->eNomeInventariante->hasFocus());
 }
 
-// A CPF whose digits do not check is told and kept; the declarant's own CPF is told, emptied and
-// not stored; a blank name is refused only while there is a CPF.
+// A CPF whose digits do not check is refused: told, kept out of the record, which keeps the CPF it held,
+// and the focus stays in the field. The declarant's own CPF is told, emptied and not stored; a blank
+// name is refused only while there is a CPF.
 TEST_F(TfmInventarianteTeclado, CpfInvalidoOuDoContribuinte)
 {
     Abrir();
+    Preencher(ficha->meCPFInventariante, "52998224725", ficha->eEnderecoInventariante);
+    EXPECT_TRUE(mensagens->pedidos.empty());
     Preencher(ficha->meCPFInventariante, "52998224700", ficha->eEnderecoInventariante);
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_EQ(ficha->Registro()->GetCPFInventariante(), "52998224700");
+    EXPECT_EQ(ficha->Registro()->GetCPFInventariante(), "52998224725");
     EXPECT_EQ(ficha->meCPFInventariante->text().toStdString(), "529.982.247-00");
+    EXPECT_TRUE(ficha->meCPFInventariante->hasFocus());
 
+    // Corrected, the CPF is taken; a blank name is then asked for.
     mensagens->pedidos.clear();
+    Preencher(ficha->meCPFInventariante, "52998224725", ficha->eEnderecoInventariante);
     Preencher(ficha->eNomeInventariante, "", ficha->eEnderecoInventariante);
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_NE(mensagens->pedidos[0].texto.find("Falta nome do inventariante"), std::string::npos);
@@ -65,10 +71,11 @@ TEST_F(TfmInventarianteTeclado, CpfInvalidoOuDoContribuinte)
     EXPECT_NE(mensagens->pedidos[0].texto.find("O CPF do Inventariante não pode ser o mesmo do Contribuinte"),
               std::string::npos);
     // Refused, the CPF typed is not what the sheet keeps: it holds the one it held before.
-    EXPECT_EQ(ficha->Registro()->GetCPFInventariante(), "52998224700");
+    EXPECT_EQ(ficha->Registro()->GetCPFInventariante(), "52998224725");
     EXPECT_TRUE(ficha->meCPFInventariante->hasFocus());
 
     mensagens->pedidos.clear();
+    Preencher(ficha->meCPFInventariante, "", ficha->eEnderecoInventariante);
     Preencher(ficha->eNomeInventariante, "", ficha->eEnderecoInventariante);
     EXPECT_TRUE(mensagens->pedidos.empty());
 }

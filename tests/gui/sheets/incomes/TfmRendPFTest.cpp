@@ -136,23 +136,19 @@ TEST_F(TfmRendPFTest, PintadaComoGradeDosMeses)
     }
 }
 
-// A text that is no number, '#' among them, is refused with "Valor Inválido!" and the month keeps
-// its value; letters never reach the cell.
-TEST_F(TfmRendPFTeclado, ValorInvalidoRecusado)
+// A character no number is written with there (a second comma, a point among the decimals, a '#', a
+// letter) is the key refused as it is typed, as in every grid: the cell takes the digits typed around it,
+// and nothing is told when the cell is left.
+TEST_F(TfmRendPFTeclado, CaractereRecusadoNaTecla)
 {
     ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
-    DigitarCelula(2, ColunaRendPF, "10");
-    for (const char *texto : {"1,2,3", "1#2"}) {
-        mensagens->pedidos.clear();
+    const std::pair<const char *, const char *> casos[]
+        = {{"1,2,3", "1,23"}, {"1#2", "12,00"}, {"1,5.5", "1,55"}, {"7abc", "7,00"}};
+    for (const auto &[texto, celula] : casos) {
         DigitarCelula(2, ColunaRendPF, texto);
-        ASSERT_EQ(mensagens->pedidos.size(), 1u) << texto;
-        EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
-        EXPECT_EQ(Celula(1, ColunaRendPF), "10,00") << texto;
+        EXPECT_TRUE(mensagens->pedidos.empty()) << texto;
+        EXPECT_EQ(Celula(1, ColunaRendPF), celula) << texto;
     }
-    mensagens->pedidos.clear();
-    DigitarCelula(3, ColunaRendPF, "7abc");
-    EXPECT_TRUE(mensagens->pedidos.empty());
-    EXPECT_EQ(Celula(2, ColunaRendPF), "7,00");
 }
 
 // A twelfth integer digit or a third decimal is taken back at once with "Valor Inválido!"; Enter
@@ -174,8 +170,10 @@ TEST_F(TfmRendPFTest, TeclasDaGrade)
     EXPECT_EQ(Atual(), std::make_pair(1, ColunaRendPF));
     DigitarCelula(12, ColunaCarneLeao, "7");
     EXPECT_EQ(Atual(), std::make_pair(0, ColunaRendPF));
-    DigitarCelula(5, ColunaRendPF, "1#");
-    EXPECT_EQ(Atual(), std::make_pair(4, ColunaRendPF));
+    mensagens->pedidos.clear();
+    DigitarCelula(5, ColunaDependentes, "100");
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(Atual(), std::make_pair(4, ColunaDependentes));
 }
 
 // The dependants' deduction is a multiple of the monthly amount per dependant: 126,36, and 117,00
