@@ -231,16 +231,21 @@ bool DocumentoXML::Gravar(const GravacaoSegura &disco, const pugi::xml_document 
 bool DocumentoXML::Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                           const pugi::xml_document &documento, const std::string &caminho,
                           GravacaoSegura::Ligacao ligacao,
-                          const GravacaoSegura::Preparado::Conferencia &conferir, ResumoArquivo &gravado)
+                          const GravacaoSegura::Preparado::Conferencia &conferir, ResumoArquivo &gravado,
+                          std::string &aParte)
 {
     // The pieces go to the file as they stand, without a copy of the whole text.
     std::string reserva;
     const GravacaoSegura::Partes partes = PartesDoTexto(documento, escritor, reserva);
     GravacaoSegura::Preparado novo = disco.Preparar(caminho, partes, ligacao);
-    if (!novo.ConfirmarConferindo(conferir))
-        return false;
-    gravado = ResumoArquivo::DePartes(partes);
-    return true;
+    const bool confirmado = novo.ConfirmarConferindo(conferir);
+    const int causa = errno;
+    if (confirmado || causa == GravacaoSegura::OutroAParte) {
+        gravado = ResumoArquivo::DePartes(partes);
+        aParte = novo.AParte();
+    }
+    errno = causa;
+    return confirmado;
 }
 
 namespace {
@@ -285,7 +290,7 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
         return ilegivel();
     if (!NosDentroDoLimite(std::string_view(bytes, tamanho))) {
         pugi::get_memory_deallocation_function()(bytes);
-        errno = LeituraArquivo::GrandeDemais;
+        errno = LeituraArquivo::MuitosItens;
         return ilegivel();
     }
     // Taken before the parse, which changes the bytes where they stand.
@@ -312,7 +317,7 @@ DocumentoXML::ResultadoCarga DocumentoXML::Analisar(pugi::xml_document &document
     documento.reset();
     if (!NosDentroDoLimite(bytes)) {
         resultado.situacao = ResultadoCarga::Situacao::Ilegivel;
-        resultado.erro = LeituraArquivo::GrandeDemais;
+        resultado.erro = LeituraArquivo::MuitosItens;
         return resultado;
     }
     pugi::xml_parse_result analise

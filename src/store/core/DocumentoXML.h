@@ -55,11 +55,12 @@ public:
                        GravacaoSegura::Ligacao ligacao = GravacaoSegura::Ligacao::Recusar);
     // The same through `escritor`, whose memory a caller that saves often keeps for the next save, put in
     // place only over a file `conferir` accepts (GravacaoSegura::Preparado::ConfirmarConferindo: errno
-    // GravacaoSegura::OutroNoLugar when it refuses); `gravado` gets what was written.
+    // GravacaoSegura::OutroNoLugar when it refuses); `gravado` gets what was written, also when it took
+    // the place of another's file kept aside (errno GravacaoSegura::OutroAParte, `aParte` naming it).
     static bool Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                        const pugi::xml_document &documento, const std::string &caminho,
-                       GravacaoSegura::Ligacao ligacao,
-                       const GravacaoSegura::Preparado::Conferencia &conferir, ResumoArquivo &gravado);
+                       GravacaoSegura::Ligacao ligacao, const GravacaoSegura::Preparado::Conferencia &conferir,
+                       ResumoArquivo &gravado, std::string &aParte);
 
     struct ResultadoCarga
     {
@@ -83,7 +84,7 @@ public:
     // heavy declaration's (2,385 elements and 14,480 attributes in its 384 KB), as TamanhoMaximo is of
     // its bytes. A file within TamanhoMaximo made of millions of tiny elements or attributes would take
     // gigabytes and seconds once parsed, and be written back at every save: it is refused before it is
-    // parsed, as one too large (LeituraArquivo::GrandeDemais).
+    // parsed, as holding more items than a document of its kind (LeituraArquivo::MuitosItens).
     static constexpr size_t MaximoElementos = 400 * 1000;
     static constexpr size_t MaximoAtributos = 2500 * 1000;
     // Reads and parses the file into the document; on failure the document is left empty. A file

@@ -2,45 +2,54 @@
 
 #include "base/files/LeituraArquivo.h"
 
-#include <zlib.h>
+// The digest's own functions, which bring in the digest alone where the program is linked with the
+// library's archive (the program's start loads no cryptographic library), rather than the library's
+// whole machinery of algorithms looked up by name.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <unistd.h>
 
 namespace zirk {
 
 namespace {
 
-// zlib counts lengths in its own unsigned type: a longer piece is taken in several.
-uint32_t Continuar(uint32_t crc, std::string_view bytes)
+// The digest of bytes given in pieces.
+class Soma
 {
-    uLong valor = crc;
-    while (!bytes.empty()) {
-        const size_t vez = std::min<size_t>(bytes.size(), UINT_MAX);
-        valor = ::crc32(valor, reinterpret_cast<const Bytef *>(bytes.data()), static_cast<uInt>(vez));
-        bytes.remove_prefix(vez);
+public:
+    Soma() { ::SHA256_Init(&m_contexto); }
+    void Somar(std::string_view bytes) { ::SHA256_Update(&m_contexto, bytes.data(), bytes.size()); }
+    ResumoArquivo::Digesto Fim()
+    {
+        ResumoArquivo::Digesto digesto {};
+        ::SHA256_Final(digesto.data(), &m_contexto);
+        return digesto;
     }
-    return static_cast<uint32_t>(valor);
-}
+
+private:
+    SHA256_CTX m_contexto;
+};
 
 } // namespace
 
 ResumoArquivo ResumoArquivo::DeBytes(std::string_view bytes)
 {
-    return ResumoArquivo(Estado::Lido, bytes.size(), Continuar(0, bytes));
+    Soma soma;
+    soma.Somar(bytes);
+    return ResumoArquivo(Estado::Lido, bytes.size(), soma.Fim());
 }
 
 ResumoArquivo ResumoArquivo::DePartes(const GravacaoSegura::Partes &partes)
 {
     uint64_t tamanho = 0;
-    uint32_t crc = 0;
+    Soma soma;
     for (std::string_view parte : partes) {
         tamanho += parte.size();
-        crc = Continuar(crc, parte);
+        soma.Somar(parte);
     }
-    return ResumoArquivo(Estado::Lido, tamanho, crc);
+    return ResumoArquivo(Estado::Lido, tamanho, soma.Fim());
 }
 
 ResumoArquivo ResumoArquivo::DoArquivo(const std::string &caminho, size_t limite)
@@ -59,7 +68,7 @@ ResumoArquivo ResumoArquivo::DoAberto(int fd, size_t limite)
     // Read in blocks, never whole: a declaration is read to be compared at every save.
     char bloco[64 * 1024];
     uint64_t tamanho = 0;
-    uint32_t crc = 0;
+    Soma soma;
     if (::lseek(fd, 0, SEEK_SET) != 0)
         return Ilegivel();
     for (;;) {
@@ -69,11 +78,11 @@ ResumoArquivo ResumoArquivo::DoAberto(int fd, size_t limite)
         if (lidos < 0)
             return Ilegivel();
         if (lidos == 0)
-            return ResumoArquivo(Estado::Lido, tamanho, crc);
+            return ResumoArquivo(Estado::Lido, tamanho, soma.Fim());
         tamanho += static_cast<uint64_t>(lidos);
         if (tamanho > limite)
             return Ilegivel();
-        crc = Continuar(crc, std::string_view(bloco, static_cast<size_t>(lidos)));
+        soma.Somar(std::string_view(bloco, static_cast<size_t>(lidos)));
     }
 }
 
