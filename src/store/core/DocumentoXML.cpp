@@ -142,9 +142,14 @@ std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes, const pugi::x
 // anything is parsed: every element begins with a '<' that no '/', '!' nor '?' follows, and every
 // attribute holds a '=' (a text may hold some too, which only counts more).
 // Each is found by the library's search of a byte, which goes over a declaration many times faster
-// than a comparison of every byte.
+// than a comparison of every byte. A text too short to hold more than the bounds is not counted at all:
+// every node the parse makes takes two bytes at least (an element "<a>", or a letter of text and the
+// '<' after it), and every attribute four (a=""), so a text of a declaration's size (the heavy one's
+// 384 KB) never reaches them.
 bool NosDentroDoLimite(std::string_view texto)
 {
+    if (texto.size() / 2 <= DocumentoXML::MaximoElementos && texto.size() / 4 <= DocumentoXML::MaximoAtributos)
+        return true;
     size_t atributos = 0;
     for (size_t i = texto.find('='); i != std::string_view::npos; i = texto.find('=', i + 1))
         if (++atributos > DocumentoXML::MaximoAtributos)
@@ -231,7 +236,7 @@ bool DocumentoXML::Gravar(const GravacaoSegura &disco, const pugi::xml_document 
 bool DocumentoXML::Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                           const pugi::xml_document &documento, const std::string &caminho,
                           GravacaoSegura::Ligacao ligacao,
-                          const GravacaoSegura::Preparado::Conferencia &conferir, ResumoArquivo &gravado,
+                          const GravacaoSegura::Preparado::Conferencia &conferir, ConteudoArquivo &gravado,
                           std::string &aParte)
 {
     // The pieces go to the file as they stand, without a copy of the whole text.
@@ -241,7 +246,7 @@ bool DocumentoXML::Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
     const bool confirmado = novo.ConfirmarConferindo(conferir);
     const int causa = errno;
     if (confirmado || causa == GravacaoSegura::OutroAParte) {
-        gravado = ResumoArquivo::DePartes(partes);
+        gravado = ConteudoArquivo::DePartes(partes);
         aParte = novo.AParte();
     }
     errno = causa;
@@ -294,7 +299,7 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
         return ilegivel();
     }
     // Taken before the parse, which changes the bytes where they stand.
-    resultado.lido = ResumoArquivo::DeBytes(std::string_view(bytes, tamanho));
+    resultado.lido = ConteudoArquivo::DeBytes(std::string_view(bytes, tamanho));
     std::string texto;
     switch (CarregarNoLugar(documento, bytes, tamanho, texto)) {
     case Carga::Plano:
@@ -307,7 +312,7 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
         break;
     }
     ResultadoCarga analisado = Analisar(documento, texto);
-    analisado.lido = ResumoArquivo::DeBytes(texto);
+    analisado.lido = ConteudoArquivo::DeBytes(texto);
     return analisado;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/files/GravacaoSegura.h"
-#include "store/core/ResumoArquivo.h"
+#include "store/core/ConteudoArquivo.h"
 
 #include <pugixml.hpp>
 
@@ -60,7 +60,7 @@ public:
     static bool Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                        const pugi::xml_document &documento, const std::string &caminho,
                        GravacaoSegura::Ligacao ligacao, const GravacaoSegura::Preparado::Conferencia &conferir,
-                       ResumoArquivo &gravado, std::string &aParte);
+                       ConteudoArquivo &gravado, std::string &aParte);
 
     struct ResultadoCarga
     {
@@ -72,7 +72,7 @@ public:
         // Why the file could not be read (errno), for Ilegivel.
         int erro = 0;
         // The bytes read and parsed, when the file was read (Carregar).
-        ResumoArquivo lido = ResumoArquivo::Ausente();
+        ConteudoArquivo lido = ConteudoArquivo::Ausente();
         explicit operator bool() const { return situacao == Situacao::Carregado; }
     };
     // The most a document of the store holds: the heaviest declaration the program is measured with
