@@ -331,7 +331,7 @@ void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquiv
             ::close(copia);
         return;
     }
-    const bool local = DiscoLocal(pasta);
+    std::optional<bool> local; // looked at once a temporary file is found
     const time_t agora = ::time(nullptr);
     while (const dirent *entrada = ::readdir(lista)) {
         const std::string_view nome = entrada->d_name;
@@ -342,8 +342,11 @@ void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquiv
         struct stat dados
         {
         };
-        if (::fstatat(pasta, entrada->d_name, &dados, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(dados.st_mode)
-            && Largado(pasta, entrada->d_name, dados, local, agora))
+        if (::fstatat(pasta, entrada->d_name, &dados, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(dados.st_mode))
+            continue;
+        if (!local)
+            local = DiscoLocal(pasta);
+        if (Largado(pasta, entrada->d_name, dados, *local, agora))
             ::unlinkat(pasta, entrada->d_name, 0);
     }
     ::closedir(lista);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -261,15 +262,28 @@ namespace {
 // what is wrong: over its bytes as read (Outro, `texto` holding them) or, when the parse where they
 // stand has changed them, read again (Alterado).
 enum class Carga { Plano, Outro, Alterado };
+// The parse's options that give the tree pugi::parse_default gives of these bytes, the least work
+// done: a text without tabs, line feeds nor carriage returns (as the store writes every document: raw,
+// with such characters of a value written as references) has no line end to normalise nor white space
+// of an attribute to turn into spaces, which is most of the work of parsing the attributes.
+unsigned OpcoesDaAnalise(std::string_view texto)
+{
+    for (const char espaco : {'\t', '\n', '\r'})
+        if (std::memchr(texto.data(), espaco, texto.size()))
+            return pugi::parse_default;
+    return pugi::parse_default & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
+}
+
 Carga CarregarNoLugar(pugi::xml_document &documento, char *bytes, size_t tamanho, std::string &texto)
 {
-    if (!TextoBemFormado(std::string_view(bytes, tamanho))) {
+    const std::string_view lido(bytes, tamanho);
+    if (!TextoBemFormado(lido)) {
         texto.assign(bytes, tamanho);
         pugi::get_memory_deallocation_function()(bytes);
         return Carga::Outro;
     }
     // The document owns the bytes from here on, also when the parse fails.
-    if (documento.load_buffer_inplace_own(bytes, tamanho, pugi::parse_default, pugi::encoding_auto)
+    if (documento.load_buffer_inplace_own(bytes, tamanho, OpcoesDaAnalise(lido), pugi::encoding_auto)
         && !SegundoElemento(documento))
         return Carga::Plano;
     documento.reset();
