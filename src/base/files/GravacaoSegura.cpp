@@ -249,7 +249,9 @@ GravacaoSegura::Travamento TravarAberto(const Simulador &simulador, int fd, cons
         if (!limite)
             limite = Falhar(simulador, caminho, GravacaoSegura::Etapa::Espera)
                 ? agora
-                : agora + std::chrono::duration_cast<std::chrono::steady_clock::duration>(GravacaoSegura::PrazoTrava);
+                : agora
+                    + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        GravacaoSegura::PrazoTrava);
         if (agora >= *limite)
             return Travamento::Ocupada;
         std::this_thread::sleep_for(IntervaloTrava);
@@ -309,7 +311,9 @@ bool EmUso(int pasta, const char *nome)
 // Whether the temporary file `dados` of the open folder belongs to no write still running.
 bool Largado(int pasta, const char *nome, const struct stat &dados, bool local, time_t agora)
 {
-    const auto idade = [agora](time_t desde) { return std::chrono::seconds(agora - desde); };
+    const auto idade = [agora](time_t desde) {
+        return std::chrono::seconds(agora - desde);
+    };
     // Elsewhere a write of another computer may hold a lock this one never sees: only a file whose
     // content and name both stood still that long is left.
     const bool velho = local

@@ -24,7 +24,10 @@ public:
     // The files as they are now, read to be noted (a new declaration's, which do not exist yet).
     void AnotarComoEstao(const std::vector<std::string> &caminhos);
     // The file as this store has just written it.
-    void AnotarGravado(const std::string &caminho, const ConteudoArquivo &gravado) { Anotar(caminho, gravado); }
+    void AnotarGravado(const std::string &caminho, const ConteudoArquivo &gravado)
+    {
+        Anotar(caminho, gravado);
+    }
     void Esquecer() { m_arquivos.clear(); }
     // The first file, in the order noted, that no longer holds what this store read or wrote; empty
     // when none.

@@ -149,7 +149,8 @@ std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes, const pugi::x
 // 384 KB) never reaches them.
 bool NosDentroDoLimite(std::string_view texto)
 {
-    if (texto.size() / 2 <= DocumentoXML::MaximoElementos && texto.size() / 4 <= DocumentoXML::MaximoAtributos)
+    if (texto.size() / 2 <= DocumentoXML::MaximoElementos
+        && texto.size() / 4 <= DocumentoXML::MaximoAtributos)
         return true;
     size_t atributos = 0;
     for (size_t i = texto.find('='); i != std::string_view::npos; i = texto.find('=', i + 1))

@@ -59,8 +59,9 @@ public:
     // the place of another's file kept aside (errno GravacaoSegura::OutroAParte, `aParte` naming it).
     static bool Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                        const pugi::xml_document &documento, const std::string &caminho,
-                       GravacaoSegura::Ligacao ligacao, const GravacaoSegura::Preparado::Conferencia &conferir,
-                       ConteudoArquivo &gravado, std::string &aParte);
+                       GravacaoSegura::Ligacao ligacao,
+                       const GravacaoSegura::Preparado::Conferencia &conferir, ConteudoArquivo &gravado,
+                       std::string &aParte);
 
     struct ResultadoCarga
     {

@@ -105,7 +105,9 @@ void DocumentosDeclaracao::Gravar(Parte parte)
     const std::string &caminho = Arquivo(parte);
     // The file taken out of the name must be the one read or last written here: another program that
     // saved it in the moment since its check (its lock lost meanwhile) gets it back, whole.
-    const auto conferir = [&](int retirado) { return m_lidos.Confere(caminho, retirado); };
+    const auto conferir = [&](int retirado) {
+        return m_lidos.Confere(caminho, retirado);
+    };
     ConteudoArquivo gravado = ConteudoArquivo::Ausente();
     std::string aParte;
     if (!DocumentoXML::Gravar(m_disco, m_escritor, Documento(parte), caminho,

@@ -194,7 +194,8 @@ void IndiceDeclaracoes::Salvar()
         return;
     if (!m_disco.GravarArquivo(m_caminho, texto, GravacaoSegura::Ligacao::Recusar)) {
         const int causa = errno;
-        const ERepositorioXMLError falha(mensagens::xml::ErroSalvandoIndice + GravacaoSegura::Causa(m_caminho, causa));
+        const ERepositorioXMLError falha(mensagens::xml::ErroSalvandoIndice
+                                         + GravacaoSegura::Causa(m_caminho, causa));
         errno = causa;
         throw falha;
     }
@@ -274,9 +275,9 @@ void IndiceDeclaracoes::DevolverEntrada(const std::string &chave, const std::str
     pugi::xml_node agora = BuscarEntrada(chave);
     if (antes && agora) {
         pugi::xml_document rascunho;
-        DocumentoXML::Substituir(
-            agora, FabricaIdDeclaracao::GerarElemento(antes.get(), FabricaIdDeclaracao::NomeElemento, &rascunho,
-                                                      m_uri));
+        DocumentoXML::Substituir(agora,
+                                 FabricaIdDeclaracao::GerarElemento(
+                                     antes.get(), FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri));
     } else if (antes) {
         AnexarEntrada(*antes);
     } else if (agora) {
@@ -285,7 +286,8 @@ void IndiceDeclaracoes::DevolverEntrada(const std::string &chave, const std::str
     Salvar();
 }
 
-IdDeclaracaoPtr IndiceDeclaracoes::EntradaDoArquivo(const std::string &arquivo, const std::string &chave) const
+IdDeclaracaoPtr IndiceDeclaracoes::EntradaDoArquivo(const std::string &arquivo,
+                                                    const std::string &chave) const
 {
     std::string gravado;
     pugi::xml_document lido;

@@ -88,7 +88,8 @@ public:
                                          const DevolucaoIndice &devolver);
     // The same over the key folders already listed.
     static std::vector<Retomada> Retomar(const GravacaoSegura &disco, const std::string &dirDados,
-                                         const std::vector<std::string> &pastas, const DevolucaoIndice &devolver);
+                                         const std::vector<std::string> &pastas,
+                                         const DevolucaoIndice &devolver);
     // Whether the key has a reserve with its record: an operation runs on it, or was interrupted.
     static bool Pendente(const std::string &dirDados, const std::string &chave);
 

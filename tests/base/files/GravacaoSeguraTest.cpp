@@ -415,8 +415,9 @@ TEST_F(GravacaoSeguraTest, DevolucaoQueFalhaGuardaOOutroAParte)
     EXPECT_EQ(novo.AParte(), Caminho("DEC.xml.de-outro-programa-2"));
     EXPECT_EQ(pasta.Ler("DEC.xml.de-outro-programa-2"), "do outro programa");
     EXPECT_EQ(pasta.Ler("DEC.xml.de-outro-programa"), "do usuário");
-    EXPECT_EQ(Nomes(), (std::set<std::string> {"DEC.xml", "DEC.xml.de-outro-programa",
-                                               "DEC.xml.de-outro-programa-2"}));
+    EXPECT_EQ(
+        Nomes(),
+        (std::set<std::string> {"DEC.xml", "DEC.xml.de-outro-programa", "DEC.xml.de-outro-programa-2"}));
 
     fs::last_write_time(novo.AParte(), fs::file_time_type::clock::now() - std::chrono::hours(1));
     ASSERT_TRUE(disco.GravarArquivo(arquivo, "de novo"));

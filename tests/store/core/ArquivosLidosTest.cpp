@@ -128,10 +128,12 @@ TEST(ArquivosLidosTest, SoOsMesmosBytesConferem)
     pasta.Escrever("DEC.xml", texto);
     const std::string arquivo = (pasta / "DEC.xml").string();
     const ConteudoArquivo inteiro = ConteudoArquivo::DeBytes(texto);
-    EXPECT_EQ(ConteudoArquivo::DePartes({"<Declaracao>", "<Bem Valor=\"1\"/>", "", "</Declaracao>"}), inteiro);
+    EXPECT_EQ(ConteudoArquivo::DePartes({"<Declaracao>", "<Bem Valor=\"1\"/>", "", "</Declaracao>"}),
+              inteiro);
     EXPECT_EQ(ConteudoArquivo::DoArquivo(arquivo, Limite), inteiro);
     EXPECT_TRUE(inteiro.Confere(arquivo));
-    EXPECT_EQ(ConteudoArquivo::DoArquivo((pasta / "nenhum.xml").string(), Limite), ConteudoArquivo::Ausente());
+    EXPECT_EQ(ConteudoArquivo::DoArquivo((pasta / "nenhum.xml").string(), Limite),
+              ConteudoArquivo::Ausente());
     EXPECT_TRUE(ConteudoArquivo::Ausente().Confere((pasta / "nenhum.xml").string()));
     EXPECT_FALSE(ConteudoArquivo::Ausente().Confere(arquivo));
     EXPECT_FALSE(inteiro.Confere((pasta / "nenhum.xml").string()));

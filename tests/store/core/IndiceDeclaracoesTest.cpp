@@ -298,8 +298,9 @@ TEST_F(IndiceDeclaracoesTest, IndiceQueNaoPodeSerGravadoImpedeACriacao)
     ambiente.SimularFalha(
         [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == indice; });
     RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco());
-    EXPECT_EQ(loja.AvisosDeInicio(), (std::vector<std::string> {FormatadorMensagem::Formatar(
-                                         RepositorioZirkXML::AvisoIndiceNaoGravado, {indice + " (disco cheio)"})}));
+    EXPECT_EQ(loja.AvisosDeInicio(),
+              (std::vector<std::string> {FormatadorMensagem::Formatar(
+                  RepositorioZirkXML::AvisoIndiceNaoGravado, {indice + " (disco cheio)"})}));
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja.RecuperarDeclaracao(IdDeclaracao("N")); }),
               "Repositório XML - Erro salvando o arquivo de Identificação de Declarações! (" + indice
                   + ": disco cheio)");
@@ -319,10 +320,13 @@ TEST_F(IndiceDeclaracoesTest, PastaSemGravacaoESemIndiceListaEAbre)
     ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     const std::string indice = ambiente.DirDados() + "declaracoes.xml";
     std::optional<RepositorioZirkXML> loja;
-    ASSERT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja.emplace(ambiente.DirDados(), RepositorioZirkXML::RegistroFalha(), ambiente.Disco()); }),
+    ASSERT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] {
+                  loja.emplace(ambiente.DirDados(), RepositorioZirkXML::RegistroFalha(), ambiente.Disco());
+              }),
               teste::Aceito);
-    EXPECT_EQ(loja->AvisosDeInicio(), (std::vector<std::string> {FormatadorMensagem::Formatar(
-                                          RepositorioZirkXML::AvisoIndiceNaoGravado, {indice + " (disco cheio)"})}));
+    EXPECT_EQ(loja->AvisosDeInicio(),
+              (std::vector<std::string> {FormatadorMensagem::Formatar(
+                  RepositorioZirkXML::AvisoIndiceNaoGravado, {indice + " (disco cheio)"})}));
     EXPECT_EQ(Chaves(*loja->RecuperarIdDeclaracoes()), (Chaves_ {"A", "B"}));
     ASSERT_NE(loja->BuscarIdDeclaracao("B"), nullptr);
     EXPECT_EQ(loja->BuscarIdDeclaracao("B")->GetNome(), "Bia");

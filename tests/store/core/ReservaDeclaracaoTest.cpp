@@ -348,14 +348,14 @@ TEST_F(ReservaDeclaracaoTest, DesfazerDevolveSoAEntradaDaPropriaDeclaracao)
     };
     const auto outroPrograma = [&] {
         teste::Partida partida;
-        teste::OutroPrograma outro(ambiente.DirDados(), GravacaoSegura(), partida.Leitura(),
-                                   [&](RepositorioZirkXML &store) {
-                                       IdDeclaracao &entregue = store.RecuperarDeclaracao(b)->GetIdDeclaracao();
-                                       entregue.SetRecibo("123456789012");
-                                       store.SalvarDeclaracao(entregue);
-                                       store.RecuperarDeclaracao(IdDeclaracao("C"));
-                                       return std::string("feito");
-                                   });
+        teste::OutroPrograma outro(
+            ambiente.DirDados(), GravacaoSegura(), partida.Leitura(), [&](RepositorioZirkXML &store) {
+                IdDeclaracao &entregue = store.RecuperarDeclaracao(b)->GetIdDeclaracao();
+                entregue.SetRecibo("123456789012");
+                store.SalvarDeclaracao(entregue);
+                store.RecuperarDeclaracao(IdDeclaracao("C"));
+                return std::string("feito");
+            });
         partida.Dar();
         EXPECT_EQ(outro.Resposta(), "feito");
     };
@@ -365,7 +365,9 @@ TEST_F(ReservaDeclaracaoTest, DesfazerDevolveSoAEntradaDaPropriaDeclaracao)
         fs::create_directories(ambiente.DirDados());
         ambiente.EscreverDeclaracao("A", "Ana");
         ambiente.EscreverDeclaracao("B", "Bia");
-        { RepositorioZirkXML inicio(ambiente.DirDados()); }
+        {
+            RepositorioZirkXML inicio(ambiente.DirDados());
+        }
         if (morto) {
             int pronto[2];
             ASSERT_EQ(::pipe(pronto), 0);

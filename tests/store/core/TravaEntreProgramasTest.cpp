@@ -645,8 +645,9 @@ TEST_F(TravaEntreProgramasTest, SemTrocaDeNomesOIntervaloFicaFechado)
     ambiente.SimularFalha(nullptr);
     ASSERT_TRUE(outro) << "the save took the plain rename";
     ASSERT_TRUE(fs::exists(chegou)) << "the other program never came to the file's place";
-    EXPECT_EQ(outro->Resposta(), GravacaoRecusada(FormatadorMensagem::Formatar(
-                                     mensagens::xml::DeclaracaoAlteradaPorOutro, {dec})));
+    EXPECT_EQ(
+        outro->Resposta(),
+        GravacaoRecusada(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro, {dec})));
     const std::string gravado = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B"));
     EXPECT_NE(gravado.find("DesteProgramaTemp"), std::string::npos);
     EXPECT_EQ(gravado.find("DoOutroPrograma"), std::string::npos);
@@ -677,8 +678,7 @@ TEST_F(TravaEntreProgramasTest, AberturaDizQuandoOMeioNaoFechaOIntervalo)
         EXPECT_EQ(store->AvisoDeAbertura(b), caso.aviso);
         store->FecharDeclaracao();
         ambiente.SimularFalha(nullptr);
-        EXPECT_EQ(ambiente.Listar("B"),
-                  (std::vector<std::string> {"B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}));
+        EXPECT_EQ(ambiente.Listar("B"), (std::vector<std::string> {"B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}));
     }
 }
 
@@ -714,9 +714,9 @@ TEST_F(TravaEntreProgramasTest, DevolucaoQueFalhaDizOQueOArquivoTem)
     const std::string doOutro = ambiente.Ler(std::string("B/DECB.xml") + GravacaoSegura::ExtensaoAParte);
     EXPECT_NE(doOutro.find("DoOutroPrograma"), std::string::npos);
     EXPECT_EQ(doOutro.find("DesteProgramaTemp"), std::string::npos);
-    EXPECT_EQ(ambiente.Listar("B"), (std::vector<std::string> {"B/.bloqueio", "B/DECB.xml",
-                                                               "B/DECB.xml.de-outro-programa", "B/GCB.xml",
-                                                               "B/VCB.xml"}));
+    EXPECT_EQ(ambiente.Listar("B"),
+              (std::vector<std::string> {"B/.bloqueio", "B/DECB.xml", "B/DECB.xml.de-outro-programa",
+                                         "B/GCB.xml", "B/VCB.xml"}));
     outro->Terminar();
     fs::last_write_time(aParte, fs::file_time_type::clock::now() - std::chrono::hours(1));
     EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }), teste::Aceito);
