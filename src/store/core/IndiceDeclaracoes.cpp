@@ -62,10 +62,13 @@ void IndiceDeclaracoes::Ler()
 void IndiceDeclaracoes::SalvarAoLer()
 {
     // A folder that takes no write (read-only, full) still lists its declarations, from memory, and
-    // opens them: the store tells why, and the first change that can be written writes the index.
+    // opens them: the store tells why, and the first change that can be written writes the index. A
+    // data folder that is missing, or no folder, has nothing to list.
     try {
         Salvar();
     } catch (const ERepositorioXMLError &) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw;
         m_causaSemGravar = errno;
     }
 }
