@@ -78,17 +78,24 @@ TEST_F(EstadoJanelaTest, SemDeclaracaoEComCadaModelo)
         EXPECT_EQ(std::count(log.begin(), log.end(), linha), 2) << linha;
 }
 
-// A data folder whose index cannot be written (read-only or full) or that is a file: the window
-// starts without declarations and says why, and its commands and its closing run without a store.
-TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanelaSemDeclaracoes)
+// A data folder that takes no write (read-only or full) and holds no index: the window starts with
+// its declarations, listed from their own files, says once why nothing will be saved, and the commands
+// over stored declarations stay enabled. A data folder that is a file: the window starts without
+// declarations and says why, and its commands and its closing run without a store.
+TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanela)
 {
     struct Caso
     {
         std::string dados;
         bool semGravacao;
+        std::string mensagem; // how the one message begins
     };
-    for (const Caso &caso :
-         {Caso {ambiente.DirDados(), true}, Caso {(pasta / "arquivo").string() + "/", false}}) {
+    const Caso casos[] = {
+        {ambiente.DirDados(), true, "O índice das declarações ("},
+        {(pasta / "arquivo").string() + "/", false,
+         "Repositório XML - Erro salvando o arquivo de Identificação de Declarações! ("},
+    };
+    for (const Caso &caso : casos) {
         pasta.Escrever("arquivo", "");
         Guardar("11144477735", "ANA DE SOUZA");
         ambiente.Apagar("declaracoes.xml");
@@ -100,12 +107,9 @@ TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanelaSemDeclaracoes)
         janela->FormActivate();
         EsperarSemDeclaracao();
         for (const char *nome : {"miAbrir", "miExcluir", "tbtAbrir"})
-            EXPECT_FALSE(Acao(nome)->isEnabled()) << nome;
+            EXPECT_EQ(Acao(nome)->isEnabled(), caso.semGravacao) << nome;
         ASSERT_EQ(Mensagens().size(), 1u) << caso.dados;
-        EXPECT_EQ(Mensagens()[0].rfind(
-                      "Repositório XML - Erro salvando o arquivo de Identificação de Declarações! (", 0),
-                  0u)
-            << Mensagens()[0];
+        EXPECT_EQ(Mensagens()[0].rfind(caso.mensagem, 0), 0u) << Mensagens()[0];
         janela->close();
         janela.reset();
         ambiente.SimularFalha(nullptr);

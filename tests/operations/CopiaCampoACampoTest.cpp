@@ -149,8 +149,6 @@ std::vector<Perda> Perdas()
         {"Declaracao/Pagamentos/Pagamento (ordem)",
          "the file sorts the payments by code, those of one code in the order they were entered", true,
          false},
-        {"Declaracao/ATIVIDADERURAL_BRASIL/ResultadoAR@OpcaoArbitramento",
-         "the file carries the arbitration worked out in Brazil, which the Brazilian result keeps unread"},
         {"GanhosCapital/BensImoveis/Bem@TotalReducaoDiferida",
          "a single reduction travels in place of the deferred total"},
         {"GanhosCapital/BensImoveis/Bem/ColecaoReducao/Reducao@PassivelReducao",

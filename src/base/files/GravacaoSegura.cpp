@@ -12,10 +12,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <sys/vfs.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zirk {
@@ -31,6 +35,11 @@ constexpr size_t LetrasAleatorias = 6;
 constexpr std::string_view Letras = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 // A temporary file this old belongs to a write that will never finish.
 constexpr auto IdadeAbandono = std::chrono::minutes(10);
+// On a local disk, a temporary file whose lock nobody holds and that is this old was left by a write
+// that ended: a live one locks its file as soon as it makes it, and the minute covers that moment.
+constexpr auto IdadeAbandonoLocal = std::chrono::minutes(1);
+// How often a wait for a kernel's lock looks again.
+constexpr auto IntervaloTrava = std::chrono::milliseconds(20);
 
 using Simulador = GravacaoSegura::SimuladorFalha;
 
@@ -50,7 +59,17 @@ bool Falhar(const Simulador &simulador, const std::string &caminho, GravacaoSegu
         errno = EPERM;
         break;
     case GravacaoSegura::Etapa::Descarga:
+    case GravacaoSegura::Etapa::Devolucao:
         errno = EIO;
+        break;
+    case GravacaoSegura::Etapa::Troca:
+        errno = EINVAL;
+        break;
+    case GravacaoSegura::Etapa::Trava:
+        errno = ENOLCK;
+        break;
+    case GravacaoSegura::Etapa::Espera:
+        errno = EWOULDBLOCK;
         break;
     default:
         errno = EROFS;
@@ -211,9 +230,101 @@ bool SegundoNome(const Simulador &simulador, const fs::path &origem, const std::
     return Copiar(simulador, origem, outro);
 }
 
+// Takes the kernel's lock of the open file or folder, waiting at most PrazoTrava while another holds it.
+GravacaoSegura::Travamento TravarAberto(const Simulador &simulador, int fd, const std::string &caminho)
+{
+    using Travamento = GravacaoSegura::Travamento;
+    if (Falhar(simulador, caminho, GravacaoSegura::Etapa::Trava))
+        return Travamento::SemTravas;
+    std::optional<std::chrono::steady_clock::time_point> limite;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return Travamento::Obtida;
+        if (errno == EINTR)
+            continue;
+        // ENOLCK, EOPNOTSUPP, or EBADF from a share that locks only what is open for writing.
+        if (errno != EWOULDBLOCK)
+            return Travamento::SemTravas;
+        const auto agora = std::chrono::steady_clock::now();
+        if (!limite)
+            limite = Falhar(simulador, caminho, GravacaoSegura::Etapa::Espera)
+                ? agora
+                : agora
+                    + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        GravacaoSegura::PrazoTrava);
+        if (agora >= *limite)
+            return Travamento::Ocupada;
+        std::this_thread::sleep_for(IntervaloTrava);
+    }
+}
+
+// Whether the open folder lies on a disk of this computer, where every program that writes it runs
+// here and sees the others' kernel's locks. A network share, or a FUSE medium (whose locks, where it
+// keeps any, are this computer's own), is not.
+bool DiscoLocal(int pasta)
+{
+    struct statfs dados
+    {
+    };
+    if (::fstatfs(pasta, &dados) != 0)
+        return false;
+    switch (static_cast<unsigned long>(dados.f_type)) {
+    case 0xEF53: // ext2, ext3, ext4
+    case 0x58465342: // xfs
+    case 0x9123683E: // btrfs
+    case 0x01021994: // tmpfs
+    case 0xF2F52010: // f2fs
+    case 0x794C7630: // overlayfs
+    case 0x2FC12FC1: // zfs
+    case 0x3153464A: // jfs
+    case 0x52654973: // reiserfs
+    case 0xCA451A4E: // bcachefs
+    case 0x4D44: // fat
+    case 0x2011BAB0: // exfat
+    case 0x7366746E: // ntfs3
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A FUSE medium carries no kernel's lock to another computer.
+bool DiscoFuse(int pasta)
+{
+    struct statfs dados
+    {
+    };
+    return ::fstatfs(pasta, &dados) == 0 && static_cast<unsigned long>(dados.f_type) == 0x65735546;
+}
+
+// Whether a write still running holds the file of the open folder (its kernel's lock is held).
+bool EmUso(int pasta, const char *nome)
+{
+    const int fd = ::openat(pasta, nome, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    const bool travado = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return travado;
+}
+
+// Whether the temporary file `dados` of the open folder belongs to no write still running.
+bool Largado(int pasta, const char *nome, const struct stat &dados, bool local, time_t agora)
+{
+    const auto idade = [agora](time_t desde) {
+        return std::chrono::seconds(agora - desde);
+    };
+    // Elsewhere a write of another computer may hold a lock this one never sees: only a file whose
+    // content and name both stood still that long is left.
+    const bool velho = local
+        ? idade(dados.st_mtime) >= IdadeAbandonoLocal
+        : idade(dados.st_mtime) >= IdadeAbandono && idade(dados.st_ctime) >= IdadeAbandono;
+    return velho && !EmUso(pasta, nome);
+}
+
 // Removes from the open folder the temporary files of the files named `arquivos` that writes stopped
-// half-way left there (a killed process) and that are old enough to belong to no write still running:
-// regular files bearing the program's own temporary name for one of those files, and nothing else.
+// half-way left there (a killed process) and that belong to no write still running (Largado): regular
+// files bearing the program's own temporary name for one of those files, and nothing else.
 void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquivos)
 {
     // A listing of its own over the same folder: closing it leaves the folder open.
@@ -224,8 +335,8 @@ void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquiv
             ::close(copia);
         return;
     }
-    const time_t limite
-        = ::time(nullptr) - std::chrono::duration_cast<std::chrono::seconds>(IdadeAbandono).count();
+    std::optional<bool> local; // looked at once a temporary file is found
+    const time_t agora = ::time(nullptr);
     while (const dirent *entrada = ::readdir(lista)) {
         const std::string_view nome = entrada->d_name;
         if (std::none_of(arquivos.begin(), arquivos.end(), [&](const std::string &arquivo) {
@@ -235,8 +346,11 @@ void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquiv
         struct stat dados
         {
         };
-        if (::fstatat(pasta, entrada->d_name, &dados, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(dados.st_mode)
-            && dados.st_mtime < limite)
+        if (::fstatat(pasta, entrada->d_name, &dados, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(dados.st_mode))
+            continue;
+        if (!local)
+            local = DiscoLocal(pasta);
+        if (Largado(pasta, entrada->d_name, dados, *local, agora))
             ::unlinkat(pasta, entrada->d_name, 0);
     }
     ::closedir(lista);
@@ -402,7 +516,7 @@ GravacaoSegura::Preparado::Preparado(std::string destino, int erro)
 }
 
 GravacaoSegura::Preparado::Preparado(std::string destino, int pasta, std::string nome, std::string temporario,
-                                     SimuladorFalha simulador, Descarga descarga)
+                                     SimuladorFalha simulador, Descarga descarga, int vigia)
     : m_destino(std::move(destino))
     , m_temporario(std::move(temporario))
     , m_erro(0)
@@ -410,6 +524,7 @@ GravacaoSegura::Preparado::Preparado(std::string destino, int pasta, std::string
     , m_nome(std::move(nome))
     , m_simulador(std::move(simulador))
     , m_descarga(descarga)
+    , m_vigia(vigia)
 {
 }
 
@@ -421,6 +536,8 @@ GravacaoSegura::Preparado::Preparado(Preparado &&outro) noexcept
     , m_nome(std::move(outro.m_nome))
     , m_simulador(std::move(outro.m_simulador))
     , m_descarga(outro.m_descarga)
+    , m_vigia(std::exchange(outro.m_vigia, -1))
+    , m_aParte(std::move(outro.m_aParte))
 {
 }
 
@@ -435,6 +552,8 @@ void GravacaoSegura::Preparado::FecharPasta()
 {
     if (m_pasta >= 0)
         ::close(std::exchange(m_pasta, -1));
+    if (m_vigia >= 0)
+        ::close(std::exchange(m_vigia, -1));
 }
 
 bool GravacaoSegura::Preparado::Confirmar(Pasta pasta)
@@ -461,6 +580,10 @@ bool GravacaoSegura::Preparado::ConfirmarConferindo(const Conferencia &conferir,
     }
     if (Falhar(m_simulador, m_destino, Etapa::Renomeacao) || !Nomear(conferir)) {
         m_erro = errno;
+        // The content is in the file's place all the same: its name is made to last.
+        if (m_erro == OutroAParte)
+            Concluir(pasta);
+        errno = m_erro;
         return false;
     }
     Concluir(pasta);
@@ -487,7 +610,82 @@ bool Conferir(const GravacaoSegura::Preparado::Conferencia &conferir, int pasta,
     return aceito;
 }
 
+// An open file, closed (and its kernel's lock given back) when this goes.
+class Aberto
+{
+public:
+    explicit Aberto(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Aberto()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Aberto(const Aberto &) = delete;
+    Aberto &operator=(const Aberto &) = delete;
+    int Fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool SemTroca(int erro)
+{
+    return erro == EINVAL || erro == ENOSYS || erro == ENOTSUP;
+}
+
+bool MesmoArquivo(const struct stat &um, const struct stat &outro)
+{
+    return um.st_dev == outro.st_dev && um.st_ino == outro.st_ino;
+}
+
 } // namespace
+
+int GravacaoSegura::Preparado::TravarLugar() const
+{
+    // The name may change hands while this one waits: the lock is taken again on the file bearing it,
+    // a bounded number of times.
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        struct stat antes
+        {
+        };
+        if (::fstatat(m_pasta, m_nome.c_str(), &antes, AT_SYMLINK_NOFOLLOW) != 0)
+            return -1;
+        // What is no regular file is never opened here (a device woken, a FIFO): the check refuses it.
+        if (!S_ISREG(antes.st_mode)) {
+            errno = LeituraArquivo::NaoEArquivoComum;
+            return -1;
+        }
+        // Open for writing, which a share asks of a file to be locked; a file this user may only read is
+        // locked for reading, as a local disk does.
+        int fd = ::openat(m_pasta, m_nome.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0 && errno != ENOENT)
+            fd = AbrirParaConferir(m_pasta, m_nome);
+        if (fd < 0)
+            return -1;
+        switch (TravarAberto(m_simulador, fd, m_destino)) {
+        case Travamento::Ocupada:
+            ::close(fd);
+            errno = TravaOcupada;
+            return -1;
+        case Travamento::SemTravas:
+            return fd;
+        case Travamento::Obtida:
+            break;
+        }
+        struct stat aberto
+        {
+        }, agora {};
+        if (::fstat(fd, &aberto) == 0 && ::fstatat(m_pasta, m_nome.c_str(), &agora, AT_SYMLINK_NOFOLLOW) == 0
+            && MesmoArquivo(aberto, agora))
+            return fd;
+        ::close(fd);
+    }
+    errno = TravaOcupada;
+    return -1;
+}
 
 bool GravacaoSegura::Preparado::Nomear(const Conferencia &conferir)
 {
@@ -496,58 +694,127 @@ bool GravacaoSegura::Preparado::Nomear(const Conferencia &conferir)
     };
     if (::fstatat(m_pasta, m_temporario.c_str(), &conteudo, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    if (::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_EXCHANGE) == 0) {
+    // Held from the check until the replacement. What cannot be locked (a link or what is no regular
+    // file in the name, a file that cannot be opened) is checked as it is found.
+    const Aberto lugar(TravarLugar());
+    if (lugar.Fd() < 0 && (errno == TravaOcupada || errno == ENOENT))
+        return errno == ENOENT && NomearSemArquivo(conferir);
+    if (!Falhar(m_simulador, m_destino, Etapa::Troca)
+        && ::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_EXCHANGE) == 0) {
         // The temporary name now holds what bore the file's name: the file read, or another's.
         if (!Conferir(conferir, m_pasta, m_temporario)) {
             Devolver({conteudo.st_dev, conteudo.st_ino});
-            errno = OutroNoLugar;
             return false;
         }
         ::unlinkat(m_pasta, m_temporario.c_str(), 0);
         m_temporario.clear();
         return true;
     }
-    if (errno == ENOENT) {
-        // No file bears the name: the content takes it only while none does.
-        if (!conferir(-1)) {
-            errno = OutroNoLugar;
-            return false;
-        }
-        if (::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_NOREPLACE) == 0) {
-            m_temporario.clear();
-            return true;
-        }
-        if (errno == EEXIST)
-            errno = OutroNoLugar;
-    }
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+    if (errno == ENOENT)
+        return NomearSemArquivo(conferir);
+    if (!SemTroca(errno))
         return false;
-    // A medium that exchanges no names: the file in place is looked at just before the rename.
-    if (!Conferir(conferir, m_pasta, m_nome)) {
+    // A medium that exchanges no names: the file in place, under its lock since before it is looked
+    // at, is replaced by a plain rename.
+    if (!(lugar.Fd() >= 0 ? conferir(lugar.Fd()) : Conferir(conferir, m_pasta, m_nome))) {
         errno = OutroNoLugar;
         return false;
     }
-    if (::renameat(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str()) != 0)
+    if (Falhar(m_simulador, m_destino, Etapa::Renomeacao)
+        || ::renameat(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str()) != 0)
         return false;
     m_temporario.clear();
     return true;
 }
 
+bool GravacaoSegura::Preparado::NomearSemArquivo(const Conferencia &conferir)
+{
+    // No file bears the name: the content takes it only while none does.
+    if (!conferir(-1)) {
+        errno = OutroNoLugar;
+        return false;
+    }
+    switch (NomearSemSubstituir(m_simulador, m_pasta, m_temporario, m_nome, m_destino)) {
+    case Nomeacao::Ligada:
+        ::unlinkat(m_pasta, m_temporario.c_str(), 0);
+        m_temporario.clear();
+        return true;
+    case Nomeacao::Feita:
+        m_temporario.clear();
+        return true;
+    case Nomeacao::Existe:
+        errno = OutroNoLugar;
+        return false;
+    case Nomeacao::SemMeio:
+        // A medium that gives a name by neither way: a plain rename, the moment before it left open.
+        if (::renameat(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str()) != 0)
+            return false;
+        m_temporario.clear();
+        return true;
+    case Nomeacao::Falhou:
+        break;
+    }
+    return false;
+}
+
 void GravacaoSegura::Preparado::Devolver(const Identidade &conteudo)
 {
     // The file taken out goes back to its name; the content, back under the temporary name, is removed
-    // as a staged content is. Should the name have changed hands again meanwhile (docs/architecture.md,
-    // the moment left), what comes back is not the content, and is left where it is rather than deleted.
-    const bool devolvido
-        = ::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_EXCHANGE) == 0
-        || (errno == ENOENT
-            && ::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_NOREPLACE) == 0);
+    // as a staged content is.
+    const bool devolvido = !Falhar(m_simulador, m_destino, Etapa::Devolucao)
+        && (::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_EXCHANGE) == 0
+            || (errno == ENOENT
+                && ::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_NOREPLACE)
+                    == 0));
+    if (!devolvido) {
+        // The content stays in the file's place; the other file, under the temporary name, must not be
+        // taken for one: it is kept aside, whole, under a name of its own.
+        struct stat nome
+        {
+        };
+        const bool conteudoNoLugar = ::fstatat(m_pasta, m_nome.c_str(), &nome, AT_SYMLINK_NOFOLLOW) == 0
+            && Identidade {nome.st_dev, nome.st_ino} == conteudo;
+        GuardarAParte();
+        errno = conteudoNoLugar ? OutroAParte : OutroNoLugar;
+        return;
+    }
+    // Should the name have changed hands again meanwhile (a third writer, which follows no lock), what
+    // comes back is not the content: it is kept aside rather than deleted.
     struct stat voltou
     {
     };
-    if (!devolvido || ::fstatat(m_pasta, m_temporario.c_str(), &voltou, AT_SYMLINK_NOFOLLOW) != 0
-        || !(Identidade {voltou.st_dev, voltou.st_ino} == conteudo))
-        m_temporario.clear();
+    if (::fstatat(m_pasta, m_temporario.c_str(), &voltou, AT_SYMLINK_NOFOLLOW) == 0
+        && !(Identidade {voltou.st_dev, voltou.st_ino} == conteudo))
+        GuardarAParte();
+    errno = OutroNoLugar;
+}
+
+void GravacaoSegura::Preparado::GuardarAParte()
+{
+    const fs::path pasta = PastaDe(fs::path(m_destino));
+    for (int numero = 1; numero <= 100; ++numero) {
+        const std::string nome
+            = m_nome + ExtensaoAParte + (numero == 1 ? std::string() : "-" + std::to_string(numero));
+        const std::string caminho = (pasta / nome).string();
+        switch (NomearSemSubstituir(m_simulador, m_pasta, m_temporario, nome, caminho)) {
+        case Nomeacao::Ligada:
+            ::unlinkat(m_pasta, m_temporario.c_str(), 0);
+            [[fallthrough]];
+        case Nomeacao::Feita:
+            m_aParte = caminho;
+            m_temporario.clear();
+            return;
+        case Nomeacao::Existe:
+            continue;
+        case Nomeacao::SemMeio:
+        case Nomeacao::Falhou:
+            break;
+        }
+        break;
+    }
+    // The disk gives it no name: it stays under the temporary one, which this write no longer removes.
+    m_aParte = (pasta / m_temporario).string();
+    m_temporario.clear();
 }
 
 void GravacaoSegura::Preparado::Concluir(Pasta pasta)
@@ -616,14 +883,20 @@ GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &cam
         ::close(pasta);
         return Preparado(destino, causa);
     }
+    // Locked while this write lives, so that no clean-up takes it for a killed write's.
+    const int vigia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (vigia >= 0)
+        ::flock(vigia, LOCK_EX | LOCK_NB);
     if (const int causa
         = Encher(m_simulador, fd, caminho, partes, Permissoes(pasta, nome.c_str(), AT_SYMLINK_NOFOLLOW),
                  descarga == Descarga::Esperar)) {
         ::unlinkat(pasta, temporario.c_str(), 0);
         ::close(pasta);
+        if (vigia >= 0)
+            ::close(vigia);
         return Preparado(destino, causa);
     }
-    return Preparado(destino, pasta, nome, std::move(temporario), m_simulador, descarga);
+    return Preparado(destino, pasta, nome, std::move(temporario), m_simulador, descarga, vigia);
 }
 
 GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, const Partes &partes,
@@ -665,6 +938,8 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
     // The old files keep a second name (or a copy) until the whole set is in place, to be put back
     // otherwise.
     std::vector<std::pair<std::string, std::string>> antigos; // file, its second name
+    // Each second name locked until the set is in place: no clean-up takes it for a killed write's.
+    std::vector<std::unique_ptr<Aberto>> vigias;
     auto esquecerAntigos = [&] {
         for (const auto &[arquivo, guardado] : antigos)
             if (!guardado.empty())
@@ -682,6 +957,10 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
                 errno = causa;
                 return false;
             }
+            vigias.push_back(std::make_unique<Aberto>(
+                ::open(guardado.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY)));
+            if (vigias.back()->Fd() >= 0)
+                ::flock(vigias.back()->Fd(), LOCK_EX | LOCK_NB);
         }
         antigos.emplace_back(novos[i].Destino(), guardado);
     }
@@ -777,6 +1056,39 @@ bool GravacaoSegura::Afastar(const std::string &caminho, std::string &afastado) 
     return !afastado.empty() && std::rename(caminho.c_str(), afastado.c_str()) == 0;
 }
 
+GravacaoSegura::Travamento GravacaoSegura::Travar(int fd, const std::string &caminho) const
+{
+    return TravarAberto(m_simulador, fd, caminho);
+}
+
+GravacaoSegura::Protecao GravacaoSegura::ProtecaoDe(const std::string &arquivo) const
+{
+    // Tried on two temporary files of the file's own, made and removed again.
+    const fs::path caminho(arquivo);
+    const std::string nome = caminho.filename().string();
+    const int pasta = AbrirPasta(caminho, false);
+    if (pasta < 0)
+        return Protecao::Troca; // nothing is written there
+    std::string um, outro;
+    const Aberto primeiro(CriarTemporario(pasta, nome, um));
+    const Aberto segundo(primeiro.Fd() < 0 ? -1 : CriarTemporario(pasta, nome, outro));
+    Protecao protecao = Protecao::Troca; // a folder that takes no file has nothing to protect
+    if (segundo.Fd() >= 0) {
+        if (!Falhar(m_simulador, arquivo, Etapa::Troca)
+            && ::renameat2(pasta, um.c_str(), pasta, outro.c_str(), RENAME_EXCHANGE) == 0)
+            protecao = Protecao::Troca;
+        else if (TravarAberto(m_simulador, primeiro.Fd(), arquivo) == Travamento::Obtida && !DiscoFuse(pasta))
+            protecao = Protecao::Trava;
+        else
+            protecao = Protecao::Nenhuma;
+    }
+    for (const std::string &temporario : {um, outro})
+        if (!temporario.empty())
+            ::unlinkat(pasta, temporario.c_str(), 0);
+    ::close(pasta);
+    return protecao;
+}
+
 bool GravacaoSegura::DescarregarPasta(const std::string &pasta) const
 {
     return DescarregarPastaDe(m_simulador, fs::path(pasta));
@@ -843,6 +1155,8 @@ std::string GravacaoSegura::Motivo(int erro)
         return "não é um arquivo comum";
     case LeituraArquivo::GrandeDemais:
         return "é grande demais para um arquivo desse tipo";
+    case LeituraArquivo::MuitosItens:
+        return "tem itens demais para um arquivo desse tipo";
     case EXDEV:
     case ENOTSUP:
     case EMLINK:
@@ -850,6 +1164,8 @@ std::string GravacaoSegura::Motivo(int erro)
         return "o disco não permite essa operação";
     case EBUSY:
         return "em uso por outro programa";
+    case TravaOcupada:
+        return "bloqueado por outro programa, que não o liberou a tempo";
     default:
         return std::strerror(erro);
     }

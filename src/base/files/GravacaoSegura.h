@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,14 +27,28 @@ namespace zirk {
 class GravacaoSegura
 {
 public:
-    enum class Etapa { Escrita, Renomeacao, Exclusao, Ligacao, Permissoes, Descarga };
+    enum class Etapa {
+        Escrita,
+        Renomeacao,
+        Exclusao,
+        Ligacao,
+        Permissoes,
+        Descarga,
+        Troca, // two names exchanged in one step (ConfirmarConferindo)
+        Devolucao, // the same names exchanged back, when the file taken out was another's
+        Trava, // the kernel's lock of a file or folder taken
+        Espera, // the wait for a kernel's lock that another holds
+    };
 
     // For tests: a step for which the function answers true fails as if the disk had refused it
     // (a full disk for a write, a medium without hard links for a link, a medium that keeps no
-    // permissions for setting them, a failing medium for a flush, a read-only folder for the other
-    // steps). `caminho` is the file the step is about, or the folder for a folder's flush. Every
+    // permissions for setting them, a failing medium for a flush and for an exchange back, a medium
+    // that exchanges no names for an exchange, one that keeps no kernel locks for a lock, a holder
+    // that keeps its lock past PrazoTrava for a wait, a read-only folder for the other steps).
+    // `caminho` is the file the step is about, or the folder for a folder's flush and its lock. Every
     // flush to the disk is a step, so that a test sees the order in which contents and names become
-    // durable.
+    // durable. The rename of a write that checks the file it replaces is asked twice on a medium that
+    // exchanges no names: once before the check, and again between the check and the rename.
     using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
 
     // The real disk.
@@ -87,33 +102,55 @@ public:
         // from its start, or -1 when no file bore the name. True when the content may stay.
         using Conferencia = std::function<bool(int retirado)>;
         // Puts the content in the file's place as Confirmar does, for a writer that must never replace
-        // a file it did not read: where the medium does it (Linux, renameat2 RENAME_EXCHANGE), the
-        // content and the file in place exchange their names in one step, and the file taken out is
-        // handed to `conferir`; when it refuses it, the names are exchanged back, and the write is
-        // refused (errno OutroNoLugar) with the file as it was. No write of another can then land
-        // between the check and the replacement. Where the medium exchanges no names, the file in
-        // place is handed to `conferir` just before the rename, which leaves that moment between them.
+        // a file it did not read. The file bearing the name is held under the kernel's lock (Travar)
+        // from its check until it is replaced, so that another writer of this kind waits, and then
+        // finds this one's file, which is not the one it read. Where the medium does it (Linux,
+        // renameat2 RENAME_EXCHANGE), the content and the file in place exchange their names in one
+        // step, and the file taken out is handed to `conferir`; when it refuses it, the names are
+        // exchanged back, and the write is refused (errno OutroNoLugar) with the file as it was, so no
+        // write of another, whatever it follows, can land between the check and the replacement. Where
+        // the medium exchanges no names, the file in place is handed to `conferir` just before the
+        // rename, under the lock: the lock alone then keeps that moment, as far as the medium carries
+        // it to the other programs (ProtecaoDe). A lock still held by another after PrazoTrava
+        // refuses the write (errno TravaOcupada), and so does a file another wrote meanwhile. Should
+        // the names not go back (a failing disk), the content stays in the file's place, and the other
+        // file is kept whole beside it (errno OutroAParte, AParte naming it).
         bool ConfirmarConferindo(const Conferencia &conferir, Pasta pasta = Pasta::Descarregar);
         // The file that is written (the target of a link).
         const std::string &Destino() const { return m_destino; }
         int Erro() const { return m_erro; }
+        // Where the file another wrote was kept when it could not go back to its name (OutroAParte).
+        const std::string &AParte() const { return m_aParte; }
 
     private:
         friend class GravacaoSegura;
         // The content takes the name, by exchange where the medium does it; false (errno set) when
-        // not, with the file in place as it was.
+        // not, with the file in place as it was (but for OutroAParte).
         bool Nomear(const Conferencia &conferir);
+        // The file bearing the name, open and held under the kernel's lock until it is closed; -1 with
+        // errno ENOENT when no file bears it, -1 with errno TravaOcupada when another kept its lock
+        // past PrazoTrava, -1 with another errno when it cannot be opened. Where the medium keeps no
+        // such locks the file is open all the same, unlocked.
+        int TravarLugar() const;
+        // The content takes the name where no file bears it, only while none does.
+        bool NomearSemArquivo(const Conferencia &conferir);
         // The names exchanged back after `conferir` refused the file taken out; `conteudo` is the
-        // identity of the content staged.
+        // identity of the content staged. errno OutroNoLugar when the file taken out went back, and
+        // OutroAParte when it could not (the content in its place, the other file kept aside).
         void Devolver(const Identidade &conteudo);
+        // The file another wrote, under the temporary name since the exchange, given a name of its own
+        // beside the file (ExtensaoAParte), one that no clean-up of temporary files takes; under the
+        // temporary name still when the disk gives it none. Its path goes to m_aParte.
+        void GuardarAParte();
         // Flushes the folder once the name is taken, as the write asked.
         void Concluir(Pasta pasta);
         // Content that could not be staged, for the system's cause `erro`.
         Preparado(std::string destino, int erro);
         // Content whole under the name `temporario` of the open folder `pasta`, to take the name
-        // `nome` on the disk of the simulator `simulador`, the rename flushed as `descarga` says.
+        // `nome` on the disk of the simulator `simulador`, the rename flushed as `descarga` says;
+        // `vigia` is the content open, its lock held (-1 where it could not be).
         Preparado(std::string destino, int pasta, std::string nome, std::string temporario,
-                  SimuladorFalha simulador, Descarga descarga);
+                  SimuladorFalha simulador, Descarga descarga, int vigia);
         void FecharPasta();
 
         std::string m_destino;
@@ -123,6 +160,10 @@ public:
         std::string m_nome;
         SimuladorFalha m_simulador; // the disk's, for the rename
         Descarga m_descarga = Descarga::Esperar;
+        // The staged content open, its kernel's lock held while this lives: another program's clean-up
+        // sees a live write's temporary file (RemoverTemporariosAbandonados).
+        int m_vigia = -1;
+        std::string m_aParte;
     };
 
     // Stages the content of the file at `caminho`: nothing in place changes.
@@ -141,6 +182,42 @@ public:
     // errno of a write refused because the file in its place is not the one its writer read
     // (Preparado::ConfirmarConferindo).
     static constexpr int OutroNoLugar = ESTALE;
+    // errno of a write whose content took the place of a file another wrote, that file kept aside
+    // whole (Preparado::AParte) because the disk would not give it its name back.
+    static constexpr int OutroAParte = ENOTUNIQ;
+    // errno of a write refused because another held the lock of the file in its place past
+    // PrazoTrava.
+    static constexpr int TravaOcupada = EWOULDBLOCK;
+    // What follows a file's name in the name of the file another wrote and that was kept aside
+    // (OutroAParte); a number follows when that name is taken.
+    static constexpr const char *ExtensaoAParte = ".de-outro-programa";
+
+    // How long a program waits for the kernel's lock of a file or folder that another holds (the
+    // check of a file that a save replaces, a change of the index). A holder keeps it for one read and
+    // one write, far less than this; one stopped halfway (Ctrl+Z, a debugger, a network share that no
+    // longer answers) is told to the person rather than waited for without end.
+    static constexpr std::chrono::seconds PrazoTrava {10};
+    // What came of taking a kernel's lock.
+    enum class Travamento {
+        Obtida,
+        Ocupada, // another still held it after PrazoTrava
+        SemTravas, // the medium keeps no such locks: there is nothing to wait for
+    };
+    // Takes the kernel's lock (flock) of the open file or folder `fd`, named `caminho`, waiting at most
+    // PrazoTrava while another holds it; it goes when the descriptor is closed, or its holder ends,
+    // killed or not.
+    Travamento Travar(int fd, const std::string &caminho) const;
+
+    // What keeps a write that checks the file it replaces (ConfirmarConferindo) from replacing one that
+    // another writer puts there between the check and the replacement.
+    enum class Protecao {
+        Troca, // names exchanged in one step: nothing can land there
+        Trava, // the kernel's lock of the file in place, which the medium carries to other computers
+        Nenhuma, // neither: the moment is open to another program that ignores the declaration's lock
+    };
+    // Tried in the folder of the file `arquivo`, on two files of its temporary files' form made and
+    // removed again.
+    Protecao ProtecaoDe(const std::string &arquivo) const;
 
     // Creates the file with the content only when no file bears its name, in one step that only one of
     // several processes wins, and that never shows the name holding the file empty or half-written: the
@@ -185,12 +262,15 @@ public:
     bool ExcluirArquivo(const std::string &caminho) const;
 
     // Removes from the folder `pasta` the temporary files that writes of the files named `arquivos`
-    // (names in that folder) left when they were stopped half-way (a killed process), once they are
-    // older than a few minutes, so that none is left behind for ever. Nothing else of the folder is
-    // touched: only a regular file bearing the program's own temporary name for one of those files.
-    // Every write does the same for its own file before it makes its temporary file, so a folder the
-    // user chose loses nothing but what the program left there itself; this is for the files the
-    // program may not write again soon (the data folder's, at the start).
+    // (names in that folder) left when they were stopped half-way (a killed process), so that none is
+    // left behind for ever. Nothing else of the folder is touched: only a regular file bearing the
+    // program's own temporary name for one of those files, and never one whose kernel's lock is held
+    // (a write still running holds its own). On a local disk, where every writer's lock is seen, one
+    // that nobody holds goes once it is a minute old; elsewhere (a network share, whose other
+    // computers' locks may not be seen), once neither its content nor its name changed for ten
+    // minutes. Every write does the same for its own file before it makes its temporary file, so a
+    // folder the user chose loses nothing but what the program left there itself; this is for the
+    // files the program may not write again soon (the data folder's, at the start).
     static void RemoverTemporariosAbandonados(const std::string &pasta,
                                               const std::vector<std::string> &arquivos);
     // Whether `nome` is a name the program gives the temporary file of a write of the file `arquivo`

@@ -22,14 +22,19 @@ public:
     static constexpr int NaoEArquivoComum = ENODEV;
     // errno of a read refused because the file holds more than the bound of its kind.
     static constexpr int GrandeDemais = EFBIG;
+    // errno of a file refused, within its kind's bound of bytes, because it holds more items than any
+    // file of its kind (a document of millions of tiny elements), which would take far more memory and
+    // time than its size says.
+    static constexpr int MuitosItens = E2BIG;
     // No bound: a file the program reads whatever its size (a declaration, a delivery file).
     static constexpr size_t SemLimite = static_cast<size_t>(-1);
     // Whether a read failed for what stands in the file's place (a folder, a refused link, a FIFO, a
-    // socket, a device, or a file beyond its kind's bound) rather than for the file's absence or the
+    // socket, a device, or a file beyond its kind's bounds) rather than for the file's absence or the
     // disk.
     static bool Recusado(int erro)
     {
-        return erro == EISDIR || erro == ELOOP || erro == NaoEArquivoComum || erro == GrandeDemais;
+        return erro == EISDIR || erro == ELOOP || erro == NaoEArquivoComum || erro == GrandeDemais
+            || erro == MuitosItens;
     }
 
     // What a read does with a symbolic link in the file's place: the program's own files (the data

@@ -24,7 +24,9 @@ public:
           "restaurada depois no menu Ferramentas, Cópia de Segurança, Restaurar.";
     static constexpr const char *CopiaGuardada
         = "O que estava na tela foi guardado na cópia de segurança %s. Para trazê-lo de volta, restaure essa "
-          "cópia no menu Ferramentas, Cópia de Segurança, Restaurar.";
+          "cópia no menu Ferramentas, Cópia de Segurança, Restaurar. A restauração substitui a declaração "
+          "gravada, e com ela o que o outro programa gravou nela: antes de restaurar, confira o que ele "
+          "gravou.";
 
     static constexpr double LimiteAPagar = 200000.00;
     static constexpr double LimiteARestituir = -100000.00;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace zirk {
 
@@ -73,29 +74,93 @@ std::string GravacaoCopia::GuardarDaMemoria(const std::shared_ptr<IFachadaZirk> 
                                             const TIni &configuracao, const TMsgErro &mensagens,
                                             const IdDeclaracao &id)
 {
-    const std::string pasta = NovaPastaDeCopia(configuracao);
-    GeradorTXT(fachada, configuracao, mensagens).GravarCopiaSeguranca(id, pasta);
+    const fs::path copias = PastaDasCopias(configuracao);
+    RemoverRestos(copias);
+    const std::string pasta = NovaPastaDeCopia(copias);
+    try {
+        GeradorTXT(fachada, configuracao, mensagens).GravarCopiaSeguranca(id, pasta);
+    } catch (...) {
+        // A copy that could not be written (a full disk) leaves no folder of its own behind: the write
+        // took its temporary file with it, and a folder that holds anything else stays.
+        std::error_code erro;
+        fs::remove(pasta, erro);
+        throw;
+    }
     return pasta + ArquivosEntrega::Nome(id, ArquivosEntrega::ExtensaoCopia);
 }
 
-// "dd-mm-aaaa_hh-mm-ss", and a number after it when a copy was kept in the same second.
-std::string GravacaoCopia::NovaPastaDeCopia(const TIni &configuracao)
+fs::path GravacaoCopia::PastaDasCopias(const TIni &configuracao)
 {
     const fs::path copias = fs::path(configuracao.GetPastaBase()) / PastaCopias;
     std::error_code erro;
-    fs::create_directories(copias, erro);
+    fs::create_directory(copias, erro);
+    // The program's own folder, never a link to another place: the copies hold a person's declaration.
+    const fs::file_status estado = fs::symlink_status(copias, erro);
+    if (!erro && (fs::is_symlink(estado) || !fs::is_directory(estado)))
+        erro = std::make_error_code(fs::is_symlink(estado) ? std::errc::too_many_symbolic_link_levels
+                                                           : std::errc::not_a_directory);
+    if (erro)
+        throw EInOutError(GeradorTXT::MeioProtegido + GravacaoSegura::Causa(copias.string(), erro.value()));
+    return copias;
+}
+
+// "dd-mm-aaaa_hh-mm-ss", and a number after it when a copy was kept in the same second.
+std::string GravacaoCopia::NovaPastaDeCopia(const fs::path &copias)
+{
     std::string momento = DataHora::DataHoraParaTexto(DataHora::Agora());
     std::replace(momento.begin(), momento.end(), '/', '-');
     std::replace(momento.begin(), momento.end(), ':', '-');
     std::replace(momento.begin(), momento.end(), ' ', '_');
     for (int vez = 1;; ++vez) {
         const fs::path pasta = copias / (vez == 1 ? momento : momento + "_" + std::to_string(vez));
+        std::error_code erro;
         if (fs::create_directory(pasta, erro))
             return pasta.string() + "/";
         if (erro)
             throw EInOutError(GeradorTXT::MeioProtegido
                               + GravacaoSegura::Causa(pasta.string(), erro.value()));
     }
+}
+
+void GravacaoCopia::RemoverRestos(const fs::path &copias)
+{
+    // What a copy killed while it was written left (its temporary file, the folder made for it), and
+    // only that: the folders of the copies' own form, the temporary files of their copies' names.
+    std::error_code erro;
+    for (fs::directory_iterator item(copias, erro), fim; !erro && item != fim; item.increment(erro)) {
+        std::error_code e;
+        if (item->is_symlink(e) || !item->is_directory(e) || !PastaDeCopia(item->path().filename().string()))
+            continue;
+        std::vector<std::string> copiasDaPasta;
+        for (fs::directory_iterator arquivo(item->path(), e), ultimo; !e && arquivo != ultimo;
+             arquivo.increment(e)) {
+            const std::string nome = arquivo->path().filename().string();
+            const size_t marca = nome.rfind(".zirk-");
+            if (nome.size() > 1 && nome[0] == '.' && marca != std::string::npos) {
+                const std::string copia = nome.substr(1, marca - 1);
+                if (GravacaoSegura::TemporarioDe(nome, copia)
+                    && copia.ends_with(ArquivosEntrega::ExtensaoCopia))
+                    copiasDaPasta.push_back(copia);
+            }
+        }
+        GravacaoSegura::RemoverTemporariosAbandonados(item->path().string(), copiasDaPasta);
+        fs::remove(item->path(), e); // only when left empty
+    }
+}
+
+bool GravacaoCopia::PastaDeCopia(const std::string &nome)
+{
+    // dd-mm-aaaa_hh-mm-ss, then _n or nothing.
+    const std::string forma = "00-00-0000_00-00-00";
+    if (nome.size() < forma.size())
+        return false;
+    for (size_t i = 0; i < nome.size(); ++i) {
+        const char esperado = i < forma.size() ? forma[i] : (i == forma.size() ? '_' : '0');
+        const bool digito = nome[i] >= '0' && nome[i] <= '9';
+        if (esperado == '0' ? !digito : nome[i] != esperado)
+            return false;
+    }
+    return nome.size() != forma.size() + 1;
 }
 
 bool GravacaoCopia::TemParTransmitido(const IdDeclaracao &id, const TIni &configuracao)

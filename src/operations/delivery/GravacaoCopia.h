@@ -5,6 +5,7 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,7 +44,9 @@ public:
     // A backup copy of the open declaration as it is in memory, what the store refused to save included,
     // written into a folder of its own made new under PastaCopias (named after the moment), so that it
     // never replaces a file; the restore reads it back. Returns the copy's file. A folder that cannot be
-    // made or written raises.
+    // made or written raises, and a copy that cannot be written leaves no folder of its own; PastaCopias
+    // must be a folder of the base folder, never a link to another. What earlier copies killed while they
+    // were written left there goes first (RemoverRestos).
     static std::string GuardarDaMemoria(const std::shared_ptr<IFachadaZirk> &fachada,
                                         const TIni &configuracao, const TMsgErro &mensagens,
                                         const IdDeclaracao &id);
@@ -53,8 +56,16 @@ public:
     static bool TemParTransmitido(const IdDeclaracao &id, const TIni &configuracao);
 
 private:
-    // A folder under PastaCopias that did not exist before, named after the moment.
-    static std::string NovaPastaDeCopia(const TIni &configuracao);
+    // PastaCopias in the base folder of the settings, made when missing; raises when it is a link or
+    // no folder.
+    static std::filesystem::path PastaDasCopias(const TIni &configuracao);
+    // A folder under `copias` that did not exist before, named after the moment.
+    static std::string NovaPastaDeCopia(const std::filesystem::path &copias);
+    // Removes from each copy's folder under `copias` the temporary files that copies stopped half-way left
+    // (GravacaoSegura::RemoverTemporariosAbandonados), then the folder if nothing else is in it.
+    static void RemoverRestos(const std::filesystem::path &copias);
+    // Whether `nome` is of the form NovaPastaDeCopia gives a folder.
+    static bool PastaDeCopia(const std::string &nome);
     // False (after telling) when a file could not be copied; the receipt is not tried after its file.
     static bool CopiarTransmitida(const IdDeclaracao &id, const TIni &configuracao, const TMsgErro &mensagens,
                                   const std::string &destino);

@@ -7,7 +7,7 @@ ArquivosLidos::ArquivosLidos(size_t limite)
 {
 }
 
-void ArquivosLidos::Anotar(const std::string &caminho, const ResumoArquivo &lido)
+void ArquivosLidos::Anotar(const std::string &caminho, const ConteudoArquivo &lido)
 {
     for (auto &[anotado, resumo] : m_arquivos)
         if (anotado == caminho) {
@@ -21,22 +21,22 @@ void ArquivosLidos::AnotarComoEstao(const std::vector<std::string> &caminhos)
 {
     m_arquivos.clear();
     for (const std::string &caminho : caminhos)
-        Anotar(caminho, ResumoArquivo::DoArquivo(caminho, m_limite));
+        Anotar(caminho, ConteudoArquivo::DoArquivo(caminho, m_limite));
 }
 
 std::string ArquivosLidos::AlteradoPorOutro() const
 {
     for (const auto &[caminho, lido] : m_arquivos)
-        if (!(ResumoArquivo::DoArquivo(caminho, m_limite) == lido))
+        if (!lido.Confere(caminho))
             return caminho;
     return "";
 }
 
-bool ArquivosLidos::Confere(const std::string &caminho, const ResumoArquivo &encontrado) const
+bool ArquivosLidos::Confere(const std::string &caminho, int retirado) const
 {
     for (const auto &[anotado, lido] : m_arquivos)
         if (anotado == caminho)
-            return encontrado == lido;
+            return lido.ConfereAberto(retirado);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/core/ResumoArquivo.h"
+#include "store/core/ConteudoArquivo.h"
 
 #include <string>
 #include <utility>
@@ -9,7 +9,7 @@
 namespace zirk {
 
 // Each file of the open declaration with the bytes it held when the store read it or last wrote it
-// (ResumoArquivo): what tells, before a save, that another hand changed a file meanwhile. Only the
+// (ConteudoArquivo): what tells, before a save, that another hand changed a file meanwhile. Only the
 // bytes count: a file touched, or copied over itself with the same bytes, is still the one read, and
 // one whose bytes changed is another whatever its name, inode and times say.
 class ArquivosLidos
@@ -20,22 +20,25 @@ public:
     explicit ArquivosLidos(size_t limite);
 
     // The file held these bytes when read.
-    void Anotar(const std::string &caminho, const ResumoArquivo &lido);
+    void Anotar(const std::string &caminho, const ConteudoArquivo &lido);
     // The files as they are now, read to be noted (a new declaration's, which do not exist yet).
     void AnotarComoEstao(const std::vector<std::string> &caminhos);
     // The file as this store has just written it.
-    void AnotarGravado(const std::string &caminho, const ResumoArquivo &gravado) { Anotar(caminho, gravado); }
+    void AnotarGravado(const std::string &caminho, const ConteudoArquivo &gravado)
+    {
+        Anotar(caminho, gravado);
+    }
     void Esquecer() { m_arquivos.clear(); }
     // The first file, in the order noted, that no longer holds what this store read or wrote; empty
     // when none.
     std::string AlteradoPorOutro() const;
-    // Whether `encontrado` is what the file held as noted (also when the file was never noted).
-    bool Confere(const std::string &caminho, const ResumoArquivo &encontrado) const;
-    size_t Limite() const { return m_limite; }
+    // Whether the file taken out of the name `caminho`, open for reading (-1: no file bore it), holds
+    // what the file held as noted (also when the file was never noted).
+    bool Confere(const std::string &caminho, int retirado) const;
 
 private:
     size_t m_limite;
-    std::vector<std::pair<std::string, ResumoArquivo>> m_arquivos; // each path with its bytes
+    std::vector<std::pair<std::string, ConteudoArquivo>> m_arquivos; // each path with its bytes
 };
 
 } // namespace zirk

@@ -6,7 +6,7 @@
 
 namespace zirk {
 
-ResumoArquivo CargaDocumento::Carregar(pugi::xml_document &documento, const std::string &caminho) const
+ConteudoArquivo CargaDocumento::Carregar(pugi::xml_document &documento, const std::string &caminho) const
 {
     const DocumentoXML::ResultadoCarga resultado = DocumentoXML::Carregar(documento, caminho);
     Exigir(resultado, caminho);

@@ -23,7 +23,7 @@ public:
 
     // Loads the file into the document; raises the kind's message when it does not load. Gives the
     // bytes read.
-    ResumoArquivo Carregar(pugi::xml_document &documento, const std::string &caminho) const;
+    ConteudoArquivo Carregar(pugi::xml_document &documento, const std::string &caminho) const;
     // Raises the kind's message unless the document was loaded. A file refused for what stands in its
     // place (a folder, a link, a FIFO, a device) is named with the reason, so that it can be found and
     // taken away; without a path, the message alone.

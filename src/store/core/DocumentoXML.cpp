@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -142,9 +143,15 @@ std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes, const pugi::x
 // anything is parsed: every element begins with a '<' that no '/', '!' nor '?' follows, and every
 // attribute holds a '=' (a text may hold some too, which only counts more).
 // Each is found by the library's search of a byte, which goes over a declaration many times faster
-// than a comparison of every byte.
+// than a comparison of every byte. A text too short to hold more than the bounds is not counted at all:
+// every node the parse makes takes two bytes at least (an element "<a>", or a letter of text and the
+// '<' after it), and every attribute four (a=""), so a text of a declaration's size (the heavy one's
+// 384 KB) never reaches them.
 bool NosDentroDoLimite(std::string_view texto)
 {
+    if (texto.size() / 2 <= DocumentoXML::MaximoElementos
+        && texto.size() / 4 <= DocumentoXML::MaximoAtributos)
+        return true;
     size_t atributos = 0;
     for (size_t i = texto.find('='); i != std::string_view::npos; i = texto.find('=', i + 1))
         if (++atributos > DocumentoXML::MaximoAtributos)
@@ -231,16 +238,21 @@ bool DocumentoXML::Gravar(const GravacaoSegura &disco, const pugi::xml_document 
 bool DocumentoXML::Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                           const pugi::xml_document &documento, const std::string &caminho,
                           GravacaoSegura::Ligacao ligacao,
-                          const GravacaoSegura::Preparado::Conferencia &conferir, ResumoArquivo &gravado)
+                          const GravacaoSegura::Preparado::Conferencia &conferir, ConteudoArquivo &gravado,
+                          std::string &aParte)
 {
     // The pieces go to the file as they stand, without a copy of the whole text.
     std::string reserva;
     const GravacaoSegura::Partes partes = PartesDoTexto(documento, escritor, reserva);
     GravacaoSegura::Preparado novo = disco.Preparar(caminho, partes, ligacao);
-    if (!novo.ConfirmarConferindo(conferir))
-        return false;
-    gravado = ResumoArquivo::DePartes(partes);
-    return true;
+    const bool confirmado = novo.ConfirmarConferindo(conferir);
+    const int causa = errno;
+    if (confirmado || causa == GravacaoSegura::OutroAParte) {
+        gravado = ConteudoArquivo::DePartes(partes);
+        aParte = novo.AParte();
+    }
+    errno = causa;
+    return confirmado;
 }
 
 namespace {
@@ -251,15 +263,28 @@ namespace {
 // what is wrong: over its bytes as read (Outro, `texto` holding them) or, when the parse where they
 // stand has changed them, read again (Alterado).
 enum class Carga { Plano, Outro, Alterado };
+// The parse's options that give the tree pugi::parse_default gives of these bytes, the least work
+// done: a text without tabs, line feeds nor carriage returns (as the store writes every document: raw,
+// with such characters of a value written as references) has no line end to normalise nor white space
+// of an attribute to turn into spaces, which is most of the work of parsing the attributes.
+unsigned OpcoesDaAnalise(std::string_view texto)
+{
+    for (const char espaco : {'\t', '\n', '\r'})
+        if (std::memchr(texto.data(), espaco, texto.size()))
+            return pugi::parse_default;
+    return pugi::parse_default & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
+}
+
 Carga CarregarNoLugar(pugi::xml_document &documento, char *bytes, size_t tamanho, std::string &texto)
 {
-    if (!TextoBemFormado(std::string_view(bytes, tamanho))) {
+    const std::string_view lido(bytes, tamanho);
+    if (!TextoBemFormado(lido)) {
         texto.assign(bytes, tamanho);
         pugi::get_memory_deallocation_function()(bytes);
         return Carga::Outro;
     }
     // The document owns the bytes from here on, also when the parse fails.
-    if (documento.load_buffer_inplace_own(bytes, tamanho, pugi::parse_default, pugi::encoding_auto)
+    if (documento.load_buffer_inplace_own(bytes, tamanho, OpcoesDaAnalise(lido), pugi::encoding_auto)
         && !SegundoElemento(documento))
         return Carga::Plano;
     documento.reset();
@@ -285,11 +310,11 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
         return ilegivel();
     if (!NosDentroDoLimite(std::string_view(bytes, tamanho))) {
         pugi::get_memory_deallocation_function()(bytes);
-        errno = LeituraArquivo::GrandeDemais;
+        errno = LeituraArquivo::MuitosItens;
         return ilegivel();
     }
     // Taken before the parse, which changes the bytes where they stand.
-    resultado.lido = ResumoArquivo::DeBytes(std::string_view(bytes, tamanho));
+    resultado.lido = ConteudoArquivo::DeBytes(std::string_view(bytes, tamanho));
     std::string texto;
     switch (CarregarNoLugar(documento, bytes, tamanho, texto)) {
     case Carga::Plano:
@@ -302,7 +327,7 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
         break;
     }
     ResultadoCarga analisado = Analisar(documento, texto);
-    analisado.lido = ResumoArquivo::DeBytes(texto);
+    analisado.lido = ConteudoArquivo::DeBytes(texto);
     return analisado;
 }
 
@@ -312,7 +337,7 @@ DocumentoXML::ResultadoCarga DocumentoXML::Analisar(pugi::xml_document &document
     documento.reset();
     if (!NosDentroDoLimite(bytes)) {
         resultado.situacao = ResultadoCarga::Situacao::Ilegivel;
-        resultado.erro = LeituraArquivo::GrandeDemais;
+        resultado.erro = LeituraArquivo::MuitosItens;
         return resultado;
     }
     pugi::xml_parse_result analise

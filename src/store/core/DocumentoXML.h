@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/files/GravacaoSegura.h"
-#include "store/core/ResumoArquivo.h"
+#include "store/core/ConteudoArquivo.h"
 
 #include <pugixml.hpp>
 
@@ -55,11 +55,13 @@ public:
                        GravacaoSegura::Ligacao ligacao = GravacaoSegura::Ligacao::Recusar);
     // The same through `escritor`, whose memory a caller that saves often keeps for the next save, put in
     // place only over a file `conferir` accepts (GravacaoSegura::Preparado::ConfirmarConferindo: errno
-    // GravacaoSegura::OutroNoLugar when it refuses); `gravado` gets what was written.
+    // GravacaoSegura::OutroNoLugar when it refuses); `gravado` gets what was written, also when it took
+    // the place of another's file kept aside (errno GravacaoSegura::OutroAParte, `aParte` naming it).
     static bool Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                        const pugi::xml_document &documento, const std::string &caminho,
                        GravacaoSegura::Ligacao ligacao,
-                       const GravacaoSegura::Preparado::Conferencia &conferir, ResumoArquivo &gravado);
+                       const GravacaoSegura::Preparado::Conferencia &conferir, ConteudoArquivo &gravado,
+                       std::string &aParte);
 
     struct ResultadoCarga
     {
@@ -71,7 +73,7 @@ public:
         // Why the file could not be read (errno), for Ilegivel.
         int erro = 0;
         // The bytes read and parsed, when the file was read (Carregar).
-        ResumoArquivo lido = ResumoArquivo::Ausente();
+        ConteudoArquivo lido = ConteudoArquivo::Ausente();
         explicit operator bool() const { return situacao == Situacao::Carregado; }
     };
     // The most a document of the store holds: the heaviest declaration the program is measured with
@@ -83,7 +85,7 @@ public:
     // heavy declaration's (2,385 elements and 14,480 attributes in its 384 KB), as TamanhoMaximo is of
     // its bytes. A file within TamanhoMaximo made of millions of tiny elements or attributes would take
     // gigabytes and seconds once parsed, and be written back at every save: it is refused before it is
-    // parsed, as one too large (LeituraArquivo::GrandeDemais).
+    // parsed, as holding more items than a document of its kind (LeituraArquivo::MuitosItens).
     static constexpr size_t MaximoElementos = 400 * 1000;
     static constexpr size_t MaximoAtributos = 2500 * 1000;
     // Reads and parses the file into the document; on failure the document is left empty. A file

@@ -1,6 +1,7 @@
 #include "store/core/DocumentosDeclaracao.h"
 
 #include "base/files/GravacaoSegura.h"
+#include "base/messages/ArgumentoMensagem.h"
 #include "store/core/CargaDocumento.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
@@ -105,16 +106,28 @@ void DocumentosDeclaracao::Gravar(Parte parte)
     // The file taken out of the name must be the one read or last written here: another program that
     // saved it in the moment since its check (its lock lost meanwhile) gets it back, whole.
     const auto conferir = [&](int retirado) {
-        return m_lidos.Confere(caminho,
-                               retirado < 0 ? ResumoArquivo::Ausente()
-                                            : ResumoArquivo::DoAberto(retirado, m_lidos.Limite()));
+        return m_lidos.Confere(caminho, retirado);
     };
-    ResumoArquivo gravado = ResumoArquivo::Ausente();
+    ConteudoArquivo gravado = ConteudoArquivo::Ausente();
+    std::string aParte;
     if (!DocumentoXML::Gravar(m_disco, m_escritor, Documento(parte), caminho,
-                              GravacaoSegura::Ligacao::RecusarComAPasta, conferir, gravado)) {
-        if (errno == GravacaoSegura::OutroNoLugar)
+                              GravacaoSegura::Ligacao::RecusarComAPasta, conferir, gravado, aParte)) {
+        switch (const int causa = errno) {
+        case GravacaoSegura::OutroNoLugar:
             ERepositorioXMLError::RecusarAlterado(caminho);
-        throw ERepositorioXMLError(MensagemGravacao(parte) + GravacaoSegura::Causa(caminho, errno));
+        case GravacaoSegura::OutroAParte:
+            // What was written here is in the file's place: the file is now this program's.
+            m_lidos.AnotarGravado(caminho, gravado);
+            throw ERepositorioXMLError(
+                FormatadorMensagem::Formatar(mensagens::xml::OutroGuardadoAParte, {caminho, aParte}),
+                ERepositorio::Efeito::Mantem);
+        case GravacaoSegura::TravaOcupada:
+            ERepositorioXMLError::RecusarGravacao(FormatadorMensagem::Formatar(
+                mensagens::xml::ArquivoEmGravacao,
+                {caminho, static_cast<int>(GravacaoSegura::PrazoTrava.count())}));
+        default:
+            throw ERepositorioXMLError(MensagemGravacao(parte) + GravacaoSegura::Causa(caminho, causa));
+        }
     }
     m_lidos.AnotarGravado(caminho, gravado);
 }

@@ -88,6 +88,25 @@ inline constexpr const char *BloqueioImpossivel
 inline constexpr const char *DeclaracaoAlteradaPorOutro
     = "Repositório XML - O arquivo %s da declaração foi alterado por outro programa depois de ter sido "
       "lido aqui; para não apagar o que foi gravado lá, nada foi gravado por cima dele.";
+// The file another program wrote in the moment this one wrote it, which the disk would not give its
+// name back: the person learns what the file holds now and where the other's is, whole.
+inline constexpr const char *OutroGuardadoAParte
+    = "Repositório XML - O arquivo %s da declaração foi gravado por outro programa no mesmo momento em que "
+      "este o gravava, e o disco não deixou devolvê-lo ao seu lugar: o arquivo tem agora o que foi "
+      "gravado aqui, e o que o outro programa gravou foi guardado, inteiro, em %s. Compare os dois antes de "
+      "continuar; para ficar com o do outro programa, feche a declaração aqui e ponha esse arquivo no "
+      "lugar do primeiro.";
+// A file of the declaration whose lock another program took to write it and has kept past the wait.
+inline constexpr const char *ArquivoEmGravacao
+    = "Repositório XML - O arquivo %s da declaração está sendo gravado por outro programa, que não terminou "
+      "em %d segundos (ele pode estar parado, suspenso ou em depuração, ou numa pasta de rede que não "
+      "responde); nada foi gravado por cima dele.";
+// The index's lock, held past the wait by a program stopped halfway through a change of the index.
+inline constexpr const char *IndiceBloqueado
+    = "Repositório XML - O índice das declarações (%s) está bloqueado há mais de %d segundos por outro "
+      "programa que usa a mesma pasta de dados e parou no meio de uma alteração (suspenso, em depuração, "
+      "ou numa pasta de rede que não responde). Retome ou feche esse programa, ou espere a pasta de rede "
+      "voltar, e tente de novo.";
 // What follows every save refused for the declaration's files alone: what was typed is still in the
 // open declaration, and the person learns how not to lose it: the closing offers to keep it in a backup
 // copy.

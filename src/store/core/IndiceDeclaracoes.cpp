@@ -35,7 +35,7 @@ IndiceDeclaracoes::IndiceDeclaracoes(std::string dirDados, const GravacaoSegura 
 
 void IndiceDeclaracoes::Ler()
 {
-    const TravaIndice trava(m_dirDados);
+    const TravaIndice trava(m_disco, m_dirDados);
     // Listed under the lock: a declaration another program creates meanwhile is either in the folder
     // listed here or written to the index after this program's write.
     const std::vector<std::string> declaracoes = TArqTools::ListarDeclaracoes(m_dirDados);
@@ -46,6 +46,7 @@ void IndiceDeclaracoes::Ler()
         ::close(arquivo);
     else if (LeituraArquivo::Recusado(errno) && errno != LeituraArquivo::GrandeDemais)
         throw ERepositorioXMLError(carga::Indice.NaoAbre() + GravacaoSegura::Causa(m_caminho, errno));
+    m_causaSemGravar = 0;
     std::error_code erro;
     if (std::filesystem::is_regular_file(m_caminho, erro)) {
         try {
@@ -58,9 +59,23 @@ void IndiceDeclaracoes::Ler()
     ReconstruirSobATrava(declaracoes);
 }
 
+void IndiceDeclaracoes::SalvarAoLer()
+{
+    // A folder that takes no write (read-only, full) still lists its declarations, from memory, and
+    // opens them: the store tells why, and the first change that can be written writes the index. A
+    // data folder that is missing, or no folder, has nothing to list.
+    try {
+        Salvar();
+    } catch (const ERepositorioXMLError &) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw;
+        m_causaSemGravar = errno;
+    }
+}
+
 std::vector<DecStatus> IndiceDeclaracoes::Reconstruir()
 {
-    const TravaIndice trava(m_dirDados);
+    const TravaIndice trava(m_disco, m_dirDados);
     return ReconstruirSobATrava(TArqTools::ListarDeclaracoes(m_dirDados));
 }
 
@@ -99,7 +114,7 @@ void IndiceDeclaracoes::CarregarSobATrava(const std::vector<std::string> &pastas
             AnotarDanificada(pasta, falha);
         }
     }
-    Salvar();
+    SalvarAoLer();
     AnotarEmUso();
 }
 
@@ -121,7 +136,7 @@ std::vector<DecStatus> IndiceDeclaracoes::ReconstruirSobATrava(const std::vector
         }
         relatorio.push_back(std::move(situacao));
     }
-    Salvar();
+    SalvarAoLer();
     AnotarEmUso();
     return relatorio;
 }
@@ -180,15 +195,19 @@ void IndiceDeclaracoes::Salvar()
     std::string texto = DocumentoXML::Serializar(m_documento);
     if (texto == m_noDisco)
         return;
-    if (!m_disco.GravarArquivo(m_caminho, texto, GravacaoSegura::Ligacao::Recusar))
-        throw ERepositorioXMLError(mensagens::xml::ErroSalvandoIndice
-                                   + GravacaoSegura::Causa(m_caminho, errno));
+    if (!m_disco.GravarArquivo(m_caminho, texto, GravacaoSegura::Ligacao::Recusar)) {
+        const int causa = errno;
+        const ERepositorioXMLError falha(mensagens::xml::ErroSalvandoIndice
+                                         + GravacaoSegura::Causa(m_caminho, causa));
+        errno = causa;
+        throw falha;
+    }
     m_noDisco = std::move(texto);
 }
 
 bool IndiceDeclaracoes::Remover(const IdDeclaracao &id)
 {
-    const TravaIndice trava(m_dirDados);
+    const TravaIndice trava(m_disco, m_dirDados);
     Reler();
     pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao());
     if (!entrada)
@@ -201,7 +220,7 @@ bool IndiceDeclaracoes::Remover(const IdDeclaracao &id)
 void IndiceDeclaracoes::Adicionar(const IdDeclaracao &id)
 {
     TArqTools::ExigirChaveValida(id);
-    const TravaIndice trava(m_dirDados);
+    const TravaIndice trava(m_disco, m_dirDados);
     Reler();
     EsquecerDanificada(id);
     AnexarEntrada(id);
@@ -211,7 +230,7 @@ void IndiceDeclaracoes::Adicionar(const IdDeclaracao &id)
 void IndiceDeclaracoes::Atualizar(const IdDeclaracao &id)
 {
     TArqTools::ExigirChaveValida(id);
-    const TravaIndice trava(m_dirDados);
+    const TravaIndice trava(m_disco, m_dirDados);
     Reler();
     EsquecerDanificada(id);
     if (pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao())) {
@@ -225,20 +244,20 @@ void IndiceDeclaracoes::Atualizar(const IdDeclaracao &id)
     Salvar();
 }
 
-void IndiceDeclaracoes::Reler() const
+bool IndiceDeclaracoes::Reler() const
 {
     std::string gravado;
     if (!LeituraArquivo::LerTudo(m_caminho, gravado, LeituraArquivo::Ligacao::Recusar, TamanhoMaximo)) {
         // Gone: written again at the next change, from what this program knows.
         if (errno == ENOENT)
             m_noDisco.clear();
-        return;
+        return false;
     }
     if (gravado == m_noDisco)
-        return;
+        return true;
     pugi::xml_document lido;
     if (!DocumentoXML::Analisar(lido, gravado))
-        return; // damaged meanwhile: what this program knows stands, and its next change mends the file
+        return false; // damaged meanwhile: what this program knows stands, and its next change mends it
     // The entries as the file holds them, the first of each key, in the store's own form.
     std::set<std::string> vistas;
     DocumentoXML::CriarRaiz(m_documento, Raiz, m_uri);
@@ -246,6 +265,42 @@ void IndiceDeclaracoes::Reler() const
         if (IdDeclaracaoPtr id = LerEntrada(entrada); id && vistas.insert(id->GetIDDeclaracao()).second)
             AnexarEntrada(m_documento, *id);
     m_noDisco = std::move(gravado);
+    return true;
+}
+
+void IndiceDeclaracoes::DevolverEntrada(const std::string &chave, const std::string &anterior)
+{
+    const TravaIndice trava(m_disco, m_dirDados);
+    // An index that cannot be read now is made again from the declaration files, which are back.
+    if (!Reler())
+        return;
+    const IdDeclaracaoPtr antes = anterior.empty() ? nullptr : EntradaDoArquivo(anterior, chave);
+    pugi::xml_node agora = BuscarEntrada(chave);
+    if (antes && agora) {
+        pugi::xml_document rascunho;
+        DocumentoXML::Substituir(agora,
+                                 FabricaIdDeclaracao::GerarElemento(
+                                     antes.get(), FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri));
+    } else if (antes) {
+        AnexarEntrada(*antes);
+    } else if (agora) {
+        agora.parent().remove_child(agora);
+    }
+    Salvar();
+}
+
+IdDeclaracaoPtr IndiceDeclaracoes::EntradaDoArquivo(const std::string &arquivo,
+                                                    const std::string &chave) const
+{
+    std::string gravado;
+    pugi::xml_document lido;
+    if (!LeituraArquivo::LerTudo(arquivo, gravado, LeituraArquivo::Ligacao::Recusar, TamanhoMaximo)
+        || !DocumentoXML::Analisar(lido, gravado))
+        return nullptr;
+    for (pugi::xml_node entrada : lido.document_element().children())
+        if (IdDeclaracaoPtr id = LerEntrada(entrada); id && id->GetIDDeclaracao() == chave)
+            return id;
+    return nullptr;
 }
 
 std::shared_ptr<IIteratorIdDeclaracao> IndiceDeclaracoes::Listar() const

@@ -66,6 +66,17 @@ public:
     void Atualizar(const IdDeclaracao &id);
     // The declaration is no longer listed as damaged (deleted, or written whole again).
     void EsquecerDanificada(const IdDeclaracao &id);
+    // The undoing of an operation over the key (ReservaDeclaracao::DevolucaoIndice): its entry as the
+    // index file `anterior` held it before the operation (that file's second name in the reserve;
+    // empty when there was no index), put in the index as it stands now, under the index's lock, in
+    // place of the entry the operation left; no entry when `anterior` lists none. Every other entry
+    // stays as the index holds it: what another program changed meanwhile (a receipt, a declaration
+    // made or deleted) is kept. Nothing when the index cannot be read now: the next reading of the
+    // folders (Ler) makes it from the declaration files.
+    void DevolverEntrada(const std::string &chave, const std::string &anterior);
+    // Why the index could not be written when it was read (errno), the declarations then listed from
+    // memory; 0 when it could, or needed no write.
+    int CausaSemGravar() const { return m_causaSemGravar; }
 
     // New key objects read from the index, in its order (entries without a key are left out), then
     // the damaged declarations and those another program's operation holds (their names marked with
@@ -83,12 +94,20 @@ private:
     // `pastas` are the declaration folders, as TArqTools::ListarDeclaracoes gives them. Under the
     // index's lock, as Reconstruir's own work.
     void CarregarSobATrava(const std::vector<std::string> &pastas);
-    // Writes the index file when the index document has content and it changed.
+    // Writes the index file when the index document has content and it changed; raises when it
+    // cannot, errno kept.
     void Salvar();
+    // The same for the reading of the folders, which a folder that takes no write does not stop: the
+    // cause is kept (CausaSemGravar).
+    void SalvarAoLer();
     std::vector<DecStatus> ReconstruirSobATrava(const std::vector<std::string> &pastas);
     // The entries of the index file as it stands now (the first of each key), when it changed since
-    // last read or written here; a file gone or damaged meanwhile leaves what this program knows.
-    void Reler() const;
+    // last read or written here; a file gone or damaged meanwhile leaves what this program knows, and
+    // gives false.
+    bool Reler() const;
+    // The first entry of the key in the index file `arquivo`; nullptr when it lists none or cannot be
+    // read.
+    IdDeclaracaoPtr EntradaDoArquivo(const std::string &arquivo, const std::string &chave) const;
     // The listing of a declaration folder whose DEC file cannot be read, with the store's message.
     void AnotarDanificada(const std::string &pasta, const std::exception &falha);
     // Lists, among those that cannot be opened, each declaration whose interrupted-looking operation the
@@ -117,6 +136,7 @@ private:
     mutable pugi::xml_document m_documento;
     mutable std::string m_noDisco; // the index file's bytes as last read or written
     std::vector<IdDeclaracao> m_danificadas; // listed, never written to the index
+    int m_causaSemGravar = 0;
 };
 
 } // namespace zirk

@@ -6,7 +6,6 @@
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/TArqTools.h"
 #include "store/core/TravaDeclaracao.h"
-#include "store/core/TravaIndice.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -89,9 +88,9 @@ void ReservaDeclaracao::ConferirGuardaveis(const std::string &dirDados, const st
 }
 
 void ReservaDeclaracao::Abrir(const GravacaoSegura &disco, const std::string &dirDados,
-                              const std::string &chave)
+                              const std::string &chave, const DevolucaoIndice &devolver)
 {
-    Resolver(disco, dirDados, chave);
+    Resolver(disco, dirDados, chave, devolver);
     ConferirGuardaveis(dirDados, chave);
     const std::string reserva = PastaReserva(dirDados, chave);
     std::error_code erro;
@@ -130,7 +129,7 @@ void ReservaDeclaracao::Abrir(const GravacaoSegura &disco, const std::string &di
         if (Existe(arquivo) && !disco.GuardarCopia(arquivo, guardado)) {
             const int causa = errno;
             // Nothing but second names was made: undoing only takes them and the record away.
-            Desfazer(disco, dirDados, chave);
+            Desfazer(disco, dirDados, chave, {});
             Recusar(mensagens::xml::ErroGuardandoReserva, arquivo, causa);
         }
     }
@@ -140,7 +139,7 @@ void ReservaDeclaracao::Abrir(const GravacaoSegura &disco, const std::string &di
     // still the ones recorded, and second names without the record are removed at the next start.
     if (!disco.DescarregarPasta(reserva)) {
         const int causa = errno;
-        Desfazer(disco, dirDados, chave);
+        Desfazer(disco, dirDados, chave, {});
         Recusar(mensagens::xml::ErroGuardandoReserva, reserva, causa);
     }
 }
@@ -229,27 +228,33 @@ std::vector<ReservaDeclaracao::Existente> ReservaDeclaracao::LerRegistro(const s
 }
 
 void ReservaDeclaracao::Desfazer(const GravacaoSegura &disco, const std::string &dirDados,
-                                 const std::string &chave)
+                                 const std::string &chave, const DevolucaoIndice &devolver)
 {
     const std::string registro = CaminhoRegistro(dirDados, chave);
-    // The index goes back in one step no other program's change of the index comes between.
-    const TravaIndice trava(dirDados);
     // Everything is checked before the first file moves.
     std::set<std::string> existiam;
     for (const Existente &existente : LerRegistro(dirDados, chave))
         existiam.insert(existente.nome);
-    const auto arquivos = Guardaveis(dirDados, chave);
+    auto arquivos = Guardaveis(dirDados, chave);
+    // The index is every program's: its second name is read for this declaration's entry, never put
+    // back over what the others wrote since.
+    const auto [indice, indiceGuardado] = arquivos.back();
+    arquivos.pop_back();
     for (const auto &[arquivo, guardado] : arquivos) {
         if (Existe(guardado)) {
             if (!disco.Renomear(guardado, arquivo))
                 Recusar(mensagens::xml::ErroDevolvendoReserva, arquivo, errno);
-        } else if (arquivo != arquivos.back().first && !existiam.count(NomeDe(arquivo))) {
+        } else if (!existiam.count(NomeDe(arquivo))) {
             // Made by the operation. A file that existed and has no second name was never touched:
             // the second names are all made before the operation begins.
             if (!disco.ExcluirArquivo(arquivo))
                 Recusar(mensagens::xml::ErroExcluindoArquivo, arquivo, errno);
         }
     }
+    // An index that existed and has no second name was never touched by the operation.
+    const bool indiceExistia = existiam.count(NomeDe(indice)) > 0;
+    if (devolver && (Existe(indiceGuardado) || !indiceExistia))
+        devolver(chave, indiceExistia ? indiceGuardado : std::string());
     // Kept until every file is back: a stop before this point is undone again at the next start.
     if (!disco.ExcluirArquivo(registro))
         Recusar(mensagens::xml::ErroExcluindoArquivo, registro, errno);
@@ -257,14 +262,16 @@ void ReservaDeclaracao::Desfazer(const GravacaoSegura &disco, const std::string 
 }
 
 std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const GravacaoSegura &disco,
-                                                                    const std::string &dirDados)
+                                                                    const std::string &dirDados,
+                                                                    const DevolucaoIndice &devolver)
 {
-    return Retomar(disco, dirDados, TArqTools::LerPastaDados(dirDados).pastas);
+    return Retomar(disco, dirDados, TArqTools::LerPastaDados(dirDados).pastas, devolver);
 }
 
 std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const GravacaoSegura &disco,
                                                                     const std::string &dirDados,
-                                                                    const std::vector<std::string> &pastas)
+                                                                    const std::vector<std::string> &pastas,
+                                                                    const DevolucaoIndice &devolver)
 {
     std::vector<Retomada> retomadas;
     for (const std::string &chave : pastas) {
@@ -282,7 +289,7 @@ std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const Gravac
             continue;
         }
         try {
-            if (Resolver(disco, dirDados, chave))
+            if (Resolver(disco, dirDados, chave, devolver))
                 retomadas.push_back({chave, Retomada::Situacao::Desfeita, ""});
         } catch (const ERepositorioXMLError &falha) {
             retomadas.push_back({chave, Retomada::Situacao::NaoDesfeita, falha.what()});
@@ -301,12 +308,12 @@ bool ReservaDeclaracao::Pendente(const std::string &dirDados, const std::string 
 }
 
 bool ReservaDeclaracao::Resolver(const GravacaoSegura &disco, const std::string &dirDados,
-                                 const std::string &chave)
+                                 const std::string &chave, const DevolucaoIndice &devolver)
 {
     if (!Existe(PastaReserva(dirDados, chave)))
         return false;
     if (Pendente(dirDados, chave)) {
-        Desfazer(disco, dirDados, chave);
+        Desfazer(disco, dirDados, chave, devolver);
         return true;
     }
     Descartar(dirDados, chave);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ class GravacaoSegura;
 // renames the second names back and deletes what the operation created; confirming deletes the
 // record, then the reserve. Neither needs free room. When the store starts, a reserve with its
 // record is undone (its operation was interrupted) and one without it is removed (its operation had
-// finished), so that a kill at any moment leaves the old declaration or the new one, whole. The
+// finished), so that a kill at any moment leaves the old declaration or the new one, whole. The index
+// is shared with every other program of the data folder, which may have changed it meanwhile (a
+// receipt, a declaration made): its second name is only read, for the declaration's own entry, which
+// alone goes back (DevolucaoIndice), as a save changes that entry alone. The
 // reserve folder is never a key, so it is never listed. Errors are ERepositorioXMLError naming the
 // file.
 //
@@ -51,11 +55,19 @@ public:
         std::string motivo;
     };
 
-    // Every function that writes does so on the disk `disco`.
+    // What puts the declaration's own entry of the index back, the store's index under its own lock:
+    // `chave` is the declaration, `anterior` the second name of the index file as the operation found
+    // it (empty when there was none). Raises when the index cannot be written: the record then stays,
+    // and the undoing is tried again.
+    using DevolucaoIndice = std::function<void(const std::string &chave, const std::string &anterior)>;
+
+    // Every function that writes does so on the disk `disco`; those that undo put the index entry back
+    // through `devolver`.
     //
     // A reserve left by an earlier operation of the key is settled first. When the reserve cannot be
     // made, nothing has changed.
-    static void Abrir(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
+    static void Abrir(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave,
+                      const DevolucaoIndice &devolver);
     // Raises as Abrir would for a file that cannot be kept aside (a link in its place), changing
     // nothing: an operation knows it before it asks anything of the person.
     static void ConferirGuardaveis(const std::string &dirDados, const std::string &chave);
@@ -63,16 +75,21 @@ public:
     // deleted: the operation is then unfinished and can still be undone. What stays of the reserve once
     // the record is gone is removed at the next start; it is never read again.
     static void Confirmar(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
-    // The declaration's files and the index as they were, or no declaration when there was none.
-    // Raises naming a file that could not be put back; the record then stays, for the next start.
-    static void Desfazer(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
+    // The declaration's files as they were, or no declaration when there was none, and its index
+    // entry as it was (`devolver`; none: the index is left as it is, for an undoing before anything
+    // changed). Raises naming a file that could not be put back; the record then stays, for the next
+    // start.
+    static void Desfazer(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave,
+                         const DevolucaoIndice &devolver);
     // Settles every reserve of the data folder as its record says, each under its declaration's
     // lock; a reserve whose lock a live process holds is left alone. Tells each reserve that had a
     // record; raises nothing.
-    static std::vector<Retomada> Retomar(const GravacaoSegura &disco, const std::string &dirDados);
+    static std::vector<Retomada> Retomar(const GravacaoSegura &disco, const std::string &dirDados,
+                                         const DevolucaoIndice &devolver);
     // The same over the key folders already listed.
     static std::vector<Retomada> Retomar(const GravacaoSegura &disco, const std::string &dirDados,
-                                         const std::vector<std::string> &pastas);
+                                         const std::vector<std::string> &pastas,
+                                         const DevolucaoIndice &devolver);
     // Whether the key has a reserve with its record: an operation runs on it, or was interrupted.
     static bool Pendente(const std::string &dirDados, const std::string &chave);
 
@@ -84,7 +101,8 @@ public:
 
 private:
     // Undone when its record exists, removed otherwise; nothing without a reserve. True when undone.
-    static bool Resolver(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
+    static bool Resolver(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave,
+                         const DevolucaoIndice &devolver);
     // The files the record names, each with its size; raises ReservaDanificada, moving nothing, when
     // the record, the reserve folder or a second name is not what the operation left.
     struct Existente

@@ -381,10 +381,16 @@ TravaDeclaracao::Assuncao TravaDeclaracao::Assumir(const GravacaoSegura &disco, 
         RecusarLugar(pasta, errno);
     }
     // One program at a time judges this file and replaces it; the others wait here, and the kernel
-    // gives the lock on to the next as soon as its holder is done with it, or dies.
-    while (::flock(arquivo.fd, LOCK_EX) != 0)
-        if (errno != EINTR)
-            RecusarLugar(pasta, errno);
+    // gives the lock on to the next as soon as its holder is done with it, or dies. One stopped halfway
+    // and alive is waited for only so long: the opening is refused, saying so.
+    switch (disco.Travar(arquivo.fd, trava)) {
+    case GravacaoSegura::Travamento::Obtida:
+        break;
+    case GravacaoSegura::Travamento::Ocupada:
+        RecusarLugar(pasta, GravacaoSegura::TravaOcupada);
+    case GravacaoSegura::Travamento::SemTravas:
+        RecusarLugar(pasta, ENOLCK);
+    }
     // Whoever held it before may have replaced it: the name's new file is judged instead.
     if (!AindaNoNome(arquivo.fd, trava))
         return Assuncao::Mudou;

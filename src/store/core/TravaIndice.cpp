@@ -1,20 +1,24 @@
 #include "store/core/TravaIndice.h"
 
-#include <cerrno>
+#include "base/files/GravacaoSegura.h"
+#include "base/messages/ArgumentoMensagem.h"
+#include "store/core/ERepositorioXMLError.h"
+#include "store/core/TArqTools.h"
+
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace zirk {
 
-TravaIndice::TravaIndice(const std::string &dirDados)
+TravaIndice::TravaIndice(const GravacaoSegura &disco, const std::string &dirDados)
     : m_fd(::open(dirDados.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    if (m_fd < 0)
+    if (m_fd < 0 || disco.Travar(m_fd, dirDados) != GravacaoSegura::Travamento::Ocupada)
         return;
-    while (::flock(m_fd, LOCK_EX) != 0)
-        if (errno != EINTR)
-            return; // a medium without the kernel's locks
+    ::close(m_fd);
+    throw ERepositorioXMLError(FormatadorMensagem::Formatar(
+        mensagens::xml::IndiceBloqueado,
+        {TArqTools::ObterNomeArquivoIndice(dirDados), static_cast<int>(GravacaoSegura::PrazoTrava.count())}));
 }
 
 TravaIndice::~TravaIndice()

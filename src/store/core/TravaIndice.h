@@ -4,19 +4,24 @@
 
 namespace zirk {
 
+class GravacaoSegura;
+
 // The index's own lock: while one program reads the index, applies its own change and writes it, no
 // other program does, so that none writes back an index it read before another's change (a receipt
 // number, a new declaration). It is the kernel's lock (flock) of the data folder itself, which every
 // program that shares the folder opens and which is never replaced, as the index file is at every
 // write (a lock of that file would be of one version of it). The kernel gives it up when its holder
-// ends, killed or not, and a holder keeps it only for one read and one write of the index. Where the
-// folder cannot be opened, or the medium keeps no such locks (some network shares), there is nothing
-// to wait for, and the change is made as before, without it.
+// ends, killed or not, and a holder keeps it only for one read and one write of the index. A holder
+// that stopped halfway and lives on (Ctrl+Z, a debugger, a network share that no longer answers) is
+// waited for at most GravacaoSegura::PrazoTrava, and then told: nothing of the index changes, and the
+// person learns what holds it and what to do. Where the folder cannot be opened, or the medium keeps no
+// such locks (some network shares), there is nothing to wait for, and the change is made without it.
 class TravaIndice
 {
 public:
-    // Waits for the lock of the data folder `dirDados`.
-    explicit TravaIndice(const std::string &dirDados);
+    // Takes the lock of the data folder `dirDados` on the disk `disco`; raises IndiceBloqueado when
+    // another program still holds it after the wait.
+    TravaIndice(const GravacaoSegura &disco, const std::string &dirDados);
     ~TravaIndice();
     TravaIndice(const TravaIndice &) = delete;
     TravaIndice &operator=(const TravaIndice &) = delete;

@@ -31,7 +31,7 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha regis
     // leaves the old declaration or the new one, never a mixture and never both.
     // The data folder is listed once for this work; the index lists it again under its own lock.
     const TArqTools::ConteudoDados conteudo = TArqTools::LerPastaDados(m_dirDados);
-    m_retomadas = ReservaDeclaracao::Retomar(m_disco, m_dirDados, conteudo.pastas);
+    m_retomadas = ReservaDeclaracao::Retomar(m_disco, m_dirDados, conteudo.pastas, DevolucaoIndice());
     m_pastasLigacao = conteudo.ligacoes;
     // A creation that stopped before its DEC file is unlisted and would block its key for ever.
     const ListaStr declaracoes = TArqTools::ComDeclaracao(conteudo.pastas, m_dirDados);
@@ -119,16 +119,26 @@ std::vector<std::string> RepositorioZirkXML::AvisosDeInicio() const
     }
     for (const std::string &pasta : m_pastasLigacao)
         avisos.push_back(FormatadorMensagem::Formatar(AvisoPastaLigacao, {pasta}));
+    if (const int causa = m_indice.CausaSemGravar())
+        avisos.push_back(FormatadorMensagem::Formatar(
+            AvisoIndiceNaoGravado,
+            {TArqTools::ObterNomeArquivoIndice(m_dirDados) + GravacaoSegura::Causa("", causa)}));
     return avisos;
 }
 
 std::string RepositorioZirkXML::AvisoDeAbertura(const IdDeclaracao &id) const
 {
-    if (!EhDeclaracaoCorrente(id) || m_travas.TemTravaDeclaracao(id.GetIDDeclaracao()))
+    if (!EhDeclaracaoCorrente(id))
         return "";
-    return FormatadorMensagem::Formatar(AvisoSemBloqueio,
-                                        {PastaDe(id) + "/" + TravaDeclaracao::NomeArquivo,
-                                         GravacaoSegura::Causa("", m_travas.CausaSemTrava())});
+    if (!m_travas.TemTravaDeclaracao(id.GetIDDeclaracao()))
+        return FormatadorMensagem::Formatar(AvisoSemBloqueio,
+                                            {PastaDe(id) + "/" + TravaDeclaracao::NomeArquivo,
+                                             GravacaoSegura::Causa("", m_travas.CausaSemTrava())});
+    // Before the first save, where a save and another program's in the same moment could lose one.
+    const std::string dec = TArqTools::ObterNomeArquivoDeclaracao(id, m_dirDados);
+    if (m_disco.ProtecaoDe(dec) == GravacaoSegura::Protecao::Nenhuma)
+        return FormatadorMensagem::Formatar(AvisoSemProtecao, {PastaDe(id)});
+    return "";
 }
 
 void RepositorioZirkXML::RecusarRetida(const IdDeclaracao &id) const
@@ -457,7 +467,7 @@ void RepositorioZirkXML::ReservarDeclaracao(const IdDeclaracao &id)
     // reserve alone, and no other program opens the declaration half-way.
     m_travas.TravarReserva(id.GetIDDeclaracao());
     try {
-        ReservaDeclaracao::Abrir(m_disco, m_dirDados, id.GetIDDeclaracao());
+        ReservaDeclaracao::Abrir(m_disco, m_dirDados, id.GetIDDeclaracao(), DevolucaoIndice());
     } catch (...) {
         // A reserve left by an earlier operation that could not be settled keeps its lock.
         if (!ReservaDeclaracao::Pendente(m_dirDados, id.GetIDDeclaracao()))
@@ -491,7 +501,7 @@ void RepositorioZirkXML::DesfazerReserva(const IdDeclaracao &id)
     FecharDeclaracao();
     m_documentos.EsquecerArquivos();
     try {
-        ReservaDeclaracao::Desfazer(m_disco, m_dirDados, chave.GetIDDeclaracao());
+        ReservaDeclaracao::Desfazer(m_disco, m_dirDados, chave.GetIDDeclaracao(), DevolucaoIndice());
     } catch (...) {
         // The lock stays with this program while it runs: no other start takes the reserve before
         // this program ends, and this store no longer treats the declaration as its operation's.
@@ -501,6 +511,13 @@ void RepositorioZirkXML::DesfazerReserva(const IdDeclaracao &id)
     }
     m_travas.DestravarReserva();
     m_indice.Ler();
+}
+
+ReservaDeclaracao::DevolucaoIndice RepositorioZirkXML::DevolucaoIndice()
+{
+    return [this](const std::string &chave, const std::string &anterior) {
+        m_indice.DevolverEntrada(chave, anterior);
+    };
 }
 
 void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho) const

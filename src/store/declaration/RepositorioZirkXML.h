@@ -61,6 +61,22 @@ public:
         = "A declaração foi aberta sem o bloqueio contra outros programas: o arquivo %s não pôde ser "
           "gravado%s. Enquanto o bloqueio não puder ser gravado, nada do que for digitado nela será "
           "gravado.";
+    // The index that a data folder would not take at the start (read-only, full): the list comes from
+    // the declarations' own files, in memory.
+    static constexpr const char *AvisoIndiceNaoGravado
+        = "O índice das declarações (%s) não pôde ser gravado. As declarações da pasta de dados são "
+          "listadas a partir dos seus próprios arquivos e podem ser abertas, mas nada do que for digitado "
+          "nelas será gravado enquanto a pasta não puder ser gravada.";
+    // A declaration's folder on a medium that neither exchanges two names in one step nor carries the
+    // kernel's locks to other computers (a FUSE share): told when the declaration is opened, before its
+    // first save.
+    static constexpr const char *AvisoSemProtecao
+        = "A pasta da declaração (%s) está num disco que não troca dois arquivos de lugar de uma só vez nem "
+          "leva os bloqueios de arquivos aos outros computadores (uma pasta de rede, por exemplo). O "
+          "bloqueio da declaração continua impedindo que outro programa a abra enquanto ela estiver aberta "
+          "aqui; mas, se esse bloqueio for apagado e outro programa gravar a declaração no mesmo instante "
+          "em que este a grava, uma das duas gravações pode se perder sem que nenhum dos programas o "
+          "perceba.";
     static constexpr const char *AvisoPastaLigacao
         = "A pasta %s, na pasta de dados, é uma ligação simbólica para outro lugar. O programa não lê nem "
           "grava através dela: ela foi deixada como está e não é listada entre as declarações.";
@@ -68,12 +84,14 @@ public:
     // Undoes or finishes the operations that were interrupted (ReservaDeclaracao::Retomar: a reserve
     // that cannot be put back holds back its own declaration only, and AvisosDeInicio tells it), removes
     // what writes and creations stopped half-way left (TArqTools::RemoverRestosInterrompidos), loads
-    // the index and reconciles it with the declaration folders; when the index file is
-    // missing or cannot be read, rebuilds it from the declaration files. Raises only when the
-    // index file cannot be written. The data folder (ends in '/') is the one the composition root
-    // takes from the settings; `registrarFalha` writes a failure the store stops, where no one
-    // is told, to the program's log (none: the failure goes unrecorded). Every file of the store is
-    // written on the disk `disco`.
+    // the index and reconciles it with the declaration folders; when the index file is missing or
+    // cannot be read, rebuilds it from the declaration files. An index the folder will not take
+    // (read-only, full) is kept in memory, and AvisosDeInicio says so; the start raises only for what
+    // stands in the index's place and is no file, and for an index that another program keeps locked
+    // (TravaIndice). The data folder (ends in '/') is the one the composition root takes from the
+    // settings; `registrarFalha` writes a failure the store stops, where no one is told, to the
+    // program's log (none: the failure goes unrecorded). Every file of the store is written on the disk
+    // `disco`.
     explicit RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha = {},
                                 GravacaoSegura disco = {});
     // Closes the current declaration without writing anything.
@@ -166,15 +184,17 @@ public:
     void VerificarSubstituicao(const IdDeclaracao &id) override;
     // The operation's files stay; raises when it cannot be made final (it can then be undone).
     void ConfirmarReserva(const IdDeclaracao &id) override;
-    // The key's files and the index as they were; the store forgets every cached part and reads the
-    // index again. Raises naming a file that could not be put back: the lock stays with this program
-    // while it runs, and the next start puts the files back.
+    // The key's files and its index entry as they were (the other entries as the index holds them
+    // now); the store forgets every cached part and reads the index again. Raises naming a file that
+    // could not be put back: the lock stays with this program while it runs, and the next start puts
+    // the files back.
     void DesfazerReserva(const IdDeclaracao &id) override;
     // What the start did with the operations that had been interrupted, one message a declaration,
     // for the user; empty when there was nothing to tell.
     std::vector<std::string> AvisosDeInicio() const override;
     // AvisoSemBloqueio, with the lock's file and the cause, while the current declaration `id` is open
-    // without its lock.
+    // without its lock; otherwise AvisoSemProtecao where its folder's medium leaves a save open to
+    // another program's in the same moment (GravacaoSegura::ProtecaoDe, tried in the folder).
     std::string AvisoDeAbertura(const IdDeclaracao &id) const override;
 
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
@@ -207,6 +227,8 @@ private:
     std::string RenomearCopia(const std::string &dec, const IdDeclaracao &destino) const;
     // Deletes a file of a declaration (nothing for an empty path); raises naming it when it stays.
     void ExcluirArquivo(const std::string &caminho) const;
+    // How an operation's undoing puts back the declaration's own index entry: through the index.
+    ReservaDeclaracao::DevolucaoIndice DevolucaoIndice();
     // Writes a document of the current declaration once its lock and its files are proven
     // (TravasDoRepositorio::ExigirParaGravar); nothing when none is current or the document is not
     // one to write.

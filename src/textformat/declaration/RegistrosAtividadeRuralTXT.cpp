@@ -65,11 +65,16 @@ const CamposTXT<LadoResultado> &CamposResultado()
         CalculadoNoLado("VR_RES1REAL", &K::CalcularResultadoI),
         DigitadoNoLado("VR_PREJEXERCANT", &R::GetPrejuizoExercicioAnterior, &R::SetPrejuizoExercicioAnterior),
         CalculadoNoLado("VR_RESAPOS", &K::CalcularResultadoAposCompensacao),
-        // Written as computed, read back as the value the set Exterior types.
+        // Written as computed, read back as the value the set Exterior types. Brasil's is a share of
+        // its revenue that nobody types: a file's own figure there is not kept, or the declaration
+        // would hold a value its copy never writes again.
         CampoTXT<LadoResultado>::Valor(
             "VR_OPCAO",
             [](const LadoResultado &l) { return l.cadastro->CalcularOpcaoArbitramento(*l.id, l.exterior); },
-            [](LadoResultado &l, double valor) { l.resultado->SetOpcaoArbitramento(valor); }),
+            [](LadoResultado &l, double valor) {
+                if (l.exterior)
+                    l.resultado->SetOpcaoArbitramento(valor);
+            }),
         CalculadoNoLado("VR_RESTRIB", &K::CalcularResultadoTributavel),
         CalculadoNoLado("VR_PREJUIZO", &K::CalcularPrejuizoACompensar),
         DigitadoNoLado("VR_RECVENDAFUTURA", &R::GetReceitaRecebidaAnoAtualVendaEntregaFutura,

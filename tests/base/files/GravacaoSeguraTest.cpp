@@ -1,14 +1,20 @@
 #include "base/files/GravacaoSegura.h"
 
+#include "base/files/LeituraArquivo.h"
 #include "common/PastaTemporaria.h"
 #include "common/base/DiscoSimulado.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +36,23 @@ protected:
         };
         ::stat(caminho.c_str(), &info);
         return info.st_mode & 07777;
+    }
+
+    // The names in the folder, sorted.
+    std::set<std::string> Nomes() const
+    {
+        std::set<std::string> nomes;
+        for (const auto &item : fs::directory_iterator(pasta.Caminho()))
+            nomes.insert(item.path().filename().string());
+        return nomes;
+    }
+    // A check that accepts only the file holding `lido`.
+    static GravacaoSegura::Preparado::Conferencia Aceita(const std::string &lido)
+    {
+        return [lido](int retirado) {
+            std::string bytes;
+            return retirado >= 0 && LeituraArquivo::LerAberto(retirado, bytes) && bytes == lido;
+        };
     }
 
     teste::PastaTemporaria pasta;
@@ -367,6 +390,144 @@ TEST_F(GravacaoSeguraTest, CriarExclusivoTemUmSoVencedor)
     EXPECT_EQ(conteudo.rfind("dono ", 0), 0u);
     EXPECT_EQ(conteudo.back(), '\n');
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 1);
+}
+
+// Another program wrote the file after it was read here, and the disk fails as the names are exchanged
+// back: the new content stays in the file's place, and the other program's file is kept whole under a
+// name of its own beside it, which the write names, and which no later write takes for a temporary
+// file, however old. A name of that form already there is left as it is.
+TEST_F(GravacaoSeguraTest, DevolucaoQueFalhaGuardaOOutroAParte)
+{
+    const std::string arquivo = Caminho("DEC.xml");
+    pasta.Escrever("DEC.xml", "lido aqui");
+    pasta.Escrever("DEC.xml.de-outro-programa", "do usuário");
+    GravacaoSegura::Preparado novo = disco.Preparar(arquivo, "deste programa");
+    ASSERT_TRUE(novo);
+    pasta.Escrever("outro", "do outro programa");
+    fs::rename(pasta / "outro", arquivo);
+    simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return caminho == arquivo && etapa == GravacaoSegura::Etapa::Devolucao;
+    });
+    EXPECT_FALSE(novo.ConfirmarConferindo(Aceita("lido aqui")));
+    EXPECT_EQ(novo.Erro(), GravacaoSegura::OutroAParte);
+    simulado.Simular(nullptr);
+    EXPECT_EQ(pasta.Ler("DEC.xml"), "deste programa");
+    EXPECT_EQ(novo.AParte(), Caminho("DEC.xml.de-outro-programa-2"));
+    EXPECT_EQ(pasta.Ler("DEC.xml.de-outro-programa-2"), "do outro programa");
+    EXPECT_EQ(pasta.Ler("DEC.xml.de-outro-programa"), "do usuário");
+    EXPECT_EQ(
+        Nomes(),
+        (std::set<std::string> {"DEC.xml", "DEC.xml.de-outro-programa", "DEC.xml.de-outro-programa-2"}));
+
+    fs::last_write_time(novo.AParte(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(disco.GravarArquivo(arquivo, "de novo"));
+    EXPECT_EQ(pasta.Ler("DEC.xml.de-outro-programa-2"), "do outro programa");
+
+    // Where the names go back, the other's file is in its place and nothing of this write stays.
+    {
+        GravacaoSegura::Preparado outra = disco.Preparar(arquivo, "deste programa");
+        EXPECT_FALSE(outra.ConfirmarConferindo(Aceita("lido aqui")));
+        EXPECT_EQ(outra.Erro(), GravacaoSegura::OutroNoLugar);
+    }
+    EXPECT_EQ(pasta.Ler("DEC.xml"), "de novo");
+    EXPECT_EQ(Nomes().size(), 3u);
+}
+
+// A temporary file that a killed write left goes at the next write of its file once it is a minute
+// old on a local disk, where every live write holds the kernel's lock of its own; one of a write that
+// still runs (its process stopped) stays, however old.
+TEST_F(GravacaoSeguraTest, TemporarioDeEscritaMortaSaiSemEsperarDezMinutos)
+{
+    const std::string arquivo = Caminho("DEC.xml");
+    pasta.Escrever("DEC.xml", "antes");
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    // A child that stages a new content of the file and waits there, until it is killed.
+    auto escritor = [&] {
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            GravacaoSegura::Preparado novo = GravacaoSegura().Preparar(arquivo, "meio escrito");
+            char c = 'x';
+            (void)!::write(canal[1], &c, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char c;
+        EXPECT_EQ(::read(canal[0], &c, 1), 1);
+        return filho;
+    };
+    auto temporarios = [&] {
+        std::set<std::string> nomes = Nomes();
+        nomes.erase("DEC.xml");
+        return nomes;
+    };
+    auto envelhecer = [&](std::chrono::minutes idade) {
+        for (const std::string &nome : temporarios())
+            fs::last_write_time(pasta / nome, fs::file_time_type::clock::now() - idade);
+    };
+
+    const pid_t morto = escritor();
+    ::kill(morto, SIGKILL);
+    ::waitpid(morto, nullptr, 0);
+    ASSERT_EQ(temporarios().size(), 1u);
+    envelhecer(std::chrono::minutes(2));
+    ASSERT_TRUE(disco.GravarArquivo(arquivo, "depois"));
+    EXPECT_TRUE(temporarios().empty()) << "a killed write's file goes";
+
+    const pid_t parado = escritor();
+    ::kill(parado, SIGSTOP);
+    envelhecer(std::chrono::minutes(60));
+    ASSERT_TRUE(disco.GravarArquivo(arquivo, "mais tarde"));
+    EXPECT_EQ(temporarios().size(), 1u) << "a live write's file stays";
+    ::kill(parado, SIGKILL);
+    ::waitpid(parado, nullptr, 0);
+    ::close(canal[0]);
+    ::close(canal[1]);
+}
+
+// What keeps a write from replacing a file another puts in place between its check and its rename: on
+// this disk the exchange of names; where the medium exchanges no names, the kernel's lock of the file
+// in place; where it keeps no locks either, nothing, which is told. The trial leaves nothing behind.
+TEST_F(GravacaoSeguraTest, ProtecaoDoMeio)
+{
+    using Etapa = GravacaoSegura::Etapa;
+    using Protecao = GravacaoSegura::Protecao;
+    const struct
+    {
+        std::set<Etapa> falham;
+        Protecao protecao;
+    } casos[] = {
+        {{}, Protecao::Troca},
+        {{Etapa::Troca}, Protecao::Trava},
+        {{Etapa::Troca, Etapa::Trava}, Protecao::Nenhuma},
+    };
+    for (const auto &caso : casos) {
+        simulado.Simular([&](const std::string &, Etapa etapa) { return caso.falham.count(etapa) > 0; });
+        EXPECT_EQ(disco.ProtecaoDe(Caminho("DEC.xml")), caso.protecao);
+        EXPECT_TRUE(Nomes().empty());
+    }
+}
+
+// A lock that another holds is waited for, and one it keeps past the wait is told as such; a medium
+// without such locks has nothing to wait for.
+TEST_F(GravacaoSeguraTest, TravaOcupadaEDitaDepoisDaEspera)
+{
+    pasta.Escrever("f", "x");
+    const int dono = ::open(Caminho("f").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(dono, LOCK_EX), 0);
+    const int outro = ::open(Caminho("f").c_str(), O_RDONLY | O_CLOEXEC);
+    simulado.Simular([](const std::string &, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Espera;
+    });
+    EXPECT_EQ(disco.Travar(outro, Caminho("f")), GravacaoSegura::Travamento::Ocupada);
+    simulado.Simular([](const std::string &, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Trava;
+    });
+    EXPECT_EQ(disco.Travar(outro, Caminho("f")), GravacaoSegura::Travamento::SemTravas);
+    simulado.Simular(nullptr);
+    ::close(dono);
+    EXPECT_EQ(disco.Travar(outro, Caminho("f")), GravacaoSegura::Travamento::Obtida);
+    ::close(outro);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/store/OutroPrograma.h"
 
 #include <cerrno>
+#include <poll.h>
 #include <sched.h>
 #include <stdexcept>
 #include <sys/mount.h>
@@ -141,6 +142,14 @@ const std::string &OutroPrograma::Resposta()
         m_resposta = -1;
     }
     return m_texto;
+}
+
+bool OutroPrograma::Respondeu(std::chrono::milliseconds espera) const
+{
+    if (m_resposta < 0)
+        return true;
+    pollfd pronto {m_resposta, POLLIN, 0};
+    return ::poll(&pronto, 1, static_cast<int>(espera.count())) > 0;
 }
 
 void OutroPrograma::Terminar()

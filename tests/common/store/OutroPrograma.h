@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ public:
     pid_t Pid() const { return m_pid; }
     // What it told once done with its part (it then waits, its declaration open).
     const std::string &Resposta();
+    // Whether it told it within `espera` (the answer is then read by Resposta).
+    bool Respondeu(std::chrono::milliseconds espera) const;
     // Closes its store (its lock given back) and ends.
     void Terminar();
 

@@ -132,7 +132,7 @@ TEST_F(ArquivoNaoComumNaPastaDeDadosTest, DocumentoGrandeDemaisRecusadoSemSerLid
 
 // A document of the declaration within the size bound but made of millions of tiny elements, or of one
 // element with millions of attributes, which no declaration holds and which would take gigabytes once
-// parsed: refused fast, naming it and why, and left as it was.
+// parsed: refused fast, naming it and why (its items, not its size, which is small), and left as it was.
 TEST_F(ArquivoNaoComumNaPastaDeDadosTest, DocumentoDeMilhoesDeNosRecusado)
 {
     const std::string caminho = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("B");
@@ -150,7 +150,7 @@ TEST_F(ArquivoNaoComumNaPastaDeDadosTest, DocumentoDeMilhoesDeNosRecusado)
         EXPECT_LT(resposta.tempo, std::chrono::seconds(2));
         EXPECT_EQ(resposta.texto,
                   std::string(mensagens::xml::DeclaracaoNaoAbre) + " (" + caminho
-                      + ": é grande demais para um arquivo desse tipo)");
+                      + ": tem itens demais para um arquivo desse tipo)");
     }
 }
 

@@ -1,10 +1,13 @@
 #include "store/core/ArquivosLidos.h"
+
 #include "common/PastaTemporaria.h"
-#include "store/core/ResumoArquivo.h"
+#include "store/core/ConteudoArquivo.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -91,48 +94,72 @@ TEST(ArquivosLidosTest, OQueAStoreGravouEDela)
 {
     PastaTemporaria pasta;
     const std::string dec = (pasta / "DEC.xml").string();
+    const auto confere = [&](const ArquivosLidos &anotados) {
+        const int fd = ::open(dec.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool aceito = anotados.Confere(dec, fd);
+        if (fd >= 0)
+            ::close(fd);
+        return aceito;
+    };
     ArquivosLidos lidos(Limite);
     lidos.AnotarComoEstao({dec}); // a new declaration: its file does not exist yet
-    EXPECT_TRUE(lidos.Confere(dec, ResumoArquivo::Ausente()));
+    EXPECT_TRUE(confere(lidos));
     pasta.Escrever("novo", "<Declaracao/>");
     fs::rename(pasta / "novo", dec);
     EXPECT_EQ(lidos.AlteradoPorOutro(), dec) << "a file that appeared is not the one noted";
-    EXPECT_FALSE(lidos.Confere(dec, ResumoArquivo::DoArquivo(dec, Limite)));
-    lidos.AnotarGravado(dec, ResumoArquivo::DePartes({"<Declaracao", "/>"}));
+    EXPECT_FALSE(confere(lidos));
+    lidos.AnotarGravado(dec, ConteudoArquivo::DePartes({"<Declaracao", "/>"}));
     EXPECT_EQ(lidos.AlteradoPorOutro(), "");
-    EXPECT_TRUE(lidos.Confere(dec, ResumoArquivo::DoArquivo(dec, Limite)));
+    EXPECT_TRUE(confere(lidos));
     lidos.Esquecer();
     fs::remove(dec);
     EXPECT_EQ(lidos.AlteradoPorOutro(), "") << "nothing noted, nothing to prove";
-    EXPECT_TRUE(lidos.Confere(dec, ResumoArquivo::DeBytes("qualquer")));
+    pasta.Escrever("DEC.xml", "qualquer");
+    EXPECT_TRUE(confere(lidos));
 }
 
-// One file's bytes, however they are taken (whole, in pieces, from the disk), give one summary; one
-// byte more, less or other gives another, and so does no file. A file that cannot be read (no regular
-// file, a link, larger than the bound) agrees with nothing, not even with itself.
-TEST(ArquivosLidosTest, ResumoDosBytes)
+// One file's bytes, however they are taken (whole, in pieces, from the disk), agree with each other and
+// with the file; one byte more, less or other does not, and neither does no file. A file that cannot be
+// read (no regular file, a link, larger than the bound) agrees with nothing, not even with itself.
+TEST(ArquivosLidosTest, SoOsMesmosBytesConferem)
 {
     PastaTemporaria pasta;
     const std::string texto = "<Declaracao><Bem Valor=\"1\"/></Declaracao>";
     pasta.Escrever("DEC.xml", texto);
-    const ResumoArquivo inteiro = ResumoArquivo::DeBytes(texto);
-    EXPECT_EQ(ResumoArquivo::DePartes({"<Declaracao>", "<Bem Valor=\"1\"/>", "", "</Declaracao>"}), inteiro);
-    EXPECT_EQ(ResumoArquivo::DoArquivo((pasta / "DEC.xml").string(), Limite), inteiro);
-    EXPECT_EQ(ResumoArquivo::DoArquivo((pasta / "nenhum.xml").string(), Limite), ResumoArquivo::Ausente());
+    const std::string arquivo = (pasta / "DEC.xml").string();
+    const ConteudoArquivo inteiro = ConteudoArquivo::DeBytes(texto);
+    EXPECT_EQ(ConteudoArquivo::DePartes({"<Declaracao>", "<Bem Valor=\"1\"/>", "", "</Declaracao>"}),
+              inteiro);
+    EXPECT_EQ(ConteudoArquivo::DoArquivo(arquivo, Limite), inteiro);
+    EXPECT_TRUE(inteiro.Confere(arquivo));
+    EXPECT_EQ(ConteudoArquivo::DoArquivo((pasta / "nenhum.xml").string(), Limite),
+              ConteudoArquivo::Ausente());
+    EXPECT_TRUE(ConteudoArquivo::Ausente().Confere((pasta / "nenhum.xml").string()));
+    EXPECT_FALSE(ConteudoArquivo::Ausente().Confere(arquivo));
+    EXPECT_FALSE(inteiro.Confere((pasta / "nenhum.xml").string()));
 
     for (const std::string &outro :
-         {texto + " ", texto.substr(1), std::string(texto).replace(18, 1, "2"), std::string()})
-        EXPECT_FALSE(ResumoArquivo::DeBytes(outro) == inteiro) << outro;
-    EXPECT_FALSE(ResumoArquivo::DeBytes("") == ResumoArquivo::Ausente()) << "an empty file is a file";
+         {texto + " ", texto.substr(1), std::string(texto).replace(18, 1, "2"), std::string()}) {
+        EXPECT_FALSE(ConteudoArquivo::DeBytes(outro) == inteiro) << outro;
+        EXPECT_FALSE(ConteudoArquivo::DeBytes(outro).Confere(arquivo)) << outro;
+    }
+    EXPECT_FALSE(ConteudoArquivo::DeBytes("") == ConteudoArquivo::Ausente()) << "an empty file is a file";
+    // Longer than one block read, differing only in its last byte.
+    const std::string longo(200 * 1024, 'x');
+    pasta.Escrever("longo.xml", longo);
+    EXPECT_TRUE(ConteudoArquivo::DeBytes(longo).Confere((pasta / "longo.xml").string()));
+    EXPECT_FALSE(ConteudoArquivo::DeBytes(longo.substr(1) + "y").Confere((pasta / "longo.xml").string()));
 
     fs::create_directory(pasta / "pasta.xml");
     ASSERT_EQ(::mkfifo((pasta / "fifo.xml").c_str(), 0600), 0);
     fs::create_symlink(pasta / "DEC.xml", pasta / "ligacao.xml");
     pasta.Escrever("grande.xml", std::string(Limite + 1, 'x'));
     for (const char *nome : {"pasta.xml", "fifo.xml", "ligacao.xml", "grande.xml"}) {
-        const ResumoArquivo ilegivel = ResumoArquivo::DoArquivo((pasta / nome).string(), Limite);
+        const ConteudoArquivo ilegivel = ConteudoArquivo::DoArquivo((pasta / nome).string(), Limite);
         EXPECT_FALSE(ilegivel == ilegivel) << nome;
-        EXPECT_FALSE(ilegivel == ResumoArquivo::Ausente()) << nome;
+        EXPECT_FALSE(ilegivel == ConteudoArquivo::Ausente()) << nome;
+        EXPECT_FALSE(ilegivel.Confere((pasta / nome).string())) << nome;
+        EXPECT_FALSE(inteiro.Confere((pasta / nome).string())) << nome;
     }
 }
 

@@ -298,5 +298,32 @@ TEST(DocumentoXMLTest, DocumentoSemRaizNaoEAtivo)
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><GanhosCapital xmlns=\"urn:zirk2007:declaracao\"/>");
 }
 
+// A document is read as every XML reader reads it, whether it holds white space the parse must turn
+// into spaces (tabs and line breaks in a value, a line end CR LF) or only what the store writes: each
+// value read is the one pugixml gives with its default options, and the references to such characters
+// stay what they stand for.
+TEST(DocumentoXMLTest, BrancosDosValoresComoOsDeOutroLeitor)
+{
+    const std::string raiz = "<Declaracao xmlns=\"" + Uri + "\">";
+    const std::vector<std::string> textos {
+        raiz + "<Bem Nome=\"a&#9;b&#10;c&#13;d\" Valor=\"1,00\"/></Declaracao>",
+        raiz + "<Bem Nome=\"a\tb\nc\r\nd\" Valor=\"1,00\"/></Declaracao>",
+        raiz + "\r\n<Bem Nome=\"a b\" Valor=\"1,00\"/>\r\n<Obs>linha\r\noutra</Obs></Declaracao>",
+    };
+    teste::PastaTemporaria pasta;
+    for (const std::string &texto : textos) {
+        SCOPED_TRACE(texto);
+        pasta.Escrever("DEC.xml", std::string(DocumentoXML::LinhaDeclaracao) + texto);
+        pugi::xml_document lido, esperado;
+        ASSERT_TRUE(DocumentoXML::Carregar(lido, (pasta / "DEC.xml").string()));
+        ASSERT_TRUE(esperado.load_string((std::string(DocumentoXML::LinhaDeclaracao) + texto).c_str()));
+        const pugi::xml_node bem = lido.document_element().child("Bem");
+        EXPECT_STREQ(bem.attribute("Nome").value(),
+                     esperado.document_element().child("Bem").attribute("Nome").value());
+        EXPECT_STREQ(lido.document_element().child("Obs").text().get(),
+                     esperado.document_element().child("Obs").text().get());
+    }
+}
+
 } // namespace
 } // namespace zirk

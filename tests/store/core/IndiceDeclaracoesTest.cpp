@@ -1,6 +1,9 @@
 #include "base/files/GravacaoSegura.h"
+#include "base/messages/ArgumentoMensagem.h"
+#include "common/ArquivosNaoComuns.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
+#include "common/store/DonoDaTrava.h"
 #include "common/store/OutroPrograma.h"
 #include "model/declaration/Declaracao.h"
 #include "store/core/ERepositorioXMLError.h"
@@ -9,11 +12,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -281,15 +290,115 @@ TEST_F(IndiceDeclaracoesTest, RelatorioDaReconstrucao)
     EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "SemId", "Z"}));
 }
 
+// An index that cannot be written (a full disk) does not stop the start, which says so; it stops the
+// creation of a declaration, which would be listed nowhere, and nothing of that stays.
 TEST_F(IndiceDeclaracoesTest, IndiceQueNaoPodeSerGravadoImpedeACriacao)
 {
     const std::string indice = ambiente.DirDados() + "declaracoes.xml";
     ambiente.SimularFalha(
         [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == indice; });
-    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>(
-                  [&] { RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco()); }),
+    RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco());
+    EXPECT_EQ(loja.AvisosDeInicio(),
+              (std::vector<std::string> {FormatadorMensagem::Formatar(
+                  RepositorioZirkXML::AvisoIndiceNaoGravado, {indice + " (disco cheio)"})}));
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja.RecuperarDeclaracao(IdDeclaracao("N")); }),
               "Repositório XML - Erro salvando o arquivo de Identificação de Declarações! (" + indice
                   + ": disco cheio)");
+    EXPECT_FALSE(ambiente.Existe("N"));
+    ambiente.SimularFalha(nullptr);
+}
+
+// A data folder that takes no write (read-only, full) and holds no index: the start lists its
+// declarations from their own files, in memory, and says why the index is not written. Each opens, the
+// person told before anything is typed that nothing will be saved; a save is refused with the cause,
+// the typing kept; a new declaration is refused. Nothing is written.
+TEST_F(IndiceDeclaracoesTest, PastaSemGravacaoESemIndiceListaEAbre)
+{
+    ambiente.EscreverDeclaracao("A", "Ana");
+    ambiente.EscreverDeclaracao("B", "Bia");
+    const std::vector<std::string> antes = ambiente.Listar();
+    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    const std::string indice = ambiente.DirDados() + "declaracoes.xml";
+    std::optional<RepositorioZirkXML> loja;
+    ASSERT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] {
+                  loja.emplace(ambiente.DirDados(), RepositorioZirkXML::RegistroFalha(), ambiente.Disco());
+              }),
+              teste::Aceito);
+    EXPECT_EQ(loja->AvisosDeInicio(),
+              (std::vector<std::string> {FormatadorMensagem::Formatar(
+                  RepositorioZirkXML::AvisoIndiceNaoGravado, {indice + " (disco cheio)"})}));
+    EXPECT_EQ(Chaves(*loja->RecuperarIdDeclaracoes()), (Chaves_ {"A", "B"}));
+    ASSERT_NE(loja->BuscarIdDeclaracao("B"), nullptr);
+    EXPECT_EQ(loja->BuscarIdDeclaracao("B")->GetNome(), "Bia");
+
+    const IdDeclaracao a("A");
+    loja->AbrirDeclaracao(a);
+    EXPECT_EQ(loja->AvisoDeAbertura(a),
+              FormatadorMensagem::Formatar(RepositorioZirkXML::AvisoSemBloqueio,
+                                           {ambiente.DirDados() + "A/.bloqueio", " (disco cheio)"}));
+    loja->GetDocumentoDeclaracao().document_element().append_child("Digitado");
+    EXPECT_EQ(teste::RecusaQueMantem([&] { loja->SalvarArquivoDeclaracao(); })
+                  .rfind(FormatadorMensagem::Formatar(mensagens::xml::BloqueioImpossivel,
+                                                      {ambiente.DirDados() + "A/.bloqueio"}),
+                         0),
+              0u);
+    EXPECT_TRUE(loja->GetDocumentoDeclaracao().document_element().child("Digitado"));
+    loja->FecharDeclaracao();
+    EXPECT_THROW(loja->RecuperarDeclaracao(IdDeclaracao("C")), ERepositorioXMLError);
+    EXPECT_EQ(ambiente.Listar(), antes);
+    ambiente.SimularFalha(nullptr);
+}
+
+// A program stopped while it holds the index's lock (Ctrl+Z, a debugger, a share that no longer
+// answers): another program's start, and the save of its open declaration, wait for it only so long,
+// then say what holds it and what to do; the index stays as it was. Once that program is gone, the
+// start goes through.
+TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
+{
+    ambiente.EscreverDeclaracao("A", "Ana");
+    RepositorioZirkXML aberta(ambiente.DirDados(), {}, ambiente.Disco());
+    IdDeclaracao &a = aberta.RecuperarDeclaracao(IdDeclaracao("A"))->GetIdDeclaracao();
+    const std::string indice = ambiente.Ler("declaracoes.xml");
+    int pronto[2];
+    ASSERT_EQ(::pipe(pronto), 0);
+    const pid_t parado = ::fork();
+    if (parado == 0) {
+        const int pasta = ::open(ambiente.DirDados().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::flock(pasta, LOCK_EX);
+        char c = 'x';
+        (void)!::write(pronto[1], &c, 1);
+        ::raise(SIGSTOP);
+        ::_exit(0);
+    }
+    char c;
+    ASSERT_EQ(::read(pronto[0], &c, 1), 1);
+    ::waitpid(parado, nullptr, WUNTRACED);
+    // The wait runs out at once, as if its bound had passed.
+    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Espera;
+    });
+    const std::string bloqueado = FormatadorMensagem::Formatar(
+        mensagens::xml::IndiceBloqueado,
+        {ambiente.DirDados() + "declaracoes.xml", static_cast<int>(GravacaoSegura::PrazoTrava.count())});
+    const teste::Resposta inicio = teste::EmOutroProcesso([&] {
+        return MensagemDaFalha<ERepositorioXMLError>(
+            [&] { RepositorioZirkXML outra(ambiente.DirDados(), {}, ambiente.Disco()); });
+    });
+    ASSERT_TRUE(inicio.respondeu) << "the start waited for the stopped program";
+    EXPECT_EQ(inicio.texto, bloqueado);
+    a.SetNome("NOME NOVO");
+    const teste::Resposta gravacao = teste::EmOutroProcesso(
+        [&] { return MensagemDaFalha<ERepositorioXMLError>([&] { aberta.SalvarDeclaracao(a); }); });
+    ASSERT_TRUE(gravacao.respondeu) << "the save waited for the stopped program";
+    EXPECT_EQ(gravacao.texto, bloqueado);
+    EXPECT_EQ(ambiente.Ler("declaracoes.xml"), indice);
+    ::kill(parado, SIGKILL);
+    ::waitpid(parado, nullptr, 0);
+    ::close(pronto[0]);
+    ::close(pronto[1]);
+    ambiente.SimularFalha(nullptr);
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { RepositorioZirkXML depois(ambiente.DirDados()); }),
+              teste::Aceito);
 }
 
 // A data folder that cannot be written (read-only, full) still lists and opens its declarations:

@@ -4,6 +4,8 @@
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "common/store/AmbienteDeclaracoes.h"
+#include "common/store/OutroPrograma.h"
+#include "model/declaration/Declaracao.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/TravaDeclaracao.h"
 #include "store/declaration/RepositorioZirkXML.h"
@@ -320,6 +322,83 @@ TEST_F(ReservaDeclaracaoTest, PastaDeDeclaracaoQueEhLigacaoFicaDeFora)
     EXPECT_EQ(conteudoFora(), original);
     EXPECT_TRUE(fs::is_symlink(ambiente.DirDados() + "A"));
     programa.AbrirDeclaracao(b);
+}
+
+// While an operation over A runs (its reserve keeps a second name of the index, and it has given A's
+// entry a new name), another program gives declaration B its receipt and creates declaration C. The
+// operation undone, by itself or by the next start once it was killed, puts back A's files and A's own
+// entry as they were; the index keeps B's receipt and C.
+TEST_F(ReservaDeclaracaoTest, DesfazerDevolveSoAEntradaDaPropriaDeclaracao)
+{
+    const auto entradas = [&] {
+        pugi::xml_document indice;
+        indice.load_string(ambiente.Ler("declaracoes.xml").c_str());
+        std::vector<std::string> lidas;
+        for (pugi::xml_node entrada : indice.document_element().children())
+            lidas.push_back(std::string(entrada.attribute("IDDeclaracao").value()) + " "
+                            + entrada.attribute("Nome").value() + " " + entrada.attribute("Recibo").value());
+        return lidas;
+    };
+    const auto operar = [&](RepositorioZirkXML &operacao) {
+        operacao.ReservarDeclaracao(a);
+        TrocarDocumento();
+        IdDeclaracao nova("A");
+        nova.SetNome("Nova");
+        operacao.AtualizarNoIndice(nova);
+    };
+    const auto outroPrograma = [&] {
+        teste::Partida partida;
+        teste::OutroPrograma outro(
+            ambiente.DirDados(), GravacaoSegura(), partida.Leitura(), [&](RepositorioZirkXML &store) {
+                IdDeclaracao &entregue = store.RecuperarDeclaracao(b)->GetIdDeclaracao();
+                entregue.SetRecibo("123456789012");
+                store.SalvarDeclaracao(entregue);
+                store.RecuperarDeclaracao(IdDeclaracao("C"));
+                return std::string("feito");
+            });
+        partida.Dar();
+        EXPECT_EQ(outro.Resposta(), "feito");
+    };
+    for (bool morto : {false, true}) {
+        SCOPED_TRACE(morto ? "undone by the next start" : "undone by the operation");
+        fs::remove_all(ambiente.DirDados());
+        fs::create_directories(ambiente.DirDados());
+        ambiente.EscreverDeclaracao("A", "Ana");
+        ambiente.EscreverDeclaracao("B", "Bia");
+        {
+            RepositorioZirkXML inicio(ambiente.DirDados());
+        }
+        if (morto) {
+            int pronto[2];
+            ASSERT_EQ(::pipe(pronto), 0);
+            const pid_t operacao = ::fork();
+            if (operacao == 0) {
+                RepositorioZirkXML programa(ambiente.DirDados());
+                operar(programa);
+                char c = 'x';
+                (void)!::write(pronto[1], &c, 1);
+                ::pause(); // until it is killed
+                ::_exit(0);
+            }
+            char c;
+            ASSERT_EQ(::read(pronto[0], &c, 1), 1);
+            outroPrograma();
+            ::kill(operacao, SIGKILL);
+            ::waitpid(operacao, nullptr, 0);
+            ::close(pronto[0]);
+            ::close(pronto[1]);
+            RepositorioZirkXML depois(ambiente.DirDados());
+            EXPECT_EQ(depois.AvisosDeInicio().size(), 1u);
+        } else {
+            RepositorioZirkXML programa(ambiente.DirDados());
+            operar(programa);
+            outroPrograma();
+            programa.DesfazerReserva(a);
+        }
+        EXPECT_EQ(Documento(), antes);
+        EXPECT_FALSE(ambiente.Existe(Reserva));
+        EXPECT_EQ(entradas(), (std::vector<std::string> {"A Ana ", "B  123456789012", "C  "}));
+    }
 }
 
 } // namespace

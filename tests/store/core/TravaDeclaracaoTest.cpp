@@ -214,7 +214,7 @@ TEST_F(TravaDeclaracaoTest, OperacaoSemEspacoParaATravaNomeiaATrava)
 TEST_F(TravaDeclaracaoTest, DeclaracaoEmOperacaoDeOutroProgramaListadaEmUso)
 {
     OutroPrograma("B", ::getppid(), EsteComputador());
-    ReservaDeclaracao::Abrir(ambiente.Disco(), ambiente.DirDados(), "B");
+    ReservaDeclaracao::Abrir(ambiente.Disco(), ambiente.DirDados(), "B", {});
     ambiente.Apagar(AmbienteDeclaracoes::CaminhoDEC("B"));
     ambiente.EscreverIndice({"A"});
 

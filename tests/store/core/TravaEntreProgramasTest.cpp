@@ -9,7 +9,9 @@
 #include "store/core/ERepositorioXMLError.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <array>
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zirk {
@@ -64,6 +67,50 @@ long ProcessoTerminado()
         ::_exit(0);
     ::waitpid(filho, nullptr, 0);
     return filho;
+}
+
+// The text `forjado`, of the size of `original`, made to have its CRC-32 by turning some of the
+// spaces at [inicio, inicio + 64) into tabs, both of which XML takes between attributes: the CRC is
+// linear in the bytes changed, so which spaces is a system of 32 equations over their bits, solved by
+// elimination. Empty when the spaces there are too few to solve it.
+std::string ForjarCrc(std::string forjado, const std::string &original, size_t inicio)
+{
+    const auto crc = [](const std::string &texto) {
+        return static_cast<uint32_t>(
+            ::crc32(0, reinterpret_cast<const Bytef *>(texto.data()), static_cast<uInt>(texto.size())));
+    };
+    const uint32_t antes = crc(forjado);
+    // By the highest bit of what each set of spaces changes in the CRC: that change and the set.
+    std::array<std::pair<uint32_t, uint64_t>, 32> base {};
+    for (size_t i = 0; i < 64 && inicio + i < forjado.size() && forjado[inicio + i] == ' '; ++i) {
+        std::string trocado = forjado;
+        trocado[inicio + i] = '\t';
+        uint32_t mudanca = crc(trocado) ^ antes;
+        uint64_t espacos = uint64_t {1} << i;
+        for (int bit = 31; bit >= 0 && mudanca; --bit) {
+            if (!(mudanca >> bit & 1))
+                continue;
+            if (!base[bit].first) {
+                base[bit] = {mudanca, espacos};
+                break;
+            }
+            mudanca ^= base[bit].first;
+            espacos ^= base[bit].second;
+        }
+    }
+    uint32_t falta = crc(original) ^ antes;
+    uint64_t escolhidos = 0;
+    for (int bit = 31; bit >= 0; --bit)
+        if (falta >> bit & 1) {
+            if (!base[bit].first)
+                return "";
+            falta ^= base[bit].first;
+            escolhidos ^= base[bit].second;
+        }
+    for (size_t i = 0; i < 64; ++i)
+        if (escolhidos >> i & 1)
+            forjado[inicio + i] = '\t';
+    return forjado;
 }
 
 class TravaEntreProgramasTest : public teste::TesteComStore
@@ -557,6 +604,150 @@ TEST_F(TravaEntreProgramasTest, ComputadorSemNome)
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }),
               RecusaDaTrava(pai, EsteComputador()));
     EXPECT_EQ(ambiente.Ler(std::string("B/") + TravaDeclaracao::NomeArquivo), semComputador);
+}
+
+// On a medium that exchanges no names, another program takes the declaration (this one's lock deleted)
+// and saves it in the moment between this program's check of the file in place and its rename. It
+// waits for the kernel's lock that this program holds on that file from its check to its rename, and
+// then finds this program's file, not the one it read: its save is refused and says so, and this
+// program's is written. Neither program is told of a save that another then wrote over.
+TEST_F(TravaEntreProgramasTest, SemTrocaDeNomesOIntervaloFicaFechado)
+{
+    namespace fs = std::filesystem;
+    const std::string dec = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("B");
+    const std::string chegou = (ambiente.Pasta() / "chegou").string();
+    // The other program's disk is the same medium; it tells when its save comes to the file's place.
+    const GravacaoSegura discoDoOutro([dec, chegou](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        if (caminho == dec && etapa == GravacaoSegura::Etapa::Renomeacao)
+            std::ofstream(chegou).put('1');
+        return etapa == GravacaoSegura::Etapa::Troca;
+    });
+    store->AbrirDeclaracao(b);
+    Raiz().append_child("DesteProgramaTemp");
+    std::optional<Partida> partida;
+    std::optional<OutroPrograma> outro;
+    int renomeacoes = 0;
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        // Asked before the check and again after it, just before the rename.
+        if (caminho == dec && etapa == GravacaoSegura::Etapa::Renomeacao && ++renomeacoes == 2) {
+            fs::remove(Trava());
+            partida.emplace();
+            outro.emplace(ambiente.DirDados(), discoDoOutro, partida->Leitura(), GravarB);
+            partida->Dar();
+            for (int i = 0; i < 1000 && !fs::exists(chegou); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // As far as it goes while this program is held in its moment.
+            outro->Respondeu(std::chrono::milliseconds(1500));
+        }
+        return etapa == GravacaoSegura::Etapa::Troca;
+    });
+    EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }), teste::Aceito);
+    ambiente.SimularFalha(nullptr);
+    ASSERT_TRUE(outro) << "the save took the plain rename";
+    ASSERT_TRUE(fs::exists(chegou)) << "the other program never came to the file's place";
+    EXPECT_EQ(
+        outro->Resposta(),
+        GravacaoRecusada(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro, {dec})));
+    const std::string gravado = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B"));
+    EXPECT_NE(gravado.find("DesteProgramaTemp"), std::string::npos);
+    EXPECT_EQ(gravado.find("DoOutroPrograma"), std::string::npos);
+    outro->Terminar();
+}
+
+// Opening a declaration tells, before its first save, when its folder's medium leaves that moment
+// open: neither an exchange of names nor a kernel's lock that reaches the other computers. The trial
+// leaves nothing in the folder.
+TEST_F(TravaEntreProgramasTest, AberturaDizQuandoOMeioNaoFechaOIntervalo)
+{
+    using Etapa = GravacaoSegura::Etapa;
+    const struct
+    {
+        std::vector<Etapa> falham;
+        std::string aviso;
+    } casos[] = {
+        {{}, ""},
+        {{Etapa::Troca}, ""},
+        {{Etapa::Troca, Etapa::Trava},
+         FormatadorMensagem::Formatar(RepositorioZirkXML::AvisoSemProtecao, {ambiente.DirDados() + "B"})},
+    };
+    for (const auto &caso : casos) {
+        ambiente.SimularFalha([&](const std::string &, Etapa etapa) {
+            return std::find(caso.falham.begin(), caso.falham.end(), etapa) != caso.falham.end();
+        });
+        store->AbrirDeclaracao(b);
+        EXPECT_EQ(store->AvisoDeAbertura(b), caso.aviso);
+        store->FecharDeclaracao();
+        ambiente.SimularFalha(nullptr);
+        EXPECT_EQ(ambiente.Listar("B"), (std::vector<std::string> {"B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}));
+    }
+}
+
+// Another program saves the declaration in the moment between this one's check and its new file taking
+// the name, and the disk fails as the names are exchanged back. The file holds this program's content,
+// and the person is told so, and where the other's is: kept whole beside it, under a name that no
+// clean-up of temporary files takes, however old; the next save of this program leaves it there.
+TEST_F(TravaEntreProgramasTest, DevolucaoQueFalhaDizOQueOArquivoTem)
+{
+    namespace fs = std::filesystem;
+    const std::string dec = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("B");
+    const std::string aParte = dec + GravacaoSegura::ExtensaoAParte;
+    store->AbrirDeclaracao(b);
+    Raiz().append_child("DesteProgramaTemp");
+    std::optional<Partida> partida;
+    std::optional<OutroPrograma> outro;
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        if (caminho == dec && etapa == GravacaoSegura::Etapa::Renomeacao && !outro) {
+            fs::remove(Trava());
+            partida.emplace();
+            outro.emplace(ambiente.DirDados(), GravacaoSegura(), partida->Leitura(), GravarB);
+            partida->Dar();
+            EXPECT_EQ(outro->Resposta(), "gravada");
+        }
+        return caminho == dec && etapa == GravacaoSegura::Etapa::Devolucao;
+    });
+    EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+              FormatadorMensagem::Formatar(mensagens::xml::OutroGuardadoAParte, {dec, aParte}));
+    ambiente.SimularFalha(nullptr);
+    const std::string deste = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B"));
+    EXPECT_NE(deste.find("DesteProgramaTemp"), std::string::npos);
+    EXPECT_EQ(deste.find("DoOutroPrograma"), std::string::npos);
+    const std::string doOutro = ambiente.Ler(std::string("B/DECB.xml") + GravacaoSegura::ExtensaoAParte);
+    EXPECT_NE(doOutro.find("DoOutroPrograma"), std::string::npos);
+    EXPECT_EQ(doOutro.find("DesteProgramaTemp"), std::string::npos);
+    EXPECT_EQ(ambiente.Listar("B"),
+              (std::vector<std::string> {"B/.bloqueio", "B/DECB.xml", "B/DECB.xml.de-outro-programa",
+                                         "B/GCB.xml", "B/VCB.xml"}));
+    outro->Terminar();
+    fs::last_write_time(aParte, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }), teste::Aceito);
+    EXPECT_EQ(ambiente.Ler(std::string("B/DECB.xml") + GravacaoSegura::ExtensaoAParte), doOutro);
+}
+
+// A hand changes a value of the declaration in place and makes the file keep its size and the CRC-32
+// of what was read (some spaces between attributes turned into tabs), the XML still whole: the save
+// sees another file all the same, refuses, and leaves the hand's file as it is.
+TEST_F(TravaEntreProgramasTest, EdicaoQueGuardaOCrcERecusada)
+{
+    const std::string relativo = AmbienteDeclaracoes::CaminhoDEC("B");
+    const std::string espacos(64, ' ');
+    ambiente.EscreverDeclaracao("B", "Bia", "<Bem Valor=\"1000,00\"" + espacos + "/>");
+    store->AbrirDeclaracao(b);
+    const std::string lido = ambiente.Ler(relativo);
+    std::string mudado = lido;
+    mudado.replace(mudado.find("1000,00"), 7, "9000,00");
+    mudado = ForjarCrc(mudado, lido, mudado.find(espacos));
+    ASSERT_FALSE(mudado.empty());
+    ASSERT_EQ(mudado.size(), lido.size());
+    ASSERT_EQ(::crc32(0, reinterpret_cast<const Bytef *>(mudado.data()), static_cast<uInt>(mudado.size())),
+              ::crc32(0, reinterpret_cast<const Bytef *>(lido.data()), static_cast<uInt>(lido.size())));
+    pugi::xml_document valido;
+    ASSERT_TRUE(valido.load_string(mudado.c_str()));
+    ambiente.Escrever(relativo, mudado);
+    Raiz().append_child("DesteProgramaTemp");
+    EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+              GravacaoRecusada(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro,
+                                                            {ambiente.DirDados() + relativo})));
+    EXPECT_EQ(ambiente.Ler(relativo), mudado);
 }
 
 } // namespace
