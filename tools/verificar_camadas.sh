@@ -105,7 +105,7 @@ fi
 # Nor does it stand on a library: between angle brackets it includes the standard library's headers,
 # the compiler's vector intrinsics and, for the safe writer and reader (files opened without following
 # a link, flushed, linked, exchanged and listed), these headers of the system's calls, and no other.
-CHAMADAS_DO_SISTEMA_DA_BASE='unistd\.h|fcntl\.h|sys/stat\.h|sys/uio\.h|dirent\.h'
+CHAMADAS_DO_SISTEMA_DA_BASE='unistd\.h|fcntl\.h|sys/stat\.h|sys/uio\.h|dirent\.h|sys/file\.h|sys/vfs\.h'
 if [ -d base ] && inclusoes_em base | grep -E ':#include <' \
     | grep -vE "^[^:]+:[0-9]+:#include <([a-z_]+|[a-z]*intrin\.h|$CHAMADAS_DO_SISTEMA_DA_BASE)>"; then
     echo "A base (src/base) só inclui, entre <>, a biblioteca padrão do C++ e as chamadas do sistema da sua lista." >&2
