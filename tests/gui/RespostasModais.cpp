@@ -52,6 +52,17 @@ bool Pronta(QWidget &janela)
     return SemGerenciadorDeJanelas() || (TemOTeclado(janela) && janela.isActiveWindow());
 }
 
+// Whether the window manager has let go every window of the program that is hidden now: until then its
+// letting go of a hidden box may take the keyboard from a window activated meanwhile.
+bool GerenteSoltouAsEscondidas(::_XDisplay *conexao)
+{
+    for (QWidget *janela : QApplication::topLevelWidgets())
+        if (!janela->isVisible() && janela->testAttribute(Qt::WA_WState_Created)
+            && GerenciadaPeloGerente(conexao, janela->winId()))
+            return false;
+    return true;
+}
+
 } // namespace
 
 RespostasModais::RespostasModais()
@@ -124,6 +135,10 @@ bool TemOTeclado(QWidget &janela)
 void MostrarAtiva(QWidget &janela)
 {
     janela.show();
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        x11 && !SemGerenciadorDeJanelas())
+        EXPECT_TRUE(QTest::qWaitFor([x11] { return GerenteSoltouAsEscondidas(x11->display()); }, AtivacaoMs))
+            << "o gerenciador não soltou uma janela escondida";
     janela.activateWindow();
     if (SemGerenciadorDeJanelas())
         QApplication::setActiveWindow(&janela);

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zirk::teste {
@@ -89,6 +90,25 @@ std::string DescreverFoco(Display *conexao, unsigned long foco)
         return true;
     });
     return std::string(numero) + (nome.empty() ? " (no name)" : " ('" + nome + "')");
+}
+
+bool GerenciadaPeloGerente(Display *conexao, unsigned long janela)
+{
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long itens = 0;
+    unsigned long restantes = 0;
+    unsigned char *valor = nullptr;
+    if (XGetWindowProperty(conexao, DefaultRootWindow(conexao),
+                           XInternAtom(conexao, "_NET_CLIENT_LIST", False), 0, 4096, False, XA_WINDOW, &tipo,
+                           &formato, &itens, &restantes, &valor)
+            != Success
+        || !valor)
+        return false;
+    const auto *janelas = reinterpret_cast<const unsigned long *>(valor);
+    const bool gerenciada = formato == 32 && std::find(janelas, janelas + itens, janela) != janelas + itens;
+    XFree(valor);
+    return gerenciada;
 }
 
 long ProcessoDaJanela(Display *conexao, unsigned long janela)

@@ -20,6 +20,11 @@ std::string DescreverFocoDoTeclado(::_XDisplay *conexao);
 // The same of a focus window the server told before (XGetInputFocus): None, PointerRoot or a window.
 std::string DescreverFoco(::_XDisplay *conexao, unsigned long foco);
 
+// Whether the window manager still manages the window (_NET_CLIENT_LIST). A window the program hid
+// stays there until the manager has read of it; the manager gives the keyboard elsewhere as it lets the
+// window go, so a window activated before then may lose the keyboard a moment after it got it.
+bool GerenciadaPeloGerente(::_XDisplay *conexao, unsigned long janela);
+
 // The process that made the window or the nearest window around it that tells one (_NET_WM_PID); 0 for
 // none, the root, or a window gone.
 long ProcessoDaJanela(::_XDisplay *conexao, unsigned long janela);
