@@ -135,10 +135,11 @@ bool TemOTeclado(QWidget &janela)
 void MostrarAtiva(QWidget &janela)
 {
     janela.show();
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        x11 && !SemGerenciadorDeJanelas())
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && !SemGerenciadorDeJanelas()) {
         EXPECT_TRUE(QTest::qWaitFor([x11] { return GerenteSoltouAsEscondidas(x11->display()); }, AtivacaoMs))
             << "o gerenciador não soltou uma janela escondida";
+    }
     janela.activateWindow();
     if (SemGerenciadorDeJanelas())
         QApplication::setActiveWindow(&janela);
