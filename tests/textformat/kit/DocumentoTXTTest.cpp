@@ -1,6 +1,6 @@
 #include "textformat/kit/DocumentoTXT.h"
 
-#include "ChaveDeTeste.h"
+#include "../ChaveDeTeste.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "common/base/DiscoSimulado.h"

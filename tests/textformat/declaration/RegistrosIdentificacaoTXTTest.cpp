@@ -1,6 +1,6 @@
 #include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
-#include "DeclaracaoEmMemoria.h"
+#include "../DeclaracaoEmMemoria.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"

@@ -4,7 +4,7 @@
 
 #include "textformat/kit/CamposNoLayout.h"
 
-#include "RegistroDeTeste.h"
+#include "../RegistroDeTeste.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // between items, keeping the frame's code and CPF, and gives the lines that a new record per item
 // gives.
 
-#include "ArquivoDeDeclaracao.h"
+#include "../ArquivoDeDeclaracao.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDeclaracoes.h"

@@ -1,7 +1,7 @@
 #include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
-#include "DeclaracaoEmMemoria.h"
-#include "RegistroDeTeste.h"
+#include "../DeclaracaoEmMemoria.h"
+#include "../RegistroDeTeste.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/FamiliaRendimentosPF.h"
 #include "model/declaration/RendImpostoPago.h"

@@ -2,8 +2,8 @@
 // foreign currency go to the file in its order and come back whole, and a file that holds what no
 // declaration can hold is refused naming the record.
 
-#include "ArquivoDeDeclaracao.h"
-#include "RegistroDeTeste.h"
+#include "../ArquivoDeDeclaracao.h"
+#include "../RegistroDeTeste.h"
 #include "base/text/DataHora.h"
 #include "common/FalhaEsperada.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"

@@ -2,8 +2,8 @@
 // goes to the file and comes back whole, in the file's order, and a file that holds what no
 // declaration can hold is refused.
 
-#include "ArquivoDeDeclaracao.h"
-#include "RegistroDeTeste.h"
+#include "../ArquivoDeDeclaracao.h"
+#include "../RegistroDeTeste.h"
 #include "base/text/DataHora.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/Excecoes.h"

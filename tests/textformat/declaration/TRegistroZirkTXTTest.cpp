@@ -1,7 +1,7 @@
 #include "textformat/declaration/TRegistroZirkTXT.h"
 
-#include "ChaveDeTeste.h"
-#include "RegistroDeTeste.h"
+#include "../ChaveDeTeste.h"
+#include "../RegistroDeTeste.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/Excecoes.h"
 #include "textformat/checksum/HashAdaptor.h"

@@ -1,4 +1,4 @@
-#include "declaration/DeclaracaoImpressaDeTeste.h"
+#include "../declaration/DeclaracaoImpressaDeTeste.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/CadastroResultadoAR.h"

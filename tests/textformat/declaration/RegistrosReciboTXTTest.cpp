@@ -1,6 +1,6 @@
 #include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
 
-#include "DeclaracaoEmMemoria.h"
+#include "../DeclaracaoEmMemoria.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/InformacoesBancarias.h"
 

@@ -1,6 +1,6 @@
 #include "textformat/checksum/HashAdaptor.h"
 
-#include "ChaveDeTeste.h"
+#include "../ChaveDeTeste.h"
 #include "model/common/Excecoes.h"
 
 #include <plixor32.h>

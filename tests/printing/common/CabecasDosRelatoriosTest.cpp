@@ -1,6 +1,6 @@
+#include "../declaration/DeclaracaoImpressaDeTeste.h"
 #include "common/SaidaDeTeste.h"
 #include "common/printing/CabecasSobrepostas.h"
-#include "declaration/DeclaracaoImpressaDeTeste.h"
 #include "model/rural/BemAR.h"
 #include "model/rural/CadastroBensAR.h"
 #include "model/rural/CadastroDividasAR.h"

@@ -1,6 +1,6 @@
 #include "textformat/kit/TRegistroTXT.h"
 
-#include "RegistroDeTeste.h"
+#include "../RegistroDeTeste.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/Excecoes.h"
 
