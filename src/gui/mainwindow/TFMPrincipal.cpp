@@ -54,11 +54,7 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
           [this] { return DeclaracaoAberta() ? FichaDoNo(Arvore()->currentItem()) : nullptr; },
           [this] { focusNextChild(); })
     , m_pendencias([this] { return FachadaDoPrograma(); }, m_servicos.configuracao)
-    , m_navegacao(*this, m_arvore, m_regioes, m_barras, m_servicos.configuracao,
-                  {[this]() -> const IdDeclaracao & { return *m_sessao.Declaracao(); },
-                   [this] {
-                       m_sessao.SeguirNomeGuardado();
-                   }})
+    , m_navegacao(*this, m_arvore, m_regioes, m_barras, m_servicos.configuracao, PedidosDaNavegacao())
     , m_sessao({*this, m_navegacao, m_regioes, m_barras, m_comandos, m_pendencias, m_servicos.configuracao,
                 m_servicos.mensagens},
                PedidosDaSessao())
@@ -477,6 +473,15 @@ void TFMPrincipal::MontarArvoreFichas(bool completa)
                        [this](TFrameGenerico &ficha) { LigarFicha(ficha); });
 }
 
+// The sheets shown show the session's declaration, and what they store may rename it.
+NavegacaoFichas::DaSessao TFMPrincipal::PedidosDaNavegacao()
+{
+    return {
+        [this]() -> const IdDeclaracao & { return *m_sessao.Declaracao(); },
+        [this] { m_sessao.SeguirNomeGuardado(); },
+    };
+}
+
 // The session enables the commands of the window's table as the declaration opens, closes and is stored.
 SessaoDeclaracao::DaJanela TFMPrincipal::PedidosDaSessao()
 {
@@ -560,7 +565,9 @@ std::vector<GanchoDeEventos> TFMPrincipal::Ganchos()
     };
 }
 
-// Only watches: a key or a click in the window is the person acting again after a refused save.
+// Only watches: a key or a click in the window is the person acting again after a refused save. It watches
+// the application, not the window: the key or the click goes to any control of the window, in sheets made
+// long after it, and a control that takes it never hands it on to the window.
 bool TFMPrincipal::ToqueNaJanela(const QObject &objeto, const QEvent &evento)
 {
     if ((evento.type() == QEvent::KeyPress || evento.type() == QEvent::MouseButtonPress)

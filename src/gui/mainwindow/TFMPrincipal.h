@@ -201,6 +201,7 @@ private:
     void AvisarDoInicio();
     // Commands without a handler yet stay disabled whatever the state says.
     void Habilitar(QAction *acao, bool habilitado) { m_comandos.Habilitar(acao, habilitado); }
+    NavegacaoFichas::DaSessao PedidosDaNavegacao();
     SessaoDeclaracao::DaJanela PedidosDaSessao();
     // The tree of one model with the catalogue's sheets, each heard from as it is made.
     void MontarArvoreFichas(bool completa);
