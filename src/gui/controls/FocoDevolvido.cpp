@@ -1,5 +1,7 @@
 #include "gui/controls/FocoDevolvido.h"
 
+#include "gui/keyboard/MudancasDeFoco.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
@@ -44,14 +46,13 @@ void DevolverFocoAoCampo(QWidget &campo, Qt::FocusReason motivo)
     // number without its mask). The focus going first to another window (a box still closing) changes
     // nothing; going to another control of the field's window, the field was left.
     auto conexao = std::make_shared<QMetaObject::Connection>();
-    *conexao = QObject::connect(qApp, &QApplication::focusChanged, &campo,
-                                [&campo, conexao](QWidget *, QWidget *agora) {
-                                    if (!agora || agora->window() != campo.window())
-                                        return;
-                                    QObject::disconnect(*conexao);
-                                    if (agora == &campo)
-                                        SelecionarTextoDoCampo(campo);
-                                });
+    *conexao = OuvirMudancasDeFoco(campo, [&campo, conexao](QWidget *, QWidget *agora) {
+        if (!agora || agora->window() != campo.window())
+            return;
+        QObject::disconnect(*conexao);
+        if (agora == &campo)
+            SelecionarTextoDoCampo(campo);
+    });
 }
 
 } // namespace zirk

@@ -1,23 +1,22 @@
 #include "gui/keyboard/GanchosDeEventos.h"
 
-#include <QCoreApplication>
-
 #include <utility>
 
 namespace zirk {
 
-GanchosDeEventos::GanchosDeEventos(QCoreApplication &aplicacao, std::vector<GanchoDeEventos> ganchos)
-    : m_aplicacao(aplicacao)
+GanchosDeEventos::GanchosDeEventos(QObject &observado, std::vector<GanchoDeEventos> ganchos)
+    : m_observado(&observado)
     , m_ganchos(std::move(ganchos))
 {
-    m_aplicacao.installEventFilter(this);
+    observado.installEventFilter(this);
 }
 
 // Before the hooks' owner goes: what it does as it goes moves the focus and hides windows, which no hook
 // of a half-destroyed owner may see.
 GanchosDeEventos::~GanchosDeEventos()
 {
-    m_aplicacao.removeEventFilter(this);
+    if (m_observado)
+        m_observado->removeEventFilter(this);
 }
 
 bool GanchosDeEventos::eventFilter(QObject *objeto, QEvent *evento)

@@ -7,7 +7,6 @@
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
 #include "gui/controls/DesfazerPeloAlt.h"
-#include "gui/controls/FocoDevolvido.h"
 #include "gui/keyboard/TeclasAdiante.h"
 #include "gui/mainwindow/ArvoreFichas.h"
 #include "gui/mainwindow/FechamentoDeclaracao.h"
@@ -18,18 +17,12 @@
 #include "model/common/TClasseStr.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
-#include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/declarations/Conversao.h"
-#include "operations/delivery/GravacaoCopia.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include <filesystem>
@@ -41,7 +34,6 @@ namespace zirk {
 namespace {
 
 constexpr int ContextoAjudaTela = 15505;
-constexpr const char *VoltarParaInicio = "Voltar para o início";
 constexpr const char *PerguntaEsconderArvore
     = "Essa opção esconde a relação das fichas e a seleção das mesmas é feita%lpor meio dos 4º e 5º ícones "
       "da barra de ferramentas.%l%lPara que as fichas sejam visualizadas à esquerda da tela, selecione o "
@@ -54,22 +46,25 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     : QMainWindow(pai)
     , m_servicos(std::move(servicos))
     , m_barras(*this)
-    , m_arvore([this](QTreeWidget &arvore) { LigarArvore(arvore); })
+    , m_arvore([this](QTreeWidget &arvore) { m_navegacao.LigarArvore(arvore); })
     , m_regioes(*this, [this] { return m_arvore.Controle(); })
     , m_comandos(*this, m_barras)
     , m_teclas(
           *this, m_servicos.configuracao,
-          [this] { return m_declaracao ? FichaDoNo(Arvore()->currentItem()) : nullptr; },
+          [this] { return DeclaracaoAberta() ? FichaDoNo(Arvore()->currentItem()) : nullptr; },
           [this] { focusNextChild(); })
     , m_pendencias([this] { return FachadaDoPrograma(); }, m_servicos.configuracao)
+    , m_navegacao(*this, m_arvore, m_regioes, m_barras, m_servicos.configuracao, PedidosDaNavegacao())
+    , m_sessao({*this, m_navegacao, m_regioes, m_barras, m_comandos, m_pendencias, m_servicos.configuracao,
+                m_servicos.mensagens},
+               PedidosDaSessao())
 {
     setObjectName("FMPrincipal");
     AplicarConfiguracaoRegional();
     LigarComandos();
     LigarNavegacao();
-    // Key preview: the window sees the keys of its controls first. Seeing every event of the application
-    // it also sees the tree's focus and the navigation buttons' clicks, which a second filter on those
-    // controls would handle twice, and the exceptions and the help sent to the application.
+    // Key preview: the window sees the keys of its controls first, and the exceptions and the help sent to
+    // the application.
     m_ganchos = m_servicos.teclado->Acompanhar(Ganchos());
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
@@ -78,19 +73,16 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
 TFMPrincipal::~TFMPrincipal()
 {
     m_ganchos.reset();
-    // The application's focus watcher ends before the window it calls: what the window does as it goes
-    // (its sheets leaving, QWidget closing it) moves the focus, and no step of that may watch it again.
-    m_encerrando = true;
-    ObservarFoco(false);
+    m_sessao.Encerrar();
     // The pending-issue window follows its issues through this window.
     m_pendencias.Liberar();
     // The tree's sheets lie in the sheet area; they leave it before the window's children go.
-    LimparArvore();
+    m_navegacao.Limpar();
 }
 
 std::shared_ptr<IFachadaZirk> TFMPrincipal::FachadaDoPrograma() const
 {
-    return m_fachada ? m_fachada : m_servicos.fachada();
+    return m_sessao.Fachada() ? m_sessao.Fachada() : m_servicos.fachada();
 }
 
 void TFMPrincipal::miMostrarQuadroAberturaFichaClick()
@@ -103,8 +95,7 @@ void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
     m_comandos.AlternarPreferencia(m_servicos.configuracao, *m_barras.miMostrarInformaesdeAcessibilidade,
                                    &TIni::SetMostraAcessibilidade, &TIni::GetMostraAcessibilidade);
     // "Voltar para o início" follows the preference at once.
-    if (m_grupoAtual)
-        ReconstruirMenuFichas();
+    m_navegacao.ReconstruirMenuDoGrupo();
 }
 
 void TFMPrincipal::miMostrarAnimacaoAberturaClick()
@@ -115,7 +106,7 @@ void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
-    m_declaracaoDoComando = m_declaracao;
+    m_sessao.ComecarComando();
     std::optional<TeclasAdiante> teclasAdiante;
     if (comando.ficha == Comando::Guardada)
         GuardarAntesDoComando(teclasAdiante);
@@ -130,7 +121,7 @@ void TFMPrincipal::ExecutarComando(const Comando &comando)
 void TFMPrincipal::GuardarAntesDoComando(std::optional<TeclasAdiante> &teclasAdiante)
 {
     teclasAdiante.emplace(*this, TeclasAdiante::DaJanela::Nenhuma);
-    GuardarFichaAtual();
+    m_sessao.GuardarFichaAtual();
     if (teclasAdiante->MostrouCaixaLida())
         teclasAdiante->SeguirParaAProximaJanela();
     else
@@ -197,12 +188,7 @@ void TFMPrincipal::AbrirCalculadora(QWidget *dono)
 
 void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 {
-    TFrameGenerico *ficha = m_fichaAtual;
-    if (ficha)
-        DeixarFicha(*ficha);
-    passo();
-    if (ficha)
-        ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
+    m_navegacao.ComFichaRecarregada(passo);
 }
 
 // The store must hold nothing of the old model while converting: the declaration is closed and
@@ -219,19 +205,19 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 // read.
 void TFMPrincipal::miConverterClick()
 {
-    if (!m_declaracao)
+    if (!m_sessao.Declaracao())
         return;
     std::optional<TeclasAdiante> teclasAdiante(std::in_place, *this, TeclasAdiante::DaJanela::Nenhuma);
-    if (!GuardarParaFechar(&*teclasAdiante))
+    if (!m_sessao.GuardarParaFechar(&*teclasAdiante))
         return;
-    IdDeclaracao id = *m_declaracao;
-    if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
+    IdDeclaracao id = *m_sessao.Declaracao();
+    if (!Conversao::PodeConverter(*m_sessao.Fachada(), Mensagens(), &id))
         return;
     CursorEspera espera;
-    const Reabertura reabertura(*this, id);
+    const SessaoDeclaracao::Reabertura reabertura(m_sessao, id);
     AtivarDeclaracao(std::nullopt);
     // The question and the notice, its only boxes, each end a stretch of the work.
-    Conversao::ConverterDeclaracao(*m_fachada, teclasAdiante->CaixasDoFim(Mensagens()), &id);
+    Conversao::ConverterDeclaracao(*m_sessao.Fachada(), teclasAdiante->CaixasDoFim(Mensagens()), &id);
     teclasAdiante.reset();
     AtivarDeclaracao(id);
 }
@@ -240,11 +226,11 @@ void TFMPrincipal::miConverterClick()
 // and loads what the import brought.
 void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &importacao)
 {
-    if (!m_declaracao || !GuardarParaFechar())
+    if (!m_sessao.Declaracao() || !m_sessao.GuardarParaFechar())
         return;
-    const IdDeclaracao id = *m_declaracao;
+    const IdDeclaracao id = *m_sessao.Declaracao();
     const int mostrado = m_arvore.Indice(Arvore()->currentItem());
-    const Reabertura reabertura(*this, id);
+    const SessaoDeclaracao::Reabertura reabertura(m_sessao, id);
     auto reabrir = [this, &id, mostrado] {
         const OfertasDeImportacao::Suspensao semOferta(*m_servicos.ofertasImportacao);
         AtivarDeclaracao(id);
@@ -275,7 +261,7 @@ void TFMPrincipal::AoPedirImportacao(const PassoImportacao &passo, bool oferecid
         return;
     QTimer::singleShot(0, this, [this, passo] {
         GuardaExcecoes::Executar([this, &passo] {
-            Importar([this, &passo](const IdDeclaracao &id) { passo(*m_fachada, id, this); });
+            Importar([this, &passo](const IdDeclaracao &id) { passo(*m_sessao.Fachada(), id, this); });
         });
     });
 }
@@ -286,7 +272,6 @@ void TFMPrincipal::FormCreate()
 {
     if (Configuracao().GetMostraAnimacaoAbertura())
         TFmAvisoTeste::MostrarAbertura(Mensagens());
-    m_fichaAtual = nullptr;
     // A data folder that went missing would fail the listing of the stored declarations at every
     // activation of the window; the program makes it again, and a folder it cannot make is reported
     // by the store.
@@ -296,7 +281,7 @@ void TFMPrincipal::FormCreate()
     // once; the window then starts without declarations, and each command that needs the store
     // tries again and says why it cannot.
     try {
-        m_fachada = m_servicos.fachada();
+        m_sessao.UsarFachada(m_servicos.fachada());
     } catch (const std::exception &falha) {
         Mensagens().MostrarErro("%s", {std::string(falha.what())});
     }
@@ -327,11 +312,11 @@ void TFMPrincipal::AvisarDoInicio()
     // The settings file refused: the program runs on the defaults, and the person knows why.
     if (!Configuracao().AvisoDeLeitura().empty())
         Mensagens().MostrarAviso("%s", {Configuracao().AvisoDeLeitura()});
-    if (!m_fachada)
+    if (!m_sessao.Fachada())
         return;
     // Told once, in one box: what the store's start put back, and what it had to hold back.
     std::string texto;
-    for (const std::string &aviso : m_fachada->Cadastro<CadastroDeclaracoes>().AvisosDeInicio())
+    for (const std::string &aviso : m_sessao.Fachada()->Cadastro<CadastroDeclaracoes>().AvisosDeInicio())
         texto += (texto.empty() ? "" : "\n\n") + aviso;
     if (!texto.empty())
         Mensagens().MostrarAviso("%s", {texto});
@@ -356,7 +341,7 @@ void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
 // read; the window is then closed as the window manager closes it.
 void TFMPrincipal::SairDoPrograma()
 {
-    if (!GuardarParaFechar())
+    if (!m_sessao.GuardarParaFechar())
         return;
     m_saidaAceita = true;
     close();
@@ -368,7 +353,7 @@ void TFMPrincipal::closeEvent(QCloseEvent *evento)
     // store refused asks first, and the person may stay.
     bool fechar = true;
     GuardaExcecoes::Executar([&] {
-        fechar = std::exchange(m_saidaAceita, false) || GuardarParaFechar();
+        fechar = std::exchange(m_saidaAceita, false) || m_sessao.GuardarParaFechar();
         if (fechar)
             AtivarDeclaracao(std::nullopt);
     });
@@ -389,7 +374,7 @@ void TFMPrincipal::changeEvent(QEvent *evento)
 
 void TFMPrincipal::FormActivate()
 {
-    if (m_declaracao) {
+    if (m_sessao.Declaracao()) {
         if (TFrameGenerico *ficha = FichaDoNo(Arvore()->currentItem()))
             ficha->Atualizar();
     }
@@ -402,202 +387,12 @@ void TFMPrincipal::LigarNavegacao()
     Ligar(m_barras.tbProximo, [this] { tbProximoClick(); });
 }
 
-void TFMPrincipal::LigarArvore(QTreeWidget &arvore)
-{
-    connect(&arvore, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *no) { GuardaExcecoes::Executar([&] { TreeViewChange(no); }); });
-    // The arrows of the tree, which has the focus, walk the sheets.
-    connect(&arvore, &QTreeWidget::currentItemChanged, this,
-            [this, &arvore](QTreeWidgetItem *no, QTreeWidgetItem *anterior) {
-                if (arvore.hasFocus())
-                    GuardaExcecoes::Executar([&] { PercorrerArvore(no, anterior); });
-            });
-}
-
-// The sheet of the node the arrows reach is shown, and the keyboard stays in the tree for the next
-// arrow (Tab goes on into the sheet). A group is passed over: going down to its first sheet, going up
-// to the sheet before it.
-void TFMPrincipal::PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior)
-{
-    QTreeWidgetItem *ficha
-        = m_arvore.Indice(no) < m_arvore.Indice(anterior) ? m_arvore.FichaAte(no) : nullptr;
-    if (!ficha)
-        ficha = m_arvore.FichaDesde(no);
-    if (!ficha)
-        return;
-    // Up from the first sheet reaches no other: the highlight goes back to it, shown as it is.
-    if (ficha == anterior) {
-        const QSignalBlocker semMudanca(Arvore());
-        Arvore()->setCurrentItem(ficha);
-        return;
-    }
-    MostrarNo(ficha, Teclado::NaArvore);
-    Arvore()->setFocus(Qt::OtherFocusReason);
-}
-
-// Opening another declaration always passes through the state without one.
-void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
-{
-    if (id && m_declaracao)
-        FecharDeclaracao();
-    if (id)
-        AbrirDeclaracao(*id);
-    else
-        FecharDeclaracao();
-}
-
-// The store opens the declaration, its lock taken, before the window shows it as open: a declaration
-// another program holds, or whose files cannot be read, is told as the store refuses it, and the window
-// stays as it was, its title naming nothing.
-void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
-{
-    if (m_fachada)
-        m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
-    m_declaracao = id;
-    m_recusaNaDeclaracao.clear();
-    TClasseStr::GravarLog(Configuracao(), "Abrindo declaração " + id.GetCPFFormatado());
-    CursorEspera espera;
-    MontarArvoreFichas();
-    AtualizarTela();
-    m_regioes.DaDeclaracao().paPendencias->hide();
-    if (m_arvore.Ordem().size() > 1)
-        TreeViewChange(m_arvore.Ordem()[1]);
-    ObservarFoco(true);
-    // Opened without its lock, the declaration saves nothing: the person learns it now, not at the first
-    // save.
-    if (const std::string aviso
-        = m_fachada ? m_fachada->Cadastro<CadastroDeclaracoes>().AvisoDeAbertura(id) : "";
-        !aviso.empty())
-        Mensagens().MostrarAviso("%s", {aviso});
-}
-
-void TFMPrincipal::FecharDeclaracao()
-{
-    if (m_declaracao)
-        TClasseStr::GravarLog(Configuracao(), "Fechando declaração " + m_declaracao->GetCPFFormatado());
-    ObservarFoco(false);
-    CursorEspera espera;
-    // The control being edited hands over its value before its sheet is left.
-    if (m_declaracao && Arvore()->isVisible() && Arvore()->isEnabled())
-        LevarFocoDoCampo(*Arvore());
-    const IdDeclaracao fechada = m_declaracao.value_or(IdDeclaracao());
-    m_declaracao.reset();
-    DeixarFichaAoFechar();
-    m_recusaNaDeclaracao.clear();
-    m_fecharSemGravar = false;
-    LimparArvore();
-    m_grupoAtual.reset();
-    // The list of a closed declaration has nothing more to show, and a click in its window would open
-    // a sheet of whatever declaration is open next.
-    m_pendencias.DescartarListaDoPainel();
-    m_pendencias.Liberar();
-    AtualizarTela();
-    if (m_fachada)
-        m_fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
-}
-
-void TFMPrincipal::DeixarFichaAoFechar()
-{
-    if (!m_fichaAtual)
-        return;
-    try {
-        m_fichaAtual->Desativar();
-    } catch (const ERepositorio &recusa) {
-        if (!m_fecharSemGravar || !recusa.MantemDeclaracao())
-            throw;
-        TClasseStr::GravarLog(Configuracao(), std::string("EXCEÇÃO ---> ") + recusa.what());
-    }
-}
-
-void TFMPrincipal::FecharAposErroDoRepositorio()
-{
-    // The store has just failed, so saving the sheet being left may fail again: that failure is
-    // logged and the sheet is let go without saving, so that the window never stays half-closed.
-    try {
-        FecharDeclaracao();
-        return;
-    } catch (const std::exception &erro) {
-        TClasseStr::GravarLog(Configuracao(), std::string("EXCEÇÃO ---> ") + erro.what());
-    }
-    if (m_fichaAtual)
-        m_fichaAtual->SetModificado(false);
-    try {
-        FecharDeclaracao();
-    } catch (const std::exception &erro) {
-        TClasseStr::GravarLog(Configuracao(), std::string("EXCEÇÃO ---> ") + erro.what());
-        m_declaracao.reset();
-        LimparArvore();
-        AtualizarTela();
-    }
-}
-
-void TFMPrincipal::AtualizarTela()
-{
-    const bool aberta = DeclaracaoAberta();
-    const bool completa = aberta && m_declaracao->GetCompleta();
-    m_regioes.MostrarDeclaracao(aberta);
-    m_barras.menuPreenchimento->menuAction()->setVisible(aberta);
-    HabilitarComandosQuando(Comando::ComDeclaracaoAberta, aberta);
-    for (QAction *acao :
-         {m_barras.tbAnterior, m_barras.tbProximo, m_barras.tbTreeView, m_barras.miMostrarTreeView})
-        Habilitar(acao, aberta);
-    if (!aberta) {
-        if (m_reaberta)
-            MostrarDeclaracaoNoTitulo(*m_reaberta);
-        else
-            setWindowTitle(QString::fromUtf8(Produto) + ' ');
-        m_regioes.EsvaziarTitulo();
-        m_barras.menuFichas->clear();
-        m_barras.menuFichas->menuAction()->setVisible(false);
-        return;
-    }
-    // The caption names the model converted to, and keeps the item's letter.
-    m_barras.miConverter->setText(QString::fromUtf8(completa ? "Con&verter Declaração para Simplificada"
-                                                             : "Con&verter Declaração  para Completa"));
-    m_barras.miCompleta->setVisible(completa);
-    m_barras.miSimplificada->setVisible(!completa);
-    Habilitar(m_barras.miCarneLeao, completa);
-    MostrarDeclaracaoNoTitulo(*m_declaracao);
-}
-
-void TFMPrincipal::HabilitarComandos()
-{
-    std::shared_ptr<IIteratorIdDeclaracao> declaracoes
-        = m_fachada ? m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracoes() : nullptr;
-    const bool haDeclaracoes = declaracoes && declaracoes->Quantidade() > 0;
-    HabilitarComandosQuando(Comando::ComDeclaracoes, haDeclaracoes);
-}
-
-void TFMPrincipal::AjustarMenusExercicio()
-{
-    m_comandos.AjustarMenusExercicio();
-}
-
-// The keys a person types on after "&Sim" are for the window the command opens once the declaration has
-// closed: they wait for it, past a box the closing comes to first (the taxpayer's questions unanswered),
-// which takes only the keys typed once it has been read.
-bool TFMPrincipal::FecharPrimeiro(const std::string &acao, std::optional<TeclasAdiante> &teclasAdiante)
-{
-    if (!m_declaracao)
-        return true;
-    if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
-        return false;
-    teclasAdiante.emplace(*this, TeclasAdiante::DaJanela::Nenhuma);
-    if (!GuardarParaFechar(&*teclasAdiante)) {
-        teclasAdiante.reset();
-        return false;
-    }
-    AtivarDeclaracao(std::nullopt);
-    teclasAdiante->SeguirParaAProximaJanela();
-    return true;
-}
-
 void TFMPrincipal::tbtFecharClick()
 {
-    if (!m_declaracao || !GuardarParaFechar())
+    if (!m_sessao.Declaracao() || !m_sessao.GuardarParaFechar())
         return;
-    const IdDeclaracao id = *m_declaracao;
-    Declaracao *declaracao = m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
+    const IdDeclaracao id = *m_sessao.Declaracao();
+    Declaracao *declaracao = m_sessao.Fachada()->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     const bool confirmado
         = FechamentoDeclaracao::ConfirmarSaldo(Mensagens(), declaracao->CalcularSaldoImposto());
     if (!confirmado)
@@ -618,47 +413,8 @@ void TFMPrincipal::IrParaFichaDoFechamento(const std::string &titulo)
 {
     QTreeWidgetItem *no = LocalizarFicha(titulo);
     if (no && FichaDoNo(no))
-        MostrarNo(no);
-    ObservarFoco(true);
-}
-
-void TFMPrincipal::ObservarFoco(bool observar)
-{
-    if (observar == ObservandoFoco() || (observar && m_encerrando))
-        return;
-    if (!observar) {
-        disconnect(m_observacaoFoco);
-        m_observacaoFoco = {};
-        return;
-    }
-    m_observacaoFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
-        GuardaExcecoes::Executar([this, novo] { ControleAtivoAlterado(novo); });
-    });
-}
-
-TFMPrincipal::FocoSemObservacao::FocoSemObservacao(TFMPrincipal &janela)
-    : m_janela(janela)
-{
-    m_janela.ObservarFoco(false);
-}
-
-TFMPrincipal::FocoSemObservacao::~FocoSemObservacao()
-{
-    m_janela.ObservarFoco(m_janela.DeclaracaoAberta());
-}
-
-TFMPrincipal::Reabertura::Reabertura(TFMPrincipal &janela, const IdDeclaracao &id)
-    : m_janela(janela)
-{
-    m_janela.m_reaberta = id;
-}
-
-// Opened again or not (the work failed), the title says from now on what is open.
-TFMPrincipal::Reabertura::~Reabertura()
-{
-    m_janela.m_reaberta.reset();
-    if (!m_janela.DeclaracaoAberta())
-        m_janela.AtualizarTela();
+        m_navegacao.MostrarNo(no);
+    m_sessao.ObservarFoco(true);
 }
 
 // A sheet without pending issues does not run the check again at every change of focus.
@@ -666,14 +422,14 @@ void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
 {
     if (controle)
         TClasseStr::GravarLog(Configuracao(), controle->objectName().toStdString());
-    if (!m_declaracao || !m_pendencias.ListaDoPainel() || !controle
+    if (!m_sessao.Declaracao() || !m_pendencias.ListaDoPainel() || !controle
         || !m_barras.miMostrarPendencias->isChecked())
         return;
     TFrameGenerico *selecionada = FichaDoNo(Arvore()->currentItem());
     if (!selecionada)
         return;
     const std::string &titulo = selecionada->GetNomeFicha();
-    if (!m_fichaAtual || m_fichaAtual->GetNomeFicha() != titulo) {
+    if (!FichaAtual() || FichaAtual()->GetNomeFicha() != titulo) {
         tbtPendenciasClick();
         return;
     }
@@ -688,11 +444,11 @@ void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
 
 void TFMPrincipal::tbtPendenciasClick()
 {
-    FocoSemObservacao semObservacao(*this);
+    SessaoDeclaracao::FocoSemObservacao semObservacao(m_sessao);
     CursorEspera espera;
-    if (!m_declaracao)
+    if (!m_sessao.Declaracao())
         return;
-    const IdDeclaracao id = *m_declaracao;
+    const IdDeclaracao id = *m_sessao.Declaracao();
     m_pendencias.VerificarPendencias(id);
     if (m_barras.miMostrarPendencias->isChecked()) {
         MostrarPainelPendencias(0);
@@ -711,21 +467,30 @@ void TFMPrincipal::MostrarPainelPendencias(int altura)
                             {m_barras.miMostrarPendencias, m_barras.tbMostrarPendencia}, altura);
 }
 
-void TFMPrincipal::LimparArvore()
+void TFMPrincipal::MontarArvoreFichas(bool completa)
 {
-    m_fichaAtual = nullptr;
-    m_noAtual = nullptr;
-    m_arvore.Limpar();
+    m_navegacao.Montar(completa, *m_servicos.catalogo, ContextoDasFichas(),
+                       [this](TFrameGenerico &ficha) { LigarFicha(ficha); });
 }
 
-void TFMPrincipal::MontarArvoreFichas()
+// The sheets shown show the session's declaration, and what they store may rename it.
+NavegacaoFichas::DaSessao TFMPrincipal::PedidosDaNavegacao()
 {
-    m_fichaAtual = nullptr;
-    m_noAtual = nullptr;
-    // The tree is filled in its place.
-    Arvore();
-    m_arvore.Montar(m_declaracao && m_declaracao->GetCompleta(), *m_servicos.catalogo, ContextoDasFichas(),
-                    [this](TFrameGenerico &ficha) { LigarFicha(ficha); });
+    return {
+        [this]() -> const IdDeclaracao & { return *m_sessao.Declaracao(); },
+        [this] { m_sessao.SeguirNomeGuardado(); },
+    };
+}
+
+// The session enables the commands of the window's table as the declaration opens, closes and is stored.
+SessaoDeclaracao::DaJanela TFMPrincipal::PedidosDaSessao()
+{
+    return {
+        [this](bool aberta) { HabilitarComandosQuando(Comando::ComDeclaracaoAberta, aberta); },
+        [this](bool haDeclaracoes) { HabilitarComandosQuando(Comando::ComDeclaracoes, haDeclaracoes); },
+        [this](bool completa) { MontarArvoreFichas(completa); },
+        [this](QWidget *controle) { ControleAtivoAlterado(controle); },
+    };
 }
 
 // What the sheets of the tree work with, from the moment they are made.
@@ -756,229 +521,6 @@ void TFMPrincipal::AoAvisarAlteracao()
 void TFMPrincipal::AoPedirConversao()
 {
     QTimer::singleShot(0, this, [this] { GuardaExcecoes::Executar([this] { miConverterClick(); }); });
-}
-
-void TFMPrincipal::TreeViewChange(QTreeWidgetItem *no)
-{
-    if (QTreeWidgetItem *ficha = m_arvore.FichaDesde(no))
-        MostrarNo(ficha);
-}
-
-// The sheet shown is left before the node is highlighted: a save the store refuses keeps it shown, its own
-// node highlighted in the tree (the arrows may have moved the highlight already).
-void TFMPrincipal::MostrarNo(QTreeWidgetItem *no, Teclado teclado)
-{
-    try {
-        TrocarFichaAtual(FichaDoNo(no));
-    } catch (...) {
-        RealcarNo(m_noAtual);
-        throw;
-    }
-    RealcarNo(no);
-    AtualizarGrupo(no->parent());
-    HabilitarAnteriorProximo(no);
-    AtivarFichaDoNo(no, teclado);
-}
-
-void TFMPrincipal::RealcarNo(QTreeWidgetItem *no)
-{
-    m_noAtual = no;
-    QSignalBlocker semMudanca(Arvore());
-    Arvore()->setCurrentItem(no);
-}
-
-// The sheet shown is left whatever node is shown next, its own too (or another node of the same sheet,
-// as a rural sheet's of the other place): what was typed is stored before the sheet loads again.
-void TFMPrincipal::TrocarFichaAtual(TFrameGenerico *ficha)
-{
-    if (m_fichaAtual)
-        DeixarFicha(*m_fichaAtual);
-    m_fichaAtual = ficha;
-}
-
-void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
-{
-    ficha.Desativar();
-    SeguirNomeGuardado();
-}
-
-bool TFMPrincipal::GuardarParaFechar(TeclasAdiante *trabalho)
-{
-    m_fecharSemGravar = false;
-    if (!m_declaracao)
-        return true;
-    const QPointer<QWidget> campo = m_fichaAtual ? m_fichaAtual->CampoComFoco() : nullptr;
-    try {
-        // The question that follows tells a refusal of this storing: no box of its own before it (the
-        // field left on the way saves, and is refused, too).
-        const QScopedValueRollback guardando(m_guardandoParaFechar, true);
-        GuardarFichaAtual();
-    } catch (const ERepositorio &recusa) {
-        if (!recusa.MantemDeclaracao())
-            throw;
-        m_recusaNaDeclaracao = recusa.what();
-        m_gravacaoRecusada = m_recusaNaDeclaracao;
-    }
-    return m_recusaNaDeclaracao.empty() || FecharSemGravar(campo, trabalho);
-}
-
-// Kept open, the declaration gives the keyboard back to the field the person was in.
-bool TFMPrincipal::FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho)
-{
-    const IdDeclaracao id = *m_declaracao;
-    const TMsgErro pergunta = trabalho ? trabalho->CaixasDoFim(Mensagens()) : Mensagens();
-    if (!FechamentoDeclaracao::FecharSemGravar(pergunta, Mensagens(), m_recusaNaDeclaracao, [this, &id] {
-            return GravacaoCopia::GuardarDaMemoria(m_fachada, Configuracao(), Mensagens(), id);
-        })) {
-        if (m_fichaAtual)
-            m_fichaAtual->VoltarAoCampo(campo);
-        return false;
-    }
-    // Closed without saving again what was refused.
-    m_fecharSemGravar = true;
-    if (m_fichaAtual)
-        m_fichaAtual->SetModificado(false);
-    return true;
-}
-
-void TFMPrincipal::GuardarFichaAtual()
-{
-    if (!m_declaracao || !m_fichaAtual)
-        return;
-    m_fichaAtual->Guardar();
-    SeguirNomeGuardado();
-}
-
-// The identification sheet stores the name in the declaration's own key when it is left: the window's
-// copy of the key, and the title that shows it, take the stored name then.
-void TFMPrincipal::SeguirNomeGuardado()
-{
-    if (!m_declaracao || !m_fachada)
-        return;
-    const Declaracao *declaracao
-        = m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(*m_declaracao);
-    if (!declaracao || declaracao->GetIdDeclaracao().GetNome() == m_declaracao->GetNome())
-        return;
-    m_declaracao->SetNome(declaracao->GetIdDeclaracao().GetNome());
-    MostrarDeclaracaoNoTitulo(*m_declaracao);
-}
-
-void TFMPrincipal::MostrarDeclaracaoNoTitulo(const IdDeclaracao &id)
-{
-    setWindowTitle(
-        QString::fromStdString(std::string(Produto) + " - " + id.GetCPFFormatado() + " - " + id.GetNome()));
-}
-
-void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado)
-{
-    TFrameGenerico *ficha = FichaDoNo(no);
-    MostrarTitulo(ficha->GetNomeFicha());
-    ficha->SetLocal(LocalDoNo(no));
-    if (teclado == Teclado::NaFicha)
-        ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
-    else
-        ficha->Exibir(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
-    // A sheet may retitle itself while loading.
-    MostrarTitulo(ficha->GetNomeFicha());
-    // Help asked from the tree tells about the sheet shown (whose topic may follow the model loaded).
-    AjudaZirk::DefinirContexto(Arvore(), AjudaZirk::ContextoDe(ficha));
-}
-
-void TFMPrincipal::AtualizarGrupo(QTreeWidgetItem *grupo)
-{
-    if (m_grupoAtual && *m_grupoAtual == grupo)
-        return;
-    m_grupoAtual = grupo;
-    ReconstruirMenuFichas();
-}
-
-void TFMPrincipal::ReconstruirMenuFichas()
-{
-    QMenu *menu = m_barras.menuFichas;
-    menu->clear();
-    QTreeWidgetItem *grupo = *m_grupoAtual;
-    if (!grupo) {
-        menu->menuAction()->setVisible(false);
-        return;
-    }
-    for (int i = 0; i < grupo->childCount(); ++i)
-        ItemDeNavegacao(menu, grupo->child(i));
-    if (grupo->childCount() < 10 && Configuracao().GetMostraAcessibilidade()) {
-        QAction *voltar = menu->addAction(QString::fromUtf8(VoltarParaInicio));
-        connect(voltar, &QAction::triggered, this,
-                [this] { GuardaExcecoes::Executar([this] { MenuNavegacaoVoltarClick(); }); });
-    }
-    menu->menuAction()->setVisible(true);
-}
-
-QAction *TFMPrincipal::ItemDeNavegacao(QMenu *menu, QTreeWidgetItem *no)
-{
-    // The items show the node texts as they are: no accelerators.
-    QAction *item = menu->addAction(QString(no->text(0)).replace('&', "&&"));
-    connect(item, &QAction::triggered, this,
-            [this, no] { GuardaExcecoes::Executar([this, no] { MenuNavegacaoClick(no); }); });
-    return item;
-}
-
-void TFMPrincipal::HabilitarAnteriorProximo(const QTreeWidgetItem *no)
-{
-    m_barras.tbAnterior->setEnabled(true);
-    m_barras.tbProximo->setEnabled(true);
-    const int indice = m_arvore.Indice(no);
-    if (indice == 1)
-        m_barras.tbAnterior->setEnabled(false);
-    else if (indice == static_cast<int>(m_arvore.Ordem().size()) - 1)
-        m_barras.tbProximo->setEnabled(false);
-}
-
-void TFMPrincipal::MostrarTitulo(const std::string &texto)
-{
-    m_regioes.MostrarTitulo(texto);
-}
-
-// A group node leads to the first sheet after it.
-void TFMPrincipal::IrParaFicha(const std::string &texto)
-{
-    TreeViewChange(LocalizarNo(texto));
-}
-
-void TFMPrincipal::VoltarTopo()
-{
-    TreeViewChange(m_arvore.Ordem().empty() ? nullptr : m_arvore.Ordem().front());
-}
-
-void TFMPrincipal::tbAnteriorClick()
-{
-    if (QTreeWidgetItem *no = m_arvore.FichaAnterior())
-        MostrarNo(no);
-}
-
-void TFMPrincipal::tbProximoClick()
-{
-    if (QTreeWidgetItem *no = m_arvore.FichaSeguinte())
-        MostrarNo(no);
-}
-
-// A press on the lower right of the button lists the nodes before (after) the selected one.
-bool TFMPrincipal::ListarSeNaSeta(int x, int y, bool anteriores)
-{
-    if (x < 15 || y < 18)
-        return false;
-    ListarNavegacao(anteriores);
-    return true;
-}
-
-void TFMPrincipal::ListarNavegacao(bool anteriores)
-{
-    QMenu *menu = m_barras.menuNavegacao;
-    menu->clear();
-    for (QTreeWidgetItem *no : m_arvore.NosDeNavegacao(anteriores))
-        ItemDeNavegacao(menu, no);
-}
-
-void TFMPrincipal::MenuNavegacaoClick(QTreeWidgetItem *no)
-{
-    TreeViewChange(no);
 }
 
 // A failure of the handler itself is logged and goes no further: it would come back here.
@@ -1019,49 +561,19 @@ std::vector<GanchoDeEventos> TFMPrincipal::Ganchos()
         [this](QObject &objeto, QEvent &evento) { return m_teclas.TeclaDaJanela(&objeto, &evento); },
         [this](QObject &, QEvent &evento) { return AjudaZirk::AjudaDoMenu(*this, &evento); },
         [this](QObject &objeto, QEvent &evento) { return m_comandos.AtalhoDaJanela(&objeto, &evento); },
-        [this](QObject &objeto, QEvent &evento) { return FocoNaArvore(objeto, evento); },
         [this](QObject &objeto, QEvent &evento) { return ToqueNaJanela(objeto, evento); },
-        [this](QObject &objeto, QEvent &evento) { return CliqueNaNavegacao(objeto, evento); },
     };
 }
 
-// Only watches: the focus goes on into the tree.
-bool TFMPrincipal::FocoNaArvore(const QObject &objeto, const QEvent &evento)
-{
-    if (m_arvore.EhOControle(&objeto) && evento.type() == QEvent::FocusIn)
-        tvTreeViewEnter();
-    return false;
-}
-
-// Only watches: a key or a click in the window is the person acting again after a refused save.
+// Only watches: a key or a click in the window is the person acting again after a refused save. It watches
+// the application, not the window: the key or the click goes to any control of the window, in sheets made
+// long after it, and a control that takes it never hands it on to the window.
 bool TFMPrincipal::ToqueNaJanela(const QObject &objeto, const QEvent &evento)
 {
     if ((evento.type() == QEvent::KeyPress || evento.type() == QEvent::MouseButtonPress)
         && objeto.isWidgetType() && static_cast<const QWidget &>(objeto).window() == this)
-        m_gravacaoRecusada.clear();
+        m_sessao.EsquecerRecusaAvisada();
     return false;
-}
-
-// A press on the arrow of "previous" or "next" lists the sheets that way; elsewhere the button has it.
-bool TFMPrincipal::CliqueNaNavegacao(QObject &objeto, const QEvent &evento)
-{
-    if (evento.type() != QEvent::MouseButtonPress)
-        return false;
-    auto *botao = qobject_cast<QWidget *>(&objeto);
-    if (!botao || !botao->isEnabled())
-        return false;
-    const QPoint ponto = static_cast<const QMouseEvent &>(evento).position().toPoint();
-    bool listou = false;
-    GuardaExcecoes::Executar([&] {
-        if (botao == m_barras.tbNavegacao->widgetForAction(m_barras.tbAnterior))
-            listou = tbAnteriorMouseDown(ponto.x(), ponto.y());
-        else if (botao == m_barras.tbNavegacao->widgetForAction(m_barras.tbProximo))
-            listou = tbProximoMouseDown(ponto.x(), ponto.y());
-    });
-    if (!listou)
-        return false;
-    m_barras.menuNavegacao->popup(botao->mapToGlobal(QPoint(0, botao->height())));
-    return true;
 }
 
 void TFMPrincipal::miMostrarTreeViewClick(bool doBotao)
@@ -1084,62 +596,19 @@ void TFMPrincipal::MostrarRelacaoFichas(int largura)
                             {m_barras.miMostrarTreeView, m_barras.tbTreeView}, largura);
 }
 
-void TFMPrincipal::tvTreeViewEnter()
-{
-    if (QTreeWidgetItem *no = Arvore()->currentItem())
-        TClasseStr::GravarLog(Configuracao(),
-                              "OnEnter do tree-view - Item selecionado: " + no->text(0).toStdString());
-}
-
 void TFMPrincipal::MostrarCampo(const IdDeclaracao &id, const Pendencia &pendencia)
 {
-    FocoSemObservacao semObservacao(*this);
-    MostrarCampoPendente(id, pendencia);
-}
-
-void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia)
-{
-    // The field being typed runs its exit handling as its sheet is left below (the focus taken to the
-    // sheet, as a person leaving the field takes it); no other field is entered on the way, whose own
-    // check would speak of a value nobody typed.
+    SessaoDeclaracao::FocoSemObservacao semObservacao(m_sessao);
     if (!DeclaracaoAberta())
         AtivarDeclaracao(id);
-    QTreeWidgetItem *no = LocalizarFicha(pendencia.Ficha);
-    TFrameGenerico *ficha = no ? FichaDoNo(no) : nullptr;
-    if (!ficha)
-        return;
-    try {
-        TrocarFichaAtual(ficha);
-    } catch (...) {
-        RealcarNo(m_noAtual);
-        throw;
-    }
-    RealcarNo(no);
-    MostrarTitulo(ficha->GetNomeFicha());
-    ficha->SetLocal(LocalDoNo(no));
-    ficha->AtivarPendencia(m_regioes.DaDeclaracao().areaFichas, *m_declaracao, pendencia);
-    MostrarTitulo(ficha->GetNomeFicha());
+    m_navegacao.MostrarPendencia(pendencia);
 }
 
 void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
     if (const auto *repositorio = dynamic_cast<const ERepositorio *>(&excecao)) {
-        // A save refused for the files alone leaves the declaration open with what was typed, which the
-        // person may still read; a closing under way goes on. A declaration that was never opened (the
-        // store refused it) is not told as closed.
-        const bool aberta = DeclaracaoAberta() || m_reaberta;
-        const bool mantida = repositorio->MantemDeclaracao() && DeclaracaoAberta();
-        if (!mantida || (mensagem != m_gravacaoRecusada && !m_guardandoParaFechar))
-            Mensagens().MostrarErro("%s", {mensagem});
-        m_gravacaoRecusada = mantida ? mensagem : std::string();
-        if (mantida)
-            m_recusaNaDeclaracao = mensagem;
-        if (!mantida) {
-            FecharAposErroDoRepositorio();
-            if (aberta)
-                Mensagens().MostrarAviso("A declaração atual foi fechada.");
-        }
+        m_sessao.AoFalharRepositorio(*repositorio);
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
         Mensagens().MostrarErro("Arquivo corrompido: %s", {mensagem});
         // The program ends once the message is closed: without the tables nothing can go on.

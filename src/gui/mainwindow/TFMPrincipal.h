@@ -10,8 +10,10 @@
 #include "gui/mainwindow/ArvoreDaJanela.h"
 #include "gui/mainwindow/BarrasPrincipal.h"
 #include "gui/mainwindow/ComandosPrincipal.h"
+#include "gui/mainwindow/NavegacaoFichas.h"
 #include "gui/mainwindow/RegioesPrincipal.h"
 #include "gui/mainwindow/ServicosPrograma.h"
+#include "gui/mainwindow/SessaoDeclaracao.h"
 #include "gui/mainwindow/TeclasPrincipal.h"
 #include "gui/pending/FmPendenciaU.h"
 #include "gui/sheets/kit/ContextoFicha.h"
@@ -34,8 +36,8 @@ namespace zirk {
 // The main window: the tree of the open declaration's sheets on the left, the title and the current
 // sheet on the right with the pending-issue panel under it, and the ways of moving between sheets
 // (the tree, the previous and next buttons with their drop-down lists, the "&Fichas" menu). It holds
-// at most one open declaration; panels, menus, buttons and caption follow that state. The tree owns
-// the sheets of the open declaration.
+// at most one open declaration (SessaoDeclaracao); panels, menus, buttons and caption follow that state.
+// The moves between sheets are NavegacaoFichas's; the tree owns the sheets of the open declaration.
 class TFMPrincipal : public QMainWindow, public IJanelaComandos
 {
     Q_OBJECT
@@ -43,8 +45,7 @@ class TFMPrincipal : public QMainWindow, public IJanelaComandos
 public:
     static constexpr const char *Titulo = "ZIRK2007";
     static constexpr int LarguraArvore = RegioesPrincipal::LarguraArvore;
-    static constexpr const char *PerguntaFecharPrimeiro
-        = "Para %s, é necessário fechar a atual. Deseja fechar?";
+    static constexpr const char *PerguntaFecharPrimeiro = SessaoDeclaracao::PerguntaFecharPrimeiro;
     static constexpr const char *AvisoTela
         = "Para utilizar o programa %s, é aconselhável que o monitor esteja configurado para 800 x 600 "
           "pixels ou maior e fontes pequenas.  Caso queira preencher a declaração de %s com monitor 640 x "
@@ -64,27 +65,25 @@ public:
 
     // What the commands ask of the window.
     QWidget *Janela() override { return this; }
-    std::shared_ptr<IFachadaZirk> FachadaDaJanela() const override { return m_fachada; }
+    std::shared_ptr<IFachadaZirk> FachadaDaJanela() const override { return m_sessao.Fachada(); }
     std::shared_ptr<IFachadaZirk> FachadaDoPrograma() const override;
     const TIni &Configuracao() const override { return m_servicos.configuracao; }
     const TMsgErro &Mensagens() const override { return m_servicos.mensagens; }
-    void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) override;
-    const std::optional<IdDeclaracao> &DeclaracaoAtual() const override { return m_declaracao; }
-    const std::optional<IdDeclaracao> &DeclaracaoDoComando() const override { return m_declaracaoDoComando; }
-    bool DeclaracaoAberta() const { return m_declaracao.has_value(); }
+    void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) override { m_sessao.Ativar(id); }
+    const std::optional<IdDeclaracao> &DeclaracaoAtual() const override { return m_sessao.Declaracao(); }
+    const std::optional<IdDeclaracao> &DeclaracaoDoComando() const override { return m_sessao.DoComando(); }
+    bool DeclaracaoAberta() const { return m_sessao.Aberta(); }
 
-    // Panels, menus, buttons and caption for a declaration open or none.
-    void AtualizarTela();
-    // The commands that need at least one stored declaration.
-    void HabilitarComandos();
-    void AjustarMenusExercicio();
+    void AtualizarTela() { m_sessao.AtualizarTela(); }
+    void HabilitarComandos() { m_sessao.HabilitarComandos(); }
+    void AjustarMenusExercicio() { m_comandos.AjustarMenusExercicio(); }
     void FormActivate() override;
     // The size and font resolution of the screen decide the tree panel and the window's state.
     void AjustarATela(const QSize &tela, double pontosPorPolegada);
-    // A command that works on stored declarations closes the open one first, when the user agrees:
-    // returns whether the command goes on. From the closing on, `teclasAdiante` holds the keys typed on
-    // for the first window the command opens.
-    bool FecharPrimeiro(const std::string &acao, std::optional<TeclasAdiante> &teclasAdiante);
+    bool FecharPrimeiro(const std::string &acao, std::optional<TeclasAdiante> &teclasAdiante)
+    {
+        return m_sessao.FecharPrimeiro(acao, teclasAdiante);
+    }
 
     // The window's own commands run after the table's question has closed the open declaration;
     // the others live beside their dialogs.
@@ -116,32 +115,26 @@ public:
     void MostrarPainelPendencias(int altura);
     void ControleAtivoAlterado(QWidget *controle);
 
-    void MontarArvoreFichas();
     // Shows the node's sheet or, for a group, the first sheet after it in tree order; no node, nothing.
-    void TreeViewChange(QTreeWidgetItem *no);
+    void TreeViewChange(QTreeWidgetItem *no) { m_navegacao.MostrarDesde(no); }
     QTreeWidgetItem *LocalizarNo(const std::string &texto) const { return m_arvore.LocalizarNo(texto); }
     // The first sheet node in tree order with that title, or none.
     QTreeWidgetItem *LocalizarFicha(const std::string &titulo) const
     {
         return m_arvore.LocalizarFicha(titulo);
     }
-    void IrParaFicha(const std::string &texto);
-    void VoltarTopo();
-    void MostrarTitulo(const std::string &texto);
+    void IrParaFicha(const std::string &texto) { m_navegacao.IrParaFicha(texto); }
+    void VoltarTopo() { m_navegacao.VoltarTopo(); }
     void MostrarRelacaoFichas(int largura);
     void MostrarCampo(const IdDeclaracao &id, const Pendencia &pendencia) override;
 
-    void tbAnteriorClick();
-    void tbProximoClick();
-    // A press on the lower right of the button lists the nodes before (after) the selected one;
-    // returns whether it did, otherwise the press is a plain click.
-    bool tbAnteriorMouseDown(int x, int y) { return ListarSeNaSeta(x, y, true); }
-    bool tbProximoMouseDown(int x, int y) { return ListarSeNaSeta(x, y, false); }
-    void MenuNavegacaoClick(QTreeWidgetItem *no);
-    void MenuNavegacaoVoltarClick() { VoltarTopo(); }
+    void tbAnteriorClick() { m_navegacao.Anterior(); }
+    void tbProximoClick() { m_navegacao.Seguinte(); }
+    bool tbAnteriorMouseDown(int x, int y) { return m_navegacao.ListarSeNaSeta(x, y, true); }
+    bool tbProximoMouseDown(int x, int y) { return m_navegacao.ListarSeNaSeta(x, y, false); }
     // From the tool button (doBotao) or the menu item, each of which has already toggled itself.
     void miMostrarTreeViewClick(bool doBotao);
-    void tvTreeViewEnter();
+    void tvTreeViewEnter() { m_navegacao.RegistrarEntradaNaArvore(); }
 
     // The help of the focused control, or of the nearest parent with a context.
     void tbtHelpClick();
@@ -155,12 +148,8 @@ public:
     void RestaurarJanela();
 
     // The tree in its panel, made with the regions of a declaration when first asked for.
-    QTreeWidget *Arvore() const
-    {
-        m_regioes.DaDeclaracao();
-        return m_arvore.Controle();
-    }
-    TFrameGenerico *FichaAtual() const { return m_fichaAtual; }
+    QTreeWidget *Arvore() const { return m_navegacao.Arvore(); }
+    TFrameGenerico *FichaAtual() const { return m_navegacao.FichaAtual(); }
     TFrameGenerico *FichaDoNo(const QTreeWidgetItem *no) const { return m_arvore.FichaDoNo(no); }
     std::optional<ClasseFicha> ClasseDoNo(const QTreeWidgetItem *no) const { return m_arvore.ClasseDoNo(no); }
     const BarrasPrincipal &Barras() const { return m_barras; }
@@ -168,7 +157,7 @@ public:
     bool ArvoreVisivel() const { return !m_regioes.DaDeclaracao().pSelecaoFichas->isHidden(); }
     bool PainelPendenciasVisivel() const { return !m_regioes.DaDeclaracao().paPendencias->isHidden(); }
     TPanelLink *ListaDoPainel() const { return m_pendencias.ListaDoPainel(); }
-    bool ObservandoFoco() const { return static_cast<bool>(m_observacaoFoco); }
+    bool ObservandoFoco() const { return m_sessao.ObservandoFoco(); }
     bool EmFundoImagem() const { return m_regioes.EmFundoImagem(); }
 
 protected:
@@ -178,8 +167,8 @@ protected:
 private:
     // One command of the menus and tool bars: its actions (by object name), the action text of the
     // question that closes the open declaration first (none: nothing is closed), when it is enabled
-    // and what it runs. LigarComandos, AtualizarTela and HabilitarComandos read the table, so that a
-    // new command is one row and its handler, which the row carries.
+    // and what it runs. LigarComandos and the enabling the session asks for (PedidosDaSessao) read the
+    // table, so that a new command is one row and its handler, which the row carries.
     struct Comando
     {
         enum Quando { Sempre, ComDeclaracoes, ComDeclaracaoAberta };
@@ -202,8 +191,6 @@ private:
 
     void LigarComandos();
     void LigarNavegacao();
-    // The tree's clicks and arrows show the node they reach; heard from when the tree is made.
-    void LigarArvore(QTreeWidget &arvore);
     template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida)
     {
         m_comandos.Ligar(acao, acaoProtegida);
@@ -214,6 +201,10 @@ private:
     void AvisarDoInicio();
     // Commands without a handler yet stay disabled whatever the state says.
     void Habilitar(QAction *acao, bool habilitado) { m_comandos.Habilitar(acao, habilitado); }
+    NavegacaoFichas::DaSessao PedidosDaNavegacao();
+    SessaoDeclaracao::DaJanela PedidosDaSessao();
+    // The tree of one model with the catalogue's sheets, each heard from as it is made.
+    void MontarArvoreFichas(bool completa);
     ContextoFicha ContextoDasFichas() const;
     // What the sheets tell the window.
     void LigarFicha(TFrameGenerico &ficha);
@@ -225,81 +216,8 @@ private:
     std::vector<GanchoDeEventos> Ganchos();
     bool ExcecaoDoPrograma(QEvent *evento);
     bool AjudaDoPrograma(QEvent *evento);
-    bool FocoNaArvore(const QObject &objeto, const QEvent &evento);
     bool ToqueNaJanela(const QObject &objeto, const QEvent &evento);
-    bool CliqueNaNavegacao(QObject &objeto, const QEvent &evento);
-    void AbrirDeclaracao(const IdDeclaracao &id);
-    void FecharDeclaracao();
-    void FecharAposErroDoRepositorio();
-    void ObservarFoco(bool observar);
-
-    // The changes of focus made by the window itself while the object lives are not watched; the
-    // watching comes back afterwards, however the work ends, if a declaration is open then.
-    class FocoSemObservacao
-    {
-    public:
-        explicit FocoSemObservacao(TFMPrincipal &janela);
-        ~FocoSemObservacao();
-        FocoSemObservacao(const FocoSemObservacao &) = delete;
-        FocoSemObservacao &operator=(const FocoSemObservacao &) = delete;
-
-    private:
-        TFMPrincipal &m_janela;
-    };
-
-    // While the object lives the declaration is closed only to be opened again (a conversion, an
-    // import): the title keeps naming it, since the questions asked meanwhile are about it.
-    class Reabertura
-    {
-    public:
-        Reabertura(TFMPrincipal &janela, const IdDeclaracao &id);
-        ~Reabertura();
-        Reabertura(const Reabertura &) = delete;
-        Reabertura &operator=(const Reabertura &) = delete;
-
-    private:
-        TFMPrincipal &m_janela;
-    };
-
     void IrParaFichaDoFechamento(const std::string &titulo);
-    void MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia);
-    void LimparArvore();
-    // Where the keyboard goes as a sheet is shown: to its first field, or it stays in the tree.
-    enum class Teclado { NaFicha, NaArvore };
-    void MostrarNo(QTreeWidgetItem *no, Teclado teclado = Teclado::NaFicha);
-    // The node highlighted in the tree, as the sheet shown's, with no sheet left or shown for it.
-    void RealcarNo(QTreeWidgetItem *no);
-    void AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado);
-    void PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior);
-    void TrocarFichaAtual(TFrameGenerico *ficha);
-    // Leaves the sheet, which stores what it holds.
-    void DeixarFicha(TFrameGenerico &ficha);
-    // The sheet shown stores what it holds and stays shown; the key of the open declaration follows
-    // what it stored (the taxpayer's name).
-    void GuardarFichaAtual();
-    // The same before the declaration closes, whatever closes it: once the store has refused a save for
-    // the declaration's files alone (now, or earlier while it is open), the person is asked whether to
-    // close it all the same (FechamentoDeclaracao::FecharSemGravar); false when the person keeps it open,
-    // the keyboard back in the field it was in. Inside a command that holds the keys typed ahead
-    // (`trabalho`), the question is the box that ends a stretch of its work: the person who saw the refusal
-    // expects it, and the answer typed at once is its own.
-    bool GuardarParaFechar(TeclasAdiante *trabalho = nullptr);
-    // The question of a save the store refused (`m_recusaNaDeclaracao`), and the copy it offers.
-    bool FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho);
-    // The sheet shown is left as the declaration closes; a refusal of the store the person chose to
-    // close without is let go.
-    void DeixarFichaAoFechar();
-    void SeguirNomeGuardado();
-    // "ZIRK 2007 - ", the CPF and the name of the declaration.
-    void MostrarDeclaracaoNoTitulo(const IdDeclaracao &id);
-    void AtualizarGrupo(QTreeWidgetItem *grupo);
-    void ReconstruirMenuFichas();
-    void HabilitarAnteriorProximo(const QTreeWidgetItem *no);
-    void ListarNavegacao(bool anteriores);
-    // A press on the lower right of a navigation button lists the nodes before (after) the selected
-    // one; returns whether it did.
-    bool ListarSeNaSeta(int x, int y, bool anteriores);
-    QAction *ItemDeNavegacao(QMenu *menu, QTreeWidgetItem *no);
 
     ServicosPrograma m_servicos;
     BarrasPrincipal m_barras;
@@ -307,37 +225,14 @@ private:
     RegioesPrincipal m_regioes;
     ComandosPrincipal m_comandos;
     TeclasPrincipal m_teclas;
-    std::shared_ptr<IFachadaZirk> m_fachada;
-    QMetaObject::Connection m_observacaoFoco;
-    // From the start of the window's destruction: nothing watches the focus for it any more.
-    bool m_encerrando = false;
-
-    std::optional<IdDeclaracao> m_declaracao;
-    // The declaration open when the running command was asked for (DeclaracaoDoComando).
-    std::optional<IdDeclaracao> m_declaracaoDoComando;
-    // The declaration closed to be opened again (Reabertura).
-    std::optional<IdDeclaracao> m_reaberta;
-    // A save refused for the declaration's files alone that the person has been told of, until the
-    // person types or clicks in the window again: the same refusal that the same action meets again
-    // (a field left, then its sheet) is not told twice.
-    std::string m_gravacaoRecusada;
-    // The last save the store refused for the declaration's files alone while the declaration is open:
-    // what was typed since is in memory only, and every way of closing asks first.
-    std::string m_recusaNaDeclaracao;
-    // The person chose to close the declaration without what the store refused.
-    bool m_fecharSemGravar = false;
-    // The sheet stores what it holds before the declaration closes (GuardarParaFechar).
-    bool m_guardandoParaFechar = false;
-    // "&Sair do Programa" has stored the sheet and asked its question: the window closes without asking
-    // again.
-    bool m_saidaAceita = false;
-    TFrameGenerico *m_fichaAtual = nullptr;
-    // The node of the sheet shown (a sheet may stand at several nodes).
-    QTreeWidgetItem *m_noAtual = nullptr;
-    std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;
     QPointer<TfrmCalculadora> m_frmCalculadora;
     FmPendenciaU m_pendencias;
+    NavegacaoFichas m_navegacao;
+    SessaoDeclaracao m_sessao;
+    // "&Sair do Programa" has stored the sheet and asked its question: the window closes without asking
+    // again.
+    bool m_saidaAceita = false;
     // Last: it goes first, before anything of the window it calls.
     std::unique_ptr<GanchosDeEventos> m_ganchos;
 };

@@ -1,0 +1,310 @@
+#include "gui/mainwindow/SessaoDeclaracao.h"
+
+#include "gui/common/CursorEspera.h"
+#include "gui/common/GuardaExcecoes.h"
+#include "gui/common/Produto.h"
+#include "gui/controls/FocoDevolvido.h"
+#include "gui/keyboard/MudancasDeFoco.h"
+#include "gui/mainwindow/FechamentoDeclaracao.h"
+#include "model/common/TClasseStr.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/Declaracao.h"
+#include "model/declaration/IIteratorIdDeclaracao.h"
+#include "operations/delivery/GravacaoCopia.h"
+
+#include <QPointer>
+#include <QScopedValueRollback>
+
+#include <utility>
+
+namespace zirk {
+
+SessaoDeclaracao::SessaoDeclaracao(Partes partes, DaJanela daJanela)
+    : m_partes(partes)
+    , m_daJanela(std::move(daJanela))
+{
+}
+
+void SessaoDeclaracao::Ativar(const std::optional<IdDeclaracao> &id)
+{
+    if (id && m_declaracao)
+        Fechar();
+    if (id)
+        Abrir(*id);
+    else
+        Fechar();
+}
+
+// The store opens the declaration, its lock taken, before the window shows it as open: a declaration
+// another program holds, or whose files cannot be read, is told as the store refuses it, and the window
+// stays as it was, its title naming nothing.
+void SessaoDeclaracao::Abrir(const IdDeclaracao &id)
+{
+    if (m_fachada)
+        m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
+    m_declaracao = id;
+    m_recusaNaDeclaracao.clear();
+    TClasseStr::GravarLog(m_partes.configuracao, "Abrindo declaração " + id.GetCPFFormatado());
+    CursorEspera espera;
+    m_daJanela.montarArvore(id.GetCompleta());
+    AtualizarTela();
+    m_partes.regioes.DaDeclaracao().paPendencias->hide();
+    m_partes.navegacao.MostrarPrimeiraFicha();
+    ObservarFoco(true);
+    // Opened without its lock, the declaration saves nothing: the person learns it now, not at the first
+    // save.
+    if (const std::string aviso
+        = m_fachada ? m_fachada->Cadastro<CadastroDeclaracoes>().AvisoDeAbertura(id) : "";
+        !aviso.empty())
+        m_partes.mensagens.MostrarAviso("%s", {aviso});
+}
+
+void SessaoDeclaracao::Fechar()
+{
+    if (m_declaracao)
+        TClasseStr::GravarLog(m_partes.configuracao,
+                              "Fechando declaração " + m_declaracao->GetCPFFormatado());
+    ObservarFoco(false);
+    CursorEspera espera;
+    // The control being edited hands over its value before its sheet is left.
+    QTreeWidget *arvore = m_partes.navegacao.Arvore();
+    if (m_declaracao && arvore->isVisible() && arvore->isEnabled())
+        LevarFocoDoCampo(*arvore);
+    m_declaracao.reset();
+    DeixarFichaAoFechar();
+    m_recusaNaDeclaracao.clear();
+    m_fecharSemGravar = false;
+    m_partes.navegacao.Limpar();
+    // The list of a closed declaration has nothing more to show, and a click in its window would open
+    // a sheet of whatever declaration is open next.
+    m_partes.pendencias.DescartarListaDoPainel();
+    m_partes.pendencias.Liberar();
+    AtualizarTela();
+    if (m_fachada)
+        m_fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+}
+
+void SessaoDeclaracao::DeixarFichaAoFechar()
+{
+    TFrameGenerico *ficha = m_partes.navegacao.FichaAtual();
+    if (!ficha)
+        return;
+    try {
+        ficha->Desativar();
+    } catch (const ERepositorio &recusa) {
+        if (!m_fecharSemGravar || !recusa.MantemDeclaracao())
+            throw;
+        TClasseStr::GravarLog(m_partes.configuracao, std::string("EXCEÇÃO ---> ") + recusa.what());
+    }
+}
+
+void SessaoDeclaracao::FecharAposErroDoRepositorio()
+{
+    // The store has just failed, so saving the sheet being left may fail again: that failure is
+    // logged and the sheet is let go without saving, so that the window never stays half-closed.
+    try {
+        Fechar();
+        return;
+    } catch (const std::exception &erro) {
+        TClasseStr::GravarLog(m_partes.configuracao, std::string("EXCEÇÃO ---> ") + erro.what());
+    }
+    if (TFrameGenerico *ficha = m_partes.navegacao.FichaAtual())
+        ficha->SetModificado(false);
+    try {
+        Fechar();
+    } catch (const std::exception &erro) {
+        TClasseStr::GravarLog(m_partes.configuracao, std::string("EXCEÇÃO ---> ") + erro.what());
+        m_declaracao.reset();
+        m_partes.navegacao.Limpar();
+        AtualizarTela();
+    }
+}
+
+void SessaoDeclaracao::AtualizarTela()
+{
+    const bool aberta = Aberta();
+    const bool completa = aberta && m_declaracao->GetCompleta();
+    BarrasPrincipal &barras = m_partes.barras;
+    m_partes.regioes.MostrarDeclaracao(aberta);
+    barras.menuPreenchimento->menuAction()->setVisible(aberta);
+    m_daJanela.habilitarComAberta(aberta);
+    for (QAction *acao : {barras.tbAnterior, barras.tbProximo, barras.tbTreeView, barras.miMostrarTreeView})
+        m_partes.comandos.Habilitar(acao, aberta);
+    if (!aberta) {
+        if (m_reaberta)
+            MostrarNoTitulo(*m_reaberta);
+        else
+            m_partes.janela.setWindowTitle(QString::fromUtf8(Produto) + ' ');
+        m_partes.regioes.EsvaziarTitulo();
+        barras.menuFichas->clear();
+        barras.menuFichas->menuAction()->setVisible(false);
+        return;
+    }
+    // The caption names the model converted to, and keeps the item's letter.
+    barras.miConverter->setText(QString::fromUtf8(completa ? "Con&verter Declaração para Simplificada"
+                                                           : "Con&verter Declaração  para Completa"));
+    barras.miCompleta->setVisible(completa);
+    barras.miSimplificada->setVisible(!completa);
+    m_partes.comandos.Habilitar(barras.miCarneLeao, completa);
+    MostrarNoTitulo(*m_declaracao);
+}
+
+void SessaoDeclaracao::HabilitarComandos()
+{
+    std::shared_ptr<IIteratorIdDeclaracao> declaracoes
+        = m_fachada ? m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracoes() : nullptr;
+    m_daJanela.habilitarComDeclaracoes(declaracoes && declaracoes->Quantidade() > 0);
+}
+
+// The keys a person types on after "&Sim" are for the window the command opens once the declaration has
+// closed: they wait for it, past a box the closing comes to first (the taxpayer's questions unanswered),
+// which takes only the keys typed once it has been read.
+bool SessaoDeclaracao::FecharPrimeiro(const std::string &acao, std::optional<TeclasAdiante> &teclasAdiante)
+{
+    if (!m_declaracao)
+        return true;
+    if (m_partes.mensagens.Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
+        return false;
+    teclasAdiante.emplace(m_partes.janela, TeclasAdiante::DaJanela::Nenhuma);
+    if (!GuardarParaFechar(&*teclasAdiante)) {
+        teclasAdiante.reset();
+        return false;
+    }
+    Ativar(std::nullopt);
+    teclasAdiante->SeguirParaAProximaJanela();
+    return true;
+}
+
+void SessaoDeclaracao::GuardarFichaAtual()
+{
+    if (m_declaracao)
+        m_partes.navegacao.GuardarFichaAtual();
+}
+
+void SessaoDeclaracao::SeguirNomeGuardado()
+{
+    if (!m_declaracao || !m_fachada)
+        return;
+    const zirk::Declaracao *declaracao
+        = m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(*m_declaracao);
+    if (!declaracao || declaracao->GetIdDeclaracao().GetNome() == m_declaracao->GetNome())
+        return;
+    m_declaracao->SetNome(declaracao->GetIdDeclaracao().GetNome());
+    MostrarNoTitulo(*m_declaracao);
+}
+
+void SessaoDeclaracao::MostrarNoTitulo(const IdDeclaracao &id)
+{
+    m_partes.janela.setWindowTitle(
+        QString::fromStdString(std::string(Produto) + " - " + id.GetCPFFormatado() + " - " + id.GetNome()));
+}
+
+bool SessaoDeclaracao::GuardarParaFechar(TeclasAdiante *trabalho)
+{
+    m_fecharSemGravar = false;
+    if (!m_declaracao)
+        return true;
+    TFrameGenerico *ficha = m_partes.navegacao.FichaAtual();
+    const QPointer<QWidget> campo = ficha ? ficha->CampoComFoco() : nullptr;
+    try {
+        // The question that follows tells a refusal of this storing: no box of its own before it (the
+        // field left on the way saves, and is refused, too).
+        const QScopedValueRollback guardando(m_guardandoParaFechar, true);
+        GuardarFichaAtual();
+    } catch (const ERepositorio &recusa) {
+        if (!recusa.MantemDeclaracao())
+            throw;
+        m_recusaNaDeclaracao = recusa.what();
+        m_gravacaoRecusada = m_recusaNaDeclaracao;
+    }
+    return m_recusaNaDeclaracao.empty() || FecharSemGravar(campo, trabalho);
+}
+
+// Kept open, the declaration gives the keyboard back to the field the person was in.
+bool SessaoDeclaracao::FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho)
+{
+    const IdDeclaracao id = *m_declaracao;
+    const TMsgErro &mensagens = m_partes.mensagens;
+    const TMsgErro pergunta = trabalho ? trabalho->CaixasDoFim(mensagens) : mensagens;
+    if (!FechamentoDeclaracao::FecharSemGravar(pergunta, mensagens, m_recusaNaDeclaracao, [this, &id] {
+            return GravacaoCopia::GuardarDaMemoria(m_fachada, m_partes.configuracao, m_partes.mensagens, id);
+        })) {
+        if (TFrameGenerico *ficha = m_partes.navegacao.FichaAtual())
+            ficha->VoltarAoCampo(campo);
+        return false;
+    }
+    // Closed without saving again what was refused.
+    m_fecharSemGravar = true;
+    if (TFrameGenerico *ficha = m_partes.navegacao.FichaAtual())
+        ficha->SetModificado(false);
+    return true;
+}
+
+// A save refused for the files alone leaves the declaration open with what was typed, which the person
+// may still read; a closing under way goes on. A declaration that was never opened (the store refused
+// it) is not told as closed.
+void SessaoDeclaracao::AoFalharRepositorio(const ERepositorio &falha)
+{
+    const std::string mensagem = falha.what();
+    const bool aberta = Aberta() || m_reaberta;
+    const bool mantida = falha.MantemDeclaracao() && Aberta();
+    if (!mantida || (mensagem != m_gravacaoRecusada && !m_guardandoParaFechar))
+        m_partes.mensagens.MostrarErro("%s", {mensagem});
+    m_gravacaoRecusada = mantida ? mensagem : std::string();
+    if (mantida)
+        m_recusaNaDeclaracao = mensagem;
+    if (!mantida) {
+        FecharAposErroDoRepositorio();
+        if (aberta)
+            m_partes.mensagens.MostrarAviso("A declaração atual foi fechada.");
+    }
+}
+
+void SessaoDeclaracao::ObservarFoco(bool observar)
+{
+    if (observar == ObservandoFoco() || (observar && m_encerrando))
+        return;
+    if (!observar) {
+        QObject::disconnect(m_observacaoFoco);
+        m_observacaoFoco = {};
+        return;
+    }
+    m_observacaoFoco = OuvirMudancasDeFoco(m_partes.janela, [this](QWidget *, QWidget *novo) {
+        GuardaExcecoes::Executar([this, novo] { m_daJanela.controleAtivoAlterado(novo); });
+    });
+}
+
+// The focus watcher ends before the window it calls: what the window does as it goes (its sheets leaving,
+// QWidget closing it) moves the focus, and no step of that may watch it again.
+void SessaoDeclaracao::Encerrar()
+{
+    m_encerrando = true;
+    ObservarFoco(false);
+}
+
+SessaoDeclaracao::FocoSemObservacao::FocoSemObservacao(SessaoDeclaracao &sessao)
+    : m_sessao(sessao)
+{
+    m_sessao.ObservarFoco(false);
+}
+
+SessaoDeclaracao::FocoSemObservacao::~FocoSemObservacao()
+{
+    m_sessao.ObservarFoco(m_sessao.Aberta());
+}
+
+SessaoDeclaracao::Reabertura::Reabertura(SessaoDeclaracao &sessao, const IdDeclaracao &id)
+    : m_sessao(sessao)
+{
+    m_sessao.m_reaberta = id;
+}
+
+// Opened again or not (the work failed), the title says from now on what is open.
+SessaoDeclaracao::Reabertura::~Reabertura()
+{
+    m_sessao.m_reaberta.reset();
+    if (!m_sessao.Aberta())
+        m_sessao.AtualizarTela();
+}
+
+} // namespace zirk
