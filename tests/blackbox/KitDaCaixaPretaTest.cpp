@@ -48,14 +48,15 @@ TEST_F(KitDaCaixaPreta, ProgramaQueMorreFalhaAJornada)
     EXPECT_NE(falhas[0].find("the program ended before the journey did"), std::string::npos) << falhas[0];
 }
 
-// A program that crashes under the journey (the signal a fault of memory brings) fails the next check at
-// once, naming how it ended, rather than after every wait of the check has run out.
+// A program that crashes under the journey (the signal a failed assertion brings: the sanitizers' build
+// catches the signal of a fault of memory and turns it into an exit code) fails the next check at once,
+// naming how it ended, rather than after every wait of the check has run out.
 TEST_F(KitDaCaixaPreta, ProgramaQueMorreFalhaNaHoraDizendoComo)
 {
     NovaCompleta();
     Ficha(Bens, "bens");
     ConferirCaixas();
-    kill(Programa().Processo(), SIGSEGV);
+    kill(Programa().Processo(), SIGABRT);
     Etapa("depois da queda");
     Digitar("11");
     const auto inicio = std::chrono::steady_clock::now();
@@ -67,7 +68,7 @@ TEST_F(KitDaCaixaPreta, ProgramaQueMorreFalhaNaHoraDizendoComo)
     }
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
     EXPECT_NE(
-        falha.find("step 'depois da queda': the program ended before the journey did (killed by signal 11"),
+        falha.find("step 'depois da queda': the program ended before the journey did (killed by signal 6"),
         std::string::npos)
         << falha;
     const std::vector<std::string> falhas = FalhasAoTerminar();

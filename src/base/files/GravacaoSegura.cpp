@@ -899,6 +899,18 @@ GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &cam
     return Preparado(destino, pasta, nome, std::move(temporario), m_simulador, descarga, vigia);
 }
 
+std::string GravacaoSegura::Juntar(const Partes &partes)
+{
+    size_t tamanho = 0;
+    for (std::string_view parte : partes)
+        tamanho += parte.size();
+    std::string texto;
+    texto.reserve(tamanho);
+    for (std::string_view parte : partes)
+        texto += parte;
+    return texto;
+}
+
 GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, const Partes &partes,
                                                    Ligacao ligacao, Descarga descarga) const
 {

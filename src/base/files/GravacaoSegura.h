@@ -174,6 +174,8 @@ public:
     using Partes = std::vector<std::string_view>;
     Preparado Preparar(const std::string &caminho, const Partes &partes, Ligacao ligacao = Ligacao::Seguir,
                        Descarga descarga = Descarga::Esperar) const;
+    // The pieces in order as one text, for what must hold the content whole.
+    static std::string Juntar(const Partes &partes);
 
     // Returns false (and leaves the old file untouched, errno giving the cause) when any step fails.
     bool GravarArquivo(const std::string &caminho, std::string_view conteudo,

@@ -21,14 +21,7 @@ ConteudoArquivo ConteudoArquivo::DeBytes(std::string_view bytes)
 
 ConteudoArquivo ConteudoArquivo::DePartes(const GravacaoSegura::Partes &partes)
 {
-    size_t tamanho = 0;
-    for (std::string_view parte : partes)
-        tamanho += parte.size();
-    std::string bytes;
-    bytes.reserve(tamanho);
-    for (std::string_view parte : partes)
-        bytes += parte;
-    return ConteudoArquivo(std::move(bytes));
+    return ConteudoArquivo(GravacaoSegura::Juntar(partes));
 }
 
 ConteudoArquivo ConteudoArquivo::DoArquivo(const std::string &caminho, size_t limite)

@@ -216,15 +216,7 @@ std::string DocumentoXML::Serializar(const pugi::xml_document &documento)
 {
     EscritorXML escritor;
     std::string reserva;
-    const GravacaoSegura::Partes partes = PartesDoTexto(documento, escritor, reserva);
-    size_t tamanho = 0;
-    for (std::string_view parte : partes)
-        tamanho += parte.size();
-    std::string texto;
-    texto.reserve(tamanho);
-    for (std::string_view parte : partes)
-        texto += parte;
-    return texto;
+    return GravacaoSegura::Juntar(PartesDoTexto(documento, escritor, reserva));
 }
 
 bool DocumentoXML::Gravar(const GravacaoSegura &disco, const pugi::xml_document &documento,
