@@ -467,44 +467,66 @@ namespace {
 constexpr double PotenciasExatas[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The digits from `i` on, taken into `mantissa`: the offset of the first byte that is not one.
-size_t LerDigitos(std::string_view texto, size_t i, unsigned long long &mantissa)
+// The digits from `p` on, taken into `mantissa`, up to the first byte that is not one or the end
+// `fim` tells (for a text that ends at a NUL, the NUL itself stops them).
+template<class Fim> const char *LerDigitos(const char *p, Fim fim, unsigned long long &mantissa)
 {
-    for (; i < texto.size(); ++i) {
-        const unsigned digito = static_cast<unsigned char>(texto[i]) - static_cast<unsigned>('0');
+    for (; !fim(p); ++p) {
+        const unsigned digito = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
         if (digito >= 10)
             break;
         mantissa = mantissa * 10 + digito;
     }
-    return i;
+    return p;
 }
+
+// The end of a text given with its size, and of one that ends at a NUL (an attribute's value), which
+// is read without measuring it first.
+struct FimDoTamanho
+{
+    const char *fim;
+    bool operator()(const char *p) const { return p == fim; }
+};
+struct FimNulo
+{
+    bool operator()(const char *p) const { return *p == '\0'; }
+};
 
 // The form almost every stored value has: an optional sign, up to 15 digits and at most one ','
 // among them, nothing else. The digits on each side of the ',' in a tight pass each and one
 // division; any other text (blanks, an exponent, more digits) is left to the whole reading below,
 // which gives the same value for this form.
-std::optional<double> RealCurto(std::string_view texto)
+template<class Fim> std::optional<double> RealCurto(const char *p, Fim fim)
 {
-    size_t i = 0;
-    const bool negativo = !texto.empty() && texto[0] == '-';
-    if (!texto.empty() && (texto[0] == '-' || texto[0] == '+'))
-        i = 1;
+    const bool negativo = !fim(p) && *p == '-';
+    if (!fim(p) && (*p == '-' || *p == '+'))
+        ++p;
     unsigned long long mantissa = 0;
-    const size_t inicio = i;
-    i = LerDigitos(texto, i, mantissa);
-    size_t digitos = i - inicio, decimais = 0;
-    if (i < texto.size() && texto[i] == NumeroTexto::SeparadorDecimal) {
-        const size_t fim = LerDigitos(texto, i + 1, mantissa);
-        decimais = fim - (i + 1);
+    const char *inicio = p;
+    p = LerDigitos(p, fim, mantissa);
+    size_t digitos = static_cast<size_t>(p - inicio), decimais = 0;
+    if (!fim(p) && *p == NumeroTexto::SeparadorDecimal) {
+        const char *primeiro = p + 1;
+        p = LerDigitos(primeiro, fim, mantissa);
+        decimais = static_cast<size_t>(p - primeiro);
         digitos += decimais;
-        i = fim;
     }
-    if (i != texto.size() || digitos == 0 || digitos > DigitosExatosNoDouble)
+    if (!fim(p) || digitos == 0 || digitos > DigitosExatosNoDouble)
         return std::nullopt;
     // A whole number (most stored values are 0) is its digits, without the wait of a division.
     const double valor = decimais == 0 ? static_cast<double>(mantissa)
                                        : static_cast<double>(mantissa) / PotenciasExatas[decimais];
     return negativo ? -valor : valor;
+}
+
+// Digits alone (a code, a year, most stored integers): up to eighteen, which always fit.
+template<class Fim> std::optional<long long> InteiroCurto(const char *p, Fim fim)
+{
+    unsigned long long valor = 0;
+    const char *fimDosDigitos = LerDigitos(p, fim, valor);
+    if (fimDosDigitos == p || !fim(fimDosDigitos) || fimDosDigitos - p > 18)
+        return std::nullopt;
+    return static_cast<long long>(valor);
 }
 
 // Any other form: blanks around, an exponent, more digits. Apart from the short form, so that the
@@ -577,11 +599,36 @@ std::optional<double> RealCurto(std::string_view texto)
     return valor;
 }
 
+// Any other integer: blanks around, a sign, more digits.
+[[gnu::noinline]] std::optional<long long> InteiroLongo(std::string_view texto)
+{
+    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
+        texto.remove_prefix(1);
+    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t'))
+        texto.remove_suffix(1);
+    if (!texto.empty() && texto.front() == '+')
+        texto.remove_prefix(1);
+    if (texto.empty() || texto == "-")
+        return std::nullopt;
+    long long valor = 0;
+    auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (r.ec != std::errc() || r.ptr != texto.data() + texto.size())
+        return std::nullopt;
+    return valor;
+}
+
 } // namespace
 
 std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
 {
-    if (std::optional<double> curto = RealCurto(texto))
+    if (std::optional<double> curto = RealCurto(texto.data(), FimDoTamanho {texto.data() + texto.size()}))
+        return curto;
+    return RealLongo(texto);
+}
+
+std::optional<double> NumeroTexto::TextoParaReal(const char *texto)
+{
+    if (std::optional<double> curto = RealCurto(texto, FimNulo {}))
         return curto;
     return RealLongo(texto);
 }
@@ -596,25 +643,18 @@ double NumeroTexto::TextoParaRealOuErro(std::string_view texto)
 std::optional<long long> NumeroTexto::TextoParaInteiro(std::string_view texto)
 {
     // The form almost every stored integer has, digits alone ("0", a code, a year): read in one pass.
-    // Eighteen digits always fit; anything else goes to the whole reading below.
-    if (!texto.empty() && texto.size() <= 18) {
-        unsigned long long valor = 0;
-        if (LerDigitos(texto, 0, valor) == texto.size())
-            return static_cast<long long>(valor);
-    }
-    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
-        texto.remove_prefix(1);
-    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t'))
-        texto.remove_suffix(1);
-    if (!texto.empty() && texto.front() == '+')
-        texto.remove_prefix(1);
-    if (texto.empty() || texto == "-")
-        return std::nullopt;
-    long long valor = 0;
-    auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (r.ec != std::errc() || r.ptr != texto.data() + texto.size())
-        return std::nullopt;
-    return valor;
+    // Anything else goes to the whole reading below.
+    if (std::optional<long long> curto
+        = InteiroCurto(texto.data(), FimDoTamanho {texto.data() + texto.size()}))
+        return curto;
+    return InteiroLongo(texto);
+}
+
+std::optional<long long> NumeroTexto::TextoParaInteiro(const char *texto)
+{
+    if (std::optional<long long> curto = InteiroCurto(texto, FimNulo {}))
+        return curto;
+    return InteiroLongo(texto);
 }
 
 long long NumeroTexto::TextoParaInteiroOuErro(std::string_view texto)

@@ -39,11 +39,14 @@ public:
 
     // Strict reading of a real: blanks around, a sign, digits with one ',' and an exponent.
     static std::optional<double> TextoParaReal(std::string_view texto);
+    // The same for a text that ends at a NUL (an attribute's value): read without measuring it first.
+    static std::optional<double> TextoParaReal(const char *texto);
     // As above; a text that is not a number raises EConvertError.
     static double TextoParaRealOuErro(std::string_view texto);
 
     // Decimal integers with an optional sign and blanks around.
     static std::optional<long long> TextoParaInteiro(std::string_view texto);
+    static std::optional<long long> TextoParaInteiro(const char *texto);
     static long long TextoParaInteiroOuErro(std::string_view texto);
     static std::string InteiroParaTexto(long long valor);
 

@@ -73,7 +73,7 @@ void ValoresXML::GravarTriEstado(pugi::xml_node no, const char *nome, int valor,
 namespace {
 
 // An integer attribute is read into an int: a number beyond its range is as wrong as no number.
-std::optional<int> ComoInt(std::string_view texto)
+std::optional<int> ComoInt(const char *texto)
 {
     auto valor = NumeroTexto::TextoParaInteiro(texto);
     if (!valor || *valor < std::numeric_limits<int>::min() || *valor > std::numeric_limits<int>::max())
@@ -111,6 +111,11 @@ const char *LeitorAtributos::Buscar(const char *nome)
     return "";
 }
 
+std::optional<int> LeitorAtributos::ComoInteiro(const char *texto)
+{
+    return ComoInt(texto);
+}
+
 int LeitorAtributos::ComoInteiro(const char *texto, int padrao)
 {
     return ComoInt(texto).value_or(padrao);
@@ -123,9 +128,19 @@ int LeitorAtributos::ComoInteiroEstrito(const char *texto)
     throw EConvertError("'" + std::string(texto) + "' não é um valor inteiro válido");
 }
 
+std::optional<double> LeitorAtributos::ComoReal(const char *texto)
+{
+    return NumeroTexto::TextoParaReal(texto);
+}
+
 double LeitorAtributos::ComoReal(const char *texto, double padrao)
 {
     return NumeroTexto::TextoParaReal(texto).value_or(padrao);
+}
+
+std::optional<TDateTime> LeitorAtributos::ComoData(const char *texto)
+{
+    return DataHora::TextoParaData(texto);
 }
 
 TDateTime LeitorAtributos::ComoData(const char *texto, TDateTime padrao)

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
+
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -78,10 +80,14 @@ public:
     bool Logico(const char *nome) { return ComoLogico(Valor(nome)); }
     int TriEstado(const char *nome) { return ComoTriEstado(Valor(nome)); }
 
+    // The conversions give nullopt for a text that is not such a value, or the default passed.
+    static std::optional<int> ComoInteiro(const char *texto);
     static int ComoInteiro(const char *texto, int padrao);
     // For a value whose loss must fail the whole load (a row's key): raises EConvertError.
     static int ComoInteiroEstrito(const char *texto);
+    static std::optional<double> ComoReal(const char *texto);
     static double ComoReal(const char *texto, double padrao);
+    static std::optional<TDateTime> ComoData(const char *texto);
     static TDateTime ComoData(const char *texto, TDateTime padrao);
     static bool ComoLogico(const char *texto);
     static int ComoTriEstado(const char *texto);

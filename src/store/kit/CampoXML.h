@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -121,9 +122,7 @@ template<class T> struct CampoXML
             };
         else
             ler = [](const CampoXML &campo, const char *texto, T &item) {
-                const auto &acessores = campo.template Acesso<G, S>();
-                std::invoke(acessores.set, item,
-                            LeitorAtributos::ComoInteiro(texto, std::invoke(acessores.get, item)));
+                Converter(campo.template Acesso<G, S>(), item, LeitorAtributos::ComoInteiro(texto));
             };
         return Montar(
             nome, get, set,
@@ -142,9 +141,7 @@ template<class T> struct CampoXML
                 ValoresXML::GravarReal(no, nome, std::invoke(get, item), atributo);
             },
             [](const CampoXML &campo, const char *texto, T &item) {
-                const auto &acessores = campo.template Acesso<G, S>();
-                std::invoke(acessores.set, item,
-                            LeitorAtributos::ComoReal(texto, std::invoke(acessores.get, item)));
+                Converter(campo.template Acesso<G, S>(), item, LeitorAtributos::ComoReal(texto));
             },
             Zero(get, regra));
     }
@@ -160,9 +157,7 @@ template<class T> struct CampoXML
                 ValoresXML::GravarData(no, nome, std::invoke(get, item), vazia, atributo);
             },
             [](const CampoXML &campo, const char *texto, T &item) {
-                const auto &acessores = campo.template Acesso<G, S>();
-                std::invoke(acessores.set, item,
-                            LeitorAtributos::ComoData(texto, std::invoke(acessores.get, item)));
+                Converter(campo.template Acesso<G, S>(), item, LeitorAtributos::ComoData(texto));
             },
             Zero(get, regra));
     }
@@ -206,6 +201,17 @@ private:
     template<class G, class S> const Acessores<G, S> &Acesso() const
     {
         return *std::launder(reinterpret_cast<const Acessores<G, S> *>(acesso.data()));
+    }
+
+    // A value read gives the field; a text that does not convert keeps the field's own value, handed
+    // to its setter again (the getter is called only then, not for every field read).
+    template<class G, class S, class V>
+    static void Converter(const Acessores<G, S> &acessores, T &item, const std::optional<V> &lido)
+    {
+        if (lido)
+            std::invoke(acessores.set, item, *lido);
+        else
+            std::invoke(acessores.set, item, std::invoke(acessores.get, item));
     }
 
     template<class G, class S>

@@ -372,5 +372,46 @@ TEST(NumeroTexto, LeituraEstrita)
         EXPECT_FALSE(NumeroTexto::TextoParaInteiro(ruim)) << ruim;
 }
 
+// An attribute's value is read up to its NUL; any other text up to its size. Both readings agree on
+// every form, and the sized one stops at its size, not at what follows.
+TEST(NumeroTexto, LeituraAteONuloIgualAoTamanho)
+{
+    for (const char *texto : {"0",
+                              "-0",
+                              "1000,5",
+                              "-1234,56",
+                              "+3",
+                              ",5",
+                              "5,",
+                              "+,5",
+                              "007",
+                              "123456789012345",
+                              "1234567890123456",
+                              "999999999999999999",
+                              "9999999999999999999",
+                              " 12,5 ",
+                              "1E3",
+                              "1,5E-6",
+                              "",
+                              " ",
+                              "-",
+                              "+",
+                              ",",
+                              "12.5",
+                              "1,2,3",
+                              "1 2",
+                              "12a",
+                              "--1",
+                              "0,00000000000000000000001"}) {
+        const std::string_view comTamanho(texto);
+        EXPECT_EQ(NumeroTexto::TextoParaReal(texto), NumeroTexto::TextoParaReal(comTamanho)) << texto;
+        EXPECT_EQ(NumeroTexto::TextoParaInteiro(texto), NumeroTexto::TextoParaInteiro(comTamanho)) << texto;
+    }
+    EXPECT_EQ(NumeroTexto::TextoParaReal(std::string_view("12,5x", 4)), 12.5);
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro(std::string_view("42x", 2)), 42);
+    EXPECT_FALSE(NumeroTexto::TextoParaReal(std::string_view()));
+    EXPECT_FALSE(NumeroTexto::TextoParaInteiro(std::string_view()));
+}
+
 } // namespace
 } // namespace zirk

@@ -209,6 +209,36 @@ TEST_F(FamiliaEsbocoXMLTest, DozeMesesDeUmDocumentoComMesesRuinsERepetidos)
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz().child("Meses")).size(), 12u);
 }
 
+// Each field reads its attribute as it stands; a number that does not convert, a missing attribute
+// included, leaves the field as it was (an item made with values of its own keeps them).
+TEST(CampoXMLLeitura, NumeroQueNaoConverteDeixaOCampoComoEstava)
+{
+    struct Caso
+    {
+        const char *elemento;
+        int mes;
+        double valor;
+        const char *nome;
+    };
+    for (const Caso &c : {Caso {R"(<Linha Chave="2" Mes="7" Nome="a" Valor="-0,25"/>)", 7, -0.25, "a"},
+                          Caso {R"(<Linha Chave="2" Mes="x" Nome="a" Valor="1,5x"/>)", 5, 2.5, "a"},
+                          Caso {R"(<Linha Chave="2" Mes="99999999999" Valor=" 3 "/>)", 5, 3, ""},
+                          Caso {R"(<Linha Chave="2"/>)", 5, 2.5, ""}}) {
+        pugi::xml_document documento;
+        ASSERT_TRUE(documento.load_string(c.elemento));
+        Linha linha;
+        linha.SetMes(5);
+        linha.SetValor(2.5);
+        LeitorAtributos atributos(documento.document_element());
+        for (const auto &campo : CamposLinha())
+            campo.ler(campo, atributos.Valor(campo.atributo), linha);
+        EXPECT_EQ(linha.GetChave(), 2) << c.elemento;
+        EXPECT_EQ(linha.GetMes(), c.mes) << c.elemento;
+        EXPECT_EQ(linha.GetValor(), c.valor) << c.elemento;
+        EXPECT_EQ(linha.GetNome(), c.nome) << c.elemento;
+    }
+}
+
 TEST_F(FamiliaEsbocoXMLTest, ChaveEstritaRuimFalhaACargaInteira)
 {
     Escrever("<Grupo><Primeira><Linha Chave=\"1\"/><Linha Chave=\"x\"/></Primeira></Grupo>");
