@@ -11,10 +11,13 @@ namespace zirk {
 using Familia = FamiliaCalculoPrazoGanhoCapital;
 
 ColecaoCalculoPrazoGanhoCapital::ColecaoCalculoPrazoGanhoCapital(Linhas lidas)
+    : m_meses(Familia::QuantidadeFixa)
 {
-    for (int mes = 1; mes <= Familia::QuantidadeFixa; ++mes)
-        m_meses.push_back(Familia::NovoNoIndice(mes));
+    // The rows read take their months first; a new row is made only for a month none was read for.
     CarregarLista(std::move(lidas));
+    for (int mes = 1; mes <= Familia::QuantidadeFixa; ++mes)
+        if (!m_meses[mes - 1])
+            m_meses[mes - 1] = Familia::NovoNoIndice(mes);
 }
 
 CalculoPrazoGanhoCapital *ColecaoCalculoPrazoGanhoCapital::GetItem(int mes) const
