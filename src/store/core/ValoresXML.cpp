@@ -6,7 +6,6 @@
 #include "model/common/TClasseStr.h"
 
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -72,19 +71,6 @@ void ValoresXML::GravarTriEstado(pugi::xml_node no, const char *nome, int valor,
 
 namespace {
 
-// An integer attribute is read into an int: a number beyond its range is as wrong as no number.
-std::optional<int> ComoInt(const char *texto)
-{
-    auto valor = NumeroTexto::TextoParaInteiro(texto);
-    if (!valor || *valor < std::numeric_limits<int>::min() || *valor > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*valor);
-}
-
-} // namespace
-
-namespace {
-
 bool MesmoNome(pugi::xml_attribute atributo, const char *nome)
 {
     const char *seu = atributo.name();
@@ -111,26 +97,16 @@ const char *LeitorAtributos::Buscar(const char *nome)
     return "";
 }
 
-std::optional<int> LeitorAtributos::ComoInteiro(const char *texto)
-{
-    return ComoInt(texto);
-}
-
 int LeitorAtributos::ComoInteiro(const char *texto, int padrao)
 {
-    return ComoInt(texto).value_or(padrao);
+    return ComoInteiro(texto).value_or(padrao);
 }
 
 int LeitorAtributos::ComoInteiroEstrito(const char *texto)
 {
-    if (auto valor = ComoInt(texto))
+    if (auto valor = ComoInteiro(texto))
         return *valor;
     throw EConvertError("'" + std::string(texto) + "' não é um valor inteiro válido");
-}
-
-std::optional<double> LeitorAtributos::ComoReal(const char *texto)
-{
-    return NumeroTexto::TextoParaReal(texto);
 }
 
 double LeitorAtributos::ComoReal(const char *texto, double padrao)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/text/DataHora.h"
+#include "base/text/NumeroTexto.h"
 
 #include <pugixml.hpp>
 
+#include <limits>
 #include <optional>
 
 #include <cstring>
@@ -80,12 +82,20 @@ public:
     bool Logico(const char *nome) { return ComoLogico(Valor(nome)); }
     int TriEstado(const char *nome) { return ComoTriEstado(Valor(nome)); }
 
-    // The conversions give nullopt for a text that is not such a value, or the default passed.
-    static std::optional<int> ComoInteiro(const char *texto);
+    // The conversions give nullopt for a text that is not such a value, or the default passed. The
+    // two that every field read calls stand here, where the field readers see them whole.
+    // An integer attribute is read into an int: a number beyond its range is as wrong as no number.
+    static std::optional<int> ComoInteiro(const char *texto)
+    {
+        const std::optional<long long> valor = NumeroTexto::TextoParaInteiro(texto);
+        if (!valor || *valor < std::numeric_limits<int>::min() || *valor > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(*valor);
+    }
     static int ComoInteiro(const char *texto, int padrao);
     // For a value whose loss must fail the whole load (a row's key): raises EConvertError.
     static int ComoInteiroEstrito(const char *texto);
-    static std::optional<double> ComoReal(const char *texto);
+    static std::optional<double> ComoReal(const char *texto) { return NumeroTexto::TextoParaReal(texto); }
     static double ComoReal(const char *texto, double padrao);
     static std::optional<TDateTime> ComoData(const char *texto);
     static TDateTime ComoData(const char *texto, TDateTime padrao);
