@@ -1,9 +1,7 @@
 #include "textformat/capitalgains/LeitorGanhoCapital.h"
 
-#include "base/messages/TMsgErro.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
 #include "model/capitalgains/FamiliaRegistrosGanhoCapital.h"
-#include "model/common/Excecoes.h"
 #include "textformat/kit/CamposNoLayout.h"
 
 #include <algorithm>
@@ -50,18 +48,11 @@ std::vector<const TRegistroTXT *> LeitorGanhoCapital::EmOrdem(const std::string 
 {
     const std::vector<TRegistroTXT *> &registros = m_registros.De(codigo);
     std::vector<const TRegistroTXT *> bens(registros.begin(), registros.end());
-    const auto &ordem = m_disposicao.ordem;
-    if (!ordem)
+    if (!m_disposicao.ordem)
         return bens;
-    std::stable_sort(bens.begin(), bens.end(),
-                     [&](const auto *a, const auto *b) { return ordem(*a, *b) < 0; });
-    const auto repetido = std::adjacent_find(
-        bens.begin(), bens.end(), [&](const auto *a, const auto *b) { return ordem(*a, *b) == 0; });
-    if (repetido != bens.end())
-        throw EInvalido(TMsgErro::FmtMsgErr(
-            BemRepetido,
-            {static_cast<long long>((*repetido)->Inteiro("NR_ITEM")), (*repetido)->GetCodigo()}));
-    return bens;
+    // Under the order, records it ties name one asset.
+    return RegistrosPorCodigo::EmOrdem(std::move(bens), m_disposicao.ordem,
+                                       [](const TRegistroTXT &, const TRegistroTXT &) { return true; });
 }
 
 std::vector<const TRegistroTXT *>

@@ -64,7 +64,7 @@ struct DisposicaoGanhoCapital
     bool totaisDosMeses = false;
     // The order in which the assets of a kind are taken (negative: the first goes first), under which
     // no two may be equal; none: the file's order, repeated assets taken as they come.
-    std::function<int(const TRegistroTXT &, const TRegistroTXT &)> ordem;
+    RegistrosPorCodigo::Ordem ordem;
 };
 
 // The capital-gains items of records "60" to "68" and their totals, read alike from the delivery file
@@ -80,8 +80,7 @@ public:
     static constexpr int NaturezaImovel = 1;
     static constexpr int NaturezaMovel = 2;
     static constexpr int NaturezaParticipacao = 3;
-    static constexpr const char *BemRepetido
-        = "O arquivo traz mais de uma vez o bem de número %d (registro %s). Nenhum dado foi lido.";
+    static constexpr const char *BemRepetido = RegistrosPorCodigo::BemRepetido;
 
     // The disposition outlives the reader (each file keeps its own for the whole run). Under an order,
     // a file that names one asset twice (its details could be either's) is refused here with
