@@ -490,6 +490,61 @@ TEST_F(RecuperarCopiaTest, ItensDeMoedaEstrangeiraNaOrdemDaCopiaERepetidosRecusa
     }
 }
 
+// A sealed copy with a capital-gains record that belongs to no asset of the copy (a sale under
+// another CPF than its asset's, the months of a kind of asset the copy has none of that number) is
+// refused and the stored declaration stays: restored, the record would be dropped and its asset left
+// without its sale or its months, without a word.
+TEST_F(RecuperarCopiaTest, RegistroDeGanhoDeCapitalSemSeuBemRecusado)
+{
+    fachada->Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
+    for (const int numero : {1, 2}) {
+        auto imovel = std::make_unique<BemImovelGanhoCapital>();
+        imovel->SetCPFContribuinte(Cpf);
+        imovel->SetNumeroItem(numero);
+        imovel->SetAlienacao(1000.0 * numero);
+        imovel->SetIndFichaPrazo(true);
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirBemImovel(id, std::move(imovel));
+    }
+    fachada->Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+    const std::string copia = Copia(saida);
+    const std::string original = LerArquivo(copia);
+    const std::vector<std::string> antes = Guardados();
+
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(TRegistroTXT &)> mudar;
+        std::string falha;
+    };
+    const std::vector<Caso> casos {
+        {"venda sob outro CPF",
+         [](TRegistroTXT &registro) {
+             if (registro.GetCodigo() == "63" && registro.Inteiro("NR_ITEM") == 2)
+                 registro.ObterCampo("NR_CPF").SetConteudo("98765432100");
+         },
+         "O registro 63 do bem de número 2 do CPF 98765432100 não pertence a nenhum bem do arquivo. "
+         "Nenhum dado foi lido."},
+        {"meses de bem móvel",
+         [](TRegistroTXT &registro) {
+             if (registro.GetCodigo() == "66" && registro.Inteiro("NR_ITEM") == 1)
+                 registro.ObterCampo("CD_NATUR").SetConteudoInteiro(2);
+         },
+         "O registro 66 do bem de número 1 do CPF 12345678909 não pertence a nenhum bem do arquivo. "
+         "Nenhum dado foi lido."},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::ofstream(copia, std::ios::binary | std::ios::trunc) << original;
+        Resselar(copia, caso.mudar);
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Sim};
+        EXPECT_EQ(Restaurar(copia), 0);
+        EXPECT_EQ(Textos().back(), caso.falha);
+        EXPECT_EQ(Guardados(), antes);
+    }
+}
+
 // A sealed copy with what the program never writes (quotas chosen for a declaration with tax to
 // refund, an all-zero block of the dependants' months): restored, copied and restored again, the
 // store holds the same declaration both times.

@@ -1,7 +1,9 @@
 #include "textformat/capitalgains/LeitorGanhoCapital.h"
 
+#include "base/messages/TMsgErro.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
 #include "model/capitalgains/FamiliaRegistrosGanhoCapital.h"
+#include "model/common/Excecoes.h"
 #include "textformat/kit/CamposNoLayout.h"
 
 #include <algorithm>
@@ -42,6 +44,46 @@ LeitorGanhoCapital::LeitorGanhoCapital(DocumentoTXT &documento, const Disposicao
     , m_moveis(EmOrdem(disposicao.movel.codigo))
     , m_participacoes(EmOrdem(disposicao.participacao.codigo))
 {
+    if (disposicao.partesSoltasRecusadas)
+        RecusarPartesSoltas();
+}
+
+bool LeitorGanhoCapital::PertenceA(const TRegistroTXT &parte,
+                                   const std::vector<const TRegistroTXT *> &principais) const
+{
+    return std::any_of(principais.begin(), principais.end(), [&](const TRegistroTXT *principal) {
+        return principal->Inteiro("NR_ITEM") == parte.Inteiro("NR_ITEM")
+            && (!m_disposicao.partesDaPessoa
+                || RegistrosPorCodigo::Cpf(*principal) == RegistrosPorCodigo::Cpf(parte));
+    });
+}
+
+void LeitorGanhoCapital::RecusarPartesSoltas() const
+{
+    const DisposicaoGanhoCapital &d = m_disposicao;
+    static const std::vector<const TRegistroTXT *> nenhum;
+    // The assets a part may belong to: a property's details, a share's costs, or, for a sale and its
+    // months, the assets of the record's nature.
+    const auto bensDe = [&](const std::string &codigo,
+                            const TRegistroTXT &parte) -> const std::vector<const TRegistroTXT *> & {
+        if (codigo == d.reducao.codigo || codigo == d.reforma.codigo)
+            return m_imoveis;
+        if (codigo == d.custo.codigo)
+            return m_participacoes;
+        const int natureza = parte.Inteiro("CD_NATUR");
+        return natureza == NaturezaImovel      ? m_imoveis
+            : natureza == NaturezaMovel        ? m_moveis
+            : natureza == NaturezaParticipacao ? m_participacoes
+                                               : nenhum;
+    };
+    for (const std::string &codigo :
+         {d.codigoVenda, d.reducao.codigo, d.custo.codigo, d.prazo.codigo, d.reforma.codigo})
+        for (const TRegistroTXT *parte : m_registros.De(codigo))
+            if (!PertenceA(*parte, bensDe(codigo, *parte)))
+                throw EInvalido(
+                    TMsgErro::FmtMsgErr(ParteSemBem,
+                                        {codigo, static_cast<long long>(parte->Inteiro("NR_ITEM")),
+                                         RegistrosPorCodigo::Cpf(*parte)}));
 }
 
 std::vector<const TRegistroTXT *> LeitorGanhoCapital::EmOrdem(const std::string &codigo) const
