@@ -71,8 +71,7 @@ std::vector<const TRegistroTXT *> DaOrigem(const RegistrosPorCodigo &r, const st
     return daOrigem;
 }
 
-// One item per record: the record's assessment, read by `ler`, and the
-// identification of the same item.
+// One item per record: the record's assessment, read by `ler`, and the identification of the same item.
 template<class T, class Ler>
 LeitorVariacaoCambial::Itens<T> LerApurados(const RegistrosPorCodigo &r,
                                             const std::vector<const TRegistroTXT *> &registros, Ler ler)
