@@ -5,6 +5,7 @@
 #include "InstalacaoVelixa.h"
 #include "base/files/GravacaoSegura.h"
 #include "base/text/Cp1252.h"
+#include "base/text/DataHora.h"
 #include "common/FalhaEsperada.h"
 #include "common/base/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
@@ -26,6 +27,9 @@
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendLucrosDividendos.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
+#include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"
+#include "model/foreigncurrency/VariacaoCambialReais.h"
 #include "model/kit/Ordenacao.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
@@ -34,12 +38,15 @@
 #include "operations/delivery/TransmissorTXT.h"
 #include "textformat/ChaveDeTeste.h"
 #include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/declaration/TRegistroZirkTXT.h"
+#include "textformat/foreigncurrency/TRegistroVCTXT.h"
 #include "textformat/kit/ArquivosEntrega.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -370,16 +377,172 @@ void Resselar(const std::string &copia, const std::function<void(TRegistroTXT &)
     for (bool cabecalho = true; std::getline(linhas, linha); cabecalho = false) {
         linha.pop_back(); // the CR of CRLF
         if (!cabecalho) {
-            auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao,
-                                                                       linha.substr(0, 2));
+            const std::string codigo = linha.substr(0, 2);
+            // The foreign-currency records ("70" on) have layouts of their own.
+            std::unique_ptr<TRegistroTXT> registro;
+            if (codigo >= "70" && codigo <= "78")
+                registro = std::make_unique<TRegistroVCTXT>(DocumentoTXT::TipoDeclaracao, codigo);
+            else
+                registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao, codigo);
             registro->LerLinha(Cp1252::ParaUtf8(linha));
             mudar(*registro);
-            registro->DefinirNumeroControle();
+            TRegistroZirkTXT::DefinirNumeroControle(*registro);
             linha = Cp1252::DeUtf8(registro->GerarLinha());
         }
         resultado += linha + "\r\n";
     }
     std::ofstream(copia, std::ios::binary | std::ios::trunc) << resultado;
+}
+
+// The foreign-currency records of a copy, each without its control number, in no order: the items
+// and their parts with the numbers they go by, wherever their lines stand.
+std::multiset<std::string> RegistrosMoedaEstrangeira(const std::string &copia)
+{
+    std::multiset<std::string> registros;
+    std::istringstream linhas(LerArquivo(copia));
+    for (std::string linha; std::getline(linhas, linha);)
+        if (linha.substr(0, 2) >= "70" && linha.substr(0, 2) <= "78")
+            registros.insert(linha.substr(0, linha.size() - 11)); // control number and CR
+    return registros;
+}
+
+// A sealed copy whose foreign-currency items stand out of the order the program writes them in, or
+// are numbered with a gap, comes back with each item's parts under its own number, and restoring,
+// copying and restoring again stores the same declaration and writes the same copy: the instalments of
+// two items received on one day, which the file orders by date alone, no longer trade places (and, in
+// the file, numbers) at every copy. A copy that names one item of a person twice, whose parts could be
+// either's, is refused and the stored declaration stays.
+TEST_F(RecuperarCopiaTest, ItensDeMoedaEstrangeiraNaOrdemDaCopiaERepetidosRecusados)
+{
+    CadastroVariacaoCambial &cambial = fachada->Cadastro<CadastroVariacaoCambial>();
+    cambial.RecuperarVariacoesCambiaisReais(id);
+    const auto identificar = [](VariacaoCambial &item, ApuracaoVC &apuracao, int numero) {
+        item.SetCPFContribuinte(Cpf);
+        item.SetNumeroItem(numero);
+        apuracao.SetAlienacao(1000.0 * numero);
+        auto identificacao = std::make_unique<IdentificacaoVC>();
+        identificacao->SetDescricaoBem("APARTAMENTO " + std::to_string(numero));
+        return identificacao;
+    };
+    const auto parcela = [](PrazoVC &prazo, int numero) {
+        prazo.SetDataRecebimentoParcela(DataHora::Codificar(2006, 3, 10));
+        prazo.SetNumeroOrdem(1);
+        prazo.SetRecebidoParcela(100.0 * numero);
+    };
+    for (const int numero : {1, 2}) {
+        VariacaoCambialReais reais;
+        reais.SetIdentificacaoVC(identificar(reais, reais, numero));
+        std::vector<std::unique_ptr<PrazoVC>> parcelas;
+        parcela(*parcelas.emplace_back(std::make_unique<PrazoVC>()), numero);
+        reais.SetColecaoPrazoVCReal(std::make_unique<ColecaoPrazoVCReal>(std::move(parcelas)));
+        cambial.IncluirVariacaoCambialReais(id, reais);
+        VariacaoCambialMEstrangeira estrangeira;
+        estrangeira.SetIdentificacaoVC(identificar(estrangeira, estrangeira, numero));
+        std::vector<std::unique_ptr<PrazoVCEstrangeira>> estrangeiras;
+        parcela(*estrangeiras.emplace_back(std::make_unique<PrazoVCEstrangeira>()), numero);
+        estrangeira.SetColecaoPrazoVCE(std::make_unique<ColecaoPrazoVCEstrangeira>(std::move(estrangeiras)));
+        cambial.IncluirVariacaoCambialMoedaEstrangeira(id, estrangeira);
+    }
+    cambial.SalvarVariacaoCambial(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+    const std::string copia = Copia(saida);
+    const std::string original = LerArquivo(copia);
+
+    struct Caso
+    {
+        const char *nome;
+        std::function<int(int)> numero;
+        std::string falha;
+    };
+    const std::vector<Caso> casos {
+        {"fora de ordem", [](int numero) { return 3 - numero; }, ""},
+        {"com lacuna", [](int numero) { return numero == 1 ? 9 : numero; }, ""},
+        {"repetido", [](int) { return 1; },
+         "O arquivo traz mais de uma vez o bem de número 1 (registro 71). Nenhum dado foi lido."},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::ofstream(copia, std::ios::binary | std::ios::trunc) << original;
+        Resselar(copia, [&](TRegistroTXT &registro) {
+            if (registro.GetCodigo() >= "70" && registro.GetCodigo() <= "75")
+                registro.ObterCampo("NR_ITEM").SetConteudoInteiro(caso.numero(registro.Inteiro("NR_ITEM")));
+        });
+        const std::vector<std::string> antes = Guardados();
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Sim};
+        if (!caso.falha.empty()) {
+            EXPECT_EQ(Restaurar(copia), 0);
+            EXPECT_EQ(Textos().back(), caso.falha);
+            EXPECT_EQ(Guardados(), antes);
+            continue;
+        }
+        ASSERT_EQ(Restaurar(copia), 1) << Textos().back();
+        const std::vector<std::string> restaurada = Guardados();
+        teste::PastaTemporaria outra;
+        const std::string segunda = Copia(outra);
+        EXPECT_EQ(RegistrosMoedaEstrangeira(segunda), RegistrosMoedaEstrangeira(copia));
+
+        mensagens->respostas = {ResultadoModal::Sim};
+        ASSERT_EQ(Restaurar(segunda), 1) << Textos().back();
+        EXPECT_EQ(Guardados(), restaurada);
+        teste::PastaTemporaria terceira;
+        EXPECT_EQ(LerArquivo(Copia(terceira)), LerArquivo(segunda));
+    }
+}
+
+// A sealed copy with a capital-gains record that belongs to no asset of the copy (a sale under
+// another CPF than its asset's, the months of a kind of asset the copy has none of that number) is
+// refused and the stored declaration stays: restored, the record would be dropped and its asset left
+// without its sale or its months, without a word.
+TEST_F(RecuperarCopiaTest, RegistroDeGanhoDeCapitalSemSeuBemRecusado)
+{
+    fachada->Cadastro<CadastroGanhosCapital>().RecuperarBensImoveis(id);
+    for (const int numero : {1, 2}) {
+        auto imovel = std::make_unique<BemImovelGanhoCapital>();
+        imovel->SetCPFContribuinte(Cpf);
+        imovel->SetNumeroItem(numero);
+        imovel->SetAlienacao(1000.0 * numero);
+        imovel->SetIndFichaPrazo(true);
+        fachada->Cadastro<CadastroGanhosCapital>().IncluirBemImovel(id, std::move(imovel));
+    }
+    fachada->Cadastro<CadastroGanhosCapital>().SalvarBensImoveis(id);
+    fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
+    const std::string copia = Copia(saida);
+    const std::string original = LerArquivo(copia);
+    const std::vector<std::string> antes = Guardados();
+
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(TRegistroTXT &)> mudar;
+        std::string falha;
+    };
+    const std::vector<Caso> casos {
+        {"venda sob outro CPF",
+         [](TRegistroTXT &registro) {
+             if (registro.GetCodigo() == "63" && registro.Inteiro("NR_ITEM") == 2)
+                 registro.ObterCampo("NR_CPF").SetConteudo("98765432100");
+         },
+         "O registro 63 do bem de número 2 do CPF 98765432100 não pertence a nenhum bem do arquivo. "
+         "Nenhum dado foi lido."},
+        {"meses de bem móvel",
+         [](TRegistroTXT &registro) {
+             if (registro.GetCodigo() == "66" && registro.Inteiro("NR_ITEM") == 1)
+                 registro.ObterCampo("CD_NATUR").SetConteudoInteiro(2);
+         },
+         "O registro 66 do bem de número 1 do CPF 12345678909 não pertence a nenhum bem do arquivo. "
+         "Nenhum dado foi lido."},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::ofstream(copia, std::ios::binary | std::ios::trunc) << original;
+        Resselar(copia, caso.mudar);
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Sim};
+        EXPECT_EQ(Restaurar(copia), 0);
+        EXPECT_EQ(Textos().back(), caso.falha);
+        EXPECT_EQ(Guardados(), antes);
+    }
 }
 
 // A sealed copy with what the program never writes (quotas chosen for a declaration with tax to

@@ -44,24 +44,57 @@ LeitorGanhoCapital::LeitorGanhoCapital(DocumentoTXT &documento, const Disposicao
     , m_moveis(EmOrdem(disposicao.movel.codigo))
     , m_participacoes(EmOrdem(disposicao.participacao.codigo))
 {
+    if (disposicao.partesSoltasRecusadas)
+        RecusarPartesSoltas();
+}
+
+bool LeitorGanhoCapital::PertenceA(const TRegistroTXT &parte,
+                                   const std::vector<const TRegistroTXT *> &principais) const
+{
+    return std::any_of(principais.begin(), principais.end(), [&](const TRegistroTXT *principal) {
+        return principal->Inteiro("NR_ITEM") == parte.Inteiro("NR_ITEM")
+            && (!m_disposicao.partesDaPessoa
+                || RegistrosPorCodigo::Cpf(*principal) == RegistrosPorCodigo::Cpf(parte));
+    });
+}
+
+void LeitorGanhoCapital::RecusarPartesSoltas() const
+{
+    const DisposicaoGanhoCapital &d = m_disposicao;
+    static const std::vector<const TRegistroTXT *> nenhum;
+    // The assets a part may belong to: a property's details, a share's costs, or, for a sale and its
+    // months, the assets of the record's nature.
+    const auto bensDe = [&](const std::string &codigo,
+                            const TRegistroTXT &parte) -> const std::vector<const TRegistroTXT *> & {
+        if (codigo == d.reducao.codigo || codigo == d.reforma.codigo)
+            return m_imoveis;
+        if (codigo == d.custo.codigo)
+            return m_participacoes;
+        const int natureza = parte.Inteiro("CD_NATUR");
+        return natureza == NaturezaImovel      ? m_imoveis
+            : natureza == NaturezaMovel        ? m_moveis
+            : natureza == NaturezaParticipacao ? m_participacoes
+                                               : nenhum;
+    };
+    for (const std::string &codigo :
+         {d.codigoVenda, d.reducao.codigo, d.custo.codigo, d.prazo.codigo, d.reforma.codigo})
+        for (const TRegistroTXT *parte : m_registros.De(codigo))
+            if (!PertenceA(*parte, bensDe(codigo, *parte)))
+                throw EInvalido(
+                    TMsgErro::FmtMsgErr(ParteSemBem,
+                                        {codigo, static_cast<long long>(parte->Inteiro("NR_ITEM")),
+                                         RegistrosPorCodigo::Cpf(*parte)}));
 }
 
 std::vector<const TRegistroTXT *> LeitorGanhoCapital::EmOrdem(const std::string &codigo) const
 {
     const std::vector<TRegistroTXT *> &registros = m_registros.De(codigo);
     std::vector<const TRegistroTXT *> bens(registros.begin(), registros.end());
-    const auto &ordem = m_disposicao.ordem;
-    if (!ordem)
+    if (!m_disposicao.ordem)
         return bens;
-    std::stable_sort(bens.begin(), bens.end(),
-                     [&](const auto *a, const auto *b) { return ordem(*a, *b) < 0; });
-    const auto repetido = std::adjacent_find(
-        bens.begin(), bens.end(), [&](const auto *a, const auto *b) { return ordem(*a, *b) == 0; });
-    if (repetido != bens.end())
-        throw EInvalido(TMsgErro::FmtMsgErr(
-            BemRepetido,
-            {static_cast<long long>((*repetido)->Inteiro("NR_ITEM")), (*repetido)->GetCodigo()}));
-    return bens;
+    // Under the order, records it ties name one asset.
+    return RegistrosPorCodigo::EmOrdem(std::move(bens), m_disposicao.ordem,
+                                       [](const TRegistroTXT &, const TRegistroTXT &) { return true; });
 }
 
 std::vector<const TRegistroTXT *>

@@ -53,6 +53,9 @@ struct DisposicaoGanhoCapital
     // A file of several people: an asset's parts are the records of its contributor's CPF and item
     // number; otherwise of its item number alone.
     bool partesDaPessoa = false;
+    // A record of a part that belongs to no asset of the file refuses the file, which would otherwise
+    // lose it and leave its asset without it.
+    bool partesSoltasRecusadas = false;
     // Not empty: a property whose reduction is single takes its one reduction from its own record
     // through these fields, and no reduction record.
     CamposTXT<ReducaoImovelGanhoCapital> reducaoUnica;
@@ -64,7 +67,7 @@ struct DisposicaoGanhoCapital
     bool totaisDosMeses = false;
     // The order in which the assets of a kind are taken (negative: the first goes first), under which
     // no two may be equal; none: the file's order, repeated assets taken as they come.
-    std::function<int(const TRegistroTXT &, const TRegistroTXT &)> ordem;
+    RegistrosPorCodigo::Ordem ordem;
 };
 
 // The capital-gains items of records "60" to "68" and their totals, read alike from the delivery file
@@ -80,12 +83,14 @@ public:
     static constexpr int NaturezaImovel = 1;
     static constexpr int NaturezaMovel = 2;
     static constexpr int NaturezaParticipacao = 3;
-    static constexpr const char *BemRepetido
-        = "O arquivo traz mais de uma vez o bem de número %d (registro %s). Nenhum dado foi lido.";
+    static constexpr const char *BemRepetido = RegistrosPorCodigo::BemRepetido;
+    static constexpr const char *ParteSemBem = "O registro %s do bem de número %d do CPF %s não pertence a "
+                                               "nenhum bem do arquivo. Nenhum dado foi lido.";
 
     // The disposition outlives the reader (each file keeps its own for the whole run). Under an order,
     // a file that names one asset twice (its details could be either's) is refused here with
-    // EInvalido BemRepetido.
+    // EInvalido BemRepetido; where the disposition says so, one with a part of no asset with EInvalido
+    // ParteSemBem.
     LeitorGanhoCapital(DocumentoTXT &documento, const DisposicaoGanhoCapital &disposicao);
 
     const RegistrosPorCodigo &Registros() const { return m_registros; }
@@ -98,6 +103,10 @@ public:
 private:
     // The asset records of a kind in the order they are taken.
     std::vector<const TRegistroTXT *> EmOrdem(const std::string &codigo) const;
+    // EInvalido ParteSemBem for the first record of a part that belongs to no asset of the file.
+    void RecusarPartesSoltas() const;
+    // Whether `parte` belongs to one of the asset records `principais`.
+    bool PertenceA(const TRegistroTXT &parte, const std::vector<const TRegistroTXT *> &principais) const;
     // The records of the code that belong to the asset of `principal`, of that nature where not 0.
     std::vector<const TRegistroTXT *> Partes(const std::string &codigo, const TRegistroTXT &principal,
                                              int natureza = 0) const;

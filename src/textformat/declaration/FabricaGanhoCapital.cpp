@@ -264,6 +264,7 @@ const DisposicaoGanhoCapital &Disposicao()
         .reforma = {CodigoReforma, CamposGanhoCapital::Reforma()},
         .custo = {CodigoCusto, CamposCusto()},
         .partesDaPessoa = true,
+        .partesSoltasRecusadas = true,
         .ordem = FabricaGanhoCapital::CompararRegistros,
     };
     return disposicao;

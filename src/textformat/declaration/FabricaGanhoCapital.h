@@ -26,7 +26,8 @@ public:
     // saved once read. The assets are taken in the order GerarRegistros writes them, so that a
     // demonstrative read, written and read again is the same; a file that names one asset twice (the
     // same code, CPF and item), whose details could be either's, is refused with EInvalido
-    // (LeitorGanhoCapital::BemRepetido) before anything changes.
+    // (LeitorGanhoCapital::BemRepetido) before anything changes; so is one with a detail of no asset of
+    // its CPF, item and nature (LeitorGanhoCapital::ParteSemBem), which would be lost.
     static void LerRegistros(IFachadaZirk &fachada, const IdDeclaracao &id, DocumentoTXT &documento);
     // The tax due of the three kinds of asset, each asset counted only when above zero.
     static double CalcularImpostoDevido(IFachadaZirk &fachada, const IdDeclaracao &id);

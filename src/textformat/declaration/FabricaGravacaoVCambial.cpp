@@ -199,7 +199,9 @@ std::unique_ptr<ListaRegistros> FabricaGravacaoVCambial::GerarRegistros(IFachada
 void FabricaGravacaoVCambial::LerRegistros(IFachadaZirk &fachada, const IdDeclaracao &id,
                                            DocumentoTXT &documento)
 {
-    const LeitorVariacaoCambial leitor(documento);
+    // The items in the order the file is written in, so that a copy read, written and read again is
+    // the same: the instalments of two items that the order ties keep their places.
+    const LeitorVariacaoCambial leitor(documento, CompararRegistros);
     fachada.Cadastro<CadastroVariacaoCambial>().LimparVariacaoCambial(id);
     fachada.Cadastro<CadastroVariacaoCambial>().RecuperarVariacoesCambiaisReais(id);
     // What was included before a failure stays stored.

@@ -23,7 +23,9 @@ public:
     // order of entry among equals.
     static std::unique_ptr<ListaRegistros> GerarRegistros(IFachadaZirk &fachada, const IdDeclaracao &id);
     // Replaces the foreign-currency document with the items the records of the file hold, as
-    // LeitorVariacaoCambial reads them, each keeping its number. A "70" of an origin none of the three
+    // LeitorVariacaoCambial reads them, each keeping its number, the items of each kind taken in the
+    // order GerarRegistros writes them. A file that names one item of a person twice is refused
+    // (RegistrosPorCodigo::BemRepetido) before anything changes; a "70" of an origin none of the three
     // is refused naming the record, after the totals were taken in.
     static void LerRegistros(IFachadaZirk &fachada, const IdDeclaracao &id, DocumentoTXT &documento);
     // The order of the list: negative when `a` goes first, positive when `b` does, 0 on a tie.

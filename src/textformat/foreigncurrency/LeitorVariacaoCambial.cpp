@@ -71,14 +71,13 @@ std::vector<const TRegistroTXT *> DaOrigem(const RegistrosPorCodigo &r, const st
     return daOrigem;
 }
 
-// One item per record of its code and origin: the record's assessment, read by `ler`, and the
-// identification of the same item.
+// One item per record: the record's assessment, read by `ler`, and the identification of the same item.
 template<class T, class Ler>
-LeitorVariacaoCambial::Itens<T> LerApurados(const RegistrosPorCodigo &r, const std::string &codigo,
-                                            int origem, Ler ler)
+LeitorVariacaoCambial::Itens<T> LerApurados(const RegistrosPorCodigo &r,
+                                            const std::vector<const TRegistroTXT *> &registros, Ler ler)
 {
     LeitorVariacaoCambial::Itens<T> itens;
-    for (const TRegistroTXT *registro : DaOrigem(r, codigo, origem)) {
+    for (const TRegistroTXT *registro : registros) {
         auto &item = *itens.emplace_back(std::make_unique<T>());
         ler(r, *registro, item);
         item.SetIdentificacaoVC(LerIdentificacao(r, *registro));
@@ -101,9 +100,31 @@ std::unique_ptr<A> LerParte(const RegistrosPorCodigo &r, const std::vector<const
 
 } // namespace
 
-LeitorVariacaoCambial::LeitorVariacaoCambial(DocumentoTXT &documento)
+LeitorVariacaoCambial::LeitorVariacaoCambial(DocumentoTXT &documento, const RegistrosPorCodigo::Ordem &ordem)
     : m_registros(documento, {"70", "71", "72", "73", "74", "75", "76", "77", "78"})
+    , m_reais(EmOrdem(DaOrigem(m_registros, "71", OrigemReais), ordem, MesmaPessoa))
+    , m_estrangeiras(EmOrdem(DaOrigem(m_registros, "73", OrigemMoedaEstrangeira), ordem, MesmaPessoa))
+    , m_mistas(EmOrdem(DaOrigem(m_registros, "70", OrigemMista), ordem, MesmaPessoa))
+    // A cash item's sales go by its currency, not by its number: cash items that share a number (as
+    // the program keeps those it was given none) mix nothing.
+    , m_especies(EmOrdem({m_registros.De("77").begin(), m_registros.De("77").end()}, ordem,
+                         [](const TRegistroTXT &, const TRegistroTXT &) { return false; }))
 {
+}
+
+bool LeitorVariacaoCambial::MesmaPessoa(const TRegistroTXT &a, const TRegistroTXT &b)
+{
+    return RegistrosPorCodigo::Cpf(a) == RegistrosPorCodigo::Cpf(b);
+}
+
+std::vector<const TRegistroTXT *>
+LeitorVariacaoCambial::EmOrdem(std::vector<const TRegistroTXT *> registros,
+                               const RegistrosPorCodigo::Ordem &ordem,
+                               const RegistrosPorCodigo::MesmoItem &mesmoItem)
+{
+    if (!ordem)
+        return registros;
+    return RegistrosPorCodigo::EmOrdem(std::move(registros), ordem, mesmoItem);
 }
 
 std::vector<TransportesVariacaoCambial> LeitorVariacaoCambial::Transportes() const
@@ -119,19 +140,18 @@ std::vector<TransportesVariacaoCambial> LeitorVariacaoCambial::Transportes() con
 
 LeitorVariacaoCambial::Itens<VariacaoCambialReais> LeitorVariacaoCambial::Reais() const
 {
-    return LerApurados<VariacaoCambialReais>(m_registros, "71", OrigemReais, LerReais);
+    return LerApurados<VariacaoCambialReais>(m_registros, m_reais, LerReais);
 }
 
 LeitorVariacaoCambial::Itens<VariacaoCambialMEstrangeira> LeitorVariacaoCambial::Estrangeiras() const
 {
-    return LerApurados<VariacaoCambialMEstrangeira>(m_registros, "73", OrigemMoedaEstrangeira,
-                                                    LerEstrangeira);
+    return LerApurados<VariacaoCambialMEstrangeira>(m_registros, m_estrangeiras, LerEstrangeira);
 }
 
 LeitorVariacaoCambial::Itens<VariacaoCambialMista> LeitorVariacaoCambial::Mistas() const
 {
     Itens<VariacaoCambialMista> mistas;
-    for (const TRegistroTXT *registro : DaOrigem(m_registros, "70", OrigemMista)) {
+    for (const TRegistroTXT *registro : m_mistas) {
         VariacaoCambialMista &item = *mistas.emplace_back(std::make_unique<VariacaoCambialMista>());
         LerDono(*registro, item);
         item.SetApuracaoReal(
@@ -149,7 +169,7 @@ LeitorVariacaoCambial::Itens<VariacaoCambialMista> LeitorVariacaoCambial::Mistas
 LeitorVariacaoCambial::Itens<Especie> LeitorVariacaoCambial::Especies() const
 {
     Itens<Especie> especies;
-    for (const TRegistroTXT *registro : m_registros.De("77")) {
+    for (const TRegistroTXT *registro : m_especies) {
         Especie &especie = *especies.emplace_back(std::make_unique<Especie>());
         LerDono(*registro, especie);
         LerCampos(*registro, CamposVCTXT::Especie(), especie);

@@ -15,7 +15,8 @@ namespace zirk {
 // The foreign-currency items of records "70" to "78", read alike from the delivery file and from the
 // foreign-currency program's export file, which carry the same layouts. Each item keeps the CPF and
 // the number its records give; its parts are the records of the same contributor, origin and number,
-// and of a part given twice the last record wins. Reading stores nothing.
+// and of a part given twice the last record wins. The items of each kind are taken in the file's
+// order or, when an order is given, in that order. Reading stores nothing.
 class LeitorVariacaoCambial
 {
 public:
@@ -26,7 +27,10 @@ public:
     static constexpr int OrigemMoedaEstrangeira = 2;
     static constexpr int OrigemMista = 3;
 
-    explicit LeitorVariacaoCambial(DocumentoTXT &documento);
+    // Under an order, a file that names one item of a person twice (the same kind and number, so that
+    // its parts could be either's; a cash item's go by its currency) is refused here with EInvalido
+    // RegistrosPorCodigo::BemRepetido.
+    explicit LeitorVariacaoCambial(DocumentoTXT &documento, const RegistrosPorCodigo::Ordem &ordem = nullptr);
 
     const RegistrosPorCodigo &Registros() const { return m_registros; }
 
@@ -46,7 +50,17 @@ public:
     void VerificarOrigens() const;
 
 private:
+    // The item records given, in the order the items are taken; under an order, two it ties that
+    // `mesmoItem` says name one item are refused.
+    static std::vector<const TRegistroTXT *> EmOrdem(std::vector<const TRegistroTXT *> registros,
+                                                     const RegistrosPorCodigo::Ordem &ordem,
+                                                     const RegistrosPorCodigo::MesmoItem &mesmoItem);
+    // Items of several people may share a kind and a number, whose parts go by the person too; one
+    // person's may not.
+    static bool MesmaPessoa(const TRegistroTXT &a, const TRegistroTXT &b);
+
     RegistrosPorCodigo m_registros;
+    std::vector<const TRegistroTXT *> m_reais, m_estrangeiras, m_mistas, m_especies;
 };
 
 } // namespace zirk

@@ -4,6 +4,8 @@
 #include "base/text/Texto.h"
 #include "model/common/Excecoes.h"
 
+#include <algorithm>
+
 namespace zirk {
 
 RegistrosPorCodigo::RegistrosPorCodigo(DocumentoTXT &documento, const std::vector<std::string> &codigos)
@@ -49,6 +51,24 @@ std::vector<const TRegistroTXT *> RegistrosPorCodigo::DaPessoa(const std::string
             encontrados.push_back(registro);
     }
     return encontrados;
+}
+
+std::vector<const TRegistroTXT *> RegistrosPorCodigo::EmOrdem(std::vector<const TRegistroTXT *> registros,
+                                                              const Ordem &ordem, const MesmoItem &mesmoItem)
+{
+    std::stable_sort(registros.begin(), registros.end(),
+                     [&](const auto *a, const auto *b) { return ordem(*a, *b) < 0; });
+    for (auto inicio = registros.begin(); inicio != registros.end();) {
+        const auto fim = std::find_if(inicio + 1, registros.end(),
+                                      [&](const auto *registro) { return ordem(**inicio, *registro) != 0; });
+        for (auto a = inicio; a != fim; ++a)
+            for (auto b = a + 1; b != fim; ++b)
+                if (mesmoItem(**a, **b))
+                    throw EInvalido(TMsgErro::FmtMsgErr(
+                        BemRepetido, {static_cast<long long>((*a)->Inteiro("NR_ITEM")), (*a)->GetCodigo()}));
+        inicio = fim;
+    }
+    return registros;
 }
 
 void RegistrosPorCodigo::VerificarPessoa(const std::string &prefixoCpf, const std::string &arquivo) const

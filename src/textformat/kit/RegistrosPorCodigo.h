@@ -2,6 +2,7 @@
 
 #include "textformat/kit/DocumentoTXT.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -18,8 +19,16 @@ public:
     static constexpr const char *OutraPessoa
         = "O registro %s traz o CPF %s, que não é o da pessoa do arquivo %s.\rOperação cancelada.";
 
+    static constexpr const char *BemRepetido
+        = "O arquivo traz mais de uma vez o bem de número %d (registro %s). Nenhum dado foi lido.";
+
     // A number that a field must hold for a record to be taken.
     using Chave = std::pair<const char *, int>;
+    // The order of two records: negative when the first goes first, positive when the second does, 0 on
+    // a tie.
+    using Ordem = std::function<int(const TRegistroTXT &, const TRegistroTXT &)>;
+    // Whether two records that the order ties name one item.
+    using MesmoItem = std::function<bool(const TRegistroTXT &, const TRegistroTXT &)>;
 
     RegistrosPorCodigo(DocumentoTXT &documento, const std::vector<std::string> &codigos);
 
@@ -36,6 +45,11 @@ public:
     // order.
     std::vector<const TRegistroTXT *> DaPessoa(const std::string &codigo, const std::string &cpf,
                                                std::initializer_list<Chave> chaves) const;
+    // `registros` in `ordem`'s order, those it ties in the order they came. Two of a tie that name one
+    // item, whose parts would then be either's, are refused with EInvalido BemRepetido naming the item's
+    // number and code.
+    static std::vector<const TRegistroTXT *> EmOrdem(std::vector<const TRegistroTXT *> registros,
+                                                     const Ordem &ordem, const MesmoItem &mesmoItem);
     // A file of one person, named after the CPF: every record read must carry in "NR_CPF" a CPF that
     // begins with `prefixoCpf`, since an import replaces only that person's items. EInvalido
     // OutraPessoa, naming `arquivo`, for the first that does not.
