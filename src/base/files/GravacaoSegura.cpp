@@ -16,7 +16,6 @@
 #include <optional>
 #include <random>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <sys/vfs.h>
@@ -363,21 +362,11 @@ void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquiv
 // The random letters of a temporary file's name, drawn by the system in one call: a
 // std::random_device made for each name first asks the processor what it offers (cpuid, which a
 // virtual machine takes over at a cost of microseconds), and every lock taken makes a name. Where
-// the system gives no random bytes (an old kernel, a start not yet seeded), the library's device
-// draws them.
+// the system gives no random bytes, the library's device draws them.
 std::string LetrasSorteadas()
 {
     unsigned char bytes[LetrasAleatorias];
-    size_t sorteados = 0;
-    while (sorteados < sizeof bytes) {
-        const ssize_t n = ::getrandom(bytes + sorteados, sizeof bytes - sorteados, GRND_NONBLOCK);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        sorteados += static_cast<size_t>(n);
-    }
-    if (sorteados < sizeof bytes) {
+    if (::getentropy(bytes, sizeof bytes) != 0) {
         std::random_device aleatorio;
         std::uniform_int_distribution<int> sorteio(0, UCHAR_MAX);
         for (unsigned char &byte : bytes)
