@@ -359,15 +359,32 @@ void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquiv
 // A new temporary file in the open folder, never through a link, with a free name of the temporary
 // files' form for the file `nome`; -1 (errno set) when none could be made. The temporary files an
 // earlier write of that file left behind, once abandoned, go first.
+// The random letters of a temporary file's name, drawn by the system in one call: a
+// std::random_device made for each name first asks the processor what it offers (cpuid, which a
+// virtual machine takes over at a cost of microseconds), and every lock taken makes a name. Where
+// the system gives no random bytes, the library's device draws them.
+std::string LetrasSorteadas()
+{
+    unsigned char bytes[LetrasAleatorias];
+    if (::getentropy(bytes, sizeof bytes) != 0) {
+        std::random_device aleatorio;
+        std::uniform_int_distribution<int> sorteio(0, UCHAR_MAX);
+        for (unsigned char &byte : bytes)
+            byte = static_cast<unsigned char>(sorteio(aleatorio));
+    }
+    // A name only needs to be hard to guess and seldom taken (the creation refuses one that exists):
+    // the slight lean of a byte's remainder toward the first letters does not matter.
+    std::string letras;
+    for (const unsigned char byte : bytes)
+        letras += Letras[byte % Letras.size()];
+    return letras;
+}
+
 int CriarTemporario(int pasta, const std::string &nome, std::string &temporario)
 {
     RemoverAbandonadosNaPasta(pasta, {nome});
-    std::random_device aleatorio;
-    std::uniform_int_distribution<size_t> sorteio(0, Letras.size() - 1);
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        temporario = "." + nome + std::string(Marca);
-        for (size_t i = 0; i < LetrasAleatorias; ++i)
-            temporario += Letras[sorteio(aleatorio)];
+        temporario = "." + nome + std::string(Marca) + LetrasSorteadas();
         const int fd
             = ::openat(pasta, temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)

@@ -195,6 +195,13 @@ bool Texto::EhUtf8(std::string_view s)
 
 bool Texto::EhValidoParaXML(std::string_view s)
 {
+    bool brancosDeControle = false;
+    return EhValidoParaXML(s, brancosDeControle);
+}
+
+bool Texto::EhValidoParaXML(std::string_view s, bool &brancosDeControle)
+{
+    brancosDeControle = false;
     for (size_t i = 0; i < s.size();) {
         // Whole blocks at once, as long as they are printable ASCII and accented letters: a whole
         // document is checked on every load. From the block that stops them, printable ASCII is
@@ -205,8 +212,14 @@ bool Texto::EhValidoParaXML(std::string_view s)
         if (i >= s.size())
             break;
         auto b = static_cast<unsigned char>(s[i]);
-        // Printable ASCII, tab, line feed and carriage return: by far the most common bytes.
-        if ((b >= 0x20 && b < 0x7F) || b == '\t' || b == '\n' || b == '\r') {
+        // Printable ASCII, tab, line feed and carriage return: by far the most common bytes. The
+        // blocks above pass none of the three, so each is seen here.
+        if (b >= 0x20 && b < 0x7F) {
+            ++i;
+            continue;
+        }
+        if (b == '\t' || b == '\n' || b == '\r') {
+            brancosDeControle = true;
             ++i;
             continue;
         }

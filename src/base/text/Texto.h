@@ -59,6 +59,10 @@ public:
     static std::string ValidoParaXML(std::string_view utf8);
     // Whether ValidoParaXML would give the text back unchanged, without building a copy.
     static bool EhValidoParaXML(std::string_view utf8);
+    // The same, telling too in `brancosDeControle` whether a valid text holds a tab, a line feed or a
+    // carriage return (the only bytes below the space XML allows): a whole document is checked and
+    // looked at for them in one pass.
+    static bool EhValidoParaXML(std::string_view utf8, bool &brancosDeControle);
 
 private:
     // Proximo for a character of more than one byte (or an invalid byte).

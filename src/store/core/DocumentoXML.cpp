@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -79,9 +78,10 @@ bool ReferenciaValida(std::string_view referencia)
 
 // A text as it stands in the file (references not yet replaced) that another XML reader takes as it
 // is and that the store writes back unchanged: valid characters, and references that are defined.
-bool TextoBemFormado(std::string_view texto)
+// `brancosDeControle` tells whether a well-formed text holds a tab, a line feed or a carriage return.
+bool TextoBemFormado(std::string_view texto, bool &brancosDeControle)
 {
-    if (!Texto::EhValidoParaXML(texto))
+    if (!Texto::EhValidoParaXML(texto, brancosDeControle))
         return false;
     for (size_t inicio = texto.find('&'); inicio != std::string_view::npos;
          inicio = texto.find('&', inicio + 1)) {
@@ -90,6 +90,12 @@ bool TextoBemFormado(std::string_view texto)
             return false;
     }
     return true;
+}
+
+bool TextoBemFormado(std::string_view texto)
+{
+    bool brancosDeControle = false;
+    return TextoBemFormado(texto, brancosDeControle);
 }
 
 std::optional<ptrdiff_t> SegundoElemento(const pugi::xml_document &documento)
@@ -255,28 +261,32 @@ namespace {
 // what is wrong: over its bytes as read (Outro, `texto` holding them) or, when the parse where they
 // stand has changed them, read again (Alterado).
 enum class Carga { Plano, Outro, Alterado };
-// The parse's options that give the tree pugi::parse_default gives of these bytes, the least work
-// done: a text without tabs, line feeds nor carriage returns (as the store writes every document: raw,
-// with such characters of a value written as references) has no line end to normalise nor white space
-// of an attribute to turn into spaces, which is most of the work of parsing the attributes.
-unsigned OpcoesDaAnalise(std::string_view texto)
+// The parse's options that give the tree pugi::parse_default gives of the bytes, the least work
+// done: a text without tabs, line feeds nor carriage returns (`brancosDeControle` false; as the store
+// writes every document: raw, with such characters of a value written as references) has no line end
+// to normalise nor white space of an attribute to turn into spaces, which is most of the work of
+// parsing the attributes.
+unsigned OpcoesDaAnalise(bool brancosDeControle)
 {
-    for (const char espaco : {'\t', '\n', '\r'})
-        if (std::memchr(texto.data(), espaco, texto.size()))
-            return pugi::parse_default;
+    if (brancosDeControle)
+        return pugi::parse_default;
     return pugi::parse_default & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
 }
 
 Carga CarregarNoLugar(pugi::xml_document &documento, char *bytes, size_t tamanho, std::string &texto)
 {
     const std::string_view lido(bytes, tamanho);
-    if (!TextoBemFormado(lido)) {
+    // The check of the characters tells, in the same pass, whether the options may leave out the
+    // line ends and the white space of the attributes.
+    bool brancosDeControle = false;
+    if (!TextoBemFormado(lido, brancosDeControle)) {
         texto.assign(bytes, tamanho);
         pugi::get_memory_deallocation_function()(bytes);
         return Carga::Outro;
     }
     // The document owns the bytes from here on, also when the parse fails.
-    if (documento.load_buffer_inplace_own(bytes, tamanho, OpcoesDaAnalise(lido), pugi::encoding_auto)
+    if (documento.load_buffer_inplace_own(bytes, tamanho, OpcoesDaAnalise(brancosDeControle),
+                                          pugi::encoding_auto)
         && !SegundoElemento(documento))
         return Carga::Plano;
     documento.reset();

@@ -4,6 +4,7 @@
 #include "model/common/ERepositorio.h"
 
 #include <string>
+#include <type_traits>
 
 namespace zirk {
 
@@ -29,13 +30,17 @@ public:
     // The same for a file of the declaration that another program changed after it was read here.
     [[noreturn]] static void RecusarAlterado(const std::string &arquivo);
 
-    // Runs the steps of an operation under that rule, giving back what they give.
-    template<class Passos> static auto Repassar(const std::string &mensagem, Passos &&passos)
+    // Runs the steps of an operation under that rule, giving back what they give. The message is a text
+    // or what makes it, called only when a step fails.
+    template<class Mensagem, class Passos> static auto Repassar(const Mensagem &mensagem, Passos &&passos)
     {
         try {
             return passos();
         } catch (const std::exception &e) {
-            Relancar(e, mensagem);
+            if constexpr (std::is_invocable_v<const Mensagem &>)
+                Relancar(e, mensagem());
+            else
+                Relancar(e, mensagem);
         }
     }
 };

@@ -40,18 +40,21 @@ void IndiceDeclaracoes::Ler()
     // listed here or written to the index after this program's write.
     const std::vector<std::string> declaracoes = TArqTools::ListarDeclaracoes(m_dirDados);
     m_noDisco.clear();
+    // Opened once: what stands in the index's place is judged, and the file read, through that open.
     size_t tamanho = 0;
     const int arquivo = LeituraArquivo::Abrir(m_caminho, tamanho, LeituraArquivo::Ligacao::Recusar);
-    if (arquivo >= 0)
-        ::close(arquivo);
-    else if (LeituraArquivo::Recusado(errno) && errno != LeituraArquivo::GrandeDemais)
+    if (arquivo < 0 && LeituraArquivo::Recusado(errno) && errno != LeituraArquivo::GrandeDemais)
         throw ERepositorioXMLError(carga::Indice.NaoAbre() + GravacaoSegura::Causa(m_caminho, errno));
     m_causaSemGravar = 0;
-    std::error_code erro;
-    if (std::filesystem::is_regular_file(m_caminho, erro)) {
+    if (arquivo >= 0) {
+        std::string gravado;
+        const bool lido = LeituraArquivo::LerAberto(arquivo, gravado, TamanhoMaximo);
+        ::close(arquivo);
         try {
-            CarregarSobATrava(declaracoes);
-            return;
+            if (lido) {
+                CarregarSobATrava(declaracoes, std::move(gravado));
+                return;
+            }
         } catch (const std::exception &) {
             // A damaged index never stops the program: it is made again from the declaration files.
         }
@@ -79,13 +82,10 @@ std::vector<DecStatus> IndiceDeclaracoes::Reconstruir()
     return ReconstruirSobATrava(TArqTools::ListarDeclaracoes(m_dirDados));
 }
 
-void IndiceDeclaracoes::CarregarSobATrava(const std::vector<std::string> &pastas)
+void IndiceDeclaracoes::CarregarSobATrava(const std::vector<std::string> &pastas, std::string gravado)
 {
     const std::set<std::string> existentes(pastas.begin(), pastas.end());
     // The bytes are kept: the file is written again only when they differ from the store's form.
-    std::string gravado;
-    if (!LeituraArquivo::LerTudo(m_caminho, gravado, LeituraArquivo::Ligacao::Recusar, TamanhoMaximo))
-        throw ERepositorioXMLError(carga::Indice.NaoAbre());
     pugi::xml_document lido;
     carga::Indice.Exigir(DocumentoXML::Analisar(lido, gravado));
     m_noDisco = std::move(gravado);

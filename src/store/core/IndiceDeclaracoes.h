@@ -93,7 +93,8 @@ private:
     // whose DEC file does not load is listed (never written to the index) as damaged.
     // `pastas` are the declaration folders, as TArqTools::ListarDeclaracoes gives them. Under the
     // index's lock, as Reconstruir's own work.
-    void CarregarSobATrava(const std::vector<std::string> &pastas);
+    // `gravado` is the index file's bytes as read.
+    void CarregarSobATrava(const std::vector<std::string> &pastas, std::string gravado);
     // Writes the index file when the index document has content and it changed; raises when it
     // cannot, errno kept.
     void Salvar();

@@ -97,6 +97,8 @@ TArqTools::ConteudoDados TArqTools::LerPastaDados(const std::string &dirDados)
     std::error_code erro;
     for (fs::directory_iterator item(dirDados, erro), fim; !erro && item != fim; item.increment(erro)) {
         std::string nome = item->path().filename().string();
+        conteudo.temporariosDoIndice
+            = conteudo.temporariosDoIndice || GravacaoSegura::TemporarioDe(nome, NomeIndice);
         std::error_code e;
         if (ChaveValida(nome) && item->is_symlink(e))
             conteudo.ligacoes.push_back(std::move(nome));
@@ -212,7 +214,8 @@ ListaStr TArqTools::RemoverRestosInterrompidos(const GravacaoSegura &disco, cons
                                                const ConteudoDados &conteudo, const ListaStr &comDeclaracao)
 {
     ListaStr removidas;
-    GravacaoSegura::RemoverTemporariosAbandonados(dirDados, {NomeIndice});
+    if (conteudo.temporariosDoIndice)
+        GravacaoSegura::RemoverTemporariosAbandonados(dirDados, {NomeIndice});
     for (const std::string &chave : conteudo.pastas) {
         GravacaoSegura::RemoverTemporariosAbandonados(dirDados + chave, NomesDaPasta(chave));
         // Both lists are sorted by name.

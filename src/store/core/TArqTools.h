@@ -34,6 +34,9 @@ public:
     {
         ListaStr pastas;
         ListaStr ligacoes;
+        // Whether the folder holds a name of the index's temporary files: only then is it listed again
+        // for those a killed write left.
+        bool temporariosDoIndice = false;
     };
     static ConteudoDados LerPastaDados(const std::string &dirDados);
     // Makes the folder `relativa` ("<key>" or "<key>/.reserva") of the data folder, each level that is

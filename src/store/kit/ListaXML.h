@@ -20,16 +20,20 @@ template<DescricaoItensXML D> class ListaXML
 public:
     using Item = typename D::Item;
 
-    ListaXML(LocalXML local, int tipoCache, MensagensLista mensagens)
+    // What makes the list's messages. They are made only when one is raised: a facade holds dozens of
+    // lists, and most of them never raise any.
+    using FonteMensagens = std::function<MensagensLista()>;
+
+    ListaXML(LocalXML local, int tipoCache, FonteMensagens mensagens)
         : m_local(std::move(local))
         , m_tipoCache(tipoCache)
         , m_mensagens(std::move(mensagens))
     {
     }
     // A single list: its description gives the place, the slot and the messages.
-    ListaXML() requires DescricaoListaXML<D> : ListaXML(LocalDe<D>(), tipocache::De<D>, MensagensDe<D>()) { }
+    ListaXML() requires DescricaoListaXML<D> : ListaXML(LocalDe<D>(), tipocache::De<D>, &MensagensDe<D>) { }
 
-    const MensagensLista &Mensagens() const { return m_mensagens; }
+    MensagensLista Mensagens() const { return m_mensagens(); }
     int TipoCache() const { return m_tipoCache; }
     bool Modificada() const { return m_modificada; }
 
@@ -52,16 +56,16 @@ public:
 
     void Incluir(IRepositorioZirkXML &store, const IdDeclaracao &id, std::unique_ptr<Item> item)
     {
-        ERepositorioXMLError::Repassar(m_mensagens.incluindo, [&] {
+        ERepositorioXMLError::Repassar(Fazer(&MensagensLista::incluindo), [&] {
             if (!item)
-                throw ERepositorioXMLError(m_mensagens.incluindo);
+                throw ERepositorioXMLError(Mensagens().incluindo);
             Preparar(store, id);
             pugi::xml_document rascunho;
             pugi::xml_node elemento
                 = FabricaDe<D>::GerarElemento(item.get(), D::Elemento, &rascunho, store.GetNamespaceURI());
             pugi::xml_node lista = m_local.Obter(store);
             if (!DocumentoXML::Anexar(lista, elemento))
-                throw ERepositorioXMLError(m_mensagens.incluindo);
+                throw ERepositorioXMLError(Mensagens().incluindo);
             m_itens.Incluir(std::move(item));
             AcertarNroOrdem(lista);
             if constexpr (D::Ordenavel && !D::OrdenarSoNaCarga)
@@ -72,14 +76,14 @@ public:
 
     void Excluir(const IRepositorioZirkXML &store, const IdDeclaracao &id, Item *item)
     {
-        Exigir(store, id, m_mensagens.excluirAntes);
+        Exigir(store, id, &MensagensLista::excluirAntes);
         m_itens.Excluir(item);
         m_modificada = true;
     }
 
     void Atualizar(const IRepositorioZirkXML &store, const IdDeclaracao &id)
     {
-        Exigir(store, id, m_mensagens.atualizarAntes);
+        Exigir(store, id, &MensagensLista::atualizarAntes);
         m_modificada = true;
         if constexpr (D::OrdenarAoAtualizar)
             m_itens.AplicarOrdenacao(OrdemAtual);
@@ -89,8 +93,8 @@ public:
     void Salvar(IRepositorioZirkXML &store, const IdDeclaracao &id,
                 const std::function<void(pugi::xml_node lista)> &completar = nullptr)
     {
-        Exigir(store, id, m_mensagens.salvarAntes);
-        ERepositorioXMLError::Repassar(m_mensagens.salvando, [&] {
+        Exigir(store, id, &MensagensLista::salvarAntes);
+        ERepositorioXMLError::Repassar(Fazer(&MensagensLista::salvando), [&] {
             m_local.Gravar(store, [&](pugi::xml_document &documento) {
                 pugi::xml_node lista = FabricaColecao<D>::GerarLista(&m_itens.Itens(), m_local.Nome(),
                                                                      &documento, store.GetNamespaceURI());
@@ -116,7 +120,7 @@ public:
                 m_itens.AplicarOrdenacao(ordenacao);
         } catch (const std::exception &e) {
             Esquecer(store);
-            ERepositorioXMLError::Relancar(e, m_mensagens.ordenando);
+            ERepositorioXMLError::Relancar(e, Mensagens().ordenando);
         }
     }
 
@@ -141,10 +145,21 @@ public:
     ItensOrdenados<D> &Itens() { return m_itens; }
 
 private:
-    void Exigir(const IRepositorioZirkXML &store, const IdDeclaracao &id, const std::string &mensagem) const
+    // A message of the list, by its field.
+    using Mensagem = std::string MensagensLista::*;
+
+    void Exigir(const IRepositorioZirkXML &store, const IdDeclaracao &id, Mensagem mensagem) const
     {
         if (!Carregada(store, id))
-            throw ERepositorioXMLError(mensagem);
+            throw ERepositorioXMLError(Mensagens().*mensagem);
+    }
+
+    // What makes the message, for ERepositorioXMLError::Repassar: made only when a step fails.
+    auto Fazer(Mensagem mensagem) const
+    {
+        return [this, mensagem] {
+            return Mensagens().*mensagem;
+        };
     }
 
     void Liberar()
@@ -155,7 +170,7 @@ private:
 
     void CarregarCache(IRepositorioZirkXML &store)
     {
-        ERepositorioXMLError::Repassar(m_mensagens.carregando, [&] {
+        ERepositorioXMLError::Repassar(Fazer(&MensagensLista::carregando), [&] {
             const IdDeclaracao corrente = *store.GetDeclaracaoCorrente();
             store.SetCache(&corrente, m_tipoCache);
             m_carregada.reset();
@@ -182,7 +197,7 @@ private:
             CarregarCache(store);
         } catch (const std::exception &e) {
             Esquecer(store);
-            ERepositorioXMLError::Relancar(e, m_mensagens.recuperando);
+            ERepositorioXMLError::Relancar(e, Mensagens().recuperando);
         }
     }
 
@@ -209,7 +224,7 @@ private:
 
     LocalXML m_local;
     int m_tipoCache;
-    MensagensLista m_mensagens;
+    FonteMensagens m_mensagens;
     ItensOrdenados<D> m_itens;
     std::optional<IdDeclaracao> m_carregada;
     bool m_modificada = false;

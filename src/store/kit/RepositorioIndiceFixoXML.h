@@ -53,7 +53,7 @@ template<DescricaoListaXML D>
 requires FamiliaDeIndiceFixo<D>
 RepositorioIndiceFixoXML<D>::RepositorioIndiceFixoXML(std::shared_ptr<IRepositorioZirkXML> store)
     : m_store(std::move(store))
-    , m_lista(LocalComLinhasNovas<D>(), tipocache::De<D>, MensagensDe<D>())
+    , m_lista(LocalComLinhasNovas<D>(), tipocache::De<D>, &MensagensDe<D>)
 {
 }
 

@@ -53,7 +53,9 @@ template<class D> int TipoCacheDaLista(const typename D::Chave &chave)
 template<class D> ListaXML<D> ListaDaChave(const typename D::Chave &chave)
 {
     DescricaoListaPorChave d = D::Descrever(chave);
-    return ListaXML<D>(std::move(d.local), TipoCacheDaLista<D>(chave), std::move(d.mensagens));
+    // The messages are described again only when one is raised.
+    return ListaXML<D>(std::move(d.local), TipoCacheDaLista<D>(chave),
+                       [chave] { return D::Descrever(chave).mensagens; });
 }
 
 // The error of Descrever for a key that names no list of the family.

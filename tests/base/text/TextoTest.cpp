@@ -63,6 +63,13 @@ TEST(Texto, ValidadeParaXMLEmQualquerPosicao)
             std::string texto(40, 'x');
             texto.insert(posicao, caso.bytes);
             EXPECT_EQ(Texto::EhValidoParaXML(texto), caso.valido) << posicao << " " << texto;
+            // The same pass tells whether a valid text holds a tab, a line feed or a carriage return.
+            bool brancos = true;
+            EXPECT_EQ(Texto::EhValidoParaXML(texto, brancos), caso.valido) << posicao << " " << texto;
+            if (caso.valido) {
+                EXPECT_EQ(brancos, caso.bytes.find_first_of("\t\n\r") != std::string::npos)
+                    << posicao << " " << texto;
+            }
         }
 }
 
