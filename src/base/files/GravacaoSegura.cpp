@@ -356,9 +356,6 @@ void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquiv
     ::closedir(lista);
 }
 
-// A new temporary file in the open folder, never through a link, with a free name of the temporary
-// files' form for the file `nome`; -1 (errno set) when none could be made. The temporary files an
-// earlier write of that file left behind, once abandoned, go first.
 // The random letters of a temporary file's name, drawn by the system in one call: a
 // std::random_device made for each name first asks the processor what it offers (cpuid, which a
 // virtual machine takes over at a cost of microseconds), and every lock taken makes a name. Where
@@ -380,6 +377,9 @@ std::string LetrasSorteadas()
     return letras;
 }
 
+// A new temporary file in the open folder, never through a link, with a free name of the temporary
+// files' form for the file `nome`; -1 (errno set) when none could be made. The temporary files an
+// earlier write of that file left behind, once abandoned, go first.
 int CriarTemporario(int pasta, const std::string &nome, std::string &temporario)
 {
     RemoverAbandonadosNaPasta(pasta, {nome});
