@@ -604,6 +604,13 @@ void Clicar(QWidget *controle, QPoint ponto)
     Teclado *teclado = Teclado::Do();
     if (!teclado)
         return;
+    // A person clicks on what the screen shows: a window the program has just shown is waited for until
+    // the display shows it, or the click lands on what stood there before.
+    const QWindow *janela = controle->window()->windowHandle();
+    if (!EsperarQue([&] { return janela && janela->isExposed(); })) {
+        ADD_FAILURE() << "the window of " << controle->objectName().toStdString() << " never showed";
+        return;
+    }
     const int esperados = teclado->Clicar(controle->mapToGlobal(ponto));
     // The window manager may hold the click a moment, as it gives the window the keyboard first.
     if (!EsperarQue([&] { return teclado->Entregas().Cliques() >= esperados; })) {
