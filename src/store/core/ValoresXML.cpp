@@ -111,7 +111,7 @@ int LeitorAtributos::ComoInteiroEstrito(const char *texto)
 
 double LeitorAtributos::ComoReal(const char *texto, double padrao)
 {
-    return NumeroTexto::TextoParaReal(texto).value_or(padrao);
+    return ComoReal(texto).value_or(padrao);
 }
 
 std::optional<TDateTime> LeitorAtributos::ComoData(const char *texto)
@@ -121,7 +121,7 @@ std::optional<TDateTime> LeitorAtributos::ComoData(const char *texto)
 
 TDateTime LeitorAtributos::ComoData(const char *texto, TDateTime padrao)
 {
-    return DataHora::TextoParaData(texto).value_or(padrao);
+    return ComoData(texto).value_or(padrao);
 }
 
 bool LeitorAtributos::ComoLogico(const char *texto)

@@ -90,9 +90,7 @@ std::vector<const TRegistroTXT *> LeitorGanhoCapital::EmOrdem(const std::string 
 {
     const std::vector<TRegistroTXT *> &registros = m_registros.De(codigo);
     std::vector<const TRegistroTXT *> bens(registros.begin(), registros.end());
-    if (!m_disposicao.ordem)
-        return bens;
-    // Under the order, records it ties name one asset.
+    // Under an order, records it ties name one asset.
     return RegistrosPorCodigo::EmOrdem(std::move(bens), m_disposicao.ordem,
                                        [](const TRegistroTXT &, const TRegistroTXT &) { return true; });
 }

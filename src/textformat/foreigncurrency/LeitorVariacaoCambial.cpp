@@ -102,29 +102,21 @@ std::unique_ptr<A> LerParte(const RegistrosPorCodigo &r, const std::vector<const
 
 LeitorVariacaoCambial::LeitorVariacaoCambial(DocumentoTXT &documento, const RegistrosPorCodigo::Ordem &ordem)
     : m_registros(documento, {"70", "71", "72", "73", "74", "75", "76", "77", "78"})
-    , m_reais(EmOrdem(DaOrigem(m_registros, "71", OrigemReais), ordem, MesmaPessoa))
-    , m_estrangeiras(EmOrdem(DaOrigem(m_registros, "73", OrigemMoedaEstrangeira), ordem, MesmaPessoa))
-    , m_mistas(EmOrdem(DaOrigem(m_registros, "70", OrigemMista), ordem, MesmaPessoa))
+    , m_reais(RegistrosPorCodigo::EmOrdem(DaOrigem(m_registros, "71", OrigemReais), ordem, MesmaPessoa))
+    , m_estrangeiras(RegistrosPorCodigo::EmOrdem(DaOrigem(m_registros, "73", OrigemMoedaEstrangeira), ordem,
+                                                 MesmaPessoa))
+    , m_mistas(RegistrosPorCodigo::EmOrdem(DaOrigem(m_registros, "70", OrigemMista), ordem, MesmaPessoa))
     // A cash item's sales go by its currency, not by its number: cash items that share a number (as
     // the program keeps those it was given none) mix nothing.
-    , m_especies(EmOrdem({m_registros.De("77").begin(), m_registros.De("77").end()}, ordem,
-                         [](const TRegistroTXT &, const TRegistroTXT &) { return false; }))
+    , m_especies(
+          RegistrosPorCodigo::EmOrdem({m_registros.De("77").begin(), m_registros.De("77").end()}, ordem,
+                                      [](const TRegistroTXT &, const TRegistroTXT &) { return false; }))
 {
 }
 
 bool LeitorVariacaoCambial::MesmaPessoa(const TRegistroTXT &a, const TRegistroTXT &b)
 {
     return RegistrosPorCodigo::Cpf(a) == RegistrosPorCodigo::Cpf(b);
-}
-
-std::vector<const TRegistroTXT *>
-LeitorVariacaoCambial::EmOrdem(std::vector<const TRegistroTXT *> registros,
-                               const RegistrosPorCodigo::Ordem &ordem,
-                               const RegistrosPorCodigo::MesmoItem &mesmoItem)
-{
-    if (!ordem)
-        return registros;
-    return RegistrosPorCodigo::EmOrdem(std::move(registros), ordem, mesmoItem);
 }
 
 std::vector<TransportesVariacaoCambial> LeitorVariacaoCambial::Transportes() const

@@ -50,11 +50,6 @@ public:
     void VerificarOrigens() const;
 
 private:
-    // The item records given, in the order the items are taken; under an order, two it ties that
-    // `mesmoItem` says name one item are refused.
-    static std::vector<const TRegistroTXT *> EmOrdem(std::vector<const TRegistroTXT *> registros,
-                                                     const RegistrosPorCodigo::Ordem &ordem,
-                                                     const RegistrosPorCodigo::MesmoItem &mesmoItem);
     // Items of several people may share a kind and a number, whose parts go by the person too; one
     // person's may not.
     static bool MesmaPessoa(const TRegistroTXT &a, const TRegistroTXT &b);

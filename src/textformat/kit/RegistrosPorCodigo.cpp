@@ -56,6 +56,8 @@ std::vector<const TRegistroTXT *> RegistrosPorCodigo::DaPessoa(const std::string
 std::vector<const TRegistroTXT *> RegistrosPorCodigo::EmOrdem(std::vector<const TRegistroTXT *> registros,
                                                               const Ordem &ordem, const MesmoItem &mesmoItem)
 {
+    if (!ordem)
+        return registros;
     std::stable_sort(registros.begin(), registros.end(),
                      [&](const auto *a, const auto *b) { return ordem(*a, *b) < 0; });
     for (auto inicio = registros.begin(); inicio != registros.end();) {

@@ -45,7 +45,8 @@ public:
     // order.
     std::vector<const TRegistroTXT *> DaPessoa(const std::string &codigo, const std::string &cpf,
                                                std::initializer_list<Chave> chaves) const;
-    // `registros` in `ordem`'s order, those it ties in the order they came. Two of a tie that name one
+    // `registros` in `ordem`'s order, those it ties in the order they came; without an order, as they
+    // came. Two of a tie that name one
     // item, whose parts would then be either's, are refused with EInvalido BemRepetido naming the item's
     // number and code.
     static std::vector<const TRegistroTXT *> EmOrdem(std::vector<const TRegistroTXT *> registros,
