@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -61,16 +62,20 @@ public:
     }
 
     // The attribute's text; "" when the element has none of that name.
-    const char *Valor(const char *nome)
+    const char *Valor(const char *nome) { return Valor(nome, std::char_traits<char>::length(nome)); }
+    // The same for a name of `tamanho` bytes (its terminator not counted).
+    const char *Valor(const char *nome, size_t tamanho)
     {
         // The usual case, attributes read in the order they stand: the one after the last found,
         // tested here, inline in the field readers. After the last attribute the hint is empty, whose
         // name is "": it never matches, and the search below looks through them all.
         const char *seu = m_dica.name();
-        if (seu[0] == nome[0] && std::strcmp(seu, nome) == 0) {
+        if (seu[0] == nome[0]) {
             const char *valor = m_dica.value();
-            m_dica = m_dica.next_attribute();
-            return valor;
+            if (NomeIgual(seu, valor, nome, tamanho)) {
+                m_dica = m_dica.next_attribute();
+                return valor;
+            }
         }
         return Buscar(nome);
     }
@@ -103,6 +108,44 @@ public:
     static int ComoTriEstado(const char *texto);
 
 private:
+    // Whether the attribute named `seu`, of value `valor`, bears the name `nome` of `tamanho` bytes.
+    // An attribute as the store writes it (name="value"), parsed where it stands, has its value two
+    // bytes after its name's terminator: a value exactly there says the name holds `tamanho` bytes at
+    // most and that the bytes up to the value are one block of memory (the file's bytes; or, for an
+    // element made in memory, one page of the library's strings, which follow one another with their
+    // headers between them), so the name is compared as a few words, without a call. A name that short
+    // cannot reach into another block: each begins with the headers of its allocation and its page.
+    // Any other layout is compared by the library.
+    static bool NomeIgual(const char *seu, const char *valor, const char *nome, size_t tamanho)
+    {
+        constexpr size_t MaiorComparadoEmPalavras = 31;
+        if (tamanho > MaiorComparadoEmPalavras
+            || reinterpret_cast<uintptr_t>(valor) - reinterpret_cast<uintptr_t>(seu) != tamanho + 2)
+            return std::strcmp(seu, nome) == 0;
+        return IguaisEmPalavras(seu, nome, tamanho + 1);
+    }
+    // Whether the `n` bytes (n >= 1) at `a` and at `b` are the same, both readable that far.
+    static bool IguaisEmPalavras(const char *a, const char *b, size_t n)
+    {
+        if (n >= sizeof(uint64_t)) {
+            for (size_t i = 0; i + sizeof(uint64_t) < n; i += sizeof(uint64_t))
+                if (Palavra<uint64_t>(a + i) != Palavra<uint64_t>(b + i))
+                    return false;
+            // The last word ends at the last byte, overlapping the one before when n is no multiple.
+            return Palavra<uint64_t>(a + n - sizeof(uint64_t)) == Palavra<uint64_t>(b + n - sizeof(uint64_t));
+        }
+        if (n >= sizeof(uint32_t))
+            return Palavra<uint32_t>(a) == Palavra<uint32_t>(b)
+                && Palavra<uint32_t>(a + n - sizeof(uint32_t)) == Palavra<uint32_t>(b + n - sizeof(uint32_t));
+        return std::memcmp(a, b, n) == 0;
+    }
+    template<class P> static P Palavra(const char *p)
+    {
+        P palavra;
+        std::memcpy(&palavra, p, sizeof palavra);
+        return palavra;
+    }
+
     const char *Buscar(const char *nome);
 
     pugi::xml_node m_no;

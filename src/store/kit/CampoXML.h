@@ -41,6 +41,7 @@ template<class T> struct CampoXML
     using Leitor = void (*)(const CampoXML &campo, const char *valor, T &item);
 
     const char *atributo;
+    size_t tamanhoAtributo; // its bytes, the terminator not counted: the reader compares it without a call
     // Writes the field's attribute, found as the argument says (ValoresXML::Atributo).
     using Gravacao = std::function<void(pugi::xml_node, const T &, ValoresXML::Atributo)>;
     Gravacao gravar;
@@ -223,7 +224,8 @@ private:
                       "o getter e o setter de um campo cabem na entrada");
         static_assert(std::is_trivially_copyable_v<A> && std::is_trivially_destructible_v<A>,
                       "o getter e o setter de um campo são copiados como bytes");
-        CampoXML campo {nome, std::move(gravar), ler, std::move(branco), nullptr};
+        CampoXML campo {
+            nome, std::char_traits<char>::length(nome), std::move(gravar), ler, std::move(branco), nullptr};
         new (campo.acesso.data()) A {get, set};
         return campo;
     }

@@ -142,7 +142,7 @@ public:
     {
         for (const auto &campo : D::Campos())
             if (!campo.condicao || campo.condicao(item))
-                campo.ler(campo, atributos.Valor(campo.atributo), item);
+                campo.ler(campo, atributos.Valor(campo.atributo, campo.tamanhoAtributo), item);
     }
 
 private:

@@ -161,6 +161,17 @@ TEST_F(ValoresXMLTest, BuscaDeAtributosComoADoPugixml)
              {"<E a='1' b='2' a='3' b='4'/>", {"b", "a", "a", "b", "b"}},
              {"<E a='1' b='2' a='3'/>", {"a", "a", "a", "b", "a"}},
              {"<E/>", {"a", "b"}},
+             // Names that share their first bytes, or differ only in their last, of lengths around the
+             // words they are compared in; and white space around '=', which moves the value away.
+             {"<E Valor='1' ValorAnoAtual='2' ValorX='3'/>",
+              {"Valor", "ValorAnoAtual", "ValorAnoAtuaX", "ValorX", "ValorAnoAtual", "ValorAno"}},
+             {"<E abcdefgh='1' abcdefghi='2' abcdefgi='3' abc='4' abd='5'/>",
+              {"abcdefgh", "abcdefgi", "abcdefghi", "abcdefg", "abd", "abc", "ab"}},
+             {"<E a = '1' ab\t=\t'2' abc\n=\n'3'/>", {"a", "ab", "abc", "a", "abcd"}},
+             // The attribute after the last found is of the length looked for, and another name.
+             {"<E abd='1' abcdefgi='2' Valoz='3' abcdefghijklmnopq='4'/>",
+              {"abc", "abd", "abcdefgh", "abcdefgi", "Valor", "Valoz", "abcdefghXjklmnopq",
+               "abcdefghijklmnopq"}},
          }) {
         pugi::xml_document xml;
         ASSERT_TRUE(xml.load_string(caso.elemento));
@@ -171,6 +182,14 @@ TEST_F(ValoresXMLTest, BuscaDeAtributosComoADoPugixml)
             EXPECT_STREQ(leitor.Valor(nome), no.attribute(nome, dica).value())
                 << caso.elemento << " " << nome;
     }
+    // An element made in memory: each name and value is a string of the library's own, one after the
+    // other; a short name whose value stands where a longer name would end is still told apart.
+    pugi::xml_document xml;
+    pugi::xml_node no = xml.append_child("E");
+    for (const char *nome : {"x", "xy", "Valor", "abcdefg"})
+        no.append_attribute(nome).set_value("v");
+    for (const char *nome : {"xyzabc", "x", "xyz", "Valo", "ValorAno", "abcdefg", "abcdefgh", "xy"})
+        EXPECT_STREQ(LeitorAtributos(no).Valor(nome), no.attribute(nome).value()) << nome;
 }
 
 TEST_F(ValoresXMLTest, RealNoTopoDoDoubleVoltaComoFoiGravado)
