@@ -1,6 +1,7 @@
 #include "base/files/GravacaoSegura.h"
 
 #include "base/files/LeituraArquivo.h"
+#include "base/files/ListaPasta.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -327,33 +327,28 @@ bool Largado(int pasta, const char *nome, const struct stat &dados, bool local, 
 // files bearing the program's own temporary name for one of those files, and nothing else.
 void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquivos)
 {
-    // A listing of its own over the same folder: closing it leaves the folder open.
-    const int copia = ::fcntl(pasta, F_DUPFD_CLOEXEC, 0);
-    DIR *lista = copia < 0 ? nullptr : ::fdopendir(copia);
-    if (!lista) {
-        if (copia >= 0)
-            ::close(copia);
+    std::vector<ListaPasta::Entrada> entradas;
+    if (!ListaPasta::Ler(pasta, entradas))
         return;
-    }
     std::optional<bool> local; // looked at once a temporary file is found
     const time_t agora = ::time(nullptr);
-    while (const dirent *entrada = ::readdir(lista)) {
-        const std::string_view nome = entrada->d_name;
-        if (std::none_of(arquivos.begin(), arquivos.end(), [&](const std::string &arquivo) {
-                return GravacaoSegura::TemporarioDe(nome, arquivo);
-            }))
+    for (const ListaPasta::Entrada &entrada : entradas) {
+        if (entrada.tipo != ListaPasta::Tipo::Arquivo
+            || std::none_of(arquivos.begin(), arquivos.end(), [&](const std::string &arquivo) {
+                   return GravacaoSegura::TemporarioDe(entrada.nome, arquivo);
+               }))
             continue;
         struct stat dados
         {
         };
-        if (::fstatat(pasta, entrada->d_name, &dados, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(dados.st_mode))
+        if (::fstatat(pasta, entrada.nome.c_str(), &dados, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(dados.st_mode))
             continue;
         if (!local)
             local = DiscoLocal(pasta);
-        if (Largado(pasta, entrada->d_name, dados, *local, agora))
-            ::unlinkat(pasta, entrada->d_name, 0);
+        if (Largado(pasta, entrada.nome.c_str(), dados, *local, agora))
+            ::unlinkat(pasta, entrada.nome.c_str(), 0);
     }
-    ::closedir(lista);
 }
 
 // The random letters of a temporary file's name, drawn by the system in one call: a

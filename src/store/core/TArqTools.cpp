@@ -2,6 +2,7 @@
 
 #include "base/files/GravacaoSegura.h"
 #include "base/files/LeituraArquivo.h"
+#include "base/files/ListaPasta.h"
 #include "base/messages/ArgumentoMensagem.h"
 #include "model/tables/TDefRepositorios.h"
 #include "store/core/ERepositorioXMLError.h"
@@ -94,16 +95,17 @@ ListaStr TArqTools::ComDeclaracao(const ListaStr &pastas, const std::string &dir
 TArqTools::ConteudoDados TArqTools::LerPastaDados(const std::string &dirDados)
 {
     ConteudoDados conteudo;
-    std::error_code erro;
-    for (fs::directory_iterator item(dirDados, erro), fim; !erro && item != fim; item.increment(erro)) {
-        std::string nome = item->path().filename().string();
+    std::vector<ListaPasta::Entrada> entradas;
+    ListaPasta::Ler(dirDados, entradas);
+    for (ListaPasta::Entrada &entrada : entradas) {
         conteudo.temporariosDoIndice
-            = conteudo.temporariosDoIndice || GravacaoSegura::TemporarioDe(nome, NomeIndice);
-        std::error_code e;
-        if (ChaveValida(nome) && item->is_symlink(e))
-            conteudo.ligacoes.push_back(std::move(nome));
-        else if (ChaveValida(nome) && item->is_directory(e))
-            conteudo.pastas.push_back(std::move(nome));
+            = conteudo.temporariosDoIndice || GravacaoSegura::TemporarioDe(entrada.nome, NomeIndice);
+        if (!ChaveValida(entrada.nome))
+            continue;
+        if (entrada.tipo == ListaPasta::Tipo::Ligacao)
+            conteudo.ligacoes.push_back(std::move(entrada.nome));
+        else if (entrada.tipo == ListaPasta::Tipo::Pasta)
+            conteudo.pastas.push_back(std::move(entrada.nome));
     }
     std::sort(conteudo.pastas.begin(), conteudo.pastas.end());
     std::sort(conteudo.ligacoes.begin(), conteudo.ligacoes.end());
