@@ -422,7 +422,7 @@ TEST_F(TravaEntreProgramasTest, SoOsBytesDizemSeOArquivoMudou)
         {"copiado e renomeado com os mesmos bytes", copiarERenomear, true},
         {"bytes mudados com o tamanho e a hora de antes", mesmoTamanhoEHoraDeVolta, false},
     };
-    for (const std::string arquivo : {AmbienteDeclaracoes::CaminhoDEC("B"), std::string("B/GCB.xml")})
+    for (const std::string &arquivo : {AmbienteDeclaracoes::CaminhoDEC("B"), std::string("B/GCB.xml")})
         for (const Caso &caso : casos) {
             SCOPED_TRACE(arquivo + ": " + caso.descricao);
             ambiente.EscreverDeclaracao("B", "Bia");
