@@ -53,7 +53,7 @@ bool ListaPasta::Ler(const std::string &caminho, std::vector<Entrada> &entradas)
     const int pasta = ::open(caminho.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (pasta < 0)
         return false;
-    const bool lida = Ler(pasta, entradas);
+    const bool lida = LerDaPosicao(pasta, entradas); // just opened, so at its start
     const int causa = errno;
     ::close(pasta);
     errno = causa;
@@ -63,8 +63,11 @@ bool ListaPasta::Ler(const std::string &caminho, std::vector<Entrada> &entradas)
 bool ListaPasta::Ler(int pasta, std::vector<Entrada> &entradas)
 {
     entradas.clear();
-    if (::lseek(pasta, 0, SEEK_SET) != 0)
-        return false;
+    return ::lseek(pasta, 0, SEEK_SET) == 0 && LerDaPosicao(pasta, entradas);
+}
+
+bool ListaPasta::LerDaPosicao(int pasta, std::vector<Entrada> &entradas)
+{
     alignas(dirent64) char bloco[16384];
     for (;;) {
         const ssize_t lidos = ::getdents64(pasta, bloco, sizeof bloco);

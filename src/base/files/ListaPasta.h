@@ -24,6 +24,10 @@ public:
     static bool Ler(const std::string &caminho, std::vector<Entrada> &entradas);
     // The same of the open folder `pasta`, read from its start; it stays open.
     static bool Ler(int pasta, std::vector<Entrada> &entradas);
+
+private:
+    // The entries from where the open folder's reading stands, appended to `entradas`.
+    static bool LerDaPosicao(int pasta, std::vector<Entrada> &entradas);
 };
 
 } // namespace zirk
