@@ -271,7 +271,7 @@ protected:
     // A value copied in another program and pasted over the cell's text.
     void Colar(const std::string &texto)
     {
-        Tela().Copiar(texto);
+        CopiadoDeOutroPrograma(texto);
         Teclas("Ctrl+v");
         m_digitado = texto;
     }

@@ -790,7 +790,7 @@ protected:
             const Caso &caso = *linhas[i];
             Etapa(caso.nome);
             if (caso.copiado)
-                Tela().Copiar(caso.copiado);
+                CopiadoDeOutroPrograma(caso.copiado);
             Executar(caso.teclas);
             Teclas(passo);
             Esperado esperado = lugar(i);
@@ -1392,7 +1392,7 @@ TEST_P(SaidaPorComando, GuardaOQueAntesSeGuardou)
         Etapa(recusa.nome);
         Executar(recusa.guardar);
         if (recusa.copiado)
-            Tela().Copiar(recusa.copiado);
+            CopiadoDeOutroPrograma(recusa.copiado);
         Executar(recusa.recusa);
         Menu({"Alt+P", "C"}, "saida pelo menu depois de " + recusa.nome);
         Executar(recusa.aposOComando);
