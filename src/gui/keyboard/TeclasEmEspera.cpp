@@ -78,10 +78,30 @@ bool RespostaDeAviso(std::uint32_t simbolo)
     return simbolo == XK_Return || simbolo == XK_KP_Enter || simbolo == XK_Escape || simbolo == XK_space;
 }
 
+// The major code of the X input extension, which numbers its events; 0 when the server has none.
+std::uint8_t CodigoDaExtensaoDeEntrada(xcb_connection_t &conexao)
+{
+    constexpr char nome[] = "XInputExtension";
+    xcb_query_extension_reply_t *resposta
+        = xcb_query_extension_reply(&conexao, xcb_query_extension(&conexao, sizeof nome - 1, nome), nullptr);
+    const std::uint8_t codigo = resposta && resposta->present ? resposta->major_opcode : 0;
+    free(resposta);
+    return codigo;
+}
+
 } // namespace
+
+bool TeclasEmEspera::CliqueDaExtensao(const xcb_ge_generic_event_t &evento) const
+{
+    // XI_ButtonPress and XI_ButtonRelease of the extension's second version.
+    constexpr std::uint16_t Pressao = 4, Soltura = 5;
+    return m_extensaoDeEntrada != 0 && evento.extension == m_extensaoDeEntrada
+        && (evento.event_type == Pressao || evento.event_type == Soltura);
+}
 
 TeclasEmEspera::TeclasEmEspera(xcb_connection_t &conexao)
     : m_conexao(conexao)
+    , m_extensaoDeEntrada(CodigoDaExtensaoDeEntrada(conexao))
 {
     m_despertador.setSingleShot(true);
     // The timer only wakes the event loop, whose passing lets the keys go.
@@ -127,6 +147,17 @@ bool TeclasEmEspera::nativeEventFilter(const QByteArray &tipo, void *mensagem, q
             EntregarDoTrabalho();
         return false;
     }
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+        // A click may open a window too (a field it leaves refuses its value): a key read with it waits
+        // for the program to have done with the click, as after a key.
+        m_ocupado = true;
+        return false;
+    case XCB_GE_GENERIC:
+        // Qt reads the mouse through the input extension, whose clicks come as events of their own.
+        if (CliqueDaExtensao(*static_cast<const xcb_ge_generic_event_t *>(mensagem)))
+            m_ocupado = true;
+        return false;
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE: {
         Tecla tecla;

@@ -13,6 +13,7 @@
 
 class QWindow;
 struct xcb_connection_t;
+struct xcb_ge_generic_event_t;
 struct xcb_key_press_event_t;
 
 namespace zirk {
@@ -29,9 +30,9 @@ namespace zirk {
 // with the keyboard (the box that had it gone, the window manager not there yet) the keys it reads are
 // lost.
 //
-// So a key waits in the program while the program has not finished with the keystroke before it (until
-// its event loop passes again), and while the window the program gave the keyboard to (DarTeclado) does
-// not have it. A window already on the screen is given the keyboard by the program itself, at once, and
+// So a key waits in the program while the program has not finished with the keystroke or the click before
+// it (until its event loop passes again), and while the window the program gave the keyboard to (DarTeclado)
+// does not have it. A window already on the screen is given the keyboard by the program itself, at once, and
 // the window manager, which learns of it as the window takes it, has nothing left to choose. A key that
 // waited is sent again to the program through the X
 // server, as a key of the window that has the keyboard by then, once nothing keeps it; the keystrokes
@@ -108,12 +109,16 @@ private:
     bool AvisoNaTela() const;
     // The box a work ended well with has the keyboard: the keys typed during the work go to it first.
     void EntregarDoTrabalho();
+    // A click (a button pressed or let go) of the X input extension.
+    bool CliqueDaExtensao(const xcb_ge_generic_event_t &evento) const;
     // Each time an event loop passes: the program has done with the key it read last.
     void Liberar();
     std::uint32_t JanelaComOTeclado();
     void Enviar(const Tecla &tecla, std::uint32_t destino);
 
     xcb_connection_t &m_conexao;
+    // The X input extension's code, whose events bring the clicks Qt reads; 0 without it.
+    std::uint8_t m_extensaoDeEntrada;
     std::deque<Tecla> m_retidas;
     // The window the program gave the keyboard to, as the X server knows it, for LimiteDoGerenciadorMs;
     // 0 when none.
@@ -121,7 +126,7 @@ private:
     QElapsedTimer m_desdeDestino;
     // The window of the program the X server last gave the keyboard to.
     std::uint32_t m_foco = 0;
-    // A key was pressed or let go, and handed to Qt, since the event loop last passed.
+    // A key or a mouse button was pressed or let go, and handed to Qt, since the event loop last passed.
     bool m_ocupado = false;
     // The keys sent again that have not come back yet.
     int m_emTransito = 0;

@@ -37,12 +37,19 @@ public:
     QLineEdit *campo = new QLineEdit(this);
     QDialog *caixa = new QDialog(this);
     QLineEdit *campoDaCaixa = new QLineEdit;
+    // The box also opens as the field is clicked, the way a click elsewhere leaves a field and the field
+    // refuses its value.
+    bool abreAoClicar = false;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (objeto != campo || evento->type() != QEvent::KeyPress
-            || static_cast<QKeyEvent *>(evento)->text() != "+")
+        if (objeto != campo)
+            return false;
+        const bool mais
+            = evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->text() == "+";
+        const bool clique = evento->type() == QEvent::MouseButtonPress && abreAoClicar;
+        if (!mais && !clique)
             return false;
         // A box that never got its Enter closes all the same, so that a failure ends.
         QTimer::singleShot(5000, caixa, &QDialog::reject);
@@ -82,6 +89,21 @@ TEST_F(TeclasEmEsperaTest, RajadaQueAbreEFechaUmaCaixa)
     EXPECT_EQ(janela.caixa->result(), QDialog::Accepted);
 }
 
+// A click that opens a box, and the keys typed right after it, read by the program before it handles the
+// click: the keys are for the box, and reach it once it has the keyboard; those typed after its Enter reach
+// the window.
+TEST_F(TeclasEmEsperaTest, TeclasLogoAposUmCliqueQueAbreUmaCaixa)
+{
+    janela.abreAoClicar = true;
+    const QPoint centro = janela.campo->mapToGlobal(janela.campo->rect().center());
+    teclas.Clicar(centro.x(), centro.y());
+    teclas.Digitar("cd\nef");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return janela.campo->text() == "ef"; }, 5000))
+        << "the window's field holds '" << janela.campo->text().toStdString() << "'";
+    EXPECT_EQ(janela.campoDaCaixa->text().toStdString(), "cd");
+    EXPECT_EQ(janela.caixa->result(), QDialog::Accepted);
+}
+
 // A window with a work of its own to cancel takes, of the keys a person types on the X server while it
 // works, Esc, the modifiers and a key held with Alt, each once and in order; the other keys wait for the box
 // the work ends with. The hold below Qt and the one above it read one table of those keys: a key the one lets
@@ -98,7 +120,7 @@ TEST_F(TeclasEmEsperaTest, JanelaEmTrabalhoTomaEscEMnemonicos)
         teclas.Pressionar("Ctrl+B");
         teclas.Pressionar("Escape");
         // Until the last Esc has come: a key let through that should have waited comes before it.
-        QTest::qWaitFor([&] { return doCampo.teclas.ends_with("Ctrl Esc"); }, 5000);
+        static_cast<void>(QTest::qWaitFor([&] { return doCampo.teclas.ends_with("Ctrl Esc"); }, 5000));
     }
     EXPECT_EQ(doCampo.teclas, "Esc Alt Alt+G Ctrl Esc");
 }
