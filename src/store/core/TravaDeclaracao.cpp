@@ -95,6 +95,29 @@ bool ProcDeOutroEspaco()
     return !eu.empty() && eu != std::to_string(::getpid());
 }
 
+// This process's start (field 22 of its stat file) and the namespace of its number, which do not change
+// while it lives: read once for it, in each thread. A child made by fork, or a process entering a
+// namespace of process numbers of its own, is told apart by its number and its parent's, and reads its
+// own.
+struct ProcessoAtual
+{
+    pid_t pid = 0;
+    pid_t pai = 0;
+    std::string inicio;
+    std::string espaco;
+};
+const ProcessoAtual &EsteProcesso()
+{
+    thread_local ProcessoAtual processo;
+    const pid_t pid = ::getpid();
+    const pid_t pai = ::getppid();
+    if (processo.pid != pid || processo.pai != pai)
+        // Its own /proc entry is "self", which is this process whatever namespace the /proc mounted
+        // here numbers.
+        processo = {pid, pai, InicioEm("/proc/self/stat"), LerLigacao("/proc/self/ns/pid")};
+    return processo;
+}
+
 // The boot id of this computer's start, which no process outlives: read once.
 const std::string &BootAtual()
 {
@@ -181,8 +204,7 @@ std::string TravaDeclaracao::InicioDoProcesso(long pid)
 
 std::string TravaDeclaracao::EspacoDeProcessos()
 {
-    // Read at each lock, not kept: a child made by fork may be of a namespace of its own.
-    return LerLigacao("/proc/self/ns/pid");
+    return EsteProcesso().espaco;
 }
 
 TravaDeclaracao::Dono TravaDeclaracao::Eu()
@@ -204,10 +226,8 @@ bool TravaDeclaracao::SouEu(const Dono &dono)
 
 std::string TravaDeclaracao::ConteudoMeu(const Dono &eu)
 {
-    // Read at each lock written, not kept: a child made by fork has its own start. Its own /proc entry
-    // is "self", which is this process whatever namespace the /proc mounted here numbers.
-    return std::to_string(eu.pid) + "\n" + eu.computador + "\n" + InicioEm("/proc/self/stat") + "\n"
-        + BootAtual() + "\n" + eu.espaco + "\n";
+    return std::to_string(eu.pid) + "\n" + eu.computador + "\n" + EsteProcesso().inicio + "\n" + BootAtual()
+        + "\n" + eu.espaco + "\n";
 }
 
 TravaDeclaracao::Leitura TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)

@@ -68,6 +68,25 @@ TEST_F(TravaDeclaracaoTest, DeclaracaoAbertaFicaTravadaAteFechar)
     EXPECT_FALSE(ambiente.Existe(Trava("B")));
 }
 
+// A child made by fork after its parent took a lock writes its own number and start in the lock it takes,
+// not its parent's.
+TEST_F(TravaDeclaracaoTest, FilhoDoProgramaEscreveSeuProprioInicio)
+{
+    store->AbrirDeclaracao(a);
+    store->FecharDeclaracao();
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        store->AbrirDeclaracao(a);
+        const bool proprio = ambiente.Ler(Trava("A")) == TravaDesteProcesso();
+        store->FecharDeclaracao();
+        ::_exit(proprio ? 0 : 1);
+    }
+    int situacao = 0;
+    ASSERT_EQ(::waitpid(filho, &situacao, 0), filho);
+    EXPECT_TRUE(WIFEXITED(situacao) && WEXITSTATUS(situacao) == 0)
+        << "the child's lock names another process";
+}
+
 // Another live program holds the declaration: opening, saving over it, copying or importing onto it
 // and deleting it are refused with its process and computer, and the current declaration stays.
 TEST_F(TravaDeclaracaoTest, OutroProgramaVivoRecusa)
