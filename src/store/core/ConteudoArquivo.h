@@ -24,6 +24,8 @@ public:
     // No file bore the name.
     static ConteudoArquivo Ausente() { return ConteudoArquivo(Estado::Ausente); }
     static ConteudoArquivo DeBytes(std::string_view bytes);
+    // The bytes already copied for it, taken as they are.
+    static ConteudoArquivo Tomar(std::string bytes) { return ConteudoArquivo(std::move(bytes)); }
     // The bytes of the pieces in order, as one file holds them.
     static ConteudoArquivo DePartes(const GravacaoSegura::Partes &partes);
     // The file as it stands now: Ausente without one; a name that holds no regular file, or a file

@@ -79,10 +79,9 @@ bool ReferenciaValida(std::string_view referencia)
 // A text as it stands in the file (references not yet replaced) that another XML reader takes as it
 // is and that the store writes back unchanged: valid characters, and references that are defined.
 // `brancosDeControle` tells whether a well-formed text holds a tab, a line feed or a carriage return.
-bool TextoBemFormado(std::string_view texto, bool &brancosDeControle)
+// Whether every reference of a text of valid characters is defined.
+bool ReferenciasDefinidas(std::string_view texto)
 {
-    if (!Texto::EhValidoParaXML(texto, brancosDeControle))
-        return false;
     for (size_t inicio = texto.find('&'); inicio != std::string_view::npos;
          inicio = texto.find('&', inicio + 1)) {
         size_t fim = texto.find(';', inicio);
@@ -90,6 +89,42 @@ bool TextoBemFormado(std::string_view texto, bool &brancosDeControle)
             return false;
     }
     return true;
+}
+
+bool TextoBemFormado(std::string_view texto, bool &brancosDeControle)
+{
+    return Texto::EhValidoParaXML(texto, brancosDeControle) && ReferenciasDefinidas(texto);
+}
+
+// TextoBemFormado of a file's bytes, which are copied whole into `copia` in the same walk, a stretch at a
+// time: each stretch is copied while its check has just brought it into the processor's cache, where a
+// copy of the whole file made apart reads it all from memory again. A stretch ends before a byte that
+// begins a character, so that no character is cut between two checks; the references, which may run on
+// from one stretch into the next, are looked for in the whole text.
+bool TextoBemFormadoCopiado(std::string_view texto, std::string &copia, bool &brancosDeControle)
+{
+    constexpr size_t Trecho = 16 * 1024;
+    // A character takes four bytes at most: its first byte stands at most three before a cut.
+    constexpr int MaisContinuacoes = 3;
+    const auto continuacao = [&](size_t i) {
+        return (static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80;
+    };
+    copia.clear();
+    copia.reserve(texto.size());
+    bool valido = true;
+    brancosDeControle = false;
+    for (size_t inicio = 0; inicio < texto.size();) {
+        size_t fim = std::min(inicio + Trecho, texto.size());
+        for (int recuo = 0; recuo < MaisContinuacoes && fim < texto.size() && continuacao(fim); ++recuo)
+            --fim;
+        const std::string_view trecho = texto.substr(inicio, fim - inicio);
+        bool brancos = false;
+        valido = valido && Texto::EhValidoParaXML(trecho, brancos);
+        brancosDeControle = brancosDeControle || brancos;
+        copia.append(trecho);
+        inicio = fim;
+    }
+    return valido && ReferenciasDefinidas(texto);
 }
 
 bool TextoBemFormado(std::string_view texto)
@@ -273,13 +308,15 @@ unsigned OpcoesDaAnalise(bool brancosDeControle)
     return pugi::parse_default & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
 }
 
-Carga CarregarNoLugar(pugi::xml_document &documento, char *bytes, size_t tamanho, std::string &texto)
+Carga CarregarNoLugar(pugi::xml_document &documento, char *bytes, size_t tamanho, std::string &texto,
+                      std::string &copia)
 {
     const std::string_view lido(bytes, tamanho);
     // The check of the characters tells, in the same pass, whether the options may leave out the
-    // line ends and the white space of the attributes.
+    // line ends and the white space of the attributes; and copies the bytes before the parse changes
+    // them where they stand.
     bool brancosDeControle = false;
-    if (!TextoBemFormado(lido, brancosDeControle)) {
+    if (!TextoBemFormadoCopiado(lido, copia, brancosDeControle)) {
         texto.assign(bytes, tamanho);
         pugi::get_memory_deallocation_function()(bytes);
         return Carga::Outro;
@@ -315,10 +352,10 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
         errno = LeituraArquivo::MuitosItens;
         return ilegivel();
     }
-    // Taken before the parse, which changes the bytes where they stand.
-    resultado.lido = ConteudoArquivo::DeBytes(std::string_view(bytes, tamanho));
-    std::string texto;
-    switch (CarregarNoLugar(documento, bytes, tamanho, texto)) {
+    std::string texto, copia;
+    const Carga carga = CarregarNoLugar(documento, bytes, tamanho, texto, copia);
+    resultado.lido = ConteudoArquivo::Tomar(std::move(copia));
+    switch (carga) {
     case Carga::Plano:
         return resultado;
     case Carga::Outro:

@@ -288,6 +288,42 @@ TEST(DocumentoXMLTest, ArquivoQueOutroLeitorRecusariaEstaCorrompido)
     EXPECT_EQ(std::string(documento.document_element().attribute("v").value()), "<&é\xF0\x90\x80\x80 ");
 }
 
+// A long file is checked a stretch at a time: its characters of two, three and four bytes, wherever they
+// fall, load as they are and the bytes kept are the file's; a tab at its start is turned into a space, as XML
+// normalises it, however far the file goes on; a byte that is wrong or an undefined reference far into the
+// file is seen as in a short one.
+TEST(DocumentoXMLTest, ArquivoLongoConferidoInteiro)
+{
+    // 10 bytes of characters of every length, repeated past several stretches; each start shifts them by
+    // one byte, so that every byte of each character stands once at every place.
+    std::string caracteres;
+    while (caracteres.size() < 50000)
+        caracteres += "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"
+                      "a"; // é € 😀 a
+    const auto documento = [&](size_t deslocamento, const std::string &fim) {
+        return std::string(DocumentoXML::LinhaDeclaracao) + "<D v=\"\t" + std::string(deslocamento, 'x')
+            + caracteres + fim + "\"/>";
+    };
+    teste::PastaTemporaria pasta;
+    const std::string caminho = (pasta / "DEC.xml").string();
+    for (size_t deslocamento = 0; deslocamento < 10; ++deslocamento) {
+        SCOPED_TRACE(deslocamento);
+        pasta.Escrever("DEC.xml", documento(deslocamento, "z"));
+        pugi::xml_document lido;
+        const DocumentoXML::ResultadoCarga resultado = DocumentoXML::Carregar(lido, caminho);
+        ASSERT_TRUE(resultado);
+        EXPECT_EQ(std::string(lido.document_element().attribute("v").value()),
+                  " " + std::string(deslocamento, 'x') + caracteres + "z");
+        EXPECT_TRUE(resultado.lido.Confere(caminho)) << "the bytes kept are not the file's";
+        for (const char *defeito : {"\x80", "\xC3", "\x02", "&nada;"}) {
+            pasta.Escrever("DEC.xml", documento(deslocamento, defeito));
+            EXPECT_EQ(DocumentoXML::Carregar(lido, caminho).situacao,
+                      DocumentoXML::ResultadoCarga::Situacao::ErroSintaxe)
+                << defeito;
+        }
+    }
+}
+
 TEST(DocumentoXMLTest, DocumentoSemRaizNaoEAtivo)
 {
     pugi::xml_document documento;
