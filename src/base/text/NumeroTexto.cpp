@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace zirk {
@@ -469,17 +470,6 @@ constexpr double PotenciasExatas[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  
 
 // The digits from `p` on, taken into `mantissa`, up to the first byte that is not one or the end
 // `fim` tells (for a text that ends at a NUL, the NUL itself stops them).
-template<class Fim> const char *LerDigitos(const char *p, Fim fim, unsigned long long &mantissa)
-{
-    for (; !fim(p); ++p) {
-        const unsigned digito = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
-        if (digito >= 10)
-            break;
-        mantissa = mantissa * 10 + digito;
-    }
-    return p;
-}
-
 // The end of a text given with its size, and of one that ends at a NUL (an attribute's value), which
 // is read without measuring it first.
 struct FimDoTamanho
@@ -491,6 +481,18 @@ struct FimNulo
 {
     bool operator()(const char *p) const { return *p == '\0'; }
 };
+
+template<class Fim> const char *LerDigitos(const char *p, Fim fim, unsigned long long &mantissa)
+{
+    // A NUL is no digit: a text that ends at one needs no other test of its end.
+    for (; std::is_same_v<Fim, FimNulo> || !fim(p); ++p) {
+        const unsigned digito = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+        if (digito >= 10)
+            break;
+        mantissa = mantissa * 10 + digito;
+    }
+    return p;
+}
 
 // The form almost every stored value has: an optional sign, up to 15 digits and at most one ','
 // among them, nothing else. The digits on each side of the ',' in a tight pass each and one

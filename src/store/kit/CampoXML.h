@@ -105,7 +105,9 @@ template<class T> struct CampoXML
             },
             [](const CampoXML &campo, const char *texto, T &item) {
                 thread_local std::string lido;
-                lido.assign(texto);
+                // Appended to the emptied buffer: the plainest copy, in the room it already has.
+                lido.clear();
+                lido.append(texto);
                 std::invoke(campo.template Acesso<G, S>().set, item, std::as_const(lido));
             },
             branco);
