@@ -76,9 +76,6 @@ bool ReferenciaValida(std::string_view referencia)
     return codigo <= 0x10FFFF && Texto::EhValidoParaXML(caractere);
 }
 
-// A text as it stands in the file (references not yet replaced) that another XML reader takes as it
-// is and that the store writes back unchanged: valid characters, and references that are defined.
-// `brancosDeControle` tells whether a well-formed text holds a tab, a line feed or a carriage return.
 // Whether every reference of a text of valid characters is defined.
 bool ReferenciasDefinidas(std::string_view texto)
 {
@@ -91,6 +88,9 @@ bool ReferenciasDefinidas(std::string_view texto)
     return true;
 }
 
+// A text as it stands in the file (references not yet replaced) that another XML reader takes as it
+// is and that the store writes back unchanged: valid characters, and references that are defined.
+// `brancosDeControle` tells whether a well-formed text holds a tab, a line feed or a carriage return.
 bool TextoBemFormado(std::string_view texto, bool &brancosDeControle)
 {
     return Texto::EhValidoParaXML(texto, brancosDeControle) && ReferenciasDefinidas(texto);
