@@ -96,9 +96,9 @@ bool ProcDeOutroEspaco()
 }
 
 // This process's start (field 22 of its stat file) and the namespace of its number, which do not change
-// while it lives: read once for it, in each thread. A child made by fork, or a process entering a
-// namespace of process numbers of its own, is told apart by its number and its parent's, and reads its
-// own.
+// while it lives: read once for it, in each thread. A child made by fork (in a namespace of process numbers
+// of its own too, where its number starts again) is told apart by its number and its parent's, and reads
+// its own.
 struct ProcessoAtual
 {
     pid_t pid = 0;
