@@ -468,8 +468,6 @@ namespace {
 constexpr double PotenciasExatas[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The digits from `p` on, taken into `mantissa`, up to the first byte that is not one or the end
-// `fim` tells (for a text that ends at a NUL, the NUL itself stops them).
 // The end of a text given with its size, and of one that ends at a NUL (an attribute's value), which
 // is read without measuring it first.
 struct FimDoTamanho
@@ -482,9 +480,10 @@ struct FimNulo
     bool operator()(const char *p) const { return *p == '\0'; }
 };
 
+// The digits from `p` on, taken into `mantissa`, up to the first byte that is not one or the end
+// `fim` tells (for a text that ends at a NUL, the NUL itself stops them, with no other test of the end).
 template<class Fim> const char *LerDigitos(const char *p, Fim fim, unsigned long long &mantissa)
 {
-    // A NUL is no digit: a text that ends at one needs no other test of its end.
     for (; std::is_same_v<Fim, FimNulo> || !fim(p); ++p) {
         const unsigned digito = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
         if (digito >= 10)

@@ -90,14 +90,14 @@ bool ReferenciasDefinidas(std::string_view texto)
 
 // A text as it stands in the file (references not yet replaced) that another XML reader takes as it
 // is and that the store writes back unchanged: valid characters, and references that are defined.
-// `brancosDeControle` tells whether a well-formed text holds a tab, a line feed or a carriage return.
-bool TextoBemFormado(std::string_view texto, bool &brancosDeControle)
+bool TextoBemFormado(std::string_view texto)
 {
-    return Texto::EhValidoParaXML(texto, brancosDeControle) && ReferenciasDefinidas(texto);
+    return Texto::EhValidoParaXML(texto) && ReferenciasDefinidas(texto);
 }
 
 // TextoBemFormado of a file's bytes, which are copied whole into `copia` in the same walk, a stretch at a
-// time: each stretch is copied while its check has just brought it into the processor's cache, where a
+// time; `brancosDeControle` tells whether a well-formed text holds a tab, a line feed or a carriage
+// return. Each stretch is copied while its check has just brought it into the processor's cache, where a
 // copy of the whole file made apart reads it all from memory again. A stretch ends before a byte that
 // begins a character, so that no character is cut between two checks; the references, which may run on
 // from one stretch into the next, are looked for in the whole text.
@@ -125,12 +125,6 @@ bool TextoBemFormadoCopiado(std::string_view texto, std::string &copia, bool &br
         inicio = fim;
     }
     return valido && ReferenciasDefinidas(texto);
-}
-
-bool TextoBemFormado(std::string_view texto)
-{
-    bool brancosDeControle = false;
-    return TextoBemFormado(texto, brancosDeControle);
 }
 
 std::optional<ptrdiff_t> SegundoElemento(const pugi::xml_document &documento)
