@@ -38,7 +38,7 @@ BUILD_DIR="$RAIZ/build"
 PACOTES=(
     cmake ninja-build g++ ccache pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libpugixml-dev zlib1g-dev libssl-dev libtcmalloc-minimal4
+    libpugixml-dev zlib1g-dev libssl-dev libjemalloc-dev
     locales clang-format
     qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core poppler-utils zbar-tools libzint-dev
     xvfb openbox xdotool x11-utils libxtst-dev

@@ -142,7 +142,7 @@ BENCHMARK(BM_Qt_PdfDeMesmasPaginas)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     // Qt's PDF writer takes two buffers of 16 MB for each page it compresses. In a build that keeps the
-    // C library's allocator (the programs link tcmalloc, which ignores these settings), the first
+    // C library's allocator (the programs link jemalloc, which these settings do not reach), the first
     // such buffer freed raises to its size the threshold above which the allocator maps memory on its
     // own, and to twice that the free top it gives back to the system: from then on, whether a page's
     // buffers find the top of the heap still mapped, or grow it again and fault its pages in anew,
