@@ -359,8 +359,9 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
             return ilegivel();
         break;
     }
+    // The parse copies the bytes into the document: they are kept as they are.
     ResultadoCarga analisado = Analisar(documento, texto);
-    analisado.lido = ConteudoArquivo::DeBytes(texto);
+    analisado.lido = ConteudoArquivo::Tomar(std::move(texto));
     return analisado;
 }
 
