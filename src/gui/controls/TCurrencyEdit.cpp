@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace zirk {
@@ -30,12 +31,21 @@ bool CaractereDeNumero(char c)
     return (c >= '0' && c <= '9') || c == '-' || c == NumeroTexto::SeparadorDecimal;
 }
 
-// A number being typed may end in its decimal separator ("12,").
+// A number being typed may lack the digits on either side of its decimal separator: "12,", ",5", and ","
+// or "-," alone, which are zero. The field takes each of them at the key, and reads every one as it is
+// left.
 std::optional<double> LerNumero(std::string texto)
 {
+    const size_t sinal = !texto.empty() && texto.front() == '-' ? 1 : 0;
+    if (texto.size() > sinal && texto[sinal] == NumeroTexto::SeparadorDecimal)
+        texto.insert(sinal, 1, '0');
     if (!texto.empty() && texto.back() == NumeroTexto::SeparadorDecimal)
         texto += '0';
-    return NumeroTexto::TextoParaReal(texto);
+    std::optional<double> numero = NumeroTexto::TextoParaReal(texto);
+    // "-0" is no loss: the zero shows without its sign.
+    if (numero && *numero == 0)
+        numero = 0.0;
+    return numero;
 }
 
 } // namespace
@@ -169,7 +179,12 @@ bool TCurrencyEdit::TextoValido(const std::string &texto) const
 
 void TCurrencyEdit::TomarTexto()
 {
-    const double lido = NumeroTexto::TextoParaRealOuErro(Limpar(text().toStdString()));
+    // Every text the field takes reads as a number; another (a display format of its own, set by code)
+    // keeps the value it shows.
+    const std::optional<double> numero = LerNumero(Limpar(text().toStdString()));
+    if (!numero)
+        return;
+    const double lido = *numero;
     const double ajustado = AplicarFaixa(lido);
     if (m_conferirSaida && ajustado != lido)
         throw EErroZirk(std::string(MensagemFaixa) + NumeroTexto::FormatarFixo(m_minimo, m_casas) + " e "
@@ -286,16 +301,21 @@ void TCurrencyEdit::focusInEvent(QFocusEvent *evento)
         selectAll();
 }
 
-// The value is taken before the field is left; a refusal keeps the field, with its text selected.
+// The value is taken before the field is left; a refusal keeps the field, with its text selected. It is
+// told once the event that took the focus is over: a box opened inside it (the menu bar reached by Alt,
+// a shortcut) would run the program's loop while that control is still half-way through its own
+// handling.
 void TCurrencyEdit::focusOutEvent(QFocusEvent *evento)
 {
     try {
         TomarTexto();
-    } catch (const std::exception &erro) {
+    } catch (const EErroZirk &erro) {
         m_editando = false;
         QLineEdit::focusOutEvent(evento);
-        m_mensagens.MostrarErro("%s", {std::string(erro.what())});
-        QTimer::singleShot(0, this, [this] { DevolverFocoAoCampo(*this); });
+        QTimer::singleShot(0, this, [this, mensagem = std::string(erro.what())] {
+            m_mensagens.MostrarErro("%s", {mensagem});
+            DevolverFocoAoCampo(*this);
+        });
         return;
     }
     QLineEdit::focusOutEvent(evento);

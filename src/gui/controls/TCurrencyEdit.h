@@ -51,7 +51,7 @@ public:
     bool AceitaCaractere(QChar caractere) const;
 
     // Takes the text into the value; with CheckOnExit, a value outside the range raises EErroZirk
-    // with the range message. A text that is not a number raises EConvertError.
+    // with the range message. Every text the field takes converts (",", "-," and "-" alone are zero).
     void TomarTexto();
 
     // The text cleaned into a number: blanks and thousands separators out, empty becomes "0".

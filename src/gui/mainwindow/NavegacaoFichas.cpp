@@ -113,8 +113,8 @@ void NavegacaoFichas::PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *ante
         Arvore()->setCurrentItem(ficha);
         return;
     }
-    MostrarNo(ficha, Teclado::NaArvore);
-    Arvore()->setFocus(Qt::OtherFocusReason);
+    if (MostrarNo(ficha, Teclado::NaArvore))
+        Arvore()->setFocus(Qt::OtherFocusReason);
 }
 
 void NavegacaoFichas::MostrarDesde(QTreeWidgetItem *no)
@@ -129,13 +129,21 @@ void NavegacaoFichas::MostrarPrimeiraFicha()
         MostrarDesde(m_arvore.Ordem()[1]);
 }
 
-void NavegacaoFichas::MostrarNo(QTreeWidgetItem *no, Teclado teclado)
+bool NavegacaoFichas::MostrarNo(QTreeWidgetItem *no, Teclado teclado)
 {
-    TrocarFichaAtual(m_arvore.FichaDoNo(no));
+    if (!TrocarFichaAtual(m_arvore.FichaDoNo(no)))
+        return false;
+    MarcarNoMostrado(no);
+    AtivarFichaDoNo(no, teclado);
+    return true;
+}
+
+// Every way a sheet is shown highlights its node and gives the "Fichas" menu and the arrows its place.
+void NavegacaoFichas::MarcarNoMostrado(QTreeWidgetItem *no)
+{
     RealcarNo(no);
     AtualizarGrupo(no->parent());
     HabilitarAnteriorProximo(no);
-    AtivarFichaDoNo(no, teclado);
 }
 
 void NavegacaoFichas::RealcarNo(QTreeWidgetItem *no)
@@ -147,24 +155,29 @@ void NavegacaoFichas::RealcarNo(QTreeWidgetItem *no)
 
 // The sheet shown is left whatever node is shown next, its own too (or another node of the same sheet,
 // as a rural sheet's of the other place): what was typed is stored before the sheet loads again. It is
-// left before the new node is highlighted: a save the store refuses keeps it shown, its own node
-// highlighted in the tree (the arrows may have moved the highlight already).
-void NavegacaoFichas::TrocarFichaAtual(TFrameGenerico *ficha)
+// left before the new node is highlighted: a save the store refuses, or a value a field refuses, keeps it
+// shown, its own node highlighted in the tree (the arrows or a click may have moved the highlight
+// already).
+bool NavegacaoFichas::TrocarFichaAtual(TFrameGenerico *ficha)
 {
     try {
-        if (m_fichaAtual)
-            DeixarFicha(*m_fichaAtual);
+        if (m_fichaAtual && !DeixarFicha(*m_fichaAtual, TFrameGenerico::SeRecusado::Ficar)) {
+            RealcarNo(m_noAtual);
+            return false;
+        }
     } catch (...) {
         RealcarNo(m_noAtual);
         throw;
     }
     m_fichaAtual = ficha;
+    return true;
 }
 
-void NavegacaoFichas::DeixarFicha(TFrameGenerico &ficha)
+bool NavegacaoFichas::DeixarFicha(TFrameGenerico &ficha, TFrameGenerico::SeRecusado seRecusado)
 {
-    ficha.Desativar();
+    const bool deixada = ficha.Desativar(seRecusado);
     m_sessao.aposGuardar();
+    return deixada;
 }
 
 void NavegacaoFichas::GuardarFichaAtual()
@@ -179,7 +192,7 @@ void NavegacaoFichas::ComFichaRecarregada(const std::function<void()> &passo)
 {
     TFrameGenerico *ficha = m_fichaAtual;
     if (ficha)
-        DeixarFicha(*ficha);
+        DeixarFicha(*ficha, TFrameGenerico::SeRecusado::Sair);
     passo();
     if (ficha)
         ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, m_sessao.declaracao());
@@ -207,10 +220,9 @@ void NavegacaoFichas::MostrarPendencia(const Pendencia &pendencia)
 {
     QTreeWidgetItem *no = m_arvore.LocalizarFicha(pendencia.Ficha);
     TFrameGenerico *ficha = no ? m_arvore.FichaDoNo(no) : nullptr;
-    if (!ficha)
+    if (!ficha || !TrocarFichaAtual(ficha))
         return;
-    TrocarFichaAtual(ficha);
-    RealcarNo(no);
+    MarcarNoMostrado(no);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(ArvoreDaJanela::LocalDoNo(no));
     ficha->AtivarPendencia(m_regioes.DaDeclaracao().areaFichas, m_sessao.declaracao(), pendencia);

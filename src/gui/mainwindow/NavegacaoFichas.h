@@ -55,8 +55,11 @@ public:
     void Limpar();
 
     // Shows the node's sheet or, for a group, the first sheet after it in tree order; no node, nothing.
+    // A value refused as the sheet shown is left keeps it shown, its node highlighted, the keyboard in
+    // the field refused (TrocarFichaAtual).
     void MostrarDesde(QTreeWidgetItem *no);
-    void MostrarNo(QTreeWidgetItem *no, Teclado teclado = Teclado::NaFicha);
+    // Whether the node's sheet is shown.
+    bool MostrarNo(QTreeWidgetItem *no, Teclado teclado = Teclado::NaFicha);
     void MostrarPrimeiraFicha();
     // A group node leads to the first sheet after it.
     void IrParaFicha(const std::string &texto) { MostrarDesde(m_arvore.LocalizarNo(texto)); }
@@ -73,8 +76,8 @@ public:
     void RegistrarEntradaNaArvore() const;
 
     TFrameGenerico *FichaAtual() const { return m_fichaAtual; }
-    // Leaves the sheet, which stores what it holds.
-    void DeixarFicha(TFrameGenerico &ficha);
+    // Leaves the sheet, which stores what it holds; whether it was left (TFrameGenerico::Desativar).
+    bool DeixarFicha(TFrameGenerico &ficha, TFrameGenerico::SeRecusado seRecusado);
     // The sheet shown stores what it holds and stays shown.
     void GuardarFichaAtual();
     // The sheet shown is left while `passo` runs and loads again afterwards.
@@ -90,8 +93,10 @@ private:
     void PercorrerArvore(QTreeWidgetItem *no, QTreeWidgetItem *anterior);
     // The node highlighted in the tree, as the sheet shown's, with no sheet left or shown for it.
     void RealcarNo(QTreeWidgetItem *no);
+    void MarcarNoMostrado(QTreeWidgetItem *no);
     void AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado);
-    void TrocarFichaAtual(TFrameGenerico *ficha);
+    // Whether the sheet shown was left for `ficha`.
+    bool TrocarFichaAtual(TFrameGenerico *ficha);
     void AtualizarGrupo(QTreeWidgetItem *grupo);
     void HabilitarAnteriorProximo(const QTreeWidgetItem *no);
     void ListarNavegacao(bool anteriores);

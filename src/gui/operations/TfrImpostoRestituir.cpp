@@ -33,7 +33,7 @@ TfrImpostoRestituir::TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclarac
     : QDialog(pai)
     , m_mensagens(std::move(mensagens))
     , bancos(new DadosBancarios(
-          "Restituicao", DadosBancarios::Modelo::Completa, [] {}, m_mensagens))
+          "Restituicao", DadosBancarios::Modelo::Completa, [] {}, m_mensagens, m_recusas))
     , bvlNomeBanco(NovosControles::Valor("bvlNomeBanco", Qt::AlignLeft))
     , m_fachada(fachada)
     , m_declaracao(fachada.Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id))

@@ -21,6 +21,7 @@ class TfrImpostoRestituir : public QDialog
 
     // First: the bank fields below keep a reference to it.
     TMsgErro m_mensagens;
+    RecusasDaFicha m_recusas;
 
 public:
     static constexpr const char *Caption = "Dados da Restituição";

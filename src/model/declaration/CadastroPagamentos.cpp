@@ -2,16 +2,18 @@
 
 #include "model/declaration/TFonte.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zirk {
 
 namespace {
 
-// What a payment counts in the sums by code.
+// What a payment counts in the sums by code: never below zero, so that a reimbursed part above its amount
+// (a file from elsewhere can hold one) takes nothing off the other payments of its code.
 double ValorLiquido(const Pagamento &pagamento)
 {
-    return pagamento.GetValorPago() - pagamento.GetValorDedutivel();
+    return std::max(0.0, pagamento.GetValorPago() - pagamento.GetValorDedutivel());
 }
 
 // Said when the sheet has no payment at all, apart from "" (payments, but no beneficiary).

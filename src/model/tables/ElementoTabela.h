@@ -21,6 +21,11 @@ public:
     const std::string &GetDescricao() const { return m_descricao; }
     void SetDescricao(const std::string &descricao) { m_descricao = descricao; }
 
+    bool operator==(const ElementoTabela &outro) const
+    {
+        return m_codigo == outro.m_codigo && m_descricao == outro.m_descricao;
+    }
+
 private:
     std::string m_codigo;
     std::string m_descricao;

@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Digitacao {"123", 0, true, "", 0, "0,00"}, Digitacao {"-5", 14, true, "5", 5, "5,00"},
                       Digitacao {"-5", 14, false, "-5", -5, "-5,00"},
                       Digitacao {"1a2b", 14, true, "12", 12, "12,00"},
-                      Digitacao {"1.234,5", 14, true, "1.234,5", 1234.5, "1.234,50"}));
+                      Digitacao {"1.234,5", 14, true, "1.234,5", 1234.5, "1.234,50"},
+                      // The comma and the minus are taken alone, and read as the field is left.
+                      Digitacao {",", 14, true, ",", 0, "0,00"}, Digitacao {"-,", 14, false, "-,", 0, "0,00"},
+                      Digitacao {",5", 14, true, ",5", 0.5, "0,50"},
+                      Digitacao {"-,5", 14, false, "-,5", -0.5, "-0,50"},
+                      Digitacao {"-", 14, false, "-", 0, "0,00"}));
 
 class TCurrencyEditComportamento : public ::testing::Test
 {

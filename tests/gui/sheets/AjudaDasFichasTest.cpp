@@ -165,6 +165,9 @@ TEST_F(AjudaDasFichasTeclado, InicialDigitadaEscolheALinha)
     EXPECT_EQ(tipo->text().toStdString(), tipo->GetCell(rua, 0)) << "no row: no change";
     teclado::Digitar("1");
     EXPECT_EQ(tipo->text().toStdString(), "1") << "other keys are typed as usual";
+    // A kind no row has would be refused as the box is left: the row is chosen again.
+    teclado::Pressionar(Qt::Key_Backspace);
+    teclado::Digitar("r");
 
     Preencher(ficha->GBuf, "sp", ficha->LBLEDTEndereco);
     TGridBox *municipio = ficha->gbMunicipio;

@@ -274,10 +274,10 @@ TEST_F(CadastroPagamentosTest, TotaisPorCodigo)
 
 TEST_F(CadastroPagamentosTest, DeducoesNuncaAbaixoDeZero)
 {
-    // Every code reimbursed by more than was paid: the totals go negative, the deductions stop at 0.
+    // Every code reimbursed by more than was paid: each payment counts nothing, never less.
     for (int n = 1; n <= 17; ++n)
         Incluir((n < 10 ? "0" : "") + std::to_string(n), "", 100, 150);
-    EXPECT_EQ(pagamentos.CalcularTotalInstrucaoTitular(id), -100);
+    EXPECT_EQ(pagamentos.CalcularTotalInstrucaoTitular(id), 0);
     EXPECT_EQ(pagamentos.CalcularTotalValorPago(id), 1700);
     const TotalDoCadastro deducoes[] = {
         &CadastroPagamentos::CalcularDeducaoInstrucaoTitular,
@@ -291,7 +291,19 @@ TEST_F(CadastroPagamentosTest, DeducoesNuncaAbaixoDeZero)
     };
     for (TotalDoCadastro deducao : deducoes)
         EXPECT_EQ((pagamentos.*deducao)(id), 0);
-    EXPECT_EQ(pagamentos.CalcularTotalDespesasMedicas(id), -250);
+    EXPECT_EQ(pagamentos.CalcularTotalDespesasMedicas(id), 0);
+}
+
+// One payment reimbursed above its amount takes nothing off another of the same sum: the medical
+// expenses of a clinic (09) and of a hospital (10) add only what each one's net is.
+TEST_F(CadastroPagamentosTest, ReembolsoAcimaDoPagoNaoReduzOutroPagamento)
+{
+    Incluir("10", "", 1000);
+    Incluir("09", "", 100, 500);
+    Incluir("09", "", 300, 100);
+    EXPECT_EQ(pagamentos.CalcularTotalPorCodigo(id, "09"), 200);
+    EXPECT_EQ(pagamentos.CalcularTotalDespesasMedicas(id), 1200);
+    EXPECT_EQ(pagamentos.CalcularDeducaoDespesasMedicas(id), 1200);
 }
 
 TEST_F(CadastroPagamentosTest, InstrucaoPorDependenteEAlimentando)
@@ -306,7 +318,7 @@ TEST_F(CadastroPagamentosTest, InstrucaoPorDependenteEAlimentando)
     EXPECT_EQ(pagamentos.CalcularInstrucaoDependente(id, 4), 1000);
     EXPECT_EQ(pagamentos.CalcularInstrucaoDependente(id, 9), 0);
     EXPECT_EQ(pagamentos.CalcularInstrucaoAlimentando(id, 3), 70);
-    EXPECT_EQ(pagamentos.CalcularInstrucaoAlimentando(id, 5), -20) << "not clamped";
+    EXPECT_EQ(pagamentos.CalcularInstrucaoAlimentando(id, 5), 0) << "a payment's net is never below zero";
 }
 
 TEST_F(CadastroPagamentosTest, DesvincularSoOCodigoEAChaveESalva)

@@ -88,16 +88,19 @@ CampoFicha<Bem> TfmBens::CampoPais()
     campo.mostrar = [this](const Bem &bem) {
         MostrarPais(bem);
     };
+    // A code no country has is refused before it is stored: the asset keeps its country.
     campo.sair = [this](Bem &bem) {
         bvPais->SetTexto(QString());
         const auto codigo = NumeroTexto::TextoParaInteiro(gbPaises->text().toStdString());
-        bem.SetCodigoPais(codigo ? static_cast<int>(*codigo) : 0);
         if (!codigo)
             throw EErroZirk(Bem::CodigoInvalido);
-        bem.ValidarCodigoPais(bem.GetCodigoPais(), Tabelas());
+        bem.ValidarCodigoPais(static_cast<int>(*codigo), Tabelas());
+        const bool mudou = CampoFicha<Bem>::Trocar(bem, &Bem::GetCodigoPais, &Bem::SetCodigoPais,
+                                                   static_cast<int>(*codigo));
         MostrarPais(bem);
-        return true;
+        return mudou;
     };
+    campo.Lembrando(&Bem::GetCodigoPais, &Bem::SetCodigoPais);
     campo.ligar = [this](QObject *contexto, const CampoFicha<Bem>::Executor &executar) {
         connect(gbPaises, &TGridBox::ItemClicado, contexto, [this, executar](int linha) {
             executar([this, linha](Bem &bem) {

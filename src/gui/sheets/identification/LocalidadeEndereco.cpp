@@ -54,10 +54,13 @@ LocalidadeEndereco::Campo LocalidadeEndereco::TipoLogradouro()
                      linha >= 0 ? m_controles.tipoLogradouro->GetCell(linha, 0) : "");
         m_controles.tipoLogradouro->SelecionarCodigo(TextoDe(m_controles.tipoLogradouro));
     };
+    // A kind no row has is refused, the kind stored kept; an emptied box stores no kind.
     tipo.sair = [this](Endereco &item) {
         const std::string texto
             = Formatador::NormalizarTexto(Texto::Aparar(TextoDe(m_controles.tipoLogradouro)));
         const int linha = m_controles.tipoLogradouro->IndexOfCell(0, texto);
+        if (linha < 0 && !texto.empty())
+            throw EErroZirk(TipoInvalido);
         MostrarTexto(m_controles.tipoLogradouro,
                      linha >= 0 ? m_controles.tipoLogradouro->GetCell(linha, 0) : "");
         const std::string nome = NomeDoTipo(*m_controles.tipoLogradouro, linha);
@@ -66,6 +69,7 @@ LocalidadeEndereco::Campo LocalidadeEndereco::TipoLogradouro()
         item.SetTipoLogradouro(nome);
         return true;
     };
+    tipo.Lembrando(&Endereco::GetTipoLogradouro, &Endereco::SetTipoLogradouro);
     tipo.ligar = [this](QObject *contexto, const Campo::Executor &executar) {
         QObject::connect(m_controles.tipoLogradouro, &TGridBox::ItemClicado, contexto,
                          [this, executar](int linha) {
@@ -82,13 +86,13 @@ LocalidadeEndereco::Campo LocalidadeEndereco::Uf()
 {
     Campo uf = Campo::Novo(m_controles.uf, "UF");
     uf.mostrar = [this](const Endereco &item) {
-        const std::string codigo = item.GetUF().GetCodigo();
-        const bool doBrasil = !codigo.empty() && codigo != "EX";
-        MostrarTexto(m_controles.uf, doBrasil ? codigo : "");
-        m_controles.uf->SelecionarCodigo(doBrasil ? codigo : "");
-        MostrarMunicipios(doBrasil ? codigo : "");
+        const std::string codigo = UfDoBrasil(item);
+        MostrarTexto(m_controles.uf, codigo);
+        m_controles.uf->SelecionarCodigo(codigo);
+        MostrarMunicipios(codigo);
     };
-    // Typing a state looks it up at once; a state of the table opens its municipalities.
+    // Typing a state looks it up at once, and a state of the table offers its municipalities, so that Tab
+    // finds their box; the state is stored only as the box is left.
     auto digitada = [this](Endereco &item) {
         std::string texto = TextoDe(m_controles.uf);
         if (texto.size() == 2) {
@@ -96,61 +100,64 @@ LocalidadeEndereco::Campo LocalidadeEndereco::Uf()
             MostrarTexto(m_controles.uf, texto);
         }
         m_controles.uf->SelecionarCodigo(texto);
-        const int linha = m_controles.uf->IndexOfCell(0, texto);
-        const std::string codigo = linha >= 0 ? texto : "";
-        if (codigo == item.GetUF().GetCodigo())
-            return false;
-        // A municipality belongs to its state: another state lets it go.
-        item.SetUF(linha >= 0 ? ElementoTabela(codigo, m_controles.uf->GetCell(linha, 1)) : ElementoTabela());
-        item.SetMunicipio(ElementoTabela());
-        MostrarMunicipios(codigo);
-        return true;
+        if (texto == UfDoBrasil(item))
+            MostrarMunicipioGuardado(item);
+        else if (m_controles.uf->IndexOfCell(0, texto) >= 0)
+            MostrarMunicipios(texto);
+        return false;
     };
     uf.ligar = [this, digitada](QObject *contexto, const Campo::Executor &executar) {
         QObject::connect(m_controles.uf, &QLineEdit::textEdited, contexto,
                          [executar, digitada] { executar(digitada); });
         QObject::connect(m_controles.uf, &TGridBox::ItemClicado, contexto, [this, executar](int linha) {
-            executar([this, linha](Endereco &item) {
-                const std::string codigo = m_controles.uf->GetCell(linha, 0);
-                item.SetUF(ElementoTabela(codigo, m_controles.uf->GetCell(linha, 1)));
-                item.SetMunicipio(ElementoTabela());
-                MostrarMunicipios(codigo);
-                return true;
-            });
+            executar([this, linha](Endereco &item) { return TrocarUf(item, linha); });
         });
     };
+    // A state no row has (an empty box too) is refused, the state and its municipality kept; the state
+    // stored, typed again, changes nothing.
     uf.sair = [this](Endereco &item) {
         const std::string texto = QString::fromStdString(TextoDe(m_controles.uf)).toUpper().toStdString();
         MostrarTexto(m_controles.uf, texto);
-        const int linha = m_controles.uf->IndexOfCell(0, texto);
-        if (linha == m_controles.uf->ItemIndex())
-            return false;
         m_controles.uf->SelecionarCodigo(texto);
-        item.SetMunicipio(ElementoTabela());
+        if (texto == UfDoBrasil(item))
+            return false;
+        const int linha = m_controles.uf->IndexOfCell(0, texto);
         if (linha < 0) {
-            item.SetUF(ElementoTabela());
-            MostrarMunicipios("");
-            m_mensagens.MostrarErro(UFInvalida);
-            return true;
+            MostrarMunicipioGuardado(item);
+            throw EErroZirk(UFInvalida);
         }
-        item.SetUF(ElementoTabela(texto, m_controles.uf->GetCell(linha, 1)));
-        MostrarMunicipios(texto);
-        return true;
+        return TrocarUf(item, linha);
     };
+    uf.Lembrando(&Endereco::GetUF, &Endereco::SetUF)
+        .Lembrando(&Endereco::GetMunicipio, &Endereco::SetMunicipio);
     return uf;
+}
+
+// A municipality belongs to its state: another state lets it go.
+bool LocalidadeEndereco::TrocarUf(Endereco &item, int linha)
+{
+    const std::string codigo = m_controles.uf->GetCell(linha, 0);
+    m_controles.uf->SelecionarCodigo(codigo);
+    if (codigo == item.GetUF().GetCodigo())
+        return false;
+    item.SetUF(ElementoTabela(codigo, m_controles.uf->GetCell(linha, 1)));
+    item.SetMunicipio(ElementoTabela());
+    MostrarMunicipios(codigo);
+    return true;
+}
+
+// The state an address in Brazil shows; the one abroad ("EX") none.
+std::string LocalidadeEndereco::UfDoBrasil(const Endereco &item)
+{
+    const std::string &codigo = item.GetUF().GetCodigo();
+    return codigo == "EX" ? std::string() : codigo;
 }
 
 LocalidadeEndereco::Campo LocalidadeEndereco::Municipio()
 {
     Campo municipio = Campo::Novo(m_controles.municipio, "Município");
     municipio.mostrar = [this](const Endereco &item) {
-        const int linha = m_controles.municipio->IndexOfCell(1, item.GetMunicipio().GetCodigo());
-        MostrarTexto(m_controles.municipio, linha >= 0 ? m_controles.municipio->GetCell(linha, 0) : "");
-        m_controles.municipio->SelecionarCodigo(TextoDe(m_controles.municipio));
-        m_controles.ceps->Limpar();
-        if (linha >= 0)
-            TGUITools::PreencherCeps(*m_controles.ceps, item.GetMunicipio().GetCodigo(), 30, 100, 100,
-                                     m_fachada());
+        MostrarMunicipio(item);
     };
     municipio.ligar = [this](QObject *contexto, const Campo::Executor &executar) {
         QObject::connect(
@@ -166,8 +173,12 @@ LocalidadeEndereco::Campo LocalidadeEndereco::Municipio()
                 });
             });
     };
+    // A name no row has is refused, the municipality and its CEP kept; an emptied box lets them go.
     municipio.sair = [this](Endereco &item) {
-        const int linha = m_controles.municipio->IndexOfCell(0, TextoDe(m_controles.municipio));
+        const std::string texto = TextoDe(m_controles.municipio);
+        const int linha = m_controles.municipio->IndexOfCell(0, texto);
+        if (linha < 0 && !Texto::Aparar(texto).empty())
+            throw EErroZirk(MunicipioInvalido);
         const std::string codigo = linha >= 0 ? m_controles.municipio->GetCell(linha, 1) : "";
         if (codigo == item.GetMunicipio().GetCodigo())
             return false;
@@ -183,7 +194,26 @@ LocalidadeEndereco::Campo LocalidadeEndereco::Municipio()
             ConferirCepDoMunicipio(item);
         return true;
     };
+    municipio.Lembrando(&Endereco::GetMunicipio, &Endereco::SetMunicipio)
+        .Lembrando(&Endereco::GetCEP, &Endereco::SetCEP);
     return municipio;
+}
+
+void LocalidadeEndereco::MostrarMunicipio(const Endereco &item)
+{
+    const int linha = m_controles.municipio->IndexOfCell(1, item.GetMunicipio().GetCodigo());
+    MostrarTexto(m_controles.municipio, linha >= 0 ? m_controles.municipio->GetCell(linha, 0) : "");
+    m_controles.municipio->SelecionarCodigo(TextoDe(m_controles.municipio));
+    m_controles.ceps->Limpar();
+    if (linha >= 0)
+        TGUITools::PreencherCeps(*m_controles.ceps, item.GetMunicipio().GetCodigo(), 30, 100, 100,
+                                 m_fachada());
+}
+
+void LocalidadeEndereco::MostrarMunicipioGuardado(const Endereco &item)
+{
+    MostrarMunicipios(UfDoBrasil(item));
+    MostrarMunicipio(item);
 }
 
 void LocalidadeEndereco::MostrarMunicipios(const std::string &uf)

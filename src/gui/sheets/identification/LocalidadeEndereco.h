@@ -32,6 +32,8 @@ public:
     };
 
     static constexpr const char *UFInvalida = "UF em branco ou sigla inválida";
+    static constexpr const char *MunicipioInvalido = "Município inválido: escolha-o na lista.";
+    static constexpr const char *TipoInvalido = "Tipo do logradouro inválido: escolha-o na lista.";
     static constexpr const char *CepForaDoMunicipio = "O CEP não pertence ao município.";
 
     // The tables come from the sheet's facade when a field needs them; the boxes show through
@@ -49,8 +51,15 @@ private:
     Campo TipoLogradouro();
     Campo Uf();
     Campo Municipio();
+    // The state of that row of its box stored, its municipalities shown; whether it changed.
+    bool TrocarUf(Endereco &item, int linha);
+    static std::string UfDoBrasil(const Endereco &item);
     // The municipality box for a state: enabled and filled, or emptied and disabled.
     void MostrarMunicipios(const std::string &uf);
+    // The municipality stored in its box, which holds the municipalities of the state stored (as the state
+    // stored is shown again after another was typed).
+    void MostrarMunicipio(const Endereco &item);
+    void MostrarMunicipioGuardado(const Endereco &item);
     // The CEP ranges of a municipality; a municipality of one CEP gives it to the field.
     void PreencherCep(Endereco &endereco, const std::string &municipio);
     void EsquecerCep(Endereco &endereco);

@@ -144,6 +144,7 @@ C DataNascimento(QLineEdit *edit)
         contribuinte.SetDataNascimento(data);
         return true;
     };
+    campo.Lembrando(&Contribuinte::GetDataNascimento, &Contribuinte::SetDataNascimento);
     return campo;
 }
 
@@ -151,7 +152,8 @@ C DataNascimento(QLineEdit *edit)
 
 TFMContribuinte::TFMContribuinte(const ContextoFicha &contexto, QWidget *pai)
     : FichaRegistro(contexto, OperacoesRegistro<Contribuinte>::Da<CadastroContribuintes>(), pai)
-    , m_camposDeclaracao([this] { return m_declaracao; }, [this] { SetModificado(true); }, Mensagens())
+    , m_camposDeclaracao([this] { return m_declaracao; }, [this] { SetModificado(true); }, Mensagens(),
+                         Recusas())
     , m_localidade(
           {gbTipoLogradouros, GBuf, gbMunicipio, gbCEP, LBLEDTCEP},
           [this]() -> IFachadaZirk & { return Fachada(); }, Mensagens())
@@ -220,34 +222,38 @@ void TFMContribuinte::LigarOcupacao()
         MostrarNatureza(codigo);
         HabilitarOcupacao(codigo != Contribuinte::NaturezaEspolio);
     };
+    // Checked before it is stored: a code no row has is refused, and the declarant keeps the nature and the
+    // occupation stored.
     natureza.sair = [this](Contribuinte &contribuinte) {
         const std::string codigo = TClasseStr::CompactarEspacos(TextoDe(CBCodigoNaturezaOcupacao));
         if (codigo == contribuinte.GetNaturezaOcupacao().GetCodigo())
             return false;
         MostrarTexto(CBCodigoNaturezaOcupacao, codigo);
         MostrarNatureza(codigo);
-        const int linha = CBCodigoNaturezaOcupacao->IndexOfCell(0, codigo);
-        contribuinte.SetNaturezaOcupacao(
-            ElementoTabela(codigo, linha < 0 ? "" : CBCodigoNaturezaOcupacao->GetCell(linha, 1)));
+        std::string espolio;
         try {
             if (!Texto::Aparar(codigo).empty())
                 contribuinte.ValidarNaturezaOcupacao(codigo, Tabelas());
-            if (codigo == "13" || codigo == "61" || codigo == "62" || codigo == "71" || codigo == "72")
-                Mensagens().MostrarInformacao(SemOcupacao);
-            HabilitarOcupacao(true);
-        } catch (const ENaturezaOcupacaoEspolio &espolio) {
+        } catch (const ENaturezaOcupacaoEspolio &aviso) {
+            espolio = aviso.what();
+        }
+        const int linha = CBCodigoNaturezaOcupacao->IndexOfCell(0, codigo);
+        contribuinte.SetNaturezaOcupacao(
+            ElementoTabela(codigo, linha < 0 ? "" : CBCodigoNaturezaOcupacao->GetCell(linha, 1)));
+        HabilitarOcupacao(espolio.empty());
+        if (!espolio.empty()) {
             // An estate has no occupation: what was there goes.
-            HabilitarOcupacao(false);
             MostrarTexto(LBLDescricaoOcupacaoPrincipal, "");
             BOcupacaoPrincipal->SetTexto(std::string());
             contribuinte.SetOcupacaoPrincipal(ElementoTabela());
-            Mensagens().MostrarInformacao("%s", {std::string(espolio.what())});
-        } catch (const Ezirk &erro) {
-            HabilitarOcupacao(true);
-            Mensagens().MostrarErro("%s", {std::string(erro.what())});
+            Mensagens().MostrarInformacao("%s", {espolio});
+        } else if (codigo == "13" || codigo == "61" || codigo == "62" || codigo == "71" || codigo == "72") {
+            Mensagens().MostrarInformacao(SemOcupacao);
         }
         return true;
     };
+    natureza.Lembrando(&Contribuinte::GetNaturezaOcupacao, &Contribuinte::SetNaturezaOcupacao)
+        .Lembrando(&Contribuinte::GetOcupacaoPrincipal, &Contribuinte::SetOcupacaoPrincipal);
     natureza.ligar = [this](QObject *contexto, const C::Executor &executar) {
         connect(CBCodigoNaturezaOcupacao, &TGridBox::ItemClicado, contexto, [this, executar](int) {
             executar([this](Contribuinte &) {
@@ -276,6 +282,7 @@ void TFMContribuinte::LigarOcupacao()
         });
         return true;
     };
+    ocupacao.Lembrando(&Contribuinte::GetOcupacaoPrincipal, &Contribuinte::SetOcupacaoPrincipal);
     campos.Ligar(std::move(ocupacao));
 }
 
@@ -352,18 +359,21 @@ void TFMContribuinte::LigarExterior()
             });
         });
     };
-    // A code typed with fewer digits is the same code with zeros before it.
+    // A code typed with fewer digits is the same code with zeros before it. A code no country has is
+    // refused, the country stored kept.
     pais.sair = [this](Endereco &item) {
         std::string codigo = Texto::Aparar(TextoDe(gbPaises));
         if (!codigo.empty())
             codigo = Texto::PreencherEsquerda(codigo, 3, '0');
         MostrarTexto(gbPaises, codigo);
         gbPaises->SelecionarCodigo(codigo);
-        const bool mudou = codigo != item.GetCodigoPais();
+        if (codigo == item.GetCodigoPais())
+            return false;
+        item.ValidarCodigoPais(codigo, Tabelas());
         item.SetCodigoPais(codigo);
-        SoAvisar(Mensagens(), [&] { item.ValidarCodigoPais(codigo, Tabelas()); });
-        return mudou;
+        return true;
     };
+    pais.Lembrando(&Endereco::GetCodigoPais, &Endereco::SetCodigoPais);
     endereco(std::move(pais));
 
     CE representacao = CE::Novo(BtCodigoExterior, "Cod. EX");
@@ -405,9 +415,9 @@ void TFMContribuinte::LigarContatos()
     email.sair = [this](Endereco &item) {
         const std::string texto = TClasseStr::CompactarEspacos(TextoDe(LBLEDTCorreioEletronico));
         MostrarTexto(LBLEDTCorreioEletronico, texto);
+        item.ValidarEmail(texto);
         const bool mudou = texto != item.GetEmail();
         item.SetEmail(texto);
-        item.ValidarEmail(texto);
         return mudou;
     };
     endereco(std::move(email));
@@ -482,6 +492,14 @@ void TFMContribuinte::LigarDeclaracao()
             return false;
         ChaveDe(declaracao).SetNome(texto);
         return true;
+    };
+    nome.lembrar = [](const Declaracao &declaracao) -> CD::Passo {
+        return [guardado = ChaveDe(declaracao).GetNome()](Declaracao &outra) {
+            if (ChaveDe(outra).GetNome() == guardado)
+                return false;
+            ChaveDe(outra).SetNome(guardado);
+            return true;
+        };
     };
     m_camposDeclaracao.Ligar(std::move(nome));
     SimNao(RGEnderecoDiferente, m_enderecoDiferente,

@@ -174,27 +174,30 @@ CampoFicha<Dependente> TFMDependentes::CampoCPF()
     return campo;
 }
 
-// The date is stored once it is a date, even when the relation does not allow it: the age check
-// only tells, and keeps the focus on an error going forward. The fault may be the relation's, before
-// the date: going back to the dependant's fields is told and never held, so that the code can always
-// be reached. An emptied date has no age to check (the missing date is a pending issue of its own).
+// The date is checked against the relation before it is stored: going forward, a date the relation
+// does not allow is refused, never stored, and keeps the focus. The fault may be the relation's, before
+// the date: going back to the dependant's fields is told and never held, and the date is stored, so that
+// the code can always be reached and corrected to the date. An emptied date has no age to check (the
+// missing date is a pending issue of its own).
 CampoFicha<Dependente> TFMDependentes::CampoData()
 {
     using C = CampoFicha<Dependente>;
     C campo = C::Data(meData, Dependente::CampoData, &Dependente::GetDataNascimento,
                       &Dependente::SetDataNascimento, &Dependente::ValidarDataNascimento);
     campo.sair = [this, guardar = campo.sair](Dependente &dependente) {
+        Dependente candidato(dependente);
+        guardar(candidato);
+        if (Validador::DataInformada(candidato.GetDataNascimento())) {
+            try {
+                candidato.VerificarIdade(NascimentoDoDeclarante());
+            } catch (const EErroZirk &erro) {
+                if (!VoltaAosCampos())
+                    throw;
+                Mensagens().MostrarErro("%s", {std::string(erro.what())});
+            }
+        }
         if (guardar(dependente))
             Editar([](Dependente &) {});
-        if (!Validador::DataInformada(dependente.GetDataNascimento()))
-            return false;
-        try {
-            dependente.VerificarIdade(NascimentoDoDeclarante());
-        } catch (const EErroZirk &erro) {
-            if (!VoltaAosCampos())
-                throw;
-            Mensagens().MostrarErro("%s", {std::string(erro.what())});
-        }
         return false;
     };
     return campo;

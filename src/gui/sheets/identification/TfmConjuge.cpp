@@ -76,6 +76,7 @@ void TfmConjuge::Ligar()
         SairDoCpf(conjuge);
         return false;
     };
+    cpf.Lembrando(&Conjuge::GetCPF, &Conjuge::SetCPF);
     campos.Ligar(std::move(cpf));
     // Each value left is written at once and changes the result.
     auto valor = [this](TCurrencyEdit *edit, C::Getter<double> get, C::Setter<double> set) {
@@ -225,7 +226,8 @@ void TfmConjuge::SairDoCpf(Conjuge &conjuge)
     try {
         conjuge.ValidarCPF(digitos);
     } catch (const ECpfDoDeclarante &erro) {
-        MEcpfConjuge->clear();
+        // Taken out of the field, which shows again the CPF the spouse keeps.
+        MEcpfConjuge->setText(QString::fromStdString(conjuge.GetCPF()));
         Mensagens().MostrarErro("%s", {std::string(erro.what())});
         return;
     } catch (const Exception &) {

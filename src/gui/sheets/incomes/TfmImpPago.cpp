@@ -34,7 +34,7 @@ constexpr const char *AjudaLei11033
 
 TfmImpPago::TfmImpPago(const ContextoFicha &contexto, QWidget *pai)
     : TFrameGenerico(contexto, pai)
-    , m_campos([this] { return m_declaracao; }, [this] { SetModificado(true); }, Mensagens())
+    , m_campos([this] { return m_declaracao; }, [this] { SetModificado(true); }, Mensagens(), Recusas())
 {
     AjudaZirk::DefinirContexto(this, ContextoAjuda);
     m_campos.Ligar(C::Moeda(ceImpComplemen, "01. Imposto Complementar", &D::GetImpostoComplementar,

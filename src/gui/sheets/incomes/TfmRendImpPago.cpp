@@ -151,7 +151,7 @@ C TfmRendImpPago::CarneLeao()
         ceCarneLeaoPFImpPago->SetValue((registro.*linha.get)());
     };
     // Stored only when left, after the question when it equals the tax withheld on the incomes from
-    // legal entities (a common mistake); "Não" keeps the value stored before.
+    // legal entities (a common mistake); "Não" refuses it, the value stored before kept.
     campo.sair = [this, linha](R &registro) {
         ceCarneLeaoPFImpPago->TomarTexto();
         const double valor = ceCarneLeaoPFImpPago->Value();
@@ -162,16 +162,14 @@ C TfmRendImpPago::CarneLeao()
         if (retido > 0 && std::fabs(valor - retido) < 0.009
             && Mensagens().MostrarMensagem(TMsgErro::FmtMsgErr(PerguntaCarneLeao), "Confirmação",
                                            TipoMensagem::Confirmacao, BotaoSim | BotaoNao, true)
-                != ResultadoModal::Sim) {
-            QTimer::singleShot(0, ceCarneLeaoPFImpPago,
-                               [this] { DevolverFocoAoCampo(*ceCarneLeaoPFImpPago); });
-            return false;
-        }
+                != ResultadoModal::Sim)
+            throw ERecusaAvisada();
         (registro.*linha.set)(valor);
         SetModificado(true);
         Salvar();
         return true;
     };
+    campo.Lembrando(linha.get, linha.set);
     return campo;
 }
 

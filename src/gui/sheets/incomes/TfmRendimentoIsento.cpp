@@ -102,8 +102,9 @@ void TfmRendimentoIsento::Ligar()
     moeda(ceIsentoIndenizacao, CampoIndenizacao, &R::GetIsentoIndenizacao, &R::SetIsentoIndenizacao);
     C aposentadoria = C::Moeda(ceIsentoAposentadoria, CampoAposentadoria, &R::GetIsentoAposentadoria,
                                &R::SetIsentoAposentadoria);
-    // The value above the limit stays stored: told once, with the focus back in the line, it lets the
-    // person go on by Tab rather than showing its box at every leaving.
+    // The one value a refusal keeps: above the limit it stays stored as typed (the pending issues report
+    // it, and no tax counts it), told once, with the focus back in the line; it lets the person go on by
+    // Tab rather than showing its box at every leaving. Nothing is put back.
     aposentadoria.sair = [this](R &registro) {
         const double valor = registro.GetIsentoAposentadoria();
         if (m_aposentadoriaAvisada != valor) {
@@ -112,6 +113,8 @@ void TfmRendimentoIsento::Ligar()
         }
         return false;
     };
+    aposentadoria.lembrar = nullptr;
+    aposentadoria.mantemRecusado = true;
     campos.Ligar(std::move(aposentadoria)).Depois(total);
     moeda(ceIsentoPensao, CampoPensao, &R::GetIsentoPensao, &R::SetIsentoPensao);
     moeda(ceIsentoPoupanca, CampoPoupanca, &R::GetIsentoPoupanca, &R::SetIsentoPoupanca);

@@ -56,7 +56,8 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
     , m_registro(registro)
     , m_cadastro(cadastro)
     , m_mensagens(std::move(mensagens))
-    , m_campos(std::make_unique<LigacaoCampos<R>>([this] { return &m_registro; }, [] {}, m_mensagens))
+    , m_campos(
+          std::make_unique<LigacaoCampos<R>>([this] { return &m_registro; }, [] {}, m_mensagens, m_recusas))
 {
     setWindowTitle("Rendimentos Isentos/Não-tributáveis de Ganhos de Capital");
     const auto totais = [this](R &) {

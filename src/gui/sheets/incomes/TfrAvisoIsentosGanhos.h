@@ -4,6 +4,7 @@
 #include "facade/IFachadaZirk.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TCurrencyEdit.h"
+#include "gui/sheets/kit/RecusasDaFicha.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
@@ -65,6 +66,7 @@ private:
     RendIsentosNaoTributaveis &m_registro;
     CadastroRendIsentosNaoTributaveis &m_cadastro;
     TMsgErro m_mensagens;
+    RecusasDaFicha m_recusas;
     std::unique_ptr<LigacaoCampos<RendIsentosNaoTributaveis>> m_campos;
 };
 

@@ -48,6 +48,9 @@ template<class T> struct CampoFicha
     // refuses the line as it is left has the item take back what it held before the typing.
     Passo digitado;
     std::function<Passo(const T &)> lembrar;
+    // A field whose value a refusal keeps stored as typed, the one exception to the rule (line 06 of the
+    // exempt incomes above its limit): it has nothing to put back.
+    bool mantemRecusado = false;
 
     CampoFicha &Depois(std::function<void(T &)> passo)
     {
@@ -70,7 +73,8 @@ template<class T> struct CampoFicha
     // reference tables, FichaBase::ComTabelas).
     using Validacao = std::function<void(const T &, const std::string &)>;
 
-    // A money field: every edit stores the value.
+    // A money field: every edit stores the value; a value its check refuses as it is left is taken back
+    // out of the item (LigacaoCampos).
     static CampoFicha Moeda(TCurrencyEdit *edit, std::string rotulo, Getter<double> get, Setter<double> set)
     {
         CampoFicha campo = Novo(edit, std::move(rotulo));
@@ -78,10 +82,9 @@ template<class T> struct CampoFicha
             QSignalBlocker bloqueio(edit);
             edit->SetValue((item.*get)());
         };
-        campo.ligar = [=](QObject *contexto, const Executor &executar) {
-            QObject::connect(edit, &TCurrencyEdit::Alterado, contexto, [=] {
-                executar([=](T &item) { return Trocar(item, get, set, edit->Value()); });
-            });
+        campo.Digitado(get, set, [edit] { return edit->Value(); });
+        campo.ligar = [edit, digitado = campo.digitado](QObject *contexto, const Executor &executar) {
+            QObject::connect(edit, &TCurrencyEdit::Alterado, contexto, [=] { executar(digitado); });
         };
         return campo;
     }
@@ -151,6 +154,7 @@ template<class T> struct CampoFicha
             caixa->SelecionarCodigo((item.*get)());
             descricao->SetTexto(caixa->GetCell(caixa->ItemIndex(), 1));
         };
+        campo.Lembrando(get, set);
         auto recusar = [=] {
             descricao->SetTexto(invalido);
             throw EErroZirk(invalido);
@@ -218,6 +222,7 @@ template<class T> struct CampoFicha
             caixa->SelecionarCodigo(linha >= 0 ? caixa->GetCell(linha, 0) : std::string());
             descricao->SetTexto(linha >= 0 ? caixa->GetCell(linha, 1) : std::string());
         };
+        campo.Lembrando(get, set);
         campo.sair = [=](T &item) {
             const std::string texto = caixa->text().trimmed().toStdString();
             const int linha = caixa->IndexOfCell(0, texto);
@@ -256,6 +261,7 @@ template<class T> struct CampoFicha
                               ? QString::fromStdString(DataHora::DataParaTexto(data))
                               : QString());
         };
+        campo.Lembrando(get, set);
         campo.sair = [=](T &item) {
             if (SemMascara(edit).empty())
                 return Trocar(item, get, set, DataVazia);
@@ -281,6 +287,7 @@ template<class T> struct CampoFicha
         campo.mostrar = [=](const T &item) {
             Marcar(grupo, (item.*get)());
         };
+        campo.Lembrando(get, set);
         campo.ligar = [=](QObject *contexto, const Executor &executar) {
             QObject::connect(grupo, &QButtonGroup::idClicked, contexto,
                              [=](int id) { executar([=](T &item) { return Trocar(item, get, set, id); }); });
@@ -349,19 +356,30 @@ template<class T> struct CampoFicha
             botao->setFocusPolicy(botao == parada ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
-    // The steps of a line stored as typed: what the control shows, read by `ler`, into the item; and what
+    // The steps of a field stored as typed: what the control shows, read by `ler`, into the item; and what
     // the item holds, to be put back.
-    void Digitado(Getter<const std::string &> get, Setter<const std::string &> set,
-                  std::function<std::string()> ler)
+    template<class G, class S, class Ler> void Digitado(G get, S set, Ler ler)
     {
         digitado = [=](T &item) {
             return Trocar(item, get, set, ler());
         };
-        lembrar = [=](const T &item) -> Passo {
-            return [get, set, valor = (item.*get)()](T &outro) {
-                return Trocar(outro, get, set, valor);
+        Lembrando(get, set);
+    }
+
+    // What the item holds of the field, read by `get` and put back by `set` when a value typed over it is
+    // refused as the field is left. Called again, the field also puts back what else its leaving changes
+    // (a state's municipality).
+    template<class G, class S> CampoFicha &Lembrando(G get, S set)
+    {
+        lembrar = [=, antes = std::move(lembrar)](const T &item) -> Passo {
+            Passo devolverAntes = antes ? antes(item) : Passo();
+            return [get, set, devolverAntes,
+                    valor = std::decay_t<decltype((item.*get)())>((item.*get)())](T &outro) {
+                const bool mudou = Trocar(outro, get, set, valor);
+                return (devolverAntes && devolverAntes(outro)) || mudou;
             };
         };
+        return *this;
     }
 
     // Puts the value into the item through its setter; whether the item changed.

@@ -100,9 +100,10 @@ public:
     FichaLista(const ContextoFicha &contexto, OperacoesLista<T> operacoes, DescricaoLista descricao,
                QWidget *pai = nullptr)
         : FichaListaBase(contexto, std::move(descricao), pai)
-        , campos([this] { return m_atual; }, [this] { Editado(); }, Mensagens())
+        , campos([this] { return m_atual; }, [this] { Editado(); }, Mensagens(), Recusas())
         , m_operacoes(operacoes)
     {
+        campos.SemConferirIntocado([this] { return Inserindo(); });
     }
 
     // A list the preference orders by code opens on its first item in that order.

@@ -36,7 +36,7 @@ template<class T> class FichaRegistro : public TFrameGenerico
 public:
     FichaRegistro(const ContextoFicha &contexto, OperacoesRegistro<T> operacoes, QWidget *pai = nullptr)
         : TFrameGenerico(contexto, pai)
-        , campos([this] { return m_registro; }, [this] { SetModificado(true); }, Mensagens())
+        , campos([this] { return m_registro; }, [this] { SetModificado(true); }, Mensagens(), Recusas())
         , m_operacoes(operacoes)
         , m_detalhe(new QGridLayout)
     {

@@ -4,7 +4,9 @@
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/FocoDevolvido.h"
 #include "gui/sheets/kit/CampoFicha.h"
+#include "gui/sheets/kit/ERecusaAvisada.h"
 #include "gui/sheets/kit/FiltroSaida.h"
+#include "gui/sheets/kit/RecusasDaFicha.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace zirk {
@@ -25,28 +28,38 @@ namespace zirk {
 // modified); a refusal shows the field's message, and a refused leaving gives the focus back. Nothing
 // that a step raises goes further than its message.
 //
-// A line reaches the item as it is typed, and is checked as it is left: a text its check refuses is
-// taken back out of the item, which holds again what it held before the typing, however the sheet is
-// left next (Tab, the tree, a command, the closing). The line keeps showing the text, to be corrected;
-// its next check reads it again.
+// A line or a money field reaches the item as it is typed, and every field is checked as it is left: a
+// value its check refuses is taken back out of the item, which holds again what it held before the
+// field was typed into, whatever the field's leaving did to it before the check spoke, however the sheet
+// is left next (Tab, the tree, a command, the closing). The field keeps showing the value, to be
+// corrected; its next check reads it again. The refusal stands in the sheet's RecusasDaFicha until the
+// field is accepted or another item is shown, so that the sheet, left for another, stays.
 template<class T> class LigacaoCampos
 {
 public:
     using Campo = CampoFicha<T>;
 
     // `atual` gives the item shown, or nullptr; `aoEditar` follows every change of it. The refusals
-    // show through `mensagens`.
-    LigacaoCampos(std::function<T *()> atual, std::function<void()> aoEditar, TMsgErro mensagens)
+    // show through `mensagens` and stand in `recusas`, the sheet's.
+    LigacaoCampos(std::function<T *()> atual, std::function<void()> aoEditar, TMsgErro mensagens,
+                  RecusasDaFicha &recusas)
         : m_atual(std::move(atual))
         , m_aoEditar(std::move(aoEditar))
         , m_mensagens(std::move(mensagens))
+        , m_recusas(recusas)
         , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); },
                                                  [this](QWidget *controle) { Entrar(controle); }))
     {
     }
 
+    // A field checked as it is left says what its item holds, to be put back when the check refuses;
+    // one that does not is a fault of the sheet, told as the sheet is made.
     Campo &Ligar(Campo campo)
     {
+        if (campo.sair && !campo.lembrar && !campo.mantemRecusado)
+            throw std::logic_error("O campo \"" + campo.rotulo + "\" ("
+                                   + campo.controle->objectName().toStdString()
+                                   + ") é conferido ao sair sem o valor a devolver se for recusado.");
         m_campos.push_back(std::make_unique<Campo>(std::move(campo)));
         Campo *ligado = m_campos.back().get();
         // A step of the control's own refused with a box (a whole code typed that has no row) leaves its
@@ -57,12 +70,13 @@ public:
                 Lembrar(*ligado);
                 Executar(*ligado, passo, [this, ligado] {
                     SelecionarTextoDoCampo(*ligado->controle);
-                    m_recusado = ligado->controle;
-                    m_conteudoRecusado = Conteudo(ligado->controle);
+                    MarcarRecusado(*ligado->controle, Conteudo(ligado->controle));
                 });
             });
         if (ligado->sair || ligado->entrar)
             m_filtro->Observar(ligado->controle);
+        if (ligado->sair)
+            m_recusas.Conferir(*ligado->controle);
         return *ligado;
     }
 
@@ -72,9 +86,16 @@ public:
     {
         m_lembrados.clear();
         Esquecer();
-        for (const auto &campo : m_campos)
+        for (const auto &campo : m_campos) {
             campo->mostrar(item);
+            m_mostrados[campo.get()] = Conteudo(campo->controle);
+        }
     }
+
+    // While `intocado` holds (a list's new item nobody has typed into yet), a field left as it was shown
+    // checks nothing: a person only passing through it, or through the sheet, is told nothing and held
+    // nowhere.
+    void SemConferirIntocado(std::function<bool()> intocado) { m_intocado = std::move(intocado); }
 
     // The control of a pending issue's field label, nullptr when no field has it.
     QWidget *ControleDe(const std::string &rotulo) const
@@ -114,6 +135,8 @@ private:
         Campo *campo = CampoDe(controle);
         if (!campo || !campo->sair)
             return true;
+        if (m_intocado && m_intocado() && Conteudo(campo->controle) == m_mostrados[campo])
+            return true;
         // A person is told of a refusal once: the program moving the focus out of the fields to save
         // the sheet after a refusal, with nothing changed in the field since, runs its check without a
         // box and lets the sheet go; what the check refused stays unstored. Going to another field is
@@ -122,6 +145,8 @@ private:
         QWidget *destino = QApplication::focusWidget();
         const bool paraOutroCampo = destino && destino != campo->controle && CampoDe(destino);
         Retomar(*campo);
+        // What the item holds before the check runs, whatever the leaving's own steps store before it speaks.
+        Lembrar(*campo);
         if (m_recusado == campo->controle && m_conteudoRecusado == conteudo && !paraOutroCampo) {
             // Still refused, it stays told: a command that leaves the sheet twice (storing it, then
             // closing the declaration) tells it no more than once.
@@ -137,8 +162,7 @@ private:
         const bool aceito = Executar(*campo, campo->sair, [&] {
             DesfazerRecusado(*campo);
             m_filtro->Devolver(campo->controle);
-            m_recusado = campo->controle;
-            m_conteudoRecusado = conteudo;
+            MarcarRecusado(*campo->controle, conteudo);
         });
         if (!aceito) {
             m_filtro->Devolver(campo->controle);
@@ -195,8 +219,16 @@ private:
 
     void Aceitar(const Campo &campo) { m_lembrados.erase(&campo); }
 
+    void MarcarRecusado(QWidget &controle, const QString &conteudo)
+    {
+        m_recusado = &controle;
+        m_conteudoRecusado = conteudo;
+        m_recusas.Marcar(controle);
+    }
+
     void Esquecer()
     {
+        m_recusas.Desmarcar(m_recusado);
         m_recusado = nullptr;
         m_conteudoRecusado.clear();
     }
@@ -238,6 +270,8 @@ private:
                     m_aoEditar();
                 }
                 aceito = true;
+            } catch (const ERecusaAvisada &) {
+                Recusar(aoRecusar, avisar);
             } catch (const EAvisoZirk &aviso) {
                 if (avisar)
                     m_mensagens.MostrarAviso("%s", {std::string(aviso.what())});
@@ -268,6 +302,7 @@ private:
     std::function<T *()> m_atual;
     std::function<void()> m_aoEditar;
     TMsgErro m_mensagens;
+    RecusasDaFicha &m_recusas;
     // The connections and the filter end with the binding, before the controls they watch.
     QObject m_contexto;
     std::unique_ptr<FiltroSaida> m_filtro;
@@ -276,6 +311,9 @@ private:
     QWidget *m_recusado = nullptr;
     QString m_conteudoRecusado;
     std::map<const Campo *, Lembrado> m_lembrados;
+    // What each field showed as the item was shown.
+    std::map<const Campo *, QString> m_mostrados;
+    std::function<bool()> m_intocado;
 };
 
 } // namespace zirk

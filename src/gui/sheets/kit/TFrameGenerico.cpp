@@ -89,7 +89,7 @@ const CadastroTabelas &TFrameGenerico::Tabelas()
     return Fachada().Cadastro<CadastroTabelas>();
 }
 
-void TFrameGenerico::Desativar()
+bool TFrameGenerico::Desativar(SeRecusado seRecusado)
 {
     const QPointer<QWidget> foco = window()->focusWidget();
     const QPointer<QWidget> campo = CampoComFoco();
@@ -108,8 +108,14 @@ void TFrameGenerico::Desativar()
             foco->setFocus(Qt::OtherFocusReason);
         throw;
     }
+    // What was accepted is stored; the value refused is not, and the person corrects it where it stands.
+    if (QWidget *recusado = m_recusas.Campo(); recusado && seRecusado == SeRecusado::Ficar) {
+        VoltarAoCampo(recusado);
+        return false;
+    }
     AoDesativar();
     hide();
+    return true;
 }
 
 void TFrameGenerico::Guardar()

@@ -6,6 +6,7 @@
 #include "gui/common/Escolhedores.h"
 #include "gui/imports/PassoImportacao.h"
 #include "gui/sheets/kit/ContextoFicha.h"
+#include "gui/sheets/kit/RecusasDaFicha.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
 
@@ -24,7 +25,8 @@ class CadastroTabelas;
 // Base of every data-entry sheet. A sheet is made with its context (its facade, settings, dialogs and
 // message boxes), which it keeps for its whole life. The main window places the active sheet in its
 // sheet area with Ativar (or AtivarPendencia, to land on a pending field) and leaves it with
-// Desativar, which saves the sheet only when it holds edits. The key operations are called by the
+// Desativar, which saves the sheet only when it holds edits, and which a value a field refuses holds
+// when the sheet is left for another. The key operations are called by the
 // main window's keys; sheets without a grid leave them empty. What a sheet has to tell the main
 // window goes out as a signal, which nothing hears while the sheet stands on its own.
 class TFrameGenerico : public QWidget
@@ -55,9 +57,15 @@ public:
     virtual void IrParaPrimeiraLinha() { }
     virtual void IrParaUltimaLinha() { }
 
+    // What a value a field refuses as the sheet is left does to the leaving: leaving for another sheet
+    // (by the tree, the "Fichas" menu, the arrows, the pending jump, a command that shows a sheet), the
+    // sheet stays; leaving for good (the closing, a command that reloads it), it goes, the value unstored.
+    enum class SeRecusado { Ficar, Sair };
+
     // Leaves the sheet, which stores what it holds; a save refused leaves it shown, the keyboard back in
-    // its field.
-    void Desativar();
+    // its field. A field whose value stands refused keeps the sheet shown under SeRecusado::Ficar, the
+    // keyboard back in that field with its text selected; returns whether the sheet was left.
+    bool Desativar(SeRecusado seRecusado = SeRecusado::Sair);
     // Stores what the sheet holds as leaving it does, and stays shown: the control being edited hands
     // over its value, the sheet saves when it holds edits, and the focus goes back to that control, its
     // whole text selected, as after a command's window. A command that works on the open declaration
@@ -70,6 +78,8 @@ public:
     void VoltarAoCampo(QWidget *campo);
     // The message boxes of the sheet's context.
     const TMsgErro &Mensagens() const { return m_contexto.mensagens; }
+    // The fields whose value stands refused, which every binding of the sheet's fields marks.
+    RecusasDaFicha &Recusas() { return m_recusas; }
     void SetPrimeiroControle(QWidget *controle) { m_primeiroControle = controle; }
     QWidget *GetPrimeiroControle() const { return m_primeiroControle; }
     void SetNomeFicha(const std::string &nome) { m_nomeFicha = nome; }
@@ -141,6 +151,7 @@ private:
     void FocarPrimeiroControle();
 
     ContextoFicha m_contexto;
+    RecusasDaFicha m_recusas;
     QWidget *m_primeiroControle = nullptr;
     std::string m_nomeFicha;
     std::string m_local = "Brasil";

@@ -88,6 +88,7 @@ CampoFicha<R> TFMReceitasDespesasExteriorAR::CampoPais()
     campo.mostrar = [this](const R &item) {
         MostrarPais(item.GetCodigoPais());
     };
+    campo.Lembrando(&R::GetCodigoPais, &R::SetCodigoPais);
     // An empty box is the code 000: no country, which only a new country may keep.
     campo.sair = [this](R &item) {
         const std::string texto = gbPaisesExt->text().trimmed().toStdString();

@@ -72,7 +72,7 @@ TfmResultadoAR::TfmResultadoAR(const ContextoFicha &contexto, QWidget *pai)
                  SetModificado(true);
                  Recalcular();
              },
-             Mensagens())
+             Mensagens(), Recusas())
 {
     AjudaZirk::DefinirContexto(this, ContextoAjuda);
     const std::array<TCurrencyEdit *, 11> edits = {ceReceitaBrutaTotal,

@@ -32,7 +32,7 @@ QLineEdit *Linha(const std::string &nome, int tamanho)
 } // namespace
 
 DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar,
-                               TMsgErro mensagens, QWidget *pai)
+                               TMsgErro mensagens, RecusasDaFicha &recusas, QWidget *pai)
     : QWidget(pai)
     , lb2quota(new QLabel("Débito automático (a partir da 2ª quota)?"))
     , rbSim(new QRadioButton("Sim"))
@@ -48,7 +48,7 @@ DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<
     , m_gravar(std::move(gravar))
     , m_mensagens(mensagens)
     , m_campos([this] { return m_declaracao ? &Dados() : nullptr; }, [this] { m_gravar(); },
-               std::move(mensagens))
+               std::move(mensagens), recusas)
 {
     setObjectName("DadosBancarios");
     lConta->setText(LegendaConta(true));
@@ -75,6 +75,7 @@ void DadosBancarios::LigarCampos()
     banco.sair = [this](InformacoesBancarias &dados) {
         return SairDoBanco(dados);
     };
+    banco.Lembrando(&InformacoesBancarias::GetCodigoBanco, &InformacoesBancarias::SetCodigoBanco);
     m_campos.Ligar(std::move(banco));
     const auto linha = [this](QLineEdit *edit, const char *rotulo, C::Getter<const std::string &> get,
                               C::Setter<const std::string &> set) {
@@ -85,6 +86,7 @@ void DadosBancarios::LigarCampos()
         campo.sair = [edit, get, set](InformacoesBancarias &dados) {
             return C::Trocar(dados, get, set, edit->text().toStdString());
         };
+        campo.Lembrando(get, set);
         m_campos.Ligar(std::move(campo));
     };
     linha(eAgencia, CampoAgencia, &InformacoesBancarias::GetCodigoAgencia,

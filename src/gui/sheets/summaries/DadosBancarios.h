@@ -51,9 +51,9 @@ public:
     enum class Modelo { Completa, Simplificada };
 
     // `sufixo` names the controls ("Completa", "Simples"). The notices and refusals show through
-    // `mensagens`.
+    // `mensagens`; a refusal stands in `recusas`, the sheet's.
     DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar, TMsgErro mensagens,
-                   QWidget *pai = nullptr);
+                   RecusasDaFicha &recusas, QWidget *pai = nullptr);
     ~DadosBancarios() override;
 
     // Applies the rules of the refund, the balance to pay or neither to the declaration's bank data and

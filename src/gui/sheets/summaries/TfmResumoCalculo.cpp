@@ -30,7 +30,7 @@ TfmResumoCalculo::TfmResumoCalculo(const ContextoFicha &contexto, QWidget *pai)
           },
           Mensagens()))
     , bancos(new DadosBancarios(
-          "Completa", DadosBancarios::Modelo::Completa, [this] { Salvar(); }, Mensagens()))
+          "Completa", DadosBancarios::Modelo::Completa, [this] { Salvar(); }, Mensagens(), Recusas()))
 {
     AjudaZirk::DefinirContexto(this, ContextoAjuda);
     setObjectName("FMResumoCalculo");

@@ -29,7 +29,8 @@ TfmResumoSimples::TfmResumoSimples(const ContextoFicha &contexto, QWidget *pai)
           },
           Mensagens()))
     , bancos(new DadosBancarios(
-          "Simples", DadosBancarios::Modelo::Simplificada, [this] { SetModificado(true); }, Mensagens()))
+          "Simples", DadosBancarios::Modelo::Simplificada, [this] { SetModificado(true); }, Mensagens(),
+          Recusas()))
 {
     AjudaZirk::DefinirContexto(this, ContextoAjuda);
     parcelamento->lImpostoPagar->setText("Saldo do imposto a pagar");

@@ -100,7 +100,7 @@ TFMRendaVariavel::TFMRendaVariavel(const ContextoFicha &contexto, QWidget *pai)
     , meImpRendaFonteLei(Digitado("meImpRendaFonteLei", false, Mensagens()))
     , MEImpostoPagarRendaVariavel(NovosControles::Valor("MEImpostoPagarRendaVariavel"))
     , MEImpostoPagoRendaVariavel(Digitado("MEImpostoPagoRendaVariavel", false, Mensagens()))
-    , m_campos([this] { return MesAtual(); }, [this] { ValorDigitado(); }, Mensagens())
+    , m_campos([this] { return MesAtual(); }, [this] { ValorDigitado(); }, Mensagens(), Recusas())
 {
     AjudaZirk::DefinirContexto(this, ContextoAjuda);
     SetNomeFicha(Titulo);

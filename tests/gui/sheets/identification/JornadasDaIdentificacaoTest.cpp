@@ -248,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, JornadaDoCpfDoDependente, ::testing::ValuesIn(Cp
                          [](const auto &info) { return std::string(info.param.nome); });
 
 // A birth date that the relation does not allow: its message is told, the date keeps the focus
-// (Tab does not go on to a next dependant) and the date typed reaches the file.
+// (Tab does not go on to a next dependant) and is never stored; the sheet left for another stays, the
+// keyboard back in the date, and a date the relation allows typed at once is the one stored.
 TEST_F(JornadasDaIdentificacao, DataQueNaoCabeNaRelacaoFicaComAMensagem)
 {
     Abrir(Dependente::Ficha);
@@ -257,9 +258,17 @@ TEST_F(JornadasDaIdentificacao, DataQueNaoCabeNaRelacaoFicaComAMensagem)
     EXPECT_EQ(caixas.Textos(), std::vector<std::string> {"Data de nascimento incompatível."});
     EXPECT_EQ(NomeDoFoco(), "meData");
     EXPECT_EQ(TextoDe("meData"), "01/01/1970");
-    SairPelaArvore(1);
+    SairPelaArvore();
+    EXPECT_EQ(NomeDoFoco(), "meData") << "the sheet refused stays";
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
-                                      {{"Dependentes/Dependente[1]", "DataNascimento", "01/01/1970"},
+                                      {{"Dependentes/Dependente[1]", "DataNascimento", ""},
+                                       {"Dependentes/Dependente[1]", "CPF", CpfValido},
+                                       {"Dependentes/Dependente[2]", "", ""}}),
+                ::testing::IsEmpty());
+    teclado::Digitar("01012001");
+    SairPelaArvore();
+    EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
+                                      {{"Dependentes/Dependente[1]", "DataNascimento", "01/01/2001"},
                                        {"Dependentes/Dependente[1]", "CPF", CpfValido},
                                        {"Dependentes/Dependente[2]", "", ""}}),
                 ::testing::IsEmpty());

@@ -1,5 +1,6 @@
 #include "gui/sheets/identification/TFMContribuinte.h"
 #include "AmbienteFicha.h"
+#include "gui/sheets/identification/LocalidadeEndereco.h"
 #include "gui/sheets/identification/TfrEnderecoExterior.h"
 #include "gui/sheets/identification/TfrOcupacaoPrincipal.h"
 #include "model/declaration/CadastroContribuintes.h"
@@ -139,10 +140,23 @@ TEST_F(TFMContribuinteTeclado, EnderecoNoBrasilPelasTabelas)
     EXPECT_EQ(ficha->LBLEDTCEP->text().toStdString(), "-");
     EXPECT_EQ(ficha->Registro()->GetEndereco().GetCEP(), "");
     EXPECT_EQ(ficha->gbTipoLogradouros->text().toStdString(), "AVENIDA");
+    Escolher(ficha->gbMunicipio, "Campinas");
+    // A state no row has is refused as the box is left: the state, its municipality and the CEP stay,
+    // and the keyboard is back in the state. The state stored, typed again, changes nothing.
+    mensagens->pedidos.clear();
     Preencher(ficha->GBuf, "XX", ficha->LBLEDTEndereco);
-    EXPECT_FALSE(ficha->gbMunicipio->isEnabled());
-    EXPECT_EQ(ficha->Registro()->GetEndereco().GetUF().GetCodigo(), "");
-    EXPECT_EQ(ficha->Registro()->GetEndereco().GetMunicipio().GetCodigo(), "");
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_TRUE(mensagens->pedidos[0].texto.starts_with(LocalidadeEndereco::UFInvalida));
+    EXPECT_TRUE(ficha->GBuf->hasFocus());
+    EXPECT_TRUE(ficha->gbMunicipio->isEnabled());
+    EXPECT_EQ(ficha->Registro()->GetEndereco().GetUF().GetCodigo(), "SP");
+    EXPECT_EQ(ficha->Registro()->GetEndereco().GetMunicipio().GetCodigo(), "6291");
+    Preencher(ficha->GBuf, "SP", ficha->LBLEDTEndereco);
+    EXPECT_EQ(ficha->gbMunicipio->text().toStdString(), "Campinas");
+    EXPECT_EQ(ficha->Registro()->GetEndereco().GetMunicipio().GetCodigo(), "6291");
+    SairDaFicha();
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco/UF").at("Codigo"), "SP");
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco/Municipio").at("Codigo"), "6291");
 }
 
 // The nature of occupation and the principal occupation: the chooser gives a second-level code (a

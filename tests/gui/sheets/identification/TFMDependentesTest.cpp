@@ -135,8 +135,16 @@ TEST_F(TFMDependentesTeclado, DataIncompativelFicaComMensagem)
     Preencher(ficha->meData, "31/02/2000", ficha->Navegador());
     EXPECT_TRUE(ficha->meData->hasFocus());
     EXPECT_EQ(mensagens->pedidos.size(), 2u);
+    // Left for another sheet, the refusal keeps this one, the keyboard in the date; no date refused was
+    // ever stored.
     SairDaFicha();
-    EXPECT_EQ(NoDisco("Dependentes").at(0).at("DataNascimento"), "01/01/1970");
+    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_TRUE(ficha->meData->hasFocus());
+    EXPECT_EQ(mensagens->pedidos.size(), 2u) << "told once";
+    const auto dependente = NoDisco("Dependentes").at(0);
+    EXPECT_EQ(dependente.at("Nome"), "JOAO DE SOUZA");
+    EXPECT_FALSE(dependente.contains("DataNascimento") && !dependente.at("DataNascimento").empty())
+        << dependente.at("DataNascimento");
 }
 
 // The relation may be what must change: going back to it from a date it does not allow is told and

@@ -103,7 +103,7 @@ TEST_F(TfmConjugeTeclado, TrocaDeModeloSomaOCarneLeao)
 
 // A CPF whose digits do not check is refused: told, kept out of the record, which keeps the CPF it held
 // and the values it opened, and the focus stays in the field. The declarant's own CPF is told and taken
-// out of the field; the record keeps its CPF there too.
+// out of the field, which shows again the CPF the record keeps.
 TEST_F(TfmConjugeTeclado, CpfInvalidoOuDoDeclarante)
 {
     Abrir();
@@ -123,7 +123,7 @@ TEST_F(TfmConjugeTeclado, CpfInvalidoOuDoDeclarante)
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_NE(mensagens->pedidos[0].texto.find("não pode ser o mesmo do declarante"), std::string::npos);
     EXPECT_EQ(ficha->Registro()->GetCPF(), CpfDoConjuge);
-    EXPECT_EQ(ficha->MEcpfConjuge->text().toStdString(), "..-");
+    EXPECT_EQ(CampoFicha<Conjuge>::SemMascara(ficha->MEcpfConjuge), CpfDoConjuge);
     SairDaFicha();
     EXPECT_EQ(NoDiscoConjuge().at("CPF"), CpfDoConjuge);
     EXPECT_EQ(std::stod(NoDiscoConjuge().at("BaseCalculo")), 1000.0);

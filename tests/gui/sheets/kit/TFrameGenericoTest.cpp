@@ -152,6 +152,8 @@ protected:
             QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
             QCoreApplication::sendEvent(campo, &saida);
         }
+        // Told once the leaving's event is over.
+        QCoreApplication::processEvents();
         const auto &pedidos = mensagens->pedidos;
         return std::count_if(pedidos.begin() + antes, pedidos.end(), [](const PedidoMensagem &pedido) {
             return pedido.texto.starts_with(TCurrencyEdit::MensagemFaixa);
