@@ -144,10 +144,13 @@ TEST_F(EstadoJanelaTest, FecharEsqueceOQueNaoFoiGravado)
 {
     const IdDeclaracao id = Guardar("11144477735", "ANA DE SOUZA", true);
     janela = std::make_unique<TFMPrincipal>(Servicos());
+    // Shown once, the identification has stored the joint answer its sheet gives: nothing else is to save.
     janela->AtivarDeclaracao(id);
-    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);
     janela->AtivarDeclaracao(std::nullopt);
-    EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetDeclaracaoConjunta(),
+    janela->AtivarDeclaracao(id);
+    fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetMudancaEndereco(1);
+    janela->AtivarDeclaracao(std::nullopt);
+    EXPECT_EQ(fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetMudancaEndereco(),
               zirk::Declaracao::SemResposta);
 }
 

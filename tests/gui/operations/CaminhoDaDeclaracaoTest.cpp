@@ -93,7 +93,9 @@ TEST_F(CaminhoDaDeclaracaoTeclado, NovaVerificadaFechadaAbertaEExcluida)
     Acao("tbtPendencias")->trigger();
     TfmPendencia *pendencias = janela->Pendencias().JanelaAtual();
     ASSERT_TRUE(pendencias->isVisible());
-    EXPECT_EQ(pendencias->lbNrErros->text(), "11") << "the rectifying question too, left unanswered";
+    // The rectifying question too, left unanswered; not the joint one, which the sheet does not show and
+    // answers no.
+    EXPECT_EQ(pendencias->lbNrErros->text(), "10");
     EXPECT_EQ(pendencias->lbNrAvisos->text(), "1");
     EXPECT_EQ(pendencias->Lista()->Linhas()[0]->Texto().toStdString(), Identificacao);
     TLabelLink *cep = pendencias->Lista()->Linhas()[8];

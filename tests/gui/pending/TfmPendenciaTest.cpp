@@ -150,7 +150,8 @@ TEST_F(TfmPendenciaTest, ComPendenciaAbertaAListaFicaNoPainel)
     EXPECT_FALSE(janela->Pendencias().JanelaAtual()->isVisible());
     QPointer<TPanelLink> primeira = janela->ListaDoPainel();
     ASSERT_NE(primeira, nullptr);
-    EXPECT_EQ(primeira->Linhas().size(), 12u);
+    // The joint question, answered no as the identification showed, is none of them.
+    EXPECT_EQ(primeira->Linhas().size(), 11u);
     EXPECT_EQ(primeira->parentWidget()->objectName(), "paPendencias");
 
     QTest::mouseClick(LinhaDoCampo(primeira, "UF"), Qt::LeftButton, {}, QPoint(5, 5));
@@ -169,8 +170,9 @@ TEST_F(TfmPendenciaTest, ComPendenciaAbertaAListaFicaNoPainel)
 // opening another in its place, takes the window away, so that no click of it reaches the next one.
 TEST_F(TfmPendenciaTest, FecharOuTrocarADeclaracaoLevaAJanelaDePendencias)
 {
-    AbrirGravada();
+    // Stored before the window opens one: the store keeps the records of one declaration at a time.
     const IdDeclaracao outra = Guardar("12345678909", "OUTRO CONTRIBUINTE", false);
+    AbrirGravada();
     for (const std::optional<IdDeclaracao> &seguinte :
          {std::optional<IdDeclaracao>(), std::optional(outra)}) {
         janela->AtivarDeclaracao(id);

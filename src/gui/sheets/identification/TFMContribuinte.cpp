@@ -712,8 +712,29 @@ void TFMContribuinte::Carregar(const IdDeclaracao &id)
         CD::ParadaDeTab(pergunta, pergunta->button(0));
     MostrarRecibos();
     // Only an edit is written: a declaration merely looked at stays as it was stored, unless it lacked
-    // the descriptions of its codes.
-    SetModificado(Registro() && CompletarDescricoes(*Registro()));
+    // the descriptions of its codes or the joint answer.
+    const bool descricoes = Registro() && CompletarDescricoes(*Registro());
+    // A declaration opened without its lock saves nothing: there the answer is only in what is shown.
+    const bool conjunta
+        = ResponderConjunta() && Fachada().Cadastro<CadastroDeclaracoes>().AvisoDeAbertura(id).empty();
+    m_digitada = false;
+    FichaRegistro::SetModificado(descricoes || conjunta);
+}
+
+// The joint declaration is not offered in this exercise: its answer is no from the sheet's first showing,
+// and is stored with it, so that no pending issue ever names the question the sheet does not show.
+bool TFMContribuinte::ResponderConjunta()
+{
+    if (!m_declaracao || m_declaracao->GetDeclaracaoConjunta() == 0)
+        return false;
+    m_declaracao->SetDeclaracaoConjunta(0);
+    return true;
+}
+
+void TFMContribuinte::SetModificado(bool modificado)
+{
+    m_digitada = m_digitada || modificado;
+    FichaRegistro::SetModificado(modificado);
 }
 
 // A code read from a file without its description gets the one shown beside it (an invalid code
@@ -757,9 +778,10 @@ void TFMContribuinte::Salvar()
 {
     if (!m_declaracao)
         return;
-    // The joint declaration is not offered in this exercise: it is written as no.
-    m_declaracao->SetDeclaracaoConjunta(0);
-    ConferirRespostas();
+    ResponderConjunta();
+    // A sheet only passed through is stored without a word about the questions nobody answered yet.
+    if (m_digitada)
+        ConferirRespostas();
     // The name lives in the declaration's own key: the store is reached through that key.
     const IdDeclaracao &chave = m_declaracao->GetIdDeclaracao();
     Fachada().Registro<CadastroContribuintes>(chave).Salvar();

@@ -23,6 +23,8 @@ public:
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
     void Salvar() override;
+    // An edit of the sheet, which leaving it then checks.
+    void SetModificado(bool modificado) override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -103,6 +105,8 @@ private:
     void MostrarRecibos();
     // The answers are checked in the order the user meets them; they only inform.
     void ConferirRespostas() const;
+    // Whether the joint answer had to become no.
+    bool ResponderConjunta();
 
     QButtonGroup *m_tipoEndereco = new QButtonGroup(this);
     QButtonGroup *m_enderecoDiferente = new QButtonGroup(this);
@@ -114,6 +118,8 @@ private:
     QLabel *m_rotuloReciboUltima
         = new QLabel("Nº do recibo da última declaração entregue do exercício de 2006 ");
     Declaracao *m_declaracao = nullptr;
+    // Whether anything was typed into the sheet since it was loaded.
+    bool m_digitada = false;
     LigacaoCampos<Declaracao> m_camposDeclaracao;
     // The street type, the state and the municipality of the address in Brazil.
     LocalidadeEndereco m_localidade;

@@ -1,5 +1,7 @@
 #include "gui/sheets/identification/TFMContribuinte.h"
 #include "AmbienteFicha.h"
+#include "gui/pending/FmPendenciaU.h"
+#include "gui/pending/TfmPendencia.h"
 #include "gui/sheets/identification/LocalidadeEndereco.h"
 #include "gui/sheets/identification/TfrEnderecoExterior.h"
 #include "gui/sheets/identification/TfrOcupacaoPrincipal.h"
@@ -377,6 +379,21 @@ TEST_F(TFMContribuinteTeclado, PendenciaNoCampoERespostasEmFalta)
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_NE(mensagens->pedidos[0].texto.find("devem ser respondidas"), std::string::npos);
     EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco").at("Logradouro"), "RUA B");
+}
+
+// The joint declaration is not offered: its answer is no from the sheet's first showing, and a new
+// declaration whose identification is only passed through stores it, without a word about the questions
+// nobody answered yet; no pending issue names the question the sheet does not show.
+TEST_F(TFMContribuinteTest, RespostaConjuntaGuardadaComAFichaSoPercorrida)
+{
+    Abrir();
+    SairDaFicha();
+    EXPECT_TRUE(mensagens->pedidos.empty()) << mensagens->pedidos[0].texto;
+    EXPECT_EQ(RegistroNoDisco("DadosDeclaracao").at("DeclaracaoConjunta"), "N");
+    janela->Pendencias().VerificarPendencias(id);
+    for (const TLabelLink *linha : janela->Pendencias().JanelaAtual()->Lista()->Linhas())
+        EXPECT_EQ(linha->Texto().toStdString().find("em conjunto"), std::string::npos)
+            << linha->Texto().toStdString();
 }
 
 // Answering that the declaration rectifies another tells that the model cannot change, and drops
