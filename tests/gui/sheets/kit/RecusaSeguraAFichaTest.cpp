@@ -92,7 +92,8 @@ class RecusaPorSaidaTeclado : public RecusaSeguraAFichaTeclado, public ::testing
 };
 
 // Every way to another sheet: the tree or the "Fichas" menu (a node chosen), the arrows, the pending
-// jump, the top of the tree. A correction typed at once is the date stored as the sheet is left next.
+// jump, the top of the tree (the clicks and keys of a person on each are the black-box journeys'). A
+// correction typed at once is the date stored as the sheet is left next.
 TEST_P(RecusaPorSaidaTeclado, FichaFicaEDataGuardadaNaoMuda)
 {
     DependenteGuardado();
@@ -106,31 +107,34 @@ TEST_P(RecusaPorSaidaTeclado, FichaFicaEDataGuardadaNaoMuda)
     EXPECT_EQ(caixas.Textos().size(), 1u) << "the correction is told nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saidas, RecusaPorSaidaTeclado,
-                         ::testing::Values(Saida {"Ficha",
-                                                  [](TFMPrincipal &janela) {
-                                                      janela.IrParaFicha("Bens e Direitos");
-                                                  }},
-                                           Saida {"Seguinte",
-                                                  [](TFMPrincipal &janela) {
-                                                      janela.tbProximoClick();
-                                                  }},
-                                           Saida {"Anterior",
-                                                  [](TFMPrincipal &janela) {
-                                                      janela.tbAnteriorClick();
-                                                  }},
-                                           Saida {"Topo",
-                                                  [](TFMPrincipal &janela) {
-                                                      janela.VoltarTopo();
-                                                  }},
-                                           Saida {"Pendencia",
-                                                  [](TFMPrincipal &janela) {
-                                                      janela.MostrarCampo(
-                                                          *janela.DeclaracaoAtual(),
-                                                          Pendencia(true, Pagamento::Ficha,
-                                                                    Pagamento::CampoCodigo,
-                                                                    "Código do pagamento em branco", 1));
-                                                  }}),
+void JanelaDaPendencia(TFMPrincipal &janela)
+{
+    janela.MostrarCampo(
+        *janela.DeclaracaoAtual(),
+        Pendencia(true, Pagamento::Ficha, Pagamento::CampoCodigo, "Código do pagamento em branco", 1));
+}
+
+const Saida Saidas[] = {
+    {"Ficha",
+     [](TFMPrincipal &janela) {
+         janela.IrParaFicha("Bens e Direitos");
+     }},
+    {"Seguinte",
+     [](TFMPrincipal &janela) {
+         janela.tbProximoClick();
+     }},
+    {"Anterior",
+     [](TFMPrincipal &janela) {
+         janela.tbAnteriorClick();
+     }},
+    {"Topo",
+     [](TFMPrincipal &janela) {
+         janela.VoltarTopo();
+     }},
+    {"Pendencia", JanelaDaPendencia},
+};
+
+INSTANTIATE_TEST_SUITE_P(Saidas, RecusaPorSaidaTeclado, ::testing::ValuesIn(Saidas),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 // Leaving for good: the declaration closes, the refused date never stored.
