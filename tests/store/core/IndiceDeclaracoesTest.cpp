@@ -350,9 +350,11 @@ TEST_F(IndiceDeclaracoesTest, PastaSemGravacaoESemIndiceListaEAbre)
 }
 
 // A program stopped while it holds the index's lock (Ctrl+Z, a debugger, a share that no longer
-// answers): another program's start, and the save of its open declaration, wait for it only so long,
-// then say what holds it and what to do; the index stays as it was. Once that program is gone, the
-// start goes through.
+// answers): another program's start waits for it only so long, then says what holds it and what to do;
+// the index stays as it was. A save of an open declaration writes its file, waits for the index as long,
+// and says so and that the declaration was saved, which stays open (it closes nothing); the saves after
+// it wait for nothing. Once that program is gone, the next start takes the index entry from the
+// declaration's file.
 TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
 {
     ambiente.EscreverDeclaracao("A", "Ana");
@@ -386,19 +388,37 @@ TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
     });
     ASSERT_TRUE(inicio.respondeu) << "the start waited for the stopped program";
     EXPECT_EQ(inicio.texto, bloqueado);
+
     a.SetNome("NOME NOVO");
-    const teste::Resposta gravacao = teste::EmOutroProcesso(
-        [&] { return MensagemDaFalha<ERepositorioXMLError>([&] { aberta.SalvarDeclaracao(a); }); });
-    ASSERT_TRUE(gravacao.respondeu) << "the save waited for the stopped program";
-    EXPECT_EQ(gravacao.texto, bloqueado);
+    try {
+        aberta.SalvarDeclaracao(a);
+        ADD_FAILURE() << "the index's lock was not told";
+    } catch (const ERepositorioXMLError &falha) {
+        EXPECT_EQ(falha.what(), FormatadorMensagem::Formatar(mensagens::xml::IndiceAtrasado, {bloqueado}));
+        EXPECT_TRUE(falha.MantemDeclaracao());
+        EXPECT_FALSE(falha.GravacaoRecusada()) << "the declaration was saved";
+    }
+    EXPECT_TRUE(aberta.EhDeclaracaoCorrente(a));
     EXPECT_EQ(ambiente.Ler("declaracoes.xml"), indice);
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")).find("NOME NOVO"), std::string::npos);
+    // The next saves wait for no bound while the index is behind, and tell nothing more.
+    ambiente.SimularFalha(nullptr);
+    const teste::Resposta seguinte = teste::EmOutroProcesso(
+        [&] { return MensagemDaFalha<ERepositorioXMLError>([&] { aberta.SalvarDeclaracao(a); }); });
+    ASSERT_TRUE(seguinte.respondeu) << "the next save waited for the stopped program";
+    EXPECT_EQ(seguinte.texto, teste::Aceito);
+    EXPECT_LT(seguinte.tempo, GravacaoSegura::PrazoTrava / 2);
+
     ::kill(parado, SIGKILL);
     ::waitpid(parado, nullptr, 0);
     ::close(pronto[0]);
     ::close(pronto[1]);
-    ambiente.SimularFalha(nullptr);
+    aberta.FecharDeclaracao();
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { RepositorioZirkXML depois(ambiente.DirDados()); }),
               teste::Aceito);
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "NOME NOVO");
+    EXPECT_EQ(ambiente.Listar("A"), (std::vector<std::string> {"A/DECA.xml", "A/GCA.xml", "A/VCA.xml"}))
+        << "the mark of the index behind goes once the index holds the entry";
 }
 
 // A data folder that cannot be written (read-only, full) still lists and opens its declarations:
