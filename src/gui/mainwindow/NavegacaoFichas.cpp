@@ -163,7 +163,7 @@ void NavegacaoFichas::TrocarFichaAtual(TFrameGenerico *ficha)
 
 void NavegacaoFichas::DeixarFicha(TFrameGenerico &ficha)
 {
-    ficha.Desativar();
+    m_sessao.comoUmaGravacao([&ficha] { ficha.Desativar(); });
     m_sessao.aposGuardar();
 }
 
@@ -171,7 +171,7 @@ void NavegacaoFichas::GuardarFichaAtual()
 {
     if (!m_fichaAtual)
         return;
-    m_fichaAtual->Guardar();
+    m_sessao.comoUmaGravacao([this] { m_fichaAtual->Guardar(); });
     m_sessao.aposGuardar();
 }
 

@@ -421,6 +421,69 @@ TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
         << "the mark of the index behind goes once the index holds the entry";
 }
 
+// An index the data folder will not take beside declaration folders it will (the data folder read-only,
+// the declarations' own folders not). The start could not write it and says that nothing typed will be
+// saved while the folder cannot be written; and it is so: a save, an operation's reserve and a deletion
+// are refused before anything is written, the declaration kept open with what was typed. Where the start
+// needed no write, the first save that changes its entry writes the declaration's file and says that the
+// index did not follow; the saves after it are refused so. Once the folder takes writes again, the next
+// save writes the index, in line with the declaration's files, then the declaration.
+TEST_F(IndiceDeclaracoesTest, IndiceSemGravacaoNadaEGravado)
+{
+    const std::string indice = ambiente.DirDados() + "declaracoes.xml";
+    const std::string dec = AmbienteDeclaracoes::CaminhoDEC("A");
+    const std::string recusa
+        = teste::GravacaoRecusada(mensagens::xml::ErroSalvandoIndice + GravacaoSegura::Causa(indice, ENOSPC));
+    for (const bool avisado : {true, false}) {
+        SCOPED_TRACE(avisado ? "the start told it" : "the start needed no write");
+        std::filesystem::remove_all(ambiente.DirDados());
+        ambiente.EscreverDeclaracao("A", "Ana");
+        ambiente.EscreverDeclaracao("B", "Bia");
+        if (avisado)
+            ambiente.Escrever(
+                "declaracoes.xml", // B left out: the start must write it
+                AmbienteDeclaracoes::Documento("Declaracoes", AmbienteDeclaracoes::ElementoId("A", "Ana")));
+        else
+            RepositorioZirkXML primeira(ambiente.DirDados());
+        ambiente.SimularFalha(
+            [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == indice; });
+        RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco());
+        EXPECT_EQ(loja.AvisosDeInicio().size(), avisado ? 1u : 0u);
+        IdDeclaracao &a = loja.RecuperarDeclaracao(IdDeclaracao("A"))->GetIdDeclaracao();
+        if (!avisado) {
+            a.SetNome("Ana Maria");
+            EXPECT_EQ(teste::RecusaQueMantem([&] { loja.SalvarDeclaracao(a); }),
+                      "<gravada: "
+                          + FormatadorMensagem::Formatar(
+                              mensagens::xml::IndiceAtrasado,
+                              {mensagens::xml::ErroSalvandoIndice + GravacaoSegura::Causa(indice, ENOSPC)})
+                          + ">");
+            EXPECT_NE(ambiente.Ler(dec).find("Ana Maria"), std::string::npos);
+        }
+        const std::string arquivo = ambiente.Ler(dec);
+        const std::string arquivoIndice = ambiente.Ler("declaracoes.xml");
+        loja.GetDocumentoDeclaracao().document_element().append_child("Digitado");
+        EXPECT_EQ(teste::RecusaQueMantem([&] { loja.SalvarArquivoDeclaracao(); }), recusa);
+        EXPECT_EQ(teste::RecusaQueMantem([&] { loja.SalvarDeclaracao(a); }), recusa);
+        EXPECT_TRUE(loja.EhDeclaracaoCorrente(a));
+        EXPECT_TRUE(loja.GetDocumentoDeclaracao().document_element().child("Digitado"));
+        EXPECT_THROW(loja.ReservarDeclaracao(IdDeclaracao("B")), ERepositorioXMLError);
+        EXPECT_THROW(loja.ExcluirDeclaracao(IdDeclaracao("B")), ERepositorioXMLError);
+        EXPECT_EQ(ambiente.Ler(dec), arquivo);
+        EXPECT_EQ(ambiente.Ler("declaracoes.xml"), arquivoIndice);
+        EXPECT_EQ(ambiente.Listar("B"), (std::vector<std::string> {"B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}));
+
+        ambiente.SimularFalha(nullptr);
+        loja.RecuperarDeclaracao(a);
+        EXPECT_EQ(teste::RecusaQueMantem([&] { loja.SalvarArquivoDeclaracao(); }), teste::Aceito);
+        EXPECT_NE(ambiente.Ler(dec).find("Digitado"), std::string::npos);
+        EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B"}));
+        EXPECT_EQ(AtributoNoArquivo("A", "Nome"), avisado ? "Ana" : "Ana Maria");
+        loja.FecharDeclaracao();
+        EXPECT_EQ(ambiente.Listar("A"), (std::vector<std::string> {"A/DECA.xml", "A/GCA.xml", "A/VCA.xml"}));
+    }
+}
+
 // A data folder that cannot be written (read-only, full) still lists and opens its declarations:
 // an index that is already right is not written again.
 TEST_F(IndiceDeclaracoesTest, IndiceEmDiaNaoEGravadoDeNovo)

@@ -10,6 +10,7 @@
 #include "model/declaration/InformacoesBancarias.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
+#include "store/core/TArqTools.h"
 #include "store/declaration/BensXML.h"
 #include "store/declaration/PagamentosXML.h"
 
@@ -339,6 +340,29 @@ TEST_F(RepositorioDeclaracaoTest, ExcluirTiraDoIndiceEDoDisco)
     store->ExcluirDeclaracao(IdDeclaracao("Z"));
     EXPECT_FALSE(ambiente.Existe("Z"));
     EXPECT_EQ(ambiente.Ler("declaracoes.xml"), indice);
+}
+
+// What the store kept beside a declaration's files (another program's saves kept aside, an old content a
+// set could not give back, the mark of an index behind) goes with it: a declaration created again under
+// the same key finds none of it. Files of the person's own in the folder stay, and keep the folder.
+TEST_F(RepositorioDeclaracaoTest, ExcluirLevaOQueFoiGuardadoAoLado)
+{
+    const std::vector<std::string> guardados
+        = {"A/DECA.xml.de-outro-programa", "A/DECA.xml.de-outro-programa-2", "A/GCA.xml.anterior",
+           "A/VCA.xml.de-outro-programa", std::string("A/") + TArqTools::MarcaIndiceAtrasado};
+    for (const std::string &guardado : guardados)
+        ambiente.Escrever(guardado, guardado.ends_with(TArqTools::MarcaIndiceAtrasado) ? "" : "guardado");
+    store->ExcluirDeclaracao(a);
+    EXPECT_FALSE(ambiente.Existe("A"));
+    store->RecuperarDeclaracao(a);
+    EXPECT_EQ(ambiente.Listar("A"),
+              (std::vector<std::string> {"A/.bloqueio", "A/DECA.xml", "A/GCA.xml", "A/VCA.xml"}));
+    store->FecharDeclaracao();
+
+    ambiente.Escrever("A/DECA.xml.de-outro-programa", "guardado");
+    ambiente.Escrever("A/leia-me.txt", "da pessoa");
+    store->ExcluirDeclaracao(a);
+    EXPECT_EQ(ambiente.Listar("A"), std::vector<std::string> {"A/leia-me.txt"});
 }
 
 // A file that cannot be deleted never leaves a declaration half deleted: while its document stays
