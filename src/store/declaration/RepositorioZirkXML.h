@@ -81,17 +81,18 @@ public:
         = "A pasta %s, na pasta de dados, é uma ligação simbólica para outro lugar. O programa não lê nem "
           "grava através dela: ela foi deixada como está e não é listada entre as declarações.";
 
-    // Undoes or finishes the operations that were interrupted (ReservaDeclaracao::Retomar: a reserve
+    // Removes what killed writes left beside the files (TArqTools::RemoverTemporariosInterrompidos),
+    // undoes or finishes the operations that were interrupted (ReservaDeclaracao::Retomar: a reserve
     // that cannot be put back holds back its own declaration only, and AvisosDeInicio tells it), removes
-    // what writes and creations stopped half-way left (TArqTools::RemoverRestosInterrompidos), loads
-    // the index and reconciles it with the declaration folders; when the index file is missing or
-    // cannot be read, rebuilds it from the declaration files. An index the folder will not take
-    // (read-only, full) is kept in memory, and AvisosDeInicio says so; the start raises only for what
-    // stands in the index's place and is no file, and for an index that another program keeps locked
-    // (TravaIndice). The data folder (ends in '/') is the one the composition root takes from the
-    // settings; `registrarFalha` writes a failure the store stops, where no one is told, to the
-    // program's log (none: the failure goes unrecorded). Every file of the store is written on the disk
-    // `disco`.
+    // what creations stopped half-way left (TArqTools::RemoverRestosInterrompidos), loads the index and
+    // reconciles it with the declaration folders (an entry behind its declaration's file taken from that
+    // file); when the index file is missing or cannot be read, rebuilds it from the declaration files.
+    // An index the folder will not take (read-only, full) is kept in memory, and AvisosDeInicio says so;
+    // the start raises only for what stands in the index's place and is no file, and for an index that
+    // another program keeps locked (TravaIndice). The data folder (ends in '/') is the one the
+    // composition root takes from the settings; `registrarFalha` writes a failure the store stops, where
+    // no one is told, to the program's log (none: the failure goes unrecorded). Every file of the store is
+    // written on the disk `disco`.
     explicit RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha = {},
                                 GravacaoSegura disco = {});
     // Closes the current declaration without writing anything.

@@ -467,6 +467,34 @@ TEST_F(RepositorioDeclaracaoTest, CopiaQueFalhaDeixaODestinoComoEstava)
     EXPECT_EQ(ambiente.Listar("B"), arquivos) << "no temporary file left behind";
 }
 
+// A copy onto an existing declaration whose last file cannot take its place, and whose disk then will
+// not give the target's declaration document its old content back: the message says that this file
+// holds the copy and where its old content was kept, whole, under a name that another program's start
+// leaves alone and that goes with the declaration once it is deleted.
+TEST_F(RepositorioDeclaracaoTest, CopiaQueNaoDevolveDizOQueFicou)
+{
+    const std::string dec = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("B");
+    const std::string vc = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoVC("B");
+    const std::string antes = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B"));
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return (etapa == GravacaoSegura::Etapa::Renomeacao && caminho == vc)
+            || (etapa == GravacaoSegura::Etapa::Devolucao && caminho == dec);
+    });
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(a, b); }),
+              std::string(mensagens::xml::ErroIntegrando) + " "
+                  + FormatadorMensagem::Formatar(mensagens::xml::ConjuntoMisturado,
+                                                 {dec, dec + GravacaoSegura::ExtensaoAnterior}));
+    ambiente.SimularFalha(nullptr);
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")).find("NumeroQuotas=\"5\""),
+              std::string::npos)
+        << "the copy, as told";
+    EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B") + GravacaoSegura::ExtensaoAnterior), antes);
+    RepositorioZirkXML(ambiente.DirDados());
+    EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B") + GravacaoSegura::ExtensaoAnterior), antes);
+    store->ExcluirDeclaracao(b);
+    EXPECT_FALSE(ambiente.Existe("B"));
+}
+
 TEST_F(RepositorioDeclaracaoTest, CopiaSemOrigemOuComChaveRuimLevantaENadaEscreve)
 {
     const std::string mensagem
