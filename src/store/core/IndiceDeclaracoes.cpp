@@ -239,8 +239,23 @@ void IndiceDeclaracoes::PorEmDia()
 
 void IndiceDeclaracoes::AnotarAtrasada(const IdDeclaracao &id)
 {
-    m_atrasadas.insert(id.GetIDDeclaracao());
+    m_atrasadas.insert_or_assign(id.GetIDDeclaracao(), id);
+    PorEntrada(id, false);
     TArqTools::MarcarIndiceAtrasado(m_disco, id.GetIDDeclaracao(), m_dirDados);
+}
+
+void IndiceDeclaracoes::PorEntrada(const IdDeclaracao &id, bool anexar) const
+{
+    pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao());
+    if (!entrada && !anexar)
+        return;
+    pugi::xml_document rascunho;
+    const pugi::xml_node nova
+        = FabricaIdDeclaracao::GerarElemento(&id, FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri);
+    if (entrada)
+        DocumentoXML::Substituir(entrada, nova);
+    else
+        DocumentoXML::Anexar(m_documento.document_element(), nova);
 }
 
 void IndiceDeclaracoes::EsquecerAtrasadas(const std::vector<std::string> &chaves)
@@ -281,14 +296,8 @@ bool IndiceDeclaracoes::Atualizar(const IdDeclaracao &id, GravacaoSegura::Espera
         return false;
     Reler();
     EsquecerDanificada(id);
-    if (pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao())) {
-        pugi::xml_document rascunho;
-        DocumentoXML::Substituir(
-            entrada,
-            FabricaIdDeclaracao::GerarElemento(&id, FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri));
-    } else {
-        AnexarEntrada(id);
-    }
+    RaizGarantida();
+    PorEntrada(id, true);
     Salvar();
     EsquecerAtrasadas({id.GetIDDeclaracao()});
     return true;
@@ -314,6 +323,9 @@ bool IndiceDeclaracoes::Reler() const
     for (pugi::xml_node entrada : lido.document_element().children())
         if (IdDeclaracaoPtr id = LerEntrada(entrada); id && vistas.insert(id->GetIDDeclaracao()).second)
             AnexarEntrada(m_documento, *id);
+    // What this program knows to be behind in the file stays as the declarations' files have it.
+    for (const auto &[chave, atrasada] : m_atrasadas)
+        PorEntrada(atrasada, false);
     m_noDisco = std::move(gravado);
     return true;
 }

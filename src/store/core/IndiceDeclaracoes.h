@@ -8,8 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -72,9 +72,10 @@ public:
     // GravacaoSegura::Espera::Nenhuma a lock another program holds is not waited for: false, nothing
     // changed.
     bool Atualizar(const IdDeclaracao &id, GravacaoSegura::Espera espera = GravacaoSegura::Espera::Prazo);
-    // The key's entry is behind its DEC file (an update of it failed after that file was written): the
-    // declaration's folder is marked, so that the next reading of the folders, here or in another
-    // program, takes the entry from the file.
+    // The key's entry is behind its DEC file (an update of it failed after that file was written): this
+    // program lists it as `id` from now on, whatever the index file holds, and the declaration's folder
+    // is marked, so that the next reading of the folders, here or in another program, takes the entry
+    // from the file.
     void AnotarAtrasada(const IdDeclaracao &id);
     bool Atrasada(const std::string &chave) const { return m_atrasadas.count(chave) > 0; }
     // Writes the index as Ler makes it, when the file could not be written when last asked
@@ -131,6 +132,9 @@ private:
                                      std::vector<std::string> &seguintes) const;
     // The entries of the keys taken again from their DEC files are in the index file now: their marks go.
     void EsquecerAtrasadas(const std::vector<std::string> &chaves);
+    // The entry of the key in what this program knows of the index replaced by `id` in its place; when
+    // the index lists none, `id` appended (`anexar`) or nothing.
+    void PorEntrada(const IdDeclaracao &id, bool anexar) const;
     // The listing of a declaration folder whose DEC file cannot be read, with the store's message.
     void AnotarDanificada(const std::string &pasta, const std::exception &falha);
     // Lists, among those that cannot be opened, each declaration whose interrupted-looking operation the
@@ -160,7 +164,8 @@ private:
     mutable std::string m_noDisco; // the index file's bytes as last read or written
     std::vector<IdDeclaracao> m_danificadas; // listed, never written to the index
     int m_causaSemGravar = 0;
-    std::set<std::string> m_atrasadas; // keys whose entry is behind their DEC file (AnotarAtrasada)
+    // Each key whose entry is behind its DEC file, with the entry it has there (AnotarAtrasada).
+    std::map<std::string, IdDeclaracao> m_atrasadas;
 };
 
 } // namespace zirk

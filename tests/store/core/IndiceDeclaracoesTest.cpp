@@ -400,6 +400,7 @@ TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
     }
     EXPECT_TRUE(aberta.EhDeclaracaoCorrente(a));
     EXPECT_EQ(ambiente.Ler("declaracoes.xml"), indice);
+    EXPECT_EQ(aberta.BuscarIdDeclaracao("A")->GetNome(), "NOME NOVO") << "listed here as its file has it";
     EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")).find("NOME NOVO"), std::string::npos);
     // The next saves wait for no bound while the index is behind, and tell nothing more.
     ambiente.SimularFalha(nullptr);
