@@ -58,6 +58,17 @@ protected:
         };
     }
 
+    // A write of "deste programa" staged over DEC.xml as it was read ("lido aqui"), and another program
+    // that then puts its own file ("do outro programa") in its place.
+    GravacaoSegura::Preparado PreparadoComOutroNoLugar()
+    {
+        pasta.Escrever("DEC.xml", "lido aqui");
+        GravacaoSegura::Preparado novo = disco.Preparar(Caminho("DEC.xml"), "deste programa");
+        pasta.Escrever("outro", "do outro programa");
+        fs::rename(pasta / "outro", pasta / "DEC.xml");
+        return novo;
+    }
+
     teste::PastaTemporaria pasta;
     teste::DiscoSimulado simulado;
     GravacaoSegura disco = simulado.Disco();
@@ -402,12 +413,9 @@ TEST_F(GravacaoSeguraTest, CriarExclusivoTemUmSoVencedor)
 TEST_F(GravacaoSeguraTest, DevolucaoQueFalhaGuardaOOutroAParte)
 {
     const std::string arquivo = Caminho("DEC.xml");
-    pasta.Escrever("DEC.xml", "lido aqui");
     pasta.Escrever("DEC.xml.de-outro-programa", "do usuário");
-    GravacaoSegura::Preparado novo = disco.Preparar(arquivo, "deste programa");
+    GravacaoSegura::Preparado novo = PreparadoComOutroNoLugar();
     ASSERT_TRUE(novo);
-    pasta.Escrever("outro", "do outro programa");
-    fs::rename(pasta / "outro", arquivo);
     simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
         return caminho == arquivo && etapa == GravacaoSegura::Etapa::Devolucao;
     });
@@ -443,49 +451,32 @@ TEST_F(GravacaoSeguraTest, DevolucaoQueFalhaGuardaOOutroAParte)
 TEST_F(GravacaoSeguraTest, SemLigacoesOOutroFicaNoNomeFeitoAntes)
 {
     const std::string arquivo = Caminho("DEC.xml");
-    struct Caso
-    {
-        const char *descricao;
-        bool renomeacaoDoNomeFalha;
-        int erro;
-        std::set<std::string> nomes;
-    };
-    const Caso casos[] = {
-        {"o nome feito antes recebe o outro",
-         false,
-         GravacaoSegura::OutroAParte,
-         {"DEC.xml", "DEC.xml.de-outro-programa"}},
-        {"nem esse nome o disco dá", true, GravacaoSegura::OutroPerdido, {"DEC.xml"}},
-    };
-    for (const Caso &caso : casos) {
-        SCOPED_TRACE(caso.descricao);
+    for (const bool nomeRecusado : {false, true}) {
+        SCOPED_TRACE(nomeRecusado ? "nem esse nome o disco dá" : "o nome feito antes recebe o outro");
         for (const std::string &nome : Nomes())
             fs::remove(pasta / nome);
-        pasta.Escrever("DEC.xml", "lido aqui");
-        GravacaoSegura::Preparado novo = disco.Preparar(arquivo, "deste programa");
+        GravacaoSegura::Preparado novo = PreparadoComOutroNoLugar();
         ASSERT_TRUE(novo);
-        pasta.Escrever("outro", "do outro programa");
-        fs::rename(pasta / "outro", arquivo);
         simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
             const bool aParte = caminho.find(GravacaoSegura::ExtensaoAParte) != std::string::npos;
             return (etapa == GravacaoSegura::Etapa::Ligacao)
                 || (caminho == arquivo && etapa == GravacaoSegura::Etapa::Devolucao)
-                || (aParte && caso.renomeacaoDoNomeFalha && etapa == GravacaoSegura::Etapa::Renomeacao);
+                || (aParte && nomeRecusado && etapa == GravacaoSegura::Etapa::Renomeacao);
         });
         EXPECT_FALSE(novo.ConfirmarConferindo(Aceita("lido aqui")));
-        EXPECT_EQ(novo.Erro(), caso.erro);
+        EXPECT_EQ(novo.Erro(), nomeRecusado ? GravacaoSegura::OutroPerdido : GravacaoSegura::OutroAParte);
         simulado.Simular(nullptr);
         EXPECT_EQ(pasta.Ler("DEC.xml"), "deste programa");
-        if (caso.erro == GravacaoSegura::OutroAParte) {
-            EXPECT_EQ(novo.AParte(), Caminho("DEC.xml.de-outro-programa"));
+        EXPECT_EQ(novo.AParte(), nomeRecusado ? "" : Caminho("DEC.xml.de-outro-programa"));
+        std::set<std::string> esperados {"DEC.xml"};
+        if (!nomeRecusado) {
             EXPECT_EQ(pasta.Ler("DEC.xml.de-outro-programa"), "do outro programa");
-        } else {
-            EXPECT_EQ(novo.AParte(), "");
+            esperados.insert("DEC.xml.de-outro-programa");
         }
         std::set<std::string> nomes = Nomes();
         std::erase_if(nomes,
                       [](const std::string &nome) { return GravacaoSegura::TemporarioDe(nome, "DEC.xml"); });
-        EXPECT_EQ(nomes, caso.nomes);
+        EXPECT_EQ(nomes, esperados);
     }
 }
 
@@ -518,10 +509,8 @@ TEST_F(GravacaoSeguraTest, SemNomeAParteNadaETrocado)
         pasta.Escrever("DEC.xml", "lido aqui");
         const std::set<std::string> antes = (preparar(), Nomes());
         {
-            GravacaoSegura::Preparado novo = disco.Preparar(arquivo, "deste programa");
+            GravacaoSegura::Preparado novo = PreparadoComOutroNoLugar();
             ASSERT_TRUE(novo);
-            pasta.Escrever("outro", "do outro programa");
-            fs::rename(pasta / "outro", arquivo);
             EXPECT_FALSE(novo.ConfirmarConferindo(Aceita("lido aqui")));
             EXPECT_EQ(novo.Erro(), GravacaoSegura::SemNomeAParte);
         }
