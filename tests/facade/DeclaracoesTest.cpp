@@ -1,16 +1,21 @@
 #include "TesteComFachada.h"
+#include "common/FalhaEsperada.h"
+#include "common/store/DonoDaTrava.h"
+#include "common/store/OutroPrograma.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Pendencia.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/ControladorResumos.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/DeclaracaoCompleta.h"
@@ -21,6 +26,12 @@
 #include "model/declaration/RendPJ.h"
 #include "model/rural/CadastroResultadoAR.h"
 #include "store/core/IRepositorioZirkXML.h"
+#include "store/core/TravaDeclaracao.h"
+#include "store/declaration/RepositorioZirkXML.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace zirk::teste {
 
@@ -160,6 +171,38 @@ TEST_F(DeclaracoesTest, SalvarGravaAChaveDoChamador)
     EXPECT_FALSE(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("C")->GetGerada());
     EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("C")->GetRecibo(),
               "1234567890");
+}
+
+// The taxpayer's sheet stores its record, then the declaration's values and key, as one save
+// (CadastroDeclaracoes::IniciarGravacao). The declaration's lock is lost between the two (deleted, and
+// another program opens the declaration): the save, proven once before its first write, writes both, and
+// the index lists the new name; it tells nothing it did not do.
+TEST_F(DeclaracoesTest, GravacaoDaFichaProvaATravaUmaVez)
+{
+    IdDeclaracao &chave = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a)->GetIdDeclaracao();
+    fachada->Registro<CadastroContribuintes>(chave).Recuperar()->SetTituloEleitoral("123456789012");
+    chave.SetNome("Ana Maria");
+    std::optional<OutroPrograma> outro;
+    {
+        const GravacaoDeclaracao gravacao = fachada->Cadastro<CadastroDeclaracoes>().IniciarGravacao();
+        fachada->Registro<CadastroContribuintes>(chave).Salvar();
+        std::filesystem::remove(ambiente.DirDados() + "A/" + TravaDeclaracao::NomeArquivo);
+        Partida partida;
+        outro.emplace(ambiente.DirDados(), GravacaoSegura(), partida.Leitura(),
+                      [](RepositorioZirkXML &store) {
+                          store.AbrirDeclaracao(IdDeclaracao("A"));
+                          return std::string("aberta");
+                      });
+        partida.Dar();
+        ASSERT_EQ(outro->Resposta(), "aberta");
+        EXPECT_EQ(RecusaQueMantem([&] { fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(chave); }),
+                  Aceito);
+    }
+    const std::string dec = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A"));
+    EXPECT_NE(dec.find("123456789012"), std::string::npos);
+    EXPECT_NE(dec.find("Ana Maria"), std::string::npos);
+    EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("A")->GetNome(), "Ana Maria");
+    outro->Terminar();
 }
 
 // A copy is the source under another identifier: the target key names only its folder.

@@ -1,16 +1,22 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
 #include "base/files/GravacaoSegura.h"
+#include "base/messages/ArgumentoMensagem.h"
 #include "gui/mainwindow/CatalogoFichas.h"
+#include "gui/operations/TfmAbrirDeclaracao.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
+#include "store/core/ERepositorioXMLError.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +87,8 @@ TEST_F(EstadoJanelaTest, SemDeclaracaoEComCadaModelo)
 // A data folder that takes no write (read-only or full) and holds no index: the window starts with
 // its declarations, listed from their own files, says once why nothing will be saved, and the commands
 // over stored declarations stay enabled. A data folder that is a file: the window starts without
-// declarations and says why, and its commands and its closing run without a store.
+// declarations and says why, and its closing runs without a store; its commands over stored
+// declarations stay enabled too, each trying the store again when asked.
 TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanela)
 {
     struct Caso
@@ -107,13 +114,59 @@ TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanela)
         janela->FormActivate();
         EsperarSemDeclaracao();
         for (const char *nome : {"miAbrir", "miExcluir", "tbtAbrir"})
-            EXPECT_EQ(Acao(nome)->isEnabled(), caso.semGravacao) << nome;
+            EXPECT_TRUE(Acao(nome)->isEnabled()) << nome;
         ASSERT_EQ(Mensagens().size(), 1u) << caso.dados;
         EXPECT_EQ(Mensagens()[0].rfind(caso.mensagem, 0), 0u) << Mensagens()[0];
         janela->close();
         janela.reset();
         ambiente.SimularFalha(nullptr);
     }
+}
+
+// Another program keeps the index's lock as the program starts (stopped halfway through a change of
+// the index): the window comes without its store and says why, once; "Abrir..." and "Nova" stay
+// enabled, and asked while the lock is still held they say why again. Once that program lets the lock
+// go, "Abrir..." lists the stored declarations and opens the one chosen, and the window works on its
+// store from then on.
+TEST_F(EstadoJanelaTest, InicioComOIndiceTravadoAbreDepois)
+{
+    Guardar("11144477735", "ANA DE SOUZA");
+    pasta.Escrever(TIni::NomeArquivo,
+                   "[DirDados]\r\nDir=" + ambiente.DirDados()
+                       + "\r\n[DirTabBases]\r\nDir=" ZIRK_SOURCE_DIR "/data/tables/\r\n");
+    // The stopped program's lock, and a wait that runs out at once, as if its bound had passed.
+    const int parado = ::open(ambiente.DirDados().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(parado, LOCK_EX), 0);
+    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Espera;
+    });
+    const std::string bloqueado = FormatadorMensagem::Formatar(
+        mensagens::xml::IndiceBloqueado,
+        {ambiente.DirDados() + "declaracoes.xml", static_cast<int>(GravacaoSegura::PrazoTrava.count())});
+    mensagens->pedidos.clear();
+    janela = std::make_unique<TFMPrincipal>(ServicosDoPrograma(TIni(pasta.Texto(), ambiente.Disco())));
+    janela->FormActivate();
+    EXPECT_EQ(Mensagens(), std::vector<std::string> {bloqueado});
+    for (const char *nome : {"miAbrir", "tbtAbrir", "miNova", "tbtNova"})
+        EXPECT_TRUE(Acao(nome)->isEnabled()) << nome;
+    Acao("miAbrir")->trigger();
+    EXPECT_EQ(Mensagens(), (std::vector<std::string> {bloqueado, bloqueado}));
+    EXPECT_FALSE(janela->DeclaracaoAberta());
+
+    ::close(parado);
+    ambiente.SimularFalha(nullptr);
+    respostas.Quando<TfmAbrirDeclaracao>([](TfmAbrirDeclaracao &dialogo) {
+        dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
+        dialogo.bOk()->click();
+    });
+    Acao("miAbrir")->trigger();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    ASSERT_TRUE(janela->DeclaracaoAberta());
+    EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 111.444.777-35 - ANA DE SOUZA");
+    EXPECT_EQ(Mensagens().size(), 2u);
+    janela->AtivarDeclaracao(std::nullopt);
+    janela->FormActivate();
+    EXPECT_TRUE(Acao("miAbrir")->isEnabled());
 }
 
 // A sheet that cannot load.

@@ -49,6 +49,24 @@ TEST_F(TratadorExcecoesTest, ErroDoRepositorioFechaADeclaracao)
     EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> Não foi possível gravar 100% do arquivo");
 }
 
+// A save made whose list of declarations could not follow it (another program kept the index's lock)
+// is told as a notice, and the declaration stays open; closing it asks nothing, since nothing waits in
+// memory alone.
+TEST_F(TratadorExcecoesTest, GravacaoFeitaComIndiceAtrasadoNaoFechaADeclaracao)
+{
+    const ERepositorioXMLError atrasado("Índice atrasado.", ERepositorio::Efeito::Gravada);
+    janela->ApplicationEventsException(atrasado);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Índice atrasado.");
+    EXPECT_TRUE(janela->DeclaracaoAberta());
+    janela->tbtFecharClick();
+    EXPECT_FALSE(janela->DeclaracaoAberta());
+    for (const PedidoMensagem &pedido : mensagens->pedidos)
+        EXPECT_EQ(pedido.texto.find("Deseja fechar a declaração assim mesmo"), std::string::npos)
+            << pedido.texto;
+}
+
 // The handler met again after a key pressed on the X server.
 class TratadorExcecoesTeclado : public TratadorExcecoesTest
 {

@@ -201,23 +201,33 @@ void Descartar(const std::string &arquivo)
     errno = causa;
 }
 
-// The bytes of `origem` into the new file `destino`, flushed to the disk; false (errno set, nothing
+// The bytes of `origem` into the new file `destino`, flushed to the disk, the copy held under its
+// kernel's lock from its making: the descriptor that holds it, to be closed; -1 (errno set, nothing
 // left behind) when any step fails.
-bool Copiar(const Simulador &simulador, const fs::path &origem, const std::string &destino)
+int Copiar(const Simulador &simulador, const fs::path &origem, const std::string &destino)
 {
     std::string bytes;
     if (!LeituraArquivo::LerTudo(origem.string(), bytes))
-        return false;
-    int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return -1;
+    const int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        return false;
-    if (const int causa
-        = Encher(simulador, fd, destino, {bytes}, Permissoes(AT_FDCWD, origem.c_str(), 0), true)) {
+        return -1;
+    const int vigia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (vigia >= 0)
+        ::flock(vigia, LOCK_EX | LOCK_NB);
+    const int causa = vigia < 0
+        ? errno
+        : Encher(simulador, fd, destino, {bytes}, Permissoes(AT_FDCWD, origem.c_str(), 0), true);
+    if (vigia < 0)
+        ::close(fd);
+    if (causa) {
+        if (vigia >= 0)
+            ::close(vigia);
         errno = causa;
         Descartar(destino);
-        return false;
+        return -1;
     }
-    return true;
+    return vigia;
 }
 
 // `outro`, a free name, becomes a second name of `origem`; where the medium makes no hard links
@@ -227,11 +237,16 @@ bool SegundoNome(const Simulador &simulador, const fs::path &origem, const std::
     if (!Falhar(simulador, outro, GravacaoSegura::Etapa::Ligacao)
         && ::link(origem.c_str(), outro.c_str()) == 0)
         return true;
-    return Copiar(simulador, origem, outro);
+    const int copia = Copiar(simulador, origem, outro);
+    if (copia < 0)
+        return false;
+    ::close(copia);
+    return true;
 }
 
-// Takes the kernel's lock of the open file or folder, waiting at most PrazoTrava while another holds it.
-GravacaoSegura::Travamento TravarAberto(const Simulador &simulador, int fd, const std::string &caminho)
+// Takes the kernel's lock of the open file or folder, waiting as `espera` says while another holds it.
+GravacaoSegura::Travamento TravarAberto(const Simulador &simulador, int fd, const std::string &caminho,
+                                        GravacaoSegura::Espera espera = GravacaoSegura::Espera::Prazo)
 {
     using Travamento = GravacaoSegura::Travamento;
     if (Falhar(simulador, caminho, GravacaoSegura::Etapa::Trava))
@@ -247,7 +262,8 @@ GravacaoSegura::Travamento TravarAberto(const Simulador &simulador, int fd, cons
             return Travamento::SemTravas;
         const auto agora = std::chrono::steady_clock::now();
         if (!limite)
-            limite = Falhar(simulador, caminho, GravacaoSegura::Etapa::Espera)
+            limite = espera == GravacaoSegura::Espera::Nenhuma
+                    || Falhar(simulador, caminho, GravacaoSegura::Etapa::Espera)
                 ? agora
                 : agora
                     + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -256,6 +272,30 @@ GravacaoSegura::Travamento TravarAberto(const Simulador &simulador, int fd, cons
             return Travamento::Ocupada;
         std::this_thread::sleep_for(IntervaloTrava);
     }
+}
+
+// `outro`, a free name of the temporary files' form, becomes a second name of `origem` (or a whole copy,
+// as SegundoNome), held under the kernel's lock from before it bears that name: a clean-up of temporary
+// files takes one whose lock nobody holds once it is a minute old, and a second name bears the old
+// file's times. The descriptor that holds the lock, to be closed once the name is no longer needed; -1
+// (errno set, nothing left behind) when it could not be made, TravaOcupada when another kept the
+// file's lock past PrazoTrava.
+int SegundoNomeTravado(const Simulador &simulador, const fs::path &origem, const std::string &outro)
+{
+    // The lock of the file itself, which its second name shares from the moment it bears it.
+    const int fd = ::open(origem.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    if (TravarAberto(simulador, fd, origem.string()) == GravacaoSegura::Travamento::Ocupada) {
+        ::close(fd);
+        errno = GravacaoSegura::TravaOcupada;
+        return -1;
+    }
+    if (!Falhar(simulador, outro, GravacaoSegura::Etapa::Ligacao)
+        && ::link(origem.c_str(), outro.c_str()) == 0)
+        return fd;
+    ::close(fd);
+    return Copiar(simulador, origem, outro);
 }
 
 // Whether the open folder lies on a disk of this computer, where every program that writes it runs
@@ -322,21 +362,76 @@ bool Largado(int pasta, const char *nome, const struct stat &dados, bool local, 
     return velho && !EmUso(pasta, nome);
 }
 
+// The identity of the name `nome` of the open folder, when it bears a regular file.
+std::optional<GravacaoSegura::Identidade> IdentidadeNaPasta(int pasta, const std::string &nome)
+{
+    struct stat dados
+    {
+    };
+    if (::fstatat(pasta, nome.c_str(), &dados, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(dados.st_mode))
+        return std::nullopt;
+    return GravacaoSegura::Identidade {dados.st_dev, dados.st_ino};
+}
+
+// The file of `arquivos` whose name of the form `forma` the entry bears (a regular file's); the end when
+// none.
+template<class Forma>
+std::vector<std::string>::const_iterator DeQual(const std::vector<std::string> &arquivos,
+                                                const ListaPasta::Entrada &entrada, Forma forma)
+{
+    if (entrada.tipo != ListaPasta::Tipo::Arquivo)
+        return arquivos.end();
+    return std::find_if(arquivos.begin(), arquivos.end(),
+                        [&](const std::string &arquivo) { return forma(entrada.nome, arquivo); });
+}
+
+// Removes from the open folder the names of a kept form (GravacaoSegura::GuardadoDe) of the files named
+// `arquivos` that a save killed between making one and deciding on what its exchange took out left, and
+// whose lock nobody holds: each is a second name of its file still, or of a temporary file of it (what
+// the exchange took out), and holds nothing of its own. `entradas` is the folder's listing.
+void RemoverGuardadosLargados(int pasta, const std::vector<std::string> &arquivos,
+                              const std::vector<ListaPasta::Entrada> &entradas)
+{
+    if (std::none_of(entradas.begin(), entradas.end(), [&](const ListaPasta::Entrada &entrada) {
+            return DeQual(arquivos, entrada, GravacaoSegura::GuardadoDe) != arquivos.end();
+        }))
+        return;
+    std::vector<std::pair<std::string, GravacaoSegura::Identidade>> proprios; // each file, or a temporary
+    for (const std::string &arquivo : arquivos)
+        if (const auto identidade = IdentidadeNaPasta(pasta, arquivo))
+            proprios.emplace_back(arquivo, *identidade);
+    for (const ListaPasta::Entrada &entrada : entradas) {
+        const auto arquivo = DeQual(arquivos, entrada, GravacaoSegura::TemporarioDe);
+        if (arquivo != arquivos.end())
+            if (const auto identidade = IdentidadeNaPasta(pasta, entrada.nome))
+                proprios.emplace_back(*arquivo, *identidade);
+    }
+    for (const ListaPasta::Entrada &entrada : entradas) {
+        const auto arquivo = DeQual(arquivos, entrada, GravacaoSegura::GuardadoDe);
+        if (arquivo == arquivos.end())
+            continue;
+        const auto identidade = IdentidadeNaPasta(pasta, entrada.nome);
+        if (identidade
+            && std::find(proprios.begin(), proprios.end(), std::pair(*arquivo, *identidade)) != proprios.end()
+            && !EmUso(pasta, entrada.nome.c_str()))
+            ::unlinkat(pasta, entrada.nome.c_str(), 0);
+    }
+}
+
 // Removes from the open folder the temporary files of the files named `arquivos` that writes stopped
 // half-way left there (a killed process) and that belong to no write still running (Largado): regular
-// files bearing the program's own temporary name for one of those files, and nothing else.
+// files bearing the program's own temporary name for one of those files, and nothing else but the names
+// such writes left to keep another's file (RemoverGuardadosLargados).
 void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquivos)
 {
     std::vector<ListaPasta::Entrada> entradas;
     if (!ListaPasta::Ler(pasta, entradas))
         return;
+    RemoverGuardadosLargados(pasta, arquivos, entradas);
     std::optional<bool> local; // looked at once a temporary file is found
     const time_t agora = ::time(nullptr);
     for (const ListaPasta::Entrada &entrada : entradas) {
-        if (entrada.tipo != ListaPasta::Tipo::Arquivo
-            || std::none_of(arquivos.begin(), arquivos.end(), [&](const std::string &arquivo) {
-                   return GravacaoSegura::TemporarioDe(entrada.nome, arquivo);
-               }))
+        if (DeQual(arquivos, entrada, GravacaoSegura::TemporarioDe) == arquivos.end())
             continue;
         struct stat dados
         {
@@ -473,6 +568,42 @@ Nomeacao NomearSemSubstituir(const Simulador &simulador, int pasta, const std::s
     }
 }
 
+// How many names of a kept form a file may have beside it: the first, then "-2" to this number.
+constexpr int MaximoGuardados = 100;
+
+// The `numero`th name of the kept form `extensao` beside the file `nome`.
+std::string NomeGuardado(const std::string &nome, std::string_view extensao, int numero)
+{
+    return nome + std::string(extensao) + (numero == 1 ? std::string() : "-" + std::to_string(numero));
+}
+
+// Gives the whole file `temporario` of the open folder `pasta` (`caminhoPasta` on the disk) the first
+// free name of the kept form `extensao` beside the file `nome`, which no clean-up of temporary files
+// takes; `guardado` gets its path. False when the disk gives it none: it stays under its temporary name.
+bool NomearGuardado(const Simulador &simulador, int pasta, const fs::path &caminhoPasta,
+                    const std::string &temporario, const std::string &nome, std::string_view extensao,
+                    std::string &guardado)
+{
+    for (int numero = 1; numero <= MaximoGuardados; ++numero) {
+        const std::string candidato = NomeGuardado(nome, extensao, numero);
+        const std::string caminho = (caminhoPasta / candidato).string();
+        switch (NomearSemSubstituir(simulador, pasta, temporario, candidato, caminho)) {
+        case Nomeacao::Ligada:
+            ::unlinkat(pasta, temporario.c_str(), 0);
+            [[fallthrough]];
+        case Nomeacao::Feita:
+            guardado = caminho;
+            return true;
+        case Nomeacao::Existe:
+            continue;
+        case Nomeacao::SemMeio:
+        case Nomeacao::Falhou:
+            return false;
+        }
+    }
+    return false;
+}
+
 // On a medium that gives a name by neither a link nor a rename that refuses to replace: the file created
 // under its name, by the creation that fails when the name exists, and written after; `identidade` gets
 // its identity. Nothing is left behind when it fails.
@@ -550,6 +681,8 @@ GravacaoSegura::Preparado::Preparado(Preparado &&outro) noexcept
     , m_descarga(outro.m_descarga)
     , m_vigia(std::exchange(outro.m_vigia, -1))
     , m_aParte(std::move(outro.m_aParte))
+    , m_reserva(std::exchange(outro.m_reserva, {}))
+    , m_reservaLigada(outro.m_reservaLigada)
 {
 }
 
@@ -557,6 +690,7 @@ GravacaoSegura::Preparado::~Preparado()
 {
     if (!m_temporario.empty())
         ::unlinkat(m_pasta, m_temporario.c_str(), 0);
+    LargarReserva();
     FecharPasta();
 }
 
@@ -593,7 +727,7 @@ bool GravacaoSegura::Preparado::ConfirmarConferindo(const Conferencia &conferir,
     if (Falhar(m_simulador, m_destino, Etapa::Renomeacao) || !Nomear(conferir)) {
         m_erro = errno;
         // The content is in the file's place all the same: its name is made to last.
-        if (m_erro == OutroAParte)
+        if (m_erro == OutroAParte || m_erro == OutroPerdido)
             Concluir(pasta);
         errno = m_erro;
         return false;
@@ -711,6 +845,12 @@ bool GravacaoSegura::Preparado::Nomear(const Conferencia &conferir)
     const Aberto lugar(TravarLugar());
     if (lugar.Fd() < 0 && (errno == TravaOcupada || errno == ENOENT))
         return errno == ENOENT && NomearSemArquivo(conferir);
+    // What the exchange takes out may be another's save: the name it would be kept under is made first,
+    // or nothing is exchanged.
+    if (!ReservarAParte()) {
+        errno = SemNomeAParte;
+        return false;
+    }
     if (!Falhar(m_simulador, m_destino, Etapa::Troca)
         && ::renameat2(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str(), RENAME_EXCHANGE) == 0) {
         // The temporary name now holds what bore the file's name: the file read, or another's.
@@ -718,10 +858,15 @@ bool GravacaoSegura::Preparado::Nomear(const Conferencia &conferir)
             Devolver({conteudo.st_dev, conteudo.st_ino});
             return false;
         }
+        // The name made goes first: a kill between the two leaves only a temporary file.
+        LargarReserva();
         ::unlinkat(m_pasta, m_temporario.c_str(), 0);
         m_temporario.clear();
         return true;
     }
+    const int causa = errno;
+    LargarReserva();
+    errno = causa;
     if (errno == ENOENT)
         return NomearSemArquivo(conferir);
     if (!SemTroca(errno))
@@ -787,7 +932,7 @@ void GravacaoSegura::Preparado::Devolver(const Identidade &conteudo)
         const bool conteudoNoLugar = ::fstatat(m_pasta, m_nome.c_str(), &nome, AT_SYMLINK_NOFOLLOW) == 0
             && Identidade {nome.st_dev, nome.st_ino} == conteudo;
         GuardarAParte();
-        errno = conteudoNoLugar ? OutroAParte : OutroNoLugar;
+        errno = !conteudoNoLugar ? OutroNoLugar : m_aParte.empty() ? OutroPerdido : OutroAParte;
         return;
     }
     // Should the name have changed hands again meanwhile (a third writer, which follows no lock), what
@@ -798,34 +943,71 @@ void GravacaoSegura::Preparado::Devolver(const Identidade &conteudo)
     if (::fstatat(m_pasta, m_temporario.c_str(), &voltou, AT_SYMLINK_NOFOLLOW) == 0
         && !(Identidade {voltou.st_dev, voltou.st_ino} == conteudo))
         GuardarAParte();
+    LargarReserva();
     errno = OutroNoLugar;
+}
+
+bool GravacaoSegura::Preparado::ReservarAParte()
+{
+    const fs::path pasta = PastaDe(fs::path(m_destino));
+    for (int numero = 1; numero <= MaximoGuardados; ++numero) {
+        const std::string nome = NomeGuardado(m_nome, ExtensaoAParte, numero);
+        const std::string caminho = (pasta / nome).string();
+        // A second name of the file in place: should the exchange take out another's file, it bears its
+        // name of its own already, and nothing more is asked of a disk that may be failing by then.
+        if (!Falhar(m_simulador, caminho, Etapa::Ligacao)
+            && ::linkat(m_pasta, m_nome.c_str(), m_pasta, nome.c_str(), 0) == 0) {
+            m_reserva = nome;
+            m_reservaLigada = true;
+            return true;
+        }
+        if (errno == EEXIST)
+            continue;
+        const int fd = Falhar(m_simulador, caminho, Etapa::Escrita)
+            ? -1
+            : ::openat(m_pasta, nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            m_reserva = nome;
+            m_reservaLigada = false;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+void GravacaoSegura::Preparado::LargarReserva()
+{
+    if (!m_reserva.empty())
+        ::unlinkat(m_pasta, std::exchange(m_reserva, {}).c_str(), 0);
 }
 
 void GravacaoSegura::Preparado::GuardarAParte()
 {
     const fs::path pasta = PastaDe(fs::path(m_destino));
-    for (int numero = 1; numero <= 100; ++numero) {
-        const std::string nome
-            = m_nome + ExtensaoAParte + (numero == 1 ? std::string() : "-" + std::to_string(numero));
-        const std::string caminho = (pasta / nome).string();
-        switch (NomearSemSubstituir(m_simulador, m_pasta, m_temporario, nome, caminho)) {
-        case Nomeacao::Ligada:
-            ::unlinkat(m_pasta, m_temporario.c_str(), 0);
-            [[fallthrough]];
-        case Nomeacao::Feita:
-            m_aParte = caminho;
-            m_temporario.clear();
-            return;
-        case Nomeacao::Existe:
-            continue;
-        case Nomeacao::SemMeio:
-        case Nomeacao::Falhou:
-            break;
-        }
-        break;
+    const std::string caminho = (pasta / m_reserva).string();
+    struct stat tirado
+    {
+    }, reservado {};
+    // Nobody wrote between the name's making and the exchange: it is the file taken out's already.
+    const bool guardado = m_reservaLigada
+        && ::fstatat(m_pasta, m_temporario.c_str(), &tirado, AT_SYMLINK_NOFOLLOW) == 0
+        && ::fstatat(m_pasta, m_reserva.c_str(), &reservado, AT_SYMLINK_NOFOLLOW) == 0
+        && MesmoArquivo(tirado, reservado);
+    if (guardado) {
+        ::unlinkat(m_pasta, m_temporario.c_str(), 0);
+    } else if (Falhar(m_simulador, caminho, Etapa::Renomeacao)
+               || ::renameat(m_pasta, m_temporario.c_str(), m_pasta, m_reserva.c_str()) != 0) {
+        // Not even the name made for it: the file stays under its temporary name, which is never named to
+        // the person, and the name made holds no file of the other's save.
+        LargarReserva();
+        m_temporario.clear();
+        return;
     }
-    // The disk gives it no name: it stays under the temporary one, which this write no longer removes.
-    m_aParte = (pasta / m_temporario).string();
+    m_aParte = caminho;
+    m_reserva.clear();
     m_temporario.clear();
 }
 
@@ -948,8 +1130,11 @@ bool GravacaoSegura::GuardarCopia(const std::string &arquivo, const std::string 
     return LigarComo(m_simulador, arquivo, copia);
 }
 
-bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falhou, Ligacao ligacao) const
+bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falhou, Ligacao ligacao,
+                                    std::string *guardado) const
 {
+    if (guardado)
+        guardado->clear();
     std::vector<Preparado> novos;
     for (const auto &[caminho, conteudo] : arquivos) {
         novos.push_back(Preparar(caminho, conteudo, ligacao));
@@ -960,53 +1145,81 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
         }
     }
     // The old files keep a second name (or a copy) until the whole set is in place, to be put back
-    // otherwise.
-    std::vector<std::pair<std::string, std::string>> antigos; // file, its second name
-    // Each second name locked until the set is in place: no clean-up takes it for a killed write's.
-    std::vector<std::unique_ptr<Aberto>> vigias;
-    auto esquecerAntigos = [&] {
-        for (const auto &[arquivo, guardado] : antigos)
-            if (!guardado.empty())
-                ::unlink(guardado.c_str());
+    // otherwise, each held under its lock until then (SegundoNomeTravado).
+    struct Antigo
+    {
+        std::string arquivo;
+        std::string segundo; // empty when the file did not exist
+        std::unique_ptr<Aberto> vigia;
+    };
+    std::vector<Antigo> antigos;
+    auto esquecerAntigos = [&](size_t desde) {
+        for (size_t j = desde; j < antigos.size(); ++j)
+            if (!antigos[j].segundo.empty())
+                ::unlink(antigos[j].segundo.c_str());
     };
     for (size_t i = 0; i < novos.size(); ++i) {
-        std::string guardado;
+        Antigo antigo {novos[i].Destino(), {}, nullptr};
         std::error_code erro;
-        if (fs::exists(novos[i].Destino(), erro)) {
-            guardado = NomeLivre(novos[i].Destino());
-            if (guardado.empty() || !SegundoNome(m_simulador, novos[i].Destino(), guardado)) {
+        if (fs::exists(antigo.arquivo, erro)) {
+            antigo.segundo = NomeLivre(antigo.arquivo);
+            const int vigia = antigo.segundo.empty()
+                ? -1
+                : SegundoNomeTravado(m_simulador, antigo.arquivo, antigo.segundo);
+            if (vigia < 0) {
                 const int causa = errno;
                 falhou = arquivos[i].first;
-                esquecerAntigos();
+                esquecerAntigos(0);
                 errno = causa;
                 return false;
             }
-            vigias.push_back(std::make_unique<Aberto>(
-                ::open(guardado.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY)));
-            if (vigias.back()->Fd() >= 0)
-                ::flock(vigias.back()->Fd(), LOCK_EX | LOCK_NB);
+            antigo.vigia = std::make_unique<Aberto>(vigia);
         }
-        antigos.emplace_back(novos[i].Destino(), guardado);
+        antigos.push_back(std::move(antigo));
     }
+    // Files that did not exist before are removed again; the others get their old content back. One
+    // the disk will not give its name back must not stay under its second name, which a clean-up takes
+    // once this program has ended: it is kept under a name of its own, which `falhou` and `guardado` tell.
+    auto devolver = [&](size_t ate) {
+        bool todos = true;
+        for (size_t j = 0; j < ate; ++j) {
+            Antigo &antigo = antigos[j];
+            if (antigo.segundo.empty()) {
+                ::unlink(antigo.arquivo.c_str());
+                continue;
+            }
+            if (!Falhar(m_simulador, antigo.arquivo, Etapa::Devolucao)
+                && std::rename(antigo.segundo.c_str(), antigo.arquivo.c_str()) == 0) {
+                antigo.segundo.clear();
+                continue;
+            }
+            std::string onde;
+            const fs::path pasta = PastaDe(fs::path(antigo.arquivo));
+            const Aberto aberta(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (aberta.Fd() >= 0)
+                NomearGuardado(m_simulador, aberta.Fd(), pasta, fs::path(antigo.segundo).filename().string(),
+                               fs::path(antigo.arquivo).filename().string(), ExtensaoAnterior, onde);
+            if (todos) {
+                falhou = arquivos[j].first;
+                if (guardado)
+                    *guardado = onde;
+            }
+            todos = false;
+            antigo.segundo.clear();
+        }
+        return todos;
+    };
     for (size_t i = 0; i < novos.size(); ++i) {
         if (!novos[i].Confirmar()) {
             falhou = arquivos[i].first;
-            // Files that did not exist before are removed again; the others get their old content.
             const int causa = errno;
-            for (size_t j = 0; j < i; ++j) {
-                if (antigos[j].second.empty())
-                    ::unlink(antigos[j].first.c_str());
-                else
-                    std::rename(antigos[j].second.c_str(), antigos[j].first.c_str());
-            }
-            for (size_t j = i; j < antigos.size(); ++j)
-                if (!antigos[j].second.empty())
-                    ::unlink(antigos[j].second.c_str());
-            errno = causa;
+            const bool devolvidos = devolver(i);
+            esquecerAntigos(i);
+            errno = devolvidos ? causa : ConjuntoMisturado;
             return false;
         }
     }
-    esquecerAntigos();
+    esquecerAntigos(0);
     return true;
 }
 
@@ -1080,9 +1293,9 @@ bool GravacaoSegura::Afastar(const std::string &caminho, std::string &afastado) 
     return !afastado.empty() && std::rename(caminho.c_str(), afastado.c_str()) == 0;
 }
 
-GravacaoSegura::Travamento GravacaoSegura::Travar(int fd, const std::string &caminho) const
+GravacaoSegura::Travamento GravacaoSegura::Travar(int fd, const std::string &caminho, Espera espera) const
 {
-    return TravarAberto(m_simulador, fd, caminho);
+    return TravarAberto(m_simulador, fd, caminho, espera);
 }
 
 GravacaoSegura::Protecao GravacaoSegura::ProtecaoDe(const std::string &arquivo) const
@@ -1135,6 +1348,24 @@ bool GravacaoSegura::TemporarioDe(std::string_view nome, std::string_view arquiv
     return !arquivo.empty() && nome.size() == prefixo + LetrasAleatorias && nome[0] == '.'
         && nome.substr(1, arquivo.size()) == arquivo && nome.substr(1 + arquivo.size(), Marca.size()) == Marca
         && nome.substr(prefixo).find_first_not_of(Letras) == std::string_view::npos;
+}
+
+bool GravacaoSegura::GuardadoDe(std::string_view nome, std::string_view arquivo)
+{
+    if (arquivo.empty() || nome.substr(0, arquivo.size()) != arquivo)
+        return false;
+    for (const std::string_view extensao : {ExtensaoAParte, ExtensaoAnterior}) {
+        std::string_view resto = nome.substr(arquivo.size());
+        if (resto.substr(0, extensao.size()) != extensao)
+            continue;
+        resto.remove_prefix(extensao.size());
+        // Nothing more, or "-2" to "-100".
+        for (int numero = 2; !resto.empty() && numero <= MaximoGuardados; ++numero)
+            if (resto == "-" + std::to_string(numero))
+                return true;
+        return resto.empty();
+    }
+    return false;
 }
 
 void GravacaoSegura::RemoverTemporariosAbandonados(const std::string &pasta,
@@ -1190,6 +1421,13 @@ std::string GravacaoSegura::Motivo(int erro)
         return "em uso por outro programa";
     case TravaOcupada:
         return "bloqueado por outro programa, que não o liberou a tempo";
+    case SemNomeAParte:
+        return "não foi possível criar ao lado dele o nome onde se guardaria o que outro programa gravasse "
+               "no mesmo momento";
+    case OutroPerdido:
+        return "o disco não deixou guardar o que outro programa gravou no mesmo momento";
+    case ConjuntoMisturado:
+        return "o disco não deixou devolver o que o arquivo tinha antes";
     default:
         return std::strerror(erro);
     }

@@ -112,9 +112,14 @@ public:
         // the medium exchanges no names, the file in place is handed to `conferir` just before the
         // rename, under the lock: the lock alone then keeps that moment, as far as the medium carries
         // it to the other programs (ProtecaoDe). A lock still held by another after PrazoTrava
-        // refuses the write (errno TravaOcupada), and so does a file another wrote meanwhile. Should
-        // the names not go back (a failing disk), the content stays in the file's place, and the other
-        // file is kept whole beside it (errno OutroAParte, AParte naming it).
+        // refuses the write (errno TravaOcupada), and so does a file another wrote meanwhile. What an
+        // exchange takes out may be another's save, which must never be left under a temporary name,
+        // which a clean-up takes: before the exchange, the name it would be kept under
+        // (ExtensaoAParte) is made beside the file, or nothing is exchanged and the write is refused
+        // (errno SemNomeAParte). Should the names then not go back (a failing disk), the content stays
+        // in the file's place, and the other file is kept whole under that name (errno OutroAParte,
+        // AParte naming it); only where the medium makes no hard links and the disk then refuses even
+        // that name is it lost, and told (errno OutroPerdido).
         bool ConfirmarConferindo(const Conferencia &conferir, Pasta pasta = Pasta::Descarregar);
         // The file that is written (the target of a link).
         const std::string &Destino() const { return m_destino; }
@@ -138,9 +143,15 @@ public:
         // identity of the content staged. errno OutroNoLugar when the file taken out went back, and
         // OutroAParte when it could not (the content in its place, the other file kept aside).
         void Devolver(const Identidade &conteudo);
-        // The file another wrote, under the temporary name since the exchange, given a name of its own
-        // beside the file (ExtensaoAParte), one that no clean-up of temporary files takes; under the
-        // temporary name still when the disk gives it none. Its path goes to m_aParte.
+        // Makes, before an exchange, the name of its own (ExtensaoAParte) that the file taken out would
+        // be kept under: a second name of the file in place, or where the medium makes no hard links an
+        // empty file, which the file taken out replaces. False when no such name can be made.
+        bool ReservarAParte();
+        // The name made before the exchange, no longer needed, removed.
+        void LargarReserva();
+        // The file another wrote, under the temporary name since the exchange, kept under the name
+        // made before it (ReservarAParte), one that no clean-up of temporary files takes. Its path goes
+        // to m_aParte; empty when the disk would not give it that name either.
         void GuardarAParte();
         // Flushes the folder once the name is taken, as the write asked.
         void Concluir(Pasta pasta);
@@ -164,6 +175,10 @@ public:
         // sees a live write's temporary file (RemoverTemporariosAbandonados).
         int m_vigia = -1;
         std::string m_aParte;
+        // The name made before an exchange (ReservarAParte), in m_pasta; empty when there is none.
+        std::string m_reserva;
+        // Whether it is a second name of the file that was in place, or an empty file of its own.
+        bool m_reservaLigada = false;
     };
 
     // Stages the content of the file at `caminho`: nothing in place changes.
@@ -190,9 +205,23 @@ public:
     // errno of a write refused because another held the lock of the file in its place past
     // PrazoTrava.
     static constexpr int TravaOcupada = EWOULDBLOCK;
+    // errno of a write refused, before anything changed, because no name could be made beside the file
+    // to keep another's file under, should the write take it out of its place (ConfirmarConferindo).
+    static constexpr int SemNomeAParte = EADDRNOTAVAIL;
+    // errno of a write whose content took the place of a file another wrote, which the disk would give
+    // neither its name back nor the name made for it (ConfirmarConferindo).
+    static constexpr int OutroPerdido = ENOTRECOVERABLE;
+    // errno of a set of files (GravarConjunto) one of whose old files the disk would not give its name
+    // back: that file holds its new content, and its old one was kept under a name of its own.
+    static constexpr int ConjuntoMisturado = EUCLEAN;
     // What follows a file's name in the name of the file another wrote and that was kept aside
     // (OutroAParte); a number follows when that name is taken.
     static constexpr const char *ExtensaoAParte = ".de-outro-programa";
+    // The same for a file's old content that a set of files could not put back (ConjuntoMisturado).
+    static constexpr const char *ExtensaoAnterior = ".anterior";
+    // Whether `nome` is one of the names the program keeps a file's other content under, beside the
+    // file `arquivo` (a name in the same folder): ExtensaoAParte or ExtensaoAnterior, and its numbers.
+    static bool GuardadoDe(std::string_view nome, std::string_view arquivo);
 
     // How long a program waits for the kernel's lock of a file or folder that another holds (the
     // check of a file that a save replaces, a change of the index). A holder keeps it for one read and
@@ -205,10 +234,13 @@ public:
         Ocupada, // another still held it after PrazoTrava
         SemTravas, // the medium keeps no such locks: there is nothing to wait for
     };
-    // Takes the kernel's lock (flock) of the open file or folder `fd`, named `caminho`, waiting at most
-    // PrazoTrava while another holds it; it goes when the descriptor is closed, or its holder ends,
+    // How long a lock that another holds is waited for: PrazoTrava, or not at all (a change that may
+    // wait for a later chance, made only if nobody holds the lock now).
+    enum class Espera { Prazo, Nenhuma };
+    // Takes the kernel's lock (flock) of the open file or folder `fd`, named `caminho`, waiting as
+    // `espera` says while another holds it; it goes when the descriptor is closed, or its holder ends,
     // killed or not.
-    Travamento Travar(int fd, const std::string &caminho) const;
+    Travamento Travar(int fd, const std::string &caminho, Espera espera = Espera::Prazo) const;
 
     // What keeps a write that checks the file it replaces (ConfirmarConferindo) from replacing one that
     // another writer puts there between the check and the replacement.
@@ -240,11 +272,16 @@ public:
 
     // Writes a set of files that only make sense together: every file is staged first, and the old
     // files are replaced only once all are whole; should a replacement fail, the ones already made
-    // are put back. False when the set was not written (the old set is in place); `falhou` names
-    // the file that failed and errno gives the cause.
+    // are put back. Each old file keeps a second name until the set is in place, held under the
+    // kernel's lock from before it bears that name, so that no clean-up of temporary files takes it
+    // meanwhile, however old the file. False when the set was not written (the old set is in place);
+    // `falhou` names the file that failed and errno gives the cause. Should the disk then not give an
+    // old file its name back, errno is ConjuntoMisturado, `falhou` names that file, which holds its
+    // new content, and `guardado` where its old content was kept whole (ExtensaoAnterior), or empty
+    // when the disk gave it no name of its own either.
     using Arquivos = std::vector<std::pair<std::string, std::string>>; // path, content
-    bool GravarConjunto(const Arquivos &arquivos, std::string &falhou,
-                        Ligacao ligacao = Ligacao::Seguir) const;
+    bool GravarConjunto(const Arquivos &arquivos, std::string &falhou, Ligacao ligacao = Ligacao::Seguir,
+                        std::string *guardado = nullptr) const;
 
     // Flushes the folder `pasta`, so that the names made in it last through a crash; false (errno
     // set) when it could not.
@@ -270,7 +307,10 @@ public:
     // (a write still running holds its own). On a local disk, where every writer's lock is seen, one
     // that nobody holds goes once it is a minute old; elsewhere (a network share, whose other
     // computers' locks may not be seen), once neither its content nor its name changed for ten
-    // minutes. Every write does the same for its own file before it makes its temporary file, so a
+    // minutes. A name of the forms a file's other content is kept under (GuardadoDe) that is only a
+    // second name of the file itself, and whose lock nobody holds, goes too: a write killed between
+    // making it and its exchange left it (ConfirmarConferindo), and it holds nothing the file does not.
+    // Every write does the same for its own file before it makes its temporary file, so a
     // folder the user chose loses nothing but what the program left there itself; this is for the
     // files the program may not write again soon (the data folder's, at the start).
     static void RemoverTemporariosAbandonados(const std::string &pasta,

@@ -29,8 +29,8 @@ public:
     // The window's facade; none when the store could not start with the window.
     virtual std::shared_ptr<IFachadaZirk> FachadaDaJanela() const = 0;
     // The window's facade or, when the store could not start with the window, a new try at the
-    // program's, which raises when it fails again.
-    virtual std::shared_ptr<IFachadaZirk> FachadaDoPrograma() const = 0;
+    // program's, which raises when it fails again and becomes the window's when it starts.
+    virtual std::shared_ptr<IFachadaZirk> FachadaDoPrograma() = 0;
     // The program's settings, which a dialog of the command reads or keeps a copy of.
     virtual const TIni &Configuracao() const = 0;
     // The program's message boxes, which the command and its dialogs show theirs through.

@@ -175,7 +175,8 @@ bool NavegacaoFichas::TrocarFichaAtual(TFrameGenerico *ficha)
 
 bool NavegacaoFichas::DeixarFicha(TFrameGenerico &ficha, TFrameGenerico::SeRecusado seRecusado)
 {
-    const bool deixada = ficha.Desativar(seRecusado);
+    bool deixada = false;
+    m_sessao.comoUmaGravacao([&] { deixada = ficha.Desativar(seRecusado); });
     m_sessao.aposGuardar();
     return deixada;
 }
@@ -184,7 +185,7 @@ void NavegacaoFichas::GuardarFichaAtual()
 {
     if (!m_fichaAtual)
         return;
-    m_fichaAtual->Guardar();
+    m_sessao.comoUmaGravacao([this] { m_fichaAtual->Guardar(); });
     m_sessao.aposGuardar();
 }
 

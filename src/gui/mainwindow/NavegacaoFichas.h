@@ -37,6 +37,8 @@ public:
     {
         std::function<const IdDeclaracao &()> declaracao;
         std::function<void()> aposGuardar;
+        // Runs a sheet's storing as one save of the declaration's files (SessaoDeclaracao::ComoUmaGravacao).
+        std::function<void(const std::function<void()> &guardar)> comoUmaGravacao;
     };
 
     // The navigation buttons' arrows are heard from now on; the tree's clicks, arrows and focus once it is

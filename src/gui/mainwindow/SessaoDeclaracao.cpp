@@ -90,8 +90,10 @@ void SessaoDeclaracao::DeixarFichaAoFechar()
     if (!ficha)
         return;
     try {
-        ficha->Desativar();
+        ComoUmaGravacao([ficha] { ficha->Desativar(); });
     } catch (const ERepositorio &recusa) {
+        if (AvisarGravada(recusa))
+            return;
         if (!m_fecharSemGravar || !recusa.MantemDeclaracao())
             throw;
         TClasseStr::GravarLog(m_partes.configuracao, std::string("EXCEÇÃO ---> ") + recusa.what());
@@ -151,8 +153,12 @@ void SessaoDeclaracao::AtualizarTela()
 
 void SessaoDeclaracao::HabilitarComandos()
 {
+    if (!m_fachada) {
+        m_daJanela.habilitarComDeclaracoes(true);
+        return;
+    }
     std::shared_ptr<IIteratorIdDeclaracao> declaracoes
-        = m_fachada ? m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracoes() : nullptr;
+        = m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracoes();
     m_daJanela.habilitarComDeclaracoes(declaracoes && declaracoes->Quantidade() > 0);
 }
 
@@ -179,6 +185,16 @@ void SessaoDeclaracao::GuardarFichaAtual()
 {
     if (m_declaracao)
         m_partes.navegacao.GuardarFichaAtual();
+}
+
+void SessaoDeclaracao::ComoUmaGravacao(const std::function<void()> &guardar)
+{
+    if (!m_fachada) {
+        guardar();
+        return;
+    }
+    const GravacaoDeclaracao gravacao = m_fachada->Cadastro<CadastroDeclaracoes>().IniciarGravacao();
+    guardar();
 }
 
 void SessaoDeclaracao::SeguirNomeGuardado()
@@ -212,10 +228,12 @@ bool SessaoDeclaracao::GuardarParaFechar(TeclasAdiante *trabalho)
         const QScopedValueRollback guardando(m_guardandoParaFechar, true);
         GuardarFichaAtual();
     } catch (const ERepositorio &recusa) {
-        if (!recusa.MantemDeclaracao())
-            throw;
-        m_recusaNaDeclaracao = recusa.what();
-        m_gravacaoRecusada = m_recusaNaDeclaracao;
+        if (!AvisarGravada(recusa)) {
+            if (!recusa.MantemDeclaracao())
+                throw;
+            m_recusaNaDeclaracao = recusa.what();
+            m_gravacaoRecusada = m_recusaNaDeclaracao;
+        }
     }
     return m_recusaNaDeclaracao.empty() || FecharSemGravar(campo, trabalho);
 }
@@ -245,6 +263,8 @@ bool SessaoDeclaracao::FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho)
 // it) is not told as closed.
 void SessaoDeclaracao::AoFalharRepositorio(const ERepositorio &falha)
 {
+    if (Aberta() && AvisarGravada(falha))
+        return;
     const std::string mensagem = falha.what();
     const bool aberta = Aberta() || m_reaberta;
     const bool mantida = falha.MantemDeclaracao() && Aberta();
@@ -258,6 +278,14 @@ void SessaoDeclaracao::AoFalharRepositorio(const ERepositorio &falha)
         if (aberta)
             m_partes.mensagens.MostrarAviso("A declaração atual foi fechada.");
     }
+}
+
+bool SessaoDeclaracao::AvisarGravada(const ERepositorio &falha) const
+{
+    if (!falha.MantemDeclaracao() || falha.GravacaoRecusada())
+        return false;
+    m_partes.mensagens.MostrarAviso("%s", {std::string(falha.what())});
+    return true;
 }
 
 void SessaoDeclaracao::ObservarFoco(bool observar)

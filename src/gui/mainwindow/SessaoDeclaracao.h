@@ -75,7 +75,8 @@ public:
     void Ativar(const std::optional<IdDeclaracao> &id);
     // Panels, menus, buttons and caption for a declaration open or none.
     void AtualizarTela();
-    // The commands that need at least one stored declaration.
+    // The commands that need at least one stored declaration; all of them while there is no store (it
+    // could not start), each trying it again when asked.
     void HabilitarComandos();
     // A command that works on stored declarations closes the open one first, when the user agrees:
     // returns whether the command goes on. From the closing on, `teclasAdiante` holds the keys typed on
@@ -85,6 +86,9 @@ public:
     // The sheet shown stores what it holds and stays shown; the key of the open declaration follows
     // what it stored (the taxpayer's name).
     void GuardarFichaAtual();
+    // Runs a sheet's storing as one save of the declaration's files, which may write several of them
+    // (GravacaoDeclaracao): the store proves once, before the first, that they are still this program's.
+    void ComoUmaGravacao(const std::function<void()> &guardar);
     // The identification sheet stores the name in the declaration's own key when it is left: the
     // session's copy of the key, and the title that shows it, take the stored name then.
     void SeguirNomeGuardado();
@@ -97,7 +101,8 @@ public:
     bool GuardarParaFechar(TeclasAdiante *trabalho = nullptr);
 
     // A failure of the store reaching the event loop: a save refused for the files alone is told once and
-    // leaves the declaration open; any other closes it.
+    // leaves the declaration open; a save made whose list of declarations could not follow it is told as a
+    // notice and leaves it open; any other closes it.
     void AoFalharRepositorio(const ERepositorio &falha);
     // A key or a click in the window is the person acting again after a refused save: the same refusal
     // is told again.
@@ -143,6 +148,10 @@ private:
     // The sheet shown is left as the declaration closes; a refusal of the store the person chose to
     // close without is let go.
     void DeixarFichaAoFechar();
+    // A save made whose failure tells of something beside the declaration's files (the list of
+    // declarations that could not follow them, ERepositorio::Efeito::Gravada) is told as a notice: nothing
+    // waits in memory alone. False, nothing told, for any other failure.
+    bool AvisarGravada(const ERepositorio &falha) const;
     // The question of a save the store refused (`m_recusaNaDeclaracao`), and the copy it offers.
     bool FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho);
     // "ZIRK 2007 - ", the CPF and the name of the declaration.

@@ -80,9 +80,15 @@ TFMPrincipal::~TFMPrincipal()
     m_navegacao.Limpar();
 }
 
-std::shared_ptr<IFachadaZirk> TFMPrincipal::FachadaDoPrograma() const
+// A store that could not start with the window is tried again by each command that needs it; once it
+// starts, the window works on it as if it had started with it.
+std::shared_ptr<IFachadaZirk> TFMPrincipal::FachadaDoPrograma()
 {
-    return m_sessao.Fachada() ? m_sessao.Fachada() : m_servicos.fachada();
+    if (!m_sessao.Fachada()) {
+        m_sessao.UsarFachada(m_servicos.fachada());
+        HabilitarComandos();
+    }
+    return m_sessao.Fachada();
 }
 
 void TFMPrincipal::miMostrarQuadroAberturaFichaClick()
@@ -277,9 +283,9 @@ void TFMPrincipal::FormCreate()
     // by the store.
     std::error_code semPasta;
     std::filesystem::create_directories(Configuracao().GetDirDados(), semPasta);
-    // A store that cannot start (a data folder that cannot be written, a file in its place) is told
-    // once; the window then starts without declarations, and each command that needs the store
-    // tries again and says why it cannot.
+    // A store that cannot start (a data folder that cannot be written, a file in its place, an index
+    // another program keeps locked) is told once; the window then starts without declarations, and each
+    // command that needs the store tries again (FachadaDoPrograma) and says why it cannot.
     try {
         m_sessao.UsarFachada(m_servicos.fachada());
     } catch (const std::exception &falha) {
@@ -479,6 +485,7 @@ NavegacaoFichas::DaSessao TFMPrincipal::PedidosDaNavegacao()
     return {
         [this]() -> const IdDeclaracao & { return *m_sessao.Declaracao(); },
         [this] { m_sessao.SeguirNomeGuardado(); },
+        [this](const std::function<void()> &guardar) { m_sessao.ComoUmaGravacao(guardar); },
     };
 }
 
@@ -494,7 +501,7 @@ SessaoDeclaracao::DaJanela TFMPrincipal::PedidosDaSessao()
 }
 
 // What the sheets of the tree work with, from the moment they are made.
-ContextoFicha TFMPrincipal::ContextoDasFichas() const
+ContextoFicha TFMPrincipal::ContextoDasFichas()
 {
     return {FachadaDoPrograma(), Configuracao(), Escolhas(), Mensagens()};
 }

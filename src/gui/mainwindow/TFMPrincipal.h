@@ -66,7 +66,7 @@ public:
     // What the commands ask of the window.
     QWidget *Janela() override { return this; }
     std::shared_ptr<IFachadaZirk> FachadaDaJanela() const override { return m_sessao.Fachada(); }
-    std::shared_ptr<IFachadaZirk> FachadaDoPrograma() const override;
+    std::shared_ptr<IFachadaZirk> FachadaDoPrograma() override;
     const TIni &Configuracao() const override { return m_servicos.configuracao; }
     const TMsgErro &Mensagens() const override { return m_servicos.mensagens; }
     void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) override { m_sessao.Ativar(id); }
@@ -205,7 +205,7 @@ private:
     SessaoDeclaracao::DaJanela PedidosDaSessao();
     // The tree of one model with the catalogue's sheets, each heard from as it is made.
     void MontarArvoreFichas(bool completa);
-    ContextoFicha ContextoDasFichas() const;
+    ContextoFicha ContextoDasFichas();
     // What the sheets tell the window.
     void LigarFicha(TFrameGenerico &ficha);
     void AoAvisarAlteracao();

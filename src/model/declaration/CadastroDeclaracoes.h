@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/declaration/GravacaoDeclaracao.h"
 #include "model/declaration/IRepositorioDeclaracao.h"
 #include "model/kit/NaDeclaracao.h"
 
@@ -40,6 +41,8 @@ public:
     void DesfazerReserva(const IdDeclaracao &id) { m_repositorio->DesfazerReserva(id); }
     std::vector<std::string> AvisosDeInicio() const { return m_repositorio->AvisosDeInicio(); }
     std::string AvisoDeAbertura(const IdDeclaracao &id) const { return m_repositorio->AvisoDeAbertura(id); }
+    // One save as the person sees it, while the object lives (GravacaoDeclaracao).
+    GravacaoDeclaracao IniciarGravacao() { return GravacaoDeclaracao(*m_repositorio); }
     void LimparReferenciasRepositorio() { m_repositorio->LimparCache(); }
     void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino)
     {

@@ -48,6 +48,11 @@ public:
     // What the person is told of the open declaration `id` as it opens (it opened without its lock
     // against other programs, and saves nothing until it holds it); empty when nothing.
     virtual std::string AvisoDeAbertura(const IdDeclaracao &) const { return {}; }
+    // One save as the person sees it, which may write several files (GravacaoDeclaracao): from the first
+    // Iniciar to its last Terminar (they nest), what keeps the declaration's files to one program is
+    // proven once, before the first file written, for the whole set.
+    virtual void IniciarGravacao() { }
+    virtual void TerminarGravacao() { }
 
     // The registries handed to the declarations, given once by the composition root; the store keeps
     // a reference to the set, which it does not own and which must outlive it. Giving them again

@@ -10,7 +10,8 @@
 namespace zirk {
 
 // What a file held: its bytes themselves, as they were read or written (one copy, shared by every copy
-// of this value), or that there was no file. A file on the disk agrees with it only when it holds the
+// of this value; what a save wrote is kept in the very pieces it wrote, never copied again), or that
+// there was no file. A file on the disk agrees with it only when it holds the
 // same bytes, whatever became of its name, inode and times: a file touched, or copied and renamed over
 // itself by a synchronising tool, still agrees; bytes changed in place with the size and the time put
 // back, or another file given the name and the old inode number, do not, and no edit made to keep a
@@ -25,9 +26,10 @@ public:
     static ConteudoArquivo Ausente() { return ConteudoArquivo(Estado::Ausente); }
     static ConteudoArquivo DeBytes(std::string_view bytes);
     // The bytes already copied for it, taken as they are.
-    static ConteudoArquivo Tomar(std::string bytes) { return ConteudoArquivo(std::move(bytes)); }
-    // The bytes of the pieces in order, as one file holds them.
-    static ConteudoArquivo DePartes(const GravacaoSegura::Partes &partes);
+    static ConteudoArquivo Tomar(std::string bytes);
+    // The bytes of the pieces in order, as one file holds them, kept where they stand: `dono` keeps their
+    // memory (nullptr for memory that lives as long as the program, a literal's).
+    static ConteudoArquivo DePartes(GravacaoSegura::Partes partes, std::shared_ptr<const void> dono);
     // The file as it stands now: Ausente without one; a name that holds no regular file, or a file
     // larger than `limite` or that cannot be read, agrees with nothing. Never through a link.
     static ConteudoArquivo DoArquivo(const std::string &caminho, size_t limite);
@@ -46,10 +48,16 @@ private:
         : m_estado(estado)
     {
     }
-    explicit ConteudoArquivo(std::string bytes);
+    // The bytes in pieces, with what keeps their memory.
+    struct Bytes
+    {
+        GravacaoSegura::Partes partes;
+        std::shared_ptr<const void> dono;
+    };
+    explicit ConteudoArquivo(Bytes bytes);
 
     Estado m_estado;
-    std::shared_ptr<const std::string> m_bytes; // when Lido
+    std::shared_ptr<const Bytes> m_bytes; // when Lido
 };
 
 } // namespace zirk

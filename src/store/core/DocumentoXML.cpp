@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 
 namespace zirk {
@@ -268,14 +269,17 @@ bool DocumentoXML::Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                           const GravacaoSegura::Preparado::Conferencia &conferir, ConteudoArquivo &gravado,
                           std::string &aParte)
 {
-    // The pieces go to the file as they stand, without a copy of the whole text.
-    std::string reserva;
-    const GravacaoSegura::Partes partes = PartesDoTexto(documento, escritor, reserva);
+    // The pieces go to the file as they stand, without a copy of the whole text, and stay as what the
+    // file holds: at the documents' bound a copy would be 64 MiB more at every save.
+    auto reserva = std::make_shared<std::string>();
+    const GravacaoSegura::Partes partes = PartesDoTexto(documento, escritor, *reserva);
     GravacaoSegura::Preparado novo = disco.Preparar(caminho, partes, ligacao);
     const bool confirmado = novo.ConfirmarConferindo(conferir);
     const int causa = errno;
-    if (confirmado || causa == GravacaoSegura::OutroAParte) {
-        gravado = ConteudoArquivo::DePartes(partes);
+    if (confirmado || causa == GravacaoSegura::OutroAParte || causa == GravacaoSegura::OutroPerdido) {
+        using Donos = std::pair<std::shared_ptr<const void>, std::shared_ptr<const void>>;
+        gravado
+            = ConteudoArquivo::DePartes(partes, std::make_shared<const Donos>(escritor.Entregar(), reserva));
         aParte = novo.AParte();
     }
     errno = causa;

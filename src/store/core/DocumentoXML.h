@@ -55,8 +55,9 @@ public:
                        GravacaoSegura::Ligacao ligacao = GravacaoSegura::Ligacao::Recusar);
     // The same through `escritor`, whose memory a caller that saves often keeps for the next save, put in
     // place only over a file `conferir` accepts (GravacaoSegura::Preparado::ConfirmarConferindo: errno
-    // GravacaoSegura::OutroNoLugar when it refuses); `gravado` gets what was written, also when it took
-    // the place of another's file kept aside (errno GravacaoSegura::OutroAParte, `aParte` naming it).
+    // GravacaoSegura::OutroNoLugar when it refuses); `gravado` gets what was written, as the writer's own
+    // memory handed over (EscritorXML::Entregar), also when it took the place of another's file kept
+    // aside (errno GravacaoSegura::OutroAParte, `aParte` naming it) or lost (GravacaoSegura::OutroPerdido).
     static bool Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
                        const pugi::xml_document &documento, const std::string &caminho,
                        GravacaoSegura::Ligacao ligacao,

@@ -121,6 +121,13 @@ void DocumentosDeclaracao::Gravar(Parte parte)
             throw ERepositorioXMLError(
                 FormatadorMensagem::Formatar(mensagens::xml::OutroGuardadoAParte, {caminho, aParte}),
                 ERepositorio::Efeito::Mantem);
+        case GravacaoSegura::OutroPerdido:
+            m_lidos.AnotarGravado(caminho, gravado);
+            throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::OutroPerdido, {caminho}),
+                                       ERepositorio::Efeito::Mantem);
+        case GravacaoSegura::SemNomeAParte:
+            ERepositorioXMLError::RecusarGravacao(FormatadorMensagem::Formatar(
+                mensagens::xml::SemNomeParaOutro, {caminho, caminho + GravacaoSegura::ExtensaoAParte}));
         case GravacaoSegura::TravaOcupada:
             ERepositorioXMLError::RecusarGravacao(FormatadorMensagem::Formatar(
                 mensagens::xml::ArquivoEmGravacao,

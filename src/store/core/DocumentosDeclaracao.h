@@ -45,19 +45,19 @@ public:
 
     // The document has content and a file to go to.
     bool Gravavel(Parte parte) const;
+    // The file the document goes to; empty when none.
+    const std::string &Arquivo(Parte parte) const;
     // Writes the document to its file, through a link never; raises the part's message with the cause.
     void Gravar(Parte parte);
 
 private:
-    const std::string &Arquivo(Parte parte) const;
-
     const GravacaoSegura &m_disco;
     pugi::xml_document m_declaracao;
     pugi::xml_document m_ganhosCapital;
     pugi::xml_document m_variacaoCambial;
     TArqTools::ArquivosDeclaracao m_arquivos;
     ArquivosLidos m_lidos;
-    EscritorXML m_escritor; // the text of the last save, whose memory the next one reuses
+    EscritorXML m_escritor; // writes each save's text, which then stays as what its file holds
 };
 
 } // namespace zirk

@@ -4,6 +4,7 @@
 #include "model/common/ERepositorio.h"
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace zirk {
@@ -29,6 +30,10 @@ public:
     [[noreturn]] static void RecusarGravacao(const std::string &motivo);
     // The same for a file of the declaration that another program changed after it was read here.
     [[noreturn]] static void RecusarAlterado(const std::string &arquivo);
+    // A refusal (RecusarGravacao) met by a save of several files after some were written (`gravados`,
+    // their paths joined): it says which, in place of saying that nothing was written. Any other failure
+    // goes on as it is.
+    [[noreturn]] static void RecusarEmParte(const ERepositorioXMLError &recusa, const std::string &gravados);
 
     // Runs the steps of an operation under that rule, giving back what they give. The message is a text
     // or what makes it, called only when a step fails.
@@ -101,6 +106,17 @@ inline constexpr const char *OutroGuardadoAParte
       "gravado aqui, e o que o outro programa gravou foi guardado, inteiro, em %s. Compare os dois antes de "
       "continuar; para ficar com o do outro programa, feche a declaração aqui e ponha esse arquivo no "
       "lugar do primeiro.";
+// The same moment where the disk gave the other program's file neither its name back nor the name made for
+// it beforehand (a medium without hard links, failing twice over): nothing of it could be kept.
+inline constexpr const char *OutroPerdido
+    = "Repositório XML - O arquivo %s da declaração foi gravado por outro programa no mesmo momento em que "
+      "este o gravava, e o disco não deixou devolvê-lo ao seu lugar nem guardá-lo ao lado: o arquivo tem "
+      "agora o que foi gravado aqui, e o que o outro programa gravou nesse momento não pôde ser guardado.";
+// A save refused before anything was written because no name could be made beside the file where what
+// another program wrote in the same moment would be kept: nothing is written without that name.
+inline constexpr const char *SemNomeParaOutro
+    = "Repositório XML - O arquivo %s da declaração não foi gravado: não foi possível criar ao lado dele um "
+      "nome (%s) onde guardar, inteiro, o que outro programa gravasse nele no mesmo momento.";
 // A file of the declaration whose lock another program took to write it and has kept past the wait.
 inline constexpr const char *ArquivoEmGravacao
     = "Repositório XML - O arquivo %s da declaração está sendo gravado por outro programa, que não terminou "
@@ -112,6 +128,20 @@ inline constexpr const char *IndiceBloqueado
       "programa que usa a mesma pasta de dados e parou no meio de uma alteração (suspenso, em depuração, "
       "ou numa pasta de rede que não responde). Retome ou feche esse programa, ou espere a pasta de rede "
       "voltar, e tente de novo.";
+// A save whose declaration file was written, and whose index entry then could not be (%s: the index's
+// own message): the declaration stays open, and the index follows its file at the next chance.
+inline constexpr const char *IndiceAtrasado
+    = "%s A declaração foi gravada, mas o índice das declarações não foi atualizado com ela: a lista das "
+      "declarações será posta em dia com o arquivo da declaração na próxima gravação dela ou quando o "
+      "programa for aberto novamente.";
+// A set of files (a copy, an import) one of whose old files the disk would not give back after a failure:
+// what that file holds now, and where its old content is.
+inline constexpr const char *ConjuntoMisturado
+    = "Repositório XML - O arquivo %s ficou com o conteúdo novo e o disco não deixou devolver o que ele "
+      "tinha antes, que foi guardado, inteiro, em %s.";
+inline constexpr const char *ConjuntoMisturadoSemGuarda
+    = "Repositório XML - O arquivo %s ficou com o conteúdo novo e o disco não deixou devolver nem guardar "
+      "o que ele tinha antes.";
 // What follows every save refused for the declaration's files alone: what was typed is still in the
 // open declaration, and the person learns how not to lose it: the closing offers to keep it in a backup
 // copy.
@@ -120,6 +150,12 @@ inline constexpr const char *AlteracoesMantidas
       "a declaração estiver aberta neste programa. Para não perdê-las, guarde-as na cópia de segurança que "
       "o programa oferece ao fechar a declaração e restaure-a depois: aberta de novo sem ela, a declaração "
       "virá como está gravada.";
+// The same for a save of several files refused after some were written (%s: those files).
+inline constexpr const char *AlteracoesEmParte
+    = "Desta gravação, já foram gravados os arquivos %s; o resto das alterações feitas aqui desde a última "
+      "gravação continua na tela enquanto a declaração estiver aberta neste programa. Para não perdê-lo, "
+      "guarde-o na cópia de segurança que o programa oferece ao fechar a declaração e restaure-a depois: "
+      "aberta de novo sem ela, a declaração virá como está gravada.";
 // A reserve whose record or files are not what its operation left: nothing is moved, it stays.
 inline constexpr const char *ReservaDanificada
     = "Repositório XML - A reserva da declaração está danificada (%s); nada foi devolvido e ela foi mantida.";
@@ -164,6 +200,19 @@ inline void ERepositorioXMLError::RecusarGravacao(const std::string &motivo)
 inline void ERepositorioXMLError::RecusarAlterado(const std::string &arquivo)
 {
     RecusarGravacao(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro, {arquivo}));
+}
+
+inline void ERepositorioXMLError::RecusarEmParte(const ERepositorioXMLError &recusa,
+                                                 const std::string &gravados)
+{
+    const std::string_view texto = recusa.what();
+    const std::string_view nada = mensagens::xml::AlteracoesMantidas;
+    if (!recusa.GravacaoRecusada() || texto.size() <= nada.size() || !texto.ends_with(nada))
+        throw recusa;
+    throw ERepositorioXMLError(
+        std::string(texto.substr(0, texto.size() - nada.size()))
+            + FormatadorMensagem::Formatar(mensagens::xml::AlteracoesEmParte, {gravados}),
+        ERepositorio::Efeito::Mantem);
 }
 
 } // namespace zirk

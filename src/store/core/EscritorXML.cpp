@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <memory>
 
 namespace zirk {
 
@@ -211,6 +213,17 @@ void EscritorXML::Cdata(const char *valor)
         m_posicao = Copiar(d, "]]>", 3);
         valor = corte;
     } while (*valor);
+}
+
+std::shared_ptr<const void> EscritorXML::Entregar()
+{
+    const auto usados = m_blocos.begin() + static_cast<std::ptrdiff_t>(m_blocosUsados);
+    auto entregues = std::make_shared<std::vector<Bloco>>(std::make_move_iterator(m_blocos.begin()),
+                                                          std::make_move_iterator(usados));
+    m_blocos.erase(m_blocos.begin(), usados);
+    m_blocosUsados = 0;
+    m_inicio = m_posicao = m_limite = nullptr;
+    return entregues;
 }
 
 bool EscritorXML::Escrever(pugi::xml_node raiz)

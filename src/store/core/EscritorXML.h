@@ -19,8 +19,7 @@ namespace zirk {
 // element holding a text of its own) is left to pugixml, which writes it as it always did.
 //
 // An object holds one text at a time: each Escrever replaces the one before and reuses its memory,
-// so that a store that keeps one for its saves does not take new memory from the system (and fault
-// its pages in) at every save.
+// unless that text was handed over (Entregar) to be kept as what a file holds.
 class EscritorXML
 {
 public:
@@ -36,6 +35,10 @@ public:
 
     // What was written, in order, in pieces that live as long as this object.
     const std::vector<std::string_view> &Partes() const { return m_partes; }
+    // The memory the pieces of the text written stand in, handed over so that they outlive this object
+    // and its next text, which is written in memory of its own: what keeps a save's bytes for the next
+    // comparison keeps these, rather than a copy of them.
+    std::shared_ptr<const void> Entregar();
 
 private:
     // Each returns false for a node left to pugixml.

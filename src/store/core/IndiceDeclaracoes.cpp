@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <unistd.h>
@@ -97,10 +98,23 @@ void IndiceDeclaracoes::CarregarSobATrava(const std::vector<std::string> &pastas
     m_danificadas.clear();
     std::vector<IdDeclaracaoPtr> mantidas;
     std::set<std::string> indexadas;
-    for (pugi::xml_node entrada : lido.document_element().children())
-        if (IdDeclaracaoPtr id = LerEntrada(entrada))
-            if (existentes.count(id->GetIDDeclaracao()) && indexadas.insert(id->GetIDDeclaracao()).second)
-                mantidas.push_back(std::move(id));
+    std::vector<std::string> atrasadas; // taken again from their DEC files
+    for (pugi::xml_node entrada : lido.document_element().children()) {
+        IdDeclaracaoPtr id = LerEntrada(entrada);
+        if (!id || !existentes.count(id->GetIDDeclaracao())
+            || !indexadas.insert(id->GetIDDeclaracao()).second)
+            continue;
+        const std::string &chave = id->GetIDDeclaracao();
+        if (Atrasada(chave) || TArqTools::IndiceAtrasado(chave, m_dirDados)) {
+            try {
+                id = std::make_shared<IdDeclaracao>(LerEntradaDaPasta(chave));
+                atrasadas.push_back(chave);
+            } catch (const ERepositorioXMLError &) {
+                // A DEC file that does not load now leaves the entry, and the mark, as they are.
+            }
+        }
+        mantidas.push_back(std::move(id));
+    }
 
     DocumentoXML::CriarRaiz(m_documento, Raiz, m_uri);
     for (const IdDeclaracaoPtr &id : mantidas)
@@ -115,6 +129,8 @@ void IndiceDeclaracoes::CarregarSobATrava(const std::vector<std::string> &pastas
         }
     }
     SalvarAoLer();
+    if (!m_causaSemGravar)
+        EsquecerAtrasadas(atrasadas);
     AnotarEmUso();
 }
 
@@ -137,6 +153,9 @@ std::vector<DecStatus> IndiceDeclaracoes::ReconstruirSobATrava(const std::vector
         relatorio.push_back(std::move(situacao));
     }
     SalvarAoLer();
+    // Every entry was taken from its DEC file.
+    if (!m_causaSemGravar)
+        EsquecerAtrasadas(pastas);
     AnotarEmUso();
     return relatorio;
 }
@@ -193,16 +212,58 @@ void IndiceDeclaracoes::Salvar()
     if (!DocumentoXML::Ativo(m_documento))
         return;
     std::string texto = DocumentoXML::Serializar(m_documento);
-    if (texto == m_noDisco)
-        return;
-    if (!m_disco.GravarArquivo(m_caminho, texto, GravacaoSegura::Ligacao::Recusar)) {
+    if (texto != m_noDisco && !m_disco.GravarArquivo(m_caminho, texto, GravacaoSegura::Ligacao::Recusar)) {
         const int causa = errno;
+        m_causaSemGravar = causa;
         const ERepositorioXMLError falha(mensagens::xml::ErroSalvandoIndice
                                          + GravacaoSegura::Causa(m_caminho, causa));
         errno = causa;
         throw falha;
     }
     m_noDisco = std::move(texto);
+    m_causaSemGravar = 0;
+}
+
+void IndiceDeclaracoes::PorEmDia()
+{
+    if (!m_causaSemGravar)
+        return;
+    Ler();
+    if (const int causa = m_causaSemGravar) {
+        const ERepositorioXMLError falha(mensagens::xml::ErroSalvandoIndice
+                                         + GravacaoSegura::Causa(m_caminho, causa));
+        errno = causa;
+        throw falha;
+    }
+}
+
+void IndiceDeclaracoes::AnotarAtrasada(const IdDeclaracao &id)
+{
+    m_atrasadas.insert_or_assign(id.GetIDDeclaracao(), id);
+    PorEntrada(id, false);
+    TArqTools::MarcarIndiceAtrasado(m_disco, id.GetIDDeclaracao(), m_dirDados);
+}
+
+void IndiceDeclaracoes::PorEntrada(const IdDeclaracao &id, bool anexar) const
+{
+    pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao());
+    if (!entrada && !anexar)
+        return;
+    pugi::xml_document rascunho;
+    const pugi::xml_node nova
+        = FabricaIdDeclaracao::GerarElemento(&id, FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri);
+    if (entrada)
+        DocumentoXML::Substituir(entrada, nova);
+    else
+        DocumentoXML::Anexar(m_documento.document_element(), nova);
+}
+
+void IndiceDeclaracoes::EsquecerAtrasadas(const std::vector<std::string> &chaves)
+{
+    for (const std::string &chave : chaves) {
+        m_atrasadas.erase(chave);
+        TArqTools::DesmarcarIndiceAtrasado(m_disco, chave, m_dirDados);
+    }
 }
 
 bool IndiceDeclaracoes::Remover(const IdDeclaracao &id)
@@ -227,21 +288,19 @@ void IndiceDeclaracoes::Adicionar(const IdDeclaracao &id)
     Salvar();
 }
 
-void IndiceDeclaracoes::Atualizar(const IdDeclaracao &id)
+bool IndiceDeclaracoes::Atualizar(const IdDeclaracao &id, GravacaoSegura::Espera espera)
 {
     TArqTools::ExigirChaveValida(id);
-    const TravaIndice trava(m_disco, m_dirDados);
+    const TravaIndice trava(m_disco, m_dirDados, espera);
+    if (!trava.Obtida())
+        return false;
     Reler();
     EsquecerDanificada(id);
-    if (pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao())) {
-        pugi::xml_document rascunho;
-        DocumentoXML::Substituir(
-            entrada,
-            FabricaIdDeclaracao::GerarElemento(&id, FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri));
-    } else {
-        AnexarEntrada(id);
-    }
+    RaizGarantida();
+    PorEntrada(id, true);
     Salvar();
+    EsquecerAtrasadas({id.GetIDDeclaracao()});
+    return true;
 }
 
 bool IndiceDeclaracoes::Reler() const
@@ -264,6 +323,9 @@ bool IndiceDeclaracoes::Reler() const
     for (pugi::xml_node entrada : lido.document_element().children())
         if (IdDeclaracaoPtr id = LerEntrada(entrada); id && vistas.insert(id->GetIDDeclaracao()).second)
             AnexarEntrada(m_documento, *id);
+    // What this program knows to be behind in the file stays as the declarations' files have it.
+    for (const auto &[chave, atrasada] : m_atrasadas)
+        PorEntrada(atrasada, false);
     m_noDisco = std::move(gravado);
     return true;
 }
@@ -274,33 +336,49 @@ void IndiceDeclaracoes::DevolverEntrada(const std::string &chave, const std::str
     // An index that cannot be read now is made again from the declaration files, which are back.
     if (!Reler())
         return;
-    const IdDeclaracaoPtr antes = anterior.empty() ? nullptr : EntradaDoArquivo(anterior, chave);
-    pugi::xml_node agora = BuscarEntrada(chave);
-    if (antes && agora) {
-        pugi::xml_document rascunho;
-        DocumentoXML::Substituir(agora,
-                                 FabricaIdDeclaracao::GerarElemento(
-                                     antes.get(), FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri));
-    } else if (antes) {
-        AnexarEntrada(*antes);
-    } else if (agora) {
+    std::vector<std::string> seguintes;
+    const IdDeclaracaoPtr antes = anterior.empty() ? nullptr : EntradaDoArquivo(anterior, chave, seguintes);
+    if (pugi::xml_node agora = BuscarEntrada(chave))
         agora.parent().remove_child(agora);
+    if (antes) {
+        // Before the first entry that followed it then and that the index still lists.
+        size_t posicao = SIZE_MAX;
+        for (const std::string &seguinte : seguintes)
+            if (pugi::xml_node depois = BuscarEntrada(seguinte)) {
+                posicao = 0;
+                for (pugi::xml_node irmao = depois.previous_sibling(); irmao;
+                     irmao = irmao.previous_sibling())
+                    posicao += irmao.type() == pugi::node_element;
+                break;
+            }
+        pugi::xml_document rascunho;
+        DocumentoXML::InserirNaPosicao(RaizGarantida(),
+                                       FabricaIdDeclaracao::GerarElemento(
+                                           antes.get(), FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri),
+                                       posicao);
     }
     Salvar();
 }
 
-IdDeclaracaoPtr IndiceDeclaracoes::EntradaDoArquivo(const std::string &arquivo,
-                                                    const std::string &chave) const
+IdDeclaracaoPtr IndiceDeclaracoes::EntradaDoArquivo(const std::string &arquivo, const std::string &chave,
+                                                    std::vector<std::string> &seguintes) const
 {
     std::string gravado;
     pugi::xml_document lido;
     if (!LeituraArquivo::LerTudo(arquivo, gravado, LeituraArquivo::Ligacao::Recusar, TamanhoMaximo)
         || !DocumentoXML::Analisar(lido, gravado))
         return nullptr;
-    for (pugi::xml_node entrada : lido.document_element().children())
-        if (IdDeclaracaoPtr id = LerEntrada(entrada); id && id->GetIDDeclaracao() == chave)
-            return id;
-    return nullptr;
+    IdDeclaracaoPtr encontrada;
+    for (pugi::xml_node entrada : lido.document_element().children()) {
+        IdDeclaracaoPtr id = LerEntrada(entrada);
+        if (!id)
+            continue;
+        if (encontrada)
+            seguintes.push_back(id->GetIDDeclaracao());
+        else if (id->GetIDDeclaracao() == chave)
+            encontrada = std::move(id);
+    }
+    return encontrada;
 }
 
 std::shared_ptr<IIteratorIdDeclaracao> IndiceDeclaracoes::Listar() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/files/GravacaoSegura.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"
 #include "store/core/DecStatus.h"
@@ -7,13 +8,12 @@
 
 #include <pugixml.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace zirk {
-
-class GravacaoSegura;
 
 // The index of the declarations: the file of the data folder that lists each declaration's key, CPF,
 // name and state, in the order they were made, so that the list of declarations is read without
@@ -28,6 +28,12 @@ class GravacaoSegura;
 // (TravaIndice) on the index as the file holds it just then, read again, so that a program writes its
 // own change alone and never gives back what it read earlier; the list and the search read the file
 // again too. Errors are ERepositorioXMLError.
+//
+// An entry may fall behind its declaration's DEC file: the file was written and the index then could not
+// be (another program kept the index's lock, the folder took no write). The entry is then taken from the
+// DEC file at the next chance: the next change of that entry, or the next reading of the folders (Ler,
+// at the start of every program), which finds the mark the declaration's folder holds meanwhile
+// (TArqTools::MarcaIndiceAtrasado).
 class IndiceDeclaracoes
 {
 public:
@@ -62,20 +68,33 @@ public:
     // Appends an entry for the key and writes the index. Both raise for a key that cannot name a
     // folder (TArqTools::ExigirChaveValida), before anything changes.
     void Adicionar(const IdDeclaracao &id);
-    // Replaces the first entry of the key in its place, or appends one; writes the index.
-    void Atualizar(const IdDeclaracao &id);
+    // Replaces the first entry of the key in its place, or appends one; writes the index. With
+    // GravacaoSegura::Espera::Nenhuma a lock another program holds is not waited for: false, nothing
+    // changed.
+    bool Atualizar(const IdDeclaracao &id, GravacaoSegura::Espera espera = GravacaoSegura::Espera::Prazo);
+    // The key's entry is behind its DEC file (an update of it failed after that file was written): this
+    // program lists it as `id` from now on, whatever the index file holds, and the declaration's folder
+    // is marked, so that the next reading of the folders, here or in another program, takes the entry
+    // from the file.
+    void AnotarAtrasada(const IdDeclaracao &id);
+    bool Atrasada(const std::string &chave) const { return m_atrasadas.count(chave) > 0; }
+    // Writes the index as Ler makes it, when the file could not be written when last asked
+    // (CausaSemGravar): nothing otherwise. Raises when it still cannot be written, errno kept.
+    void PorEmDia();
     // The declaration is no longer listed as damaged (deleted, or written whole again).
     void EsquecerDanificada(const IdDeclaracao &id);
     // The undoing of an operation over the key (ReservaDeclaracao::DevolucaoIndice): its entry as the
     // index file `anterior` held it before the operation (that file's second name in the reserve;
     // empty when there was no index), put in the index as it stands now, under the index's lock, in
-    // place of the entry the operation left; no entry when `anterior` lists none. Every other entry
+    // place of the entry the operation left, where it stood among the entries `anterior` held (before the
+    // first of those after it that the index still lists); no entry when `anterior` lists none. Every
+    // other entry
     // stays as the index holds it: what another program changed meanwhile (a receipt, a declaration
     // made or deleted) is kept. Nothing when the index cannot be read now: the next reading of the
     // folders (Ler) makes it from the declaration files.
     void DevolverEntrada(const std::string &chave, const std::string &anterior);
-    // Why the index could not be written when it was read (errno), the declarations then listed from
-    // memory; 0 when it could, or needed no write.
+    // Why the index could not be written when it was last written (errno), at the start or since (the
+    // declarations listed from memory); 0 when it could, or needed no write.
     int CausaSemGravar() const { return m_causaSemGravar; }
 
     // New key objects read from the index, in its order (entries without a key are left out), then
@@ -86,7 +105,8 @@ public:
     IdDeclaracaoPtr Buscar(const std::string &chave) const;
 
 private:
-    // Keeps the first entry of each declaration folder that holds its DEC file, drops everything
+    // Keeps the first entry of each declaration folder that holds its DEC file (taken again from that
+    // file when it is behind it: the folder marked, or AnotarAtrasada here), drops everything
     // else, then appends an entry for each folder left out, and writes the index. Every folder whose
     // DEC file loads is listed under its folder's name: the other fields come from the IdDeclaracao
     // of its DEC root (empty when it has none), whatever key that element names. A folder left out
@@ -96,7 +116,7 @@ private:
     // `gravado` is the index file's bytes as read.
     void CarregarSobATrava(const std::vector<std::string> &pastas, std::string gravado);
     // Writes the index file when the index document has content and it changed; raises when it
-    // cannot, errno kept.
+    // cannot, errno kept, and keeps the cause (CausaSemGravar) until a write goes through.
     void Salvar();
     // The same for the reading of the folders, which a folder that takes no write does not stop: the
     // cause is kept (CausaSemGravar).
@@ -106,9 +126,15 @@ private:
     // last read or written here; a file gone or damaged meanwhile leaves what this program knows, and
     // gives false.
     bool Reler() const;
-    // The first entry of the key in the index file `arquivo`; nullptr when it lists none or cannot be
-    // read.
-    IdDeclaracaoPtr EntradaDoArquivo(const std::string &arquivo, const std::string &chave) const;
+    // The first entry of the key in the index file `arquivo`, and the keys of the entries after it in
+    // that file (`seguintes`); nullptr when it lists none or cannot be read.
+    IdDeclaracaoPtr EntradaDoArquivo(const std::string &arquivo, const std::string &chave,
+                                     std::vector<std::string> &seguintes) const;
+    // The entries of the keys taken again from their DEC files are in the index file now: their marks go.
+    void EsquecerAtrasadas(const std::vector<std::string> &chaves);
+    // The entry of the key in what this program knows of the index replaced by `id` in its place; when
+    // the index lists none, `id` appended (`anexar`) or nothing.
+    void PorEntrada(const IdDeclaracao &id, bool anexar) const;
     // The listing of a declaration folder whose DEC file cannot be read, with the store's message.
     void AnotarDanificada(const std::string &pasta, const std::exception &falha);
     // Lists, among those that cannot be opened, each declaration whose interrupted-looking operation the
@@ -138,6 +164,8 @@ private:
     mutable std::string m_noDisco; // the index file's bytes as last read or written
     std::vector<IdDeclaracao> m_danificadas; // listed, never written to the index
     int m_causaSemGravar = 0;
+    // Each key whose entry is behind its DEC file, with the entry it has there (AnotarAtrasada).
+    std::map<std::string, IdDeclaracao> m_atrasadas;
 };
 
 } // namespace zirk

@@ -66,14 +66,41 @@ std::string SeExistir(const IdDeclaracao &id, const char *prefixo, const std::st
 
 constexpr const char *Prefixos[] = {"DEC", "GC", "VC"};
 
-// The files the store writes in a key's folder: its documents and its lock.
-ListaStr NomesDaPasta(const std::string &chave)
+// The documents of a key's folder, by name.
+ListaStr DocumentosDaPasta(const std::string &chave)
 {
     ListaStr nomes;
     for (const char *prefixo : Prefixos)
         nomes.push_back(prefixo + chave + ".xml");
-    nomes.emplace_back(TravaDeclaracao::NomeArquivo);
     return nomes;
+}
+
+// The files the store writes in a key's folder: its documents, its lock and the mark of an index behind.
+ListaStr NomesDaPasta(const std::string &chave)
+{
+    ListaStr nomes = DocumentosDaPasta(chave);
+    nomes.emplace_back(TravaDeclaracao::NomeArquivo);
+    nomes.emplace_back(TArqTools::MarcaIndiceAtrasado);
+    return nomes;
+}
+
+std::string CaminhoMarca(const std::string &chave, const std::string &dirDados)
+{
+    return dirDados + chave + "/" + TArqTools::MarcaIndiceAtrasado;
+}
+
+// Deletes, in the key's folder, the regular files the store kept a document's other content under.
+void ExcluirGuardados(const GravacaoSegura &disco, const std::string &chave, const std::string &dirDados)
+{
+    std::vector<ListaPasta::Entrada> entradas;
+    ListaPasta::Ler(dirDados + chave, entradas);
+    const ListaStr documentos = DocumentosDaPasta(chave);
+    for (const ListaPasta::Entrada &entrada : entradas)
+        if (entrada.tipo == ListaPasta::Tipo::Arquivo
+            && std::any_of(documentos.begin(), documentos.end(), [&](const std::string &documento) {
+                   return GravacaoSegura::GuardadoDe(entrada.nome, documento);
+               }))
+            disco.ExcluirArquivo(dirDados + chave + "/" + entrada.nome);
 }
 
 } // namespace
@@ -209,17 +236,23 @@ void TArqTools::ExigirChaveValida(const IdDeclaracao &id)
 ListaStr TArqTools::RemoverRestosInterrompidos(const GravacaoSegura &disco, const std::string &dirDados)
 {
     const ConteudoDados conteudo = LerPastaDados(dirDados);
+    RemoverTemporariosInterrompidos(dirDados, conteudo);
     return RemoverRestosInterrompidos(disco, dirDados, conteudo, ComDeclaracao(conteudo.pastas, dirDados));
+}
+
+void TArqTools::RemoverTemporariosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo)
+{
+    if (conteudo.temporariosDoIndice)
+        GravacaoSegura::RemoverTemporariosAbandonados(dirDados, {NomeIndice});
+    for (const std::string &chave : conteudo.pastas)
+        GravacaoSegura::RemoverTemporariosAbandonados(dirDados + chave, NomesDaPasta(chave));
 }
 
 ListaStr TArqTools::RemoverRestosInterrompidos(const GravacaoSegura &disco, const std::string &dirDados,
                                                const ConteudoDados &conteudo, const ListaStr &comDeclaracao)
 {
     ListaStr removidas;
-    if (conteudo.temporariosDoIndice)
-        GravacaoSegura::RemoverTemporariosAbandonados(dirDados, {NomeIndice});
     for (const std::string &chave : conteudo.pastas) {
-        GravacaoSegura::RemoverTemporariosAbandonados(dirDados + chave, NomesDaPasta(chave));
         // Both lists are sorted by name.
         if (std::binary_search(comDeclaracao.begin(), comDeclaracao.end(), chave))
             continue;
@@ -249,10 +282,34 @@ void TArqTools::ExcluirArquivosDeclaracao(const GravacaoSegura &disco, const IdD
     for (const char *prefixo : Prefixos)
         if (ArquivoExiste(CaminhoDocumento(chave, prefixo, dirDados)))
             disco.ExcluirArquivo(CaminhoDocumento(chave, prefixo, dirDados));
+    ExcluirGuardados(disco, chave, dirDados);
+    DesmarcarIndiceAtrasado(disco, chave, dirDados);
     // Never recursive: a folder that still holds other files stays where it is.
     fs::path pasta = dirDados + chave;
     if (fs::is_directory(pasta, erro))
         fs::remove(pasta, erro);
+}
+
+bool TArqTools::IndiceAtrasado(const std::string &chave, const std::string &dirDados)
+{
+    struct stat dados
+    {
+    };
+    return ::lstat(CaminhoMarca(chave, dirDados).c_str(), &dados) == 0 && S_ISREG(dados.st_mode)
+        && dados.st_size == 0;
+}
+
+void TArqTools::MarcarIndiceAtrasado(const GravacaoSegura &disco, const std::string &chave,
+                                     const std::string &dirDados)
+{
+    disco.CriarExclusivo(CaminhoMarca(chave, dirDados), "");
+}
+
+void TArqTools::DesmarcarIndiceAtrasado(const GravacaoSegura &disco, const std::string &chave,
+                                        const std::string &dirDados)
+{
+    if (IndiceAtrasado(chave, dirDados))
+        disco.ExcluirArquivo(CaminhoMarca(chave, dirDados));
 }
 
 void TArqTools::CopiarArquivosDeclaracao(const GravacaoSegura &disco, const IdDeclaracao &origem,
@@ -284,12 +341,21 @@ void TArqTools::CopiarArquivosDeclaracao(const GravacaoSegura &disco, const IdDe
             FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {dirDados + para})
             + GravacaoSegura::Causa("", erro.value()));
     // A declaration is its set of files: the target's old set stays whole until the new one is.
-    std::string falhou;
-    if (!disco.GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta)) {
+    std::string falhou, guardado;
+    if (!disco.GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta, &guardado)) {
         const int causa = errno;
+        if (causa == GravacaoSegura::ConjuntoMisturado)
+            throw ERepositorioXMLError(ConjuntoMisturado(falhou, guardado));
         throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {falhou})
                                    + GravacaoSegura::Causa("", causa));
     }
+}
+
+std::string TArqTools::ConjuntoMisturado(const std::string &arquivo, const std::string &guardado)
+{
+    return guardado.empty()
+        ? FormatadorMensagem::Formatar(mensagens::xml::ConjuntoMisturadoSemGuarda, {arquivo})
+        : FormatadorMensagem::Formatar(mensagens::xml::ConjuntoMisturado, {arquivo, guardado});
 }
 
 bool TArqTools::UnidadePronta(const std::string &pasta, const std::function<void()> &bipe)

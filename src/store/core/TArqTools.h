@@ -81,21 +81,39 @@ public:
     // NAME_MAX less the longest file of a key: "." + "DEC" + key + ".xml" + ".zirk-XXXXXX".
     static constexpr size_t TamanhoMaximoChave = 255 - 20;
 
-    // The start-up clean-up of what stopped half-way: temporary files of killed writes of the index
-    // and of each declaration's files (its documents and its lock), and the
+    // The start-up clean-up of what stopped half-way: the temporary files of killed writes of the
+    // index and of each declaration's files (its documents, its lock and its mark), with the names a
+    // killed save made to keep another's file (RemoverTemporariosInterrompidos), and the
     // files of a creation interrupted before its DEC file (they are removed, with their folder when
     // it is left empty, and their keys returned). Only what is old enough to belong to no running write.
     // This and the functions below that delete or write do so on the disk `disco`.
     static ListaStr RemoverRestosInterrompidos(const GravacaoSegura &disco, const std::string &dirDados);
-    // The same over a listing already read (LerPastaDados) and those of its folders that hold their
-    // DEC file (ComDeclaracao over it).
+    // The first part alone, over a listing already read (LerPastaDados): before an interrupted
+    // operation is undone, which may put back the file a killed save's name for another's file is still
+    // a second name of (GravacaoSegura::RemoverTemporariosAbandonados).
+    static void RemoverTemporariosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo);
+    // The second part alone, over a listing already read and those of its folders that hold their DEC
+    // file (ComDeclaracao over it).
     static ListaStr RemoverRestosInterrompidos(const GravacaoSegura &disco, const std::string &dirDados,
                                                const ConteudoDados &conteudo, const ListaStr &comDeclaracao);
 
-    // Deletes the three documents that exist, then the folder when it is left empty (a folder with
-    // other files stays). Nothing for a key that is not valid.
+    // Deletes the three documents that exist and what the store kept beside them (each document's other
+    // content kept under a name of its own, GravacaoSegura::GuardadoDe, and the mark of an index behind),
+    // then the folder when it is left empty (a folder with other files stays): a declaration made again
+    // under the key finds nothing of the one deleted. Nothing for a key that is not valid.
     static void ExcluirArquivosDeclaracao(const GravacaoSegura &disco, const IdDeclaracao &id,
                                           const std::string &dirDados);
+    // The mark a declaration's folder holds while the index's entry of its declaration is behind its DEC
+    // file (a save whose index update failed): the next reading of the folders takes that entry from the
+    // DEC file (IndiceDeclaracoes), and the mark goes once the index holds it. Only the store's own
+    // empty file of that name is a mark.
+    static constexpr const char *MarcaIndiceAtrasado = ".indice-atrasado";
+    static bool IndiceAtrasado(const std::string &chave, const std::string &dirDados);
+    static void MarcarIndiceAtrasado(const GravacaoSegura &disco, const std::string &chave,
+                                     const std::string &dirDados);
+    static void DesmarcarIndiceAtrasado(const GravacaoSegura &disco, const std::string &chave,
+                                        const std::string &dirDados);
+
     // Creates the target folder when missing and copies DEC, GC and VC of the source that exist to
     // the files named for the target, as one set: every file is written whole under a temporary
     // name before any target file is replaced. The DEC content passes through `ajustarDEC` when one
@@ -103,6 +121,10 @@ public:
     // cannot be made or a file that cannot be copied raises ERepositorioXMLError with that file's
     // name and the cause, and the target's files all stay as they were.
     using AjusteDEC = std::function<std::string(const std::string &)>;
+    // What a set of files whose old file the disk would not give back tells (GravacaoSegura::
+    // ConjuntoMisturado): the file, which holds its new content, and where its old one is (`guardado`,
+    // empty when nowhere).
+    static std::string ConjuntoMisturado(const std::string &arquivo, const std::string &guardado);
     static void CopiarArquivosDeclaracao(const GravacaoSegura &disco, const IdDeclaracao &origem,
                                          const IdDeclaracao &destino, const std::string &dirDados,
                                          const AjusteDEC &ajustarDEC = {});

@@ -8,14 +8,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace zirk {
 
-TravaIndice::TravaIndice(const GravacaoSegura &disco, const std::string &dirDados)
+TravaIndice::TravaIndice(const GravacaoSegura &disco, const std::string &dirDados,
+                         GravacaoSegura::Espera espera)
     : m_fd(::open(dirDados.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    if (m_fd < 0 || disco.Travar(m_fd, dirDados) != GravacaoSegura::Travamento::Ocupada)
+    if (m_fd < 0 || disco.Travar(m_fd, dirDados, espera) != GravacaoSegura::Travamento::Ocupada)
         return;
-    ::close(m_fd);
+    ::close(std::exchange(m_fd, -1));
+    m_obtida = false;
+    if (espera == GravacaoSegura::Espera::Nenhuma)
+        return;
     throw ERepositorioXMLError(FormatadorMensagem::Formatar(
         mensagens::xml::IndiceBloqueado,
         {TArqTools::ObterNomeArquivoIndice(dirDados), static_cast<int>(GravacaoSegura::PrazoTrava.count())}));

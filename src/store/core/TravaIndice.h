@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/files/GravacaoSegura.h"
+
 #include <string>
 
 namespace zirk {
-
-class GravacaoSegura;
 
 // The index's own lock: while one program reads the index, applies its own change and writes it, no
 // other program does, so that none writes back an index it read before another's change (a receipt
@@ -20,14 +20,20 @@ class TravaIndice
 {
 public:
     // Takes the lock of the data folder `dirDados` on the disk `disco`; raises IndiceBloqueado when
-    // another program still holds it after the wait.
-    TravaIndice(const GravacaoSegura &disco, const std::string &dirDados);
+    // another program still holds it after the wait. A change that may wait for a later chance does not
+    // wait (GravacaoSegura::Espera::Nenhuma): it raises nothing, and Obtida tells whether it may go on.
+    TravaIndice(const GravacaoSegura &disco, const std::string &dirDados,
+                GravacaoSegura::Espera espera = GravacaoSegura::Espera::Prazo);
     ~TravaIndice();
     TravaIndice(const TravaIndice &) = delete;
     TravaIndice &operator=(const TravaIndice &) = delete;
 
+    // False when another program held the lock and it was not waited for.
+    bool Obtida() const { return m_obtida; }
+
 private:
     int m_fd = -1;
+    bool m_obtida = true;
 };
 
 } // namespace zirk

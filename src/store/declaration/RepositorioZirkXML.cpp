@@ -2,6 +2,7 @@
 
 #include "base/files/GravacaoSegura.h"
 #include "base/messages/ArgumentoMensagem.h"
+#include "model/declaration/GravacaoDeclaracao.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/FabricaDadosDeclaracao.h"
@@ -28,9 +29,12 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha regis
     , m_travas(m_dirDados, m_disco)
 {
     // First, as it puts back the index and the files of a declaration: a kill during an operation
-    // leaves the old declaration or the new one, never a mixture and never both.
+    // leaves the old declaration or the new one, never a mixture and never both. Only what killed
+    // writes left beside the files goes before it: the name a killed save made to keep another's file
+    // is known for what it is only while the file it was made of is still in place.
     // The data folder is listed once for this work; the index lists it again under its own lock.
     const TArqTools::ConteudoDados conteudo = TArqTools::LerPastaDados(m_dirDados);
+    TArqTools::RemoverTemporariosInterrompidos(m_dirDados, conteudo);
     m_retomadas = ReservaDeclaracao::Retomar(m_disco, m_dirDados, conteudo.pastas, DevolucaoIndice());
     m_pastasLigacao = conteudo.ligacoes;
     // A creation that stopped before its DEC file is unlisted and would block its key for ever.
@@ -150,6 +154,7 @@ void RepositorioZirkXML::RecusarRetida(const IdDeclaracao &id) const
 
 void RepositorioZirkXML::GravarCorrente()
 {
+    const GravacaoDeclaracao gravacao(*this);
     SalvarArquivoDeclaracao();
     SalvarArquivoGanhosCapital();
     SalvarArquivoVariacaoCambial();
@@ -179,6 +184,7 @@ void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &dada)
     // Never over a declaration another program has open.
     if (TArqTools::ChaveValida(id.GetIDDeclaracao()))
         TravaDeclaracao::VerificarLivre(PastaDe(id));
+    m_indice.PorEmDia();
     try {
         TArqTools::ExigirChaveValida(id);
         const GravacaoSegura::Arquivos conjunto = m_integrado.Conjunto(id, m_dirDados);
@@ -187,9 +193,12 @@ void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &dada)
         std::error_code erro;
         TArqTools::CriarPasta(m_dirDados, id.GetIDDeclaracao(), erro);
         // The three files replace the old set together, or the old set stays whole.
-        std::string falhou;
-        if (!m_disco.GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta))
+        std::string falhou, guardado;
+        if (!m_disco.GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta, &guardado)) {
+            if (errno == GravacaoSegura::ConjuntoMisturado)
+                throw EImportacaoComCausa(TArqTools::ConjuntoMisturado(falhou, guardado));
             throw EImportacaoComCausa(mensagens::xml::ErroImportando + GravacaoSegura::Causa(falhou, errno));
+        }
     } catch (const EImportacaoComCausa &) {
         throw;
     } catch (const std::exception &) {
@@ -216,8 +225,42 @@ void RepositorioZirkXML::SalvarDocumento(DocumentosDeclaracao::Parte parte)
 {
     if (!m_corrente || !m_documentos.Gravavel(parte))
         return;
-    m_travas.ExigirParaGravar(m_corrente->GetIDDeclaracao(), m_documentos.Lidos());
-    m_documentos.Gravar(parte);
+    // A document written alone is a save of its own.
+    const GravacaoDeclaracao gravacao(*this);
+    ProvarParaGravar();
+    try {
+        m_documentos.Gravar(parte);
+    } catch (const ERepositorioXMLError &recusa) {
+        if (m_gravados.empty())
+            throw;
+        std::string gravados;
+        for (const std::string &arquivo : m_gravados)
+            gravados += (gravados.empty() ? "" : ", ") + arquivo;
+        ERepositorioXMLError::RecusarEmParte(recusa, gravados);
+    }
+    m_gravados.push_back(m_documentos.Arquivo(parte));
+}
+
+void RepositorioZirkXML::ProvarParaGravar()
+{
+    const std::string &chave = m_corrente->GetIDDeclaracao();
+    if (m_provadaPara == chave)
+        return;
+    m_travas.ExigirParaGravar(chave, m_documentos.Lidos());
+    try {
+        m_indice.PorEmDia();
+    } catch (const ERepositorioXMLError &indice) {
+        ERepositorioXMLError::RecusarGravacao(indice.what());
+    }
+    m_provadaPara = chave;
+}
+
+void RepositorioZirkXML::TerminarGravacao()
+{
+    if (m_gravacoes > 0 && --m_gravacoes > 0)
+        return;
+    m_provadaPara.clear();
+    m_gravados.clear();
 }
 
 void RepositorioZirkXML::SalvarArquivoDeclaracao()
@@ -244,6 +287,7 @@ void RepositorioZirkXML::LimparCache()
 {
     DescartarDeclaracao();
     m_corrente.reset();
+    m_provadaPara.clear();
     m_documentos.EsquecerLidos();
     m_travas.DestravarDeclaracao();
     m_cache.Esvaziar();
@@ -312,6 +356,8 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
     const IdDeclaracao chave = id;
     GravarCorrente();
     FecharDeclaracao();
+    // A declaration the index cannot list is not made: nothing of it is written.
+    m_indice.PorEmDia();
     try {
         m_corrente = chave;
         m_documentos.Nomear({TArqTools::ObterNomeArquivoDeclaracao(chave, m_dirDados),
@@ -331,6 +377,7 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
                 + GravacaoSegura::Causa(m_dirDados + chave.GetIDDeclaracao(), erro.value()));
         m_travas.TravarDeclaracao(chave.GetIDDeclaracao());
         m_documentos.AnotarLidos();
+        const GravacaoDeclaracao gravacao(*this);
         // The DEC file last: a declaration is listed by it, so it appears only once whole.
         SalvarArquivoGanhosCapital();
         SalvarArquivoVariacaoCambial();
@@ -368,9 +415,29 @@ void RepositorioZirkXML::SalvarDeclaracao(const IdDeclaracao &id)
             DocumentoXML::InserirNaPosicao(raiz, novo, 0);
         }
         FabricaIdDeclaracao::GravarNaRaiz(raiz, *m_corrente, m_namespaceURI);
+        const GravacaoDeclaracao gravacao(*this);
         SalvarArquivoDeclaracao();
-        m_indice.Atualizar(*m_corrente);
+        AtualizarIndice(*m_corrente);
     });
+}
+
+void RepositorioZirkXML::AtualizarIndice(const IdDeclaracao &id)
+{
+    // Behind its file already, the entry waits for no lock another program keeps: it is written at the
+    // first save that finds the index free, or at the next start.
+    const bool atrasada = m_indice.Atrasada(id.GetIDDeclaracao());
+    try {
+        m_indice.Atualizar(id, atrasada ? GravacaoSegura::Espera::Nenhuma : GravacaoSegura::Espera::Prazo);
+    } catch (const ERepositorioXMLError &falha) {
+        // An operation's own save fails with it: undoing the operation puts the DEC file back.
+        if (m_travas.EhReservaPropria(id.GetIDDeclaracao()))
+            throw;
+        m_indice.AnotarAtrasada(id);
+        if (!atrasada)
+            throw ERepositorioXMLError(
+                FormatadorMensagem::Formatar(mensagens::xml::IndiceAtrasado, {falha.what()}),
+                ERepositorio::Efeito::Gravada);
+    }
 }
 
 bool RepositorioZirkXML::PodeAbrirDeclaracao(const IdDeclaracao &id)
@@ -400,6 +467,7 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
     TravaDeclaracao::VerificarLivre(PastaDe(destino));
     RecusarRetida(origem);
     RecusarRetida(destino);
+    m_indice.PorEmDia();
     try {
         // The copy is taken of the files: what the open declaration holds in memory goes there first.
         GravarCorrente();
@@ -448,6 +516,7 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
         TravaDeclaracao::VerificarLivre(PastaDe(id));
         RecusarRetida(id);
     }
+    m_indice.PorEmDia();
     // The declaration document goes first and alone: while it cannot be deleted the declaration stays
     // whole and listed; once it is gone the store sees no declaration there, and the index follows.
     ExcluirArquivo(TArqTools::ObterArquivoDeclaracaoExistente(id, m_dirDados));
@@ -463,6 +532,7 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
 void RepositorioZirkXML::ReservarDeclaracao(const IdDeclaracao &id)
 {
     TArqTools::ExigirChaveValida(id);
+    m_indice.PorEmDia();
     // Held from before the reserve is made until it is gone: another program's start leaves the
     // reserve alone, and no other program opens the declaration half-way.
     m_travas.TravarReserva(id.GetIDDeclaracao());

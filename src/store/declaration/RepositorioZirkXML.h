@@ -81,17 +81,18 @@ public:
         = "A pasta %s, na pasta de dados, é uma ligação simbólica para outro lugar. O programa não lê nem "
           "grava através dela: ela foi deixada como está e não é listada entre as declarações.";
 
-    // Undoes or finishes the operations that were interrupted (ReservaDeclaracao::Retomar: a reserve
+    // Removes what killed writes left beside the files (TArqTools::RemoverTemporariosInterrompidos),
+    // undoes or finishes the operations that were interrupted (ReservaDeclaracao::Retomar: a reserve
     // that cannot be put back holds back its own declaration only, and AvisosDeInicio tells it), removes
-    // what writes and creations stopped half-way left (TArqTools::RemoverRestosInterrompidos), loads
-    // the index and reconciles it with the declaration folders; when the index file is missing or
-    // cannot be read, rebuilds it from the declaration files. An index the folder will not take
-    // (read-only, full) is kept in memory, and AvisosDeInicio says so; the start raises only for what
-    // stands in the index's place and is no file, and for an index that another program keeps locked
-    // (TravaIndice). The data folder (ends in '/') is the one the composition root takes from the
-    // settings; `registrarFalha` writes a failure the store stops, where no one is told, to the
-    // program's log (none: the failure goes unrecorded). Every file of the store is written on the disk
-    // `disco`.
+    // what creations stopped half-way left (TArqTools::RemoverRestosInterrompidos), loads the index and
+    // reconciles it with the declaration folders (an entry behind its declaration's file taken from that
+    // file); when the index file is missing or cannot be read, rebuilds it from the declaration files.
+    // An index the folder will not take (read-only, full) is kept in memory, and AvisosDeInicio says so;
+    // the start raises only for what stands in the index's place and is no file, and for an index that
+    // another program keeps locked (TravaIndice). The data folder (ends in '/') is the one the
+    // composition root takes from the settings; `registrarFalha` writes a failure the store stops, where
+    // no one is told, to the program's log (none: the failure goes unrecorded). Every file of the store is
+    // written on the disk `disco`.
     explicit RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha = {},
                                 GravacaoSegura disco = {});
     // Closes the current declaration without writing anything.
@@ -154,7 +155,9 @@ public:
     // Writes the declaration object's data and key into the DEC file and the index. The key given is
     // taken first into the declaration's own key object (when it is another object), so that what the
     // caller changed in its key is what is written. Code that changes the key through the declaration
-    // object (SetGerada, SetRetificadora) saves with that object, Declaracao::GetIdDeclaracao.
+    // object (SetGerada, SetRetificadora) saves with that object, Declaracao::GetIdDeclaracao. An index
+    // that cannot follow the DEC file once it is written leaves the declaration open: its entry is taken
+    // from the file at the next chance, and the person is told once (ERepositorio::Efeito::Gravada).
     void SalvarDeclaracao(const IdDeclaracao &id) override;
     // Whether the three files open; leaves no declaration current (the current one written first).
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) override;
@@ -199,6 +202,13 @@ public:
 
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = &cadastros; }
 
+    // One save of several files (GravacaoDeclaracao): the declaration's lock and files, and an index that
+    // could not be written, are proven before its first write and not again until it ends; a refusal
+    // met after some of its files were written names them. The store's own saves of several files (a
+    // declaration's values and its index entry, its three documents as it closes) are each one.
+    void IniciarGravacao() override { ++m_gravacoes; }
+    void TerminarGravacao() override;
+
     // ---- the index: each as IndiceDeclaracoes says of its own
     // A new index from the DEC files of every declaration folder; one report per file, in their order.
     std::vector<DecStatus> ReconstruirIndice() { return m_indice.Reconstruir(); }
@@ -230,9 +240,15 @@ private:
     // How an operation's undoing puts back the declaration's own index entry: through the index.
     ReservaDeclaracao::DevolucaoIndice DevolucaoIndice();
     // Writes a document of the current declaration once its lock and its files are proven
-    // (TravasDoRepositorio::ExigirParaGravar); nothing when none is current or the document is not
-    // one to write.
+    // (ProvarParaGravar); nothing when none is current or the document is not one to write.
     void SalvarDocumento(DocumentosDeclaracao::Parte parte);
+    // What a save proves before its first write, once for all its files: the declaration's lock and
+    // files (TravasDoRepositorio::ExigirParaGravar), and an index the folder would not take, which is
+    // written first (IndiceDeclaracoes::PorEmDia): while it cannot be, nothing is written, the save
+    // refused before anything changes.
+    void ProvarParaGravar();
+    // The index entry of the open declaration, after its DEC file was written (SalvarDeclaracao).
+    void AtualizarIndice(const IdDeclaracao &id);
 
     std::string m_dirDados;
     RegistroFalha m_registrarFalha;
@@ -250,6 +266,11 @@ private:
     std::unique_ptr<Declaracao> m_declaracao;
     // Not owned: the set holds the registries, which hold this store.
     const CadastrosDeclaracao *m_cadastros = nullptr;
+    // The save of several files under way (IniciarGravacao): how deep, the key whose files it proved,
+    // and the files it wrote.
+    int m_gravacoes = 0;
+    std::string m_provadaPara;
+    std::vector<std::string> m_gravados;
 };
 
 } // namespace zirk

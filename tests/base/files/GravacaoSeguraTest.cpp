@@ -9,15 +9,18 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zirk {
@@ -53,6 +56,17 @@ protected:
             std::string bytes;
             return retirado >= 0 && LeituraArquivo::LerAberto(retirado, bytes) && bytes == lido;
         };
+    }
+
+    // A write of "deste programa" staged over DEC.xml as it was read ("lido aqui"), and another program
+    // that then puts its own file ("do outro programa") in its place.
+    GravacaoSegura::Preparado PreparadoComOutroNoLugar()
+    {
+        pasta.Escrever("DEC.xml", "lido aqui");
+        GravacaoSegura::Preparado novo = disco.Preparar(Caminho("DEC.xml"), "deste programa");
+        pasta.Escrever("outro", "do outro programa");
+        fs::rename(pasta / "outro", pasta / "DEC.xml");
+        return novo;
     }
 
     teste::PastaTemporaria pasta;
@@ -399,12 +413,9 @@ TEST_F(GravacaoSeguraTest, CriarExclusivoTemUmSoVencedor)
 TEST_F(GravacaoSeguraTest, DevolucaoQueFalhaGuardaOOutroAParte)
 {
     const std::string arquivo = Caminho("DEC.xml");
-    pasta.Escrever("DEC.xml", "lido aqui");
     pasta.Escrever("DEC.xml.de-outro-programa", "do usuário");
-    GravacaoSegura::Preparado novo = disco.Preparar(arquivo, "deste programa");
+    GravacaoSegura::Preparado novo = PreparadoComOutroNoLugar();
     ASSERT_TRUE(novo);
-    pasta.Escrever("outro", "do outro programa");
-    fs::rename(pasta / "outro", arquivo);
     simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
         return caminho == arquivo && etapa == GravacaoSegura::Etapa::Devolucao;
     });
@@ -431,6 +442,180 @@ TEST_F(GravacaoSeguraTest, DevolucaoQueFalhaGuardaOOutroAParte)
     }
     EXPECT_EQ(pasta.Ler("DEC.xml"), "de novo");
     EXPECT_EQ(Nomes().size(), 3u);
+}
+
+// Where the names go back, or the medium makes no hard links, the other's file is kept likewise: under
+// the name made for it before the exchange (an empty file of its own there), never under a temporary
+// one. When the disk then refuses even that name, the other's file is not named to anyone: it is told as
+// lost, and nothing of the kept form stays.
+TEST_F(GravacaoSeguraTest, SemLigacoesOOutroFicaNoNomeFeitoAntes)
+{
+    const std::string arquivo = Caminho("DEC.xml");
+    for (const bool nomeRecusado : {false, true}) {
+        SCOPED_TRACE(nomeRecusado ? "nem esse nome o disco dá" : "o nome feito antes recebe o outro");
+        for (const std::string &nome : Nomes())
+            fs::remove(pasta / nome);
+        GravacaoSegura::Preparado novo = PreparadoComOutroNoLugar();
+        ASSERT_TRUE(novo);
+        simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+            const bool aParte = caminho.find(GravacaoSegura::ExtensaoAParte) != std::string::npos;
+            return (etapa == GravacaoSegura::Etapa::Ligacao)
+                || (caminho == arquivo && etapa == GravacaoSegura::Etapa::Devolucao)
+                || (aParte && nomeRecusado && etapa == GravacaoSegura::Etapa::Renomeacao);
+        });
+        EXPECT_FALSE(novo.ConfirmarConferindo(Aceita("lido aqui")));
+        EXPECT_EQ(novo.Erro(), nomeRecusado ? GravacaoSegura::OutroPerdido : GravacaoSegura::OutroAParte);
+        simulado.Simular(nullptr);
+        EXPECT_EQ(pasta.Ler("DEC.xml"), "deste programa");
+        EXPECT_EQ(novo.AParte(), nomeRecusado ? "" : Caminho("DEC.xml.de-outro-programa"));
+        std::set<std::string> esperados {"DEC.xml"};
+        if (!nomeRecusado) {
+            EXPECT_EQ(pasta.Ler("DEC.xml.de-outro-programa"), "do outro programa");
+            esperados.insert("DEC.xml.de-outro-programa");
+        }
+        std::set<std::string> nomes = Nomes();
+        std::erase_if(nomes,
+                      [](const std::string &nome) { return GravacaoSegura::TemporarioDe(nome, "DEC.xml"); });
+        EXPECT_EQ(nomes, esperados);
+    }
+}
+
+// No name of its own can be made beside the file for what an exchange would take out (every one taken,
+// or the disk refuses both the link and the file there): the write is refused before the exchange, the
+// file in place, another's, stays as it is, and nothing of the write stays.
+TEST_F(GravacaoSeguraTest, SemNomeAParteNadaETrocado)
+{
+    const std::string arquivo = Caminho("DEC.xml");
+    const auto semNomes = [&] {
+        pasta.Escrever("DEC.xml.de-outro-programa", "do usuário");
+        for (int numero = 2; numero <= 100; ++numero)
+            pasta.Escrever("DEC.xml.de-outro-programa-" + std::to_string(numero), "do usuário");
+    };
+    const auto discoQueRecusa = [&] {
+        simulado.Simular([](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+            return caminho.find(GravacaoSegura::ExtensaoAParte) != std::string::npos
+                && (etapa == GravacaoSegura::Etapa::Ligacao || etapa == GravacaoSegura::Etapa::Escrita
+                    || etapa == GravacaoSegura::Etapa::Renomeacao);
+        });
+    };
+    const std::pair<const char *, std::function<void()>> casos[] = {
+        {"todos os nomes tomados", semNomes},
+        {"o disco recusa a ligação e o arquivo", discoQueRecusa},
+    };
+    for (const auto &[descricao, preparar] : casos) {
+        SCOPED_TRACE(descricao);
+        for (const std::string &nome : Nomes())
+            fs::remove(pasta / nome);
+        pasta.Escrever("DEC.xml", "lido aqui");
+        const std::set<std::string> antes = (preparar(), Nomes());
+        {
+            GravacaoSegura::Preparado novo = PreparadoComOutroNoLugar();
+            ASSERT_TRUE(novo);
+            EXPECT_FALSE(novo.ConfirmarConferindo(Aceita("lido aqui")));
+            EXPECT_EQ(novo.Erro(), GravacaoSegura::SemNomeAParte);
+        }
+        simulado.Simular(nullptr);
+        EXPECT_EQ(pasta.Ler("DEC.xml"), "do outro programa");
+        EXPECT_EQ(Nomes(), antes);
+    }
+    EXPECT_NE(GravacaoSegura::Motivo(GravacaoSegura::SemNomeAParte),
+              std::strerror(GravacaoSegura::SemNomeAParte));
+}
+
+// A name of a kept form that is only a second name of its file (a write killed between making it and
+// its exchange) goes at the next write of the file, as a killed write's temporary file does; one that
+// holds other bytes, or a name of another form, stays.
+TEST_F(GravacaoSeguraTest, NomeAParteQueESoOProprioArquivoSai)
+{
+    pasta.Escrever("DEC.xml", "o arquivo");
+    fs::create_hard_link(pasta / "DEC.xml", pasta / "DEC.xml.de-outro-programa");
+    pasta.Escrever("DEC.xml.de-outro-programa-2", "do outro programa");
+    pasta.Escrever("DEC.xml.anterior", "de antes");
+    fs::create_hard_link(pasta / "DEC.xml", pasta / "DEC.xml.de-outro-programa-x");
+    ASSERT_TRUE(disco.GravarArquivo(Caminho("DEC.xml"), "novo"));
+    EXPECT_EQ(Nomes(),
+              (std::set<std::string> {"DEC.xml", "DEC.xml.anterior", "DEC.xml.de-outro-programa-2",
+                                      "DEC.xml.de-outro-programa-x"}));
+    EXPECT_EQ(pasta.Ler("DEC.xml.de-outro-programa-x"), "o arquivo");
+
+    fs::create_hard_link(pasta / "DEC.xml", pasta / "DEC.xml.de-outro-programa");
+    GravacaoSegura::RemoverTemporariosAbandonados(pasta.Texto(), {"DEC.xml"});
+    EXPECT_FALSE(fs::exists(pasta / "DEC.xml.de-outro-programa"));
+    EXPECT_EQ(pasta.Ler("DEC.xml"), "novo");
+    for (const char *nome :
+         {"DEC.xml.de-outro-programa", "DEC.xml.de-outro-programa-100", "DEC.xml.anterior-2"})
+        EXPECT_TRUE(GravacaoSegura::GuardadoDe(nome, "DEC.xml")) << nome;
+    for (const char *nome : {"DEC.xml", "DEC.xml.de-outro-programa-1", "DEC.xml.de-outro-programa-101",
+                             "DEC.xml.de-outro-programa-02", "GC.xml.anterior", "DEC.xml.anteriores"})
+        EXPECT_FALSE(GravacaoSegura::GuardadoDe(nome, "DEC.xml")) << nome;
+}
+
+// The old files of a set keep a second name (or, where the medium makes no hard links, a copy) until the
+// set is in place. Another program's start cleans the folder's temporary files while that copy is being
+// made, so slowly that it looks a minute old: it is held under its lock from its making, so the clean-up
+// leaves it, and a replacement that fails then puts every old file back whole.
+TEST_F(GravacaoSeguraTest, ConjuntoGuardaOsAntigosDaLimpezaDeOutroPrograma)
+{
+    pasta.Escrever("a", "a0");
+    pasta.Escrever("b", "b0");
+    const GravacaoSegura::Arquivos novos {{Caminho("a"), "a1"}, {Caminho("b"), "b1"}};
+    int limpezas = 0;
+    simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        const std::string nome = fs::path(caminho).filename().string();
+        if (etapa == GravacaoSegura::Etapa::Escrita
+            && (GravacaoSegura::TemporarioDe(nome, "a") || GravacaoSegura::TemporarioDe(nome, "b"))
+            && fs::exists(caminho)) {
+            fs::last_write_time(caminho, fs::file_time_type::clock::now() - std::chrono::hours(1));
+            GravacaoSegura::RemoverTemporariosAbandonados(pasta.Texto(), {"a", "b"});
+            ++limpezas;
+        }
+        return etapa == GravacaoSegura::Etapa::Ligacao
+            || (etapa == GravacaoSegura::Etapa::Renomeacao && caminho == Caminho("b"));
+    });
+    std::string falhou;
+    EXPECT_FALSE(disco.GravarConjunto(novos, falhou));
+    simulado.Simular(nullptr);
+    EXPECT_EQ(limpezas, 2) << "a clean-up ran while each old file's copy was made";
+    EXPECT_EQ(falhou, Caminho("b"));
+    EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b"), "a0b0");
+    EXPECT_EQ(Nomes(), (std::set<std::string> {"a", "b"}));
+}
+
+// A set whose replacement fails, and whose disk then will not give an old file its name back: that file
+// holds its new content, which the set tells (ConjuntoMisturado), naming it and where its old content was
+// kept whole, under a name no clean-up takes; the other old files are back. Where the disk gives it no
+// such name either, that is told too.
+TEST_F(GravacaoSeguraTest, ConjuntoQueNaoDevolveDizOQueFicou)
+{
+    const GravacaoSegura::Arquivos novos {{Caminho("a"), "a1"}, {Caminho("b"), "b1"}, {Caminho("c"), "c1"}};
+    for (const bool semNome : {false, true}) {
+        SCOPED_TRACE(semNome ? "sem nome próprio" : "com nome próprio");
+        for (const std::string &nome : Nomes())
+            fs::remove(pasta / nome);
+        pasta.Escrever("a", "a0");
+        pasta.Escrever("b", "b0");
+        pasta.Escrever("c", "c0");
+        simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+            return (etapa == GravacaoSegura::Etapa::Renomeacao
+                    && (caminho == Caminho("c")
+                        || (semNome && caminho.find(".anterior") != std::string::npos)))
+                || (etapa == GravacaoSegura::Etapa::Ligacao && semNome
+                    && caminho.find(".anterior") != std::string::npos)
+                || (etapa == GravacaoSegura::Etapa::Devolucao && caminho == Caminho("a"));
+        });
+        std::string falhou, guardado = "?";
+        EXPECT_FALSE(disco.GravarConjunto(novos, falhou, GravacaoSegura::Ligacao::Seguir, &guardado));
+        EXPECT_EQ(errno, GravacaoSegura::ConjuntoMisturado);
+        simulado.Simular(nullptr);
+        EXPECT_EQ(falhou, Caminho("a"));
+        EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b") + pasta.Ler("c"), "a1b0c0");
+        EXPECT_EQ(guardado, semNome ? "" : Caminho("a.anterior"));
+        if (!semNome) {
+            EXPECT_EQ(pasta.Ler("a.anterior"), "a0");
+            GravacaoSegura::RemoverTemporariosAbandonados(pasta.Texto(), {"a"});
+            EXPECT_EQ(Nomes(), (std::set<std::string> {"a", "a.anterior", "b", "c"}));
+        }
+    }
 }
 
 // A temporary file that a killed write left goes at the next write of its file once it is a minute

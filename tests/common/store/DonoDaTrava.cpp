@@ -57,7 +57,9 @@ std::string RecusaQueMantem(const std::function<void()> &chamada)
     try {
         chamada();
     } catch (const ERepositorioXMLError &falha) {
-        return falha.MantemDeclaracao() ? falha.what() : std::string("<encerra: ") + falha.what() + ">";
+        if (falha.GravacaoRecusada())
+            return falha.what();
+        return std::string(falha.MantemDeclaracao() ? "<gravada: " : "<encerra: ") + falha.what() + ">";
     }
     return Aceito;
 }

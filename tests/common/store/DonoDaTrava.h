@@ -24,8 +24,9 @@ std::string RecusaDaTravaEmOutroEspaco(long pid, const std::string &computador, 
 // was typed stays in the open declaration.
 std::string GravacaoRecusada(const std::string &motivo);
 // The message of the store's failure that the call raises when that failure leaves the open
-// declaration as it is (a save refused for its files alone); "<aceito>" when it raises nothing, and
-// "<encerra: ...>" for a failure that ends the declaration.
+// declaration as it is (a save refused for its files alone); "<aceito>" when it raises nothing,
+// "<gravada: ...>" for a save made whose failure tells of something beside it, and "<encerra: ...>" for
+// a failure that ends the declaration.
 std::string RecusaQueMantem(const std::function<void()> &chamada);
 
 } // namespace zirk::teste

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -128,6 +129,42 @@ TEST_F(ArquivoNaoComumNaPastaDeDadosTest, DocumentoGrandeDemaisRecusadoSemSerLid
                   std::string(naoAbre) + " (" + caminho + ": é grande demais para um arquivo desse tipo)");
         EXPECT_EQ(std::filesystem::file_size(caminho), tamanho);
     }
+}
+
+// A save of a declaration document near the documents' bound keeps what it wrote, for the comparison
+// before the next save, in the very memory it wrote it in: the save takes about one document's size more
+// than the open declaration does, never the text and a copy of it.
+TEST_F(ArquivoNaoComumNaPastaDeDadosTest, GravacaoNoLimiteNaoGuardaOsBytesDuasVezes)
+{
+    const std::string bem = "<Bem Codigo=\"11\" Discriminacao=\"" + std::string(180, 'x') + "\"/>";
+    std::string filhos;
+    while (filhos.size() + bem.size() < DocumentoXML::TamanhoMaximo - (1 << 20))
+        filhos += bem;
+    ambiente.EscreverDeclaracao("B", "Bia", filhos);
+    filhos = std::string();
+    const auto tamanho = static_cast<long>(
+        std::filesystem::file_size(ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("B")));
+    // The most memory the process has held, in bytes.
+    const auto pico = [] {
+        std::ifstream estado("/proc/self/status");
+        std::string linha;
+        while (std::getline(estado, linha))
+            if (linha.rfind("VmHWM:", 0) == 0)
+                return std::stol(linha.substr(6)) * 1024;
+        return 0L;
+    };
+    const teste::Resposta resposta = teste::EmOutroProcesso(
+        [&] {
+            std::ofstream("/proc/self/clear_refs") << "5"; // the peak counted from here
+            store->AbrirDeclaracao(b);
+            const long aberta = pico();
+            Raiz().append_child("Digitado");
+            store->SalvarArquivoDeclaracao();
+            return std::to_string(pico() - aberta);
+        },
+        std::chrono::seconds(60));
+    ASSERT_TRUE(resposta.respondeu);
+    EXPECT_LT(std::stol(resposta.texto), tamanho * 3 / 2) << "the document holds " << tamanho << " bytes";
 }
 
 // A document of the declaration within the size bound but made of millions of tiny elements, or of one

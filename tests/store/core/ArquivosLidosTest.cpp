@@ -108,7 +108,7 @@ TEST(ArquivosLidosTest, OQueAStoreGravouEDela)
     fs::rename(pasta / "novo", dec);
     EXPECT_EQ(lidos.AlteradoPorOutro(), dec) << "a file that appeared is not the one noted";
     EXPECT_FALSE(confere(lidos));
-    lidos.AnotarGravado(dec, ConteudoArquivo::DePartes({"<Declaracao", "/>"}));
+    lidos.AnotarGravado(dec, ConteudoArquivo::DePartes({"<Declaracao", "/>"}, nullptr));
     EXPECT_EQ(lidos.AlteradoPorOutro(), "");
     EXPECT_TRUE(confere(lidos));
     lidos.Esquecer();
@@ -128,8 +128,18 @@ TEST(ArquivosLidosTest, SoOsMesmosBytesConferem)
     pasta.Escrever("DEC.xml", texto);
     const std::string arquivo = (pasta / "DEC.xml").string();
     const ConteudoArquivo inteiro = ConteudoArquivo::DeBytes(texto);
-    EXPECT_EQ(ConteudoArquivo::DePartes({"<Declaracao>", "<Bem Valor=\"1\"/>", "", "</Declaracao>"}),
-              inteiro);
+    const ConteudoArquivo emPartes
+        = ConteudoArquivo::DePartes({"<Declaracao>", "<Bem Valor=\"1\"/>", "", "</Declaracao>"}, nullptr);
+    EXPECT_EQ(emPartes, inteiro);
+    EXPECT_EQ(inteiro, emPartes);
+    EXPECT_TRUE(emPartes.Confere(arquivo));
+    for (const GravacaoSegura::Partes &outras :
+         {GravacaoSegura::Partes {"<Declaracao>", "<Bem Valor=\"2\"/>", "</Declaracao>"},
+          GravacaoSegura::Partes {"<Declaracao>", "</Declaracao>"}, GravacaoSegura::Partes {texto, " "}}) {
+        EXPECT_FALSE(ConteudoArquivo::DePartes(outras, nullptr) == inteiro) << GravacaoSegura::Juntar(outras);
+        EXPECT_FALSE(ConteudoArquivo::DePartes(outras, nullptr).Confere(arquivo))
+            << GravacaoSegura::Juntar(outras);
+    }
     EXPECT_EQ(ConteudoArquivo::DoArquivo(arquivo, Limite), inteiro);
     EXPECT_TRUE(inteiro.Confere(arquivo));
     EXPECT_EQ(ConteudoArquivo::DoArquivo((pasta / "nenhum.xml").string(), Limite),

@@ -350,9 +350,11 @@ TEST_F(IndiceDeclaracoesTest, PastaSemGravacaoESemIndiceListaEAbre)
 }
 
 // A program stopped while it holds the index's lock (Ctrl+Z, a debugger, a share that no longer
-// answers): another program's start, and the save of its open declaration, wait for it only so long,
-// then say what holds it and what to do; the index stays as it was. Once that program is gone, the
-// start goes through.
+// answers): another program's start waits for it only so long, then says what holds it and what to do;
+// the index stays as it was. A save of an open declaration writes its file, waits for the index as long,
+// and says so and that the declaration was saved, which stays open (it closes nothing); the saves after
+// it wait for nothing. Once that program is gone, the next start takes the index entry from the
+// declaration's file.
 TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
 {
     ambiente.EscreverDeclaracao("A", "Ana");
@@ -386,19 +388,101 @@ TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
     });
     ASSERT_TRUE(inicio.respondeu) << "the start waited for the stopped program";
     EXPECT_EQ(inicio.texto, bloqueado);
+
     a.SetNome("NOME NOVO");
-    const teste::Resposta gravacao = teste::EmOutroProcesso(
-        [&] { return MensagemDaFalha<ERepositorioXMLError>([&] { aberta.SalvarDeclaracao(a); }); });
-    ASSERT_TRUE(gravacao.respondeu) << "the save waited for the stopped program";
-    EXPECT_EQ(gravacao.texto, bloqueado);
+    try {
+        aberta.SalvarDeclaracao(a);
+        ADD_FAILURE() << "the index's lock was not told";
+    } catch (const ERepositorioXMLError &falha) {
+        EXPECT_EQ(falha.what(), FormatadorMensagem::Formatar(mensagens::xml::IndiceAtrasado, {bloqueado}));
+        EXPECT_TRUE(falha.MantemDeclaracao());
+        EXPECT_FALSE(falha.GravacaoRecusada()) << "the declaration was saved";
+    }
+    EXPECT_TRUE(aberta.EhDeclaracaoCorrente(a));
     EXPECT_EQ(ambiente.Ler("declaracoes.xml"), indice);
+    EXPECT_EQ(aberta.BuscarIdDeclaracao("A")->GetNome(), "NOME NOVO") << "listed here as its file has it";
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")).find("NOME NOVO"), std::string::npos);
+    // The next saves wait for no bound while the index is behind, and tell nothing more.
+    ambiente.SimularFalha(nullptr);
+    const teste::Resposta seguinte = teste::EmOutroProcesso(
+        [&] { return MensagemDaFalha<ERepositorioXMLError>([&] { aberta.SalvarDeclaracao(a); }); });
+    ASSERT_TRUE(seguinte.respondeu) << "the next save waited for the stopped program";
+    EXPECT_EQ(seguinte.texto, teste::Aceito);
+    EXPECT_LT(seguinte.tempo, GravacaoSegura::PrazoTrava / 2);
+
     ::kill(parado, SIGKILL);
     ::waitpid(parado, nullptr, 0);
     ::close(pronto[0]);
     ::close(pronto[1]);
-    ambiente.SimularFalha(nullptr);
+    aberta.FecharDeclaracao();
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { RepositorioZirkXML depois(ambiente.DirDados()); }),
               teste::Aceito);
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "NOME NOVO");
+    EXPECT_EQ(ambiente.Listar("A"), (std::vector<std::string> {"A/DECA.xml", "A/GCA.xml", "A/VCA.xml"}))
+        << "the mark of the index behind goes once the index holds the entry";
+}
+
+// An index the data folder will not take beside declaration folders it will (the data folder read-only,
+// the declarations' own folders not). The start could not write it and says that nothing typed will be
+// saved while the folder cannot be written; and it is so: a save, an operation's reserve and a deletion
+// are refused before anything is written, the declaration kept open with what was typed. Where the start
+// needed no write, the first save that changes its entry writes the declaration's file and says that the
+// index did not follow; the saves after it are refused so. Once the folder takes writes again, the next
+// save writes the index, in line with the declaration's files, then the declaration.
+TEST_F(IndiceDeclaracoesTest, IndiceSemGravacaoNadaEGravado)
+{
+    const std::string indice = ambiente.DirDados() + "declaracoes.xml";
+    const std::string dec = AmbienteDeclaracoes::CaminhoDEC("A");
+    const std::string recusa
+        = teste::GravacaoRecusada(mensagens::xml::ErroSalvandoIndice + GravacaoSegura::Causa(indice, ENOSPC));
+    for (const bool avisado : {true, false}) {
+        SCOPED_TRACE(avisado ? "the start told it" : "the start needed no write");
+        std::filesystem::remove_all(ambiente.DirDados());
+        ambiente.EscreverDeclaracao("A", "Ana");
+        ambiente.EscreverDeclaracao("B", "Bia");
+        if (avisado)
+            ambiente.Escrever(
+                "declaracoes.xml", // B left out: the start must write it
+                AmbienteDeclaracoes::Documento("Declaracoes", AmbienteDeclaracoes::ElementoId("A", "Ana")));
+        else
+            RepositorioZirkXML primeira(ambiente.DirDados());
+        ambiente.SimularFalha(
+            [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == indice; });
+        RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco());
+        EXPECT_EQ(loja.AvisosDeInicio().size(), avisado ? 1u : 0u);
+        IdDeclaracao &a = loja.RecuperarDeclaracao(IdDeclaracao("A"))->GetIdDeclaracao();
+        if (!avisado) {
+            a.SetNome("Ana Maria");
+            EXPECT_EQ(teste::RecusaQueMantem([&] { loja.SalvarDeclaracao(a); }),
+                      "<gravada: "
+                          + FormatadorMensagem::Formatar(
+                              mensagens::xml::IndiceAtrasado,
+                              {mensagens::xml::ErroSalvandoIndice + GravacaoSegura::Causa(indice, ENOSPC)})
+                          + ">");
+            EXPECT_NE(ambiente.Ler(dec).find("Ana Maria"), std::string::npos);
+        }
+        const std::string arquivo = ambiente.Ler(dec);
+        const std::string arquivoIndice = ambiente.Ler("declaracoes.xml");
+        loja.GetDocumentoDeclaracao().document_element().append_child("Digitado");
+        EXPECT_EQ(teste::RecusaQueMantem([&] { loja.SalvarArquivoDeclaracao(); }), recusa);
+        EXPECT_EQ(teste::RecusaQueMantem([&] { loja.SalvarDeclaracao(a); }), recusa);
+        EXPECT_TRUE(loja.EhDeclaracaoCorrente(a));
+        EXPECT_TRUE(loja.GetDocumentoDeclaracao().document_element().child("Digitado"));
+        EXPECT_THROW(loja.ReservarDeclaracao(IdDeclaracao("B")), ERepositorioXMLError);
+        EXPECT_THROW(loja.ExcluirDeclaracao(IdDeclaracao("B")), ERepositorioXMLError);
+        EXPECT_EQ(ambiente.Ler(dec), arquivo);
+        EXPECT_EQ(ambiente.Ler("declaracoes.xml"), arquivoIndice);
+        EXPECT_EQ(ambiente.Listar("B"), (std::vector<std::string> {"B/DECB.xml", "B/GCB.xml", "B/VCB.xml"}));
+
+        ambiente.SimularFalha(nullptr);
+        loja.RecuperarDeclaracao(a);
+        EXPECT_EQ(teste::RecusaQueMantem([&] { loja.SalvarArquivoDeclaracao(); }), teste::Aceito);
+        EXPECT_NE(ambiente.Ler(dec).find("Digitado"), std::string::npos);
+        EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B"}));
+        EXPECT_EQ(AtributoNoArquivo("A", "Nome"), avisado ? "Ana" : "Ana Maria");
+        loja.FecharDeclaracao();
+        EXPECT_EQ(ambiente.Listar("A"), (std::vector<std::string> {"A/DECA.xml", "A/GCA.xml", "A/VCA.xml"}));
+    }
 }
 
 // A data folder that cannot be written (read-only, full) still lists and opens its declarations:

@@ -10,6 +10,7 @@
 #include "model/declaration/InformacoesBancarias.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
+#include "store/core/TArqTools.h"
 #include "store/declaration/BensXML.h"
 #include "store/declaration/PagamentosXML.h"
 
@@ -341,6 +342,29 @@ TEST_F(RepositorioDeclaracaoTest, ExcluirTiraDoIndiceEDoDisco)
     EXPECT_EQ(ambiente.Ler("declaracoes.xml"), indice);
 }
 
+// What the store kept beside a declaration's files (another program's saves kept aside, an old content a
+// set could not give back, the mark of an index behind) goes with it: a declaration created again under
+// the same key finds none of it. Files of the person's own in the folder stay, and keep the folder.
+TEST_F(RepositorioDeclaracaoTest, ExcluirLevaOQueFoiGuardadoAoLado)
+{
+    const std::vector<std::string> guardados
+        = {"A/DECA.xml.de-outro-programa", "A/DECA.xml.de-outro-programa-2", "A/GCA.xml.anterior",
+           "A/VCA.xml.de-outro-programa", std::string("A/") + TArqTools::MarcaIndiceAtrasado};
+    for (const std::string &guardado : guardados)
+        ambiente.Escrever(guardado, guardado.ends_with(TArqTools::MarcaIndiceAtrasado) ? "" : "guardado");
+    store->ExcluirDeclaracao(a);
+    EXPECT_FALSE(ambiente.Existe("A"));
+    store->RecuperarDeclaracao(a);
+    EXPECT_EQ(ambiente.Listar("A"),
+              (std::vector<std::string> {"A/.bloqueio", "A/DECA.xml", "A/GCA.xml", "A/VCA.xml"}));
+    store->FecharDeclaracao();
+
+    ambiente.Escrever("A/DECA.xml.de-outro-programa", "guardado");
+    ambiente.Escrever("A/leia-me.txt", "da pessoa");
+    store->ExcluirDeclaracao(a);
+    EXPECT_EQ(ambiente.Listar("A"), std::vector<std::string> {"A/leia-me.txt"});
+}
+
 // A file that cannot be deleted never leaves a declaration half deleted: while its document stays
 // it is whole and listed; once the document is gone it is unlisted, and a demonstrative left behind
 // is told.
@@ -441,6 +465,34 @@ TEST_F(RepositorioDeclaracaoTest, CopiaQueFalhaDeixaODestinoComoEstava)
     for (size_t i = 0; i < arquivos.size(); ++i)
         EXPECT_EQ(ambiente.Ler(arquivos[i]), antes[i]) << arquivos[i];
     EXPECT_EQ(ambiente.Listar("B"), arquivos) << "no temporary file left behind";
+}
+
+// A copy onto an existing declaration whose last file cannot take its place, and whose disk then will
+// not give the target's declaration document its old content back: the message says that this file
+// holds the copy and where its old content was kept, whole, under a name that another program's start
+// leaves alone and that goes with the declaration once it is deleted.
+TEST_F(RepositorioDeclaracaoTest, CopiaQueNaoDevolveDizOQueFicou)
+{
+    const std::string dec = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("B");
+    const std::string vc = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoVC("B");
+    const std::string antes = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B"));
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return (etapa == GravacaoSegura::Etapa::Renomeacao && caminho == vc)
+            || (etapa == GravacaoSegura::Etapa::Devolucao && caminho == dec);
+    });
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(a, b); }),
+              std::string(mensagens::xml::ErroIntegrando) + " "
+                  + FormatadorMensagem::Formatar(mensagens::xml::ConjuntoMisturado,
+                                                 {dec, dec + GravacaoSegura::ExtensaoAnterior}));
+    ambiente.SimularFalha(nullptr);
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")).find("NumeroQuotas=\"5\""),
+              std::string::npos)
+        << "the copy, as told";
+    EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B") + GravacaoSegura::ExtensaoAnterior), antes);
+    RepositorioZirkXML(ambiente.DirDados());
+    EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B") + GravacaoSegura::ExtensaoAnterior), antes);
+    store->ExcluirDeclaracao(b);
+    EXPECT_FALSE(ambiente.Existe("B"));
 }
 
 TEST_F(RepositorioDeclaracaoTest, CopiaSemOrigemOuComChaveRuimLevantaENadaEscreve)

@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zirk {
@@ -325,9 +326,10 @@ TEST_F(ReservaDeclaracaoTest, PastaDeDeclaracaoQueEhLigacaoFicaDeFora)
 }
 
 // While an operation over A runs (its reserve keeps a second name of the index, and it has given A's
-// entry a new name), another program gives declaration B its receipt and creates declaration C. The
-// operation undone, by itself or by the next start once it was killed, puts back A's files and A's own
-// entry as they were; the index keeps B's receipt and C.
+// entry a new name, or removed it and made it again at the end, as a restore does), another program
+// gives declaration B its receipt and creates declaration C. The operation undone, by itself or by the
+// next start once it was killed, puts back A's files and A's own entry as they were, in its place; the
+// index keeps B's receipt and C.
 TEST_F(ReservaDeclaracaoTest, DesfazerDevolveSoAEntradaDaPropriaDeclaracao)
 {
     const auto entradas = [&] {
@@ -339,12 +341,18 @@ TEST_F(ReservaDeclaracaoTest, DesfazerDevolveSoAEntradaDaPropriaDeclaracao)
                             + entrada.attribute("Nome").value() + " " + entrada.attribute("Recibo").value());
         return lidas;
     };
+    bool refeita = false; // the operation removes A's entry and makes it again
     const auto operar = [&](RepositorioZirkXML &operacao) {
         operacao.ReservarDeclaracao(a);
         TrocarDocumento();
         IdDeclaracao nova("A");
         nova.SetNome("Nova");
-        operacao.AtualizarNoIndice(nova);
+        if (refeita) {
+            operacao.RemoverDoIndice(a);
+            operacao.AdicionarAoIndice(nova);
+        } else {
+            operacao.AtualizarNoIndice(nova);
+        }
     };
     const auto outroPrograma = [&] {
         teste::Partida partida;
@@ -359,8 +367,11 @@ TEST_F(ReservaDeclaracaoTest, DesfazerDevolveSoAEntradaDaPropriaDeclaracao)
         partida.Dar();
         EXPECT_EQ(outro.Resposta(), "feito");
     };
-    for (bool morto : {false, true}) {
-        SCOPED_TRACE(morto ? "undone by the next start" : "undone by the operation");
+    for (const auto &[morto, refazer] :
+         {std::pair(false, false), std::pair(true, false), std::pair(false, true), std::pair(true, true)}) {
+        SCOPED_TRACE(std::string(morto ? "undone by the next start" : "undone by the operation")
+                     + (refazer ? ", its entry made again" : ""));
+        refeita = refazer;
         fs::remove_all(ambiente.DirDados());
         fs::create_directories(ambiente.DirDados());
         ambiente.EscreverDeclaracao("A", "Ana");

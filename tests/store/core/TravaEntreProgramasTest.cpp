@@ -6,6 +6,7 @@
 #include "common/store/DonoDaTrava.h"
 #include "common/store/OutroPrograma.h"
 #include "common/store/TesteComStore.h"
+#include "model/declaration/GravacaoDeclaracao.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <gtest/gtest.h>
@@ -721,6 +722,119 @@ TEST_F(TravaEntreProgramasTest, DevolucaoQueFalhaDizOQueOArquivoTem)
     fs::last_write_time(aParte, fs::file_time_type::clock::now() - std::chrono::hours(1));
     EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }), teste::Aceito);
     EXPECT_EQ(ambiente.Ler(std::string("B/DECB.xml") + GravacaoSegura::ExtensaoAParte), doOutro);
+    // Another program merely starts, a minute later and more: the file named to the person stays.
+    store->FecharDeclaracao();
+    RepositorioZirkXML(ambiente.DirDados(), {}, ambiente.Disco());
+    EXPECT_EQ(ambiente.Ler(std::string("B/DECB.xml") + GravacaoSegura::ExtensaoAParte), doOutro);
+}
+
+// A writer that follows no lock (an older version of the program) saves the declaration in the moment
+// between this one's check and its new file taking the name, and no name can be made beside the file to
+// keep what the exchange would take out (every one taken by the person's own files, or a failing disk that
+// makes neither the link nor the file): the save is refused before the exchange, saying why, the
+// declaration kept open; the other's save is in its place, whole, and nothing of this save is left
+// beside it, however long after.
+TEST_F(TravaEntreProgramasTest, SemNomeParaOOutroNadaETrocado)
+{
+    namespace fs = std::filesystem;
+    const std::string relativo = AmbienteDeclaracoes::CaminhoDEC("B");
+    const std::string dec = ambiente.DirDados() + relativo;
+    const auto nomesTomados = [&] {
+        for (int numero = 1; numero <= 100; ++numero)
+            ambiente.Escrever(relativo + GravacaoSegura::ExtensaoAParte
+                                  + (numero == 1 ? "" : "-" + std::to_string(numero)),
+                              "da pessoa");
+    };
+    const struct
+    {
+        const char *descricao;
+        bool discoFalha;
+    } casos[] = {{"todos os nomes tomados", false}, {"o disco não faz o nome", true}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        fs::remove_all(ambiente.DirDados() + "B");
+        ambiente.EscreverDeclaracao("B", "Bia");
+        if (!caso.discoFalha)
+            nomesTomados();
+        const std::vector<std::string> antes = ambiente.Listar("B");
+        store->AbrirDeclaracao(b);
+        Raiz().append_child("DesteProgramaTemp");
+        const std::string doOutro = AmbienteDeclaracoes::Documento("Declaracao", "<DoOutroPrograma/>");
+        bool escreveu = false;
+        ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+            if (caminho == dec && etapa == GravacaoSegura::Etapa::Renomeacao && !escreveu) {
+                ambiente.Escrever("B/outro", doOutro);
+                fs::rename(ambiente.DirDados() + "B/outro", dec);
+                escreveu = true;
+            }
+            return caso.discoFalha && caminho.find(GravacaoSegura::ExtensaoAParte) != std::string::npos
+                && (etapa == GravacaoSegura::Etapa::Ligacao || etapa == GravacaoSegura::Etapa::Escrita);
+        });
+        EXPECT_EQ(RecusaQueMantem([&] { store->SalvarArquivoDeclaracao(); }),
+                  GravacaoRecusada(FormatadorMensagem::Formatar(
+                      mensagens::xml::SemNomeParaOutro, {dec, dec + GravacaoSegura::ExtensaoAParte})));
+        ambiente.SimularFalha(nullptr);
+        EXPECT_EQ(ambiente.Ler(relativo), doOutro);
+        EXPECT_TRUE(Raiz().child("DesteProgramaTemp")) << "what was typed here stays in memory";
+        store->FecharDeclaracao();
+        for (const std::string &nome : ambiente.Listar("B"))
+            if (nome.find(".zirk-") != std::string::npos)
+                fs::last_write_time(ambiente.DirDados() + nome,
+                                    fs::file_time_type::clock::now() - std::chrono::hours(1));
+        RepositorioZirkXML(ambiente.DirDados(), {}, ambiente.Disco());
+        EXPECT_EQ(ambiente.Listar("B"), antes);
+    }
+}
+
+// One save writes the declaration document and then the capital gains document, and the lock is lost
+// between the two (deleted, and another program opens the declaration): the lock was proven once, before
+// the first file, for the whole save, which is written whole and told as written. A file another program
+// changed meanwhile is still never written over: the save that meets one after writing part of its files
+// says which are written, and that the rest stays on the screen.
+TEST_F(TravaEntreProgramasTest, GravacaoDeVariosArquivosProvaATravaUmaVez)
+{
+    const std::string gc = "B/GCB.xml";
+    const auto gravarAsDuas = [&](const std::function<void()> &entre) {
+        ambiente.EscreverDeclaracao("B", "Bia");
+        store->AbrirDeclaracao(b);
+        Raiz().append_child("DesteProgramaDEC");
+        store->GetDocumentoGanhosCapital().document_element().append_child("DesteProgramaGC");
+        return RecusaQueMantem([&] {
+            const GravacaoDeclaracao gravacao(*store);
+            store->SalvarArquivoDeclaracao();
+            entre();
+            store->SalvarArquivoGanhosCapital();
+        });
+    };
+
+    std::optional<OutroPrograma> outro;
+    EXPECT_EQ(gravarAsDuas([&] {
+                  std::filesystem::remove(Trava());
+                  Partida partida;
+                  outro.emplace(ambiente.DirDados(), GravacaoSegura(), partida.Leitura(), AbrirB);
+                  partida.Dar();
+                  EXPECT_EQ(outro->Resposta(), "aberta");
+              }),
+              teste::Aceito);
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")).find("DesteProgramaDEC"), std::string::npos);
+    EXPECT_NE(ambiente.Ler(gc).find("DesteProgramaGC"), std::string::npos);
+    outro->Terminar();
+    store->FecharDeclaracao();
+
+    std::string editado;
+    EXPECT_EQ(
+        gravarAsDuas([&] {
+            editado = ambiente.Ler(gc) + "<!-- a mao -->";
+            ambiente.Escrever(gc, editado);
+        }),
+        std::string(FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoAlteradaPorOutro,
+                                                 {ambiente.DirDados() + gc}))
+            + " "
+            + FormatadorMensagem::Formatar(mensagens::xml::AlteracoesEmParte,
+                                           {ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("B")}));
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")).find("DesteProgramaDEC"), std::string::npos);
+    EXPECT_EQ(ambiente.Ler(gc), editado);
+    store->FecharDeclaracao();
 }
 
 // A hand changes a value of the declaration in place and makes the file keep its size and the CRC-32
