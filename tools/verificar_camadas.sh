@@ -171,6 +171,16 @@ for camada in "${!ORDEM_DAS_PASTAS[@]}"; do
         echo "Um arquivo de $camada mora numa das pastas da sua ordem ($ordem), nunca na própria pasta $camada." >&2
         falhas=1
     fi
+    # Every file's folder has its place, whatever the file includes: a new folder whose files include
+    # nothing of their own layer would otherwise never meet the rule below.
+    while IFS= read -r arquivo; do
+        localizar_na_ordem "$ordem" "${arquivo#"$camada"/}"
+        if [ "$nivel" -lt 0 ]; then
+            echo "$arquivo" >&2
+            echo "Cada pasta de $camada tem seu lugar na ordem das pastas ($ordem)." >&2
+            falhas=1
+        fi
+    done < <(find "$camada" -mindepth 2 -type f \( "${FONTES[@]}" \) | sort)
     while IFS= read -r linha; do
         arquivo="${linha%%:*}"
         incluido="${linha#*#include \"$camada/}"
