@@ -6,7 +6,6 @@
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
-#include "gui/controls/DesfazerPeloAlt.h"
 #include "gui/keyboard/TeclasAdiante.h"
 #include "gui/notices/TfmAvisoTeste.h"
 #include "gui/notices/TfmMostraQuadroAberturaFicha.h"
@@ -434,7 +433,6 @@ std::vector<GanchoDeEventos> TFMPrincipal::Ganchos()
     return {
         [this](QObject &, QEvent &evento) { return ExcecaoDoPrograma(&evento); },
         [this](QObject &, QEvent &evento) { return AjudaDoPrograma(&evento); },
-        [](QObject &objeto, QEvent &evento) { return DesfazerPeloAlt(objeto, evento); },
         [this](QObject &objeto, QEvent &evento) { return m_teclas.TeclaDaJanela(&objeto, &evento); },
         [this](QObject &, QEvent &evento) { return AjudaZirk::AjudaDoMenu(*this, &evento); },
         [this](QObject &objeto, QEvent &evento) { return m_comandos.AtalhoDaJanela(&objeto, &evento); },
