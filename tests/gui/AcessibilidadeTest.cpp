@@ -96,7 +96,7 @@ protected:
     TfmPendencia *AbrirPendencias()
     {
         AbrirFicha<TfmBens>(Bens);
-        janela->tbtPendenciasClick();
+        janela->AcompanhamentoDePendencias().Verificar();
         TfmPendencia *pendencias = janela->Pendencias().JanelaAtual();
         EXPECT_TRUE(pendencias && pendencias->isVisible());
         return pendencias;
@@ -122,12 +122,12 @@ TEST_F(AcessibilidadeTest, F11MostraOTextoDaFicha)
         {Bens, "Ficha dos bens e direitos"}, {BensBrasil, "Bens rurais no Brasil"}, {BensExterior, SemTexto}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.ficha);
-        janela->IrParaFicha(caso.ficha);
-        ASSERT_EQ(janela->FichaAtual()->GetNomeFicha(), caso.ficha);
+        janela->Navegacao().IrParaFicha(caso.ficha);
+        ASSERT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(), caso.ficha);
         EXPECT_EQ(TextoMostrado([] { teclado::Pressionar(Qt::Key_F11); }), caso.texto);
     }
     std::filesystem::remove(pasta / "ZIRK2007.ACB");
-    janela->IrParaFicha(Bens);
+    janela->Navegacao().IrParaFicha(Bens);
     EXPECT_EQ(TextoMostrado([] { teclado::Pressionar(Qt::Key_F11); }), SemTexto);
     EXPECT_TRUE(mensagens->pedidos.empty());
 }
@@ -140,7 +140,7 @@ TEST_F(AcessibilidadeTest, PreferenciaDesligadaNadaMostra)
     TfmPendencia *pendencias = AbrirPendencias();
     ASSERT_NE(pendencias, nullptr);
     Iniciar(false, false);
-    auto *bens = dynamic_cast<TfmBens *>(janela->FichaAtual());
+    auto *bens = dynamic_cast<TfmBens *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(bens, nullptr);
     // The person types in the pending-issue window, then in the main window.
     MostrarAtiva(*pendencias);
@@ -272,7 +272,7 @@ TEST_F(AcessibilidadeTest, AltSNaListaDePendencias)
     Esperar();
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(Selecionado(), Identificacao);
-    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), Identificacao);
+    EXPECT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(), Identificacao);
     EXPECT_FALSE(pendencias->isVisible());
     EXPECT_TRUE(mensagens->pedidos.empty());
 }
@@ -286,8 +286,8 @@ TEST_F(AcessibilidadeTest, PendenciasMudadasComAListaAbertaNaoRecebemAEscolha)
     // The changed list last: the birth date filled in takes its issue, the first, away for good.
     for (Mudanca mudanca : {Mudanca::Nenhuma, Mudanca::NovaJanela, Mudanca::NovaVerificacao}) {
         SCOPED_TRACE(static_cast<int>(mudanca));
-        janela->IrParaFicha(Bens);
-        janela->tbtPendenciasClick();
+        janela->Navegacao().IrParaFicha(Bens);
+        janela->AcompanhamentoDePendencias().Verificar();
         QPointer<TfmPendencia> pendencias = janela->Pendencias().JanelaAtual();
         ASSERT_TRUE(pendencias && pendencias->isVisible());
         Escolher(0, [&](TfrSelecaoACB &) {
@@ -331,7 +331,7 @@ TEST_F(AcessibilidadeTest, VoltarParaOInicioSegueAPreferencia)
 {
     Iniciar(false, false);
     AbrirGravada();
-    janela->TreeViewChange(No("Cálculo do Imposto"));
+    janela->Navegacao().MostrarDesde(No("Cálculo do Imposto"));
     const QMenu *fichas = janela->Barras().menuFichas;
     EXPECT_EQ(Itens(fichas).back(), "Outras Informações");
     Acao("miMostrarInformaesdeAcessibilidade")->trigger();

@@ -37,8 +37,8 @@ protected:
     {
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
-        janela->IrParaFicha(titulo);
-        return dynamic_cast<Ficha *>(janela->FichaAtual());
+        janela->Navegacao().IrParaFicha(titulo);
+        return dynamic_cast<Ficha *>(janela->Navegacao().FichaAtual());
     }
 
     // The text of a table's cell, "" where it has none.
@@ -48,7 +48,7 @@ protected:
     }
 
     // To another sheet, and so out of this one.
-    void SairDaFicha() { janela->IrParaFicha("Imposto Pago"); }
+    void SairDaFicha() { janela->Navegacao().IrParaFicha("Imposto Pago"); }
 
     // Loads a sheet that offers its import by itself (the declaration holds none of its values) and
     // closes the offer unused; the main window shows the sheet again after it.

@@ -90,9 +90,9 @@ std::vector<std::string> AmbienteJanela::LinhasDoLog() const
 
 void JanelaAberta::IrParaClasse(ClasseFicha classe) const
 {
-    for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
-        if (janela->ClasseDoNo(*no) == classe) {
-            janela->TreeViewChange(*no);
+    for (QTreeWidgetItemIterator no(janela->Navegacao().Arvore()); *no; ++no)
+        if (janela->ArvoreDeFichas().ClasseDoNo(*no) == classe) {
+            janela->Navegacao().MostrarDesde(*no);
             return;
         }
 }

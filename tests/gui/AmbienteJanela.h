@@ -98,12 +98,18 @@ protected:
     // The window's command of that object name.
     QAction *Acao(const char *nome) const { return janela->findChild<QAction *>(nome); }
 
-    QTreeWidgetItem *No(const std::string &texto) const { return janela->LocalizarNo(texto); }
+    QTreeWidgetItem *No(const std::string &texto) const
+    {
+        return janela->ArvoreDeFichas().LocalizarNo(texto);
+    }
     // The node of that text under the group of that text.
     QTreeWidgetItem *NoDoGrupo(const std::string &grupo, const std::string &texto) const;
     // Shows the first node of the tree that holds a sheet of that class.
     void IrParaClasse(ClasseFicha classe) const;
-    std::string Selecionado() const { return janela->Arvore()->currentItem()->text(0).toStdString(); }
+    std::string Selecionado() const
+    {
+        return janela->Navegacao().Arvore()->currentItem()->text(0).toStdString();
+    }
     std::vector<std::string> Itens(const QMenu *menu) const;
 
     std::unique_ptr<TFMPrincipal> janela;

@@ -31,7 +31,7 @@ TEST_F(ComandosGravarConverterTest, GravarParaEntregaFechaAAtualEAbreODialogo)
     EXPECT_EQ(Mensagens(),
               std::vector<std::string> {"Para gravar uma declaração, é necessário fechar a atual. "
                                         "Deseja fechar?"});
-    EXPECT_TRUE(janela->DeclaracaoAberta());
+    EXPECT_TRUE(janela->Sessao().Aberta());
 
     bool abriu = false;
     respostas.Quando<TfmGravarDeclaracao>([&](TfmGravarDeclaracao &dialogo) {
@@ -43,7 +43,7 @@ TEST_F(ComandosGravarConverterTest, GravarParaEntregaFechaAAtualEAbreODialogo)
     mensagens->respostas = {ResultadoModal::Sim};
     Acao("tbtPreparar")->trigger();
     EXPECT_TRUE(abriu);
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_FALSE(janela->Sessao().Aberta());
 }
 
 // Records the boxes as the test's do, and notes the main window's title as each box shows.
@@ -76,7 +76,7 @@ TEST_F(ComandosGravarConverterTest, ConverterReabreNoOutroModelo)
     AbrirGravada(true);
     EXPECT_EQ(Acao("miConverter")->text().toStdString(), "Con&verter Declaração para Simplificada");
     Acao("miConverter")->trigger();
-    ASSERT_TRUE(janela->DeclaracaoAberta());
+    ASSERT_TRUE(janela->Sessao().Aberta());
     EXPECT_FALSE(janela->DeclaracaoAtual()->GetCompleta());
     EXPECT_FALSE(
         OutroPrograma()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("11144477735")->GetCompleta());

@@ -472,12 +472,12 @@ protected:
         const bool aberta = estado == Completa || estado == Simplificada;
         if (!aberta) {
             janela->AtivarDeclaracao(std::nullopt);
-        } else if (!janela->DeclaracaoAberta()
+        } else if (!janela->Sessao().Aberta()
                    || janela->DeclaracaoAtual()->GetCPF() != guardadas[estado].GetCPF()) {
             janela->AtivarDeclaracao(guardadas[estado]);
         }
         if (aberta && Selecionado() != Bens)
-            janela->IrParaFicha(Bens);
+            janela->Navegacao().IrParaFicha(Bens);
         janela->FormActivate();
     }
 
@@ -556,7 +556,7 @@ void ComandosJanelaTest::Disparar(const Linha &linha, QAction *acao, Estado esta
         EXPECT_EQ(textos.front(),
                   "Para " + std::string(linha.fecharPrimeiro)
                       + ", é necessário fechar a atual. Deseja fechar?");
-        EXPECT_FALSE(janela->DeclaracaoAberta()) << "closed first";
+        EXPECT_FALSE(janela->Sessao().Aberta()) << "closed first";
     }
     if (linha.mensagem) {
         bool achada = false;
@@ -581,16 +581,16 @@ void ComandosJanelaTest::Disparar(const Linha &linha, QAction *acao, Estado esta
         EXPECT_TRUE(novas.empty()) << novas.front();
     }
     if (linha.ficha.completa) {
-        ASSERT_TRUE(janela->DeclaracaoAberta());
-        EXPECT_EQ(janela->TituloMostrado().toStdString(), linha.ficha.Em(estado));
+        ASSERT_TRUE(janela->Sessao().Aberta());
+        EXPECT_EQ(janela->Regioes().TituloMostrado().toStdString(), linha.ficha.Em(estado));
     }
     switch (linha.tipo) {
     case Tipo::Fechar:
-        EXPECT_FALSE(janela->DeclaracaoAberta());
+        EXPECT_FALSE(janela->Sessao().Aberta());
         break;
     case Tipo::Sair:
         EXPECT_FALSE(janela->isVisible());
-        EXPECT_FALSE(janela->DeclaracaoAberta());
+        EXPECT_FALSE(janela->Sessao().Aberta());
         break;
     case Tipo::Preferencia:
         EXPECT_NE(acao->isChecked(), marcada);
@@ -599,10 +599,10 @@ void ComandosJanelaTest::Disparar(const Linha &linha, QAction *acao, Estado esta
         break;
     default:
         // Cancelled, a command on stored declarations opens none; a command on the open one leaves it.
-        EXPECT_EQ(janela->DeclaracaoAberta(), aberta && !linha.fecharPrimeiro);
+        EXPECT_EQ(janela->Sessao().Aberta(), aberta && !linha.fecharPrimeiro);
         break;
     }
-    EXPECT_TRUE(janela->ArvoreVisivel() || !aberta);
+    EXPECT_TRUE(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Arvore) || !aberta);
 }
 
 // Each item goes to the node it lists in the group of the sheet shown, or to the first sheet of a
@@ -610,7 +610,7 @@ void ComandosJanelaTest::Disparar(const Linha &linha, QAction *acao, Estado esta
 void ComandosJanelaTest::VerificarMenuFichas(Estado estado)
 {
     Preparar(estado);
-    QTreeWidgetItem *grupo = janela->Arvore()->currentItem()->parent();
+    QTreeWidgetItem *grupo = janela->Navegacao().Arvore()->currentItem()->parent();
     ASSERT_NE(grupo, nullptr);
     ASSERT_GE(janela->Barras().menuFichas->actions().size(), grupo->childCount());
     for (int i = 0; i < grupo->childCount(); ++i) {
@@ -622,7 +622,7 @@ void ComandosJanelaTest::VerificarMenuFichas(Estado estado)
         while (destino->childCount() > 0)
             destino = destino->child(0);
         item->trigger();
-        EXPECT_EQ(janela->Arvore()->currentItem(), destino) << destino->text(0).toStdString();
+        EXPECT_EQ(janela->Navegacao().Arvore()->currentItem(), destino) << destino->text(0).toStdString();
     }
     // "Voltar para o início" ends the list only while accessibility is on.
     Preparar(estado);
@@ -784,7 +784,7 @@ TEST_F(ComandosJanelaTest, TipoDaCopiaDeSegurancaChegaAoDialogo)
         Acao("miGravar")->trigger();
         EXPECT_EQ(respostas.Restantes(), 0u);
         EXPECT_EQ(vistas, caso.listadas);
-        EXPECT_FALSE(janela->DeclaracaoAberta());
+        EXPECT_FALSE(janela->Sessao().Aberta());
     }
 }
 
@@ -803,7 +803,7 @@ TEST_F(ComandosJanelaTest, AnoAnteriorGuardaSemAbrirEHabilitaOsComandos)
     arquivosEscolhidos.clear();
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(Guardadas(), std::vector<std::string> {"11144477735"});
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_FALSE(janela->Sessao().Aberta());
     for (const char *nome :
          {"miAbrir", "tbtAbrir", "miExcluir", "miGravar", "miPreparar", "miPrintDeclaracao"})
         EXPECT_TRUE(Acao(nome)->isEnabled()) << nome;

@@ -39,11 +39,11 @@ protected:
     void EsperarSemDeclaracao() const
     {
         EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 ");
-        EXPECT_TRUE(janela->EmFundoImagem());
+        EXPECT_TRUE(janela->Regioes().EmFundoImagem());
         EXPECT_FALSE(Preenchimento());
         EXPECT_FALSE(janela->Barras().menuFichas->menuAction()->isVisible());
         EXPECT_TRUE(janela->Barras().menuFichas->actions().isEmpty());
-        EXPECT_TRUE(janela->TituloMostrado().isEmpty());
+        EXPECT_TRUE(janela->Regioes().TituloMostrado().isEmpty());
         for (const char *nome : {"tbtFechar", "miFechar", "tbtPendencias", "miPendencias", "tbAnterior",
                                  "tbProximo", "tbTreeView", "miMostrarTreeView"})
             EXPECT_FALSE(Acao(nome)->isEnabled()) << nome;
@@ -64,7 +64,7 @@ TEST_F(EstadoJanelaTest, SemDeclaracaoEComCadaModelo)
                             Caso {false, "Con&verter Declaração  para Completa"}}) {
         janela->AtivarDeclaracao(Declaracao(caso.completa));
         EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 123.456.789-09 - CONTRIBUINTE DE TESTE");
-        EXPECT_FALSE(janela->EmFundoImagem());
+        EXPECT_FALSE(janela->Regioes().EmFundoImagem());
         EXPECT_TRUE(Preenchimento());
         EXPECT_TRUE(Habilitados({"tbtFechar", "miFechar", "tbtPendencias", "miPendencias", "tbProximo",
                                  "tbTreeView", "miMostrarTreeView"}));
@@ -72,12 +72,12 @@ TEST_F(EstadoJanelaTest, SemDeclaracaoEComCadaModelo)
         EXPECT_EQ(Acao("miConverter")->text().toStdString(), caso.conversao);
         EXPECT_EQ(Acao("miCompleta")->isVisible(), caso.completa);
         EXPECT_EQ(Acao("miSimplificada")->isVisible(), !caso.completa);
-        EXPECT_EQ(janela->TituloMostrado().toStdString(), "Identificação do Contribuinte");
-        EXPECT_TRUE(janela->ObservandoFoco());
+        EXPECT_EQ(janela->Regioes().TituloMostrado().toStdString(), "Identificação do Contribuinte");
+        EXPECT_TRUE(janela->AcompanhamentoDePendencias().ObservandoFoco());
 
         janela->AtivarDeclaracao(std::nullopt);
         EsperarSemDeclaracao();
-        EXPECT_FALSE(janela->ObservandoFoco());
+        EXPECT_FALSE(janela->AcompanhamentoDePendencias().ObservandoFoco());
     }
     const std::vector<std::string> log = LinhasDoLog();
     for (const char *linha : {"Abrindo declaração 123.456.789-09", "Fechando declaração 123.456.789-09"})
@@ -151,7 +151,7 @@ TEST_F(EstadoJanelaTest, InicioComOIndiceTravadoAbreDepois)
         EXPECT_TRUE(Acao(nome)->isEnabled()) << nome;
     Acao("miAbrir")->trigger();
     EXPECT_EQ(Mensagens(), (std::vector<std::string> {bloqueado, bloqueado}));
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_FALSE(janela->Sessao().Aberta());
 
     ::close(parado);
     ambiente.SimularFalha(nullptr);
@@ -161,7 +161,7 @@ TEST_F(EstadoJanelaTest, InicioComOIndiceTravadoAbreDepois)
     });
     Acao("miAbrir")->trigger();
     EXPECT_EQ(respostas.Restantes(), 0u);
-    ASSERT_TRUE(janela->DeclaracaoAberta());
+    ASSERT_TRUE(janela->Sessao().Aberta());
     EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 111.444.777-35 - ANA DE SOUZA");
     EXPECT_EQ(Mensagens().size(), 2u);
     janela->AtivarDeclaracao(std::nullopt);
@@ -226,8 +226,8 @@ TEST_F(EstadoJanelaTest, AtivacaoAtualizaESairFechaSemPerguntar)
     } desfazer {*catalogo};
     janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(Guardar("11144477735", "ANA DE SOUZA"));
-    janela->IrParaFicha("Bens e Direitos");
-    auto *ficha = dynamic_cast<FichaDeTeste *>(janela->FichaAtual());
+    janela->Navegacao().IrParaFicha("Bens e Direitos");
+    auto *ficha = dynamic_cast<FichaDeTeste *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     EXPECT_FALSE(Acao("miAbrir")->isEnabled()) << "listed when the window was made, before the store";
     janela->FormActivate();
@@ -236,7 +236,7 @@ TEST_F(EstadoJanelaTest, AtivacaoAtualizaESairFechaSemPerguntar)
 
     ficha->SetModificado(true);
     janela->close();
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_FALSE(janela->Sessao().Aberta());
     EXPECT_EQ(ficha->salvos.size(), 1u) << "the sheet saves its edits";
     EXPECT_TRUE(mensagens->pedidos.empty());
 }
@@ -256,7 +256,7 @@ TEST_F(EstadoJanelaTest, MenusDoExercicioEMarcasDasPreferencias)
     EXPECT_FALSE(Acao("miMostrarPendencias")->isVisible());
     EXPECT_TRUE(Acao("miMostrarInformaesdeAcessibilidade")->isChecked());
     EXPECT_FALSE(Acao("miMostrarAnimacaoAbertura")->isChecked());
-    EXPECT_FALSE(janela->PainelPendenciasVisivel());
+    EXPECT_FALSE(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Pendencias));
 }
 
 // A small screen or large fonts hide the tree and say how to set the screen up.
@@ -278,7 +278,8 @@ TEST_F(EstadoJanelaTest, TelaPequenaOuFontesGrandes)
         janela->setWindowState(Qt::WindowNoState); // as the test platform's screen left it
         mensagens->pedidos.clear();
         janela->AjustarATela(caso.tela, caso.dpi);
-        EXPECT_EQ(janela->ArvoreVisivel(), !caso.aviso) << caso.tela.width() << " " << caso.dpi;
+        EXPECT_EQ(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Arvore), !caso.aviso)
+            << caso.tela.width() << " " << caso.dpi;
         EXPECT_EQ(janela->isMaximized() || janela->windowState().testFlag(Qt::WindowMaximized),
                   caso.maximizada)
             << caso.tela.width() << " " << caso.dpi;

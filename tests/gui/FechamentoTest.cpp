@@ -43,9 +43,9 @@ TEST_F(FechamentoTest, SemPerguntasFechaEVoltaAoFundo)
 {
     for (bool completa : {true, false}) {
         AbrirGravada(completa);
-        janela->tbtFecharClick();
-        EXPECT_FALSE(janela->DeclaracaoAberta()) << completa;
-        EXPECT_TRUE(janela->EmFundoImagem());
+        janela->Fechamento().Fechar();
+        EXPECT_FALSE(janela->Sessao().Aberta()) << completa;
+        EXPECT_TRUE(janela->Regioes().EmFundoImagem());
         EXPECT_TRUE(mensagens->pedidos.empty());
         const std::vector<std::string> log = LinhasDoLog();
         EXPECT_EQ(log.end()[-2], "Fechando declaração 111.444.777-35");
@@ -63,16 +63,16 @@ TEST_F(FechamentoTest, SaldoAltoPerguntadoENaoMostraAFichaDoImposto)
         IncluirRendimentoAlto();
         mensagens->pedidos.clear();
         mensagens->respostas = {ResultadoModal::Nao};
-        janela->tbtFecharClick();
+        janela->Fechamento().Fechar();
         ASSERT_EQ(mensagens->pedidos.size(), 1u) << completa;
         EXPECT_NE(mensagens->pedidos[0].texto.find("o imposto a pagar é R$"), std::string::npos);
-        EXPECT_TRUE(janela->DeclaracaoAberta());
-        EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), fichaDoImposto);
-        EXPECT_TRUE(janela->ObservandoFoco());
+        EXPECT_TRUE(janela->Sessao().Aberta());
+        EXPECT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(), fichaDoImposto);
+        EXPECT_TRUE(janela->AcompanhamentoDePendencias().ObservandoFoco());
 
         mensagens->respostas = {ResultadoModal::Sim};
-        janela->tbtFecharClick();
-        EXPECT_FALSE(janela->DeclaracaoAberta()) << completa;
+        janela->Fechamento().Fechar();
+        EXPECT_FALSE(janela->Sessao().Aberta()) << completa;
     }
 }
 
@@ -82,8 +82,8 @@ TEST_F(FechamentoTest, DeducoesAcimaDosRendimentosComErrosFecha)
 {
     AbrirGravada(true);
     IncluirPagamento();
-    janela->tbtFecharClick();
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    janela->Fechamento().Fechar();
+    EXPECT_FALSE(janela->Sessao().Aberta());
     EXPECT_TRUE(mensagens->pedidos.empty());
 }
 
@@ -92,19 +92,19 @@ TEST_F(FechamentoTest, FecharPrimeiro)
 {
     janela = std::make_unique<TFMPrincipal>(Servicos());
     std::optional<TeclasAdiante> teclasAdiante;
-    EXPECT_TRUE(janela->FecharPrimeiro("abrir uma declaração", teclasAdiante));
+    EXPECT_TRUE(janela->Fechamento().FecharPrimeiro("abrir uma declaração", teclasAdiante));
     EXPECT_TRUE(mensagens->pedidos.empty()) << "nothing open, nothing asked";
 
     AbrirGravada(true);
     mensagens->respostas = {ResultadoModal::Nao, ResultadoModal::Sim};
-    EXPECT_FALSE(janela->FecharPrimeiro("abrir uma declaração", teclasAdiante));
-    EXPECT_TRUE(janela->DeclaracaoAberta());
+    EXPECT_FALSE(janela->Fechamento().FecharPrimeiro("abrir uma declaração", teclasAdiante));
+    EXPECT_TRUE(janela->Sessao().Aberta());
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto,
               "Para abrir uma declaração, é necessário fechar a atual. Deseja fechar?");
     EXPECT_EQ(mensagens->pedidos[0].botoes, BotaoSim | BotaoNao);
-    EXPECT_TRUE(janela->FecharPrimeiro("abrir uma declaração", teclasAdiante));
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_TRUE(janela->Fechamento().FecharPrimeiro("abrir uma declaração", teclasAdiante));
+    EXPECT_FALSE(janela->Sessao().Aberta());
 }
 
 // A save the store refused for the declaration's files alone, met while the declaration is open.
@@ -119,8 +119,8 @@ TEST_F(FechamentoTest, GravacaoRecusadaPerguntaEmTodoFechamento)
     const std::pair<const char *, std::function<bool()>> fechamentos[] = {
         {"Fechar",
          [&] {
-             janela->tbtFecharClick();
-             return !janela->DeclaracaoAberta();
+             janela->Fechamento().Fechar();
+             return !janela->Sessao().Aberta();
          }},
         {"janela",
          [&] {
@@ -129,12 +129,12 @@ TEST_F(FechamentoTest, GravacaoRecusadaPerguntaEmTodoFechamento)
         {"FecharPrimeiro",
          [&] {
              std::optional<TeclasAdiante> teclasAdiante;
-             return janela->FecharPrimeiro("abrir uma declaração", teclasAdiante);
+             return janela->Fechamento().FecharPrimeiro("abrir uma declaração", teclasAdiante);
          }},
         {"Converter",
          [&] {
              janela->miConverterClick();
-             return !janela->DeclaracaoAberta();
+             return !janela->Sessao().Aberta();
          }},
     };
     for (const auto &[nome, fechar] : fechamentos) {
@@ -146,7 +146,7 @@ TEST_F(FechamentoTest, GravacaoRecusadaPerguntaEmTodoFechamento)
         if (!perguntaAntes)
             mensagens->respostas.pop_front();
         EXPECT_FALSE(fechar()) << nome;
-        EXPECT_TRUE(janela->DeclaracaoAberta()) << nome;
+        EXPECT_TRUE(janela->Sessao().Aberta()) << nome;
         ASSERT_FALSE(mensagens->pedidos.empty()) << nome;
         const PedidoMensagem &pergunta = mensagens->pedidos.back();
         EXPECT_EQ(pergunta.texto, PerguntaAposRecusa) << nome;
@@ -160,7 +160,7 @@ TEST_F(FechamentoTest, GravacaoRecusadaPerguntaEmTodoFechamento)
         if (!perguntaAntes)
             mensagens->respostas.pop_front();
         EXPECT_TRUE(fechar()) << nome;
-        EXPECT_FALSE(janela->DeclaracaoAberta()) << nome;
+        EXPECT_FALSE(janela->Sessao().Aberta()) << nome;
         ASSERT_GE(mensagens->pedidos.size(), 2u) << nome;
         EXPECT_EQ(mensagens->pedidos.end()[-2].texto, PerguntaAposRecusa) << nome;
         EXPECT_EQ(mensagens->pedidos.back().texto, FechamentoDeclaracao::PerguntaGuardarCopia) << nome;
@@ -180,8 +180,8 @@ TEST_F(FechamentoTest, CopiaDaMemoriaGuardadaAoFecharSemGravar)
         janela->ApplicationEventsException(Recusa);
         mensagens->pedidos.clear();
         mensagens->respostas = {ResultadoModal::Sim, ResultadoModal::Sim};
-        janela->tbtFecharClick();
-        EXPECT_FALSE(janela->DeclaracaoAberta());
+        janela->Fechamento().Fechar();
+        EXPECT_FALSE(janela->Sessao().Aberta());
         ASSERT_EQ(mensagens->pedidos.size(), 3u);
         const std::string aviso = mensagens->pedidos[2].texto;
         const size_t inicio = aviso.find('/');

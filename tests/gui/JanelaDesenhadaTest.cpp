@@ -34,14 +34,14 @@ TEST_F(JanelaAberta, JanelaComDeclaracaoAbertaEDesenhada)
     Abrir(true);
     janela->resize(1000, 680);
     janela->show();
-    janela->IrParaFicha("Bens e Direitos");
+    janela->Navegacao().IrParaFicha("Bens e Direitos");
     QApplication::processEvents();
     const QImage imagem = janela->grab().toImage();
     const auto arquivo = teste::ArquivoDeSaida("janela_principal.png");
     ASSERT_TRUE(imagem.save(QString::fromStdString(arquivo.string())));
 
     // The tree: its rows are drawn with dark text on a light background.
-    QTreeWidget *arvore = janela->Arvore();
+    QTreeWidget *arvore = janela->Navegacao().Arvore();
     const QRect linhaBens = arvore->visualItemRect(No("Imposto Pago"));
     ASSERT_FALSE(linhaBens.isEmpty());
     const QRect linhaNaJanela(arvore->viewport()->mapTo(janela.get(), linhaBens.topLeft()), linhaBens.size());
@@ -68,7 +68,7 @@ TEST_F(JanelaAberta, JanelaSemDeclaracaoDesenhada)
     janela->resize(1000, 680);
     janela->show();
     QApplication::processEvents();
-    EXPECT_EQ(janela->FichaAtual(), nullptr);
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), nullptr);
     const QImage imagem = janela->grab().toImage();
     ASSERT_TRUE(imagem.save(QString::fromStdString(teste::ArquivoDeSaida("inicio.png").string())));
     // The middle of the window is the background, no sheet.
@@ -83,13 +83,13 @@ TEST_F(JanelaAberta, PendenciasSobAFichaDesenhadas)
     Abrir(true);
     janela->resize(1000, 680);
     janela->show();
-    janela->IrParaFicha("Bens e Direitos");
-    janela->tbtPendenciasClick();
+    janela->Navegacao().IrParaFicha("Bens e Direitos");
+    janela->AcompanhamentoDePendencias().Verificar();
     QApplication::processEvents();
-    ASSERT_TRUE(janela->PainelPendenciasVisivel());
-    ASSERT_NE(janela->ListaDoPainel(), nullptr);
-    EXPECT_FALSE(janela->ListaDoPainel()->Linhas().empty());
-    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), "Bens e Direitos");
+    ASSERT_TRUE(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Pendencias));
+    ASSERT_NE(janela->Pendencias().ListaDoPainel(), nullptr);
+    EXPECT_FALSE(janela->Pendencias().ListaDoPainel()->Linhas().empty());
+    EXPECT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(), "Bens e Direitos");
     const QImage imagem = janela->grab().toImage();
     ASSERT_TRUE(imagem.save(QString::fromStdString(teste::ArquivoDeSaida("pendencias.png").string())));
 }

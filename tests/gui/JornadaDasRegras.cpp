@@ -37,8 +37,8 @@ void JornadaDasRegras::Abrir(const char *titulo, bool completa)
     AbrirGravada(completa);
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
-    janela->IrParaFicha(titulo);
-    ASSERT_NE(janela->FichaAtual(), nullptr) << titulo;
+    janela->Navegacao().IrParaFicha(titulo);
+    ASSERT_NE(janela->Navegacao().FichaAtual(), nullptr) << titulo;
     teclado::Esperar();
 }
 
@@ -49,15 +49,15 @@ void JornadaDasRegras::AbrirClasse(ClasseFicha classe, bool completa)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     IrParaClasse(classe);
-    ASSERT_NE(janela->FichaAtual(), nullptr) << "ClasseFicha " << static_cast<int>(classe);
+    ASSERT_NE(janela->Navegacao().FichaAtual(), nullptr) << "ClasseFicha " << static_cast<int>(classe);
     teclado::Esperar();
 }
 
 void JornadaDasRegras::Ir(const char *titulo)
 {
     const OfertasDeImportacao::Suspensao semOferta(*ofertas);
-    janela->IrParaFicha(titulo);
-    ASSERT_NE(janela->FichaAtual(), nullptr) << titulo;
+    janela->Navegacao().IrParaFicha(titulo);
+    ASSERT_NE(janela->Navegacao().FichaAtual(), nullptr) << titulo;
     teclado::Esperar();
 }
 
@@ -65,7 +65,7 @@ void JornadaDasRegras::SairPelaArvore(int caixas)
 {
     for (int i = 0; i < caixas; ++i)
         teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
-    janela->IrParaFicha("Bens e Direitos");
+    janela->Navegacao().IrParaFicha("Bens e Direitos");
     teclado::Esperar();
     respostas.Esquecer();
 }

@@ -34,11 +34,12 @@ protected:
 
 TEST_F(NavegacaoTest, UmGrupoMostraAFichaQueOSegue)
 {
-    janela->TreeViewChange(No("Rend. Trib. Receb. de PJ"));
+    janela->Navegacao().MostrarDesde(No("Rend. Trib. Receb. de PJ"));
     EXPECT_EQ(Selecionado(), "pelo Titular");
-    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), "Rendimentos Tributáveis Recebidos de PJ pelo Titular");
+    EXPECT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(),
+              "Rendimentos Tributáveis Recebidos de PJ pelo Titular");
     // A group whose first child is a group goes down to the first sheet.
-    janela->TreeViewChange(No("Moeda Estrangeira"));
+    janela->Navegacao().MostrarDesde(No("Moeda Estrangeira"));
     EXPECT_EQ(Selecionado(), "Rend. Auferidos em Reais");
 }
 
@@ -46,16 +47,16 @@ TEST_F(NavegacaoTest, AnteriorEProximoNasPontas)
 {
     EXPECT_FALSE(AnteriorHabilitado());
     EXPECT_TRUE(ProximoHabilitado());
-    janela->tbAnteriorClick();
+    janela->Navegacao().Anterior();
     EXPECT_EQ(Selecionado(), "Identificação do Contribuinte");
 
-    janela->TreeViewChange(No("Outras Informações"));
+    janela->Navegacao().MostrarDesde(No("Outras Informações"));
     EXPECT_TRUE(AnteriorHabilitado());
     EXPECT_FALSE(ProximoHabilitado());
-    janela->tbProximoClick();
+    janela->Navegacao().Seguinte();
     EXPECT_EQ(Selecionado(), "Outras Informações");
 
-    janela->TreeViewChange(No("Imposto Pago"));
+    janela->Navegacao().MostrarDesde(No("Imposto Pago"));
     EXPECT_TRUE(AnteriorHabilitado());
     EXPECT_TRUE(ProximoHabilitado());
 }
@@ -63,21 +64,22 @@ TEST_F(NavegacaoTest, AnteriorEProximoNasPontas)
 // The buttons skip group nodes in both directions, across the levels of the tree.
 TEST_F(NavegacaoTest, AnteriorEProximoPulamOsGrupos)
 {
-    janela->tbProximoClick();
+    janela->Navegacao().Seguinte();
     EXPECT_EQ(Selecionado(), "pelo Titular");
-    janela->tbProximoClick();
-    janela->tbProximoClick();
-    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(),
+    janela->Navegacao().Seguinte();
+    janela->Navegacao().Seguinte();
+    EXPECT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(),
               "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior");
-    EXPECT_EQ(janela->Arvore()->currentItem(),
+    EXPECT_EQ(janela->Navegacao().Arvore()->currentItem(),
               NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelo Titular"));
-    janela->tbAnteriorClick();
-    EXPECT_EQ(janela->Arvore()->currentItem(), NoDoGrupo("Rend. Trib. Receb. de PJ", "pelos Dependentes"));
+    janela->Navegacao().Anterior();
+    EXPECT_EQ(janela->Navegacao().Arvore()->currentItem(),
+              NoDoGrupo("Rend. Trib. Receb. de PJ", "pelos Dependentes"));
 
-    janela->TreeViewChange(No("Dados e Identificação do Imóvel Explorado - Brasil"));
-    janela->tbAnteriorClick();
+    janela->Navegacao().MostrarDesde(No("Dados e Identificação do Imóvel Explorado - Brasil"));
+    janela->Navegacao().Anterior();
     EXPECT_EQ(Selecionado(), "Doações a Part. Políticos, Comitês Financ. e Candidatos");
-    janela->tbProximoClick();
+    janela->Navegacao().Seguinte();
     EXPECT_EQ(Selecionado(), "Dados e Identificação do Imóvel Explorado - Brasil");
 }
 
@@ -87,15 +89,16 @@ TEST_F(NavegacaoTest, MenuFichasRefeitoPorGrupo)
     EXPECT_EQ(MenuFichas().front(), "Identificação do Contribuinte");
     EXPECT_EQ(MenuFichas().size(), 13u);
 
-    janela->TreeViewChange(NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelo Titular"));
+    janela->Navegacao().MostrarDesde(NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelo Titular"));
     EXPECT_EQ(MenuFichas(), (std::vector<std::string> {"pelo Titular", "pelos Dependentes"}));
     // Each item goes to the node of this group, not to the like-named node of the PJ group.
     EscolherNoMenu(janela->Barras().menuFichas, "pelos Dependentes");
-    EXPECT_EQ(janela->Arvore()->currentItem(),
+    EXPECT_EQ(janela->Navegacao().Arvore()->currentItem(),
               NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
-    EXPECT_EQ(janela->ClasseDoNo(janela->Arvore()->currentItem()), ClasseFicha::TfmRendPFDependente);
+    EXPECT_EQ(janela->ArvoreDeFichas().ClasseDoNo(janela->Navegacao().Arvore()->currentItem()),
+              ClasseFicha::TfmRendPFDependente);
 
-    janela->TreeViewChange(No("Dívidas Vinculadas à Atividade Rural - Exterior"));
+    janela->Navegacao().MostrarDesde(No("Dívidas Vinculadas à Atividade Rural - Exterior"));
     EXPECT_EQ(MenuFichas().size(), 6u);
     EXPECT_EQ(MenuFichas().front(), "Dados e Identificação do Imóvel Explorado - Exterior");
 }
@@ -111,7 +114,7 @@ TEST_F(NavegacaoTest, VoltarParaOInicioSoComAcessibilidadeEEmGruposPequenos)
 {
     EXPECT_EQ(MenuFichas().back(), "Doações a Part. Políticos, Comitês Financ. e Candidatos");
     Iniciar(true, false);
-    janela->TreeViewChange(No("Cálculo do Imposto"));
+    janela->Navegacao().MostrarDesde(No("Cálculo do Imposto"));
     EXPECT_EQ(MenuFichas(),
               (std::vector<std::string> {"Rendimentos Tributáveis e Deduções", "Cálculo do Imposto",
                                          "Outras Informações", "Voltar para o início"}));
@@ -124,10 +127,10 @@ TEST_F(NavegacaoTest, VoltarParaOInicioSoComAcessibilidadeEEmGruposPequenos)
 TEST_F(NavegacaoTest, FichaDoTopoEscondeOMenu)
 {
     Abrir(false);
-    janela->TreeViewChange(No("Resumo da Declaração"));
+    janela->Navegacao().MostrarDesde(No("Resumo da Declaração"));
     EXPECT_FALSE(MenuFichasVisivel());
     EXPECT_FALSE(ProximoHabilitado());
-    janela->VoltarTopo();
+    janela->Navegacao().VoltarTopo();
     EXPECT_TRUE(MenuFichasVisivel());
 }
 
@@ -135,15 +138,15 @@ TEST_F(NavegacaoTest, FichaDoTopoEscondeOMenu)
 // its first sheet. A press on the upper left part of the button lists nothing.
 TEST_F(NavegacaoTest, ListasDosBotoes)
 {
-    janela->TreeViewChange(NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
-    EXPECT_FALSE(janela->tbAnteriorMouseDown(14, 25));
-    EXPECT_FALSE(janela->tbAnteriorMouseDown(20, 17));
-    ASSERT_TRUE(janela->tbAnteriorMouseDown(20, 20));
+    janela->Navegacao().MostrarDesde(NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
+    EXPECT_FALSE(janela->Navegacao().ListarSeNaSeta(14, 25, true));
+    EXPECT_FALSE(janela->Navegacao().ListarSeNaSeta(20, 17, true));
+    ASSERT_TRUE(janela->Navegacao().ListarSeNaSeta(20, 20, true));
     QMenu *lista = janela->Barras().menuNavegacao;
     EXPECT_EQ(Itens(lista),
               (std::vector<std::string> {"pelo Titular", "Rend. Trib. Receb. de PJ",
                                          "Identificação do Contribuinte"}));
-    ASSERT_TRUE(janela->tbProximoMouseDown(20, 20));
+    ASSERT_TRUE(janela->Navegacao().ListarSeNaSeta(20, 20, false));
     std::vector<std::string> seguintes = Itens(lista);
     ASSERT_EQ(seguintes.size(), 10u + 5u);
     EXPECT_EQ(seguintes[0], "Rend. Isentos e Não-tributáveis");
@@ -156,34 +159,36 @@ TEST_F(NavegacaoTest, ListasDosBotoes)
 
 TEST_F(NavegacaoTest, IrParaFichaELocalizar)
 {
-    janela->IrParaFicha("Atividade Rural");
+    janela->Navegacao().IrParaFicha("Atividade Rural");
     EXPECT_EQ(Selecionado(), "Dados e Identificação do Imóvel Explorado - Brasil");
-    janela->IrParaFicha("não existe");
+    janela->Navegacao().IrParaFicha("não existe");
     EXPECT_EQ(Selecionado(), "Dados e Identificação do Imóvel Explorado - Brasil");
-    janela->VoltarTopo();
+    janela->Navegacao().VoltarTopo();
     EXPECT_EQ(Selecionado(), "Identificação do Contribuinte");
 
-    EXPECT_EQ(janela->LocalizarFicha("Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"),
+    EXPECT_EQ(janela->ArvoreDeFichas().LocalizarFicha(
+                  "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"),
               NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelo Titular"));
-    EXPECT_EQ(janela->LocalizarFicha("Bens da Atividade Rural - Exterior"),
+    EXPECT_EQ(janela->ArvoreDeFichas().LocalizarFicha("Bens da Atividade Rural - Exterior"),
               No("Bens da Atividade Rural - Exterior"));
-    EXPECT_EQ(janela->LocalizarFicha("Moeda Estrangeira - Bens, Direitos e Aplicações Financeiras"),
+    EXPECT_EQ(janela->ArvoreDeFichas().LocalizarFicha(
+                  "Moeda Estrangeira - Bens, Direitos e Aplicações Financeiras"),
               No("Rend. Auferidos em Reais"));
-    EXPECT_EQ(janela->LocalizarFicha("Renda Variável"), No("Operações Comuns/Day-trade"));
-    EXPECT_EQ(janela->LocalizarFicha("Ficha Nenhuma"), nullptr);
+    EXPECT_EQ(janela->ArvoreDeFichas().LocalizarFicha("Renda Variável"), No("Operações Comuns/Day-trade"));
+    EXPECT_EQ(janela->ArvoreDeFichas().LocalizarFicha("Ficha Nenhuma"), nullptr);
 }
 
 // Moving between the two nodes of one rural sheet leaves the sheet as leaving it does, what it holds for
 // Brasil stored, and loads it again for the other place, whose title it takes.
 TEST_F(NavegacaoTest, FichaRuralServeOsDoisLugares)
 {
-    janela->TreeViewChange(No("Bens da Atividade Rural - Brasil"));
-    TFrameGenerico *ficha = janela->FichaAtual();
+    janela->Navegacao().MostrarDesde(No("Bens da Atividade Rural - Brasil"));
+    TFrameGenerico *ficha = janela->Navegacao().FichaAtual();
     ficha->SetModificado(true);
-    janela->TreeViewChange(No("Bens da Atividade Rural - Exterior"));
-    EXPECT_EQ(janela->FichaAtual(), ficha);
+    janela->Navegacao().MostrarDesde(No("Bens da Atividade Rural - Exterior"));
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
     EXPECT_EQ(ficha->GetNomeFicha(), "Bens da Atividade Rural - Exterior");
-    EXPECT_EQ(janela->TituloMostrado().toStdString(), "Bens da Atividade Rural - Exterior");
+    EXPECT_EQ(janela->Regioes().TituloMostrado().toStdString(), "Bens da Atividade Rural - Exterior");
     EXPECT_FALSE(ficha->GetModificado());
     const std::vector<std::string> log = LinhasDoLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Desativando Bens da Atividade Rural - Brasil"), 1);
@@ -201,16 +206,16 @@ TEST_F(NavegacaoTest, EsconderEMostrarARelacaoDeFichas)
     EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Informacao);
     EXPECT_EQ(mensagens->pedidos[0].botoes, BotaoOk | BotaoCancelar);
     EXPECT_NE(mensagens->pedidos[0].texto.find("feita\rpor meio dos 4º e 5º ícones"), std::string::npos);
-    EXPECT_TRUE(janela->ArvoreVisivel());
+    EXPECT_TRUE(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Arvore));
     EXPECT_TRUE(barras.tbTreeView->isChecked());
     EXPECT_TRUE(barras.miMostrarTreeView->isChecked());
     // OK hides it; the menu item shows it again without asking.
     barras.miMostrarTreeView->trigger();
-    EXPECT_FALSE(janela->ArvoreVisivel());
+    EXPECT_FALSE(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Arvore));
     EXPECT_FALSE(barras.tbTreeView->isChecked());
     EXPECT_FALSE(barras.miMostrarTreeView->isChecked());
     barras.miMostrarTreeView->trigger();
-    EXPECT_TRUE(janela->ArvoreVisivel());
+    EXPECT_TRUE(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Arvore));
     EXPECT_TRUE(barras.tbTreeView->isChecked());
     EXPECT_EQ(mensagens->pedidos.size(), 2u);
 }
@@ -218,11 +223,11 @@ TEST_F(NavegacaoTest, EsconderEMostrarARelacaoDeFichas)
 // The focus coming into the tree, whichever way it comes, logs the node selected.
 TEST_F(NavegacaoTest, EntrarNaArvoreRegistraONoSelecionado)
 {
-    janela->tvTreeViewEnter();
+    janela->Navegacao().RegistrarEntradaNaArvore();
     EXPECT_EQ(LinhasDoLog().back(), "OnEnter do tree-view - Item selecionado: Identificação do Contribuinte");
-    janela->TreeViewChange(No("Dependentes"));
+    janela->Navegacao().MostrarDesde(No("Dependentes"));
     QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(janela->Arvore(), &foco);
+    QApplication::sendEvent(janela->Navegacao().Arvore(), &foco);
     EXPECT_EQ(LinhasDoLog().back(), "OnEnter do tree-view - Item selecionado: Dependentes");
 }
 
@@ -236,7 +241,7 @@ class NavegacaoTeclado : public NavegacaoTest
 TEST_F(NavegacaoTeclado, PressaoNaSetaMostraALista)
 {
     MostrarAtiva(*janela);
-    janela->TreeViewChange(NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
+    janela->Navegacao().MostrarDesde(NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
     QMenu *lista = janela->Barras().menuNavegacao;
     for (QAction *botao : {janela->Barras().tbAnterior, janela->Barras().tbProximo}) {
         QWidget *controle = janela->Barras().tbNavegacao->widgetForAction(botao);

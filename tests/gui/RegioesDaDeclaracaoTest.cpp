@@ -28,23 +28,23 @@ TEST_F(RegioesDaDeclaracaoTest, OsPaineisPedidosAntesDaPrimeiraDeclaracaoValemQu
         // Nothing asks the window about its regions before the declaration opens.
         janela->AjustarATela(caso.tela, 96);
         janela->AtivarDeclaracao(declaracao);
-        EXPECT_FALSE(janela->EmFundoImagem());
-        EXPECT_EQ(janela->ArvoreVisivel(), caso.arvore);
+        EXPECT_FALSE(janela->Regioes().EmFundoImagem());
+        EXPECT_EQ(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Arvore), caso.arvore);
         EXPECT_EQ(Acao("tbTreeView")->isChecked(), caso.arvore);
         EXPECT_EQ(Acao("miMostrarTreeView")->isChecked(), caso.arvore);
-        EXPECT_FALSE(janela->PainelPendenciasVisivel());
-        EXPECT_FALSE(janela->TituloMostrado().isEmpty());
+        EXPECT_FALSE(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Pendencias));
+        EXPECT_FALSE(janela->Regioes().TituloMostrado().isEmpty());
         // A hidden tree comes back from the menu without a question; a shown one asks before it goes.
         mensagens->pedidos.clear();
         mensagens->respostas = {ResultadoModal::Ok};
         Acao("miMostrarTreeView")->trigger();
-        EXPECT_EQ(janela->ArvoreVisivel(), !caso.arvore);
+        EXPECT_EQ(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Arvore), !caso.arvore);
         EXPECT_EQ(mensagens->pedidos.size(), caso.arvore ? 1u : 0u);
         // Closed and opened again, the regions stay as the commands left them.
         janela->AtivarDeclaracao(std::nullopt);
-        EXPECT_TRUE(janela->EmFundoImagem());
+        EXPECT_TRUE(janela->Regioes().EmFundoImagem());
         janela->AtivarDeclaracao(declaracao);
-        EXPECT_EQ(janela->ArvoreVisivel(), !caso.arvore);
+        EXPECT_EQ(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Arvore), !caso.arvore);
     }
 }
 

@@ -58,8 +58,8 @@ protected:
         Iniciar(acessibilidade, false);
         Abrir(true);
         MostrarAtiva(*janela);
-        janela->TreeViewChange(No(TituloBens));
-        ficha = dynamic_cast<FichaDeTeste *>(janela->FichaDoNo(No(TituloBens)));
+        janela->Navegacao().MostrarDesde(No(TituloBens));
+        ficha = dynamic_cast<FichaDeTeste *>(janela->ArvoreDeFichas().FichaDoNo(No(TituloBens)));
         ASSERT_NE(ficha, nullptr);
         ficha->nome->setFocus();
         ficha->chamadas.clear();
@@ -82,9 +82,9 @@ TEST_F(TeclasJanelaTest, EnterVaiAoProximoCampoForaDeGrades)
     EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"AoPressionarTab"});
 
     ficha->chamadas.clear();
-    janela->Arvore()->setFocus();
+    janela->Navegacao().Arvore()->setFocus();
     teclado::Enter();
-    EXPECT_TRUE(janela->Arvore()->hasFocus());
+    EXPECT_TRUE(janela->Navegacao().Arvore()->hasFocus());
     EXPECT_TRUE(ficha->chamadas.empty());
 }
 
@@ -123,7 +123,7 @@ TEST_F(TeclasJanelaTest, TeclasComCtrlChegamAFicha)
 
     // From the tree of sheets too, and still once: one line deleted per press.
     ficha->chamadas.clear();
-    janela->Arvore()->setFocus();
+    janela->Navegacao().Arvore()->setFocus();
     teclado::Pressionar(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"ExcluirLinha"});
 }
@@ -216,14 +216,14 @@ TEST_F(TeclasJanelaTest, AjudaPeloContextoDoControle)
     AbrirNaFicha();
     AjudaZirk::DefinirContexto(ficha, 6001);
     ficha->nome->setFocus();
-    janela->tbtHelpClick();
+    janela->Barras().tbtHelp->trigger();
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_NE(mensagens->pedidos[0].texto.find(AjudaZirk::CaminhoArquivo(configuracao)), std::string::npos);
     EXPECT_NE(mensagens->pedidos[0].texto.find("6001"), std::string::npos) << mensagens->pedidos[0].texto;
 
     AjudaZirk::DefinirContexto(ficha->nome, 6002);
     EXPECT_EQ(AjudaZirk::ContextoDe(ficha->nome), 6002);
-    EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), AjudaZirk::Conteudo);
+    EXPECT_EQ(AjudaZirk::ContextoDe(janela->Navegacao().Arvore()), AjudaZirk::Conteudo);
     EXPECT_EQ(AjudaZirk::ContextoDe(nullptr), AjudaZirk::Conteudo);
 
     mensagens->pedidos.clear();

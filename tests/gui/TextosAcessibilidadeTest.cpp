@@ -27,13 +27,13 @@ protected:
         AbrirGravada(completa);
         MostrarAtiva(*janela);
         std::set<std::string> titulos;
-        for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no) {
-            if (!janela->ClasseDoNo(*no))
+        for (QTreeWidgetItemIterator no(janela->Navegacao().Arvore()); *no; ++no) {
+            if (!janela->ArvoreDeFichas().ClasseDoNo(*no))
                 continue;
             // The rural sheets of an empty declaration offer their import: here it goes nowhere.
-            DesviarImportacoes(*janela->FichaDoNo(*no), [](const PassoImportacao &) {});
-            janela->TreeViewChange(*no);
-            if (TFrameGenerico *ficha = janela->FichaAtual())
+            DesviarImportacoes(*janela->ArvoreDeFichas().FichaDoNo(*no), [](const PassoImportacao &) {});
+            janela->Navegacao().MostrarDesde(*no);
+            if (TFrameGenerico *ficha = janela->Navegacao().FichaAtual())
                 titulos.insert(ficha->GetNomeFicha());
         }
         return titulos;

@@ -45,7 +45,7 @@ TEST_F(TratadorExcecoesTest, ErroDoRepositorioFechaADeclaracao)
     EXPECT_EQ(mensagens->pedidos[0].texto, "Não foi possível gravar 100% do arquivo.");
     EXPECT_EQ(mensagens->pedidos[1].tipo, TipoMensagem::Aviso);
     EXPECT_EQ(mensagens->pedidos[1].texto, "A declaração atual foi fechada.");
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_FALSE(janela->Sessao().Aberta());
     EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> Não foi possível gravar 100% do arquivo");
 }
 
@@ -59,9 +59,9 @@ TEST_F(TratadorExcecoesTest, GravacaoFeitaComIndiceAtrasadoNaoFechaADeclaracao)
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Aviso);
     EXPECT_EQ(mensagens->pedidos[0].texto, "Índice atrasado.");
-    EXPECT_TRUE(janela->DeclaracaoAberta());
-    janela->tbtFecharClick();
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_TRUE(janela->Sessao().Aberta());
+    janela->Fechamento().Fechar();
+    EXPECT_FALSE(janela->Sessao().Aberta());
     for (const PedidoMensagem &pedido : mensagens->pedidos)
         EXPECT_EQ(pedido.texto.find("Deseja fechar a declaração assim mesmo"), std::string::npos)
             << pedido.texto;
@@ -84,20 +84,20 @@ TEST_F(TratadorExcecoesTeclado, GravacaoRecusadaMantemADeclaracaoAberta)
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
     EXPECT_EQ(mensagens->pedidos[0].texto, "Gravação recusada.");
-    EXPECT_TRUE(janela->DeclaracaoAberta());
+    EXPECT_TRUE(janela->Sessao().Aberta());
 
     MostrarAtiva(*janela);
-    janela->Arvore()->setFocus();
+    janela->Navegacao().Arvore()->setFocus();
     teclado::Pressionar(Qt::Key_Shift);
     janela->ApplicationEventsException(recusa);
     EXPECT_EQ(mensagens->pedidos.size(), 2u);
-    EXPECT_TRUE(janela->DeclaracaoAberta());
+    EXPECT_TRUE(janela->Sessao().Aberta());
 
     mensagens->respostas = {ResultadoModal::Nao};
     EXPECT_FALSE(janela->close());
     ASSERT_EQ(mensagens->pedidos.size(), 3u);
     EXPECT_EQ(mensagens->pedidos[2].texto, "Gravação recusada.\rDeseja fechar a declaração assim mesmo?");
-    EXPECT_TRUE(janela->DeclaracaoAberta());
+    EXPECT_TRUE(janela->Sessao().Aberta());
 }
 
 TEST_F(TratadorExcecoesTest, TabelaCorrompidaEncerra)

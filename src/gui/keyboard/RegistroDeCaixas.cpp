@@ -88,8 +88,6 @@ RegistroDeCaixas::~RegistroDeCaixas()
 
 bool RegistroDeCaixas::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (!CategoriaCaixas().isInfoEnabled())
-        return false;
     if (evento->type() == QEvent::Show) {
         if (auto *caixa = qobject_cast<QWidget *>(objeto); caixa && EhCaixa(*caixa))
             Mostrada(*caixa);
@@ -120,7 +118,7 @@ void RegistroDeCaixas::Fechada(const QObject &objeto)
 
 bool RegistroDeCaixas::nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *)
 {
-    if (tipo != "xcb_generic_event_t" || !CategoriaCaixas().isInfoEnabled())
+    if (tipo != "xcb_generic_event_t")
         return false;
     if ((static_cast<xcb_generic_event_t *>(mensagem)->response_type & ~0x80) != XCB_KEY_PRESS)
         return false;

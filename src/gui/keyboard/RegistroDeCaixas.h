@@ -16,7 +16,8 @@ Q_DECLARE_LOGGING_CATEGORY(CategoriaCaixas)
 // closed with; and each key the program takes into any other window (the main window). Whoever drives the
 // program from outside with real keys, without looking at the screen, reads there which boxes came, in what
 // order, which keys answered them, and where every key the program took went. It only tells: nothing the
-// program does depends on it.
+// program does depends on it, and the program's keyboard makes it only when the log is on as it starts
+// (TecladoDoPrograma): the black-box journeys, which read it, start the program with it on.
 //
 // One line each, the box numbered as it shows (0 for a window that is no box), the texts quoted (a quote, a
 // backslash and a line break escaped by a backslash), a key with the X server's time of its typing; and, as

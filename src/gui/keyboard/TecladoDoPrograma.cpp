@@ -9,14 +9,17 @@
 
 namespace zirk {
 
-TecladoDoPrograma::TecladoDoPrograma(QApplication &aplicacao, TeclaDeAjuda::AbrirAjuda abrirAjuda)
+TecladoDoPrograma::TecladoDoPrograma(QApplication &aplicacao, TeclaDeAjuda::AbrirAjuda abrirAjuda,
+                                     std::vector<GanchoDeEventos> regras)
     : m_aplicacao(aplicacao)
     , m_teclaDeAjuda(std::move(abrirAjuda))
 {
+    if (CategoriaCaixas().isInfoEnabled())
+        m_registroDeCaixas = std::make_unique<RegistroDeCaixas>();
     MnemonicoImediato::Instalar(aplicacao);
-    m_ganchoDaAjuda = Acompanhar({[this](QObject &objeto, QEvent &evento) {
-        return m_teclaDeAjuda.Tratar(objeto, evento);
-    }});
+    regras.insert(regras.begin(),
+                  [this](QObject &objeto, QEvent &evento) { return m_teclaDeAjuda.Tratar(objeto, evento); });
+    m_ganchosDoPrograma = Acompanhar(std::move(regras));
     aplicacao.installNativeEventFilter(&m_teclasDeJanelaFechada);
     // The keys a person types wait for the window they are typed for, on a desktop whose window manager
     // gives the keyboard in its own time. Installed last, so that a key that waits reaches no other

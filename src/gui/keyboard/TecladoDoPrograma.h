@@ -21,14 +21,19 @@ namespace zirk {
 // F1 asks for the help of the focused control (TeclaDeAjuda), which the composition root says how to open;
 // the keyboard follows the windows the program shows and closes (AtivacaoAposCaixa), and the keys typed
 // meanwhile wait for the window they were typed for (TeclasEmEspera, on the X11 platform); the boxes and
-// dialogs, and the keys each took, are told in the log "zirk.caixas" when it is on (RegistroDeCaixas).
-// The main window says what it asks of every event while it lives (Acompanhar), never hooking the
-// application itself. The keys of a work wait as TeclasAdiante, made by the work itself while it runs,
-// marks its windows.
+// dialogs, and the keys each took, are told in the log "zirk.caixas" when it is on as the program starts
+// (RegistroDeCaixas, made only then).
+// The composition root says what the program asks of every event whatever the window (the rules handed to
+// the constructor); the main window says what it asks of every event while it lives (Acompanhar), never
+// hooking the application itself. The keys of a work wait as TeclasAdiante, made by the work itself while it
+// runs, marks its windows.
 class TecladoDoPrograma
 {
 public:
-    TecladoDoPrograma(QApplication &aplicacao, TeclaDeAjuda::AbrirAjuda abrirAjuda);
+    // `regras`: what the program asks of every event whatever the window, each true when it took the event
+    // (Alt+Backspace's undo in every field), after F1's help.
+    TecladoDoPrograma(QApplication &aplicacao, TeclaDeAjuda::AbrirAjuda abrirAjuda,
+                      std::vector<GanchoDeEventos> regras = {});
     TecladoDoPrograma(const TecladoDoPrograma &) = delete;
     TecladoDoPrograma &operator=(const TecladoDoPrograma &) = delete;
 
@@ -38,16 +43,18 @@ public:
 
 private:
     QApplication &m_aplicacao;
-    // Sees each key after TeclasDeJanelaFechada has given it its window and TeclasEmEspera has let it go:
-    // those filters are installed after it, and Qt asks the native filters from the last installed.
-    RegistroDeCaixas m_registroDeCaixas;
+    // Only while the log is on as the program starts: a run that tells nothing hooks nothing for it. Sees
+    // each key after TeclasDeJanelaFechada has given it its window and TeclasEmEspera has let it go: those
+    // filters are installed after it, and Qt asks the native filters from the last installed.
+    std::unique_ptr<RegistroDeCaixas> m_registroDeCaixas;
     TeclasDeJanelaFechada m_teclasDeJanelaFechada;
     // On the X11 platform only; it outlives the activation that hands it the windows.
     std::unique_ptr<TeclasEmEspera> m_teclasEmEspera;
     AtivacaoAposCaixa m_ativacao;
     TeclaDeAjuda m_teclaDeAjuda;
-    // Installed after MnemonicoImediato: F1 is asked before a button's letter is.
-    std::unique_ptr<GanchosDeEventos> m_ganchoDaAjuda;
+    // F1's and the program's rules. Installed after MnemonicoImediato: F1 is asked before a button's letter
+    // is.
+    std::unique_ptr<GanchosDeEventos> m_ganchosDoPrograma;
 };
 
 } // namespace zirk

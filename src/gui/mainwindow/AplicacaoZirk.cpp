@@ -4,6 +4,7 @@
 #include "facade/FabricaZirk.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/controls/DesfazerPeloAlt.h"
 #include "gui/mainwindow/EstiloDoPrograma.h"
 #include "gui/mainwindow/FiguraAdiada.h"
 #include "gui/mainwindow/InstanciaAnterior.h"
@@ -24,7 +25,10 @@ namespace zirk {
 AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_configuracao(TIni::PastaAtual())
-    , m_teclado(*this, [](const QWidget *controle) { AjudaZirk::AbrirDe(controle); })
+    , m_teclado(*this, [](const QWidget *controle) { AjudaZirk::AbrirDe(controle); },
+                {[](QObject &objeto, QEvent &evento) {
+                    return DesfazerPeloAlt(objeto, evento);
+                }})
 {
     PreferenciasDoQtEmLugarNenhum();
     setStyle(new EstiloDoPrograma);

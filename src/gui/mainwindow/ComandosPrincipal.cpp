@@ -22,6 +22,13 @@ void ComandosPrincipal::Habilitar(QAction *acao, bool habilitado)
     acao->setEnabled(habilitado && m_ligadas.count(acao) > 0);
 }
 
+void ComandosPrincipal::HabilitarQuando(Quando quando, bool habilitado)
+{
+    for (const auto &[acao, seu] : m_quando)
+        if (seu == quando)
+            Habilitar(acao, habilitado);
+}
+
 void ComandosPrincipal::LigarMenuImpressao()
 {
     for (QAction *abre : {m_barras.miImprimir, m_barras.tbtImprimir}) {

@@ -9,8 +9,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace zirk {
 
@@ -21,6 +23,9 @@ namespace zirk {
 class ComandosPrincipal
 {
 public:
+    // When a command of the window's table may run: always, with a declaration stored, with one open.
+    enum class Quando { Sempre, ComDeclaracoes, ComDeclaracaoAberta };
+
     ComandosPrincipal(QWidget &janela, BarrasPrincipal &barras);
 
     template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida)
@@ -29,7 +34,15 @@ public:
         QObject::connect(acao, &QAction::triggered, &m_janela,
                          [acaoProtegida] { GuardaExcecoes::Executar(acaoProtegida); });
     }
+    // A command of the window's table, enabled from now on by HabilitarQuando.
+    template<class Acao> void Ligar(QAction *acao, Quando quando, Acao acaoProtegida)
+    {
+        m_quando[acao] = quando;
+        Ligar(acao, std::move(acaoProtegida));
+    }
     void Habilitar(QAction *acao, bool habilitado);
+    // The commands that may run `quando`, as the declaration opens, closes and is stored.
+    void HabilitarQuando(Quando quando, bool habilitado);
 
     // The print submenu and the print button open the print menu, whose receipt and fine DARF need no
     // stored declaration: both stay enabled.
@@ -53,6 +66,7 @@ private:
     QWidget &m_janela;
     BarrasPrincipal &m_barras;
     std::set<const QAction *> m_ligadas;
+    std::map<QAction *, Quando> m_quando;
 };
 
 } // namespace zirk

@@ -20,13 +20,12 @@ constexpr const char *VoltarParaInicio = "Voltar para o início";
 } // namespace
 
 NavegacaoFichas::NavegacaoFichas(QWidget &janela, ArvoreDaJanela &arvore, RegioesPrincipal &regioes,
-                                 BarrasPrincipal &barras, const TIni &configuracao, DaSessao sessao)
+                                 BarrasPrincipal &barras, const TIni &configuracao)
     : m_janela(janela)
     , m_arvore(arvore)
     , m_regioes(regioes)
     , m_barras(barras)
     , m_configuracao(configuracao)
-    , m_sessao(std::move(sessao))
 {
     OuvirSetas();
 }
@@ -176,8 +175,7 @@ bool NavegacaoFichas::TrocarFichaAtual(TFrameGenerico *ficha)
 bool NavegacaoFichas::DeixarFicha(TFrameGenerico &ficha, TFrameGenerico::SeRecusado seRecusado)
 {
     bool deixada = false;
-    m_sessao.comoUmaGravacao([&] { deixada = ficha.Desativar(seRecusado); });
-    m_sessao.aposGuardar();
+    m_sessao->GuardarFicha([&] { deixada = ficha.Desativar(seRecusado); });
     return deixada;
 }
 
@@ -185,8 +183,7 @@ void NavegacaoFichas::GuardarFichaAtual()
 {
     if (!m_fichaAtual)
         return;
-    m_sessao.comoUmaGravacao([this] { m_fichaAtual->Guardar(); });
-    m_sessao.aposGuardar();
+    m_sessao->GuardarFicha([this] { m_fichaAtual->Guardar(); });
 }
 
 void NavegacaoFichas::ComFichaRecarregada(const std::function<void()> &passo)
@@ -196,7 +193,7 @@ void NavegacaoFichas::ComFichaRecarregada(const std::function<void()> &passo)
         DeixarFicha(*ficha, TFrameGenerico::SeRecusado::Sair);
     passo();
     if (ficha)
-        ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, m_sessao.declaracao());
+        ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, m_sessao->DeclaracaoMostrada());
 }
 
 void NavegacaoFichas::AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado)
@@ -205,9 +202,9 @@ void NavegacaoFichas::AtivarFichaDoNo(QTreeWidgetItem *no, Teclado teclado)
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(ArvoreDaJanela::LocalDoNo(no));
     if (teclado == Teclado::NaFicha)
-        ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, m_sessao.declaracao());
+        ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, m_sessao->DeclaracaoMostrada());
     else
-        ficha->Exibir(m_regioes.DaDeclaracao().areaFichas, m_sessao.declaracao());
+        ficha->Exibir(m_regioes.DaDeclaracao().areaFichas, m_sessao->DeclaracaoMostrada());
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
     // Help asked from the tree tells about the sheet shown (whose topic may follow the model loaded).
@@ -226,7 +223,7 @@ void NavegacaoFichas::MostrarPendencia(const Pendencia &pendencia)
     MarcarNoMostrado(no);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(ArvoreDaJanela::LocalDoNo(no));
-    ficha->AtivarPendencia(m_regioes.DaDeclaracao().areaFichas, m_sessao.declaracao(), pendencia);
+    ficha->AtivarPendencia(m_regioes.DaDeclaracao().areaFichas, m_sessao->DeclaracaoMostrada(), pendencia);
     MostrarTitulo(ficha->GetNomeFicha());
 }
 

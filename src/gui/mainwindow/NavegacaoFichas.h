@@ -31,23 +31,28 @@ public:
     // Where the keyboard goes as a sheet is shown: to its first field, or it stays in the tree.
     enum class Teclado { NaFicha, NaArvore };
 
-    // What the moves ask of the declaration session: the declaration open, which every sheet shown
-    // shows, and what follows a sheet's storing (the window's key and title take the name stored).
-    struct DaSessao
+    // What the moves ask of the declaration session that uses them: the declaration open, which every sheet
+    // shown shows, and a sheet's storing run as one save of the declaration's files, which the session
+    // follows (the window's key and title take the name stored).
+    class DaSessao
     {
-        std::function<const IdDeclaracao &()> declaracao;
-        std::function<void()> aposGuardar;
-        // Runs a sheet's storing as one save of the declaration's files (SessaoDeclaracao::ComoUmaGravacao).
-        std::function<void(const std::function<void()> &guardar)> comoUmaGravacao;
+    public:
+        virtual const IdDeclaracao &DeclaracaoMostrada() const = 0;
+        virtual void GuardarFicha(const std::function<void()> &guardar) = 0;
+
+    protected:
+        virtual ~DaSessao() = default;
     };
 
     // The navigation buttons' arrows are heard from now on; the tree's clicks, arrows and focus once it is
     // made (LigarArvore). `janela` holds the connections.
     NavegacaoFichas(QWidget &janela, ArvoreDaJanela &arvore, RegioesPrincipal &regioes,
-                    BarrasPrincipal &barras, const TIni &configuracao, DaSessao sessao);
+                    BarrasPrincipal &barras, const TIni &configuracao);
     NavegacaoFichas(const NavegacaoFichas &) = delete;
     NavegacaoFichas &operator=(const NavegacaoFichas &) = delete;
 
+    // The session the sheets are shown for, which is made after the moves it uses.
+    void Servir(DaSessao &sessao) { m_sessao = &sessao; }
     // The tree's clicks and arrows show the node they reach; its focus is logged.
     void LigarArvore(QTreeWidget &arvore);
     // The tree of one model, its sheets made with `contexto` and each handed to `ligar`.
@@ -78,6 +83,8 @@ public:
     void RegistrarEntradaNaArvore() const;
 
     TFrameGenerico *FichaAtual() const { return m_fichaAtual; }
+    // The sheet of the node highlighted in the tree, or none.
+    TFrameGenerico *FichaSelecionada() const { return m_arvore.FichaDoNo(Arvore()->currentItem()); }
     // Leaves the sheet, which stores what it holds; whether it was left (TFrameGenerico::Desativar).
     bool DeixarFicha(TFrameGenerico &ficha, TFrameGenerico::SeRecusado seRecusado);
     // The sheet shown stores what it holds and stays shown.
@@ -110,7 +117,7 @@ private:
     RegioesPrincipal &m_regioes;
     BarrasPrincipal &m_barras;
     const TIni &m_configuracao;
-    DaSessao m_sessao;
+    DaSessao *m_sessao = nullptr;
     TFrameGenerico *m_fichaAtual = nullptr;
     // The node of the sheet shown (a sheet may stand at several nodes).
     QTreeWidgetItem *m_noAtual = nullptr;

@@ -149,6 +149,12 @@ void RegioesPrincipal::EsvaziarTitulo(const Regioes &regioes)
     regioes.pFundoLadoConteudo->setFrameStyle(QFrame::NoFrame);
 }
 
+bool RegioesPrincipal::PainelVisivel(Painel painel) const
+{
+    const Regioes &regioes = DaDeclaracao();
+    return !(painel == Painel::Arvore ? regioes.pSelecaoFichas : regioes.paPendencias)->isHidden();
+}
+
 void RegioesPrincipal::MostrarPainel(Painel painel, std::initializer_list<QAction *> marcas, int tamanho)
 {
     if (m_regioes)

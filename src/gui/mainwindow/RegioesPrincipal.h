@@ -51,6 +51,8 @@ public:
     // The background without a declaration, or the regions of an open one.
     void MostrarDeclaracao(bool aberta);
     bool EmFundoImagem() const { return m_fundos->currentIndex() == 0; }
+    QString TituloMostrado() const { return DaDeclaracao().pTitulo->text(); }
+    bool PainelVisivel(Painel painel) const;
     void MostrarTitulo(const std::string &texto);
     // Without a sheet the title panel blends into the sheet area.
     void EsvaziarTitulo();

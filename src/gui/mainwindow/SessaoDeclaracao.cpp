@@ -1,28 +1,24 @@
 #include "gui/mainwindow/SessaoDeclaracao.h"
 
 #include "gui/common/CursorEspera.h"
-#include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
 #include "gui/controls/FocoDevolvido.h"
-#include "gui/keyboard/MudancasDeFoco.h"
-#include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "model/common/TClasseStr.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"
-#include "operations/delivery/GravacaoCopia.h"
 
-#include <QPointer>
 #include <QScopedValueRollback>
 
 #include <utility>
 
 namespace zirk {
 
-SessaoDeclaracao::SessaoDeclaracao(Partes partes, DaJanela daJanela)
+SessaoDeclaracao::SessaoDeclaracao(Partes partes, DaJanela &daJanela)
     : m_partes(partes)
-    , m_daJanela(std::move(daJanela))
+    , m_daJanela(daJanela)
 {
+    m_partes.navegacao.Servir(*this);
 }
 
 void SessaoDeclaracao::Ativar(const std::optional<IdDeclaracao> &id)
@@ -43,14 +39,15 @@ void SessaoDeclaracao::Abrir(const IdDeclaracao &id)
     if (m_fachada)
         m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
     m_declaracao = id;
+    m_partes.pendencias.Seguir(id);
     m_recusaNaDeclaracao.clear();
     TClasseStr::GravarLog(m_partes.configuracao, "Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
-    m_daJanela.montarArvore(id.GetCompleta());
+    m_daJanela.MontarArvore(id.GetCompleta());
     AtualizarTela();
     m_partes.regioes.DaDeclaracao().paPendencias->hide();
     m_partes.navegacao.MostrarPrimeiraFicha();
-    ObservarFoco(true);
+    m_partes.pendencias.ObservarFoco(true);
     // Opened without its lock, the declaration saves nothing: the person learns it now, not at the first
     // save.
     if (const std::string aviso
@@ -64,7 +61,7 @@ void SessaoDeclaracao::Fechar()
     if (m_declaracao)
         TClasseStr::GravarLog(m_partes.configuracao,
                               "Fechando declaração " + m_declaracao->GetCPFFormatado());
-    ObservarFoco(false);
+    m_partes.pendencias.ObservarFoco(false);
     CursorEspera espera;
     // The control being edited hands over its value before its sheet is left.
     QTreeWidget *arvore = m_partes.navegacao.Arvore();
@@ -75,10 +72,7 @@ void SessaoDeclaracao::Fechar()
     m_recusaNaDeclaracao.clear();
     m_fecharSemGravar = false;
     m_partes.navegacao.Limpar();
-    // The list of a closed declaration has nothing more to show, and a click in its window would open
-    // a sheet of whatever declaration is open next.
-    m_partes.pendencias.DescartarListaDoPainel();
-    m_partes.pendencias.Liberar();
+    m_partes.pendencias.Seguir(std::nullopt);
     AtualizarTela();
     if (m_fachada)
         m_fachada->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
@@ -118,6 +112,7 @@ void SessaoDeclaracao::FecharAposErroDoRepositorio()
         TClasseStr::GravarLog(m_partes.configuracao, std::string("EXCEÇÃO ---> ") + erro.what());
         m_declaracao.reset();
         m_partes.navegacao.Limpar();
+        m_partes.pendencias.Seguir(std::nullopt);
         AtualizarTela();
     }
 }
@@ -129,7 +124,7 @@ void SessaoDeclaracao::AtualizarTela()
     BarrasPrincipal &barras = m_partes.barras;
     m_partes.regioes.MostrarDeclaracao(aberta);
     barras.menuPreenchimento->menuAction()->setVisible(aberta);
-    m_daJanela.habilitarComAberta(aberta);
+    m_partes.comandos.HabilitarQuando(ComandosPrincipal::Quando::ComDeclaracaoAberta, aberta);
     for (QAction *acao : {barras.tbAnterior, barras.tbProximo, barras.tbTreeView, barras.miMostrarTreeView})
         m_partes.comandos.Habilitar(acao, aberta);
     if (!aberta) {
@@ -154,37 +149,25 @@ void SessaoDeclaracao::AtualizarTela()
 void SessaoDeclaracao::HabilitarComandos()
 {
     if (!m_fachada) {
-        m_daJanela.habilitarComDeclaracoes(true);
+        m_partes.comandos.HabilitarQuando(ComandosPrincipal::Quando::ComDeclaracoes, true);
         return;
     }
     std::shared_ptr<IIteratorIdDeclaracao> declaracoes
         = m_fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracoes();
-    m_daJanela.habilitarComDeclaracoes(declaracoes && declaracoes->Quantidade() > 0);
-}
-
-// The keys a person types on after "&Sim" are for the window the command opens once the declaration has
-// closed: they wait for it, past a box the closing comes to first (the taxpayer's questions unanswered),
-// which takes only the keys typed once it has been read.
-bool SessaoDeclaracao::FecharPrimeiro(const std::string &acao, std::optional<TeclasAdiante> &teclasAdiante)
-{
-    if (!m_declaracao)
-        return true;
-    if (m_partes.mensagens.Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
-        return false;
-    teclasAdiante.emplace(m_partes.janela, TeclasAdiante::DaJanela::Nenhuma);
-    if (!GuardarParaFechar(&*teclasAdiante)) {
-        teclasAdiante.reset();
-        return false;
-    }
-    Ativar(std::nullopt);
-    teclasAdiante->SeguirParaAProximaJanela();
-    return true;
+    m_partes.comandos.HabilitarQuando(ComandosPrincipal::Quando::ComDeclaracoes,
+                                      declaracoes && declaracoes->Quantidade() > 0);
 }
 
 void SessaoDeclaracao::GuardarFichaAtual()
 {
     if (m_declaracao)
         m_partes.navegacao.GuardarFichaAtual();
+}
+
+void SessaoDeclaracao::GuardarFicha(const std::function<void()> &guardar)
+{
+    ComoUmaGravacao(guardar);
+    SeguirNomeGuardado();
 }
 
 void SessaoDeclaracao::ComoUmaGravacao(const std::function<void()> &guardar)
@@ -215,16 +198,12 @@ void SessaoDeclaracao::MostrarNoTitulo(const IdDeclaracao &id)
         QString::fromStdString(std::string(Produto) + " - " + id.GetCPFFormatado() + " - " + id.GetNome()));
 }
 
-bool SessaoDeclaracao::GuardarParaFechar(TeclasAdiante *trabalho)
+std::string SessaoDeclaracao::GuardarAoFechar()
 {
     m_fecharSemGravar = false;
     if (!m_declaracao)
-        return true;
-    TFrameGenerico *ficha = m_partes.navegacao.FichaAtual();
-    const QPointer<QWidget> campo = ficha ? ficha->CampoComFoco() : nullptr;
+        return {};
     try {
-        // The question that follows tells a refusal of this storing: no box of its own before it (the
-        // field left on the way saves, and is refused, too).
         const QScopedValueRollback guardando(m_guardandoParaFechar, true);
         GuardarFichaAtual();
     } catch (const ERepositorio &recusa) {
@@ -235,27 +214,14 @@ bool SessaoDeclaracao::GuardarParaFechar(TeclasAdiante *trabalho)
             m_gravacaoRecusada = m_recusaNaDeclaracao;
         }
     }
-    return m_recusaNaDeclaracao.empty() || FecharSemGravar(campo, trabalho);
+    return m_recusaNaDeclaracao;
 }
 
-// Kept open, the declaration gives the keyboard back to the field the person was in.
-bool SessaoDeclaracao::FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho)
+void SessaoDeclaracao::FecharSemOQueFoiRecusado()
 {
-    const IdDeclaracao id = *m_declaracao;
-    const TMsgErro &mensagens = m_partes.mensagens;
-    const TMsgErro pergunta = trabalho ? trabalho->CaixasDoFim(mensagens) : mensagens;
-    if (!FechamentoDeclaracao::FecharSemGravar(pergunta, mensagens, m_recusaNaDeclaracao, [this, &id] {
-            return GravacaoCopia::GuardarDaMemoria(m_fachada, m_partes.configuracao, m_partes.mensagens, id);
-        })) {
-        if (TFrameGenerico *ficha = m_partes.navegacao.FichaAtual())
-            ficha->VoltarAoCampo(campo);
-        return false;
-    }
-    // Closed without saving again what was refused.
     m_fecharSemGravar = true;
     if (TFrameGenerico *ficha = m_partes.navegacao.FichaAtual())
         ficha->SetModificado(false);
-    return true;
 }
 
 // A save refused for the files alone leaves the declaration open with what was typed, which the person
@@ -286,39 +252,6 @@ bool SessaoDeclaracao::AvisarGravada(const ERepositorio &falha) const
         return false;
     m_partes.mensagens.MostrarAviso("%s", {std::string(falha.what())});
     return true;
-}
-
-void SessaoDeclaracao::ObservarFoco(bool observar)
-{
-    if (observar == ObservandoFoco() || (observar && m_encerrando))
-        return;
-    if (!observar) {
-        QObject::disconnect(m_observacaoFoco);
-        m_observacaoFoco = {};
-        return;
-    }
-    m_observacaoFoco = OuvirMudancasDeFoco(m_partes.janela, [this](QWidget *, QWidget *novo) {
-        GuardaExcecoes::Executar([this, novo] { m_daJanela.controleAtivoAlterado(novo); });
-    });
-}
-
-// The focus watcher ends before the window it calls: what the window does as it goes (its sheets leaving,
-// QWidget closing it) moves the focus, and no step of that may watch it again.
-void SessaoDeclaracao::Encerrar()
-{
-    m_encerrando = true;
-    ObservarFoco(false);
-}
-
-SessaoDeclaracao::FocoSemObservacao::FocoSemObservacao(SessaoDeclaracao &sessao)
-    : m_sessao(sessao)
-{
-    m_sessao.ObservarFoco(false);
-}
-
-SessaoDeclaracao::FocoSemObservacao::~FocoSemObservacao()
-{
-    m_sessao.ObservarFoco(m_sessao.Aberta());
 }
 
 SessaoDeclaracao::Reabertura::Reabertura(SessaoDeclaracao &sessao, const IdDeclaracao &id)

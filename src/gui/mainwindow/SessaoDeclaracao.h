@@ -3,17 +3,15 @@
 #include "base/messages/TMsgErro.h"
 #include "base/settings/TIni.h"
 #include "facade/IFachadaZirk.h"
-#include "gui/keyboard/TeclasAdiante.h"
+#include "gui/mainwindow/AcompanhamentoPendencias.h"
 #include "gui/mainwindow/BarrasPrincipal.h"
 #include "gui/mainwindow/ComandosPrincipal.h"
 #include "gui/mainwindow/NavegacaoFichas.h"
 #include "gui/mainwindow/RegioesPrincipal.h"
-#include "gui/pending/FmPendenciaU.h"
 #include "model/common/ERepositorio.h"
 #include "model/common/IdDeclaracao.h"
 
 #include <QMainWindow>
-#include <QMetaObject>
 
 #include <functional>
 #include <memory>
@@ -24,24 +22,21 @@ namespace zirk {
 
 // The main window's declaration session: at most one declaration open, its opening and closing, the
 // saves the store refused for its files while it is open, and what follows from it on the window (the
-// panels, menus, caption and the commands enabled). The window follows the focus for the pending issues
-// only while a declaration is open.
-class SessaoDeclaracao
+// panels, menus, caption and the commands enabled). The pending issues are followed, and the focus watched
+// for them, only while a declaration is open. The closing's questions are FechamentoDeclaracao's, which
+// asks the session to store the sheet first (GuardarAoFechar).
+class SessaoDeclaracao : private NavegacaoFichas::DaSessao
 {
 public:
-    static constexpr const char *PerguntaFecharPrimeiro
-        = "Para %s, é necessário fechar a atual. Deseja fechar?";
-
-    // What the session asks of the window it serves.
-    struct DaJanela
+    // What the session asks of the window it serves: the tree of the model opened, its sheets heard from by
+    // the window.
+    class DaJanela
     {
-        // The commands that need a declaration open, and those that need one stored.
-        std::function<void(bool aberta)> habilitarComAberta;
-        std::function<void(bool haDeclaracoes)> habilitarComDeclaracoes;
-        // The tree of the model opened, its sheets heard from by the window.
-        std::function<void(bool completa)> montarArvore;
-        // The focus moved to another control while a declaration is open.
-        std::function<void(QWidget *controle)> controleAtivoAlterado;
+    public:
+        virtual void MontarArvore(bool completa) = 0;
+
+    protected:
+        virtual ~DaJanela() = default;
     };
 
     // The parts of the window the session changes as the declaration opens and closes.
@@ -52,12 +47,13 @@ public:
         RegioesPrincipal &regioes;
         BarrasPrincipal &barras;
         ComandosPrincipal &comandos;
-        FmPendenciaU &pendencias;
+        AcompanhamentoPendencias &pendencias;
         const TIni &configuracao;
         const TMsgErro &mensagens;
     };
 
-    SessaoDeclaracao(Partes partes, DaJanela daJanela);
+    // The session serves the moves between sheets from now on.
+    SessaoDeclaracao(Partes partes, DaJanela &daJanela);
     SessaoDeclaracao(const SessaoDeclaracao &) = delete;
     SessaoDeclaracao &operator=(const SessaoDeclaracao &) = delete;
 
@@ -78,27 +74,18 @@ public:
     // The commands that need at least one stored declaration; all of them while there is no store (it
     // could not start), each trying it again when asked.
     void HabilitarComandos();
-    // A command that works on stored declarations closes the open one first, when the user agrees:
-    // returns whether the command goes on. From the closing on, `teclasAdiante` holds the keys typed on
-    // for the first window the command opens.
-    bool FecharPrimeiro(const std::string &acao, std::optional<TeclasAdiante> &teclasAdiante);
-
     // The sheet shown stores what it holds and stays shown; the key of the open declaration follows
     // what it stored (the taxpayer's name).
     void GuardarFichaAtual();
-    // Runs a sheet's storing as one save of the declaration's files, which may write several of them
-    // (GravacaoDeclaracao): the store proves once, before the first, that they are still this program's.
-    void ComoUmaGravacao(const std::function<void()> &guardar);
-    // The identification sheet stores the name in the declaration's own key when it is left: the
-    // session's copy of the key, and the title that shows it, take the stored name then.
-    void SeguirNomeGuardado();
-    // The same before the declaration closes, whatever closes it: once the store has refused a save for
-    // the declaration's files alone (now, or earlier while it is open), the person is asked whether to
-    // close it all the same (FechamentoDeclaracao::FecharSemGravar); false when the person keeps it open,
-    // the keyboard back in the field it was in. Inside a command that holds the keys typed ahead
-    // (`trabalho`), the question is the box that ends a stretch of its work: the person who saw the refusal
-    // expects it, and the answer typed at once is its own.
-    bool GuardarParaFechar(TeclasAdiante *trabalho = nullptr);
+    // The sheet shown stores what it holds before the declaration closes, whatever closes it: the save the
+    // store refused for the declaration's files alone (now, or earlier while it is open), which the closing
+    // asks about (FechamentoDeclaracao); empty when nothing was refused. The refusal of this storing is told
+    // by that question alone: no box of its own before it (the field left on the way saves, and is refused,
+    // too).
+    std::string GuardarAoFechar();
+    // The person chose to close the declaration without what the store refused: the sheet shown lets it
+    // go as the declaration closes.
+    void FecharSemOQueFoiRecusado();
 
     // A failure of the store reaching the event loop: a save refused for the files alone is told once and
     // leaves the declaration open; a save made whose list of declarations could not follow it is told as a
@@ -107,25 +94,6 @@ public:
     // A key or a click in the window is the person acting again after a refused save: the same refusal
     // is told again.
     void EsquecerRecusaAvisada() { m_gravacaoRecusada.clear(); }
-
-    void ObservarFoco(bool observar);
-    bool ObservandoFoco() const { return static_cast<bool>(m_observacaoFoco); }
-    // From the start of the window's destruction: nothing watches the focus for it any more.
-    void Encerrar();
-
-    // The changes of focus made by the window itself while the object lives are not watched; the
-    // watching comes back afterwards, however the work ends, if a declaration is open then.
-    class FocoSemObservacao
-    {
-    public:
-        explicit FocoSemObservacao(SessaoDeclaracao &sessao);
-        ~FocoSemObservacao();
-        FocoSemObservacao(const FocoSemObservacao &) = delete;
-        FocoSemObservacao &operator=(const FocoSemObservacao &) = delete;
-
-    private:
-        SessaoDeclaracao &m_sessao;
-    };
 
     // While the object lives the declaration is closed only to be opened again (a conversion, an
     // import): the title keeps naming it, since the questions asked meanwhile are about it.
@@ -142,6 +110,15 @@ public:
     };
 
 private:
+    // What the moves between sheets ask of the session.
+    const IdDeclaracao &DeclaracaoMostrada() const override { return *m_declaracao; }
+    void GuardarFicha(const std::function<void()> &guardar) override;
+    // Runs a sheet's storing as one save of the declaration's files, which may write several of them
+    // (GravacaoDeclaracao): the store proves once, before the first, that they are still this program's.
+    void ComoUmaGravacao(const std::function<void()> &guardar);
+    // The identification sheet stores the name in the declaration's own key when it is left: the
+    // session's copy of the key, and the title that shows it, take the stored name then.
+    void SeguirNomeGuardado();
     void Abrir(const IdDeclaracao &id);
     void Fechar();
     void FecharAposErroDoRepositorio();
@@ -152,13 +129,11 @@ private:
     // declarations that could not follow them, ERepositorio::Efeito::Gravada) is told as a notice: nothing
     // waits in memory alone. False, nothing told, for any other failure.
     bool AvisarGravada(const ERepositorio &falha) const;
-    // The question of a save the store refused (`m_recusaNaDeclaracao`), and the copy it offers.
-    bool FecharSemGravar(QWidget *campo, TeclasAdiante *trabalho);
     // "ZIRK 2007 - ", the CPF and the name of the declaration.
     void MostrarNoTitulo(const IdDeclaracao &id);
 
     Partes m_partes;
-    DaJanela m_daJanela;
+    DaJanela &m_daJanela;
     std::shared_ptr<IFachadaZirk> m_fachada;
     std::optional<IdDeclaracao> m_declaracao;
     std::optional<IdDeclaracao> m_declaracaoDoComando;
@@ -173,10 +148,8 @@ private:
     std::string m_recusaNaDeclaracao;
     // The person chose to close the declaration without what the store refused.
     bool m_fecharSemGravar = false;
-    // The sheet stores what it holds before the declaration closes (GuardarParaFechar).
+    // The sheet stores what it holds before the declaration closes (GuardarAoFechar).
     bool m_guardandoParaFechar = false;
-    QMetaObject::Connection m_observacaoFoco;
-    bool m_encerrando = false;
 };
 
 } // namespace zirk

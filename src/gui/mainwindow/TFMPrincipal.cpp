@@ -6,10 +6,7 @@
 #include "gui/common/CursorEspera.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/common/Produto.h"
-#include "gui/controls/DesfazerPeloAlt.h"
 #include "gui/keyboard/TeclasAdiante.h"
-#include "gui/mainwindow/ArvoreFichas.h"
-#include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "gui/notices/TfmAvisoTeste.h"
 #include "gui/notices/TfmMostraQuadroAberturaFicha.h"
 #include "model/common/ERepositorio.h"
@@ -51,13 +48,16 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     , m_comandos(*this, m_barras)
     , m_teclas(
           *this, m_servicos.configuracao,
-          [this] { return DeclaracaoAberta() ? FichaDoNo(Arvore()->currentItem()) : nullptr; },
+          [this] { return m_sessao.Aberta() ? m_navegacao.FichaSelecionada() : nullptr; },
           [this] { focusNextChild(); })
     , m_pendencias([this] { return FachadaDoPrograma(); }, m_servicos.configuracao)
-    , m_navegacao(*this, m_arvore, m_regioes, m_barras, m_servicos.configuracao, PedidosDaNavegacao())
-    , m_sessao({*this, m_navegacao, m_regioes, m_barras, m_comandos, m_pendencias, m_servicos.configuracao,
-                m_servicos.mensagens},
-               PedidosDaSessao())
+    , m_navegacao(*this, m_arvore, m_regioes, m_barras, m_servicos.configuracao)
+    , m_acompanhamento(*this, *this, m_pendencias, m_navegacao, m_regioes, m_barras, m_servicos.configuracao)
+    , m_sessao({*this, m_navegacao, m_regioes, m_barras, m_comandos, m_acompanhamento,
+                m_servicos.configuracao, m_servicos.mensagens},
+               *this)
+    , m_fechamento(*this, m_sessao, m_navegacao, m_arvore, m_acompanhamento, m_pendencias,
+                   m_servicos.configuracao, m_servicos.mensagens)
 {
     setObjectName("FMPrincipal");
     AplicarConfiguracaoRegional();
@@ -73,7 +73,7 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
 TFMPrincipal::~TFMPrincipal()
 {
     m_ganchos.reset();
-    m_sessao.Encerrar();
+    m_acompanhamento.Encerrar();
     // The pending-issue window follows its issues through this window.
     m_pendencias.Liberar();
     // The tree's sheets lie in the sheet area; they leave it before the window's children go.
@@ -86,7 +86,7 @@ std::shared_ptr<IFachadaZirk> TFMPrincipal::FachadaDoPrograma()
 {
     if (!m_sessao.Fachada()) {
         m_sessao.UsarFachada(m_servicos.fachada());
-        HabilitarComandos();
+        m_sessao.HabilitarComandos();
     }
     return m_sessao.Fachada();
 }
@@ -116,7 +116,7 @@ void TFMPrincipal::ExecutarComando(const Comando &comando)
     std::optional<TeclasAdiante> teclasAdiante;
     if (comando.ficha == Comando::Guardada)
         GuardarAntesDoComando(teclasAdiante);
-    if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
+    if (comando.fecharPrimeiro && !m_fechamento.FecharPrimeiro(comando.fecharPrimeiro, teclasAdiante))
         return;
     comando.executar(*this);
 }
@@ -134,36 +134,21 @@ void TFMPrincipal::GuardarAntesDoComando(std::optional<TeclasAdiante> &teclasAdi
         teclasAdiante.reset();
 }
 
-void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilitado)
-{
-    for (const Comando &comando : Comandos()) {
-        if (comando.quando != quando)
-            continue;
-        for (QAction *BarrasPrincipal::*acao : comando.acoes)
-            Habilitar(m_barras.*acao, habilitado);
-    }
-}
-
 void TFMPrincipal::LigarComandos()
 {
-    Ligar(m_barras.Sairdoprograma1, [this] { SairDoPrograma(); });
-    Ligar(m_barras.tbTreeView, [this] { miMostrarTreeViewClick(true); });
-    Ligar(m_barras.miMostrarTreeView, [this] { miMostrarTreeViewClick(false); });
+    m_comandos.Ligar(m_barras.Sairdoprograma1, [this] { m_fechamento.SairDoPrograma(); });
+    m_comandos.Ligar(m_barras.tbTreeView, [this] { miMostrarTreeViewClick(true); });
+    m_comandos.Ligar(m_barras.miMostrarTreeView, [this] { miMostrarTreeViewClick(false); });
     m_barras.tbTreeView->setChecked(true);
     m_barras.miMostrarTreeView->setChecked(true);
-    m_comandos.LigarIdasAFichas([this](const std::string &destino) { IrParaFicha(destino); });
+    m_comandos.LigarIdasAFichas([this](const std::string &destino) { m_navegacao.IrParaFicha(destino); });
     for (const Comando &comando : Comandos()) {
         for (QAction *BarrasPrincipal::*acao : comando.acoes)
-            Ligar(m_barras.*acao, [this, &comando] { ExecutarComando(comando); });
+            m_comandos.Ligar(m_barras.*acao, comando.quando, [this, &comando] { ExecutarComando(comando); });
     }
-    HabilitarComandosQuando(Comando::Sempre, true);
+    m_comandos.HabilitarQuando(Comando::Quando::Sempre, true);
     m_comandos.LigarMenuImpressao();
     m_comandos.LigarAjuda();
-}
-
-void TFMPrincipal::tbtHelpClick()
-{
-    AjudaZirk::AbrirDe(QApplication::focusWidget());
 }
 
 void TFMPrincipal::AplicarConfiguracaoRegional()
@@ -214,7 +199,7 @@ void TFMPrincipal::miConverterClick()
     if (!m_sessao.Declaracao())
         return;
     std::optional<TeclasAdiante> teclasAdiante(std::in_place, *this, TeclasAdiante::DaJanela::Nenhuma);
-    if (!m_sessao.GuardarParaFechar(&*teclasAdiante))
+    if (!m_fechamento.GuardarParaFechar(&*teclasAdiante))
         return;
     IdDeclaracao id = *m_sessao.Declaracao();
     if (!Conversao::PodeConverter(*m_sessao.Fachada(), Mensagens(), &id))
@@ -232,16 +217,16 @@ void TFMPrincipal::miConverterClick()
 // and loads what the import brought.
 void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &importacao)
 {
-    if (!m_sessao.Declaracao() || !m_sessao.GuardarParaFechar())
+    if (!m_sessao.Declaracao() || !m_fechamento.GuardarParaFechar())
         return;
     const IdDeclaracao id = *m_sessao.Declaracao();
-    const int mostrado = m_arvore.Indice(Arvore()->currentItem());
+    const int mostrado = m_arvore.Indice(m_navegacao.Arvore()->currentItem());
     const SessaoDeclaracao::Reabertura reabertura(m_sessao, id);
     auto reabrir = [this, &id, mostrado] {
         const OfertasDeImportacao::Suspensao semOferta(*m_servicos.ofertasImportacao);
         AtivarDeclaracao(id);
         if (mostrado > 1 && mostrado < static_cast<int>(m_arvore.Ordem().size()))
-            TreeViewChange(m_arvore.Ordem()[mostrado]);
+            m_navegacao.MostrarDesde(m_arvore.Ordem()[mostrado]);
     };
     AtivarDeclaracao(std::nullopt);
     try {
@@ -292,12 +277,12 @@ void TFMPrincipal::FormCreate()
         Mensagens().MostrarErro("%s", {std::string(falha.what())});
     }
     AvisarDoInicio();
-    HabilitarComandos();
-    AtualizarTela();
-    AjustarMenusExercicio();
+    m_sessao.HabilitarComandos();
+    m_sessao.AtualizarTela();
+    m_comandos.AjustarMenusExercicio();
     if (QScreen *tela = QGuiApplication::primaryScreen())
         AjustarATela(tela->size(), tela->logicalDotsPerInch());
-    MostrarPainelPendencias(-1);
+    m_acompanhamento.MostrarPainel(-1);
     const TIni &ini = Configuracao();
     const bool pendenciaAberta = ini.GetPendenciaAberta();
     m_barras.miMostrarPendencias->setChecked(pendenciaAberta);
@@ -332,7 +317,7 @@ void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
 {
     const bool fontesPequenas = pontosPorPolegada <= 96;
     if (tela.width() >= 800 && tela.height() >= 600 && fontesPequenas) {
-        MostrarRelacaoFichas(LarguraArvore);
+        MostrarRelacaoFichas(RegioesPrincipal::LarguraArvore);
     } else {
         MostrarRelacaoFichas(-1);
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -343,26 +328,11 @@ void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-// The question comes as the command runs, as every command's does, before the keys typed after it are
-// read; the window is then closed as the window manager closes it.
-void TFMPrincipal::SairDoPrograma()
-{
-    if (!m_sessao.GuardarParaFechar())
-        return;
-    m_saidaAceita = true;
-    close();
-}
-
 void TFMPrincipal::closeEvent(QCloseEvent *evento)
 {
-    // Leaving the program asks none of the close command's questions; the current sheet saves. A save the
-    // store refused asks first, and the person may stay.
+    // A failure of the closing lets the window close: nothing would let the person out otherwise.
     bool fechar = true;
-    GuardaExcecoes::Executar([&] {
-        fechar = std::exchange(m_saidaAceita, false) || m_sessao.GuardarParaFechar();
-        if (fechar)
-            AtivarDeclaracao(std::nullopt);
-    });
+    GuardaExcecoes::Executar([&] { fechar = m_fechamento.AoFecharJanela(); });
     if (!fechar) {
         evento->ignore();
         return;
@@ -381,123 +351,22 @@ void TFMPrincipal::changeEvent(QEvent *evento)
 void TFMPrincipal::FormActivate()
 {
     if (m_sessao.Declaracao()) {
-        if (TFrameGenerico *ficha = FichaDoNo(Arvore()->currentItem()))
+        if (TFrameGenerico *ficha = m_navegacao.FichaSelecionada())
             ficha->Atualizar();
     }
-    HabilitarComandos();
+    m_sessao.HabilitarComandos();
 }
 
 void TFMPrincipal::LigarNavegacao()
 {
-    Ligar(m_barras.tbAnterior, [this] { tbAnteriorClick(); });
-    Ligar(m_barras.tbProximo, [this] { tbProximoClick(); });
+    m_comandos.Ligar(m_barras.tbAnterior, [this] { m_navegacao.Anterior(); });
+    m_comandos.Ligar(m_barras.tbProximo, [this] { m_navegacao.Seguinte(); });
 }
 
-void TFMPrincipal::tbtFecharClick()
-{
-    if (!m_sessao.Declaracao() || !m_sessao.GuardarParaFechar())
-        return;
-    const IdDeclaracao id = *m_sessao.Declaracao();
-    Declaracao *declaracao = m_sessao.Fachada()->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
-    const bool confirmado
-        = FechamentoDeclaracao::ConfirmarSaldo(Mensagens(), declaracao->CalcularSaldoImposto());
-    if (!confirmado)
-        IrParaFichaDoFechamento(id.GetCompleta() ? ArvoreFichas::CalculoImposto : ArvoreFichas::Resumo);
-    bool conferido = true;
-    if (id.GetCompleta()) {
-        const double diferenca = TClasseStr::TruncarDuasCasas(declaracao->CalcularRendimentosMenosDeducoes());
-        conferido = FechamentoDeclaracao::ConferirDeducoes(Mensagens(), diferenca,
-                                                           m_pendencias.VerificarPendencias(id));
-        if (!conferido)
-            IrParaFichaDoFechamento(ArvoreFichas::Pagamentos);
-    }
-    if (confirmado && conferido)
-        AtivarDeclaracao(std::nullopt);
-}
-
-void TFMPrincipal::IrParaFichaDoFechamento(const std::string &titulo)
-{
-    QTreeWidgetItem *no = LocalizarFicha(titulo);
-    if (no && FichaDoNo(no))
-        m_navegacao.MostrarNo(no);
-    m_sessao.ObservarFoco(true);
-}
-
-// A sheet without pending issues does not run the check again at every change of focus.
-void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
-{
-    if (controle)
-        TClasseStr::GravarLog(Configuracao(), controle->objectName().toStdString());
-    if (!m_sessao.Declaracao() || !m_pendencias.ListaDoPainel() || !controle
-        || !m_barras.miMostrarPendencias->isChecked())
-        return;
-    TFrameGenerico *selecionada = FichaDoNo(Arvore()->currentItem());
-    if (!selecionada)
-        return;
-    const std::string &titulo = selecionada->GetNomeFicha();
-    if (!FichaAtual() || FichaAtual()->GetNomeFicha() != titulo) {
-        tbtPendenciasClick();
-        return;
-    }
-    const QString tituloNaLista = QString::fromStdString(titulo);
-    for (const TLabelLink *linha : m_pendencias.ListaDoPainel()->Linhas()) {
-        if (linha->Texto() == tituloNaLista) {
-            tbtPendenciasClick();
-            return;
-        }
-    }
-}
-
-void TFMPrincipal::tbtPendenciasClick()
-{
-    SessaoDeclaracao::FocoSemObservacao semObservacao(m_sessao);
-    CursorEspera espera;
-    if (!m_sessao.Declaracao())
-        return;
-    const IdDeclaracao id = *m_sessao.Declaracao();
-    m_pendencias.VerificarPendencias(id);
-    if (m_barras.miMostrarPendencias->isChecked()) {
-        MostrarPainelPendencias(0);
-        m_pendencias.ColocarNoPainel(*m_regioes.DaDeclaracao().paPendencias,
-                                     m_pendencias.MostrarPendencias(id, this, true));
-    } else {
-        m_pendencias.MostrarPendencias(id, this, false);
-    }
-    if (TFrameGenerico *ficha = FichaDoNo(Arvore()->currentItem()))
-        ficha->Atualizar();
-}
-
-void TFMPrincipal::MostrarPainelPendencias(int altura)
-{
-    m_regioes.MostrarPainel(RegioesPrincipal::Painel::Pendencias,
-                            {m_barras.miMostrarPendencias, m_barras.tbMostrarPendencia}, altura);
-}
-
-void TFMPrincipal::MontarArvoreFichas(bool completa)
+void TFMPrincipal::MontarArvore(bool completa)
 {
     m_navegacao.Montar(completa, *m_servicos.catalogo, ContextoDasFichas(),
                        [this](TFrameGenerico &ficha) { LigarFicha(ficha); });
-}
-
-// The sheets shown show the session's declaration, and what they store may rename it.
-NavegacaoFichas::DaSessao TFMPrincipal::PedidosDaNavegacao()
-{
-    return {
-        [this]() -> const IdDeclaracao & { return *m_sessao.Declaracao(); },
-        [this] { m_sessao.SeguirNomeGuardado(); },
-        [this](const std::function<void()> &guardar) { m_sessao.ComoUmaGravacao(guardar); },
-    };
-}
-
-// The session enables the commands of the window's table as the declaration opens, closes and is stored.
-SessaoDeclaracao::DaJanela TFMPrincipal::PedidosDaSessao()
-{
-    return {
-        [this](bool aberta) { HabilitarComandosQuando(Comando::ComDeclaracaoAberta, aberta); },
-        [this](bool haDeclaracoes) { HabilitarComandosQuando(Comando::ComDeclaracoes, haDeclaracoes); },
-        [this](bool completa) { MontarArvoreFichas(completa); },
-        [this](QWidget *controle) { ControleAtivoAlterado(controle); },
-    };
 }
 
 // What the sheets of the tree work with, from the moment they are made.
@@ -521,7 +390,7 @@ void TFMPrincipal::LigarFicha(TFrameGenerico &ficha)
 
 void TFMPrincipal::AoAvisarAlteracao()
 {
-    ControleAtivoAlterado(QApplication::focusWidget());
+    m_acompanhamento.AoMudarFoco(QApplication::focusWidget());
 }
 
 // The conversion frees the sheet that asked for it: it waits until the sheet's work is over.
@@ -564,7 +433,6 @@ std::vector<GanchoDeEventos> TFMPrincipal::Ganchos()
     return {
         [this](QObject &, QEvent &evento) { return ExcecaoDoPrograma(&evento); },
         [this](QObject &, QEvent &evento) { return AjudaDoPrograma(&evento); },
-        [](QObject &objeto, QEvent &evento) { return DesfazerPeloAlt(objeto, evento); },
         [this](QObject &objeto, QEvent &evento) { return m_teclas.TeclaDaJanela(&objeto, &evento); },
         [this](QObject &, QEvent &evento) { return AjudaZirk::AjudaDoMenu(*this, &evento); },
         [this](QObject &objeto, QEvent &evento) { return m_comandos.AtalhoDaJanela(&objeto, &evento); },
@@ -605,8 +473,8 @@ void TFMPrincipal::MostrarRelacaoFichas(int largura)
 
 void TFMPrincipal::MostrarCampo(const IdDeclaracao &id, const Pendencia &pendencia)
 {
-    SessaoDeclaracao::FocoSemObservacao semObservacao(m_sessao);
-    if (!DeclaracaoAberta())
+    AcompanhamentoPendencias::FocoSemObservacao semObservacao(m_acompanhamento);
+    if (!m_sessao.Aberta())
         AtivarDeclaracao(id);
     m_navegacao.MostrarPendencia(pendencia);
 }

@@ -7,9 +7,11 @@
 #include "gui/common/TPanelLink.h"
 #include "gui/keyboard/GanchosDeEventos.h"
 #include "gui/keyboard/TeclasAdiante.h"
+#include "gui/mainwindow/AcompanhamentoPendencias.h"
 #include "gui/mainwindow/ArvoreDaJanela.h"
 #include "gui/mainwindow/BarrasPrincipal.h"
 #include "gui/mainwindow/ComandosPrincipal.h"
+#include "gui/mainwindow/FechamentoDeclaracao.h"
 #include "gui/mainwindow/NavegacaoFichas.h"
 #include "gui/mainwindow/RegioesPrincipal.h"
 #include "gui/mainwindow/ServicosPrograma.h"
@@ -37,15 +39,15 @@ namespace zirk {
 // sheet on the right with the pending-issue panel under it, and the ways of moving between sheets
 // (the tree, the previous and next buttons with their drop-down lists, the "&Fichas" menu). It holds
 // at most one open declaration (SessaoDeclaracao); panels, menus, buttons and caption follow that state.
-// The moves between sheets are NavegacaoFichas's; the tree owns the sheets of the open declaration.
-class TFMPrincipal : public QMainWindow, public IJanelaComandos
+// The moves between sheets are NavegacaoFichas's, every way of closing the declaration
+// FechamentoDeclaracao's, the pending issues followed AcompanhamentoPendencias's; the tree owns the sheets of
+// the open declaration.
+class TFMPrincipal : public QMainWindow, public IJanelaComandos, private SessaoDeclaracao::DaJanela
 {
     Q_OBJECT
 
 public:
     static constexpr const char *Titulo = "ZIRK2007";
-    static constexpr int LarguraArvore = RegioesPrincipal::LarguraArvore;
-    static constexpr const char *PerguntaFecharPrimeiro = SessaoDeclaracao::PerguntaFecharPrimeiro;
     static constexpr const char *AvisoTela
         = "Para utilizar o programa %s, é aconselhável que o monitor esteja configurado para 800 x 600 "
           "pixels ou maior e fontes pequenas.  Caso queira preencher a declaração de %s com monitor 640 x "
@@ -59,9 +61,16 @@ public:
     explicit TFMPrincipal(ServicosPrograma servicos, QWidget *pai = nullptr);
     ~TFMPrincipal() override;
 
-    // The place a rural sheet serves at a node: the text of the node's parent ("Brasil" or
-    // "Exterior"); "Brasil" when there is none. Given to the sheet before it is activated.
-    static std::string LocalDoNo(const QTreeWidgetItem *no) { return ArvoreDaJanela::LocalDoNo(no); }
+    // The window's parts, each reached where it is (the tests reach them so too).
+    SessaoDeclaracao &Sessao() { return m_sessao; }
+    const SessaoDeclaracao &Sessao() const { return m_sessao; }
+    NavegacaoFichas &Navegacao() { return m_navegacao; }
+    const NavegacaoFichas &Navegacao() const { return m_navegacao; }
+    const ArvoreDaJanela &ArvoreDeFichas() const { return m_arvore; }
+    const RegioesPrincipal &Regioes() const { return m_regioes; }
+    const BarrasPrincipal &Barras() const { return m_barras; }
+    FechamentoDeclaracao &Fechamento() { return m_fechamento; }
+    AcompanhamentoPendencias &AcompanhamentoDePendencias() { return m_acompanhamento; }
 
     // What the commands ask of the window.
     QWidget *Janela() override { return this; }
@@ -72,18 +81,9 @@ public:
     void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) override { m_sessao.Ativar(id); }
     const std::optional<IdDeclaracao> &DeclaracaoAtual() const override { return m_sessao.Declaracao(); }
     const std::optional<IdDeclaracao> &DeclaracaoDoComando() const override { return m_sessao.DoComando(); }
-    bool DeclaracaoAberta() const { return m_sessao.Aberta(); }
-
-    void AtualizarTela() { m_sessao.AtualizarTela(); }
-    void HabilitarComandos() { m_sessao.HabilitarComandos(); }
-    void AjustarMenusExercicio() { m_comandos.AjustarMenusExercicio(); }
     void FormActivate() override;
     // The size and font resolution of the screen decide the tree panel and the window's state.
     void AjustarATela(const QSize &tela, double pontosPorPolegada);
-    bool FecharPrimeiro(const std::string &acao, std::optional<TeclasAdiante> &teclasAdiante)
-    {
-        return m_sessao.FecharPrimeiro(acao, teclasAdiante);
-    }
 
     // The window's own commands run after the table's question has closed the open declaration;
     // the others live beside their dialogs.
@@ -96,11 +96,6 @@ public:
     bool ImprimirRecibo(const std::string &cpf, const std::string &arquivo) override;
     const Escolhedores &Escolhas() const override { return m_servicos.escolhedores; }
     std::shared_ptr<ExecucaoImpTexto> ImpressaoTexto() const override { return m_servicos.impressaoTexto; }
-    // The print dialog in one of its modes, for the open declaration or, with none, over the list.
-    void tbtFecharClick();
-    // "&Sair do Programa": the window closes once the declaration may close.
-    void SairDoPrograma();
-    void tbtPendenciasClick();
     void miMostrarQuadroAberturaFichaClick();
     void miMostrarInformaesdeAcessibilidadeClick();
     void miMostrarAnimacaoAberturaClick();
@@ -111,33 +106,10 @@ public:
     // another window.
     void AbrirCalculadora(QWidget *dono);
     TfrmCalculadora *JanelaCalculadora() const { return m_frmCalculadora; }
-    // Below 0 hides the pending-issue panel, 0 shows it as it was, above 0 with that height.
-    void MostrarPainelPendencias(int altura);
-    void ControleAtivoAlterado(QWidget *controle);
-
-    // Shows the node's sheet or, for a group, the first sheet after it in tree order; no node, nothing.
-    void TreeViewChange(QTreeWidgetItem *no) { m_navegacao.MostrarDesde(no); }
-    QTreeWidgetItem *LocalizarNo(const std::string &texto) const { return m_arvore.LocalizarNo(texto); }
-    // The first sheet node in tree order with that title, or none.
-    QTreeWidgetItem *LocalizarFicha(const std::string &titulo) const
-    {
-        return m_arvore.LocalizarFicha(titulo);
-    }
-    void IrParaFicha(const std::string &texto) { m_navegacao.IrParaFicha(texto); }
-    void VoltarTopo() { m_navegacao.VoltarTopo(); }
     void MostrarRelacaoFichas(int largura);
     void MostrarCampo(const IdDeclaracao &id, const Pendencia &pendencia) override;
-
-    void tbAnteriorClick() { m_navegacao.Anterior(); }
-    void tbProximoClick() { m_navegacao.Seguinte(); }
-    bool tbAnteriorMouseDown(int x, int y) { return m_navegacao.ListarSeNaSeta(x, y, true); }
-    bool tbProximoMouseDown(int x, int y) { return m_navegacao.ListarSeNaSeta(x, y, false); }
     // From the tool button (doBotao) or the menu item, each of which has already toggled itself.
     void miMostrarTreeViewClick(bool doBotao);
-    void tvTreeViewEnter() { m_navegacao.RegistrarEntradaNaArvore(); }
-
-    // The help of the focused control, or of the nearest parent with a context.
-    void tbtHelpClick();
     // Numbers, money and dates as in Brazil, whatever the system's regional settings.
     static void AplicarConfiguracaoRegional();
 
@@ -147,19 +119,6 @@ public:
     // Brings the window to the front, restoring it when minimised.
     void RestaurarJanela();
 
-    // The tree in its panel, made with the regions of a declaration when first asked for.
-    QTreeWidget *Arvore() const { return m_navegacao.Arvore(); }
-    TFrameGenerico *FichaAtual() const { return m_navegacao.FichaAtual(); }
-    TFrameGenerico *FichaDoNo(const QTreeWidgetItem *no) const { return m_arvore.FichaDoNo(no); }
-    std::optional<ClasseFicha> ClasseDoNo(const QTreeWidgetItem *no) const { return m_arvore.ClasseDoNo(no); }
-    const BarrasPrincipal &Barras() const { return m_barras; }
-    QString TituloMostrado() const { return m_regioes.DaDeclaracao().pTitulo->text(); }
-    bool ArvoreVisivel() const { return !m_regioes.DaDeclaracao().pSelecaoFichas->isHidden(); }
-    bool PainelPendenciasVisivel() const { return !m_regioes.DaDeclaracao().paPendencias->isHidden(); }
-    TPanelLink *ListaDoPainel() const { return m_pendencias.ListaDoPainel(); }
-    bool ObservandoFoco() const { return m_sessao.ObservandoFoco(); }
-    bool EmFundoImagem() const { return m_regioes.EmFundoImagem(); }
-
 protected:
     void closeEvent(QCloseEvent *evento) override;
     void changeEvent(QEvent *evento) override;
@@ -167,11 +126,12 @@ protected:
 private:
     // One command of the menus and tool bars: its actions (by object name), the action text of the
     // question that closes the open declaration first (none: nothing is closed), when it is enabled
-    // and what it runs. LigarComandos and the enabling the session asks for (PedidosDaSessao) read the
-    // table, so that a new command is one row and its handler, which the row carries.
+    // and what it runs. LigarComandos reads the table, and hands each action when it is enabled
+    // (ComandosPrincipal::HabilitarQuando), so that a new command is one row and its handler, which the row
+    // carries.
     struct Comando
     {
-        enum Quando { Sempre, ComDeclaracoes, ComDeclaracaoAberta };
+        using Quando = ComandosPrincipal::Quando;
         // What the command does with the open declaration's sheet before it runs: nothing, for a command
         // that leaves the declaration alone or closes it first (the closing stores the sheet), or the
         // sheet stores what it holds, for a command that works on the open declaration.
@@ -187,24 +147,15 @@ private:
     void ExecutarComando(const Comando &comando);
     // The sheet stores what it holds before a command that works on the open declaration.
     void GuardarAntesDoComando(std::optional<TeclasAdiante> &teclasAdiante);
-    void HabilitarComandosQuando(Comando::Quando quando, bool habilitado);
-
     void LigarComandos();
     void LigarNavegacao();
-    template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida)
-    {
-        m_comandos.Ligar(acao, acaoProtegida);
-    }
     void FormCreate();
     // What the start tells once: a settings file it refused, and the store's words on operations that
     // had been interrupted.
     void AvisarDoInicio();
-    // Commands without a handler yet stay disabled whatever the state says.
-    void Habilitar(QAction *acao, bool habilitado) { m_comandos.Habilitar(acao, habilitado); }
-    NavegacaoFichas::DaSessao PedidosDaNavegacao();
-    SessaoDeclaracao::DaJanela PedidosDaSessao();
-    // The tree of one model with the catalogue's sheets, each heard from as it is made.
-    void MontarArvoreFichas(bool completa);
+    // The tree of one model with the catalogue's sheets, each heard from as it is made (what the session
+    // asks of the window).
+    void MontarArvore(bool completa) override;
     ContextoFicha ContextoDasFichas();
     // What the sheets tell the window.
     void LigarFicha(TFrameGenerico &ficha);
@@ -217,7 +168,6 @@ private:
     bool ExcecaoDoPrograma(QEvent *evento);
     bool AjudaDoPrograma(QEvent *evento);
     bool ToqueNaJanela(const QObject &objeto, const QEvent &evento);
-    void IrParaFichaDoFechamento(const std::string &titulo);
 
     ServicosPrograma m_servicos;
     BarrasPrincipal m_barras;
@@ -229,10 +179,9 @@ private:
     QPointer<TfrmCalculadora> m_frmCalculadora;
     FmPendenciaU m_pendencias;
     NavegacaoFichas m_navegacao;
+    AcompanhamentoPendencias m_acompanhamento;
     SessaoDeclaracao m_sessao;
-    // "&Sair do Programa" has stored the sheet and asked its question: the window closes without asking
-    // again.
-    bool m_saidaAceita = false;
+    FechamentoDeclaracao m_fechamento;
     // Last: it goes first, before anything of the window it calls.
     std::unique_ptr<GanchosDeEventos> m_ganchos;
 };

@@ -192,12 +192,12 @@ TEST_F(TfrmCalculadoraTest, TransporteParaCelulaDaGrade)
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
-    for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
-        if (janela->ClasseDoNo(*no) == ClasseFicha::TfmRendPF) {
-            janela->TreeViewChange(*no);
+    for (QTreeWidgetItemIterator no(janela->Navegacao().Arvore()); *no; ++no)
+        if (janela->ArvoreDeFichas().ClasseDoNo(*no) == ClasseFicha::TfmRendPF) {
+            janela->Navegacao().MostrarDesde(*no);
             break;
         }
-    auto *ficha = dynamic_cast<TfmRendPF *>(janela->FichaAtual());
+    auto *ficha = dynamic_cast<TfmRendPF *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     TXStringGrid *grade = ficha->SGRendimentos;
     TfrmCalculadora *calculadora = AbrirCalculadora();
@@ -263,10 +263,10 @@ TEST_F(TfrmCalculadoraTest, TransporteParaAsGradesDasFichas)
         SCOPED_TRACE(caso.titulo);
         // The receipts offer their import first, left unused.
         if (std::string(caso.titulo).starts_with("Receitas"))
-            DeixandoAImportacao([&] { janela->IrParaFicha(caso.titulo); });
+            DeixandoAImportacao([&] { janela->Navegacao().IrParaFicha(caso.titulo); });
         else
-            janela->IrParaFicha(caso.titulo);
-        auto *grade = janela->FichaAtual()->findChild<TXStringGrid *>();
+            janela->Navegacao().IrParaFicha(caso.titulo);
+        auto *grade = janela->Navegacao().FichaAtual()->findChild<TXStringGrid *>();
         ASSERT_NE(grade, nullptr);
         const auto centro = [grade](QPoint celula) {
             return grade->visualRect(grade->model()->index(celula.y(), celula.x())).center();

@@ -97,7 +97,7 @@ TEST_F(ImportacoesTest, TheCarneLeaoCommandImportsTheHoldersFileIntoTheStoredMon
                          ->BuscarPorMes(1)
                          ->GetCarneLeao(),
                      1234.56);
-    EXPECT_TRUE(janela->DeclaracaoAberta());
+    EXPECT_TRUE(janela->Sessao().Aberta());
 }
 
 // A damaged file: its message in an error box, the screen still open, the stored files unchanged.

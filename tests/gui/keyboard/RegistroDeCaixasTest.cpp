@@ -1,7 +1,7 @@
-// The log of the boxes the program shows (the application of the tests is the program's, with its log),
-// read by whoever types into the program from outside without looking at the screen: each box as it
-// shows, the keys the X server hands its window and its answer, one line each, and nothing at all while
-// the log is off.
+// The log of the boxes the program shows, read by whoever types into the program from outside without
+// looking at the screen: each box as it shows, the keys the X server hands its window and its answer, one
+// line each, and nothing at all while the log is off. The program makes it only when it starts with the log
+// on (TecladoDoPrograma), which the application of the tests does not: each test has one of its own.
 #include "gui/keyboard/RegistroDeCaixas.h"
 #include "common/printing/AplicacaoQt.h"
 
@@ -24,6 +24,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,9 +49,11 @@ protected:
         g_linhas = &linhas;
         m_anterior = qInstallMessageHandler(Guardar);
         Ligar(true);
+        registro.emplace();
     }
     void TearDown() override
     {
+        registro.reset();
         Ligar(false);
         qInstallMessageHandler(m_anterior);
         g_linhas = nullptr;
@@ -81,6 +84,8 @@ protected:
     }
 
     std::vector<std::string> linhas;
+    // Numbers the boxes from 1.
+    std::optional<RegistroDeCaixas> registro;
 
 private:
     QtMessageHandler m_anterior = nullptr;
@@ -140,11 +145,9 @@ TEST_F(RegistroDeCaixasTest, DialogoDizSeusRotulosEFechaComSeuResultado)
 
 // A key the X server hands a box's window is told with its code, state and time, and so is one handed to a
 // list popped up over the box (a completion of its file name); one handed to another window (the main
-// window) is told as a window's that is no box, 0. The keys are handed to a log of the test's own, which
-// numbers the boxes from 1.
+// window) is told as a window's that is no box, 0.
 TEST_F(RegistroDeCaixasTest, TeclaDaJanelaDaCaixaOuDaListaSobreEla)
 {
-    RegistroDeCaixas registro;
     QMainWindow principal;
     principal.show();
     QMessageBox caixa(QMessageBox::Information, "Informação", "Gravação concluída com sucesso.");
@@ -167,7 +170,7 @@ TEST_F(RegistroDeCaixasTest, TeclaDaJanelaDaCaixaOuDaListaSobreEla)
         tecla.state = 8;
         tecla.time = tempo;
         tecla.event = static_cast<xcb_window_t>(janela->winId());
-        registro.nativeEventFilter("xcb_generic_event_t", &tecla, nullptr);
+        registro->nativeEventFilter("xcb_generic_event_t", &tecla, nullptr);
     }
     std::vector<std::string> contadas;
     std::copy_if(linhas.begin(), linhas.end(), std::back_inserter(contadas),

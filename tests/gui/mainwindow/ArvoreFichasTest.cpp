@@ -131,7 +131,7 @@ protected:
     std::vector<QTreeWidgetItem *> NosEmOrdem() const
     {
         std::vector<QTreeWidgetItem *> nos;
-        for (QTreeWidgetItemIterator it(janela->Arvore()); *it; ++it)
+        for (QTreeWidgetItemIterator it(janela->Navegacao().Arvore()); *it; ++it)
             nos.push_back(*it);
         return nos;
     }
@@ -151,17 +151,17 @@ TEST_P(ArvoreFichasTest, CadaNoComSeuTextoClasseETitulo)
         SCOPED_TRACE(e.texto);
         EXPECT_EQ(Profundidade(nos[i]), e.nivel);
         EXPECT_EQ(nos[i]->text(0).toStdString(), e.texto);
-        EXPECT_EQ(janela->ClasseDoNo(nos[i]), e.classe);
+        EXPECT_EQ(janela->ArvoreDeFichas().ClasseDoNo(nos[i]), e.classe);
         if (!e.classe) {
-            EXPECT_EQ(janela->FichaDoNo(nos[i]), nullptr);
+            EXPECT_EQ(janela->ArvoreDeFichas().FichaDoNo(nos[i]), nullptr);
             continue;
         }
-        janela->TreeViewChange(nos[i]);
+        janela->Navegacao().MostrarDesde(nos[i]);
         const std::string titulo = std::string(e.titulo) == "=" ? e.texto : e.titulo;
-        EXPECT_EQ(janela->FichaAtual(), janela->FichaDoNo(nos[i]));
-        EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), titulo);
-        EXPECT_EQ(janela->TituloMostrado().toStdString(), titulo);
-        EXPECT_FALSE(janela->FichaAtual()->isHidden());
+        EXPECT_EQ(janela->Navegacao().FichaAtual(), janela->ArvoreDeFichas().FichaDoNo(nos[i]));
+        EXPECT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(), titulo);
+        EXPECT_EQ(janela->Regioes().TituloMostrado().toStdString(), titulo);
+        EXPECT_FALSE(janela->Navegacao().FichaAtual()->isHidden());
     }
 }
 
@@ -172,7 +172,7 @@ TEST_P(ArvoreFichasTest, SoAsFichasRuraisServemDoisNos)
     Abrir(GetParam());
     std::map<TFrameGenerico *, std::vector<std::string>> nosPorFicha;
     for (QTreeWidgetItem *no : NosEmOrdem()) {
-        if (TFrameGenerico *ficha = janela->FichaDoNo(no))
+        if (TFrameGenerico *ficha = janela->ArvoreDeFichas().FichaDoNo(no))
             nosPorFicha[ficha].push_back(no->text(0).toStdString());
     }
     std::set<std::string> compartilhadas;
@@ -196,8 +196,8 @@ TEST_P(ArvoreFichasTest, AbreNaPrimeiraFichaComOGrupoDaDeclaracaoExpandido)
     const bool completa = GetParam();
     Abrir(completa);
     EXPECT_EQ(Selecionado(), "Identificação do Contribuinte");
-    EXPECT_EQ(janela->TituloMostrado().toStdString(), "Identificação do Contribuinte");
-    EXPECT_TRUE(janela->Arvore()->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(janela->Regioes().TituloMostrado().toStdString(), "Identificação do Contribuinte");
+    EXPECT_TRUE(janela->Navegacao().Arvore()->topLevelItem(0)->isExpanded());
     EXPECT_FALSE(No("Atividade Rural")->isExpanded());
     EXPECT_EQ(No("Resumo da Declaração")->isExpanded(), completa);
 }
@@ -206,14 +206,14 @@ TEST_P(ArvoreFichasTest, AbreNaPrimeiraFichaComOGrupoDaDeclaracaoExpandido)
 TEST_P(ArvoreFichasTest, CadaAberturaTemFichasNovas)
 {
     Abrir(GetParam());
-    QPointer<TFrameGenerico> bens = janela->FichaDoNo(No("Bens e Direitos"));
+    QPointer<TFrameGenerico> bens = janela->ArvoreDeFichas().FichaDoNo(No("Bens e Direitos"));
     QPointer<TFrameGenerico> titular
-        = janela->FichaDoNo(NoDoGrupo("Rend. Trib. Receb. de PJ", "pelo Titular"));
+        = janela->ArvoreDeFichas().FichaDoNo(NoDoGrupo("Rend. Trib. Receb. de PJ", "pelo Titular"));
     janela->AtivarDeclaracao(std::nullopt);
     EXPECT_TRUE(bens.isNull());
     EXPECT_TRUE(titular.isNull());
-    EXPECT_EQ(janela->Arvore()->topLevelItemCount(), 0);
-    EXPECT_EQ(janela->FichaAtual(), nullptr);
+    EXPECT_EQ(janela->Navegacao().Arvore()->topLevelItemCount(), 0);
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), nullptr);
     EXPECT_FALSE(janela->Barras().menuFichas->menuAction()->isVisible());
     EXPECT_FALSE(janela->Barras().tbAnterior->isEnabled());
     EXPECT_FALSE(janela->Barras().tbProximo->isEnabled());

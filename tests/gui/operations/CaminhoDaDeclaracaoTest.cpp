@@ -40,17 +40,18 @@ protected:
     }
     void EsperarAberta() const
     {
-        ASSERT_TRUE(janela->DeclaracaoAberta());
+        ASSERT_TRUE(janela->Sessao().Aberta());
         EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 111.444.777-35 - ANA DE SOUZA");
-        EXPECT_EQ(janela->Arvore()->topLevelItem(0)->text(0).toStdString(), "Declaração Completa");
+        EXPECT_EQ(janela->Navegacao().Arvore()->topLevelItem(0)->text(0).toStdString(),
+                  "Declaração Completa");
         EXPECT_EQ(Selecionado(), Identificacao);
         EXPECT_TRUE(Habilitado("miFechar"));
         EXPECT_TRUE(Habilitado("tbtPendencias"));
     }
     void EsperarFechada() const
     {
-        EXPECT_FALSE(janela->DeclaracaoAberta());
-        EXPECT_TRUE(janela->EmFundoImagem());
+        EXPECT_FALSE(janela->Sessao().Aberta());
+        EXPECT_TRUE(janela->Regioes().EmFundoImagem());
         EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 ");
         EXPECT_FALSE(Habilitado("miFechar"));
     }
@@ -89,7 +90,7 @@ TEST_F(CaminhoDaDeclaracaoTeclado, NovaVerificadaFechadaAbertaEExcluida)
         EXPECT_TRUE(Habilitado(nome)) << nome << " with one stored";
 
     // The check lists the issues of the empty declaration; one of them leads to its sheet.
-    janela->IrParaFicha("Imposto Pago");
+    janela->Navegacao().IrParaFicha("Imposto Pago");
     Acao("tbtPendencias")->trigger();
     TfmPendencia *pendencias = janela->Pendencias().JanelaAtual();
     ASSERT_TRUE(pendencias->isVisible());
@@ -158,7 +159,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaCanceladaOuRecusada)
     respostas.Quando<TfmNovaDeclaracao>([](TfmNovaDeclaracao &dialogo) { dialogo.bCancelar()->click(); });
     Acao("tbtNova")->trigger();
     EXPECT_EQ(respostas.Restantes(), 0u);
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_FALSE(janela->Sessao().Aberta());
 
     janela->AtivarDeclaracao(Guardar(Cpf, "ANA DE SOUZA", true));
     mensagens->respostas = {ResultadoModal::Nao};
@@ -166,7 +167,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaCanceladaOuRecusada)
     EXPECT_EQ(Pedidos(),
               std::vector<std::string> {
                   "Para criar uma nova declaração, é necessário fechar a atual. Deseja fechar?"});
-    EXPECT_TRUE(janela->DeclaracaoAberta());
+    EXPECT_TRUE(janela->Sessao().Aberta());
 }
 
 } // namespace

@@ -107,8 +107,8 @@ class TfmPendenciaTeclado : public TfmPendenciaTest
 TEST_F(TfmPendenciaTeclado, CliqueNaPendenciaMostraSuaFicha)
 {
     AbrirGravada();
-    janela->IrParaFicha("Bens e Direitos");
-    janela->tbtPendenciasClick();
+    janela->Navegacao().IrParaFicha("Bens e Direitos");
+    janela->AcompanhamentoDePendencias().Verificar();
     TfmPendencia *janelaPendencias = janela->Pendencias().JanelaAtual();
     ASSERT_TRUE(janelaPendencias->isVisible());
 
@@ -117,7 +117,7 @@ TEST_F(TfmPendenciaTeclado, CliqueNaPendenciaMostraSuaFicha)
 
     teclado::Clicar(LinhaDoCampo(janelaPendencias->Lista(), "CEP"));
     EXPECT_EQ(Selecionado(), Identificacao);
-    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), Identificacao);
+    EXPECT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(), Identificacao);
     EXPECT_TRUE(janelaPendencias->isVisible());
     EXPECT_TRUE(mensagens->pedidos.empty());
 }
@@ -144,11 +144,11 @@ TEST_F(TfmPendenciaTest, ComPendenciaAbertaAListaFicaNoPainel)
 {
     Iniciar(false, false, true);
     AbrirGravada();
-    EXPECT_FALSE(janela->PainelPendenciasVisivel());
-    janela->tbtPendenciasClick();
-    EXPECT_TRUE(janela->PainelPendenciasVisivel());
+    EXPECT_FALSE(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Pendencias));
+    janela->AcompanhamentoDePendencias().Verificar();
+    EXPECT_TRUE(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Pendencias));
     EXPECT_FALSE(janela->Pendencias().JanelaAtual()->isVisible());
-    QPointer<TPanelLink> primeira = janela->ListaDoPainel();
+    QPointer<TPanelLink> primeira = janela->Pendencias().ListaDoPainel();
     ASSERT_NE(primeira, nullptr);
     // The joint question, answered no as the identification showed, is none of them.
     EXPECT_EQ(primeira->Linhas().size(), 11u);
@@ -157,13 +157,13 @@ TEST_F(TfmPendenciaTest, ComPendenciaAbertaAListaFicaNoPainel)
     QTest::mouseClick(LinhaDoCampo(primeira, "UF"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(Selecionado(), Identificacao);
 
-    janela->tbtPendenciasClick();
-    EXPECT_NE(janela->ListaDoPainel(), primeira);
+    janela->AcompanhamentoDePendencias().Verificar();
+    EXPECT_NE(janela->Pendencias().ListaDoPainel(), primeira);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(primeira.isNull()) << "the replaced list goes";
 
     janela->AtivarDeclaracao(std::nullopt);
-    EXPECT_EQ(janela->ListaDoPainel(), nullptr);
+    EXPECT_EQ(janela->Pendencias().ListaDoPainel(), nullptr);
 }
 
 // The pending-issue window belongs to the declaration it checked: closing that declaration, or
@@ -176,7 +176,7 @@ TEST_F(TfmPendenciaTest, FecharOuTrocarADeclaracaoLevaAJanelaDePendencias)
     for (const std::optional<IdDeclaracao> &seguinte :
          {std::optional<IdDeclaracao>(), std::optional(outra)}) {
         janela->AtivarDeclaracao(id);
-        janela->tbtPendenciasClick();
+        janela->AcompanhamentoDePendencias().Verificar();
         QPointer<TfmPendencia> janelaPendencias = janela->Pendencias().JanelaAtual();
         ASSERT_TRUE(janelaPendencias && janelaPendencias->isVisible());
         janela->AtivarDeclaracao(seguinte);
@@ -191,24 +191,24 @@ TEST_F(TfmPendenciaTest, MudancaDeFocoVerificaDeNovoSoOndeHaPendencias)
 {
     Iniciar(false, false, true);
     AbrirGravada();
-    janela->tbtPendenciasClick();
-    const TPanelLink *primeira = janela->ListaDoPainel();
-    janela->ControleAtivoAlterado(janela->Arvore());
+    janela->AcompanhamentoDePendencias().Verificar();
+    const TPanelLink *primeira = janela->Pendencias().ListaDoPainel();
+    janela->AcompanhamentoDePendencias().AoMudarFoco(janela->Navegacao().Arvore());
     EXPECT_EQ(LinhasDoLog().end()[-2], "tvTreeView");
-    EXPECT_NE(janela->ListaDoPainel(), primeira) << "the identification has issues";
+    EXPECT_NE(janela->Pendencias().ListaDoPainel(), primeira) << "the identification has issues";
 
-    janela->IrParaFicha("Bens e Direitos");
-    const TPanelLink *segunda = janela->ListaDoPainel();
-    janela->ControleAtivoAlterado(janela->Arvore());
-    EXPECT_EQ(janela->ListaDoPainel(), segunda);
+    janela->Navegacao().IrParaFicha("Bens e Direitos");
+    const TPanelLink *segunda = janela->Pendencias().ListaDoPainel();
+    janela->AcompanhamentoDePendencias().AoMudarFoco(janela->Navegacao().Arvore());
+    EXPECT_EQ(janela->Pendencias().ListaDoPainel(), segunda);
 }
 
 TEST_F(TfmPendenciaTest, SemPendenciaAbertaAJanelaAparece)
 {
     AbrirGravada();
-    janela->tbtPendenciasClick();
-    EXPECT_FALSE(janela->PainelPendenciasVisivel());
-    EXPECT_EQ(janela->ListaDoPainel(), nullptr);
+    janela->AcompanhamentoDePendencias().Verificar();
+    EXPECT_FALSE(janela->Regioes().PainelVisivel(RegioesPrincipal::Painel::Pendencias));
+    EXPECT_EQ(janela->Pendencias().ListaDoPainel(), nullptr);
     EXPECT_TRUE(janela->Pendencias().JanelaAtual()->isVisible());
 }
 

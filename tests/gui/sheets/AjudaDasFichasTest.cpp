@@ -31,7 +31,7 @@ protected:
     // topic the help was asked at.
     std::string TopicoDoF1(const char *controle)
     {
-        auto *alvo = janela->FichaAtual()->findChild<QWidget *>(controle);
+        auto *alvo = janela->Navegacao().FichaAtual()->findChild<QWidget *>(controle);
         if (!alvo)
             return std::string("no control ") + controle;
         alvo->setFocus();
@@ -46,7 +46,10 @@ protected:
                                            : texto.substr(inicio + 9, texto.find(')', inicio) - inicio - 9);
     }
 
-    TFMContribuinte *Contribuinte() const { return dynamic_cast<TFMContribuinte *>(janela->FichaAtual()); }
+    TFMContribuinte *Contribuinte() const
+    {
+        return dynamic_cast<TFMContribuinte *>(janela->Navegacao().FichaAtual());
+    }
 };
 
 // F1 on a control opens its own topic, or its sheet's when it has none; the tree asks for the topic of
@@ -80,13 +83,14 @@ TEST_F(AjudaDasFichasTest, F1NosControlesDasFichas)
     for (const Caso &caso : casos) {
         IrParaClasse(caso.classe);
         EXPECT_EQ(TopicoDoF1(caso.controle), caso.topico)
-            << janela->FichaAtual()->GetNomeFicha() << " " << caso.controle;
-        EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), std::stoi(caso.arvore))
-            << janela->FichaAtual()->GetNomeFicha();
+            << janela->Navegacao().FichaAtual()->GetNomeFicha() << " " << caso.controle;
+        EXPECT_EQ(AjudaZirk::ContextoDe(janela->Navegacao().Arvore()), std::stoi(caso.arvore))
+            << janela->Navegacao().FichaAtual()->GetNomeFicha();
     }
     // The itemising buttons take no focus; their topic is asked from them all the same.
     IrParaClasse(ClasseFicha::TfmRendimentoIsento);
-    EXPECT_EQ(AjudaZirk::ContextoDe(janela->FichaAtual()->findChild<QWidget *>("BtQuadroAuxiliarLucros")),
+    EXPECT_EQ(AjudaZirk::ContextoDe(
+                  janela->Navegacao().FichaAtual()->findChild<QWidget *>("BtQuadroAuxiliarLucros")),
               3003);
 }
 
@@ -100,10 +104,12 @@ TEST_F(AjudaDasFichasTest, SimplificadaTemTopicosProprios)
                                          {ClasseFicha::TFMRendPjDependentes, 10504},
                                          {ClasseFicha::TfmTransportes, 13501}}) {
         IrParaClasse(classe);
-        EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), topico) << janela->FichaAtual()->GetNomeFicha();
+        EXPECT_EQ(AjudaZirk::ContextoDe(janela->Navegacao().Arvore()), topico)
+            << janela->Navegacao().FichaAtual()->GetNomeFicha();
     }
     janela->AtivarDeclaracao(std::nullopt);
-    EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), AjudaZirk::Conteudo) << "no sheet, no topic";
+    EXPECT_EQ(AjudaZirk::ContextoDe(janela->Navegacao().Arvore()), AjudaZirk::Conteudo)
+        << "no sheet, no topic";
 }
 
 // While the address is abroad its controls tell the address abroad; back in Brazil, the address.
@@ -191,7 +197,7 @@ TEST_F(AjudaDasFichasTeclado, GradeDeMesesAtualizaAsPendencias)
     Iniciar(false, false, true);
     Abrir();
     IrParaClasse(ClasseFicha::TfmRendPF);
-    auto *ficha = dynamic_cast<TfmRendPF *>(janela->FichaAtual());
+    auto *ficha = dynamic_cast<TfmRendPF *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     const auto digitar = [&](int coluna, const QString &texto) {
         ficha->SGRendimentos->setFocus();
@@ -201,7 +207,7 @@ TEST_F(AjudaDasFichasTeclado, GradeDeMesesAtualizaAsPendencias)
         QApplication::processEvents();
     };
     const auto fichaPendente = [&] {
-        const TPanelLink *lista = janela->ListaDoPainel();
+        const TPanelLink *lista = janela->Pendencias().ListaDoPainel();
         if (!lista)
             return false;
         for (const TLabelLink *linha : lista->Linhas())
@@ -210,14 +216,14 @@ TEST_F(AjudaDasFichasTeclado, GradeDeMesesAtualizaAsPendencias)
         return false;
     };
     digitar(5, "100");
-    janela->tbtPendenciasClick();
+    janela->AcompanhamentoDePendencias().Verificar();
     ASSERT_TRUE(fichaPendente()) << "the book-keeping above the income";
     ficha->SGRendimentos->setFocus();
     QApplication::processEvents();
     // A value that arrives without any change of focus (as one dropped from the calculator).
-    const TPanelLink *antes = janela->ListaDoPainel();
+    const TPanelLink *antes = janela->Pendencias().ListaDoPainel();
     ficha->SGRendimentos->SoltarNaCelula(ficha->Grade().ColunaDoValor(0), 1, "500");
-    EXPECT_NE(janela->ListaDoPainel(), antes) << "checked again";
+    EXPECT_NE(janela->Pendencias().ListaDoPainel(), antes) << "checked again";
     EXPECT_FALSE(fichaPendente());
 }
 

@@ -36,16 +36,16 @@ TEST_F(EnterNoNoDosVisoresTest, EnterSoCarregaAFicha)
     MostrarAtiva(*janela);
     for (const char *no : {"Rend. Auferidos em Reais e em Moeda Estrangeira", "Espécie"}) {
         SCOPED_TRACE(no);
-        janela->Arvore()->setFocus();
+        janela->Navegacao().Arvore()->setFocus();
         teclado::Esperar();
-        janela->Arvore()->setCurrentItem(janela->LocalizarNo(no));
+        janela->Navegacao().Arvore()->setCurrentItem(janela->ArvoreDeFichas().LocalizarNo(no));
         teclado::Esperar();
-        janela->Arvore()->setFocus();
+        janela->Navegacao().Arvore()->setFocus();
         teclado::Esperar();
-        ASSERT_EQ(QApplication::focusWidget(), janela->Arvore());
+        ASSERT_EQ(QApplication::focusWidget(), janela->Navegacao().Arvore());
         teclado::Enter();
         teclado::Esperar();
-        auto *ficha = dynamic_cast<VisorItensImportados *>(janela->FichaAtual());
+        auto *ficha = dynamic_cast<VisorItensImportados *>(janela->Navegacao().FichaAtual());
         ASSERT_NE(ficha, nullptr);
         EXPECT_EQ(ficha->paginas->currentIndex(), 0) << "the list, no item opened";
         ASSERT_TRUE(ficha->btnAbrir->isEnabled());

@@ -67,7 +67,8 @@ protected:
 
     template<class T = QWidget> T *Controle(const char *nome) const
     {
-        return janela->FichaAtual() ? janela->FichaAtual()->findChild<T *>(nome) : nullptr;
+        return janela->Navegacao().FichaAtual() ? janela->Navegacao().FichaAtual()->findChild<T *>(nome)
+                                                : nullptr;
     }
 
     // The digits a line shows, without the mask's separators and blanks.
@@ -121,7 +122,7 @@ TEST_P(MascaraFocadaPeloPrograma, RecebeAsTeclas)
     if (*caso.campoPendente)
         janela->MostrarCampo(id, Pendencia(true, caso.ficha, caso.campoPendente, "pendente", 0));
     else
-        janela->IrParaFicha(caso.ficha);
+        janela->Navegacao().IrParaFicha(caso.ficha);
     Aguardar();
     ASSERT_EQ(NomeDoFoco(), caso.controle);
     teclado::Digitar(QString::fromUtf8(caso.digitado));
@@ -205,7 +206,7 @@ TEST_F(FocoDoPrograma, PagamentoSegueDepoisDoLimite)
     teclado::Tab();
     EXPECT_EQ(respostas.Restantes(), 0u);
     ASSERT_EQ(NomeDoFoco(), "gbTipopagto")
-        << dynamic_cast<FichaListaBase *>(janela->FichaAtual())->lNro()->text().toStdString();
+        << dynamic_cast<FichaListaBase *>(janela->Navegacao().FichaAtual())->lNro()->text().toStdString();
     teclado::DigitarAdiante("10\tESCOLA ABC\t11444777000161\t500\t");
     SairDaFicha();
     std::vector<std::string> gravados;
@@ -309,8 +310,8 @@ TEST_F(FocoDoPrograma, MenuSobreALinhaTresNaoAEntraDeNovo)
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     teclado::Enter();
     caixasDepois("another sheet shown from the menu");
-    ASSERT_NE(janela->FichaAtual(), nullptr);
-    EXPECT_NE(janela->FichaAtual()->GetNomeFicha(), "Imposto Pago");
+    ASSERT_NE(janela->Navegacao().FichaAtual(), nullptr);
+    EXPECT_NE(janela->Navegacao().FichaAtual()->GetNomeFicha(), "Imposto Pago");
     respostas.Esquecer();
 }
 
@@ -395,8 +396,8 @@ TEST_F(FocoDoPrograma, PendenciaDaRendaVariavelSemAviso)
     Aguardar();
     respostas.Esquecer();
     EXPECT_EQ(avisos, 0);
-    ASSERT_NE(janela->FichaAtual(), nullptr);
-    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), "Renda Variável");
+    ASSERT_NE(janela->Navegacao().FichaAtual(), nullptr);
+    EXPECT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(), "Renda Variável");
 }
 
 // An unanswered question of the taxpayer's sheet is entered on "Não" and stays unanswered.
@@ -432,7 +433,8 @@ TEST_F(FocoDoPrograma, NovoBemEntraNaLocalizacaoPeloPrimeiro)
     teclado::DigitarAdiante("249\tCASA NA PRAIA\t1000\t2000\t\t");
     Aguardar();
     ASSERT_EQ(NomeDoFoco(), "gbTipobem");
-    ASSERT_EQ(dynamic_cast<FichaListaBase *>(janela->FichaAtual())->lNro()->text().toStdString(), "2");
+    ASSERT_EQ(dynamic_cast<FichaListaBase *>(janela->Navegacao().FichaAtual())->lNro()->text().toStdString(),
+              "2");
     teclado::DigitarAdiante("11\t\t");
     EXPECT_EQ(teclado::Foco(), botoes.front());
 }
@@ -446,7 +448,7 @@ TEST_F(FocoDoPrograma, AtividadeRuralErradaAoSair)
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
-    janela->IrParaFicha("Dados e Identificação do Imóvel Explorado - Brasil");
+    janela->Navegacao().IrParaFicha("Dados e Identificação do Imóvel Explorado - Brasil");
     Aguardar();
     ASSERT_EQ(NomeDoFoco(), "gbCodImovel");
     std::vector<std::string> mostradas;

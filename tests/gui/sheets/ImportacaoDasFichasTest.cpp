@@ -87,21 +87,21 @@ TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoACadaCarga)
         respostas.Quando<TFMImportacaoTelaInicialGenerica>(fechar);
         IrParaClasse(caso.classe);
         // Watched, not compared by address: the new sheet may be built where the old one was.
-        const QPointer<TFrameGenerico> antes = janela->FichaAtual();
+        const QPointer<TFrameGenerico> antes = janela->Navegacao().FichaAtual();
         Esperar();
         EXPECT_EQ(legendas, std::vector<std::string> {caso.legenda});
         EXPECT_EQ(respostas.Restantes(), 0u);
         // The declaration was closed for the import and the sheet built again.
-        ASSERT_NE(janela->FichaAtual(), nullptr);
+        ASSERT_NE(janela->Navegacao().FichaAtual(), nullptr);
         EXPECT_TRUE(antes.isNull());
-        EXPECT_EQ(janela->TituloMostrado().toStdString(), caso.titulo);
-        janela->IrParaFicha("Imposto Pago");
+        EXPECT_EQ(janela->Regioes().TituloMostrado().toStdString(), caso.titulo);
+        janela->Navegacao().IrParaFicha("Imposto Pago");
         respostas.Quando<TFMImportacaoTelaInicialGenerica>(fechar);
         IrParaClasse(caso.classe);
         Esperar();
         EXPECT_EQ(legendas, (std::vector<std::string> {caso.legenda, caso.legenda}));
         EXPECT_EQ(respostas.Restantes(), 0u);
-        EXPECT_EQ(janela->TituloMostrado().toStdString(), caso.titulo);
+        EXPECT_EQ(janela->Regioes().TituloMostrado().toStdString(), caso.titulo);
     }
 }
 
@@ -114,10 +114,10 @@ TEST_F(ImportacaoDasFichasTest, CarneLeaoSemAPreferenciaNaoEOferecido)
     MostrarAtiva(*janela);
     configuracao.SetMostraTelasMensagens(false);
     IrParaClasse(ClasseFicha::TfmRendPF);
-    TFrameGenerico *ficha = janela->FichaAtual();
+    TFrameGenerico *ficha = janela->Navegacao().FichaAtual();
     ASSERT_NE(dynamic_cast<TfmRendPF *>(ficha), nullptr);
     Esperar();
-    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
 }
 
 TEST_F(ImportacaoDasFichasTest, CadaFichaChegaASuaImportacaoEVoltaASiMesma)
@@ -149,16 +149,16 @@ TEST_F(ImportacaoDasFichasTest, CadaFichaChegaASuaImportacaoEVoltaASiMesma)
         if (caso.oferta)
             respostas.Quando<TFMImportacaoTelaInicialGenerica>(
                 [](TFMImportacaoTelaInicialGenerica &inicio) { inicio.bbRetorna()->click(); });
-        janela->IrParaFicha(caso.titulo);
+        janela->Navegacao().IrParaFicha(caso.titulo);
         Esperar();
         EXPECT_EQ(respostas.Restantes(), 0u);
-        TFrameGenerico *ficha = janela->FichaAtual();
+        TFrameGenerico *ficha = janela->Navegacao().FichaAtual();
         ASSERT_NE(ficha, nullptr);
-        const QString titulo = janela->TituloMostrado();
+        const QString titulo = janela->Regioes().TituloMostrado();
         // The sheet goes with the tree while the import runs.
         EXPECT_EQ(Importar(caso.botao(ficha)), caso.legenda);
-        ASSERT_NE(janela->FichaAtual(), nullptr);
-        EXPECT_EQ(janela->TituloMostrado(), titulo);
+        ASSERT_NE(janela->Navegacao().FichaAtual(), nullptr);
+        EXPECT_EQ(janela->Regioes().TituloMostrado(), titulo);
     }
 }
 

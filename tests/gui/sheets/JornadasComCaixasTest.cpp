@@ -43,7 +43,7 @@ protected:
         teclado::Esperar();
     }
 
-    void SairPelaArvore() { janela->IrParaFicha("Bens e Direitos"); }
+    void SairPelaArvore() { janela->Navegacao().IrParaFicha("Bens e Direitos"); }
 
     // True when some box shown so far holds this text.
     bool Mostrada(const std::string &trecho) const
@@ -89,7 +89,7 @@ TEST_F(JornadasComCaixas, IsentoDaLinha06AcimaDoLimite)
     jornada::Percorrer({Digitado("", 5)});
     EXPECT_EQ(respostas.Restantes(), 0u);
     jornada::PercorrerAdiante({Digitado("16249,45"), Resposta(), Digitado("", 0)});
-    auto *ficha = dynamic_cast<TfmRendimentoIsento *>(janela->FichaAtual());
+    auto *ficha = dynamic_cast<TfmRendimentoIsento *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     EXPECT_TRUE(Mostrada("O valor da linha 6 não pode ser superior a R$16.249,44."));
     EXPECT_EQ(teclado::Foco(), ficha->ceIsentoAposentadoria);

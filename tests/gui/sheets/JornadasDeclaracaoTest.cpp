@@ -308,7 +308,7 @@ protected:
         teclado::Esperar();
     }
 
-    void SairPelaArvore() { janela->IrParaFicha("Bens e Direitos"); }
+    void SairPelaArvore() { janela->Navegacao().IrParaFicha("Bens e Direitos"); }
 
     CaixasDoPrograma caixas;
 };
@@ -324,7 +324,7 @@ TEST_P(JornadaDaFicha, DigitadoChegaAoDisco)
     const Roteiro &roteiro = GetParam();
     AbrirRoteiro(roteiro.titulo, roteiro.classe);
     jornada::PercorrerAdiante(roteiro.passos);
-    SalvarImagem(janela->FichaAtual(), (std::string("jornada_") + roteiro.nome + ".png").c_str());
+    SalvarImagem(janela->Navegacao().FichaAtual(), (std::string("jornada_") + roteiro.nome + ".png").c_str());
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(), roteiro.esperados), ::testing::IsEmpty());
 }
@@ -343,7 +343,7 @@ TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
         teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
     teclado::Tab(15);
     jornada::Percorrer({Teclas({Direita}), Teclas({Direita, QKeySequence(Qt::Key_Left)}, 0)});
-    janela->IrParaFicha("Imposto Pago");
+    janela->Navegacao().IrParaFicha("Imposto Pago");
     jornada::Percorrer({Digitado("150,25")});
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
@@ -360,13 +360,13 @@ TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
 TEST_F(JornadasDeclaracaoTest, NavegadorDosDependentesPeloTeclado)
 {
     AbrirPorTitulo("Dependentes");
-    const auto *dependentes = dynamic_cast<TFMDependentes *>(janela->FichaAtual());
+    const auto *dependentes = dynamic_cast<TFMDependentes *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(dependentes, nullptr);
     EXPECT_EQ(dependentes->lbTotal->Texto().toStdString(), "0,00") << "the new dependant counts once typed";
     jornada::Percorrer({Digitado("21"), Digitado("MARIA DA SILVA"), Digitado("52998224725"),
                         Digitado("10052000"), Teclas({QKeySequence("Shift+Tab")}, 0)});
     ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
-    const auto *ficha = dynamic_cast<FichaListaBase *>(janela->FichaAtual());
+    const auto *ficha = dynamic_cast<FichaListaBase *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     EXPECT_EQ(ficha->lNro()->text().toStdString(), "2") << "a new dependant after the first";
     teclado::Espaco();
@@ -483,11 +483,11 @@ protected:
         AbrirGravada(jornada.completa);
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
-        janela->IrParaFicha("pelo Titular");
+        janela->Navegacao().IrParaFicha("pelo Titular");
         teclado::Esperar();
         jornada::Percorrer(jornada.rendimento);
         // A box that the first field shows as it takes the focus is answered by the journey's first key.
-        janela->IrParaFicha(jornada.completa ? "Cálculo do Imposto" : "Resumo da Declaração");
+        janela->Navegacao().IrParaFicha(jornada.completa ? "Cálculo do Imposto" : "Resumo da Declaração");
     }
 };
 
@@ -495,7 +495,8 @@ TEST_P(JornadaDoResumo, DigitadoChegaAoDisco)
 {
     AbrirResumo();
     jornada::PercorrerAdiante(GetParam().passos);
-    SalvarImagem(janela->FichaAtual(), (std::string("jornada_") + GetParam().nome + ".png").c_str());
+    SalvarImagem(janela->Navegacao().FichaAtual(),
+                 (std::string("jornada_") + GetParam().nome + ".png").c_str());
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(), GetParam().esperados), ::testing::IsEmpty());
 }
@@ -518,7 +519,7 @@ TEST_F(JornadasDeclaracaoTest, NavegadorDosPaisesPeloTeclado)
     jornada::Percorrer({Digitado("249"), Digitado("1000"), Digitado("400"), Digitado("120,5"),
                         Teclas({QKeySequence("Shift+Tab")}, 0)});
     ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
-    const auto *ficha = dynamic_cast<FichaListaBase *>(janela->FichaAtual());
+    const auto *ficha = dynamic_cast<FichaListaBase *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     EXPECT_EQ(ficha->lNro()->text().toStdString(), "2") << "a new country after the first";
     teclado::Espaco();

@@ -14,7 +14,7 @@ class MostrarCampoTest : public JanelaAberta
 protected:
     FichaDeTeste *Bens() const
     {
-        return dynamic_cast<FichaDeTeste *>(janela->FichaDoNo(No("Bens e Direitos")));
+        return dynamic_cast<FichaDeTeste *>(janela->ArvoreDeFichas().FichaDoNo(No("Bens e Direitos")));
     }
 
     FichaRegistrada bens {*catalogo, ClasseFicha::TfmBens};
@@ -28,13 +28,13 @@ TEST_F(MostrarCampoTest, AbreADeclaracaoEChegaAoCampo)
     janela->show();
     QApplication::setActiveWindow(janela.get());
     janela->MostrarCampo(Declaracao(true), Pendencia(true, "Bens e Direitos", "Valor", "falta", 2));
-    ASSERT_TRUE(janela->DeclaracaoAberta());
+    ASSERT_TRUE(janela->Sessao().Aberta());
     EXPECT_EQ(Selecionado(), "Bens e Direitos");
     ASSERT_NE(Bens(), nullptr);
-    EXPECT_EQ(janela->FichaAtual(), Bens());
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), Bens());
     EXPECT_EQ(Bens()->GetPrimeiroControle(), Bens()->valor);
     EXPECT_EQ(Bens()->chamadas.back(), "Carregar oculta");
-    EXPECT_EQ(janela->TituloMostrado().toStdString(), "Bens e Direitos");
+    EXPECT_EQ(janela->Regioes().TituloMostrado().toStdString(), "Bens e Direitos");
     EXPECT_TRUE(Bens()->valor->hasFocus());
     EXPECT_EQ(LinhasDoLog().back(), "Chamando edValor.setFocus");
 }
@@ -43,7 +43,7 @@ TEST_F(MostrarCampoTest, AbreADeclaracaoEChegaAoCampo)
 TEST_F(MostrarCampoTest, DeixaAFichaAtualSalvandoSuasEdicoes)
 {
     Abrir(true);
-    janela->TreeViewChange(No("Bens e Direitos"));
+    janela->Navegacao().MostrarDesde(No("Bens e Direitos"));
     Bens()->SetModificado(true);
     janela->MostrarCampo(Declaracao(true),
                          Pendencia(true, "Imposto Pago", "01. Imposto Complementar", "falta", 0));
@@ -54,7 +54,7 @@ TEST_F(MostrarCampoTest, DeixaAFichaAtualSalvandoSuasEdicoes)
 TEST_F(MostrarCampoTest, TituloDesconhecidoNaoFazNada)
 {
     Abrir(true);
-    janela->TreeViewChange(No("Bens e Direitos"));
+    janela->Navegacao().MostrarDesde(No("Bens e Direitos"));
     janela->MostrarCampo(Declaracao(true), Pendencia(true, "Ficha Nenhuma", "Valor", "falta", 0));
     EXPECT_EQ(Selecionado(), "Bens e Direitos");
     EXPECT_TRUE(mensagens->pedidos.empty());

@@ -45,7 +45,7 @@ protected:
             AbrirFicha<TFrameGenerico>(titulo);
         MostrarAtiva(*janela);
         teclado::Esperar();
-        return dynamic_cast<TFrameGenerico *>(janela->FichaAtual());
+        return dynamic_cast<TFrameGenerico *>(janela->Navegacao().FichaAtual());
     }
 
     // Types the text, then presses the key (0 for none); a box the keys open is read into `avisos` and

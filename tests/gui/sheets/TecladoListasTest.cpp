@@ -444,7 +444,7 @@ TEST_P(CtrlADeUmCampo, FechaADeclaracaoSemQuebrar)
     teclado::ResponderComTeclas<TfmAbrirDeclaracao>(respostas, {Qt::Key_Escape});
     teclado::Pressionar(QKeySequence("Ctrl+A"));
     EXPECT_EQ(respostas.Restantes(), 0u);
-    EXPECT_EQ(janela->FichaAtual(), nullptr);
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), nullptr);
     if (caso.recusa) {
         EXPECT_EQ(recusa.rfind(caso.recusa, 0), 0u) << recusa;
     }
@@ -691,7 +691,7 @@ TEST_F(TecladoListasTest, ArvoreDeFichasAlcancadaPorTeclas)
         teclado::ShiftTab();
     ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "tvTreeView");
     teclado::Seta(Qt::Key_Up);
-    EXPECT_NE(janela->FichaAtual()->GetNomeFicha(), Divida::Ficha);
+    EXPECT_NE(janela->Navegacao().FichaAtual()->GetNomeFicha(), Divida::Ficha);
 }
 
 // The exempt incomes typed line after line; Tab into line 04 opens the capital-gains notice, typed

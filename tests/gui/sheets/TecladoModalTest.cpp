@@ -80,7 +80,7 @@ TEST_P(TecladoModalTest, CodigoRecusadoGuardaAsTeclasSeguintes)
     respostas.Esquecer();
     EXPECT_TRUE(NoDisco(caso.lista).empty()) << DeclaracaoNoDisco();
 
-    janela->IrParaFicha(caso.ficha);
+    janela->Navegacao().IrParaFicha(caso.ficha);
     teclado::Esperar();
     teclado::Substituir(QString::fromUtf8(caso.correcao).left(2));
     teclado::DigitarAdiante(QString::fromUtf8(caso.correcao).mid(2));

@@ -147,11 +147,11 @@ protected:
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
         if (!caso.rendimento.empty()) {
-            janela->IrParaFicha("pelo Titular");
+            janela->Navegacao().IrParaFicha("pelo Titular");
             teclado::Esperar();
             jornada::Percorrer(caso.rendimento);
         }
-        janela->IrParaFicha(caso.no);
+        janela->Navegacao().IrParaFicha(caso.no);
         teclado::Esperar();
         jornada::Percorrer(caso.preparo);
     }
@@ -161,8 +161,8 @@ TEST_P(TextosNaOrdemDeTab, TextoSegueAOrdem)
 {
     const TextoDaFicha &caso = GetParam();
     Abrir(caso);
-    ASSERT_NE(janela->FichaAtual(), nullptr);
-    ASSERT_EQ(janela->FichaAtual()->GetNomeFicha(), caso.titulo);
+    ASSERT_NE(janela->Navegacao().FichaAtual(), nullptr);
+    ASSERT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(), caso.titulo);
     QWidget *primeiro = teclado::Foco();
     ASSERT_NE(primeiro, nullptr);
     std::vector<std::string> visitados {primeiro->objectName().toStdString()};

@@ -43,7 +43,7 @@ TEST_P(JornadaDoRepetir, CopiaOValorAnterior)
     jornada::PercorrerAdiante({Digitado("11"), Digitado(""), Teclas({QKeySequence(Qt::Key_Space)}),
                                Digitado("CASA NA RUA DAS FLORES"), Digitado("1500,5")});
     ASSERT_EQ(NomeDoFoco(), "ceValorAnoBase");
-    const auto *atual = janela->FichaAtual()->findChild<TCurrencyEdit *>("ceValorAnoBase");
+    const auto *atual = janela->Navegacao().FichaAtual()->findChild<TCurrencyEdit *>("ceValorAnoBase");
     ASSERT_NE(atual, nullptr);
     jornada::PercorrerAdiante({GetParam().teclas});
     // A button pressed by its letter shows itself pressed a moment first.

@@ -198,7 +198,7 @@ TEST_F(TfmPagtosTeclado, AlimentandoCriadoRenomeadoExcluido)
     EXPECT_EQ(NoDisco("Alimentandos")[0].at("Nome"), "MARIA DA SILVA");
     EXPECT_EQ(NoDisco("Pagamentos").at(0).at("ChaveDependente"), std::to_string(chave));
 
-    janela->IrParaFicha(Pagamento::Ficha);
+    janela->Navegacao().IrParaFicha(Pagamento::Ficha);
     mensagens->respostas = {ResultadoModal::Nao, ResultadoModal::Sim};
     respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) { d.btExcluir->click(); });
     respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) {
@@ -336,7 +336,7 @@ TEST_F(TfmPagtosTeclado, ExcluirUltimoEDescartarNovoDepoisDaPesquisa)
     SairDaFicha();
     EXPECT_TRUE(NoDisco("Pagamentos").empty());
 
-    janela->IrParaFicha(Pagamento::Ficha);
+    janela->Navegacao().IrParaFicha(Pagamento::Ficha);
     Codigo("09");
     Preencher(ficha->ceValorPago, "250", ficha->ceValorDedutivel);
     ficha->Navegar(TZirkNavigator::nbInsert);

@@ -110,7 +110,7 @@ using JornadaDoEnderecoNoExterior = JornadaDasRegras;
 TEST_F(JornadaDoEnderecoNoExterior, CaixaPedeBarraDeTituloSemBotoes)
 {
     Abrir(Contribuinte::Ficha);
-    auto *ficha = dynamic_cast<TFMContribuinte *>(janela->FichaAtual());
+    auto *ficha = dynamic_cast<TFMContribuinte *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     Marcar(ficha->RGTipoEndereco, "No Exterior");
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -35,7 +35,7 @@ class JornadasDaIdentificacao : public JornadaDasRegras
 protected:
     std::string TextoDe(const char *controle) const
     {
-        const auto *linha = janela->FichaAtual()->findChild<QLineEdit *>(controle);
+        const auto *linha = janela->Navegacao().FichaAtual()->findChild<QLineEdit *>(controle);
         return linha ? linha->text().toStdString() : std::string("?");
     }
 };

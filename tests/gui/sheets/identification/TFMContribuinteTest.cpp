@@ -136,7 +136,7 @@ TEST_F(TFMContribuinteTeclado, EnderecoNoBrasilPelasTabelas)
     EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco").at("CEP"), "13010000");
 
     // Back on the sheet the stored place shows; another municipality lets the CEP go.
-    janela->IrParaFicha(Contribuinte::Ficha);
+    janela->Navegacao().IrParaFicha(Contribuinte::Ficha);
     EXPECT_EQ(ficha->gbMunicipio->text().toStdString(), "Campinas");
     Escolher(ficha->gbMunicipio, "São Paulo");
     EXPECT_EQ(ficha->LBLEDTCEP->text().toStdString(), "-");
@@ -216,7 +216,7 @@ TEST_F(TFMContribuinteTest, CodigosSemDescricaoGuardamAMostrada)
         guardado.SetNaturezaOcupacao(ElementoTabela("11", ""));
         guardado.SetOcupacaoPrincipal(ElementoTabela(ocupacao, ""));
         fachada->Registro<CadastroContribuintes>(id).Salvar();
-        janela->IrParaFicha(Contribuinte::Ficha);
+        janela->Navegacao().IrParaFicha(Contribuinte::Ficha);
         SairDaFicha();
         const auto natureza = RegistroNoDisco("Contribuinte", "NaturezaOcupacao");
         EXPECT_EQ(natureza.count("Descricao") ? natureza.at("Descricao") : "",
@@ -243,8 +243,8 @@ TEST_F(TFMContribuinteTeclado, LogradouroNoTamanhoDoArquivoDeEntrega)
     Contribuinte &guardado = *fachada->Registro<CadastroContribuintes>(id).Recuperar();
     guardado.GetEndereco().SetLogradouro(longo);
     fachada->Registro<CadastroContribuintes>(id).Salvar();
-    janela->IrParaFicha(Contribuinte::Ficha);
-    ficha = dynamic_cast<TFMContribuinte *>(janela->FichaAtual());
+    janela->Navegacao().IrParaFicha(Contribuinte::Ficha);
+    ficha = dynamic_cast<TFMContribuinte *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     EXPECT_EQ(ficha->LBLEDTEndereco->text().toStdString(), longo);
     SairDaFicha();
@@ -321,7 +321,7 @@ TEST_F(TFMContribuinteTeclado, EnderecoNoExterior)
     EXPECT_EQ(endereco.at("CodigoPais"), "005");
     EXPECT_EQ(endereco.at("CodigoExterior"), "001");
 
-    janela->IrParaFicha(Contribuinte::Ficha);
+    janela->Navegacao().IrParaFicha(Contribuinte::Ficha);
     Marcar(ficha->RGTipoEndereco, "No Brasil");
     EXPECT_EQ(ficha->BLEnderecoExterior->Texto().toStdString(), "");
     EXPECT_EQ(ficha->Registro()->GetEndereco().GetCodigoExterior(), "");
@@ -340,8 +340,8 @@ TEST_F(TFMContribuinteTeclado, SegundaDeclaracaoMostraSeusDados)
 
     const IdDeclaracao segunda = Guardar("52998224725", "JOSE DA COSTA");
     janela->AtivarDeclaracao(segunda);
-    janela->IrParaFicha(Contribuinte::Ficha);
-    auto *atual = dynamic_cast<TFMContribuinte *>(janela->FichaAtual());
+    janela->Navegacao().IrParaFicha(Contribuinte::Ficha);
+    auto *atual = dynamic_cast<TFMContribuinte *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(atual, nullptr);
     EXPECT_EQ(atual->LBLEDTContribuinte->text().toStdString(), "JOSE DA COSTA");
     EXPECT_EQ(atual->LBLEDTDataNascimento->text().toStdString(), "//");

@@ -138,7 +138,7 @@ TEST_F(TFMDependentesTeclado, DataIncompativelFicaComMensagem)
     // Left for another sheet, the refusal keeps this one, the keyboard in the date; no date refused was
     // ever stored.
     SairDaFicha();
-    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
     EXPECT_TRUE(ficha->meData->hasFocus());
     EXPECT_EQ(mensagens->pedidos.size(), 2u) << "told once";
     const auto dependente = NoDisco("Dependentes").at(0);

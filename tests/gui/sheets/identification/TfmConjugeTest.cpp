@@ -23,7 +23,7 @@ protected:
     }
 
     // Types the spouse's CPF and leaves the field for the tree, the one other control always enabled.
-    void InformarCpf(const char *cpf) { Preencher(ficha->MEcpfConjuge, cpf, janela->Arvore()); }
+    void InformarCpf(const char *cpf) { Preencher(ficha->MEcpfConjuge, cpf, janela->Navegacao().Arvore()); }
 
     // Types a value into a field and leaves it for the CPF field.
     void Valor(TCurrencyEdit *edit, const char *valor) { Preencher(edit, valor, ficha->MEcpfConjuge); }
@@ -168,7 +168,7 @@ TEST_F(TfmConjugeTeclado, DeclaracaoEmConjuntoSoPedeOCpf)
     Abrir();
     SairDaFicha();
     fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);
-    janela->IrParaFicha(Conjuge::Ficha);
+    janela->Navegacao().IrParaFicha(Conjuge::Ficha);
     EXPECT_FALSE(ficha->rgPerguntaModelo->isEnabled());
     InformarCpf(CpfDoConjuge);
     ASSERT_EQ(mensagens->pedidos.size(), 1u);

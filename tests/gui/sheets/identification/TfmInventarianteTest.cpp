@@ -90,8 +90,8 @@ TEST_F(TfmInventarianteTeclado, ErroDoRepositorioAoSairFechaADeclaracao)
     GuardaExcecoes::Executar([this] { SairDaFicha(); });
     ambiente.SimularFalha(nullptr);
 
-    EXPECT_FALSE(janela->DeclaracaoAberta());
-    EXPECT_EQ(janela->FichaAtual(), nullptr);
+    EXPECT_FALSE(janela->Sessao().Aberta());
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), nullptr);
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
     EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
     EXPECT_NE(mensagens->pedidos[0].texto.find("Repositório XML"), std::string::npos)

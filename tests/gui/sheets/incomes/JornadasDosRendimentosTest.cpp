@@ -150,7 +150,7 @@ TEST_P(JornadaDoCarneLeaoIgualAoRetido, Perguntado)
     jornada::PercorrerAdiante(
         {Digitado("EMPRESA UM"), Digitado(CnpjValido), Digitado("20000"), Digitado("1000")});
     Ir("do Titular");
-    auto *ficha = dynamic_cast<TfmRendImpPago *>(janela->FichaAtual());
+    auto *ficha = dynamic_cast<TfmRendImpPago *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     ASSERT_EQ(NomeDoFoco(), "ceTotRendTribPFImpPago");
     jornada::PercorrerAdiante({Digitado("5000"), Digitado("1000"), Teclas(caso.resposta, 0)});

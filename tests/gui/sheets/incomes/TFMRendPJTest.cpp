@@ -105,7 +105,7 @@ TEST_F(TFMRendPJTest, InformacaoUmaVezPorFicha)
     configuracao.SetMostraTelasMensagens(true);
     ASSERT_NE(AbrirFicha<TFMRendPJ>(NoTitular), nullptr);
     SairDaFicha();
-    janela->IrParaFicha(NoTitular);
+    janela->Navegacao().IrParaFicha(NoTitular);
     std::size_t notas = 0;
     for (const auto &pedido : mensagens->pedidos)
         notas += pedido.texto.starts_with("Os dados dos comprovantes de rendimentos podem ser informados")
@@ -137,8 +137,8 @@ TEST_F(TFMRendPJTeclado, ImpostoSemRendimentoPerguntado)
     ficha->Navegar(TZirkNavigator::nbFirst);
     EXPECT_EQ(mensagens->pedidos.size(), 2u) << "confirmed once, not asked again";
 
-    janela->IrParaFicha(NoDependentes);
-    auto *dependentes = dynamic_cast<TFMRendPjDependentes *>(janela->FichaAtual());
+    janela->Navegacao().IrParaFicha(NoDependentes);
+    auto *dependentes = dynamic_cast<TFMRendPjDependentes *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(dependentes, nullptr);
     Preencher(dependentes->leCpfDependente, CpfDependente, dependentes->eRendimentos);
     DigitarFonte(dependentes, "PAI", QString::fromStdString(id.GetCPF()), "", "10");

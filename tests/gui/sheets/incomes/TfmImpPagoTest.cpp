@@ -27,8 +27,8 @@ protected:
         AbrirGravada(false);
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
-        janela->IrParaFicha(no);
-        return dynamic_cast<Ficha *>(janela->FichaAtual());
+        janela->Navegacao().IrParaFicha(no);
+        return dynamic_cast<Ficha *>(janela->Navegacao().FichaAtual());
     }
 
     // The holder's tax withheld on an income from a legal entity.
@@ -63,7 +63,7 @@ TEST_F(TfmImpPagoTeclado, ValoresGravadosEAvisoDaLinha03)
     QApplication::processEvents();
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
     EXPECT_EQ(mensagens->pedidos[1].texto, TfmImpPago::AvisoLei11033);
-    janela->IrParaFicha("Bens e Direitos");
+    janela->Navegacao().IrParaFicha("Bens e Direitos");
     const auto gravado = RegistroNoDisco("DadosDeclaracao", "Completa");
     EXPECT_EQ(gravado.at("ImpostoComplementar"), "321,09");
     EXPECT_EQ(gravado.at("ImpostoRendaFontaLei"), "12");

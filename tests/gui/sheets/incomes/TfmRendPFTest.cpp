@@ -38,7 +38,7 @@ protected:
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
         IrParaClasse(classe);
-        ficha = dynamic_cast<Ficha *>(janela->FichaAtual());
+        ficha = dynamic_cast<Ficha *>(janela->Navegacao().FichaAtual());
         return dynamic_cast<Ficha *>(ficha);
     }
 

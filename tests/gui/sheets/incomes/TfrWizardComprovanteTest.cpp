@@ -18,7 +18,7 @@ protected:
         AbrirGravada(completa);
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
-        janela->IrParaFicha("Bens e Direitos");
+        janela->Navegacao().IrParaFicha("Bens e Direitos");
     }
 
     // Types a value into a money field of the wizard and leaves it.

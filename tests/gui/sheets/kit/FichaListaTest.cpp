@@ -206,7 +206,7 @@ TEST_F(FichaListaTeclado, PendenciaAbreOItemNoCampo)
     DigitarDivida("16", "SEGUNDA", "2", "2");
     SairDaFicha();
     janela->MostrarCampo(id, Pendencia(true, Divida::Ficha, Divida::CampoValorAtual, "falta", 2));
-    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
     EXPECT_EQ(ficha->meDiscriminacao->toPlainText().toStdString(), "SEGUNDA");
     EXPECT_TRUE(ficha->ceValorAnoBase->hasFocus());
 }

@@ -27,9 +27,9 @@ protected:
 
     template<class Ficha> Ficha *Ir(const char *titulo)
     {
-        janela->IrParaFicha(titulo);
+        janela->Navegacao().IrParaFicha(titulo);
         QApplication::processEvents();
-        return dynamic_cast<Ficha *>(janela->FichaAtual());
+        return dynamic_cast<Ficha *>(janela->Navegacao().FichaAtual());
     }
 
     void DigitarBem(TfmBensAR *ficha, const char *codigo, const char *descricao, const char *valor)
@@ -199,7 +199,7 @@ TEST_F(FichasListaARTest, PendenciaFocaOCampo)
         SCOPED_TRACE(caso.campo);
         janela->MostrarCampo(id, Pendencia(true, caso.ficha, caso.campo, "falta", 1));
         QApplication::processEvents();
-        EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), caso.ficha);
+        EXPECT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(), caso.ficha);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), caso.controle);
     }

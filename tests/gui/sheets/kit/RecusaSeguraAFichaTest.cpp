@@ -35,8 +35,8 @@ protected:
             {Digitado("21"), Digitado("ANA DE SOUZA"), Digitado("52998224725"), Digitado("10052000")});
         SairPelaArvore();
         Ir(Dependente::Ficha);
-        ficha = janela->FichaAtual();
-        no = janela->Arvore()->currentItem();
+        ficha = janela->Navegacao().FichaAtual();
+        no = janela->Navegacao().Arvore()->currentItem();
     }
 
     // The date typed over the stored one, refused as the field is left by `sair`: told once.
@@ -54,9 +54,9 @@ protected:
     // is typed at once replaces it.
     void FicaNaData()
     {
-        EXPECT_EQ(janela->FichaAtual(), ficha);
+        EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
         EXPECT_TRUE(ficha->isVisible());
-        EXPECT_EQ(janela->Arvore()->currentItem(), no);
+        EXPECT_EQ(janela->Navegacao().Arvore()->currentItem(), no);
         EXPECT_EQ(NomeDoFoco(), "meData");
         const auto *data = ficha->findChild<QLineEdit *>("meData");
         ASSERT_NE(data, nullptr);
@@ -102,7 +102,7 @@ TEST_P(RecusaPorSaidaTeclado, FichaFicaEDataGuardadaNaoMuda)
     DataNoDisco(DataGuardada);
     teclado::Digitar("02022002");
     SairPelaArvore();
-    EXPECT_NE(janela->FichaAtual(), ficha);
+    EXPECT_NE(janela->Navegacao().FichaAtual(), ficha);
     DataNoDisco("02/02/2002");
     EXPECT_EQ(caixas.Textos().size(), 1u) << "the correction is told nothing";
 }
@@ -117,19 +117,19 @@ void JanelaDaPendencia(TFMPrincipal &janela)
 const Saida Saidas[] = {
     {"Ficha",
      [](TFMPrincipal &janela) {
-         janela.IrParaFicha("Bens e Direitos");
+         janela.Navegacao().IrParaFicha("Bens e Direitos");
      }},
     {"Seguinte",
      [](TFMPrincipal &janela) {
-         janela.tbProximoClick();
+         janela.Navegacao().Seguinte();
      }},
     {"Anterior",
      [](TFMPrincipal &janela) {
-         janela.tbAnteriorClick();
+         janela.Navegacao().Anterior();
      }},
     {"Topo",
      [](TFMPrincipal &janela) {
-         janela.VoltarTopo();
+         janela.Navegacao().VoltarTopo();
      }},
     {"Pendencia", JanelaDaPendencia},
 };
@@ -142,7 +142,7 @@ TEST_F(RecusaSeguraAFichaTeclado, FechamentoDeixaAFichaSemGuardarORecusado)
 {
     DependenteGuardado();
     DataRecusada([this] { janela->AtivarDeclaracao(std::nullopt); });
-    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_FALSE(janela->Sessao().Aberta());
     DataNoDisco(DataGuardada);
 }
 

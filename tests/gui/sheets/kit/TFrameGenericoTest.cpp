@@ -170,8 +170,8 @@ TEST_F(FichasDaJanelaTest, CadaFichaDaArvoreNasceComOContextoDaJanela)
         janela->AtivarDeclaracao(id);
         std::set<TFrameGenerico *> vistas;
         size_t campos = 0;
-        for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no) {
-            TFrameGenerico *ficha = janela->FichaDoNo(*no);
+        for (QTreeWidgetItemIterator no(janela->Navegacao().Arvore()); *no; ++no) {
+            TFrameGenerico *ficha = janela->ArvoreDeFichas().FichaDoNo(*no);
             if (!ficha || !vistas.insert(ficha).second)
                 continue;
             const size_t deMoeda = ficha->findChildren<TCurrencyEdit *>().size();

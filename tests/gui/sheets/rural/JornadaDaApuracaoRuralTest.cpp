@@ -63,7 +63,7 @@ TEST_P(JornadaDaApuracaoRural, PrejuizoNaSimplificadaOfereceACompleta)
     });
     for (std::size_t caixa = 0; caixa < caso.avisos.size(); ++caixa)
         teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
-    janela->IrParaFicha("Apuração do Resultado - Brasil");
+    janela->Navegacao().IrParaFicha("Apuração do Resultado - Brasil");
     // A conversion closes the declaration and opens it again once the load has returned.
     EXPECT_TRUE(QTest::qWaitFor([this] { return respostas.Restantes() == 0; }, 10000));
     teclado::Esperar();
@@ -78,7 +78,8 @@ TEST_P(JornadaDaApuracaoRural, PrejuizoNaSimplificadaOfereceACompleta)
         fachada->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao(id.GetIDDeclaracao())->GetCompleta(),
         caso.completa);
     if (!caso.completa) {
-        const auto *prejuizo = janela->FichaAtual()->findChild<TCurrencyEdit *>("cePrejuizoCompensar");
+        const auto *prejuizo
+            = janela->Navegacao().FichaAtual()->findChild<TCurrencyEdit *>("cePrejuizoCompensar");
         ASSERT_NE(prejuizo, nullptr);
         EXPECT_EQ(prejuizo->text().toStdString(), "0,00");
     }

@@ -22,9 +22,9 @@ protected:
         {
             // Shown again as after an import: the load offers nothing more.
             const OfertasDeImportacao::Suspensao semOferta(*ofertas);
-            janela->IrParaFicha(Titulo);
+            janela->Navegacao().IrParaFicha(Titulo);
         }
-        ficha = dynamic_cast<TFMReceitasDespesasExteriorAR *>(janela->FichaAtual());
+        ficha = dynamic_cast<TFMReceitasDespesasExteriorAR *>(janela->Navegacao().FichaAtual());
         return ficha;
     }
 
@@ -114,7 +114,7 @@ TEST_F(TFMReceitasDespesasExteriorARTeclado, PendenciaFocaOCampo)
     DigitarPais("105", "1", "0", "1");
     SairDaFicha();
     janela->MostrarCampo(id, Pendencia(true, Titulo, "Resultado I - US$", "falta", 1));
-    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
     EXPECT_EQ(ficha->Atual()->GetCodigoPais(), 249);
     EXPECT_TRUE(ficha->eResultadoDolar->hasFocus());
 }

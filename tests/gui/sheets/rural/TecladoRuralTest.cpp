@@ -197,9 +197,9 @@ protected:
             {
                 // Shown again as after an import: the load offers nothing more.
                 const OfertasDeImportacao::Suspensao semOferta(*ofertas);
-                janela->IrParaFicha(titulo);
+                janela->Navegacao().IrParaFicha(titulo);
             }
-            ficha = dynamic_cast<TFrameGenerico *>(janela->FichaAtual());
+            ficha = dynamic_cast<TFrameGenerico *>(janela->Navegacao().FichaAtual());
         }
         teclado::Esperar();
         return ficha;

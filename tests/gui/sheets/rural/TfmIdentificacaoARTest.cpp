@@ -19,9 +19,9 @@ protected:
 
     TfmIdentificacaoAR *Ir(const char *titulo)
     {
-        janela->IrParaFicha(titulo);
+        janela->Navegacao().IrParaFicha(titulo);
         QApplication::processEvents();
-        return dynamic_cast<TfmIdentificacaoAR *>(janela->FichaAtual());
+        return dynamic_cast<TfmIdentificacaoAR *>(janela->Navegacao().FichaAtual());
     }
 
     void DigitarImovel(TfmIdentificacaoAR *f, const char *codigo, const char *nome, const char *dvn,
@@ -119,7 +119,7 @@ TEST_F(TfmIdentificacaoARTest, PendenciaFocaOCampo)
         SCOPED_TRACE(campo);
         janela->MostrarCampo(id, Pendencia(true, titulo, campo, "falta", 1));
         QApplication::processEvents();
-        EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), titulo);
+        EXPECT_EQ(janela->Navegacao().FichaAtual()->GetNomeFicha(), titulo);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), controle);
     }

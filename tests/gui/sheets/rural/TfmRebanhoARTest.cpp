@@ -177,15 +177,15 @@ TEST_F(TfmRebanhoARTeclado, BrasilEExteriorSeparados)
     Abrir();
     Celula("7");
     Celula("3", 0);
-    janela->IrParaFicha(Exterior);
-    ASSERT_EQ(janela->FichaAtual(), ficha) << "one object for both nodes";
+    janela->Navegacao().IrParaFicha(Exterior);
+    ASSERT_EQ(janela->Navegacao().FichaAtual(), ficha) << "one object for both nodes";
     EXPECT_TRUE(ficha->Exterior());
     EXPECT_EQ(ficha->GetNomeFicha(), Exterior);
     EXPECT_EQ(Grade()->Cells(2, 1).toStdString(), "0,00");
     EXPECT_EQ(Grade()->Cells(3, 1).toStdString(), "0,00");
     ficha->Grade().Selecionar(2, 1);
     Celula("9", 0);
-    janela->IrParaFicha(Brasil);
+    janela->Navegacao().IrParaFicha(Brasil);
     EXPECT_EQ(Grade()->Cells(2, 1).toStdString(), "7,00");
     EXPECT_EQ(Grade()->Cells(3, 1).toStdString(), "3,00");
     SairDaFicha();
@@ -202,7 +202,7 @@ TEST_F(TfmRebanhoARTest, PendenciaFocaACelula)
     Abrir();
     SairDaFicha();
     janela->MostrarCampo(id, Pendencia(true, Exterior, "Vendas no Ano", "falta", 3));
-    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
     EXPECT_TRUE(ficha->Exterior());
     EXPECT_EQ(Grade()->Col(), 6);
     EXPECT_EQ(Grade()->Row(), 3);

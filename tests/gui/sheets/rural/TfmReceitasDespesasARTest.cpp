@@ -28,9 +28,9 @@ protected:
         {
             // Shown again as after an import: the load offers nothing more.
             const OfertasDeImportacao::Suspensao semOferta(*ofertas);
-            janela->IrParaFicha(TfmReceitasDespesasAR::Titulo);
+            janela->Navegacao().IrParaFicha(TfmReceitasDespesasAR::Titulo);
         }
-        ficha = dynamic_cast<TfmReceitasDespesasAR *>(janela->FichaAtual());
+        ficha = dynamic_cast<TfmReceitasDespesasAR *>(janela->Navegacao().FichaAtual());
         return ficha;
     }
 
@@ -165,7 +165,7 @@ TEST_F(TfmReceitasDespesasARTest, PendenciaFocaACelula)
     Abrir();
     SairDaFicha();
     janela->MostrarCampo(id, Pendencia(true, TfmReceitasDespesasAR::Titulo, "Despesas", "falta", 3));
-    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
     EXPECT_EQ(Atual(), std::make_pair(2, 3));
     EXPECT_TRUE(Editor()->hasFocus());
 

@@ -39,9 +39,9 @@ protected:
 
     TfmResultadoAR *Ir(const char *titulo)
     {
-        janela->IrParaFicha(titulo);
+        janela->Navegacao().IrParaFicha(titulo);
         QApplication::processEvents();
-        return dynamic_cast<TfmResultadoAR *>(janela->FichaAtual());
+        return dynamic_cast<TfmResultadoAR *>(janela->Navegacao().FichaAtual());
     }
 
     // The revenue and expenses of Brasil in January, and one country abroad with its dollar result.
@@ -248,7 +248,7 @@ TEST_F(TfmResultadoARTest, PendenciaFocaOCampo)
         SCOPED_TRACE(campo);
         janela->MostrarCampo(id, Pendencia(true, ResultadoExterior, campo, "falta", 0));
         QApplication::processEvents();
-        auto *ficha = dynamic_cast<TfmResultadoAR *>(janela->FichaAtual());
+        auto *ficha = dynamic_cast<TfmResultadoAR *>(janela->Navegacao().FichaAtual());
         ASSERT_NE(ficha, nullptr);
         EXPECT_TRUE(ficha->Exterior());
         ASSERT_NE(QApplication::focusWidget(), nullptr);

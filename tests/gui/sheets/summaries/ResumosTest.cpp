@@ -92,8 +92,8 @@ protected:
         janela->AtivarDeclaracao(id);
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
-        janela->IrParaFicha(titulo);
-        return dynamic_cast<Ficha *>(janela->FichaAtual());
+        janela->Navegacao().IrParaFicha(titulo);
+        return dynamic_cast<Ficha *>(janela->Navegacao().FichaAtual());
     }
 
     void PreencherCompleta()
@@ -309,20 +309,20 @@ TEST_F(ResumosTest, CompletaMostraOResumoDoModelo)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
 
-    janela->IrParaFicha("Rendimentos Tributáveis e Deduções");
-    auto *rendimentos = dynamic_cast<TfmResumoCompleta *>(janela->FichaAtual());
+    janela->Navegacao().IrParaFicha("Rendimentos Tributáveis e Deduções");
+    auto *rendimentos = dynamic_cast<TfmResumoCompleta *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(rendimentos, nullptr);
     Conferir(*rendimentos, ValoresCompleta);
 
-    janela->IrParaFicha("Cálculo do Imposto");
-    auto *calculo = dynamic_cast<TfmResumoCalculo *>(janela->FichaAtual());
+    janela->Navegacao().IrParaFicha("Cálculo do Imposto");
+    auto *calculo = dynamic_cast<TfmResumoCalculo *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(calculo, nullptr);
     Conferir(*calculo, ValoresCalculo);
     EXPECT_EQ(calculo->parcelamento->blImpostoPagar->Texto().toStdString(), "12.194,22");
     EXPECT_EQ(janela->findChild<TfmResumoCalculo *>("FMResumoCalculo"), calculo) << "reachable by name";
 
-    janela->IrParaFicha("Outras Informações");
-    auto *outras = dynamic_cast<TfmResumoOutras *>(janela->FichaAtual());
+    janela->Navegacao().IrParaFicha("Outras Informações");
+    auto *outras = dynamic_cast<TfmResumoOutras *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(outras, nullptr);
     Conferir(*outras, ValoresOutras);
 }
@@ -356,7 +356,7 @@ TEST_F(ResumosTest, QuotasDoResumoChegamAoDisco)
     EXPECT_TRUE(calculo->bancos->gbBancos->isEnabled());
     QApplication::processEvents();
     Desenhar(*janela, "resumo_calculo.png");
-    janela->IrParaFicha("Outras Informações");
+    janela->Navegacao().IrParaFicha("Outras Informações");
     EXPECT_EQ(RegistroNoDisco("DadosDeclaracao").at("NumeroQuotas"), "8");
 }
 
@@ -399,8 +399,8 @@ TEST_F(ResumosTest, RestituicaoNoExteriorVaiParaOBancoDoBrasil)
     janela->AtivarDeclaracao(id);
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
-    janela->IrParaFicha("Resumo da Declaração");
-    auto *resumo = dynamic_cast<TfmResumoSimples *>(janela->FichaAtual());
+    janela->Navegacao().IrParaFicha("Resumo da Declaração");
+    auto *resumo = dynamic_cast<TfmResumoSimples *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(resumo, nullptr);
     EXPECT_EQ(resumo->bancos->gbBancos->text().toStdString(), "001");
     EXPECT_EQ(resumo->bancos->eAgencia->text().toStdString(), "0686");
@@ -408,7 +408,7 @@ TEST_F(ResumosTest, RestituicaoNoExteriorVaiParaOBancoDoBrasil)
     EXPECT_FALSE(resumo->bancos->gbBancos->isEnabled());
     EXPECT_FALSE(resumo->bancos->rbSim->isEnabled());
     EXPECT_EQ(resumo->bancos->lConta->text().toStdString(), "Conta para crédito");
-    janela->IrParaFicha("Bens e Direitos");
+    janela->Navegacao().IrParaFicha("Bens e Direitos");
     const auto banco = RegistroNoDisco("DadosDeclaracao", "InformacoesBancarias");
     EXPECT_EQ(banco.at("CodigoBanco"), "001");
 }
@@ -445,16 +445,16 @@ TEST_F(ResumosTest, RestituicaoNoBrasilDepoisDeDebitoAutomatico)
         janela->AtivarDeclaracao(id);
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
-        janela->IrParaFicha(caso.ficha);
-        auto *bancos = janela->FichaAtual()->findChild<DadosBancarios *>();
-        auto *parcelamento = janela->FichaAtual()->findChild<TfrParcelamentoImposto *>();
+        janela->Navegacao().IrParaFicha(caso.ficha);
+        auto *bancos = janela->Navegacao().FichaAtual()->findChild<DadosBancarios *>();
+        auto *parcelamento = janela->Navegacao().FichaAtual()->findChild<TfrParcelamentoImposto *>();
         ASSERT_NE(bancos, nullptr);
         ASSERT_NE(parcelamento, nullptr);
         EXPECT_EQ(bancos->lConta->text().toStdString(), caso.conta);
         EXPECT_EQ(parcelamento->lImpostoPagar->text().toStdString(), caso.saldo);
         EXPECT_EQ(bancos->gbBancos->text().toStdString(), caso.bancoGuardado);
         EXPECT_FALSE(bancos->rbSim->isEnabled());
-        janela->IrParaFicha("Bens e Direitos");
+        janela->Navegacao().IrParaFicha("Bens e Direitos");
         const auto gravado = RegistroNoDisco("DadosDeclaracao", "InformacoesBancarias");
         const auto codigo = gravado.find("CodigoBanco");
         EXPECT_EQ(codigo == gravado.end() ? std::string() : codigo->second, caso.bancoGuardado);
@@ -512,14 +512,14 @@ TEST_F(ResumosTest, SimplificadaMostraOResumoDoModelo)
     janela->AtivarDeclaracao(id);
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
-    janela->IrParaFicha("Resumo da Declaração");
-    auto *ficha = dynamic_cast<TfmResumoSimples *>(janela->FichaAtual());
+    janela->Navegacao().IrParaFicha("Resumo da Declaração");
+    auto *ficha = dynamic_cast<TfmResumoSimples *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     Conferir(*ficha, ValoresSimples);
     EXPECT_EQ(ficha->parcelamento->blImpostoPagar->Texto().toStdString(), "12.560,29");
 
-    janela->IrParaFicha("Transportes");
-    EXPECT_NE(dynamic_cast<TfmTransportes *>(janela->FichaAtual()), nullptr);
+    janela->Navegacao().IrParaFicha("Transportes");
+    EXPECT_NE(dynamic_cast<TfmTransportes *>(janela->Navegacao().FichaAtual()), nullptr);
 }
 
 // What the demonstratives carry into a simplified declaration, one distinct amount on each line, worked

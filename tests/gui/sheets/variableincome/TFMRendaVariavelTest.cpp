@@ -50,8 +50,8 @@ protected:
     // Back to the sheet, which is one object for the run.
     void Voltar()
     {
-        janela->IrParaFicha(TFMRendaVariavel::Titulo);
-        ASSERT_EQ(janela->FichaAtual(), ficha);
+        janela->Navegacao().IrParaFicha(TFMRendaVariavel::Titulo);
+        ASSERT_EQ(janela->Navegacao().FichaAtual(), ficha);
     }
 
     void Mes(int mes)
@@ -207,7 +207,7 @@ TEST_F(TFMRendaVariavelTeclado, MesDeOutraDeclaracaoNaoFica)
     Mercado(1, 1, "321");
     const IdDeclaracao primeira = id;
     QWidget *area = ficha->parentWidget();
-    janela->Arvore()->setFocus(); // the user leaves the grid for the tree
+    janela->Navegacao().Arvore()->setFocus(); // the user leaves the grid for the tree
     QApplication::processEvents();
     ficha->Desativar();
     const IdDeclaracao outra = Guardar("52998224725", "BRUNO LIMA", true);
