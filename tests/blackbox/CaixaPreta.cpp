@@ -74,7 +74,12 @@ void CaixaPreta::TearDown()
     // The boxes shown since the last check are held too; the screen is kept as the journey ends.
     if (m_programa && (m_programa->EmExecucao() || m_fimEsperado) && !HasFailure()) {
         Etapa("fim");
-        ConferirCaixas();
+        // A check that fails here still lets the program be ended below.
+        try {
+            ConferirCaixas();
+        } catch (const std::exception &falha) {
+            ADD_FAILURE() << falha.what();
+        }
     } else if (m_tela) {
         Foto("fim");
     }
@@ -189,13 +194,13 @@ std::vector<CaixaMostrada> CaixaPreta::CaixasMostradas() const
 void CaixaPreta::ConferirTitulo(const std::string &esperado)
 {
     std::string titulo;
-    EXPECT_TRUE(EsperarAte(
-        [&] {
-            titulo = Tela().Titulo(Tela().JanelaAtiva());
-            return titulo == esperado;
-        },
-        std::chrono::seconds(5)))
-        << "the title bar shows '" << titulo << "'";
+    if (!EsperarAte(
+            [&] {
+                titulo = Tela().Titulo(Tela().JanelaAtiva());
+                return titulo == esperado;
+            },
+            std::chrono::seconds(5)))
+        Falhar("the title bar shows '" + titulo + "', not '" + esperado + "'");
 }
 
 std::string CaixaPreta::TextoDaCaixa(const std::string &trecho) const
@@ -337,18 +342,18 @@ void CaixaPreta::ConferirCaixas()
         LimiteDisco);
     Foto("conferencia " + m_etapa);
     if (!m_programa->EmExecucao() && !m_fimEsperado)
-        ADD_FAILURE() << "step '" << m_etapa << "': the program has ended; its output:\n"
-                      << m_programa->Saida();
-    for (const std::string &divergencia : DivergenciasDasCaixas(mostradas))
-        ADD_FAILURE() << divergencia << "\nThe boxes shown since the last check:\n"
-                      << CaixasComoTexto(m_caixasConferidas) << Situacao();
-    for (const std::string &tomada : TeclasSemCaixaTomadas(mostradas))
-        ADD_FAILURE() << tomada << "\nThe boxes shown since the last check:\n"
-                      << CaixasComoTexto(m_caixasConferidas) << Situacao();
+        Falhar("the program has ended");
+    std::vector<std::string> falhas = DivergenciasDasCaixas(mostradas);
+    for (std::string &tomada : TeclasSemCaixaTomadas(mostradas))
+        falhas.push_back(std::move(tomada));
     for (const std::string &perdida : TeclasNaoTomadas())
-        ADD_FAILURE() << "step '" << m_etapa << "': " << perdida
-                      << "\nThe boxes shown since the last check:\n"
-                      << CaixasComoTexto(m_caixasConferidas) << Situacao();
+        falhas.push_back(perdida);
+    if (!falhas.empty()) {
+        std::string relato;
+        for (const std::string &falha : falhas)
+            relato += falha + "\n";
+        Falhar(relato + "The boxes shown since the last check:\n" + CaixasComoTexto(m_caixasConferidas));
+    }
     // A box whose answer is still being typed is held again at the next check, with the boxes after it.
     size_t conferidas = 0;
     while (m_esperadasConferidas + conferidas < esperadas.size()
@@ -383,6 +388,8 @@ std::string CaixaPreta::Situacao()
     return situacao;
 }
 
+// The journey ends at the first check that fails: no key is typed after it into a program already
+// astray, and no later wait runs its whole time out.
 void CaixaPreta::Falhar(const std::string &oQue)
 {
     throw std::runtime_error("step '" + m_etapa + "': " + oQue + "; " + Situacao());
@@ -550,8 +557,7 @@ void CaixaPreta::FimDoPrograma()
     if (!EsperarAte([this] { return !m_programa->EmExecucao(); }, Ms(LimiteDisco)))
         Falhar("the program never ended");
     if (!m_programa->TerminouBem())
-        ADD_FAILURE() << "step '" << m_etapa << "': the program did not end cleanly; its output:\n"
-                      << m_programa->Saida();
+        Falhar("the program did not end cleanly");
 }
 
 void CaixaPreta::ImprimirEmPdf(const std::filesystem::path &pdf)
@@ -599,9 +605,12 @@ void CaixaPreta::ImprimirNoArquivoPdf(const std::filesystem::path &pdf)
 void CaixaPreta::ConferirPapelA4(const std::filesystem::path &pdf)
 {
     const std::vector<std::string> tamanhos = teste::LeitorPdf::TamanhosDasPaginas(pdf.string());
-    EXPECT_FALSE(tamanhos.empty()) << pdf << " has no page";
+    if (tamanhos.empty())
+        throw std::runtime_error(pdf.string() + " has no page");
     for (size_t pagina = 0; pagina < tamanhos.size(); ++pagina)
-        EXPECT_EQ(tamanhos[pagina], "595 x 842") << pdf << ", page " << pagina + 1;
+        if (tamanhos[pagina] != "595 x 842")
+            throw std::runtime_error(pdf.string() + ", page " + std::to_string(pagina + 1) + ", is "
+                                     + tamanhos[pagina] + " points, not A4's 595 x 842");
 }
 
 void CaixaPreta::ConferirImpresso(const std::filesystem::path &pdf, const std::vector<std::string> &trechos)
@@ -615,10 +624,13 @@ void CaixaPreta::ConferirImpresso(const std::filesystem::path &pdf, const std::v
                 simples += c;
         linhas.push_back(simples);
     }
+    std::string faltam;
     for (const std::string &trecho : trechos)
         if (std::none_of(linhas.begin(), linhas.end(),
                          [&](const std::string &linha) { return linha.find(trecho) != std::string::npos; }))
-            ADD_FAILURE() << pdf << " prints no line with '" << trecho << "'";
+            faltam += " '" + trecho + "'";
+    if (!faltam.empty())
+        throw std::runtime_error(pdf.string() + " prints no line with" + faltam);
 }
 
 std::string CaixaPreta::PastaRealcada()
@@ -728,15 +740,13 @@ void CaixaPreta::ConferirArquivo(const std::function<std::vector<std::string>(co
         LimiteDisco);
     if (!conferido) {
         std::ostringstream mensagem;
-        mensagem << "step '" << m_etapa << "': " << ArquivoDaDeclaracao(documento)
-                 << " does not hold what was typed:\n";
+        mensagem << ArquivoDaDeclaracao(documento) << " does not hold what was typed:\n";
         for (const std::string &divergencia : divergencias)
             mensagem << "  " << divergencia << "\n";
         for (const std::string &elemento : mostrar)
             mensagem << "The file holds " << elemento << " as:\n" << teste::ElementoComoTexto(xml, elemento);
-        mensagem << "The boxes shown since the last check:\n"
-                 << CaixasComoTexto(m_caixasConferidas) << Situacao();
-        ADD_FAILURE() << mensagem.str();
+        mensagem << "The boxes shown since the last check:\n" << CaixasComoTexto(m_caixasConferidas);
+        Falhar(mensagem.str());
     }
     ConferirCaixas();
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zirk::caixapreta {
@@ -52,7 +53,8 @@ struct ImovelRural
 //
 // Each step has a name (Etapa), which every failure gives together with what the screen, the boxes and
 // the files held then; a picture of the screen is kept at each check and at the end
-// (build/tests/blackbox/telas/<test>/).
+// (build/tests/blackbox/telas/<test>/). A check that fails ends the journey at once (Falhar): nothing is
+// typed after it, and no later wait runs out its time.
 class CaixaPreta : public ::testing::Test
 {
 protected:
@@ -102,6 +104,14 @@ protected:
     }
     // A click at the point (x, y) of the main window's own area (below its title bar).
     void ClicarNaJanelaPrincipal(int x, int y);
+    // A click on the tree of sheets, on its first sheet ("Identificação do Contribuinte").
+    void ClicarNaArvore()
+    {
+        ClicarNaJanelaPrincipal(PrimeiraFichaDaArvore.first, PrimeiraFichaDaArvore.second);
+    }
+    // Where the tree's first sheet stands in the main window's area, as the program lays out its tree on
+    // the displays of the test run.
+    static constexpr std::pair<int, int> PrimeiraFichaDaArvore = {100, 80};
     // The program's main window closed by the window manager, as its title bar's close button or a task
     // bar closes it: the program is asked to close, with no key.
     void FecharPeloGerente();

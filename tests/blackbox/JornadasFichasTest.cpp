@@ -1297,7 +1297,7 @@ protected:
         std::vector<std::string> deFora;
         for (const std::string &arquivo : Programa().ArquivosEmUso())
             for (const std::string &pasta :
-                 {std::string(ZIRK_SOURCE_DIR) + "/", std::string(ZIRK_BINARY_DIR) + "/", original})
+                 {std::string(ZIRK_SOURCE_DIR) + "/", Construcao().string() + "/", original})
                 if (arquivo.rfind(pasta, 0) == 0) {
                     deFora.push_back(arquivo);
                     break;
@@ -1312,7 +1312,7 @@ protected:
 TEST_F(JornadaEmOutraPasta, ImprimeEGravaParaEntrega)
 {
     const std::string pasta = Pasta().string();
-    ASSERT_EQ(pasta.find(ZIRK_BINARY_DIR), std::string::npos);
+    ASSERT_EQ(pasta.find(Construcao().string()), std::string::npos);
     ASSERT_EQ(pasta.find(ZIRK_SOURCE_DIR), std::string::npos);
     NovaCompleta();
     DigitarIdentificacao();

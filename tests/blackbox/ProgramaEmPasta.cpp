@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "TelaX.h"
+#include "common/SaidaDeTeste.h"
 
 namespace zirk::caixapreta {
 
@@ -38,13 +39,34 @@ void MoverPasta(const std::filesystem::path &de, const std::filesystem::path &pa
 
 } // namespace
 
+namespace {
+
+std::filesystem::path JuntoDoExecutavel(const char *relativo)
+{
+    const std::filesystem::path caminho = (teste::PastaDoExecutavel() / relativo).lexically_normal();
+    // A path that climbs ("../..") keeps a separator at its end once normalised, naming no folder.
+    return caminho.has_filename() ? caminho : caminho.parent_path();
+}
+
+} // namespace
+
+std::filesystem::path Construcao()
+{
+    return JuntoDoExecutavel(ZIRK_CONSTRUCAO_RELATIVA);
+}
+
+std::filesystem::path Compilado()
+{
+    return JuntoDoExecutavel(ZIRK_COMPILADO_RELATIVO);
+}
+
 ProgramaEmPasta::ProgramaEmPasta(std::filesystem::path pasta)
     : m_original(pasta)
     , m_pasta(std::move(pasta))
 {
     std::filesystem::remove_all(m_pasta);
     std::filesystem::create_directories(m_pasta);
-    const std::string comando = Aspas(ZIRK_SCRIPT) + " pasta " + Aspas(m_pasta) + " " + Aspas(ZIRK_COMPILADO)
+    const std::string comando = Aspas(ZIRK_SCRIPT) + " pasta " + Aspas(m_pasta) + " " + Aspas(Compilado())
         + " > " + Aspas(m_pasta / "montagem.log") + " 2>&1";
     if (std::system(comando.c_str()) != 0)
         throw std::runtime_error("zirk.sh could not lay out the program folder " + m_pasta.string() + ": "
@@ -53,8 +75,8 @@ ProgramaEmPasta::ProgramaEmPasta(std::filesystem::path pasta)
 
 void ProgramaEmPasta::InstalarTransmissao(const std::string &relogio)
 {
-    const std::string comando = Aspas(ZIRK_SCRIPT) + " velixamar " + Aspas(m_pasta) + " "
-        + Aspas(ZIRK_COMPILADO) + " >> " + Aspas(m_pasta / "montagem.log") + " 2>&1";
+    const std::string comando = Aspas(ZIRK_SCRIPT) + " velixamar " + Aspas(m_pasta) + " " + Aspas(Compilado())
+        + " >> " + Aspas(m_pasta / "montagem.log") + " 2>&1";
     if (std::system(comando.c_str()) != 0)
         throw std::runtime_error("zirk.sh could not install the transmission program in " + m_pasta.string());
     std::ofstream(m_pasta / "Velixamar" / "KORVAL21.INI", std::ios::binary)

@@ -11,6 +11,11 @@
 
 namespace zirk::caixapreta {
 
+// The build tree the running test binary belongs to, and the folder of the program built in it: found
+// from where the binary lies, so that a build tree copied elsewhere types into its own program.
+std::filesystem::path Construcao();
+std::filesystem::path Compilado();
+
 // The built program in a program folder of its own, laid out as `./zirk.sh run` lays out
 // build/programa (through the same script), and started there on the test's display. The folder is
 // made anew for each test and kept afterwards, to be looked at when a test fails.
