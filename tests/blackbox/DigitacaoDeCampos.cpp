@@ -191,31 +191,64 @@ void DigitacaoDeCampos::Preencher(size_t campo, std::optional<size_t> seguinte, 
         m_roteiro.Tecla(m_sorteio.Chance(1, 2) ? "PgUp" : "PgDown");
 }
 
-// A money field is left out: what a sheet does with an amount its check turns back as the field is left
-// is the sheet's own (line 06 of the exempt incomes keeps the amount above its limit).
-bool DigitacaoDeCampos::TalvezRecusarESair(size_t campo, const Valores &item,
-                                           const std::vector<Valores> &outros)
+// An amount that a sheet stores though its check refuses it (line 06 of the exempt incomes) is left out:
+// nothing holds the sheet there. The amounts, and what is typed once the sheet holds, draw from a later
+// round of additions than the other refusals, so that a seed kept for a refusal still draws it.
+bool DigitacaoDeCampos::TalvezRecusarESair(size_t campo, Valores &item, const std::vector<Valores> &outros,
+                                           const std::function<bool(const Valores &)> &admissivel)
 {
     const TipoDeCampo tipo = m_ficha.campos[campo].tipo;
     const bool digitavel = Substitui(campo) || tipo == TipoDeCampo::Codigo;
-    if (item[campo].empty() || !digitavel || tipo == TipoDeCampo::Moeda || !m_ficha.erro
-        || !m_sorteio.Acrescimos().Chance(1, 8))
+    Sorteio &segura = m_sorteio.Acrescimos(2);
+    Sorteio &acrescimos = tipo == TipoDeCampo::Moeda ? segura : m_sorteio.Acrescimos();
+    if (item[campo].empty() || !digitavel || !m_ficha.erro || !acrescimos.Chance(1, 8))
         return false;
-    const std::optional<std::string> erro = m_ficha.erro(m_sorteio.Acrescimos(), campo, item);
+    const std::optional<std::string> erro = m_ficha.erro(acrescimos, campo, item);
     if (!erro || erro->empty() || (m_ficha.aoDigitar && m_ficha.aoDigitar(campo, *erro)))
         return false;
     Valores comErro = item;
     comErro[campo] = *erro;
     const Saida saida = m_ficha.aoSair ? m_ficha.aoSair(campo, comErro, outros) : Saida {};
-    if (!saida.recusada || saida.caixas.empty())
+    // A refusal that takes the text out lets the focus go on: nothing holds the sheet.
+    if (!saida.recusada || saida.apagada || saida.guardada || saida.caixas.empty())
         return false;
-    m_roteiro.Etapa("recusado e saida pelo comando em " + m_ficha.campos[campo].nome + ", fica "
-                    + Tipista::Gravado(m_ficha.campos[campo], item[campo]));
+    const std::optional<std::string> depois = DepoisDaRecusa(campo, item, outros, admissivel);
+    if (!depois)
+        return false;
+    const bool pelaArvore = segura.Chance(1, 3);
+    m_roteiro.Etapa(std::string("recusado e saida ") + (pelaArvore ? "pela arvore" : "pelo comando") + " em "
+                    + m_ficha.campos[campo].nome + ", fica "
+                    + Tipista::Gravado(m_ficha.campos[campo], *depois));
     m_roteiro.Digitar(*erro);
-    m_roteiro.Teclas(m_ficha.sair);
+    if (pelaArvore)
+        m_roteiro.ClicarNaArvore();
+    else
+        m_roteiro.Teclas(m_ficha.sair);
     m_roteiro.Caixas(saida.caixas);
-    m_editou = true;
+    m_roteiro.Digitar(*depois);
+    Mudar(campo, item, *depois);
+    m_roteiro.Teclas(m_ficha.sair);
     return true;
+}
+
+std::optional<std::string>
+DigitacaoDeCampos::DepoisDaRecusa(size_t campo, const Valores &item, const std::vector<Valores> &outros,
+                                  const std::function<bool(const Valores &)> &admissivel)
+{
+    Sorteio &acrescimos = m_sorteio.Acrescimos(2);
+    const auto serve = [&](const std::string &valor) {
+        Valores depois = item;
+        depois[campo] = valor;
+        return !valor.empty() && Aceito(campo, depois, outros) && SaidaSilenciosa(campo, depois, outros)
+            && (!admissivel || admissivel(depois));
+    };
+    const bool outro = (!m_ficha.corrigivel || m_ficha.corrigivel(campo)) && acrescimos.Chance(1, 2);
+    for (int tentativa = 0; outro && tentativa < 12; ++tentativa)
+        if (const std::string valor = m_ficha.valor(acrescimos, campo, item, outros); serve(valor))
+            return valor;
+    if (serve(item[campo]))
+        return item[campo];
+    return std::nullopt;
 }
 
 bool DigitacaoDeCampos::Aceito(size_t campo, const Valores &item, const std::vector<Valores> &outros) const

@@ -73,10 +73,14 @@ public:
     // what it holds.
     bool Substitui(size_t campo) const;
     // The field has the focus, its whole text selected, and holds a value: now and then a mistake the sheet
-    // refuses as the field is left (a number whose check digits are wrong, a code no row has, a name or a
-    // date it does not take) is typed over it, and the sheet left at once by its command; the refusal is
-    // told once, and the item keeps what it held. Whether it was (the sheet is then left).
-    bool TalvezRecusarESair(size_t campo, const Valores &item, const std::vector<Valores> &outros);
+    // refuses as the field is left (a number whose check digits are wrong, a code no row has, a name, a
+    // date or an amount it does not take) is typed over it, and the sheet left at once for another, by the
+    // "Fichas" menu or a click on the tree. The refusal is told once and holds the sheet, the keyboard back
+    // in the field with the text told selected: what is typed at once (the value the item held typed
+    // again, or another that `admissivel` takes besides the sheet) lands there, and the sheet is left by
+    // its command, storing it. Whether it was (the sheet is then left).
+    bool TalvezRecusarESair(size_t campo, Valores &item, const std::vector<Valores> &outros,
+                            const std::function<bool(const Valores &)> &admissivel);
 
 private:
     // Whether a mistake was made (and told), so that the correction must follow.
@@ -99,6 +103,11 @@ private:
     // A value copied from another program and pasted into the field, when the field takes one: whether
     // it was.
     bool ColarDeFora(size_t campo, Valores &item, const std::vector<Valores> &outros);
+    // What is typed into a field whose refusal held the sheet: the value it held, or another the sheet
+    // takes, left without a box; none when no such value comes.
+    std::optional<std::string> DepoisDaRecusa(size_t campo, const Valores &item,
+                                              const std::vector<Valores> &outros,
+                                              const std::function<bool(const Valores &)> &admissivel);
     // Whether the item, with the field's text as it stands, is one the sheet takes as the field is left
     // (no refusal, nothing taken out) and the session means.
     bool Aceito(size_t campo, const Valores &item, const std::vector<Valores> &outros) const;

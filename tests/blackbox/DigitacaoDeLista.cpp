@@ -172,10 +172,9 @@ void DigitacaoDeLista::Visitar()
         m_itens.emplace_back(m_ficha.campos.size());
         DigitarItem(m_itens.back(), true, !m_ficha.novoSoPeloNavegador, i == 1 && noNavegador);
     }
+    // A new item nobody typed into checks nothing as the sheet is left.
     m_roteiro.Etapa("saida da ficha");
     m_roteiro.Teclas(m_ficha.sair);
-    if (novos == 0)
-        m_roteiro.Caixas(m_ficha.aoDeixarNovo);
 }
 
 bool DigitacaoDeLista::PassarPeloItem(size_t indice)
@@ -184,7 +183,9 @@ bool DigitacaoDeLista::PassarPeloItem(size_t indice)
     const std::vector<size_t> visitados = Visitados(m_itens[indice]);
     for (size_t passo = 0; passo < visitados.size(); ++passo) {
         const size_t campo = visitados[passo];
-        if (m_campos.TalvezRecusarESair(campo, m_itens[indice], Outros(indice)))
+        if (m_campos.TalvezRecusarESair(campo, m_itens[indice], Outros(indice), [&](const Valores &depois) {
+                return MesmaOrdem(indice, depois) && Visitados(depois) == visitados;
+            }))
             return false;
         if (m_campos.Substitui(campo) || m_ficha.campos[campo].tipo == TipoDeCampo::Codigo) {
             m_campos.TalvezCopiar(campo, m_itens[indice]);

@@ -56,8 +56,9 @@ void DigitacaoDeRegistro::Visitar()
     m_roteiro.Etapa("registro");
     Abrir();
     for (long long passos = m_sorteio.Entre(8, 24); passos > 0; --passos) {
-        // A value refused over the one stored, the sheet left by its command: the record keeps it.
-        if (m_campos.TalvezRecusarESair(m_foco, m_registro, {})) {
+        // A value refused over the one stored, the sheet held and left again once the field holds a
+        // value it takes.
+        if (m_campos.TalvezRecusarESair(m_foco, m_registro, {}, nullptr)) {
             if (m_ficha.aoDeixar)
                 m_roteiro.Caixas(m_ficha.aoDeixar(m_registro));
             return;

@@ -82,6 +82,9 @@ struct Saida
     std::vector<CaixaPrevista> caixas;
     bool recusada = false;
     bool apagada = false;
+    // A refusal whose value is stored as typed all the same (line 06 of the exempt incomes above its
+    // limit): the focus comes back, and nothing is put back.
+    bool guardada = false;
 };
 
 // The sheet a typing session is drawn for, as small as the program's own rules for it allow: its fields
@@ -150,9 +153,6 @@ struct FichaDoTipista
     // Lists: new items come from the navigator only; Tab out of an item's last field leaves the sheet's
     // fields.
     bool novoSoPeloNavegador = false;
-    // Lists: the boxes leaving the sheet brings while the focus is in the first field of a new item left
-    // untouched.
-    std::vector<CaixaPrevista> aoDeixarNovo;
 
     // Records: what the record holds before the session types into it (the taxpayer's name); empty fields
     // when not given.

@@ -274,8 +274,6 @@ FichaDoTipista Doacoes(const Declarante &declarante)
     ficha.campos[Cnpj].colaPontuado = true;
     NavegadorAntes(ficha, 1, 1, "Deseja excluir esta doação?");
     ficha.novoSoPeloNavegador = true;
-    // The CNPJ is checked as it is left, a new donation's too.
-    ficha.aoDeixarNovo = {{"CNPJ em branco ou inválido"}};
     ficha.valor = [](Sorteio &sorteio, size_t campo, const Valores &, const std::vector<Valores> &) {
         switch (campo) {
         case Cnpj:

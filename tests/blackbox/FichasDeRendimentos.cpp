@@ -146,7 +146,7 @@ FichaDoTipista Isentos(const Declarante &declarante)
     };
     ficha.aoSair = [](size_t campo, const Valores &registro, const std::vector<Valores> &) {
         if (campo == Linha06 && Centavos(registro[Linha06]) > LimiteLinha06)
-            return Saida {{{"O valor da linha 6 não pode ser superior a R$16.249,44."}}, true, false};
+            return Saida {{{"O valor da linha 6 não pode ser superior a R$16.249,44."}}, true, false, true};
         return Saida {};
     };
     ficha.aoEntrar = [](size_t campo) -> std::vector<CaixaPrevista> {
@@ -433,7 +433,7 @@ FichaDoTipista Assistente(const Declarante &declarante)
     ficha.aoSair = [](size_t campo, const Valores &item, const std::vector<Valores> &) {
         if (campo == Aposentadoria && !item[Aposentadoria].empty()
             && Centavos(item[Aposentadoria]) > LimiteAposentadoria)
-            return Saida {{{"O valor desse campo não ser pode superior a R$16.249,44"}}, true, false};
+            return Saida {{{"O valor desse campo não ser pode superior a R$16.249,44"}}, true, false, true};
         if (campo == Numero && !NumeroValido(item[Numero]))
             return Saida {{{"Número de inscrição no CNPJ/CPF inválido."}}};
         return Saida {};

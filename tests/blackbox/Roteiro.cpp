@@ -99,6 +99,9 @@ std::string Roteiro::Texto() const
         case PassoDoRoteiro::Tipo::Copiar:
             linha += (linha.empty() ? "" : " ") + ("{copied \"" + Visivel(passo.texto) + "\"}");
             break;
+        case PassoDoRoteiro::Tipo::Arvore:
+            linha += (linha.empty() ? "" : " ") + std::string("{click on the tree}");
+            break;
         case PassoDoRoteiro::Tipo::AbrirCaixa:
             linha += (linha.empty() ? "" : " ") + ("<window '" + passo.texto + "':");
             break;

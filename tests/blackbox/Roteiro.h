@@ -17,11 +17,11 @@ struct CaixaPrevista
 
 // One step of a typing session: a step's name (what a failure names), a text typed, a key pressed, a
 // box expected with its answer, a window expected whose answer is the steps up to its end (a dialog's
-// fields and boxes), a new declaration made (Ctrl+N, its boxes, its taxpayer and model), or a text copied
-// by another program on the display, for the program to paste.
+// fields and boxes), a new declaration made (Ctrl+N, its boxes, its taxpayer and model), a text copied
+// by another program on the display, for the program to paste, or a click on the tree of sheets.
 struct PassoDoRoteiro
 {
-    enum class Tipo { Etapa, Texto, Tecla, Caixa, AbrirCaixa, FecharCaixa, NovaDeclaracao, Copiar };
+    enum class Tipo { Etapa, Texto, Tecla, Caixa, AbrirCaixa, FecharCaixa, NovaDeclaracao, Copiar, Arvore };
     Tipo tipo;
     std::string texto;
     std::vector<std::string> resposta;
@@ -47,6 +47,8 @@ public:
     void NovaDeclaracao(const Declarante &declarante);
     // Another program (a bank's page, a spreadsheet) copies the text: the clipboard holds it.
     void Copiar(const std::string &texto);
+    // The hand on the mouse, a click on the first sheet of the tree of sheets.
+    void ClicarNaArvore() { m_passos.push_back({PassoDoRoteiro::Tipo::Arvore, "", {}}); }
     // The steps of another session, typed here in their order.
     void Acrescentar(const Roteiro &outro);
 

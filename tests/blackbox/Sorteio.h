@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -20,14 +21,16 @@ public:
     }
 
     // The draws of the steps the typist learnt after its seeds were kept (a refusal left by a command, a
-    // stored cell edited in place, the declaration opened again before a grid's visit): a stream of their
-    // own, from the same seed, so that the draws of the steps before them stay what they were, and a seed
-    // kept for a step still draws it.
-    Sorteio &Acrescimos()
+    // stored cell edited in place, the declaration opened again before a grid's visit; in a later round,
+    // an amount refused and what is typed once a refusal holds the sheet): a stream of their own for each
+    // round, from the same seed, so that the draws of the steps before them stay what they were, and a
+    // seed kept for a step still draws it.
+    Sorteio &Acrescimos(uint64_t rodada = 1)
     {
-        if (!m_acrescimos)
-            m_acrescimos = std::make_unique<Sorteio>(m_semente ^ 0x9E3779B97F4A7C15ULL);
-        return *m_acrescimos;
+        std::unique_ptr<Sorteio> &fluxo = m_acrescimos[rodada];
+        if (!fluxo)
+            fluxo = std::make_unique<Sorteio>(m_semente ^ (0x9E3779B97F4A7C15ULL * rodada));
+        return *fluxo;
     }
 
     // A whole number from `minimo` to `maximo`, both included.
@@ -62,7 +65,7 @@ private:
 
     std::mt19937_64 m_gerador;
     uint64_t m_semente;
-    std::unique_ptr<Sorteio> m_acrescimos;
+    std::map<uint64_t, std::unique_ptr<Sorteio>> m_acrescimos;
 };
 
 // The amount a typed text holds, as the declaration's file writes it: no thousands points, the cents

@@ -84,6 +84,9 @@ protected:
             case PassoDoRoteiro::Tipo::Copiar:
                 CopiadoDeOutroPrograma(passo.texto);
                 break;
+            case PassoDoRoteiro::Tipo::Arvore:
+                ClicarNaArvore();
+                break;
             case PassoDoRoteiro::Tipo::NovaDeclaracao:
                 CriarDeclaracao(passo.declarante.cpf, passo.declarante.nome, passo.declarante.modelo);
                 break;
@@ -146,7 +149,8 @@ const Semente Fixas[] = {
     {"Pagamentos", 1},
     {"Pagamentos", 2},
     {"Pagamentos", 5},
-    {"RendimentosPJ", 1, R"(\[recusado e saida pelo comando em CNPJ/CPF da fonte pagadora, fica ([^\]]*)\])"},
+    {"RendimentosPJ", 1,
+     R"(\[recusado e saida pel(?:o comando|a arvore) em CNPJ/CPF da fonte pagadora, fica ([^\]]*)\])"},
     {"RendimentosPJ", 2},
     {"RendimentosPJ", 1396784302112188330},
     {"Isentos", 32},
@@ -202,8 +206,9 @@ const Semente Fixas[] = {
      R"(\[colagem recusada em Data de nascimento(?:, fica ([^\]]*))?\]\n +\{copied "[^"]*"\} Ctrl\+V Return)"},
     // A loss larger than the field pasted into a percentage: refused with a beep as too long, where a
     // negative dropped there was told "Valor negativo"; the Return meant for that box went on to the
-    // next field. A negative is now told whatever its size, on every way into the field.
-    {"ImoveisRuraisBrasil", 4092086893645338767U,
+    // next field. A negative is now told whatever its size, on every way into the field. (Seed
+    // 4092086893645338767 drew it until an amount refused over a stored one came to end its visit first.)
+    {"ImoveisRuraisBrasil", 4092086893645338834U,
      R"(\[colagem recusada em Participação \(%\)(?:, fica ([^\]]*))?\]\n +\{copied "-[0-9.]{6,})"},
     // An area copied from a field of cents and pasted where one decimal is taken: the typist's own
     // mistake, refused by the field as the same text typed is; amounts are pasted only where their
@@ -232,17 +237,21 @@ const Semente Fixas[] = {
     {"RendaVariavel", 27},
     {"Fundos", 8},
     // A value refused over one stored (a number whose check digits are wrong, a bank no bank has, a code
-    // no row has), the sheet left at once by its command: told once, the file keeps the value stored. The
-    // bank's code, the spouse's, the executor's and a dependant's CPF on the legal-entity incomes and a
-    // donation's CNPJ were stored as typed; a payment's beneficiary was emptied.
-    {"ContaDaRestituicao", 1, R"(\[recusado e saida pelo comando em Banco, fica ([^\]]*)\])"},
-    {"Conjuge", 1, R"(\[recusado e saida pelo comando em Número do CPF do cônjuge, fica ([^\]]*)\])"},
-    {"Espolio", 4, R"(\[recusado e saida pelo comando em 01. Nº do CPF do inventariante, fica ([^\]]*)\])"},
+    // no row has), the sheet left at once for another: told once, never stored. The bank's code, the
+    // spouse's, the executor's and a dependant's CPF on the legal-entity incomes and a donation's CNPJ
+    // were stored as typed; a payment's beneficiary was emptied. Now the refusal holds the sheet, and the
+    // value typed right after the box is the field's.
+    {"ContaDaRestituicao", 1, R"(\[recusado e saida pel(?:o comando|a arvore) em Banco, fica ([^\]]*)\])"},
+    {"Conjuge", 1,
+     R"(\[recusado e saida pel(?:o comando|a arvore) em Número do CPF do cônjuge, fica ([^\]]*)\])"},
+    {"Espolio", 4,
+     R"(\[recusado e saida pel(?:o comando|a arvore) em 01. Nº do CPF do inventariante, fica ([^\]]*)\])"},
     {"RendimentosPJDependentes", 2,
-     R"(\[recusado e saida pelo comando em CPF do dependente, fica ([^\]]*)\])"},
-    {"Pagamentos", 19, R"(\[recusado e saida pelo comando em CNPJ/CPF do beneficiário, fica ([^\]]*)\])"},
-    {"Doacoes", 2, R"(\[recusado e saida pelo comando em CNPJ, fica ([^\]]*)\])"},
-    {"Dependentes", 5, R"(\[recusado e saida pelo comando em Código, fica ([^\]]*)\])"},
+     R"(\[recusado e saida pel(?:o comando|a arvore) em CPF do dependente, fica ([^\]]*)\])"},
+    {"Pagamentos", 19,
+     R"(\[recusado e saida pel(?:o comando|a arvore) em CNPJ/CPF do beneficiário, fica ([^\]]*)\])"},
+    {"Doacoes", 2, R"(\[recusado e saida pel(?:o comando|a arvore) em CNPJ, fica ([^\]]*)\])"},
+    {"Dependentes", 5, R"(\[recusado e saida pel(?:o comando|a arvore) em Código, fica ([^\]]*)\])"},
     // A session of each other sheet: lists, records, grids and the income-statement wizard.
     {"RendimentosPJDependentes", 101},
     {"Doacoes", 102},

@@ -15,6 +15,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/RendPJ.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRadioButton>
@@ -460,6 +461,64 @@ TEST_F(TfmGravarDeclaracaoTeclado, RestituicaoNoBrasilPedeAContaBancaria)
             fachada->Cadastro<CadastroDeclaracoes>().ExcluirDeclaracao(id);
         }
     }
+}
+
+// Escape in the quota window gives the declaration back the number the window opened with, though each
+// number typed was taken as it was typed; nothing is stored.
+TEST_F(TfmGravarDeclaracaoTest, EscNasQuotasDevolveONumeroDaAbertura)
+{
+    const IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf);
+    zirk::Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
+    declaracao->SetNumeroQuotas(3);
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
+    int tomadas = 0;
+    respostas.Quando<TfrImpostoPagar>([&](TfrImpostoPagar &janela) {
+        janela.parcelamento->eQuotas->setValue(5);
+        tomadas = declaracao->GetNumeroQuotas();
+        QTest::keyClick(&janela, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TfrImpostoPagar::ConfirmarQuotas(*fachada, id, mensagens, nullptr));
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(tomadas, 5) << "the number is taken as it is typed";
+    EXPECT_EQ(declaracao->GetNumeroQuotas(), 3);
+    EXPECT_EQ(QuotasGuardadas(), 3);
+}
+
+// In the refund window, its keys handed to its fields: a whole code no bank has is told as its third
+// digit is typed, "&OK" refused and the code never stored, and the code typed at once replaces it; an
+// account pasted longer than its field is refused whole, the field keeping the account it held.
+TEST_F(TfmGravarDeclaracaoTest, BancoRecusadoEContaLongaDemaisNaoSeGuardam)
+{
+    const IdDeclaracao id = GuardarRestituicao(false);
+    zirk::Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
+    declaracao->GetInformacoesBancarias().SetCodigoBanco("237");
+    declaracao->GetInformacoesBancarias().SetCodigoAgencia("1234");
+    fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
+    bool okComBancoRecusado = true;
+    std::string bancoRecusado, contaDepoisDaColagem;
+    respostas.Quando<TfrImpostoRestituir>([&](TfrImpostoRestituir &janela) {
+        DadosBancarios &bancos = *janela.bancos;
+        QTest::keyClicks(bancos.gbBancos, "999");
+        okComBancoRecusado = janela.bOK()->isEnabled();
+        bancoRecusado = declaracao->GetInformacoesBancarias().GetCodigoBanco();
+        QTest::keyClicks(bancos.gbBancos, "001");
+        bancos.eConta->setFocus();
+        bancos.eConta->selectAll();
+        QGuiApplication::clipboard()->setText("12345678901234");
+        QTest::keyClick(bancos.eConta, Qt::Key_V, Qt::ControlModifier);
+        contaDepoisDaColagem = bancos.eConta->text().toStdString();
+        janela.bOK()->click();
+    });
+    EXPECT_TRUE(TfrImpostoRestituir::ConfirmarDadosRestituicao(*fachada, id, mensagens, nullptr));
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_FALSE(okComBancoRecusado);
+    EXPECT_EQ(bancoRecusado, "237");
+    EXPECT_EQ(contaDepoisDaColagem, "98765");
+    EXPECT_EQ(Mensagens(),
+              std::vector<std::string> {TMsgErro::FmtMsgErr(TfrImpostoRestituir::BancoInvalido)});
+    const InformacoesBancarias banco = BancoGuardado();
+    EXPECT_EQ(banco.GetCodigoBanco(), "001");
+    EXPECT_EQ(banco.GetContaCorrente(), "98765");
 }
 
 TEST_F(TfmGravarDeclaracaoTest, ConfirmacaoDaConversaoLadoALado)

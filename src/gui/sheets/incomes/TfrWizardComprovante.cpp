@@ -161,6 +161,9 @@ void TfrWizardComprovante::IrPara(int pagina)
 
 void TfrWizardComprovante::Avancar()
 {
+    // A refusal holds the page: the dependant's CPF refused keeps the keyboard, and the page does not turn.
+    if (pcWizard->currentIndex() == Inicial && !ConferirCpfDependente(false))
+        return;
     if (pcWizard->currentIndex() == TribExclusiva)
         return Finalizar();
     // Leaving the deductions without the type of a private pension is told; the user may go on.
@@ -196,7 +199,7 @@ ComprovanteRendimentos TfrWizardComprovante::Comprovante() const
         campo->TomarTexto();
     ComprovanteRendimentos comprovante;
     comprovante.Dependente = tabInicial->rbDependente->isChecked();
-    comprovante.CPFDependente = comprovante.Dependente ? Digitos(tabInicial->leCpfDependente) : "";
+    comprovante.CPFDependente = comprovante.Dependente ? m_cpfDependente : "";
     comprovante.NomeFonte = Texto(tabDadosFonte->leNomeFonte);
     comprovante.NIFonte = Digitos(tabDadosFonte->leNIFonte);
     comprovante.Rendimentos = tabRendimentos->eTotalRendimentos->Value();
@@ -232,12 +235,39 @@ void TfrWizardComprovante::EscolherTipoRendimento(int tipo)
         DevolverFocoAoCampo(*tabInicial->leCpfDependente);
 }
 
+// The CPF shown is the one carried once its check takes it. A CPF refused is never carried, whichever way
+// the field is left: the field keeps showing it, selected whole for the correction. Left for another
+// field it is told each time; the page turned with nothing typed since it was told holds without a box.
+bool TfrWizardComprovante::ConferirCpfDependente(bool avisarDeNovo)
+{
+    QLineEdit *campo = tabInicial->leCpfDependente;
+    if (!tabInicial->rbDependente->isChecked())
+        return true;
+    const std::string cpf = Digitos(campo);
+    try {
+        RendPJ().ValidarCpfBeneficiario(cpf);
+    } catch (const EAvisoZirk &aviso) {
+        // A warning is no refusal: the CPF warned of is taken.
+        m_mensagens.MostrarAviso("%s", {std::string(aviso.what())});
+    } catch (const Ezirk &erro) {
+        m_filtro->Devolver(campo);
+        if (avisarDeNovo || m_cpfRecusado != cpf) {
+            m_cpfRecusado = cpf;
+            m_mensagens.MostrarErro("%s", {std::string(erro.what())});
+        }
+        return false;
+    }
+    m_cpfDependente = cpf;
+    m_cpfRecusado.reset();
+    return true;
+}
+
 void TfrWizardComprovante::Sair(QWidget *controle)
 {
     GuardaExcecoes::Executar([&] {
         try {
             if (controle == tabInicial->leCpfDependente) {
-                RendPJ().ValidarCpfBeneficiario(Digitos(tabInicial->leCpfDependente));
+                ConferirCpfDependente(true);
             } else if (controle == tabDadosFonte->leNIFonte) {
                 const std::string numero = Digitos(tabDadosFonte->leNIFonte);
                 try {

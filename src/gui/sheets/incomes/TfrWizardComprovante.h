@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace zirk {
 
@@ -68,6 +70,9 @@ private:
     void Finalizar();
     // A private-pension value without its type; told, with the focus on the type.
     bool FaltaTipoPrevidencia() const;
+    // Whether the dependant's CPF typed is taken (or none is asked for); a refusal is told and gives
+    // the field the keyboard back.
+    bool ConferirCpfDependente(bool avisarDeNovo);
     void Sair(QWidget *controle);
     void EscolherTipoRendimento(int tipo);
 
@@ -75,6 +80,9 @@ private:
     IdDeclaracao m_id;
     TMsgErro m_mensagens;
     std::unique_ptr<FiltroSaida> m_filtro;
+    // The dependant's CPF last taken, the one carried; the one last refused, told already.
+    std::string m_cpfDependente;
+    std::optional<std::string> m_cpfRecusado;
 };
 
 } // namespace zirk

@@ -119,5 +119,56 @@ TEST_F(TfrWizardComprovanteTest, SimplificadaDependente)
     EXPECT_EQ(outros.at("RendTribExcl13Dependentes"), "650");
 }
 
+// A dependant's CPF refused holds the first page, whichever way it is left (another control, the next
+// page): the keyboard stays in the field, its text selected for the correction; told once for the
+// text typed when the page is turned again with nothing typed since; the CPF carried is the one taken.
+TEST_F(TfrWizardComprovanteTest, CpfDoDependenteRecusadoSeguraAPaginaENaoEhTransportado)
+{
+    AbrirJanela(false);
+    struct Segura
+    {
+        int pagina = -1;
+        bool noCampo = false;
+        bool selecionado = false;
+    };
+    std::vector<Segura> seguras;
+    respostas.Quando<TfrWizardComprovante>([&](TfrWizardComprovante &assistente) {
+        QLineEdit *cpf = assistente.tabInicial->leCpfDependente;
+        const auto segura = [&] {
+            QApplication::processEvents();
+            seguras.push_back({assistente.pcWizard->currentIndex(), QApplication::focusWidget() == cpf,
+                               cpf->hasSelectedText() && cpf->selectedText() == cpf->text()});
+        };
+        assistente.tabInicial->rbDependente->click();
+        cpf->setText("12345678900");
+        assistente.btCancelar->setFocus();
+        segura();
+        assistente.btAvancar->click();
+        segura();
+        cpf->setText("12345678909");
+        assistente.btAvancar->click();
+        assistente.tabDadosFonte->leNomeFonte->setText("EMPRESA Y");
+        for (int pagina = 1; pagina < 5; ++pagina)
+            assistente.btAvancar->click();
+    });
+    Acao("miComprovante")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+
+    ASSERT_EQ(seguras.size(), 2u);
+    for (const Segura &segura : seguras) {
+        EXPECT_EQ(segura.pagina, 0);
+        EXPECT_TRUE(segura.noCampo);
+        EXPECT_TRUE(segura.selecionado);
+    }
+    const std::vector<std::string> textos = Mensagens();
+    ASSERT_EQ(textos.size(), 2u) << ::testing::PrintToString(textos);
+    EXPECT_EQ(textos[0], "Número de inscrição no CPF inválido ou em branco.");
+    EXPECT_EQ(textos[1], TfrWizardComprovante::Sucesso);
+    const auto fontes = NoDisco("RendsPJ/Dependente");
+    ASSERT_EQ(fontes.size(), 1u);
+    EXPECT_EQ(fontes[0].at("CpfBeneficiario"), "12345678909");
+}
+
 } // namespace
 } // namespace zirk::teste
