@@ -1,6 +1,7 @@
 // The files the heavy declaration makes, of both models, into a folder: the delivery file, the backup
 // copy and the declaration report in PDF. tools/comparar_entregas.sh makes them from two builds and
 // compares them, so that a change meant to keep the program's output shows that it did.
+#include "base/files/GravacaoSegura.h"
 #include "base/messages/TMsgErro.h"
 #include "base/settings/TIni.h"
 #include "bench/comum/DeclaracaoPesada.h"
@@ -42,7 +43,7 @@ void GravarArquivos(bool completa, const std::filesystem::path &destino)
                                destino / (modelo + ".DBK"),
                                std::filesystem::copy_options::overwrite_existing);
     TfrImpressaoDeclaracao(ambiente.Fachada())
-        .GravarPdf(chave, nullptr, (destino / (modelo + ".pdf")).string());
+        .GravarPdf(chave, nullptr, (destino / (modelo + ".pdf")).string(), GravacaoSegura {});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The heavy declaration described and printed to a PDF file by the declaration report, beside Qt alone
 // writing the same pages: the same runs of text in the same fonts and places, the same lines and boxes.
+#include "base/files/GravacaoSegura.h"
 #include "bench/PaginasGravadas.h"
 #include "bench/comum/DeclaracaoPesada.h"
 #include "bench/comum/TabelaRazoes.h"
@@ -33,7 +34,8 @@ DeclaracaoPesada &ObterAmbiente()
 int GravarPdfDaDeclaracao(TfrImpressaoDeclaracao &impressao)
 {
     DeclaracaoPesada &ambiente = ObterAmbiente();
-    return impressao.GravarPdf(DeclaracaoPesada::Id, nullptr, ambiente.Caminho("declaracao.pdf"));
+    return impressao.GravarPdf(DeclaracaoPesada::Id, nullptr, ambiente.Caminho("declaracao.pdf"),
+                               GravacaoSegura {});
 }
 
 // The page faults of the process so far: the pages the allocator maps anew (or gives back and maps

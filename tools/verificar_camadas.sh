@@ -2,11 +2,11 @@
 # Fails when a library includes one that stands above it or beside it: each layer may include only
 # itself and the layers below (base < model < store < facade < textformat < printing and operations,
 # which know nothing of each other < gui < app); the base stands on the standard library and a named
-# few of the system's calls; the report kit in printing/kit includes nothing of the program; the
-# windows only go down and never reach the store, nor the facade's assembly, which only the
-# composition root makes and hands down; inside every layer above the facade, and inside the model
-# and the store, the folders stand in an order of their own (ORDEM_DAS_PASTAS). The tree checked is
-# the program's src/, or the folder given as the argument.
+# few of the system's calls; the report kit in printing/kit includes nothing of the program but the
+# base's run-time room; the windows only go down and never reach the store, nor the facade's
+# assembly, which only the composition root makes and hands down; inside every layer above the
+# facade, and inside the model and the store, the folders stand in an order of their own
+# (ORDEM_DAS_PASTAS). The tree checked is the program's src/, or the folder given as the argument.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../src}"
 
@@ -104,17 +104,27 @@ if [ -d base ] && inclusoes_em base | grep -E ':#include "' | grep -vE '^base/[^
 fi
 # Nor does it stand on a library: between angle brackets it includes the standard library's headers,
 # the compiler's vector intrinsics and, for the safe writer and reader (files opened without following
-# a link, flushed, linked, exchanged and listed), these headers of the system's calls, and no other.
+# a link, flushed, linked, exchanged and listed), these headers of the system's calls, and no other;
+# the system's loader only in the run-time room, where the one loader of the program's libraries is.
 CHAMADAS_DO_SISTEMA_DA_BASE='unistd\.h|fcntl\.h|sys/stat\.h|sys/uio\.h|dirent\.h|sys/file\.h|sys/vfs\.h'
 if [ -d base ] && inclusoes_em base | grep -E ':#include <' \
-    | grep -vE "^[^:]+:[0-9]+:#include <([a-z_]+|[a-z]*intrin\.h|$CHAMADAS_DO_SISTEMA_DA_BASE)>"; then
+    | grep -vE "^[^:]+:[0-9]+:#include <([a-z_]+|[a-z]*intrin\.h|$CHAMADAS_DO_SISTEMA_DA_BASE)>" \
+    | grep -vE '^base/runtime/[^:]+:[0-9]+:#include <dlfcn\.h>'; then
     echo "A base (src/base) só inclui, entre <>, a biblioteca padrão do C++ e as chamadas do sistema da sua lista." >&2
     falhas=1
 fi
-# The report kit knows nothing of the declaration: it includes only itself (and Qt).
+# The program opens its own libraries (the checksum's, the printing module, the DARF's, the
+# transmission program's) through the one loader, which words every failure alike: nothing else calls
+# the system's loader.
+if grep -E ':#include <dlfcn\.h>' <<<"$INCLUSOES" | grep -vE '^base/runtime/BibliotecaDinamica\.cpp:'; then
+    echo "Só o carregador de bibliotecas (base/runtime/BibliotecaDinamica) inclui <dlfcn.h>." >&2
+    falhas=1
+fi
+# The report kit knows nothing of the declaration: it includes only itself (and Qt), and of the base
+# the run-time room, whose loader opens its printing module.
 if [ -d printing/kit ] && inclusoes_em printing/kit | grep -E ':#include "' \
-    | grep -vE ':#include "printing/kit/'; then
-    echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo." >&2
+    | grep -vE ':#include "(printing/kit|base/runtime)/'; then
+    echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo e base/runtime." >&2
     falhas=1
 fi
 # Inside a layer its folders stand in an order too, from the lowest, each word of the layer's line in

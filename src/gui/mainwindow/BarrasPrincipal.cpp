@@ -105,9 +105,15 @@ QAction *BarrasPrincipal::Item(QMenu *menu, const char *nome, const char *legend
     if (contextoAjuda != 0)
         AjudaZirk::DefinirContexto(acao, contextoAjuda);
     if (atalho)
-        acao->setShortcut(QKeySequence(QString::fromLatin1(atalho)));
+        DefinirAtalho(acao, QKeySequence(QString::fromLatin1(atalho)));
     menu->addAction(acao);
     return acao;
+}
+
+void BarrasPrincipal::DefinirAtalho(QAction *acao, const QKeySequence &atalho)
+{
+    acao->setShortcut(atalho);
+    m_comAtalho.push_back(acao);
 }
 
 QMenu *BarrasPrincipal::Submenu(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda)
@@ -142,7 +148,7 @@ void BarrasPrincipal::MontarBarras()
     tbtInternet = Botao(utilitarios, "tbtInternet", "Transmitir via Internet", QStyle::SP_DriveNetIcon);
     tbtHelp = Botao(NovaBarra("tbHelp"), "tbtHelp", "Ajuda", QStyle::SP_DialogHelpButton);
     // The help key: the help of the focused control, as the button.
-    tbtHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    DefinirAtalho(tbtHelp, QKeySequence(Qt::Key_F1));
     tbSites = NovaBarra("tbSites");
     QToolBar *sites = tbSites;
     tbTutorial = Botao(sites, "tbTutorial", "Tutorial", QStyle::SP_MediaPlay);

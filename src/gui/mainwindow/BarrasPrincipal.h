@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
+
+#include <vector>
 
 namespace zirk {
 
@@ -45,6 +48,10 @@ public:
         *MemriadaReceitaFederaldoBrasil1;
     QAction *miSobre;
 
+    // The actions that have a key, held as they are made: the window keeps their keys from its fields
+    // (ComandosPrincipal::AtalhoDaJanela) at every key typed, without looking through its children.
+    const std::vector<const QAction *> &ComAtalho() const { return m_comAtalho; }
+
 private:
     QToolBar *NovaBarra(const char *nome);
     static QPixmap Figura(const char *nome, int icone, const QStyle &estilo);
@@ -63,7 +70,10 @@ private:
     void MontarMenuImpressao(QMenu *menu);
     void MontarMenuImpressaoSuspenso(QMenu *menu);
 
+    void DefinirAtalho(QAction *acao, const QKeySequence &atalho);
+
     QMainWindow &m_janela;
+    std::vector<const QAction *> m_comAtalho;
 };
 
 } // namespace zirk

@@ -121,8 +121,8 @@ bool ComandosPrincipal::AtalhoDaJanela(QObject *objeto, QEvent *evento) const
         || static_cast<QWidget *>(objeto)->window() != &m_janela)
         return false;
     const QKeySequence sequencia(static_cast<QKeyEvent *>(evento)->keyCombination());
-    for (const QAction *acao : m_janela.findChildren<QAction *>())
-        if (acao->isEnabled() && !acao->shortcut().isEmpty() && acao->shortcut() == sequencia) {
+    for (const QAction *acao : m_barras.ComAtalho())
+        if (acao->isEnabled() && acao->shortcut() == sequencia) {
             evento->ignore();
             return true;
         }

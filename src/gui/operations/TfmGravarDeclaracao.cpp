@@ -153,7 +153,10 @@ QWidget *TfmGravarDeclaracao::MontarBotoes()
 
 QRadioButton *TfmGravarDeclaracao::Unidade(const char *texto) const
 {
-    return findChild<QRadioButton *>(texto);
+    for (QAbstractButton *botao : m_rgGravar->buttons())
+        if (botao->objectName() == QLatin1String(texto))
+            return static_cast<QRadioButton *>(botao);
+    return nullptr;
 }
 
 std::optional<std::string> TfmGravarDeclaracao::PastaDestino() const

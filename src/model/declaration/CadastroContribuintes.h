@@ -16,7 +16,6 @@ public:
     {
     }
 
-    bool PodeAbrirDeclaracao(const IdDeclaracao &id) { return GetRepositorio().PodeAbrirDeclaracao(id); }
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const CadastroTabelas &tabelas)
     {
         Recuperar(id)->Validar(pendencias, tabelas);

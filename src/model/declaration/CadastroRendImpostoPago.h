@@ -20,7 +20,6 @@ public:
     {
     }
 
-    bool PodeAbrirDeclaracao(const IdDeclaracao &id) { return GetRepositorio().PodeAbrirDeclaracao(id); }
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias)
     {
         Recuperar(id)->Validar(id, pendencias, m_demonstrativos.get());

@@ -25,8 +25,6 @@ public:
                                       std::shared_ptr<CadastroVariacaoCambial> variacaoCambial,
                                       std::shared_ptr<CadastroRendLucrosDividendos> lucrosDividendos);
 
-    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { Recuperar(id)->Validar(pendencias); }
-
     // The exempt part of the rural results of Brasil and Exterior.
     double CalcularIsentoRural(const IdDeclaracao &id);
     double ObterTransportePequeno(const IdDeclaracao &id);

@@ -27,9 +27,6 @@ public:
                               std::shared_ptr<CadastroGanhosCapital> ganhosCapital,
                               std::shared_ptr<CadastroVariacaoCambial> variacaoCambial);
 
-    bool PodeAbrirDeclaracao(const IdDeclaracao &id) { return GetRepositorio().PodeAbrirDeclaracao(id); }
-    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { Recuperar(id)->Validar(pendencias); }
-
     // 0 in a simplified declaration.
     double ObterDecimoTerceiroTitular(const IdDeclaracao &id);
     double ObterDecimoTerceiroDependentes(const IdDeclaracao &id);

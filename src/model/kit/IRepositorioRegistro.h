@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
+#include "model/common/Pendencia.h"
 
 #include <memory>
 
@@ -20,7 +21,9 @@ public:
     virtual bool PodeAbrirDeclaracao(const IdDeclaracao &id) = 0;
 };
 
-// The registry of a single-record part: forwards to its repository.
+// The registry of a single-record part: forwards to its repository. A family whose registry computes
+// nothing of its own names this one (`CadastroConjuges`); one that does derives from it and adds only
+// what it computes.
 template<class T> class CadastroRegistro
 {
 public:
@@ -34,6 +37,10 @@ public:
 
     T *Recuperar(const IdDeclaracao &id) { return m_repositorio->Recuperar(id); }
     void Salvar(const IdDeclaracao &id) { m_repositorio->Salvar(id); }
+    bool PodeAbrirDeclaracao(const IdDeclaracao &id) { return m_repositorio->PodeAbrirDeclaracao(id); }
+    // The record's own check, for a record checked by itself alone; a registry whose record's check
+    // takes more (the tables, another part) gives its own.
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { Recuperar(id)->Validar(pendencias); }
 
 protected:
     Repositorio &GetRepositorio() { return *m_repositorio; }

@@ -1,6 +1,7 @@
 #include "operations/delivery/VelixaAdaptor.h"
 
 #include "base/messages/TMsgErro.h"
+#include "base/runtime/BibliotecaDinamica.h"
 #include "base/settings/ArquivoIni.h"
 #include "base/settings/TIni.h"
 #include "base/text/NumeroTexto.h"
@@ -11,8 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-
-#include <dlfcn.h>
 
 namespace zirk {
 
@@ -50,6 +49,16 @@ std::string PastaAoLadoDe(const std::string &arquivo, const std::string &pasta)
     if (caminho.is_absolute())
         return TIni::NormalizarPasta(pasta);
     return TIni::NormalizarPasta((std::filesystem::path(arquivo).parent_path() / caminho).string());
+}
+
+// Closed once the delivery is done: the library's folder is the current one only while it runs.
+BibliotecaDinamica AbrirKorval(const std::string &caminho)
+{
+    try {
+        return BibliotecaDinamica::Abrir(caminho, BibliotecaDinamica::Permanencia::ComOObjeto);
+    } catch (const EBibliotecaDinamica &) {
+        throw Ezirk(VelixaAdaptor::NaoInstalado);
+    }
 }
 
 } // namespace
@@ -111,13 +120,10 @@ int VelixaAdaptor::TransmitirDeclaracao(const TIni &programa, const std::string 
             std::filesystem::current_path(pasta, erro);
         }
     } voltar {atual};
-    void *korval = ::dlopen(absoluta.c_str(), RTLD_NOW | RTLD_LOCAL);
-    auto enviar = korval ? reinterpret_cast<EnviarDeclaracaoEx>(::dlsym(korval, NomeFuncao)) : nullptr;
-    if (enviar == nullptr) {
-        if (korval)
-            ::dlclose(korval);
+    const BibliotecaDinamica korval = AbrirKorval(absoluta);
+    const auto enviar = korval.Procurar<EnviarDeclaracaoEx>(NomeFuncao);
+    if (enviar == nullptr)
         throw Ezirk(NaoInstalado);
-    }
     // Zeroed buffers, and each one terminated again after the call whatever the library left.
     std::array<char, TamanhoArquivo> nome {};
     std::array<char, TamanhoMensagem> textoMensagem {};
@@ -127,7 +133,6 @@ int VelixaAdaptor::TransmitirDeclaracao(const TIni &programa, const std::string 
     textoMensagem.back() = '\0';
     segundo.back() = '\0';
     mensagem = textoMensagem.data();
-    ::dlclose(korval);
     return resultado;
 }
 

@@ -22,7 +22,7 @@ public:
     // Answers the number of pages; raises std::runtime_error saying, in the user's words, which file
     // was not written and why.
     static int Gravar(const relatorio::Relatorio &relatorio, const std::string &caminho,
-                      const GravacaoSegura &disco = {});
+                      const GravacaoSegura &disco);
     // A PDF already in memory put in its file the same way.
     static void GravarConteudo(const std::string &caminho, const QByteArray &pdf,
                                const GravacaoSegura &disco);

@@ -1,11 +1,12 @@
 #include "printing/darf/DarfAdaptor.h"
 
+#include "base/runtime/BibliotecaDinamica.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 #include <cstdint>
-
-#include <dlfcn.h>
+#include <optional>
 
 namespace zirk {
 
@@ -25,8 +26,8 @@ constexpr const char *NomeDefinirImpressora = "TarvelDefinirImpressora";
 class Destino
 {
 public:
-    Destino(void *biblioteca, const char *funcao, const std::string &valor)
-        : m_definir(reinterpret_cast<FuncaoDefinir>(::dlsym(biblioteca, funcao)))
+    Destino(const BibliotecaDinamica &biblioteca, const char *funcao, const std::string &valor)
+        : m_definir(biblioteca.Procurar<FuncaoDefinir>(funcao))
     {
         if (m_definir && !valor.empty())
             m_definir(valor.c_str());
@@ -43,6 +44,17 @@ public:
 private:
     FuncaoDefinir m_definir;
 };
+
+// Not closed: the library stays with the program, as it does after the first DARF. None when it cannot
+// be loaded: the caller says why in its own words.
+std::optional<BibliotecaDinamica> Abrir(const std::string &caminho)
+{
+    try {
+        return BibliotecaDinamica::Abrir(caminho, BibliotecaDinamica::Permanencia::ComOPrograma);
+    } catch (const EBibliotecaDinamica &) {
+        return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -66,17 +78,15 @@ int DarfAdaptor::ChamarDarfPreto()
         m_erro = "A biblioteca do Darf com código de barras não foi encontrada: " + caminho.toStdString();
         return 0;
     }
-    // Not closed: the library stays with the program, as it does after the first DARF.
-    void *biblioteca = ::dlopen(caminho.toStdString().c_str(), RTLD_NOW | RTLD_LOCAL);
-    auto darfPreto
-        = biblioteca ? reinterpret_cast<FuncaoDarfPreto>(::dlsym(biblioteca, NomeFuncao)) : nullptr;
+    const std::optional<BibliotecaDinamica> biblioteca = Abrir(caminho.toStdString());
+    const auto darfPreto = biblioteca ? biblioteca->Procurar<FuncaoDarfPreto>(NomeFuncao) : nullptr;
     if (darfPreto == nullptr) {
         m_erro = "A biblioteca " + caminho.toStdString() + " não pôde ser carregada ou não tem a função "
             + NomeFuncao + ".";
         return 0;
     }
-    const Destino saida(biblioteca, NomeDefinirSaida, arquivoPdf);
-    const Destino naImpressora(biblioteca, NomeDefinirImpressora, impressora);
+    const Destino saida(*biblioteca, NomeDefinirSaida, arquivoPdf);
+    const Destino naImpressora(*biblioteca, NomeDefinirImpressora, impressora);
     if (!arquivoPdf.empty() && !saida.Existe()) {
         m_erro
             = "A biblioteca " + caminho.toStdString() + " não grava o Darf com código de barras em arquivo.";

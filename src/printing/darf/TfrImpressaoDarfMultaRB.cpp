@@ -81,9 +81,10 @@ bool TfrImpressaoDarfMultaRB::ImprimirDarfMulta(const std::string &cpf, const st
 }
 
 int TfrImpressaoDarfMultaRB::GravarPdf(const std::string &cpf, const std::string &pasta,
-                                       const std::string &arquivo, const std::string &caminho)
+                                       const std::string &arquivo, const std::string &caminho,
+                                       const GravacaoSegura &disco)
 {
-    return ArquivoPdf::Gravar(Montar(cpf, pasta, arquivo), caminho);
+    return ArquivoPdf::Gravar(Montar(cpf, pasta, arquivo), caminho, disco);
 }
 
 } // namespace zirk

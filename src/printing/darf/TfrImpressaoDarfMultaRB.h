@@ -7,6 +7,7 @@
 
 namespace zirk {
 
+class GravacaoSegura;
 struct DadosDarf;
 
 // The DARF of a late-delivery fine: the two-copy page of the quota DARF filled from the fine notice
@@ -25,7 +26,7 @@ public:
                                   const std::string &arquivo,
                                   relatorio::IVisualizacaoImpressao &visualizacao);
     static int GravarPdf(const std::string &cpf, const std::string &pasta, const std::string &arquivo,
-                         const std::string &caminho);
+                         const std::string &caminho, const GravacaoSegura &disco);
 
     static constexpr const char *CodigoReceita = "5320";
     static constexpr const char *PeriodoApuracao = "02/05/2007";

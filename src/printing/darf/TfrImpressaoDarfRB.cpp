@@ -141,9 +141,10 @@ bool TfrImpressaoDarfRB::ImprimirDarf(int quota, bool unica, const IdDeclaracao 
     return SaidaImpressora::Imprimir(Montar(quota, unica, id), visualizacao);
 }
 
-int TfrImpressaoDarfRB::GravarPdf(int quota, bool unica, const IdDeclaracao &id, const std::string &caminho)
+int TfrImpressaoDarfRB::GravarPdf(int quota, bool unica, const IdDeclaracao &id, const std::string &caminho,
+                                  const GravacaoSegura &disco)
 {
-    return ArquivoPdf::Gravar(Montar(quota, unica, id), caminho);
+    return ArquivoPdf::Gravar(Montar(quota, unica, id), caminho, disco);
 }
 
 } // namespace zirk

@@ -7,6 +7,7 @@
 
 namespace zirk {
 
+class GravacaoSegura;
 class IFachadaZirk;
 class IdDeclaracao;
 struct DadosDarf;
@@ -22,7 +23,8 @@ public:
     relatorio::Relatorio Montar(int quota, bool unica, const IdDeclaracao &id);
     bool ImprimirDarf(int quota, bool unica, const IdDeclaracao &id,
                       relatorio::IVisualizacaoImpressao &visualizacao);
-    int GravarPdf(int quota, bool unica, const IdDeclaracao &id, const std::string &caminho);
+    int GravarPdf(int quota, bool unica, const IdDeclaracao &id, const std::string &caminho,
+                  const GravacaoSegura &disco);
 
     // The two-copy page of any DARF: the fine's DARF fills it with its own values.
     static relatorio::Relatorio Pagina(const DadosDarf &dados, const std::string &textoQuota,

@@ -53,10 +53,10 @@ bool TfrImpressaoDeclaracao::Imprimir(const IdDeclaracao &id, const SrVisible *s
 }
 
 int TfrImpressaoDeclaracao::GravarPdf(const IdDeclaracao &id, const SrVisible *selecao,
-                                      const std::string &caminho)
+                                      const std::string &caminho, const GravacaoSegura &disco)
 {
     const Relatorio relatorio = Montar(id, selecao);
-    return ArquivoPdf::Gravar(relatorio, caminho);
+    return ArquivoPdf::Gravar(relatorio, caminho, disco);
 }
 
 } // namespace zirk

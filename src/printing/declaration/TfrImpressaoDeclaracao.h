@@ -9,6 +9,7 @@
 
 namespace zirk {
 
+class GravacaoSegura;
 class IFachadaZirk;
 class IdDeclaracao;
 
@@ -30,7 +31,8 @@ public:
     bool Imprimir(const IdDeclaracao &id, const SrVisible *selecao,
                   relatorio::IVisualizacaoImpressao &visualizacao);
     // Writes it to a PDF file; answers the number of pages.
-    int GravarPdf(const IdDeclaracao &id, const SrVisible *selecao, const std::string &caminho);
+    int GravarPdf(const IdDeclaracao &id, const SrVisible *selecao, const std::string &caminho,
+                  const GravacaoSegura &disco);
 
 private:
     IFachadaZirk &m_fachada;

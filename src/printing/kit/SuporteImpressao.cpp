@@ -1,12 +1,12 @@
 #include "printing/kit/SuporteImpressao.h"
 
+#include "base/runtime/BibliotecaDinamica.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
 #include <stdexcept>
 #include <string>
-
-#include <dlfcn.h>
 
 namespace zirk::relatorio {
 
@@ -28,17 +28,15 @@ std::string CaminhoDoModulo()
 SuporteImpressao &Abrir()
 {
     const std::string caminho = CaminhoDoModulo();
-    // Not closed: the module stays with the program after the first print.
-    void *modulo = ::dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL);
-    using Entrada = SuporteImpressao *(*)();
-    auto entrada
-        = modulo ? reinterpret_cast<Entrada>(::dlsym(modulo, ZIRK_ENTRADA_SUPORTE_IMPRESSAO)) : nullptr;
-    if (entrada == nullptr) {
-        const char *erro = ::dlerror();
+    try {
+        // Kept loaded: the module's object serves the program from the first print on.
+        const BibliotecaDinamica modulo
+            = BibliotecaDinamica::Abrir(caminho, BibliotecaDinamica::Permanencia::ComOPrograma);
+        return *modulo.Exigir<SuporteImpressao *(*)()>(ZIRK_ENTRADA_SUPORTE_IMPRESSAO)();
+    } catch (const EBibliotecaDinamica &falha) {
         throw std::runtime_error("O módulo de impressão " + caminho
-                                 + " não pôde ser carregado: " + (erro ? erro : ""));
+                                 + " não pôde ser carregado: " + falha.Motivo());
     }
-    return *entrada();
 }
 
 } // namespace

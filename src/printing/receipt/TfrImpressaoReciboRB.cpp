@@ -385,9 +385,10 @@ bool TfrImpressaoReciboRB::ImprimirRecibo(const std::string &cpf, const std::str
 }
 
 int TfrImpressaoReciboRB::GravarPdf(const std::string &cpf, const std::string &pasta,
-                                    const std::string &arquivo, const std::string &caminho)
+                                    const std::string &arquivo, const std::string &caminho,
+                                    const GravacaoSegura &disco)
 {
-    return ArquivoPdf::Gravar(Montar(cpf, pasta, arquivo), caminho);
+    return ArquivoPdf::Gravar(Montar(cpf, pasta, arquivo), caminho, disco);
 }
 
 } // namespace zirk

@@ -7,6 +7,7 @@
 
 namespace zirk {
 
+class GravacaoSegura;
 class TRegistroTXT;
 
 // The delivery receipt of a transmitted declaration as a report on A4: everything it prints comes
@@ -23,7 +24,7 @@ public:
     static bool ImprimirRecibo(const std::string &cpf, const std::string &pasta, const std::string &arquivo,
                                relatorio::IVisualizacaoImpressao &visualizacao);
     static int GravarPdf(const std::string &cpf, const std::string &pasta, const std::string &arquivo,
-                         const std::string &caminho);
+                         const std::string &caminho, const GravacaoSegura &disco);
 
     // A fine notice is present when the first "NC" line has something after its fiscal-action digit.
     static bool TemNotificacaoMulta(const std::string &pasta, const std::string &arquivo);

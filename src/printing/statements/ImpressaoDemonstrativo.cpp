@@ -35,9 +35,10 @@ bool ImpressaoDemonstrativo::Enviar(const std::optional<Relatorio> &relatorio,
     return relatorio && relatorio::SaidaImpressora::Imprimir(*relatorio, visualizacao);
 }
 
-int ImpressaoDemonstrativo::Gravar(const std::optional<Relatorio> &relatorio, const std::string &caminho)
+int ImpressaoDemonstrativo::Gravar(const std::optional<Relatorio> &relatorio, const std::string &caminho,
+                                   const GravacaoSegura &disco)
 {
-    return relatorio ? ArquivoPdf::Gravar(*relatorio, caminho) : 0;
+    return relatorio ? ArquivoPdf::Gravar(*relatorio, caminho, disco) : 0;
 }
 
 } // namespace zirk

@@ -9,6 +9,7 @@
 
 namespace zirk {
 
+class GravacaoSegura;
 class IFachadaZirk;
 class IdDeclaracao;
 
@@ -33,7 +34,8 @@ protected:
     static bool Enviar(const std::optional<relatorio::Relatorio> &relatorio,
                        relatorio::IVisualizacaoImpressao &visualizacao);
     // The number of pages written; 0 (and no file) without a report.
-    static int Gravar(const std::optional<relatorio::Relatorio> &relatorio, const std::string &caminho);
+    static int Gravar(const std::optional<relatorio::Relatorio> &relatorio, const std::string &caminho,
+                      const GravacaoSegura &disco);
 
     IFachadaZirk &m_fachada;
 

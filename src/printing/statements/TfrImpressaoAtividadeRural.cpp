@@ -331,9 +331,10 @@ bool TfrImpressaoAtividadeRural::Imprimir(const IdDeclaracao &id, bool exterior,
     return Enviar(Montar(id, exterior), visualizacao);
 }
 
-int TfrImpressaoAtividadeRural::GravarPdf(const IdDeclaracao &id, bool exterior, const std::string &caminho)
+int TfrImpressaoAtividadeRural::GravarPdf(const IdDeclaracao &id, bool exterior, const std::string &caminho,
+                                          const GravacaoSegura &disco)
 {
-    return Gravar(Montar(id, exterior), caminho);
+    return Gravar(Montar(id, exterior), caminho, disco);
 }
 
 } // namespace zirk

@@ -14,7 +14,8 @@ public:
 
     std::optional<relatorio::Relatorio> Montar(const IdDeclaracao &id, bool exterior);
     bool Imprimir(const IdDeclaracao &id, bool exterior, relatorio::IVisualizacaoImpressao &visualizacao);
-    int GravarPdf(const IdDeclaracao &id, bool exterior, const std::string &caminho);
+    int GravarPdf(const IdDeclaracao &id, bool exterior, const std::string &caminho,
+                  const GravacaoSegura &disco);
 
 private:
     relatorio::Secao Identificacao(const IdDeclaracao &id, bool exterior);

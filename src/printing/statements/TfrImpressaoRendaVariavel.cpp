@@ -129,9 +129,10 @@ bool TfrImpressaoRendaVariavel::Imprimir(const IdDeclaracao &id, IVisualizacaoIm
     return Enviar(Montar(id), visualizacao);
 }
 
-int TfrImpressaoRendaVariavel::GravarPdf(const IdDeclaracao &id, const std::string &caminho)
+int TfrImpressaoRendaVariavel::GravarPdf(const IdDeclaracao &id, const std::string &caminho,
+                                         const GravacaoSegura &disco)
 {
-    return Gravar(Montar(id), caminho);
+    return Gravar(Montar(id), caminho, disco);
 }
 
 } // namespace zirk

@@ -17,7 +17,7 @@ public:
     // None when no month holds a value.
     std::optional<relatorio::Relatorio> Montar(const IdDeclaracao &id);
     bool Imprimir(const IdDeclaracao &id, relatorio::IVisualizacaoImpressao &visualizacao);
-    int GravarPdf(const IdDeclaracao &id, const std::string &caminho);
+    int GravarPdf(const IdDeclaracao &id, const std::string &caminho, const GravacaoSegura &disco);
 
     // The fields of the month blocks: record k is month k + 1.
     std::shared_ptr<relatorio::CamposPorNome> Campos(const IdDeclaracao &id);

@@ -98,9 +98,10 @@ bool TfrImpressaoRendaVariavelPlanilha::Imprimir(const IdDeclaracao &id, IVisual
     return Enviar(Montar(id), visualizacao);
 }
 
-int TfrImpressaoRendaVariavelPlanilha::GravarPdf(const IdDeclaracao &id, const std::string &caminho)
+int TfrImpressaoRendaVariavelPlanilha::GravarPdf(const IdDeclaracao &id, const std::string &caminho,
+                                                 const GravacaoSegura &disco)
 {
-    return Gravar(Montar(id), caminho);
+    return Gravar(Montar(id), caminho, disco);
 }
 
 } // namespace zirk

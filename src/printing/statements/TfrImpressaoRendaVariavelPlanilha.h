@@ -17,7 +17,7 @@ public:
     // None when no month holds a value.
     std::optional<relatorio::Relatorio> Montar(const IdDeclaracao &id);
     bool Imprimir(const IdDeclaracao &id, relatorio::IVisualizacaoImpressao &visualizacao);
-    int GravarPdf(const IdDeclaracao &id, const std::string &caminho);
+    int GravarPdf(const IdDeclaracao &id, const std::string &caminho, const GravacaoSegura &disco);
 
     // One record; a cell is "<month's three letters>_<row key>", as "FEV_ImpostoDevido".
     std::shared_ptr<relatorio::CamposPorNome> Campos(const IdDeclaracao &id);

@@ -52,16 +52,8 @@ struct RegistroRendIsentosNaoTributaveisXML
 
 using FabricaRendIsentosNaoTributaveis = FabricaPorCampos<RegistroRendIsentosNaoTributaveisXML>;
 
-class RepositorioRendIsentosNaoTributaveisXML final
-    : public RepositorioRegistroXML<RegistroRendIsentosNaoTributaveisXML,
-                                    IRepositorioRendIsentosNaoTributaveis>
-{
-public:
-    using RepositorioRegistroXML::RepositorioRegistroXML;
-
-    void SetIgnorarErroChecksum(bool) override { }
-    bool GetIgnorarErroChecksum() const override { return false; }
-};
+using RepositorioRendIsentosNaoTributaveisXML
+    = RepositorioRegistroXML<RegistroRendIsentosNaoTributaveisXML, IRepositorioRendIsentosNaoTributaveis>;
 
 // Instantiated once, in RepositorioRendIsentosNaoTributaveisXML.cpp: the files that use the repository only
 // link to it.

@@ -3,6 +3,7 @@
 #include "base/files/GravacaoSegura.h"
 #include "base/messages/ArgumentoMensagem.h"
 #include "model/declaration/GravacaoDeclaracao.h"
+#include "store/core/CargaDocumento.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/FabricaDadosDeclaracao.h"
@@ -491,8 +492,8 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
 std::string RepositorioZirkXML::RenomearCopia(const std::string &dec, const IdDeclaracao &destino) const
 {
     pugi::xml_document documento;
-    const pugi::xml_parse_result lido = documento.load_buffer(dec.data(), dec.size());
-    if (!lido || !documento.document_element())
+    carga::Declaracao.Exigir(DocumentoXML::Analisar(documento, dec));
+    if (!documento.document_element())
         throw ERepositorioXMLError(mensagens::xml::DeclaracaoNaoAbre);
     pugi::xml_node raiz = documento.document_element();
     IdDeclaracaoPtr chave = FabricaIdDeclaracao::LerElemento(

@@ -1,5 +1,6 @@
 #include "textformat/checksum/HashAdaptor.h"
 
+#include "base/runtime/BibliotecaDinamica.h"
 #include "base/text/Cp1252.h"
 #include "base/text/NumeroTexto.h"
 #include "base/text/Texto.h"
@@ -11,9 +12,6 @@
 #include <climits>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include <dlfcn.h>
 
 namespace zirk {
 
@@ -28,55 +26,18 @@ struct FuncoesPlixor
     decltype(&::PlixorDefinirPasta) definirPasta;
 };
 
-template<class Funcao> Funcao Resolver(void *biblioteca, const char *nome)
-{
-    auto funcao = reinterpret_cast<Funcao>(::dlsym(biblioteca, nome));
-    if (funcao == nullptr)
-        throw Exception(std::string("A biblioteca ") + NomeBiblioteca + " não tem a função " + nome + ".");
-    return funcao;
-}
-
-// The folders the loader looks in for the program's own libraries: its run path, then the system's.
-std::vector<std::string> PastasDoPrograma()
-{
-    void *programa = ::dlopen(nullptr, RTLD_NOW);
-    Dl_serinfo tamanho {};
-    if (programa == nullptr || ::dlinfo(programa, RTLD_DI_SERINFOSIZE, &tamanho) != 0)
-        return {};
-    std::vector<char> memoria(tamanho.dls_size);
-    auto *info = reinterpret_cast<Dl_serinfo *>(memoria.data());
-    if (::dlinfo(programa, RTLD_DI_SERINFOSIZE, info) != 0 || ::dlinfo(programa, RTLD_DI_SERINFO, info) != 0)
-        return {};
-    std::vector<std::string> pastas;
-    for (unsigned i = 0; i < info->dls_cnt; ++i)
-        pastas.emplace_back(info->dls_serpath[i].dls_name);
-    return pastas;
-}
-
-// Found by name as a linked library is. A tool that stands between the program and the loader (the
-// address sanitizer's run-time library) makes the loader search that tool's folders instead of the
-// program's: the program's own folders are then tried one by one.
-void *AbrirBiblioteca()
-{
-    if (void *biblioteca = ::dlopen(NomeBiblioteca, RTLD_NOW | RTLD_LOCAL))
-        return biblioteca;
-    const std::string erro = ::dlerror();
-    for (const std::string &pasta : PastasDoPrograma())
-        if (void *biblioteca = ::dlopen((pasta + '/' + NomeBiblioteca).c_str(), RTLD_NOW | RTLD_LOCAL))
-            return biblioteca;
-    throw Exception(std::string("A biblioteca ") + NomeBiblioteca + " não pôde ser carregada: " + erro);
-}
-
 // The library is opened when first needed rather than linked to the program: its signature code carries
 // some 16,000 relocations that every start paid before the first window, for the delivery file, the
-// copies and the receipts only. It stays loaded; a failure is raised at each use until it loads.
+// copies and the receipts only. It stays loaded, found by name as a linked library is; a failure is
+// raised at each use until it loads.
 const FuncoesPlixor &Plixor()
 {
     static const FuncoesPlixor funcoes = [] {
-        void *biblioteca = AbrirBiblioteca();
-        return FuncoesPlixor {Resolver<decltype(&::CRC32)>(biblioteca, "CRC32"),
-                              Resolver<decltype(&::VA5)>(biblioteca, "VA5"),
-                              Resolver<decltype(&::PlixorDefinirPasta)>(biblioteca, "PlixorDefinirPasta")};
+        const BibliotecaDinamica biblioteca = BibliotecaDinamica::AbrirPeloNome(
+            NomeBiblioteca, BibliotecaDinamica::Permanencia::ComOPrograma);
+        return FuncoesPlixor {biblioteca.Exigir<decltype(&::CRC32)>("CRC32"),
+                              biblioteca.Exigir<decltype(&::VA5)>("VA5"),
+                              biblioteca.Exigir<decltype(&::PlixorDefinirPasta)>("PlixorDefinirPasta")};
     }();
     return funcoes;
 }

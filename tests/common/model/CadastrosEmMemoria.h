@@ -76,13 +76,8 @@ public:
     int salvamentos = 0;
 };
 
-class IsentosMemoria
-    : public RegistroNaChaveMemoria<IRepositorioRendIsentosNaoTributaveis, RendIsentosNaoTributaveis>
-{
-public:
-    void SetIgnorarErroChecksum(bool) override { }
-    bool GetIgnorarErroChecksum() const override { return false; }
-};
+using IsentosMemoria
+    = RegistroNaChaveMemoria<IRepositorioRendIsentosNaoTributaveis, RendIsentosNaoTributaveis>;
 
 using ExclusivosMemoria = RegistroNaChaveMemoria<IRepositorioRendTribExclusiva, RendTribExclusiva>;
 

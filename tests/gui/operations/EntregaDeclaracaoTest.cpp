@@ -1,4 +1,5 @@
 #include "AmbienteJanela.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/printing/LeitorPdf.h"
 #include "gui/common/TOpenDialogZirk.h"
 #include "gui/operations/TfmGravarCopia.h"
@@ -109,7 +110,9 @@ TEST_F(EntregaDeclaracaoTest, EntregueComAtrasoReciboEDarfDaMultaImpressos)
     ASSERT_FALSE(numero.empty());
 
     const std::string recibo = (pasta / "recibo.pdf").string();
-    ASSERT_GE(TfrImpressaoReciboRB::GravarPdf("123.456.789-09", pastaEntrega, arquivo, recibo), 1);
+    ASSERT_GE(
+        TfrImpressaoReciboRB::GravarPdf("123.456.789-09", pastaEntrega, arquivo, recibo, GravacaoSegura {}),
+        1);
     const std::string textoRecibo = LeitorPdf::Texto(recibo);
     for (const char *esperado : {"123.456.789-09", "NOTIFICAÇÃO DE LANÇAMENTO", "COMPLETA"})
         EXPECT_NE(textoRecibo.find(esperado), std::string::npos) << esperado;
@@ -119,7 +122,9 @@ TEST_F(EntregaDeclaracaoTest, EntregueComAtrasoReciboEDarfDaMultaImpressos)
     EXPECT_NE(minusculas.find("ana de ara"), std::string::npos) << "the taxpayer's name";
 
     const std::string darf = (pasta / "darf_multa.pdf").string();
-    ASSERT_GE(TfrImpressaoDarfMultaRB::GravarPdf("123.456.789-09", pastaEntrega, arquivo, darf), 1);
+    ASSERT_GE(
+        TfrImpressaoDarfMultaRB::GravarPdf("123.456.789-09", pastaEntrega, arquivo, darf, GravacaoSegura {}),
+        1);
     const std::string textoDarf = LeitorPdf::Texto(darf);
     EXPECT_NE(textoDarf.find("5320"), std::string::npos);
     EXPECT_NE(textoDarf.find("123.456.789-09"), std::string::npos);

@@ -1,4 +1,5 @@
 #include "../printing/EntregaTransmitidaDeTeste.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
 #include "model/common/Formatador.h"
@@ -79,7 +80,9 @@ TEST_F(MultaPorAtrasoTest, NotificacaoDoTransmissorAteODarfImpresso)
         EXPECT_FALSE(nc.ObterCampo("NR_DISTRIBUICAO").GetConteudo().empty());
 
         const std::string pdf = Pasta() + "multa.pdf";
-        ASSERT_EQ(TfrImpressaoDarfMultaRB::GravarPdf("111.444.777-35", Pasta(), NomeBase + ".DEC", pdf), 1);
+        ASSERT_EQ(TfrImpressaoDarfMultaRB::GravarPdf("111.444.777-35", Pasta(), NomeBase + ".DEC", pdf,
+                                                     GravacaoSegura {}),
+                  1);
         const std::string texto = LeitorPdf::Texto(pdf);
         const std::string v = caso.vencimento;
         const std::string vencimento = v.substr(6, 2) + "/" + v.substr(4, 2) + "/" + v.substr(0, 4);

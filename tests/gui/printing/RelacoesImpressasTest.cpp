@@ -58,7 +58,7 @@ protected:
     std::string Texto(const relatorio::Relatorio &relatorio)
     {
         const std::string pdf = (ambiente.Pasta() / "relacao.pdf").string();
-        EXPECT_GE(ArquivoPdf::Gravar(relatorio, pdf), 1);
+        EXPECT_GE(ArquivoPdf::Gravar(relatorio, pdf, GravacaoSegura {}), 1);
         return LeitorPdf::Texto(pdf);
     }
 

@@ -54,7 +54,7 @@ protected:
 TEST_F(ArquivoPdfTest, SoOPdfFicaNaPastaComOConteudoNovo)
 {
     pasta.Escrever("relatorio.pdf", "conteúdo antigo");
-    EXPECT_EQ(ArquivoPdf::Gravar(relatorio, Pdf()), 1);
+    EXPECT_EQ(ArquivoPdf::Gravar(relatorio, Pdf(), GravacaoSegura {}), 1);
     EXPECT_EQ(Arquivos(), std::set<std::string> {"relatorio.pdf"});
     EXPECT_NE(teste::LeitorPdf::Texto(Pdf()).find("CONTEÚDO NOVO"), std::string::npos);
 }
@@ -64,7 +64,7 @@ TEST_F(ArquivoPdfTest, FalhaNoMeioNaoDeixaNadaAlemDoArquivoAntigo)
     pasta.Escrever("relatorio.pdf", "conteúdo antigo");
     relatorio.Adicionar(Secao("falha").Linhas(
         {Linha {Celula::Valor([]() -> std::string { throw std::runtime_error("valor ilegível"); })}}));
-    EXPECT_THROW(ArquivoPdf::Gravar(relatorio, Pdf()), std::runtime_error);
+    EXPECT_THROW(ArquivoPdf::Gravar(relatorio, Pdf(), GravacaoSegura {}), std::runtime_error);
     EXPECT_EQ(Arquivos(), std::set<std::string> {"relatorio.pdf"});
     EXPECT_EQ(pasta.Ler("relatorio.pdf"), "conteúdo antigo");
 }
@@ -127,9 +127,9 @@ TEST_F(ArquivoPdfTest, TemporarioDeUmaGravacaoInterrompidaSaiNaProxima)
     pasta.Escrever(doUsuario, "do usuário");
     for (const std::string &nome : {temporario, doUsuario})
         fs::last_write_time(pasta / nome, antigo);
-    ArquivoPdf::Gravar(relatorio, (pasta / "outro.pdf").string());
+    ArquivoPdf::Gravar(relatorio, (pasta / "outro.pdf").string(), GravacaoSegura {});
     EXPECT_TRUE(fs::exists(pasta / temporario)) << "a print to another file leaves it";
-    ArquivoPdf::Gravar(relatorio, Pdf());
+    ArquivoPdf::Gravar(relatorio, Pdf(), GravacaoSegura {});
     EXPECT_EQ(Arquivos(), (std::set<std::string> {doUsuario, "outro.pdf", "relatorio.pdf"}));
     EXPECT_EQ(pasta.Ler(doUsuario), "do usuário");
 }
@@ -140,12 +140,12 @@ TEST_F(ArquivoPdfTest, PermissoesDoArquivoSubstituidoFicam)
     pasta.Escrever("relatorio.pdf", "conteúdo antigo");
     const auto restritas = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(Pdf(), restritas);
-    ArquivoPdf::Gravar(relatorio, Pdf());
+    ArquivoPdf::Gravar(relatorio, Pdf(), GravacaoSegura {});
     EXPECT_EQ(fs::status(Pdf()).permissions(), restritas);
 
     std::ofstream(pasta / "comum.txt") << "x";
     const std::string novo = (pasta / "novo.pdf").string();
-    ArquivoPdf::Gravar(relatorio, novo);
+    ArquivoPdf::Gravar(relatorio, novo, GravacaoSegura {});
     EXPECT_EQ(fs::status(novo).permissions(), fs::status(pasta / "comum.txt").permissions());
 }
 

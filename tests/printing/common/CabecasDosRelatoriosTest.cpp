@@ -1,4 +1,5 @@
 #include "../declaration/DeclaracaoImpressaDeTeste.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/SaidaDeTeste.h"
 #include "common/printing/CabecasSobrepostas.h"
 #include "model/rural/BemAR.h"
@@ -80,7 +81,8 @@ TEST_F(CabecasDosRelatoriosTest, NenhumaCabecaDeColunaSobrepostaAOutra)
         // The report abroad, with a country and a debt under the heads, for a person to look at.
         EXPECT_GE(rural.GravarPdf(
                       a, true,
-                      ArquivoDeSaida(carta ? "rural-exterior-carta.pdf" : "rural-exterior-a4.pdf").string()),
+                      ArquivoDeSaida(carta ? "rural-exterior-carta.pdf" : "rural-exterior-a4.pdf").string(),
+                      GravacaoSegura {}),
                   1);
         TfrImpressaoRendaVariavel rendaVariavel(*fachada);
         rendaVariavel.DefinirPapel(carta);

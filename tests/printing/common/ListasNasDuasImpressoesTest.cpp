@@ -1,3 +1,4 @@
+#include "base/files/GravacaoSegura.h"
 #include "common/PastaTemporaria.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CadastroBens.h"
@@ -129,7 +130,7 @@ protected:
     std::string ImprimirDemonstrativoRural()
     {
         const std::string pdf = (ambiente.Pasta() / "rural.pdf").string();
-        EXPECT_GE(TfrImpressaoAtividadeRural(*fachada).GravarPdf(a, false, pdf), 1);
+        EXPECT_GE(TfrImpressaoAtividadeRural(*fachada).GravarPdf(a, false, pdf, GravacaoSegura {}), 1);
         return LeitorPdf::Texto(pdf);
     }
 

@@ -1,4 +1,5 @@
 #include "../declaration/DeclaracaoImpressaDeTeste.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/SaidaDeTeste.h"
 #include "common/printing/VisualizacaoParaPdf.h"
 #include "model/common/Formatador.h"
@@ -72,7 +73,7 @@ TEST_F(DarfImpressoTest, DuasViasDaTerceiraQuotaNumaPaginaA4)
     TfrImpressaoDarfRB darf(*fachada);
     EXPECT_EQ(darf.Montar(3, false, a).GetNomeDocumento(), "123.456.789-09-Darf-3ª quota-ZIRK 2007");
     const std::string pdf = Caminho("darf.pdf");
-    ASSERT_EQ(darf.GravarPdf(3, false, a, pdf), 1);
+    ASSERT_EQ(darf.GravarPdf(3, false, a, pdf, GravacaoSegura {}), 1);
     Guardar(pdf);
     EXPECT_EQ(LeitorPdf::Paginas(pdf), 1);
     EXPECT_NE(LeitorPdf::TamanhoEmPontos(pdf).find("595"), std::string::npos);
@@ -92,7 +93,7 @@ TEST_F(DarfImpressoTest, QuotaUnicaENomeLongoEmDuasLinhas)
     EXPECT_EQ(TfrImpressaoDarfRB::TextoQuota(2, false), "2ª quota do ZIRK 2007");
     a.SetNome("JOSÉ DA SILVA PEREIRA DE ALBUQUERQUE NETOXFIM"); // 45 letters, one of them two bytes long
     const std::string pdf = Caminho("unica.pdf");
-    ASSERT_EQ(TfrImpressaoDarfRB(*fachada).GravarPdf(1, true, a, pdf), 1);
+    ASSERT_EQ(TfrImpressaoDarfRB(*fachada).GravarPdf(1, true, a, pdf, GravacaoSegura {}), 1);
     const std::string texto = LeitorPdf::Texto(pdf);
     EXPECT_EQ(Vezes(texto, "Quota única do ZIRK 2007"), 2);
     EXPECT_EQ(Vezes(texto, "JOSÉ DA SILVA PEREIRA DE ALBUQUERQUE NET"), 2) << texto;

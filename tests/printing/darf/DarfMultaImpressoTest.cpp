@@ -1,4 +1,5 @@
 #include "../EntregaTransmitidaDeTeste.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/SaidaDeTeste.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
@@ -44,7 +45,9 @@ TEST_F(DarfMultaImpressoTest, DuasViasComAMultaDoRecibo)
 {
     GravarRecibo(NomeBase + ".REC", {}, Multa);
     const std::string pdf = Pasta() + "darf-multa.pdf";
-    ASSERT_EQ(TfrImpressaoDarfMultaRB::GravarPdf("111.444.777-35", Pasta(), NomeBase + ".DEC", pdf), 1);
+    ASSERT_EQ(TfrImpressaoDarfMultaRB::GravarPdf("111.444.777-35", Pasta(), NomeBase + ".DEC", pdf,
+                                                 GravacaoSegura {}),
+              1);
     // A copy in the suite's folder under the build, for a person to look at.
     fs::copy_file(pdf, ArquivoDeSaida("darf-multa.pdf"), fs::copy_options::overwrite_existing);
     EXPECT_EQ(
@@ -66,7 +69,8 @@ TEST_F(DarfMultaImpressoTest, ReciboSemNotificacaoRealNaoImprime)
         GravarRecibo(NomeBase + ".REC", {}, multa);
         const std::string pdf = Pasta() + "nada.pdf";
         try {
-            TfrImpressaoDarfMultaRB::GravarPdf("111.444.777-35", Pasta(), NomeBase + ".DEC", pdf);
+            TfrImpressaoDarfMultaRB::GravarPdf("111.444.777-35", Pasta(), NomeBase + ".DEC", pdf,
+                                               GravacaoSegura {});
             ADD_FAILURE() << "impresso sem notificação";
         } catch (const EInvalido &erro) {
             EXPECT_STREQ(erro.what(), TfrImpressaoDarfMultaRB::SemNotificacao);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/files/GravacaoSegura.h"
 #include "base/text/DataHora.h"
 #include "common/SaidaDeTeste.h"
 #include "common/model/TabelasDeTeste.h"
@@ -59,7 +60,7 @@ protected:
     {
         TfrImpressaoDeclaracao impressao(*fachada);
         impressao.DefinirPapel(true);
-        EXPECT_GE(impressao.GravarPdf(a, selecao, Pdf()), 1);
+        EXPECT_GE(impressao.GravarPdf(a, selecao, Pdf(), GravacaoSegura {}), 1);
         return LeitorPdf::Texto(Pdf());
     }
 

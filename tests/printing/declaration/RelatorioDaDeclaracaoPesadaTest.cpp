@@ -1,3 +1,4 @@
+#include "base/files/GravacaoSegura.h"
 #include "bench/comum/DeclaracaoPesada.h"
 #include "common/SaidaDeTeste.h"
 #include "common/model/TabelasDeTeste.h"
@@ -58,7 +59,7 @@ TEST_P(RelatorioDaDeclaracaoPesadaTeste, IgualAoGolden)
     // Left beside the suite for people to look at.
     const std::string pdf = teste::ArquivoDeSaida(Nome() + ".pdf").string();
     TfrImpressaoDeclaracao impressao(pesada.Fachada());
-    const int paginas = impressao.GravarPdf(pesada.Chave(), nullptr, pdf);
+    const int paginas = impressao.GravarPdf(pesada.Chave(), nullptr, pdf, GravacaoSegura {});
     EXPECT_EQ(paginas, teste::LeitorPdf::Paginas(pdf));
 
     const std::string texto = teste::LeitorPdf::Texto(pdf);

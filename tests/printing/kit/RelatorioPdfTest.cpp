@@ -79,7 +79,7 @@ protected:
 
     std::string Imprimir()
     {
-        paginas = ArquivoPdf::Gravar(relatorio, Arquivo());
+        paginas = ArquivoPdf::Gravar(relatorio, Arquivo(), GravacaoSegura {});
         return LeitorPdf::Texto(Arquivo());
     }
 
@@ -431,12 +431,13 @@ TEST_F(RelatorioPdfTest, FalhaAoGravarNaoTocaNoArquivoExistente)
 {
     relatorio.Adicionar(SecaoFixa("unica", "ÚNICA", "um"));
     const std::string semPasta = (pasta / "nao-existe" / "relatorio.pdf").string();
-    EXPECT_THROW(ArquivoPdf::Gravar(relatorio, semPasta), std::runtime_error);
+    EXPECT_THROW(ArquivoPdf::Gravar(relatorio, semPasta, GravacaoSegura {}), std::runtime_error);
 
     pasta.Escrever("antigo.pdf", "conteúdo antigo");
     relatorio.Adicionar(Secao("falha").Linhas(
         {Linha {Celula::Valor([]() -> std::string { throw std::runtime_error("valor ilegível"); })}}));
-    EXPECT_THROW(ArquivoPdf::Gravar(relatorio, (pasta / "antigo.pdf").string()), std::runtime_error);
+    EXPECT_THROW(ArquivoPdf::Gravar(relatorio, (pasta / "antigo.pdf").string(), GravacaoSegura {}),
+                 std::runtime_error);
     EXPECT_EQ(pasta.Ler("antigo.pdf"), "conteúdo antigo");
 }
 
@@ -448,7 +449,8 @@ TEST_F(RelatorioPdfTest, LigacaoParaForaDaPastaNaoEhSeguida)
     teste::PastaTemporaria fora;
     fora.Escrever("meu.txt", "meu arquivo");
     std::filesystem::create_symlink(fora / "meu.txt", pasta / "relatorio.pdf");
-    EXPECT_EQ(teste::MensagemDaFalha<std::runtime_error>([&] { ArquivoPdf::Gravar(relatorio, Arquivo()); }),
+    EXPECT_EQ(teste::MensagemDaFalha<std::runtime_error>(
+                  [&] { ArquivoPdf::Gravar(relatorio, Arquivo(), GravacaoSegura {}); }),
               "Não foi possível criar o arquivo " + Arquivo()
                   + " (é uma ligação simbólica, que não foi seguida nem alterada).");
     EXPECT_EQ(fora.Ler("meu.txt"), "meu arquivo");

@@ -1,4 +1,5 @@
 #include "../EntregaTransmitidaDeTeste.h"
+#include "base/files/GravacaoSegura.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
 #include "model/common/ClasseNumeroRecibo.h"
@@ -32,7 +33,8 @@ protected:
                          const std::string &nome = "recibo.pdf")
     {
         const std::string pdf = (fs::path(Pasta()) / nome).string();
-        EXPECT_GE(TfrImpressaoReciboRB::GravarPdf("111.444.777-35", pasta, arquivo, pdf), 1);
+        EXPECT_GE(TfrImpressaoReciboRB::GravarPdf("111.444.777-35", pasta, arquivo, pdf, GravacaoSegura {}),
+                  1);
         fs::copy_file(pdf, fs::current_path() / nome, fs::copy_options::overwrite_existing);
         return LeitorPdf::Texto(pdf);
     }

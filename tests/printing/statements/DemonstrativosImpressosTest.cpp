@@ -1,4 +1,5 @@
 #include "../declaration/DeclaracaoImpressaDeTeste.h"
+#include "base/files/GravacaoSegura.h"
 #include "model/common/Formatador.h"
 #include "model/rural/BemAR.h"
 #include "model/rural/CadastroBensAR.h"
@@ -29,7 +30,7 @@ protected:
     {
         Impressao impressao(*fachada);
         const std::string caminho = (ambiente.Pasta() / nome).string();
-        EXPECT_GE(impressao.GravarPdf(a, modo..., caminho), 1);
+        EXPECT_GE(impressao.GravarPdf(a, modo..., caminho, GravacaoSegura {}), 1);
         // A copy in the test folder, for a person to look at.
         std::filesystem::copy_file(caminho, std::filesystem::current_path() / nome,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -115,10 +116,10 @@ TEST_F(DemonstrativosImpressosTest, RendaVariavelImprimeOsDozeMesesComOsCalculos
 TEST_F(DemonstrativosImpressosTest, SemValoresNadaEImpresso)
 {
     const std::string caminho = (ambiente.Pasta() / "nada.pdf").string();
-    EXPECT_EQ(TfrImpressaoRendaVariavel(*fachada).GravarPdf(a, caminho), 0);
-    EXPECT_EQ(TfrImpressaoRendaVariavelPlanilha(*fachada).GravarPdf(a, caminho), 0);
-    EXPECT_EQ(TfrImpressaoAtividadeRural(*fachada).GravarPdf(a, false, caminho), 0);
-    EXPECT_EQ(TfrImpressaoAtividadeRural(*fachada).GravarPdf(a, true, caminho), 0);
+    EXPECT_EQ(TfrImpressaoRendaVariavel(*fachada).GravarPdf(a, caminho, GravacaoSegura {}), 0);
+    EXPECT_EQ(TfrImpressaoRendaVariavelPlanilha(*fachada).GravarPdf(a, caminho, GravacaoSegura {}), 0);
+    EXPECT_EQ(TfrImpressaoAtividadeRural(*fachada).GravarPdf(a, false, caminho, GravacaoSegura {}), 0);
+    EXPECT_EQ(TfrImpressaoAtividadeRural(*fachada).GravarPdf(a, true, caminho, GravacaoSegura {}), 0);
     EXPECT_FALSE(std::filesystem::exists(caminho));
 }
 

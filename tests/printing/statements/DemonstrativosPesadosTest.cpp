@@ -1,3 +1,4 @@
+#include "base/files/GravacaoSegura.h"
 #include "bench/comum/DeclaracaoPesada.h"
 #include "common/PastaTemporaria.h"
 #include "common/SaidaDeTeste.h"
@@ -133,20 +134,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Demonstrativo {"demonstrativo_rural_brasil",
                        [](IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &pdf) {
-                           return TfrImpressaoAtividadeRural(fachada).GravarPdf(id, false, pdf);
+                           return TfrImpressaoAtividadeRural(fachada).GravarPdf(id, false, pdf,
+                                                                                GravacaoSegura {});
                        }},
         Demonstrativo {"demonstrativo_rural_exterior",
                        [](IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &pdf) {
-                           return TfrImpressaoAtividadeRural(fachada).GravarPdf(id, true, pdf);
+                           return TfrImpressaoAtividadeRural(fachada).GravarPdf(id, true, pdf,
+                                                                                GravacaoSegura {});
                        }},
         Demonstrativo {"demonstrativo_renda_variavel",
                        [](IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &pdf) {
-                           return TfrImpressaoRendaVariavel(fachada).GravarPdf(id, pdf);
+                           return TfrImpressaoRendaVariavel(fachada).GravarPdf(id, pdf, GravacaoSegura {});
                        }},
         Demonstrativo {"demonstrativo_renda_variavel_planilha",
                        [](IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &pdf) {
                            PreencherPlanilha(fachada, id);
-                           return TfrImpressaoRendaVariavelPlanilha(fachada).GravarPdf(id, pdf);
+                           return TfrImpressaoRendaVariavelPlanilha(fachada).GravarPdf(id, pdf,
+                                                                                       GravacaoSegura {});
                        }}),
     [](const ::testing::TestParamInfo<Demonstrativo> &parametro) {
         std::string nome = parametro.param.nome.substr(std::string("demonstrativo_").size());

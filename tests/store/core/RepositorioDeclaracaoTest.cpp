@@ -495,6 +495,36 @@ TEST_F(RepositorioDeclaracaoTest, CopiaQueNaoDevolveDizOQueFicou)
     EXPECT_FALSE(ambiente.Existe("B"));
 }
 
+// The source's document is read by the store's one reader: one that does not parse is named with its
+// line and column, one past the reader's bounds is refused before it is parsed, and neither leaves a
+// copy behind.
+TEST_F(RepositorioDeclaracaoTest, CopiaDeOrigemIlegivelDizPorQueENadaEscreve)
+{
+    std::string demais = "<Declaracao>";
+    for (size_t i = 0; i < DocumentoXML::MaximoElementos; ++i)
+        demais += "<A/>";
+    demais += "</Declaracao>";
+    const struct
+    {
+        const char *caso;
+        std::string dec;
+        std::string motivo;
+    } casos[] = {
+        {"corrupted", "<Declaracao><A b=c/></Declaracao>",
+         FormatadorMensagem::Formatar(mensagens::xml::DeclaracaoCorrompida, {1, 18})},
+        {"more elements than the reader takes", demais, mensagens::xml::DeclaracaoNaoAbre},
+    };
+    for (const auto &c : casos) {
+        ambiente.Escrever(AmbienteDeclaracoes::CaminhoDEC("B"), c.dec);
+        const std::vector<std::string> antes = ambiente.Listar();
+        EXPECT_EQ(
+            MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(b, IdDeclaracao("C")); }),
+            std::string(mensagens::xml::ErroIntegrando) + " " + c.motivo)
+            << c.caso;
+        EXPECT_EQ(ambiente.Listar(), antes) << c.caso;
+    }
+}
+
 TEST_F(RepositorioDeclaracaoTest, CopiaSemOrigemOuComChaveRuimLevantaENadaEscreve)
 {
     const std::string mensagem

@@ -118,7 +118,6 @@ TEST_F(RendIsentosNaoTributaveisXMLTest, MensagensEFalhas)
               "Repositório XML - Salvar Rendimentos Isentos e não Tributáveis antes de Recuperar "
               "Rendimentos Isentos e não Tributáveis");
     EXPECT_EQ(DEC().find("IsentoBolsa"), std::string::npos) << "nothing written";
-    EXPECT_FALSE(repositorio->GetIgnorarErroChecksum());
 
     ambiente.Escrever(AmbienteDeclaracoes::CaminhoDEC("B"), "<Declaracao><A b=c/></Declaracao>");
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { isentos.Recuperar(b); }),

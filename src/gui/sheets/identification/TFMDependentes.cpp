@@ -81,9 +81,7 @@ void TFMDependentes::LigarCampos()
     campos.Ligar(std::move(nome));
     campos.Ligar(CampoCPF());
     campos.Ligar(CampoData());
-    Total(lbTotal, [](IFachadaZirk &f, const IdDeclaracao &id) {
-        return f.Cadastro<CadastroDependentes>().CalcularDeducaoDependentes(id);
-    });
+    Total(lbTotal, TotalDe(&CadastroDependentes::CalcularDeducaoDependentes));
     // Alt+Q, the sheets' "prior", belongs to the birth date alone; the other fields have Alt+T.
     AtalhosNavegacao({gbTipoDep, edNome, meCPF}, Qt::Key_T);
     AtalhosNavegacao({meData});

@@ -39,13 +39,6 @@ DescricaoLista Textos()
             "Deseja excluir este rendimento?"};
 }
 
-TotalLista TotalDe(double (CadastroRendPJ::*total)(const IdDeclaracao &, bool), bool dependentes)
-{
-    return [=](IFachadaZirk &f, const IdDeclaracao &id) {
-        return (f.Cadastro<CadastroRendPJ>().*total)(id, dependentes);
-    };
-}
-
 } // namespace
 
 TFMRendPJ::TFMRendPJ(const ContextoFicha &contexto, QWidget *pai)

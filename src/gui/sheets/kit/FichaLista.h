@@ -5,6 +5,7 @@
 #include "gui/controls/TBevelLabel.h"
 #include "gui/sheets/kit/FichaListaBase.h"
 #include "gui/sheets/kit/LigacaoCampos.h"
+#include "gui/sheets/kit/TotalDe.h"
 #include "model/kit/IteradorItens.h"
 
 #include <QApplication>
@@ -70,17 +71,6 @@ template<class T> struct OperacoesLista
         return operacoes;
     }
 };
-
-// A total of the facade shown by a list sheet.
-using TotalLista = std::function<double(IFachadaZirk &, const IdDeclaracao &)>;
-
-// A total of registry C, which computes each of its totals in one place.
-template<class C> TotalLista TotalDe(double (C::*total)(const IdDeclaracao &))
-{
-    return [total](IFachadaZirk &f, const IdDeclaracao &id) {
-        return (f.Cadastro<C>().*total)(id);
-    };
-}
 
 // A sheet that shows one item of a list at a time. It walks the list with the navigator, starts a
 // new item that joins the list with its first edit (an untouched one is never in the list, its

@@ -54,7 +54,8 @@ void Escrever(QTableWidget *tabela, int linha, int coluna, const QString &texto,
 
 // The options side by side, the chosen one marked. A click marks again the option chosen: the group
 // shows the imported answer and cannot be changed.
-QGroupBox *NovasOpcoes(const QString &rotulo, const EscolhaVista &escolha)
+std::pair<QGroupBox *, std::vector<QRadioButton *>> NovasOpcoes(const QString &rotulo,
+                                                                const EscolhaVista &escolha)
 {
     auto *grupo = new QGroupBox;
     grupo->setObjectName(rotulo);
@@ -74,7 +75,7 @@ QGroupBox *NovasOpcoes(const QString &rotulo, const EscolhaVista &escolha)
     marcar();
     for (QRadioButton *botao : botoes)
         QObject::connect(botao, &QRadioButton::clicked, grupo, marcar);
-    return grupo;
+    return {grupo, botoes};
 }
 
 } // namespace
@@ -192,6 +193,7 @@ void VisorItensImportados::AbrirLinha(int linha)
 
 void VisorItensImportados::MostrarAba(QWidget *pagina, const AbaVista &aba)
 {
+    AbaMostrada &mostrada = m_abasMostradas.emplace_back();
     auto *coluna = new QVBoxLayout(pagina);
     auto *valores = new QGridLayout;
     coluna->addLayout(valores);
@@ -208,7 +210,7 @@ void VisorItensImportados::MostrarAba(QWidget *pagina, const AbaVista &aba)
                 linha = 0;
             }
         }
-        MostrarValor(*valores, linha++, aba, i);
+        MostrarValor(*valores, linha++, aba, i, mostrada);
     }
     valores->setColumnStretch(1, 1);
     for (const GradeVista &grade : aba.grades) {
@@ -221,6 +223,7 @@ void VisorItensImportados::MostrarAba(QWidget *pagina, const AbaVista &aba)
                 Escrever(tabela, l, c, grade.linhas[l][c], c == 0 ? Qt::AlignCenter : Qt::AlignRight);
         tabela->resizeColumnsToContents();
         coluna->addWidget(tabela, 1);
+        mostrada.grades.push_back(tabela);
     }
     coluna->addStretch(0);
 }
@@ -228,7 +231,7 @@ void VisorItensImportados::MostrarAba(QWidget *pagina, const AbaVista &aba)
 // One value a row, its label beside it: amounts to the right, texts to the left; a value shown as
 // options is a row of radio buttons that always show the option chosen.
 void VisorItensImportados::MostrarValor(QGridLayout &valores, int linha, const AbaVista &aba,
-                                        std::size_t indice)
+                                        std::size_t indice, AbaMostrada &mostrada)
 {
     const QString &rotulo = aba.valores[indice].first;
     const QString &texto = aba.valores[indice].second;
@@ -236,7 +239,9 @@ void VisorItensImportados::MostrarValor(QGridLayout &valores, int linha, const A
     const auto escolha = std::find_if(aba.escolhas.begin(), aba.escolhas.end(),
                                       [&rotulo](const auto &e) { return e.first == rotulo; });
     if (escolha != aba.escolhas.end()) {
-        valores.addWidget(NovasOpcoes(rotulo, escolha->second), linha, 1);
+        auto [grupo, botoes] = NovasOpcoes(rotulo, escolha->second);
+        valores.addWidget(grupo, linha, 1);
+        mostrada.opcoes.emplace(rotulo, OpcoesMostradas {grupo, std::move(botoes)});
         return;
     }
     static const QRegularExpression numero(QStringLiteral("^-?[0-9.]+,[0-9]+%?$"));
@@ -245,11 +250,13 @@ void VisorItensImportados::MostrarValor(QGridLayout &valores, int linha, const A
     valor->SetTexto(texto);
     valor->setMinimumHeight(24);
     valores.addWidget(valor, linha, 1);
+    mostrada.valores.emplace(rotulo, valor); // a label repeated on a tab: the first is its value
 }
 
 void VisorItensImportados::Sair()
 {
     paginas->setCurrentIndex(0);
+    m_abasMostradas.clear();
     while (pgItem->count() > 0) {
         QWidget *pagina = pgItem->widget(0);
         pgItem->removeTab(0);
@@ -273,13 +280,20 @@ void VisorItensImportados::Importar()
     Carregar(m_id);
 }
 
+const VisorItensImportados::AbaMostrada *VisorItensImportados::Mostrada(int aba) const
+{
+    return aba >= 0 && aba < static_cast<int>(m_abasMostradas.size()) ? &m_abasMostradas[aba] : nullptr;
+}
+
 QString VisorItensImportados::Valor(int aba, const QString &rotulo) const
 {
-    QWidget *pagina = pgItem->widget(aba);
-    if (const auto *valor = pagina ? pagina->findChild<TBevelLabel *>(rotulo) : nullptr)
-        return valor->Texto();
-    if (const QGroupBox *opcoes = Opcoes(aba, rotulo))
-        for (const QRadioButton *botao : opcoes->findChildren<QRadioButton *>())
+    const AbaMostrada *mostrada = Mostrada(aba);
+    if (!mostrada)
+        return {};
+    if (const auto valor = mostrada->valores.find(rotulo); valor != mostrada->valores.end())
+        return valor->second->Texto();
+    if (const auto opcoes = mostrada->opcoes.find(rotulo); opcoes != mostrada->opcoes.end())
+        for (const QRadioButton *botao : opcoes->second.botoes)
             if (botao->isChecked())
                 return botao->text();
     return {};
@@ -287,24 +301,26 @@ QString VisorItensImportados::Valor(int aba, const QString &rotulo) const
 
 QGroupBox *VisorItensImportados::Opcoes(int aba, const QString &rotulo) const
 {
-    QWidget *pagina = pgItem->widget(aba);
-    return pagina ? pagina->findChild<QGroupBox *>(rotulo) : nullptr;
+    const AbaMostrada *mostrada = Mostrada(aba);
+    if (!mostrada)
+        return nullptr;
+    const auto opcoes = mostrada->opcoes.find(rotulo);
+    return opcoes != mostrada->opcoes.end() ? opcoes->second.grupo : nullptr;
 }
 
 void VisorItensImportados::EscreverValor(int aba, const QString &rotulo, const QString &texto)
 {
-    QWidget *pagina = pgItem->widget(aba);
-    if (auto *valor = pagina ? pagina->findChild<TBevelLabel *>(rotulo) : nullptr)
-        valor->SetTexto(texto);
+    const AbaMostrada *mostrada = Mostrada(aba);
+    if (!mostrada)
+        return;
+    if (const auto valor = mostrada->valores.find(rotulo); valor != mostrada->valores.end())
+        valor->second->SetTexto(texto);
 }
 
 std::vector<QTableWidget *> VisorItensImportados::Grades(int aba) const
 {
-    QWidget *pagina = pgItem->widget(aba);
-    if (!pagina)
-        return {};
-    const auto tabelas = pagina->findChildren<QTableWidget *>();
-    return {tabelas.begin(), tabelas.end()};
+    const AbaMostrada *mostrada = Mostrada(aba);
+    return mostrada ? mostrada->grades : std::vector<QTableWidget *> {};
 }
 
 bool VisorItensImportados::eventFilter(QObject *objeto, QEvent *evento)

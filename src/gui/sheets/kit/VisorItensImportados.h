@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -13,11 +14,14 @@ class QGroupBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 
 namespace zirk {
+
+class TBevelLabel;
 
 // A table shown on a tab of an imported item (the months of an instalment sale, the renovations).
 struct GradeVista
@@ -155,14 +159,33 @@ protected:
     virtual void AoMostrarItem(int numero) { (void)numero; }
 
 private:
+    // A value shown as options: its frame and its buttons, in the order of the options.
+    struct OpcoesMostradas
+    {
+        QGroupBox *grupo;
+        std::vector<QRadioButton *> botoes;
+    };
+    // What one tab of the item shown holds, by label, kept as it is built: its values are read and
+    // written again through these, never looked for by name.
+    struct AbaMostrada
+    {
+        std::map<QString, TBevelLabel *> valores;
+        std::map<QString, OpcoesMostradas> opcoes;
+        std::vector<QTableWidget *> grades;
+    };
+
     void MostrarAba(QWidget *pagina, const AbaVista &aba);
-    static void MostrarValor(QGridLayout &valores, int linha, const AbaVista &aba, std::size_t indice);
+    static void MostrarValor(QGridLayout &valores, int linha, const AbaVista &aba, std::size_t indice,
+                             AbaMostrada &mostrada);
+    const AbaMostrada *Mostrada(int aba) const;
     void Importar();
     int ContextoAjuda() const;
 
     IdDeclaracao m_id;
     bool m_carregada = false;
     Importacao m_importacao;
+    // The tabs of the item shown, in their order; none while the list is shown.
+    std::vector<AbaMostrada> m_abasMostradas;
 };
 
 } // namespace zirk

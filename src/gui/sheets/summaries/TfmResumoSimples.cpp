@@ -1,6 +1,7 @@
 #include "gui/sheets/summaries/TfmResumoSimples.h"
 
 #include "gui/common/AjudaZirk.h"
+#include "gui/sheets/kit/TotalDe.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroDividas.h"
@@ -65,19 +66,19 @@ TfmResumoSimples::TfmResumoSimples(const ContextoFicha &contexto, QWidget *pai)
                   &R::GetTotalRendimentosIsentos);
     outras->Valor("blExclusivaSimples", "Rendimentos sujeitos à tributação exclusiva/definitiva",
                   &R::GetTotalRendimentosExclusivos);
-    const auto total = [this]<class C>(double (C::*calcular)(const IdDeclaracao &)) {
-        return [this, calcular](const R &) {
-            return (Fachada().Cadastro<C>().*calcular)(m_id);
+    const auto total = [this](TotalLista totalDe) {
+        return [this, totalDe](const R &) {
+            return totalDe(Fachada(), m_id);
         };
     };
     outras->Valor("blBensAnterior", "Bens e direitos em 31/12/2005",
-                  total(&CadastroBens::CalcularTotalAnoAnterior));
+                  total(TotalDe(&CadastroBens::CalcularTotalAnoAnterior)));
     outras->Valor("blBensAtual", "Bens e direitos em 31/12/2006",
-                  total(&CadastroBens::CalcularTotalAnoAtual));
+                  total(TotalDe(&CadastroBens::CalcularTotalAnoAtual)));
     outras->Valor("blDividasAnterior", "Dívidas e ônus reais em 31/12/2005",
-                  total(&CadastroDividas::CalcularTotalAnoAnterior));
+                  total(TotalDe(&CadastroDividas::CalcularTotalAnoAnterior)));
     outras->Valor("blDividasAtual", "Dívidas e ônus reais em 31/12/2006",
-                  total(&CadastroDividas::CalcularTotalAnoAtual));
+                  total(TotalDe(&CadastroDividas::CalcularTotalAnoAtual)));
     outras->Valor(
         "blTotalIRRFLei",
         "Total do imposto retido na fonte  (Lei nº 11.033, de 2004),\nconforme dados informados pelo "
