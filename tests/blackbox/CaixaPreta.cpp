@@ -2,6 +2,7 @@
 
 #include "common/SaidaDeTeste.h"
 #include "common/printing/LeitorPdf.h"
+#include "common/store/DiferencasXml.h"
 #include "common/x11/TeclasX.h"
 
 #include <algorithm>
@@ -117,6 +118,31 @@ void CaixaPreta::Campos(const std::vector<std::string> &textos)
         Campo(textos[i]);
     if (!textos.empty())
         Digitar(textos.back());
+}
+
+void CaixaPreta::Executar(const std::string &teclas)
+{
+    std::string texto;
+    const auto digitarTexto = [&] {
+        if (!texto.empty())
+            Digitar(texto);
+        texto.clear();
+    };
+    for (size_t i = 0; i < teclas.size();) {
+        if (teclas[i] != '<') {
+            texto += teclas[i++];
+            continue;
+        }
+        digitarTexto();
+        const size_t fim = teclas.find('>', i);
+        const std::string tecla = teclas.substr(i + 1, fim - i - 1);
+        if (tecla.rfind("caixa:", 0) == 0)
+            Caixa(tecla.substr(6));
+        else
+            Teclas(tecla);
+        i = fim + 1;
+    }
+    digitarTexto();
 }
 
 void CaixaPreta::Caixa(const std::string &trecho, const std::string &resposta)
@@ -679,6 +705,33 @@ void CaixaPreta::ConferirConteudo(const ConteudoEsperado &esperado)
 {
     ConferirArquivo([&](const std::string &xml) { return esperado.Divergencias(xml); },
                     {esperado.caminho.empty() ? esperado.item : esperado.caminho});
+}
+
+void CaixaPreta::ConferirArquivoInteiro(const std::string &antes,
+                                        const std::map<std::string, std::string> &mudados,
+                                        const std::set<std::string> &feitos)
+{
+    ConferirArquivo(
+        [&](const std::string &xml) {
+            std::vector<std::string> divergencias;
+            const std::map<std::string, std::string> diferencas = teste::DiferencasEntreTextos(antes, xml);
+            for (const auto &[campo, valores] : diferencas) {
+                const auto mudado = mudados.find(campo);
+                const size_t seta = valores.rfind(" -> ");
+                const std::string valor = seta == std::string::npos ? valores : valores.substr(seta + 4);
+                if (feitos.contains(campo))
+                    continue;
+                if (mudado == mudados.end())
+                    divergencias.push_back(campo + " changed: " + valores);
+                else if (valor != "\"" + mudado->second + "\"")
+                    divergencias.push_back(campo + ": '" + mudado->second + "' expected, " + valores);
+            }
+            for (const auto &[campo, valor] : mudados)
+                if (!diferencas.contains(campo))
+                    divergencias.push_back(campo + ": '" + valor + "' expected, unchanged");
+            return divergencias;
+        },
+        {});
 }
 
 void CaixaPreta::EsperarAsTeclas()

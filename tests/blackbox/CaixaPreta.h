@@ -13,8 +13,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +76,9 @@ protected:
     void Campo(const std::string &texto, int tabs = 1);
     // Each text typed into its field and Tab to the next, the last left in its field.
     void Campos(const std::vector<std::string> &textos);
+    // Keys written in the tables' notation (common/TeclasNaNotacao.h): text typed as it stands, "<Key>"
+    // pressed, "<caixa:text>" a box holding the text, answered by Enter.
+    void Executar(const std::string &teclas);
 
     // A box (message box or dialog) that the keys typed so far open, whose title or text holds `trecho`,
     // answered at once by the key `resposta`, or by the keys and boxes that `resposta` types.
@@ -200,6 +205,13 @@ protected:
     // The same for the items of a list or a grid, held whole (ConteudoEsperado): none missing, none
     // stray.
     void ConferirConteudo(const ConteudoEsperado &esperado);
+    // Waits for the declaration's file to hold what it held as `antes` (its text, read earlier), but for
+    // the fields `mudados` names (as DiferencasXml names them, each with its value now): no other field
+    // changed, none was lost, and no list gained or lost an item, but those `feitos` names (what the
+    // program makes of itself, as a list of blank rows). A failure lists every difference.
+    void ConferirArquivoInteiro(const std::string &antes,
+                                const std::map<std::string, std::string> &mudados = {},
+                                const std::set<std::string> &feitos = {});
     // Waits for every box expected so far to have shown, and for those answered to have closed (what a
     // box's answer started is then done: a print, a write), and holds them against the boxes shown.
     void ConferirCaixas();

@@ -253,7 +253,7 @@ protected:
                 ADD_FAILURE() << "the conversion took away " << nome;
                 continue;
             }
-            for (const auto &[campo, exemplo] : DiferencasEntre(texto, depois.at(nome)))
+            for (const auto &[campo, exemplo] : teste::DiferencasEntreTextos(texto, depois.at(nome)))
                 if (campo != "Declaracao/IdDeclaracao@Completa"
                     && campo.rfind("Declaracao/RendImpostoPago@", 0) != 0
                     && !gravadosAoConverter.count(campo))
@@ -303,21 +303,6 @@ protected:
              "once their sheet is shown"},
         };
         return diferencas;
-    }
-
-    // The fields two texts of one XML file hold differently, as "path@attribute" and the two values; a
-    // field not written and one written blank are the same.
-    static std::map<std::string, std::string> DiferencasEntre(const std::string &antes,
-                                                              const std::string &depois)
-    {
-        pugi::xml_document a;
-        pugi::xml_document d;
-        if (!a.load_string(antes.c_str()) || !d.load_string(depois.c_str()))
-            return antes == depois ? std::map<std::string, std::string> {}
-                                   : std::map<std::string, std::string> {{"(not XML)", "the bytes differ"}};
-        teste::DiferencasXml diferencas(teste::DiferencasXml::Ausente::ComoBranco);
-        diferencas.Comparar(a.document_element(), d.document_element(), a.document_element().name());
-        return diferencas.PorNome();
     }
 };
 
@@ -968,7 +953,7 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
             ADD_FAILURE() << "the restore brought " << nome << ", which the copied declaration had not";
             continue;
         }
-        for (const auto &[campo, exemplo] : DiferencasEntre(copiados.at(nome), texto))
+        for (const auto &[campo, exemplo] : teste::DiferencasEntreTextos(copiados.at(nome), texto))
             if (!DiferencasDaCopia().count(campo))
                 ADD_FAILURE() << nome << ": " << campo << " " << exemplo;
     }

@@ -12,6 +12,7 @@
 // A row is added to the table alone; a kind of control is a sheet with a field for each row, whose two
 // visits its walk (below, one function per kind) types.
 #include "CaixaPreta.h"
+#include "common/TeclasNaNotacao.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -24,6 +25,8 @@
 
 namespace zirk::caixapreta {
 namespace {
+
+using teste::Vezes;
 
 // The kinds of control the rows are typed into, each on a sheet where it has a field for every row.
 enum class Controle {
@@ -43,15 +46,6 @@ enum class Controle {
     Mercado, // a market's cell of the variable income
     Fundo, // a month's result in the funds' worksheet
     Prejuizo, // a money field that takes a loss: the result of a country of the rural activity abroad
-    // The other fields a sheet refuses as they are left, each left every way after a refusal.
-    CodigoDoBanco, // the refund's bank code on the tax computation
-    CpfDoConjuge, // the spouse's CPF
-    CpfDoInventariante, // the executor's CPF
-    CpfNaFonte, // a dependant's CPF on the dependants' incomes from legal entities
-    CnpjDoPagamento, // a payment's beneficiary
-    CnpjDaDoacao, // a donation's CNPJ
-    CpfDoDependente, // a dependant's CPF
-    CnpjDaFonte, // a legal-entity source's CNPJ
 };
 
 struct Caso
@@ -70,29 +64,11 @@ struct Caso
     std::string esperado;
 };
 
-// The key pressed that many times.
-std::string Vezes(const std::string &tecla, int vezes)
-{
-    std::string teclas;
-    for (int i = 0; i < vezes; ++i)
-        teclas += "<" + tecla + ">";
-    return teclas;
-}
-
 void PrintTo(Controle controle, std::ostream *saida)
 {
-    constexpr const char *nomes[] = {"Moeda",        "Codigo",
-                                     "Memo",         "Linha",
-                                     "Cpf",          "Cnpj",
-                                     "Data",         "Banco",
-                                     "Celula",       "Rebanho",
-                                     "Quotas",       "Receitas",
-                                     "Mercado",      "Fundo",
-                                     "Prejuizo",     "CodigoDoBanco",
-                                     "CpfDoConjuge", "CpfDoInventariante",
-                                     "CpfNaFonte",   "CnpjDoPagamento",
-                                     "CnpjDaDoacao", "CpfDoDependente",
-                                     "CnpjDaFonte"};
+    constexpr const char *nomes[]
+        = {"Moeda",  "Codigo",  "Memo",   "Linha",    "Cpf",     "Cnpj",  "Data",    "Banco",
+           "Celula", "Rebanho", "Quotas", "Receitas", "Mercado", "Fundo", "Prejuizo"};
     *saida << nomes[static_cast<int>(controle)];
 }
 
@@ -421,32 +397,6 @@ protected:
             (caso->guardado.empty() ? novas : guardadas).push_back(caso);
         guardadas.insert(guardadas.end(), novas.begin(), novas.end());
         return guardadas;
-    }
-
-    // Types a row's keys: text as it stands, "<Key>" pressed, "<caixa:text>" a box answered by Enter.
-    void Executar(const std::string &teclas)
-    {
-        std::string texto;
-        const auto digitarTexto = [&] {
-            if (!texto.empty())
-                Digitar(texto);
-            texto.clear();
-        };
-        for (size_t i = 0; i < teclas.size();) {
-            if (teclas[i] != '<') {
-                texto += teclas[i++];
-                continue;
-            }
-            digitarTexto();
-            const size_t fim = teclas.find('>', i);
-            const std::string tecla = teclas.substr(i + 1, fim - i - 1);
-            if (tecla.rfind("caixa:", 0) == 0)
-                Caixa(tecla.substr(6));
-            else
-                Teclas(tecla);
-            i = fim + 1;
-        }
-        digitarTexto();
     }
 
     // The row's part of the visit, in the field that has the keyboard (entered by Tab, or the first
@@ -861,16 +811,6 @@ TEST_P(TeclasDeEdicao, ArquivoGuardaOQueSeQuis)
     case Controle::Prejuizo:
         Prejuizos();
         break;
-    case Controle::CodigoDoBanco:
-    case Controle::CpfDoConjuge:
-    case Controle::CpfDoInventariante:
-    case Controle::CpfNaFonte:
-    case Controle::CnpjDoPagamento:
-    case Controle::CnpjDaDoacao:
-    case Controle::CpfDoDependente:
-    case Controle::CnpjDaFonte:
-        ADD_FAILURE() << "the fields refused as they are left are typed by SaidaPorComando";
-        break;
     case Controle::Receitas: {
         Menu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
         Ficha(1, "receitas e despesas");
@@ -1072,8 +1012,9 @@ TEST_F(CorrecoesNasFichas, CtrlDelRecusadoGuardaOMes)
 
 // Leaving by a command after a refusal. Each control's value refused (as the control is left, or as it is
 // pasted), then its sheet left at once by a command of the menus ("Preenchimento", "Declaração Completa"):
-// the refusal is told once, the command goes on, and the file holds the value stored before, never the
-// refused one.
+// the refusal is told once, and the file holds the value stored before, never the refused one. A refusal
+// that stands as the command leaves holds the sheet, the keyboard back in the field: the correction typed
+// at once lands there, and is what the command typed after it stores.
 struct RecusaDeixada
 {
     Controle controle;
@@ -1086,6 +1027,9 @@ struct RecusaDeixada
     std::string recusa;
     std::string aposOComando;
     std::vector<Esperado> esperados;
+    // Typed at once after the command, where the sheet holds; and the file once a command leaves again.
+    std::string corrigir;
+    std::vector<Esperado> corrigidos;
 };
 
 const RecusaDeixada RecusasDeixadas[] = {
@@ -1112,27 +1056,36 @@ const RecusaDeixada RecusasDeixadas[] = {
      {{"Dividas/Divida[1]", "Discriminacao", "CASA"}}},
     // The dependant's CPF refused after an undo, then the name refused, then a CPF cut short left by the
     // command itself: each time the dependant keeps what was stored.
+    // The dependant's CPF refused after an undo, then the name refused, then a CPF cut short left by the
+    // command itself: each time the dependant keeps what was stored, and the sheet holds for the
+    // correction.
     {C::Cpf,
      "CPF desfeito",
      std::string("23<Tab>ANA DA SILVA<Tab>") + CpfA + "<Tab><Shift+Tab>",
      nullptr,
      std::string(CpfB) + "<Ctrl+z><Tab><caixa:CPF>",
      "",
-     {{"Dependentes/Dependente[1]", "CPF", CpfA}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
+     {{"Dependentes/Dependente[1]", "CPF", CpfA}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}},
+     CpfC,
+     {{"Dependentes/Dependente[1]", "CPF", CpfC}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
     {C::Cpf,
      "nome com caracteres invalidos",
      "<Tab>",
      nullptr,
      "ANA @<Tab><caixa:Nome tem caracteres inválidos>",
      "",
-     {{"Dependentes/Dependente[1]", "CPF", CpfA}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
+     {{"Dependentes/Dependente[1]", "CPF", CpfC}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}},
+     "ANA DE SOUZA",
+     {{"Dependentes/Dependente[1]", "CPF", CpfC}, {"Dependentes/Dependente[1]", "Nome", "ANA DE SOUZA"}}},
     {C::Cpf,
      "CPF pela metade",
      "<Tab><Tab>",
      nullptr,
      "987<Escape>",
      "<caixa:CPF>",
-     {{"Dependentes/Dependente[1]", "CPF", CpfA}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
+     {{"Dependentes/Dependente[1]", "CPF", CpfC}, {"Dependentes/Dependente[1]", "Nome", "ANA DE SOUZA"}},
+     CpfD,
+     {{"Dependentes/Dependente[1]", "CPF", CpfD}, {"Dependentes/Dependente[1]", "Nome", "ANA DE SOUZA"}}},
     {C::Cnpj,
      "CNPJ com digitos errados",
      "EMPRESA UM<Tab>11222333000181<Tab><Shift+Tab>",
@@ -1173,164 +1126,9 @@ const RecusaDeixada RecusasDeixadas[] = {
      {{"DadosDeclaracao", "NumeroQuotas", "3"}}},
 };
 
-// Every way out of a field its sheet refuses as it is left, on a value stored on an earlier visit and read
-// back from the file (the declaration closed and opened again): Tab, then a command; a click on the tree of
-// sheets; a command of the menus; the closing of the declaration. Each way the refusal is told once, and
-// the file holds the value stored before, never the one refused: not as typed, not emptied, not what a
-// refused text did to the sheet's other values.
-enum class Saida { Tab, Arvore, Comando, Fechamento };
-
-struct CampoRecusado
-{
-    Controle controle;
-    // The keys that show the field's sheet from any other, the keyboard in its first field, and those that
-    // go on from there into the field, its whole text selected, in the table's notation.
-    std::string ficha;
-    std::string ateOCampo;
-    // Typed into the sheet's first fields on the first visit, the field among them.
-    std::string guardar;
-    // Typed over the value read back, and the box its refusal brings.
-    std::string recusado;
-    std::string caixa;
-    std::vector<Esperado> esperados;
-};
-
-// The sheet at that position of the "Fichas" menu, in the table's notation; and of the complete
-// declaration's group, from any sheet (the menu lists the sheets of the group shown, which a sheet chosen
-// in the tree does not change).
-std::string FichaPeloMenu(int posicao)
-{
-    return "<Alt+F>" + Vezes("Down", posicao) + "<Return>";
-}
-
-std::string FichaDaDeclaracao(int posicao)
-{
-    return "<Alt+P>c" + FichaPeloMenu(posicao);
-}
-
-const CampoRecusado CamposRecusados[] = {
-    // A bank no bank table has was refused as the box was left, and stored as the sheet was left.
-    {C::CodigoDoBanco,
-     "<Alt+P>d" + FichaPeloMenu(1),
-     "",
-     "001",
-     "998",
-     "Código do banco inválido",
-     {{"DadosDeclaracao/InformacoesBancarias", "CodigoBanco", "001"}}},
-    // A CPF whose check digit is wrong: the spouse's was stored, and the spouse's amounts emptied with the
-    // questions it closed; the executor's stored.
-    {C::CpfDoConjuge,
-     FichaDaDeclaracao(Conjuge),
-     "",
-     "52998224725<Return><Space><Return>30000",
-     "52998224700",
-     "CPF do cônjuge inválido",
-     {{"Contribuinte/Conjuge", "CPF", "52998224725"}, {"Contribuinte/Conjuge", "BaseCalculo", "30000"}}},
-    {C::CpfDoInventariante,
-     FichaDaDeclaracao(Espolio),
-     "",
-     "52998224725<Tab>JOAO DA SILVA",
-     "45612378900",
-     "CPF inválido",
-     {{"Inventariante", "CPFInventariante", "52998224725"},
-      {"Inventariante", "NomeInventariante", "JOAO DA SILVA"}}},
-    // A dependant's CPF on the dependants' incomes from legal entities, even one cut short, was stored.
-    {C::CpfNaFonte,
-     FichaDaDeclaracao(RendPJ) + FichaPeloMenu(1),
-     "",
-     std::string(CpfA) + "<Tab>EMPRESA UM<Tab>11222333000181<Tab>1000<Tab>0<Tab>0",
-     "07",
-     "CPF inválido ou em branco",
-     {{"RendsPJ/Dependente/RendPJ[1]", "CpfBeneficiario", CpfA},
-      {"RendsPJ/Dependente/RendPJ[1]", "CGCCPF", "11222333000181"}}},
-    // A payment's beneficiary whose check digits are wrong was taken out: the file kept no number.
-    {C::CnpjDoPagamento,
-     FichaDaDeclaracao(Pagamentos),
-     "<Tab><Tab>",
-     "09<Tab>CLINICA DO TESTE<Tab>11222333000181<Tab>500",
-     "11222333000100",
-     "CNPJ/CPF do beneficiário em branco ou inválido",
-     {{"Pagamentos/Pagamento[1]", "NIBeneficiario", "11222333000181"},
-      {"Pagamentos/Pagamento[1]", "ValorPago", "500"}}},
-    // A donation's CNPJ whose check digits are wrong was stored as typed.
-    {C::CnpjDaDoacao,
-     FichaDaDeclaracao(Doacoes),
-     "",
-     "11222333000181<Tab>PARTIDO DO TESTE<Tab>100",
-     "11222333000100",
-     "CNPJ em branco ou inválido",
-     {{"Eleicoes/Eleicao[1]", "NI", "11222333000181"}, {"Eleicoes/Eleicao[1]", "ValorDoacao", "100"}}},
-    {C::CpfDoDependente,
-     FichaDaDeclaracao(Dependentes),
-     "<Tab><Tab>",
-     std::string("23<Tab>ANA DA SILVA<Tab>") + CpfB + "<Tab>01012000",
-     "12345678900",
-     "CPF",
-     {{"Dependentes/Dependente[1]", "CPF", CpfB}, {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"}}},
-    {C::CnpjDaFonte,
-     FichaDaDeclaracao(RendPJ),
-     "<Tab>",
-     "EMPRESA UM<Tab>11222333000181<Tab>1000",
-     "11222333000100",
-     "CNPJ",
-     {{"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"}}},
-};
-
-// Where the first sheet of the tree of sheets ("Identificação do Contribuinte") stands in the main window's
-// area, as the program lays out its tree, on the displays of the test run.
-constexpr std::pair<int, int> PrimeiraFichaDaArvore = {100, 80};
-
 class SaidaPorComando : public TeclasDeEdicao
 {
 protected:
-    // The field's value typed and stored, and read back from the file.
-    void GuardarERelerDoArquivo(const CampoRecusado &campo)
-    {
-        if (campo.controle == Controle::CodigoDoBanco)
-            DigitarRendimentoARestituir();
-        Etapa("valor guardado");
-        Executar(campo.ficha);
-        Executar(campo.guardar);
-        SairDaFicha();
-        FecharDeclaracao();
-        AbrirDeclaracao();
-    }
-
-    // The refused value typed into the field and the field left that way; the file then holds what it
-    // held.
-    void RecusarESair(const CampoRecusado &campo, Saida saida)
-    {
-        constexpr const char *nomes[] = {"Tab", "arvore", "comando", "fechamento"};
-        const std::string nome = std::string("recusado e saida por ") + nomes[static_cast<int>(saida)];
-        Etapa(nome);
-        Executar(campo.ficha);
-        Executar(campo.ateOCampo);
-        Executar(campo.recusado);
-        switch (saida) {
-        case Saida::Tab:
-            // Told as the field is left, and no more as a command leaves the sheet.
-            Tab();
-            Caixa(campo.caixa);
-            Menu({"Alt+P", "C"}, nome + ", comando depois");
-            break;
-        case Saida::Arvore:
-            ClicarNaJanelaPrincipal(PrimeiraFichaDaArvore.first, PrimeiraFichaDaArvore.second);
-            Caixa(campo.caixa);
-            break;
-        case Saida::Comando:
-            Menu({"Alt+P", "C"}, nome);
-            Caixa(campo.caixa);
-            break;
-        case Saida::Fechamento:
-            FecharDeclaracao();
-            Caixa(campo.caixa);
-            break;
-        }
-        ConferirNoDisco(campo.esperados);
-        if (saida == Saida::Fechamento)
-            AbrirDeclaracao();
-    }
-
     // The control's sheet, from the identification, where each command leaves it.
     void MostrarFicha(Controle controle)
     {
@@ -1365,14 +1163,6 @@ protected:
         case Controle::Mercado:
         case Controle::Fundo:
         case Controle::Prejuizo:
-        case Controle::CodigoDoBanco:
-        case Controle::CpfDoConjuge:
-        case Controle::CpfDoInventariante:
-        case Controle::CpfNaFonte:
-        case Controle::CnpjDoPagamento:
-        case Controle::CnpjDaDoacao:
-        case Controle::CpfDoDependente:
-        case Controle::CnpjDaFonte:
             ADD_FAILURE() << "no refusal left by a command is typed in this control";
             break;
         }
@@ -1397,24 +1187,19 @@ TEST_P(SaidaPorComando, GuardaOQueAntesSeGuardou)
         Menu({"Alt+P", "C"}, "saida pelo menu depois de " + recusa.nome);
         Executar(recusa.aposOComando);
         ConferirNoDisco(recusa.esperados);
-    }
-    for (const CampoRecusado &campo : CamposRecusados) {
-        if (campo.controle != controle)
+        if (recusa.corrigir.empty())
             continue;
-        GuardarERelerDoArquivo(campo);
-        for (Saida saida : {Saida::Tab, Saida::Arvore, Saida::Comando, Saida::Fechamento})
-            RecusarESair(campo, saida);
+        Etapa("correcao depois de " + recusa.nome);
+        Executar(recusa.corrigir);
+        Menu({"Alt+P", "C"}, "saida pelo menu depois da correcao de " + recusa.nome);
+        ConferirNoDisco(recusa.corrigidos);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Controles, SaidaPorComando,
                          ::testing::Values(Controle::Moeda, Controle::Codigo, Controle::Memo, Controle::Cpf,
                                            Controle::Cnpj, Controle::Data, Controle::Celula,
-                                           Controle::Rebanho, Controle::Quotas, Controle::CodigoDoBanco,
-                                           Controle::CpfDoConjuge, Controle::CpfDoInventariante,
-                                           Controle::CpfNaFonte, Controle::CnpjDoPagamento,
-                                           Controle::CnpjDaDoacao, Controle::CpfDoDependente,
-                                           Controle::CnpjDaFonte),
+                                           Controle::Rebanho, Controle::Quotas),
                          NomeDoControle);
 
 } // namespace

@@ -130,4 +130,16 @@ void CamposPreenchidos(pugi::xml_node no, const std::string &caminho, std::set<s
         CamposPreenchidos(filho, caminho + "/" + filho.name(), cheios, vazios);
 }
 
+std::map<std::string, std::string> DiferencasEntreTextos(const std::string &antes, const std::string &depois)
+{
+    pugi::xml_document a;
+    pugi::xml_document d;
+    if (!a.load_string(antes.c_str()) || !d.load_string(depois.c_str()))
+        return antes == depois ? std::map<std::string, std::string> {}
+                               : std::map<std::string, std::string> {{"(not XML)", "the bytes differ"}};
+    DiferencasXml diferencas(DiferencasXml::Ausente::ComoBranco);
+    diferencas.Comparar(a.document_element(), d.document_element(), a.document_element().name());
+    return diferencas.PorNome();
+}
+
 } // namespace zirk::teste

@@ -44,6 +44,10 @@ private:
     std::map<std::string, std::string> m_porNome;
 };
 
+// The fields two texts of one XML file hold differently, named as DiferencasXml names them, each with
+// its two values; a field not written and one written blank are the same.
+std::map<std::string, std::string> DiferencasEntreTextos(const std::string &antes, const std::string &depois);
+
 // What a field holds before anything is typed in it: nothing, zero however written, false or "N".
 bool ValorEmBranco(const std::string &valor);
 

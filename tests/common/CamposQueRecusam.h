@@ -1,0 +1,166 @@
+#pragma once
+
+#include "blackbox/FolhasDoMenu.h"
+#include "common/TeclasNaNotacao.h"
+#include "gui/mainwindow/ClasseFicha.h"
+
+#include <string>
+#include <vector>
+
+namespace zirk::teste {
+
+// A value of a field as it is typed (in the keys' notation, TeclasNaNotacao.h) and as the declaration's
+// file writes it.
+struct ValorDoCampo
+{
+    std::string digitado;
+    std::string noArquivo;
+};
+
+// A field of a sheet whose leaving checks its value (the sheet's RecusasDaFicha names it) and how a
+// person reaches it: the row the refusal journeys type it by. A new declaration of the complete model is
+// where each row starts.
+struct CampoQueRecusa
+{
+    // The row's name, the journey's.
+    const char *nome;
+    ClasseFicha ficha;
+    // The control's object name.
+    const char *campo;
+    // Typed first, on the new declaration: what the sheet needs to show the field (a refund to show the
+    // bank's fields).
+    std::string preparar;
+    // Shows the field's sheet from any other, the keyboard in its first field; then, from there, into the
+    // field, its whole text selected.
+    std::string mostrar;
+    std::string ateOCampo;
+    // Typed from the sheet's first field on the first visit: the value stored, the field among the fields.
+    std::string guardar;
+    // Where the file holds the field (the first item of a list), and the values: the one stored by
+    // `guardar`, and another correct one.
+    std::string caminho;
+    std::string atributo;
+    ValorDoCampo guardado;
+    ValorDoCampo outro;
+    // Typed over the stored value, and the text of the box its refusal brings.
+    std::string recusado;
+    std::string caixa;
+};
+
+using caixapreta::FichaCompleta;
+
+// Every field whose leaving checks its value, one row each: a field a sheet adds without its row fails
+// the suite (CamposQueRecusamTest), and the journeys type each row every way a sheet is left.
+inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
+{
+    static const std::vector<CampoQueRecusa> campos = {
+        {"CodigoDoBanco",
+         ClasseFicha::TfmResumoCalculo,
+         "gbBancos",
+         FichaPeloMenu(FichaCompleta::RendPJ)
+             + "EMPRESA DOIS<Tab>11222333000181<Tab>24000<Tab>1200<Tab>4000<Tab>0",
+         "<Alt+P>d" + FichaPeloMenu(1),
+         "",
+         "001",
+         "DadosDeclaracao/InformacoesBancarias",
+         "CodigoBanco",
+         {"001", "001"},
+         {"237", "237"},
+         "998",
+         "Código do banco inválido"},
+        {"CpfDoConjuge",
+         ClasseFicha::TfmConjuge,
+         "MEcpfConjuge",
+         "",
+         FichaDaDeclaracao(FichaCompleta::Conjuge),
+         "",
+         "52998224725<Return><Space><Return>30000",
+         "Contribuinte/Conjuge",
+         "CPF",
+         {"52998224725", "52998224725"},
+         {"12345678909", "12345678909"},
+         "52998224700",
+         "CPF do cônjuge inválido"},
+        {"CpfDoInventariante",
+         ClasseFicha::TfmInventariante,
+         "meCPFInventariante",
+         "",
+         FichaDaDeclaracao(FichaCompleta::Espolio),
+         "",
+         "52998224725<Tab>JOAO DA SILVA",
+         "Inventariante",
+         "CPFInventariante",
+         {"52998224725", "52998224725"},
+         {"12345678909", "12345678909"},
+         "45612378900",
+         "CPF inválido"},
+        {"CpfNaFonte",
+         ClasseFicha::TFMRendPjDependentes,
+         "leCpfDependente",
+         "",
+         FichaDaDeclaracao(FichaCompleta::RendPJ) + FichaPeloMenu(1),
+         "",
+         "12345678909<Tab>EMPRESA UM<Tab>11222333000181<Tab>1000<Tab>0<Tab>0",
+         "RendsPJ/Dependente/RendPJ",
+         "CpfBeneficiario",
+         {"12345678909", "12345678909"},
+         {"98765432100", "98765432100"},
+         "07",
+         "CPF inválido ou em branco"},
+        {"CnpjDoPagamento",
+         ClasseFicha::TfmPagtos,
+         "meNIBeneficiario",
+         "",
+         FichaDaDeclaracao(FichaCompleta::Pagamentos),
+         "<Tab><Tab>",
+         "09<Tab>CLINICA DO TESTE<Tab>11222333000181<Tab>500",
+         "Pagamentos/Pagamento",
+         "NIBeneficiario",
+         {"11222333000181", "11222333000181"},
+         {"33444555000181", "33444555000181"},
+         "11222333000100",
+         "CNPJ/CPF do beneficiário em branco ou inválido"},
+        {"CnpjDaDoacao",
+         ClasseFicha::TfmEleicoes,
+         "ceCNPJ",
+         "",
+         FichaDaDeclaracao(FichaCompleta::Doacoes),
+         "",
+         "11222333000181<Tab>PARTIDO DO TESTE<Tab>100",
+         "Eleicoes/Eleicao",
+         "NI",
+         {"11222333000181", "11222333000181"},
+         {"33444555000181", "33444555000181"},
+         "11222333000100",
+         "CNPJ em branco ou inválido"},
+        {"CpfDoDependente",
+         ClasseFicha::TFMDependentes,
+         "meCPF",
+         "",
+         FichaDaDeclaracao(FichaCompleta::Dependentes),
+         "<Tab><Tab>",
+         "23<Tab>ANA DA SILVA<Tab>98765432100<Tab>01012000",
+         "Dependentes/Dependente",
+         "CPF",
+         {"98765432100", "98765432100"},
+         {"12345678909", "12345678909"},
+         "12345678900",
+         "Número de inscrição no CPF inválido"},
+        {"CnpjDaFonte",
+         ClasseFicha::TFMRendPJ,
+         "leNIFonte",
+         "",
+         FichaDaDeclaracao(FichaCompleta::RendPJ),
+         "<Tab>",
+         "EMPRESA UM<Tab>11222333000181<Tab>1000",
+         "RendsPJ/Titular/RendPJ",
+         "CGCCPF",
+         {"11222333000181", "11222333000181"},
+         {"33444555000181", "33444555000181"},
+         "11222333000100",
+         "CNPJ/CPF da fonte pagadora em branco ou inválido"},
+    };
+    return campos;
+}
+
+} // namespace zirk::teste
