@@ -5,7 +5,7 @@
 set(ZIRK_FALHAS_CONHECIDAS
     # The spouse's CPF: refused and left by the "Fichas" menu, the correct CPF typed at once
     # after the box is not the one the next command stores, and the journey runs past its time.
-    "Campos/RecusaEmCadaSaida.FichaFicaEArquivoInteiro/CpfDoConjuge"
+    "Campos/RecusaEmCadaSaida.FichaFicaEArquivoInteiro/CpfDoConjuge  # GetParam() = CpfDoConjuge"
     # The table of the fields that refuse (common/CamposQueRecusam.h) has the rows of the CPFs, CNPJs and the
     # bank's code only; the other fields the sheets check as they are left still want theirs.
     "CamposQueRecusamTest.CadaCampoConferidoTemSuaLinha")

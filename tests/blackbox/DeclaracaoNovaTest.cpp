@@ -57,8 +57,10 @@ TEST_F(DeclaracaoNova, CorrecoesDigitadasDeUmaVez)
     ConferirNoDisco({{"IdDeclaracao", "CPF", "52998224725"},
                      {"IdDeclaracao", "Nome", "JOAO SOUZA"},
                      {"IdDeclaracao", "Completa", "false"}});
+    // The first declaration holds what it held, but for its joint answer, which its identification sheet
+    // stores as the closing leaves it.
     DeclaracaoDoCPF("11144477735");
-    EXPECT_EQ(Ler(ArquivoDaDeclaracao()), maria);
+    ConferirArquivoInteiro(maria, {{"Declaracao/DadosDeclaracao@DeclaracaoConjunta", "N"}});
     // The CPF refused made no declaration of its own: the data folder holds the two declarations alone.
     std::set<std::string> pastas;
     for (const auto &entrada : std::filesystem::directory_iterator(Pasta() / "Dados"))

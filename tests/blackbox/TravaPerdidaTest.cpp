@@ -36,6 +36,14 @@ protected:
             Falhar("the program took no lock of the declaration");
     }
 
+    // A new declaration's identification, only passed through, stores its joint answer as it is left: left
+    // for the donations, and that save on the disk, before any lock is lost.
+    void IdentificacaoGuardadaAntesDaTrava()
+    {
+        Ficha(Doacoes, "identificacao deixada");
+        ConferirNoDisco({{"IdDeclaracao", "CPF", Cpf}, {"DadosDeclaracao", "DeclaracaoConjunta", "N"}});
+    }
+
     // Another program over the program's data folder: this test, with a facade of its own.
     std::shared_ptr<FachadaZirk> OutroPrograma() const
     {
@@ -66,7 +74,7 @@ protected:
 TEST_F(TravaPerdida, OutroProgramaNaoPerdeOQueGravou)
 {
     CriarDeclaracao(Cpf, "MARIA DA SILVA", Modelo::Completa);
-    ConferirNoDisco({{"IdDeclaracao", "CPF", Cpf}});
+    IdentificacaoGuardadaAntesDaTrava();
     const std::pair<const char *, std::function<void()>> perdas[] = {
         {"apagada",
          [&] {
@@ -122,7 +130,7 @@ TEST_F(TravaPerdida, OutroProgramaNaoPerdeOQueGravou)
 TEST_F(TravaPerdida, OutroProgramaComADeclaracaoAbertaRecusaAGravacao)
 {
     CriarDeclaracao(Cpf, "MARIA DA SILVA", Modelo::Completa);
-    ConferirNoDisco({{"IdDeclaracao", "CPF", Cpf}});
+    IdentificacaoGuardadaAntesDaTrava();
     EsperarATrava();
     const std::string antes = Ler(ArquivoDaDeclaracao());
     fs::remove(Trava());
