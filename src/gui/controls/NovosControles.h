@@ -28,13 +28,13 @@ public:
 
     // A money field of 14 characters shown with two decimals, whose refusals show through
     // `mensagens` (a sheet's, from its context); one made without them writes them on the error
-    // output until its window hands it its own.
+    // output until its window hands it its own. It is as wide as the widest value it takes
+    // (LarguraDeValor).
     static TCurrencyEdit *Moeda(const char *nome, TMsgErro mensagens = {})
     {
         auto *edit = new TCurrencyEdit;
         edit->setObjectName(nome);
         edit->SetMensagens(std::move(mensagens));
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("999.999.999.999,99") + 16);
         return edit;
     }
 
@@ -48,6 +48,8 @@ public:
         return caixa;
     }
 
+    // A read-only value: aligned to the right, an amount, as wide as the widest money value
+    // (LarguraDeValor); to the left, a text (a description).
     static TBevelLabel *Valor(const char *nome, Qt::Alignment alinhamento = Qt::AlignRight)
     {
         auto *rotulo = new TBevelLabel(nullptr, alinhamento);

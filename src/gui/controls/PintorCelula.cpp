@@ -1,6 +1,26 @@
 #include "gui/controls/PintorCelula.h"
 
+#include "gui/controls/LarguraDeValor.h"
+
 namespace zirk {
+
+namespace {
+
+// The room a text aligned to the right leaves before the cell's right edge.
+constexpr int MargemDireita = 3;
+
+} // namespace
+
+int PintorCelula::EspacoADireita(const QRect &celula, int deslocamentoHorizontal)
+{
+    return celula.width() - MargemDireita - deslocamentoHorizontal;
+}
+
+QFont PintorCelula::FonteADireita(const QFont &fonte, const QRect &celula, const QString &texto,
+                                  int deslocamentoHorizontal)
+{
+    return LarguraDeValor::FonteQueCabe(fonte, texto, EspacoADireita(celula, deslocamentoHorizontal));
+}
 
 void PintorCelula::PintarCelula(QPainter &pintor, const QRect &celula, int estilo, int alinhamento,
                                 const QString &texto, int deslocamentoVertical, int deslocamentoHorizontal,
@@ -61,8 +81,11 @@ void PintorCelula::EscreverTexto(QPainter &pintor, const QRect &celula, int alin
         return;
     }
     if (alinhamento == Qt::AlignRight) {
-        int inicio = celula.right() + 1 - 3 - medidas.horizontalAdvance(texto);
-        pintor.drawText(inicio, topo + medidas.ascent(), texto);
+        // A value wider than the cell is drawn smaller, on the line the others stand on.
+        const int linhaBase = topo + medidas.ascent();
+        pintor.setFont(FonteADireita(pintor.font(), celula, texto, deslocamentoHorizontal));
+        const int inicio = celula.right() + 1 - MargemDireita - pintor.fontMetrics().horizontalAdvance(texto);
+        pintor.drawText(inicio, linhaBase, texto);
         return;
     }
     // Centred as one line or as two by the lines the text takes in the room it is drawn in, past the

@@ -1,5 +1,7 @@
 #include "gui/controls/TBevelLabel.h"
 
+#include "gui/controls/LarguraDeValor.h"
+
 namespace zirk {
 
 TBevelLabel::TBevelLabel(QWidget *pai, Qt::Alignment alinhamento)
@@ -16,6 +18,18 @@ TBevelLabel::TBevelLabel(QWidget *pai, Qt::Alignment alinhamento)
     Posicionar();
 }
 
+void TBevelLabel::SetTexto(const QString &texto)
+{
+    m_rotulo->setText(texto);
+    Caber();
+}
+
+void TBevelLabel::Caber()
+{
+    if (Valor())
+        LarguraDeValor::Caber(*m_rotulo);
+}
+
 void TBevelLabel::SetBordas(int largura, int altura)
 {
     m_bordaLargura = largura;
@@ -26,8 +40,21 @@ void TBevelLabel::SetBordas(int largura, int altura)
 QSize TBevelLabel::sizeHint() const
 {
     const QSize rotulo = m_rotulo->sizeHint();
-    return {std::max(121, rotulo.width() + 2 * m_bordaLargura),
+    const int largura = std::max(121, rotulo.width() + 2 * m_bordaLargura);
+    return {Valor() ? std::max(largura, LarguraDeValor::DoValor(*this)) : largura,
             std::max(24, rotulo.height() + 2 * m_bordaAltura)};
+}
+
+QSize TBevelLabel::minimumSizeHint() const
+{
+    if (!Valor())
+        return QFrame::minimumSizeHint();
+    return {std::max(121, LarguraDeValor::DoValor(*this)), 24};
+}
+
+bool TBevelLabel::Valor() const
+{
+    return m_rotulo->alignment() & Qt::AlignRight;
 }
 
 void TBevelLabel::resizeEvent(QResizeEvent *evento)
@@ -40,6 +67,7 @@ void TBevelLabel::Posicionar()
 {
     m_rotulo->setGeometry(m_bordaLargura, m_bordaAltura, width() - 2 * m_bordaLargura,
                           height() - 2 * m_bordaAltura);
+    Caber();
 }
 
 } // namespace zirk

@@ -1,6 +1,7 @@
 #include "gui/controls/TCurrencyEdit.h"
 
 #include "gui/controls/FocoDevolvido.h"
+#include "gui/controls/LarguraDeValor.h"
 #include "gui/controls/PalavraApagada.h"
 
 #include "base/messages/TMsgErro.h"
@@ -62,6 +63,20 @@ TCurrencyEdit::TCurrencyEdit(QWidget *pai)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textEdited, this, [this] { AoEditar(); });
     Mostrar(TextoFormatado());
+}
+
+QSize TCurrencyEdit::sizeHint() const
+{
+    QSize tamanho = QLineEdit::sizeHint();
+    tamanho.setWidth(std::max(tamanho.width(), LarguraDeValor::DoCampo(*this)));
+    return tamanho;
+}
+
+QSize TCurrencyEdit::minimumSizeHint() const
+{
+    QSize tamanho = QLineEdit::minimumSizeHint();
+    tamanho.setWidth(std::max(tamanho.width(), LarguraDeValor::DoCampo(*this)));
+    return tamanho;
 }
 
 std::string TCurrencyEdit::Limpar(const std::string &texto)
@@ -211,6 +226,13 @@ void TCurrencyEdit::Mostrar(const std::string &texto)
 {
     m_textoAnterior = QString::fromStdString(texto);
     setText(m_textoAnterior);
+    LarguraDeValor::Caber(*this);
+}
+
+void TCurrencyEdit::resizeEvent(QResizeEvent *evento)
+{
+    QLineEdit::resizeEvent(evento);
+    LarguraDeValor::Caber(*this);
 }
 
 // Every edit of the person (a key, a paste, a cut, an undo) is judged whole, as each key is: a negative
@@ -232,6 +254,7 @@ void TCurrencyEdit::AoEditar()
         return;
     }
     m_textoAnterior = text();
+    LarguraDeValor::Caber(*this);
     emit Alterado();
 }
 

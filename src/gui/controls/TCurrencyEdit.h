@@ -14,6 +14,8 @@ namespace zirk {
 // points typed are left out; no exponent, no plus sign), shows the value plainly while it has the focus
 // ("1234,5") and formatted by DisplayFormat when it has not ("1.234,50"). Every text uses ',' for decimals
 // and '.' for thousands. Alterado announces an edit by the user; values set from code announce nothing.
+// A value wider than the field (a total set from code beyond what a field takes) is shown whole in a
+// smaller font (LarguraDeValor::Caber), never cut at its left.
 class TCurrencyEdit : public QLineEdit
 {
     Q_OBJECT
@@ -24,6 +26,10 @@ public:
     static constexpr const char *MensagemFaixa = "Valor deve estar entre ";
 
     explicit TCurrencyEdit(QWidget *pai = nullptr);
+
+    // At least as wide as the widest value a field takes, in its font (LarguraDeValor::DoCampo).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The value of the text as it stands; a text that is not a number reads as MinValue.
     double Value() const;
@@ -64,6 +70,7 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void focusInEvent(QFocusEvent *evento) override;
     void focusOutEvent(QFocusEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
     // A number dropped on the field (the calculator's display) becomes its value: only its digits,
     // minus signs and ',' count; a text without a number gives 0.
     void dragEnterEvent(QDragEnterEvent *evento) override;

@@ -1,5 +1,6 @@
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/FocoDeOutraJanela.h"
+#include "gui/controls/LarguraDeValor.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/controls/TeclasDaCelula.h"
 
@@ -30,6 +31,9 @@ QLineEdit *TEditorCelula::Linha()
         m_linha->setAlignment(Qt::AlignRight);
         m_linha->hide();
         m_linha->installEventFilter(this);
+        // A value wider than a cell that cannot widen is typed in a smaller font, seen whole.
+        connect(m_linha, &QLineEdit::textChanged, m_linha,
+                [linha = m_linha.data()] { LarguraDeValor::Caber(*linha); });
     }
     if (Grid() && m_linha->parentWidget() != Grid()->viewport())
         m_linha->setParent(Grid()->viewport());
@@ -65,6 +69,7 @@ void TEditorCelula::BeginEdit()
 void TEditorCelula::SetBounds(const QRect &retangulo)
 {
     Linha()->setGeometry(retangulo.adjusted(1, 1, -1, -1));
+    LarguraDeValor::Caber(*Linha());
 }
 
 // The grid ends the editing itself (a click on another cell, a new size): what was typed is not lost.

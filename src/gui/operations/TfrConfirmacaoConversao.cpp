@@ -1,5 +1,6 @@
 #include "gui/operations/TfrConfirmacaoConversao.h"
 
+#include "gui/controls/LarguraDeValor.h"
 #include "model/common/Formatador.h"
 
 #include <QGridLayout>
@@ -79,7 +80,7 @@ QLabel *TfrConfirmacaoConversao::Valor(const char *nome, double valor)
     rotulo->setObjectName(nome);
     rotulo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    rotulo->setMinimumWidth(110);
+    LarguraDeValor::Ajustar(*rotulo);
     return rotulo;
 }
 

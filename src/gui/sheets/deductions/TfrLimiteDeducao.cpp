@@ -2,6 +2,7 @@
 
 #include "base/messages/TMsgErro.h"
 #include "base/text/NumeroTexto.h"
+#include "gui/controls/LarguraDeValor.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,7 +75,7 @@ TfrLimiteDeducao::TfrLimiteDeducao(const Textos &textos, double total, double pe
         auto *quantia = new QLabel(Valor(valor));
         quantia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         quantia->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        quantia->setMinimumWidth(120);
+        LarguraDeValor::Ajustar(*quantia);
         const int linha = demonstrativo->rowCount();
         demonstrativo->addWidget(nome, linha, 0);
         demonstrativo->addWidget(quantia, linha, 1);

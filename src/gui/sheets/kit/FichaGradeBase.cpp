@@ -1,5 +1,6 @@
 #include "gui/sheets/kit/FichaGradeBase.h"
 
+#include "gui/controls/LarguraDeValor.h"
 #include "model/common/Excecoes.h"
 
 #include <QFontMetrics>
@@ -69,10 +70,13 @@ void FichaGradeBase::Dimensionar(const Medidas &medidas)
         largura += larguraColuna;
     }
     const int valores = m_tabela->ColCount() - rotulos;
-    int larguraValor = medidas.valorMaisLargo.isEmpty()
-        ? medidas.larguraValor
-        : std::max(medidas.larguraValor,
-                   m_tabela->fontMetrics().horizontalAdvance(medidas.valorMaisLargo) + MargemTexto);
+    // Every cell and total shows the widest value a cell takes whole; a grid kept to its width shows it in
+    // a smaller font where it does not fit (PintorCelula).
+    int larguraValor
+        = std::max(medidas.larguraValor, LarguraDeValor::DaColuna(m_tabela->fontMetrics(), MargemTexto));
+    if (!medidas.valorMaisLargo.isEmpty())
+        larguraValor = std::max(
+            larguraValor, m_tabela->fontMetrics().horizontalAdvance(medidas.valorMaisLargo) + MargemTexto);
     if (medidas.larguraGrade > 0 && valores > 0)
         larguraValor = std::min(larguraValor, (medidas.larguraGrade - Moldura - largura) / valores);
     for (int coluna = rotulos; coluna < m_tabela->ColCount(); ++coluna)

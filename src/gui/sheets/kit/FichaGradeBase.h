@@ -23,7 +23,8 @@ class FichaGradeBase : public TFrameGenerico
 
 public:
     // How large the grid is drawn: the widths of its fixed columns, in order, the width of every value
-    // column, the height of a row and of the title row, counted in rows.
+    // column (widened to the widest value a cell takes, LarguraDeValor), the height of a row and of the
+    // title row, counted in rows.
     struct Medidas
     {
         std::vector<int> largurasRotulos;

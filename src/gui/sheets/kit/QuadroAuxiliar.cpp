@@ -4,6 +4,7 @@
 #include "base/text/NumeroTexto.h"
 #include "gui/common/BotoesDialogo.h"
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/controls/LarguraDeValor.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,9 @@ namespace {
 constexpr const char *TextoTransportar
     = "Ao clicar no botão \"Transportar\" o programa levará o valor indicado na linha \"Totais\", "
       "substituindo eventual valor já informado na ficha.";
+
+// What a table's cell keeps on both sides of its text.
+constexpr int MargensDaCelula = 12;
 
 QPushButton *Botao(const char *nome, const char *texto)
 {
@@ -58,7 +62,11 @@ QuadroAuxiliar::QuadroAuxiliar(const QString &texto, const QStringList &colunas,
     PanTotal->setFrameShape(QFrame::Panel);
     PanTotal->setFrameShadow(QFrame::Sunken);
     PanTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PanTotal->setMinimumWidth(120);
+    LarguraDeValor::Ajustar(*PanTotal);
+    // The values' column, the last, shows the widest value whole (the cell's margins around it).
+    gridEspecificacao->setColumnWidth(
+        gridEspecificacao->columnCount() - 1,
+        LarguraDeValor::DaColuna(gridEspecificacao->fontMetrics(), MargensDaCelula));
 
     // The line added is the last of the list: it comes selected, ready to be edited or deleted.
     connect(btAdicionar, &QPushButton::clicked, this, [this] {

@@ -40,7 +40,6 @@ public:
         auto *rotulo = new QLabel(legenda);
         rotulo->setWordWrap(true);
         auto *valor = NovosControles::Valor(nome);
-        valor->setMinimumWidth(valor->fontMetrics().horizontalAdvance("999.999.999.999,99") + 16);
         m_grade->addWidget(rotulo, m_linhas, 0);
         m_grade->addWidget(valor, m_linhas++, 1);
         m_valores.emplace_back(valor, std::move(ler));

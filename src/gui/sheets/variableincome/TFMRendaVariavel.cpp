@@ -19,7 +19,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace zirk {
 
@@ -30,7 +32,6 @@ namespace {
 
 constexpr int AlturaLinha = 20;
 constexpr int LarguraMercado = 260;
-constexpr int LarguraValor = 120;
 constexpr int Dezembro = 12;
 constexpr const char *FormatoComSinal = ",0.00;-,0.00";
 
@@ -129,7 +130,18 @@ TFMRendaVariavel::TFMRendaVariavel(const ContextoFicha &contexto, QWidget *pai)
     // The markets are the first fields of the month, not the whole sheet: Tab goes on to the fields
     // under them.
     mercados.tabSaiDaGrade = true;
-    MontarGrade(std::move(mercados), {{LarguraMercado}, LarguraValor, AlturaLinha, 2});
+    // The grid's two columns and the values under them, one width: the widest of theirs.
+    int largura = 0;
+    for (const QWidget *valor : std::initializer_list<const QWidget *> {meResultadoComum, meNegativoOpComuns})
+        largura = std::max(largura, valor->minimumSizeHint().width());
+    // The withholding under the law shows in bold while it is locked (TravarImpostoLei).
+    const QFont propria = meImpRendaFonteLei->font();
+    QFont negrito = propria;
+    negrito.setBold(true);
+    meImpRendaFonteLei->setFont(negrito);
+    largura = std::max(largura, meImpRendaFonteLei->minimumSizeHint().width());
+    meImpRendaFonteLei->setFont(propria);
+    MontarGrade(std::move(mercados), {{LarguraMercado}, largura, AlturaLinha, 2});
 
     using C = CampoFicha<RendaVariavel>;
     using R = RendaVariavel;
@@ -189,6 +201,7 @@ void TFMRendaVariavel::Montar()
 
     auto *resultados = new QGridLayout;
     int linha = 0;
+    const int LarguraValor = Tabela()->columnWidth(Grade().ColunaDoValor(0));
     auto par = [&](const char *rotulo, QWidget *comum, QWidget *dayTrade) {
         resultados->addWidget(new QLabel(QString::fromUtf8(rotulo)), linha, 0);
         comum->setFixedWidth(LarguraValor);
