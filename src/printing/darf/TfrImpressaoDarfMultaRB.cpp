@@ -3,6 +3,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "printing/common/ArquivoPdf.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/TfrImpressaoDarfRB.h"
 #include "printing/kit/SaidaImpressora.h"
@@ -70,7 +71,7 @@ Relatorio TfrImpressaoDarfMultaRB::Montar(const std::string &cpf, const std::str
                                           const std::string &arquivo)
 {
     return TfrImpressaoDarfRB::Pagina(Ler(cpf, pasta, arquivo), "",
-                                      cpf + "-" + "Recibo" + "-" + "ZIRK" + " " + "2007");
+                                      NomeDoDocumento::De(cpf, NomeDoDocumento::DarfMulta));
 }
 
 bool TfrImpressaoDarfMultaRB::ImprimirDarfMulta(const std::string &cpf, const std::string &pasta,

@@ -11,7 +11,8 @@ class GravacaoSegura;
 struct DadosDarf;
 
 // The DARF of a late-delivery fine: the two-copy page of the quota DARF filled from the fine notice
-// of the receipt file and the declarant of the delivery file beside it. A receipt without a real
+// of the receipt file and the declarant of the delivery file beside it, under a name of its own
+// ("<CPF>-Darf-Multa por atraso-ZIRK 2007", NomeDoDocumento), never the receipt's. A receipt without a real
 // notice, or a file that cannot be read, raises the error and nothing is printed: a DARF with part
 // of its values is never sent.
 class TfrImpressaoDarfMultaRB

@@ -3,6 +3,7 @@
 #include "base/text/NumeroTexto.h"
 #include "model/common/IdDeclaracao.h"
 #include "printing/common/ArquivoPdf.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/kit/SaidaImpressora.h"
 
@@ -106,8 +107,7 @@ TfrImpressaoDarfRB::TfrImpressaoDarfRB(IFachadaZirk &fachada)
 
 std::string TfrImpressaoDarfRB::NomeDocumento(const IdDeclaracao &id, int quota)
 {
-    return id.GetCPFFormatado() + "-" + "Darf" + "-" + NumeroTexto::InteiroParaTexto(quota) + "ª quota" + "-"
-        + "ZIRK" + " " + "2007";
+    return NomeDoDocumento::De(id.GetCPFFormatado(), NomeDoDocumento::DarfDaQuota(quota));
 }
 
 std::string TfrImpressaoDarfRB::TextoQuota(int quota, bool unica)

@@ -4,6 +4,7 @@
 
 #include "model/common/IdDeclaracao.h"
 #include "printing/common/ArquivoPdf.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/declaration/ParteDaDeclaracao.h"
 #include "printing/declaration/SecoesDaDeclaracao.h"
 #include "printing/kit/SaidaImpressora.h"
@@ -27,7 +28,7 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
     const bool completa = id.GetCompleta();
     Relatorio relatorio;
     relatorio.DefinirPapel(m_papel);
-    relatorio.DefinirNomeDocumento(id.GetCPFFormatado() + "-" + "Declaração" + "-" + "ZIRK" + " " + "2007");
+    relatorio.DefinirNomeDocumento(NomeDoDocumento::De(id.GetCPFFormatado(), NomeDoDocumento::Declaracao));
     relatorio.DefinirCabecalhoPagina(CabecalhoImpresso(
         id, completa ? "DECLARAÇÃO DE AJUSTE ANUAL" : "DECLARAÇÃO DE AJUSTE ANUAL SIMPLIFICADA"));
 

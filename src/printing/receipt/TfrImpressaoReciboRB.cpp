@@ -9,6 +9,7 @@
 #include "printing/common/ArquivoPdf.h"
 #include "printing/common/CarimboRecepcao.h"
 #include "printing/common/EnderecoImpresso.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/kit/SaidaImpressora.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 #include "textformat/declaration/FabricaDeclaracaoCentralTXT.h"
@@ -364,7 +365,7 @@ Relatorio TfrImpressaoReciboRB::Montar(const std::string &cpf, const std::string
     const TRegistroTXT *acaoFiscal = lidos.notificacao != nullptr ? lidos.notificacao : lidos.simples.get();
     Relatorio relatorio;
     relatorio.DefinirPapel(Papel::A4());
-    relatorio.DefinirNomeDocumento(cpf + "-" + "Recibo" + "-" + "ZIRK" + " " + "2007");
+    relatorio.DefinirNomeDocumento(NomeDoDocumento::De(cpf, NomeDoDocumento::Recibo));
     relatorio.DefinirRodapePagina({});
     relatorio.Adicionar(Cabecalho(*lidos.dr));
     relatorio.Adicionar(Identificacao(*lidos.dr));
