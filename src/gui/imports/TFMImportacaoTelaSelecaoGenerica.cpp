@@ -190,10 +190,15 @@ void TFMImportacaoTelaSelecaoGenerica::bbImportarClick()
         importados = ImportarSelecionados();
     } catch (const Exception &e) {
         falhou = true;
+        // The keyboard goes back to the folder before the box shows, and there once it closes: the Enter
+        // that answers the box, typed again, lists the folder, never runs the import again.
+        DevolverFocoAoCampo(*m_edPasta);
         m_mensagens.MostrarErro("%s", {std::string(e.what())});
     }
     m_bbImportar->setEnabled(true);
     m_bbRetorna->setEnabled(true);
+    if (falhou)
+        DevolverFocoAoCampo(*m_edPasta);
     if (importados > 0 && !falhou) {
         m_mensagens.MostrarInformacao(m_configuracao.sucesso);
         done(QDialog::Accepted);

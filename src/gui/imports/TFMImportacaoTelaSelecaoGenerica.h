@@ -17,7 +17,8 @@ namespace zirk {
 
 // The file-selection screen of an import: a folder (typed or chosen) and the files in it that the
 // import looks for, several of which may be selected; "&Importar" imports them one after the other.
-// A folder without such files shows the screen's explanation over the list.
+// A folder without such files shows the screen's explanation over the list. An import that fails gives
+// the keyboard back to the folder's box.
 class TFMImportacaoTelaSelecaoGenerica : public QDialog
 {
     Q_OBJECT

@@ -8,6 +8,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace zirk {
 
 namespace {
@@ -43,9 +46,10 @@ QWidget *DialogoEntregas::MontarFontes()
 {
     auto *grupo = new QGroupBox(this);
     auto *fontes = new QHBoxLayout(grupo);
-    m_sbDriveC = new QPushButton(QString::fromUtf8(GeradorTXT::PastaGravadas), grupo);
+    // Letters of their own: G and P are no other control's in any of the dialogs.
+    m_sbDriveC = new QPushButton("&" + QString::fromUtf8(GeradorTXT::PastaGravadas), grupo);
     m_sbDriveC->setObjectName("SbDriveC");
-    m_sbPastas = new QPushButton(QString::fromUtf8("Pastas"), grupo);
+    m_sbPastas = new QPushButton(QString::fromUtf8("&Pastas"), grupo);
     m_sbPastas->setObjectName("SbPastas");
     for (QPushButton *botao : {m_sbDriveC, m_sbPastas}) {
         botao->setAutoDefault(false);
@@ -57,6 +61,46 @@ QWidget *DialogoEntregas::MontarFontes()
     connect(m_sbPastas, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { sbDriveClick(true); }); });
     return grupo;
+}
+
+namespace {
+
+// The controls Tab stops at, in the order the layout shows them: top to bottom, left to right.
+void ColetarParadas(const QLayout &layout, std::vector<QWidget *> &paradas);
+
+void ColetarParadas(QWidget &controle, std::vector<QWidget *> &paradas)
+{
+    if (controle.focusPolicy() & Qt::TabFocus)
+        paradas.push_back(&controle);
+    if (const QLayout *layout = controle.layout())
+        ColetarParadas(*layout, paradas);
+}
+
+void ColetarParadas(const QLayout &layout, std::vector<QWidget *> &paradas)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem *item = layout.itemAt(i);
+        if (QWidget *controle = item->widget())
+            ColetarParadas(*controle, paradas);
+        else if (const QLayout *dentro = item->layout())
+            ColetarParadas(*dentro, paradas);
+    }
+}
+
+} // namespace
+
+// Tab follows what the person sees, whatever order the dialog and its subclass made the controls in:
+// from the sources through the list to the buttons, and from the last button round to the sources and
+// on into the list again.
+void DialogoEntregas::showEvent(QShowEvent *evento)
+{
+    if (!std::exchange(m_tabulado, true)) {
+        std::vector<QWidget *> paradas;
+        ColetarParadas(*m_layout, paradas);
+        for (std::size_t i = 1; i < paradas.size(); ++i)
+            QWidget::setTabOrder(paradas[i - 1], paradas[i]);
+    }
+    QDialog::showEvent(evento);
 }
 
 QWidget *DialogoEntregas::MontarLista()

@@ -18,7 +18,8 @@ namespace zirk {
 // The dialogs over delivery files: the instruction, the two sources (the program's folder of written
 // declarations, or a folder the user picks), the files of the source in a list where several rows may be
 // selected, and the panel with the selected file's details. Each dialog adds its own buttons below and
-// says what a source chosen and a selection do.
+// says what a source chosen and a selection do. The sources answer Alt+G ("&GRAVADAS") and Alt+P
+// ("&Pastas"); Tab walks the controls in the order they are shown.
 class DialogoEntregas : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,9 @@ protected:
 
     // The place of the list in the dialog's column, after the instruction and the sources.
     static constexpr int PosicaoDaLista = 2;
+
+    // The first showing sets the Tab order to the order the layout shows the controls in.
+    void showEvent(QShowEvent *evento) override;
 
     // Called whenever the selection of the list changes.
     virtual void AoSelecionar() = 0;
@@ -78,6 +82,7 @@ private:
     QLabel *m_labelCPF = nullptr;
     QLabel *m_labelNome = nullptr;
     QLabel *m_labelRetifica = nullptr;
+    bool m_tabulado = false;
 };
 
 } // namespace zirk

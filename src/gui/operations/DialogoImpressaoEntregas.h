@@ -22,7 +22,8 @@ class DialogoImpressaoEntregas : public DialogoEntregas
 
 public:
     static constexpr const char *FimImpressao = "Fim da impressão.";
-    static constexpr const char *Dificuldade = "Caso haja dificuldade na impressão, clique aqui.";
+    // Its letter, D, is no other control's in the dialogs that show it.
+    static constexpr const char *Dificuldade = "Caso haja &dificuldade na impressão, clique aqui.";
     // The dialog's own help topic, and the topic on what to do when printing fails.
     static constexpr int ContextoAjuda = 15509;
     static constexpr int ContextoDificuldade = 17010;

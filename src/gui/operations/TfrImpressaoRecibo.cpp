@@ -44,10 +44,11 @@ QWidget *TfrImpressaoRecibo::MontarOrdem()
     ordem->setContentsMargins(0, 0, 0, 0);
     auto *rotulo = new QLabel("Ordenar por:", quadro);
     rotulo->setObjectName("Label4");
-    m_rbCPF = new QRadioButton("CPF", quadro);
+    // Letters of their own beside the sources' (G, P) and the buttons' (I, S, A).
+    m_rbCPF = new QRadioButton("&CPF", quadro);
     m_rbCPF->setObjectName("rbCPF");
     m_rbCPF->setChecked(true);
-    m_rbNome = new QRadioButton("Nome", quadro);
+    m_rbNome = new QRadioButton("No&me", quadro);
     m_rbNome->setObjectName("rbNome");
     ordem->addWidget(rotulo);
     ordem->addWidget(m_rbCPF);
@@ -81,10 +82,10 @@ QWidget *TfrImpressaoRecibo::MontarModo()
     auto *modo = new QHBoxLayout(painel);
     auto *rotulo = new QLabel(QString::fromUtf8("Modo de Impressão:"), painel);
     rotulo->setObjectName("lbModo");
-    m_rbNormal = new QRadioButton("Normal", painel);
+    m_rbNormal = new QRadioButton("&Normal", painel);
     m_rbNormal->setObjectName("rbNormal");
     m_rbNormal->setChecked(true);
-    m_rbTexto = new QRadioButton("Texto", painel);
+    m_rbTexto = new QRadioButton("&Texto", painel);
     m_rbTexto->setObjectName("rbTexto");
     m_cbAcentos = new QComboBox(painel);
     m_cbAcentos->setObjectName("cbAcentos");

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <memory>
 
 namespace zirk {
 
@@ -54,6 +55,7 @@ TfrDestinoTexto::TfrDestinoTexto(const std::vector<DestinoTexto> &brutos, const 
     layout->addWidget(new QLabel(QString::fromUtf8(Texto), this));
     for (size_t i = 0; i < m_destinos.size(); ++i) {
         auto *opcao = new QRadioButton(Legenda(m_destinos[i]), this);
+        opcao->setObjectName(QStringLiteral("rbDestino%1").arg(i));
         m_destino->addButton(opcao, static_cast<int>(i));
         layout->addWidget(opcao);
     }
@@ -92,12 +94,29 @@ void TfrDestinoTexto::AcrescentarArquivo(QVBoxLayout &layout, const std::string 
 
 SistemaImpressaoQt::EscolhaDestino TfrDestinoTexto::DoPrograma()
 {
-    return [](const std::vector<DestinoTexto> &brutos) {
-        const std::string arquivo
+    // The text file and its characters chosen last, kept for as long as the choice is (the program's run).
+    struct Lembrado
+    {
+        std::string arquivo
             = (std::filesystem::path(QDir::currentPath().toStdString()) / NomeArquivo).string();
-        TfrDestinoTexto dialogo(brutos, arquivo, QApplication::activeWindow());
-        return dialogo.Escolher();
+        DestinoTexto::Codificacao codificacao = DestinoTexto::Codificacao::Cp1252;
     };
+    auto lembrado = std::make_shared<Lembrado>();
+    return [lembrado](const std::vector<DestinoTexto> &brutos) {
+        TfrDestinoTexto dialogo(brutos, lembrado->arquivo, QApplication::activeWindow());
+        dialogo.SetCodificacao(lembrado->codificacao);
+        std::optional<DestinoTexto> escolhido = dialogo.Escolher();
+        if (escolhido && escolhido->tipo == DestinoTexto::Tipo::Arquivo) {
+            lembrado->arquivo = escolhido->caminho;
+            lembrado->codificacao = escolhido->codificacao;
+        }
+        return escolhido;
+    };
+}
+
+void TfrDestinoTexto::SetCodificacao(DestinoTexto::Codificacao codificacao)
+{
+    m_cbCodificacao->setCurrentIndex(codificacao == DestinoTexto::Codificacao::Utf8 ? 1 : 0);
 }
 
 std::optional<DestinoTexto> TfrDestinoTexto::Escolher()

@@ -34,8 +34,11 @@ public:
                     QWidget *pai = nullptr);
 
     // The program's choice: this dialog over the window in use, proposing a file of the folder the
-    // program runs in.
+    // program runs in; once a text file is chosen, that file and its characters, for as long as the choice
+    // lives (the program's run).
     static SistemaImpressaoQt::EscolhaDestino DoPrograma();
+    // The characters proposed for the text file.
+    void SetCodificacao(DestinoTexto::Codificacao codificacao);
 
     // Shows the dialog; none when the person cancelled.
     std::optional<DestinoTexto> Escolher();

@@ -313,10 +313,11 @@ QWidget *TfrImpressao::MontarRodape()
     m_gbTipoImpressao = new QGroupBox(QString::fromUtf8("Impressão"));
     m_gbTipoImpressao->setObjectName("gbTipoImpressao");
     auto *papeis = new QVBoxLayout(m_gbTipoImpressao);
-    m_rbA4 = new QRadioButton("A4");
+    // The paper's and the mode's choices answer letters of their own, beside the buttons' (O, I, C, A).
+    m_rbA4 = new QRadioButton("A&4");
     m_rbA4->setObjectName("rbA4");
     m_rbA4->setChecked(true);
-    m_rbLetter = new QRadioButton("Carta");
+    m_rbLetter = new QRadioButton("Ca&rta");
     m_rbLetter->setObjectName("rbLetter");
     papeis->addWidget(m_rbA4);
     papeis->addWidget(m_rbLetter);
@@ -324,10 +325,10 @@ QWidget *TfrImpressao::MontarRodape()
     m_gbModo = new QGroupBox("Modo");
     m_gbModo->setObjectName("gbModoImpressao");
     auto *modos = new QVBoxLayout(m_gbModo);
-    auto *normal = new QRadioButton("Normal");
+    auto *normal = new QRadioButton("&Normal");
     normal->setObjectName("rbNormal");
     normal->setChecked(true);
-    m_rbTexto = new QRadioButton("Texto");
+    m_rbTexto = new QRadioButton("&Texto");
     m_rbTexto->setObjectName("rbTexto");
     connect(normal, &QRadioButton::clicked, this, [this] { rbNormalClick(); });
     connect(m_rbTexto, &QRadioButton::clicked, this, [this] { rbTextoClick(); });

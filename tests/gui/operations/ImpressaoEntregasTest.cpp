@@ -412,7 +412,7 @@ TEST_F(ImpressaoEntregasTest, BotoesDeAjudaAbremSeusTopicos)
         dialogo->btAjuda()->click();
         EXPECT_TRUE(PediuTopico(caso.topicoAjuda)) << caso.nome;
         EXPECT_EQ(dialogo->BitBtn2()->text().toStdString(),
-                  "Caso haja dificuldade na impressão, clique aqui.")
+                  "Caso haja &dificuldade na impressão, clique aqui.")
             << caso.nome;
         dialogo->BitBtn2()->click();
         EXPECT_TRUE(PediuTopico(17010)) << caso.nome;

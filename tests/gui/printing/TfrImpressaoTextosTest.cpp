@@ -53,7 +53,7 @@ TEST_F(TfrImpressaoTextosTest, ListaEEscolhaComSeusTextosEAjudaDaDificuldade)
         QPushButton *dificuldade = d.Botao("BitBtn1");
         ASSERT_NE(dificuldade, nullptr);
         EXPECT_TRUE(dificuldade->isVisible());
-        EXPECT_EQ(dificuldade->text().toStdString(), "Caso haja dificuldade na impressão, clique aqui.");
+        EXPECT_EQ(dificuldade->text().toStdString(), "Caso haja &dificuldade na impressão, clique aqui.");
         EXPECT_TRUE(
             d.grab().toImage().save(QString::fromStdString(ArquivoDeSaida("impressao_lista.png").string())));
         dificuldade->click();
