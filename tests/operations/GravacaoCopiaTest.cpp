@@ -117,8 +117,7 @@ TEST_F(GravacaoCopiaTest, CopiaDaMemoriaNaPastaDasCopias)
     };
 
     fs::create_directory_symlink(destino.Caminho(), copias);
-    EXPECT_EQ(guardar(),
-              std::string(GeradorTXT::MeioProtegido) + GravacaoSegura::Causa(copias.string(), ELOOP));
+    EXPECT_EQ(guardar(), TMsgErro::FmtMsgErr(GravacaoCopia::CopiasEhLigacao, {copias.string()}));
     EXPECT_TRUE(fs::is_empty(destino.Caminho()));
     EXPECT_TRUE(fs::is_symlink(copias));
     fs::remove(copias);

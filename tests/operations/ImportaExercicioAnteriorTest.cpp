@@ -274,7 +274,7 @@ TEST_F(ImportaExercicioAnteriorTest, ArquivoDeOutraPessoaRecusadoSemMudarNada)
         ASSERT_EQ(mensagens->pedidos.size(), 1u) << mensagens->pedidos.back().texto;
         EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
         EXPECT_EQ(mensagens->pedidos[0].texto,
-                  TMsgErro::FmtMsgErr(ImportaExercicioAnterior::ErroArquivo, {texto, caminho}));
+                  TMsgErro::FmtMsgErr(ImportaExercicioAnterior::ErroArquivo, {caminho, texto}));
         EXPECT_EQ(ambiente.Listar(), antes);
         EXPECT_EQ(ambiente.Ler(Ambiente::CaminhoDEC(daPessoa)), declaracao);
     }

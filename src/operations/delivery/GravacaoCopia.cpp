@@ -96,9 +96,10 @@ fs::path GravacaoCopia::PastaDasCopias(const TIni &configuracao)
     fs::create_directory(copias, erro);
     // The program's own folder, never a link to another place: the copies hold a person's declaration.
     const fs::file_status estado = fs::symlink_status(copias, erro);
-    if (!erro && (fs::is_symlink(estado) || !fs::is_directory(estado)))
-        erro = std::make_error_code(fs::is_symlink(estado) ? std::errc::too_many_symbolic_link_levels
-                                                           : std::errc::not_a_directory);
+    if (!erro && fs::is_symlink(estado))
+        throw EInOutError(TMsgErro::FmtMsgErr(CopiasEhLigacao, {copias.string()}));
+    if (!erro && !fs::is_directory(estado))
+        throw EInOutError(TMsgErro::FmtMsgErr(CopiasNaoEhPasta, {copias.string()}));
     if (erro)
         throw EInOutError(GeradorTXT::MeioProtegido + GravacaoSegura::Causa(copias.string(), erro.value()));
     return copias;

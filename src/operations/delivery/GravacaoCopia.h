@@ -40,6 +40,14 @@ public:
     // The folder of the copies the program keeps by itself, in the base folder of the settings: a
     // declaration whose save was refused, kept whole as the screen held it.
     static constexpr const char *PastaCopias = "COPIAS";
+    // PastaCopias refused for what it is (its path), never told as a medium that takes no writing.
+    static constexpr const char *CopiasEhLigacao
+        = "A cópia de segurança não foi gravada: %s é uma ligação para outro lugar, e não a pasta COPIAS "
+          "do programa. O programa só grava essas cópias na sua própria pasta; apague a ligação e tente de "
+          "novo.";
+    static constexpr const char *CopiasNaoEhPasta
+        = "A cópia de segurança não foi gravada: %s é um arquivo, e não a pasta COPIAS do programa. Mude "
+          "o nome desse arquivo e tente de novo.";
 
     // A backup copy of the open declaration as it is in memory, what the store refused to save included,
     // written into a folder of its own made new under PastaCopias (named after the moment), so that it

@@ -120,7 +120,7 @@ std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared
             importou = true;
         } catch (const EInvalido &erro) {
             importador.FecharArquivo();
-            mensagens.MostrarErro(ErroArquivo, {std::string(erro.what()), arquivo});
+            mensagens.MostrarErro(ErroArquivo, {arquivo, std::string(erro.what())});
         } catch (const std::exception &erro) {
             mensagens.MostrarErro("%s", {std::string(erro.what())});
             return std::nullopt;

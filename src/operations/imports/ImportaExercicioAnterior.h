@@ -44,7 +44,9 @@ public:
         = "Já existe a declaração %s para o CPF %s no seu microcomputador. Se importar os dados %s, as "
           "informações existentes serão substituídas.%lDeseja importar os dados %s e perder os %sjá "
           "digitados ?";
-    static constexpr const char *ErroArquivo = "Erro: %s na importação da declaração do arquivo %s";
+    // The file, then the cause whole, on a line of its own (a cause may end in a sentence of its own:
+    // "Operação cancelada.").
+    static constexpr const char *ErroArquivo = "Erro na importação da declaração do arquivo %s:%l%s";
     // A receipt beside last year's file that the receipt check refuses: the declaration is imported
     // without its receipt number, and the person is told why.
     static constexpr const char *ReciboNaoConfere

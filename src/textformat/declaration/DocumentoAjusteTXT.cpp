@@ -340,8 +340,16 @@ void DocumentoAjusteTXT::ConferirCabecalho(int tipo, const IdDeclaracao &id, boo
     const std::string prefixo = TRegistroZirkTXT::PrefixoNomeArquivo(Texto::Maiusculas(GetNomeArquivo()));
     if (verificarControle
         && TRegistroZirkTXT::CalcularNumeroControle(prefixo, linha)
-            != cabecalho->ObterCampo("NR_CONTROLE").GetConteudoFormatado())
+            != cabecalho->ObterCampo("NR_CONTROLE").GetConteudoFormatado()) {
+        // The name takes part in the number: another person's file renamed after this CPF fails it, and
+        // is told for what it is.
+        const std::string arquivo = std::filesystem::path(GetNomeArquivo()).filename().string();
+        const std::string cpfDoNome = Texto::Copiar(arquivo, 0, TamanhoCpf);
+        const std::string cpf = cabecalho->ObterCampo("NR_CPF").GetConteudo();
+        if (cpfDoNome.size() == TamanhoCpf && Texto::SoDigitos(cpfDoNome) && cpfDoNome != cpf)
+            throw EInvalido(TMsgErro::FmtMsgErr(ArquivoDeOutraPessoa, {arquivo, cpf, cpfDoNome}));
         throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
+    }
     if (cabecalho->ObterCampo("SISTEMA").GetConteudo() != LayoutsZirk::NomeSistema)
         throw EInvalido("Arquivo não é declaração ZIRK.\rOperação cancelada.");
 }

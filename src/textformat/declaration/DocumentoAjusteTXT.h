@@ -50,6 +50,12 @@ public:
     void GravarNumeroRecibo(const std::string &recibo);
     // Appends "HR" and "DR" chained from the hash and "R9" closing the chain.
     void AdicionarResumoRecibo(const ListaRegistros &registros, const std::string &hash);
+    // A header whose control number fails under a name beginning with another CPF than its own: another
+    // person's file given this name (the file, the header's CPF, the name's).
+    static constexpr const char *ArquivoDeOutraPessoa
+        = "O arquivo %s é de outra pessoa: traz a declaração do CPF %s, e não a do CPF %s, que seu nome "
+          "traz.\rOperação cancelada.";
+
     // Each check returns normally or raises EInvalido at the first failure.
     void VerificarHeader(const IdDeclaracao &id);
     void VerificarHeaderExercicioAnterior(const IdDeclaracao &id, bool verificarControle);

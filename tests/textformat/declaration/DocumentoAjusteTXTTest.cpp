@@ -1,5 +1,6 @@
 #include "textformat/declaration/DocumentoAjusteTXT.h"
 
+#include "base/messages/TMsgErro.h"
 #include "base/text/Texto.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
@@ -201,7 +202,10 @@ TEST_F(DocumentoAjusteTXTTest, ControleDoCabecalhoCobreONomeDoArquivo)
     };
     const std::vector<Caso> casos = {
         {NomeEntrega, "12345678999-ZIRK-2007-2006-ORIGI.DEC", Aceito}, // after the 8th character
-        {NomeEntrega, "12345679909-ZIRK-2007-2006-ORIGI.DEC", CabecalhoCorrompido},
+        // Named after another CPF: told as another person's file.
+        {NomeEntrega, "12345679909-ZIRK-2007-2006-ORIGI.DEC",
+         TMsgErro::FmtMsgErr(DocumentoAjusteTXT::ArquivoDeOutraPessoa,
+                             {"12345679909-ZIRK-2007-2006-ORIGI.DEC", Cpf, "12345679909"})},
         {NomeEntrega, Cpf + "-ZIRK-2007-2006-ORIGI.DBK", CabecalhoCorrompido},
         // Written under small letters, verified as the capitals the check compares.
         {"12345678909-zirk-2007-2006-origi.dec", "12345678909-zirk-2007-2006-origi.dec", CabecalhoCorrompido},

@@ -1,5 +1,6 @@
 #include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
 
+#include "base/messages/TMsgErro.h"
 #include "common/FalhaEsperada.h"
 #include "common/model/ContribuinteEmOrdem.h"
 #include "facade/TesteComFachada.h"
@@ -410,6 +411,11 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, ValidacaoDoArquivoGravado)
     ambiente.Pasta().Escrever("98765432-ZIRK.DEC", original);
     EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Repositorio("98765432-ZIRK.DEC")->ValidarArquivo(); }),
               HeaderCorrompido);
+    // Given the name of another CPF's file, it is told for another person's file.
+    const std::string outro = "11144477735-ZIRK-2007-2006-ORIGI.DEC";
+    ambiente.Pasta().Escrever(outro, original);
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Repositorio(outro)->ValidarArquivo(); }),
+              TMsgErro::FmtMsgErr(DocumentoAjusteTXT::ArquivoDeOutraPessoa, {outro, Cpf, "11144477735"}));
 }
 
 TEST_F(RepositorioDeclaracaoCentralTXTTest, DeclaracaoLidaDeVolta)
