@@ -1,5 +1,8 @@
 #include "AmbienteJanela.h"
 #include "Teclado.h"
+#include "gui/sheets/rural/TfmResultadoAR.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/RendimentoPFExterior.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -101,6 +104,63 @@ TEST_F(NavegacaoTest, MenuFichasRefeitoPorGrupo)
     janela->Navegacao().MostrarDesde(No("Dívidas Vinculadas à Atividade Rural - Exterior"));
     EXPECT_EQ(MenuFichas().size(), 6u);
     EXPECT_EQ(MenuFichas().front(), "Dados e Identificação do Imóvel Explorado - Exterior");
+}
+
+// The pending list's jump from a sheet of each group to a sheet of another: the "Fichas" menu lists the
+// group of the sheet shown, and the arrows stand as they stand for it (the first sheet has no previous).
+TEST_F(NavegacaoTest, SaltoDaPendenciaDeCadaGrupoAcertaOMenuEAsSetas)
+{
+    struct Caso
+    {
+        const char *ficha;
+        const char *campo;
+        int item;
+        const char *selecionado;
+        std::vector<std::string> menu;
+        bool anterior;
+        bool proximo;
+    };
+    const std::vector<std::string> declaracao = MenuFichas();
+    const std::vector<std::string> pessoasFisicas = {"pelo Titular", "pelos Dependentes"};
+    const Caso casos[] = {
+        // From "pelo Titular" of the incomes from legal entities to the birth date, the journey.
+        {Contribuinte::Ficha, "Data de Nascimento", 0, "Identificação do Contribuinte", declaracao, false,
+         true},
+        {"Renda Variável",
+         "Imposto pago",
+         3,
+         "Operações Comuns/Day-trade",
+         {"Operações Comuns/Day-trade", "Operações Fundos Invest. Imob."},
+         true,
+         true},
+        {RendimentoPFExterior::Ficha, "CarneLeao", 2, "pelo Titular", pessoasFisicas, true, true},
+        {"Apuração do Resultado - Exterior",
+         TfmResultadoAR::CampoPrejuizo,
+         0,
+         "Apuração do Resultado - Exterior",
+         {},
+         true,
+         true},
+        {Contribuinte::Ficha, "Data de Nascimento", 0, "Identificação do Contribuinte", declaracao, false,
+         true},
+    };
+    janela->TreeViewChange(NoDoGrupo("Rend. Trib. Receb. de PJ", "pelo Titular"));
+    EXPECT_EQ(MenuFichas(), pessoasFisicas);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.ficha);
+        janela->MostrarCampo(Declaracao(true), Pendencia(true, caso.ficha, caso.campo, "falta", caso.item));
+        QApplication::processEvents();
+        EXPECT_EQ(Selecionado(), caso.selecionado);
+        // The group of the sheet shown: the menu of its node's parent, whatever group was shown before.
+        QTreeWidgetItem *pai = janela->Arvore()->currentItem()->parent();
+        ASSERT_NE(pai, nullptr);
+        std::vector<std::string> irmaos;
+        for (int i = 0; i < pai->childCount(); ++i)
+            irmaos.push_back(pai->child(i)->text(0).toStdString());
+        EXPECT_EQ(MenuFichas(), caso.menu.empty() ? irmaos : caso.menu);
+        EXPECT_EQ(AnteriorHabilitado(), caso.anterior);
+        EXPECT_EQ(ProximoHabilitado(), caso.proximo);
+    }
 }
 
 // Node texts with '&' would otherwise become accelerators.

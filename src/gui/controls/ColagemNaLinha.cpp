@@ -75,11 +75,18 @@ void ColagemNaLinha::ComoCodigo(QLineEdit &linha)
 
 QString ColagemNaLinha::EmUmaLinha(QString texto)
 {
-    return texto.replace(QRegularExpression(QStringLiteral("[\\r\\n\\t]+")), QStringLiteral(" "));
+    static const QRegularExpression pontas(QStringLiteral("^[\\r\\n\\t]+|[\\r\\n\\t]+$"));
+    static const QRegularExpression quebras(QStringLiteral("[\\r\\n\\t]+"));
+    return texto.remove(pontas).replace(quebras, QStringLiteral(" "));
 }
 
 std::optional<QString> ColagemNaLinha::Digitos(QString texto)
 {
+    // Those around the number are left out (a cell copied from a spreadsheet ends in a line break); one
+    // between its characters parts two values.
+    texto = texto.trimmed();
+    if (texto.contains(QRegularExpression(QStringLiteral("[\\r\\n\\t]"))))
+        return std::nullopt;
     texto.remove(QRegularExpression(QStringLiteral("[\\s./-]")));
     if (texto.isEmpty() || !QRegularExpression(QStringLiteral("^\\d+$")).match(texto).hasMatch())
         return std::nullopt;

@@ -27,8 +27,8 @@ public:
     // The rule, for as long as the line lives.
     static void Instalar(QLineEdit &linha, Regra regra);
     // A line of text (a name, an address): the line breaks and tabs of a text copied from several lines
-    // or cells become blanks, as in a description; the line cuts what goes past its length, as it does
-    // with keys.
+    // or cells become blanks, as in a description, those at its ends (a line copied whole ends in one)
+    // nothing; the line cuts what goes past its length, as it does with keys.
     static void ComoTexto(QLineEdit &linha);
     // A line that holds a number or a code typed as text (a bank's branch, an account): a blank stands
     // in no such number, so a paste that holds a line break or a tab between its characters is refused
@@ -40,10 +40,12 @@ public:
     // what goes past the code's length, as its keys would.
     static void ComoCodigo(QLineEdit &linha);
 
-    // The text as one line: each run of line breaks and tabs becomes one blank.
+    // The text as one line: each run of line breaks and tabs becomes one blank, those at its ends are
+    // left out.
     static QString EmUmaLinha(QString texto);
-    // The digits of a number copied with its punctuation (points, slashes, dashes, blanks, line breaks);
-    // none when it holds anything else, or no digit.
+    // The digits of a number copied with its punctuation (points, slashes, dashes, blanks), and with the
+    // line breaks and tabs around it; none when it holds anything else (a tab or a line break between its
+    // characters, which parts two values), or no digit.
     static std::optional<QString> Digitos(QString texto);
 
 protected:

@@ -14,6 +14,9 @@ namespace zirk {
 class BemImovelGanhoCapital : public BemComumImovelMovelGanhoCapital
 {
 public:
+    // The sheet that shows these assets, which their pending issues name.
+    static constexpr const char *Ficha = "Ganhos de Capital - Bens Imóveis";
+
     BemImovelGanhoCapital();
 
     ColecaoReformaImovelGanhoCapital &GetColecaoReforma() const { return *m_colecaoReforma; }

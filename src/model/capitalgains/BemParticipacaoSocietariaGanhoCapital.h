@@ -12,6 +12,9 @@ namespace zirk {
 class BemParticipacaoSocietariaGanhoCapital : public BemGanhoCapital
 {
 public:
+    // The sheet that shows these assets, which their pending issues name.
+    static constexpr const char *Ficha = "Ganhos de Capital - Participações Societárias";
+
     BemParticipacaoSocietariaGanhoCapital();
 
     ColecaoPlanilhaApuracaoCustoGanhoCapital &GetColecaoPACGC() const { return *m_colecaoPACGC; }

@@ -1,5 +1,10 @@
 #include "model/declaration/TotaisDaEntrega.h"
 
+#include "model/capitalgains/BemImovelGanhoCapital.h"
+#include "model/capitalgains/BemMovelGanhoCapital.h"
+#include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
+#include "model/capitalgains/IIteratorGanhoCapital.h"
 #include "model/common/ColetorPendencias.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/Bem.h"
@@ -55,6 +60,42 @@ const TotalDoArquivo Totais[] = {
     {Eleicao::Ficha, "Total das doações", DoCadastro(&CadastroEleicoes::CalcularTotalDoacoes)},
 };
 
+// The totals of one asset of the capital-gains demonstrative that its months add up (the import of the
+// capital-gains program sets them so), each written in 13 digits too: an error of the asset's sheet, on the
+// asset's item.
+struct TotalDoBem
+{
+    const char *campo;
+    double (BemGanhoCapital::*valor)() const;
+};
+
+const TotalDoBem TotaisDoBem[] = {
+    {"Total do valor recebido a prazo do bem", &BemGanhoCapital::GetTotalRecebidoPrazo},
+    {"Total do imposto de renda na fonte do bem (Lei nº 11.033/2004)",
+     &BemGanhoCapital::GetImpostoRendaFonte},
+    {"Total do imposto devido após compensação do bem", &BemGanhoCapital::GetImpostoAposComp},
+};
+
+bool CabeNoArquivo(double total)
+{
+    // Written as a negated test so that a value that is not a number is refused as well.
+    return std::fabs(total) < MaiorTotal;
+}
+
+// `Item`'s sheet is the one its pending issues name.
+template<class Item> void VerificarBens(const IIteratorGanhoCapital<Item> &bens, ListaPendencias &lista)
+{
+    for (int i = 0; i < bens.Quantidade(); ++i) {
+        const BemGanhoCapital &bem = *bens.GetItem(i);
+        ColetorPendencias coletor(lista, Item::Ficha, bem.GetNumeroItem());
+        for (const TotalDoBem &total : TotaisDoBem)
+            coletor.VerificarComConversoes(total.campo, [&] {
+                if (!CabeNoArquivo((bem.*total.valor)()))
+                    throw EErroZirk(TotaisDaEntrega::Excede(total.campo));
+            });
+    }
+}
+
 } // namespace
 
 std::string TotaisDaEntrega::Excede(const std::string &total)
@@ -67,11 +108,15 @@ void TotaisDaEntrega::Verificar(Declaracao &declaracao, const std::string &resum
     for (const TotalDoArquivo &total : Totais) {
         ColetorPendencias coletor(lista, total.ficha ? total.ficha : resumo, 0);
         coletor.VerificarComConversoes(total.campo, [&] {
-            // Written as a negated test so that a value that is not a number is refused as well.
-            if (!(std::fabs(total.calcular(declaracao)) < MaiorTotal))
+            if (!CabeNoArquivo(total.calcular(declaracao)))
                 throw EErroZirk(Excede(total.campo));
         });
     }
+    const IdDeclaracao &id = declaracao.GetIdDeclaracao();
+    auto &ganhos = declaracao.Cadastro<CadastroGanhosCapital>();
+    VerificarBens(*ganhos.RecuperarBensImoveis(id), lista);
+    VerificarBens(*ganhos.RecuperarBensMoveis(id), lista);
+    VerificarBens(*ganhos.RecuperarParticipacoes(id), lista);
 }
 
 } // namespace zirk

@@ -10,8 +10,9 @@ class Declaracao;
 
 // The totals of a declaration that the delivery file holds, each in 13 digits of which 2 are
 // decimals. A sum of values that each fit may not: it is an error of the pending check, on the sheet
-// that holds the total (the sheet that closes the model for the totals of the tax's computation),
-// before the writing for delivery refuses it.
+// that holds the total (the sheet that closes the model for the totals of the tax's computation; the
+// asset's sheet, on its item, for the totals of an asset of the capital-gains demonstrative that its
+// months add up), before the writing for delivery refuses it.
 class TotaisDaEntrega
 {
 public:

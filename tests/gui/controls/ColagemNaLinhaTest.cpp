@@ -147,17 +147,24 @@ TEST_P(ColagemNaLinhaTeclado, TodaPortaPelaMesmaRegra)
 
 INSTANTIATE_TEST_SUITE_P(Casos, ColagemNaLinhaTeclado,
                          ::testing::Values(Colagem {Linha::Texto, "ANA\nLIMA", "ANA LIMA"},
-                                           Colagem {Linha::Texto, "ANA\r\n\tLIMA\n", "ANA LIMA "},
+                                           // A line copied whole ends in its line break: no blank stored.
+                                           Colagem {Linha::Texto, "ANA\r\n\tLIMA\n", "ANA LIMA"},
+                                           Colagem {Linha::Texto, "\tANA LIMA\r\n", "ANA LIMA"},
                                            Colagem {Linha::Numero, "12\n34", ""},
                                            Colagem {Linha::Numero, "\t98765\r\n", "98765"},
                                            Colagem {Linha::Numero, "1234", "1234"},
                                            Colagem {Linha::Digitos, "60.701.190/0001-04", "60701190000104"},
                                            Colagem {Linha::Digitos, "60.701.190/0001-0X", ""},
                                            Colagem {Linha::Digitos, "607011900001041", ""},
+                                           Colagem {Linha::Digitos, "60701190\t000104", ""},
                                            Colagem {Linha::Cpf, "123.456.789-09", "123.456.789-09"},
                                            Colagem {Linha::Cpf, "12345678909", "123.456.789-09"},
                                            Colagem {Linha::Cpf, "123456789091234", "..-"},
-                                           Colagem {Linha::Cpf, "123.456.789-0X", "..-"}));
+                                           Colagem {Linha::Cpf, "123.456.789-0X", "..-"},
+                                           // Two cells of a spreadsheet are no CPF; one cell copied is.
+                                           Colagem {Linha::Cpf, "123.456\t789-09", "..-"},
+                                           Colagem {Linha::Cpf, "123456\n78909", "..-"},
+                                           Colagem {Linha::Cpf, "123.456.789-09\r\n", "123.456.789-09"}));
 
 // A paste over the CPF selected whole (Tab into it) replaces it; one with too many digits leaves it.
 TEST(ColagemNaMascaraTeclado, SobreOTextoSelecionado)

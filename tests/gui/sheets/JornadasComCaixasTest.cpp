@@ -9,6 +9,7 @@
 #include "gui/sheets/incomes/TfmImpPago.h"
 #include "gui/sheets/incomes/TfmRendimentoIsento.h"
 #include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"
+#include "gui/sheets/incomes/TfrWizardComprovante.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
 #include "model/declaration/Pagamento.h"
 
@@ -102,6 +103,40 @@ TEST_F(JornadasComCaixas, IsentoDaLinha06AcimaDoLimite)
                                       {{"RendimentosIsento", "IsentoAposentadoria", "16249,45"},
                                        {"RendimentosIsento", "IsentoPensao", "600"}}),
                 ::testing::IsEmpty());
+}
+
+// The same limit on the fourth page of the income-statement wizard: told once, as on the exempt sheet, the
+// keyboard back in the field before the box shows, so that the Enter that answers it and the Tab after it
+// are the field's; left again with the same value, the field lets the person go on, and the amount typed
+// next reaches the next field.
+TEST_F(JornadasComCaixas, LimiteDaAposentadoriaNoAssistenteAvisadoUmaVez)
+{
+    Abrir("Bens e Direitos");
+    const std::string limite = std::string(TfrWizardComprovante::LimiteAposentadoria) + "16.249,44";
+    std::string aposentadoria, diarias;
+    respostas.Quando<TfrWizardComprovante>([&](TfrWizardComprovante &assistente) {
+        teclado::Pressionar(QKeySequence("Alt+N"));
+        teclado::Digitar("EMPRESA X LTDA");
+        teclado::Tab();
+        teclado::Digitar("11222333000181");
+        teclado::Pressionar(QKeySequence("Alt+N"));
+        teclado::Digitar("40000");
+        teclado::Pressionar(QKeySequence("Alt+N"));
+        EXPECT_EQ(teclado::Foco(), assistente.tabIsentos->eParcelaIsentaAposentadoria);
+        jornada::PercorrerAdiante({Digitado("17000"), Resposta(), Digitado(""), Digitado("50", 0)});
+        aposentadoria = assistente.tabIsentos->eParcelaIsentaAposentadoria->text().toStdString();
+        diarias = assistente.tabIsentos->eDiariasAjudaCusto->text().toStdString();
+        assistente.reject();
+    });
+    janela->findChild<QAction *>("miComprovante")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    int vezes = 0;
+    for (const std::string &texto : caixas.Textos())
+        vezes += texto.find(limite) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(vezes, 1) << "the limit told once";
+    EXPECT_EQ(aposentadoria, "17.000,00");
+    EXPECT_EQ(diarias, "50");
 }
 
 // The tax paid abroad beyond its limit shows its notice on leaving line 02; entering line 03 then

@@ -1,9 +1,13 @@
 #include "common/model/ModeloMontado.h"
 #include "common/model/TabelasDeTeste.h"
+#include "model/capitalgains/BemImovelGanhoCapital.h"
+#include "model/capitalgains/BemMovelGanhoCapital.h"
+#include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/TotaisDaEntrega.h"
 #include "model/rural/CadastroResultadoAR.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +215,63 @@ TEST_F(DeclaracaoSimplificadaTest, TotalDeUmaListaGrandeDemaisEPendenciaDaFichaD
         EXPECT_EQ(achadas[0].Mensagem,
                   std::string(caso.campo)
                       + " excede o maior valor que o arquivo da declaração comporta (99.999.999.999,99)");
+    }
+}
+
+// The totals of one capital-gains asset that its months add up, as the capital-gains program's import sets
+// them (two months of the largest value each give 199.999.999.999,98), are told as the other totals are:
+// an error of the asset's sheet, on its item, naming the total, before the writing refuses it.
+TEST_F(DeclaracaoSimplificadaTest, TotalDosMesesDeUmBemDeGanhoDeCapitalGrandeDemaisEPendenciaDaFichaDoBem)
+{
+    constexpr double DoisMeses = 199999999999.98;
+    const auto pendenciasDoTotal = [&](const std::string &ficha) {
+        ListaPendencias lista;
+        declaracao.VerificarPendencias(lista);
+        std::vector<Pendencia> achadas;
+        std::copy_if(lista.begin(), lista.end(), std::back_inserter(achadas),
+                     [&](const Pendencia &p) { return p.Ficha == ficha; });
+        return achadas;
+    };
+    auto imovel = std::make_unique<BemImovelGanhoCapital>();
+    imovel->SetNumeroItem(3);
+    imovel->SetTotalRecebidoPrazo(99999999999.99);
+    BemImovelGanhoCapital &guardado = *imovel;
+    cadastros.bensImoveis->Adicionar(std::move(imovel));
+    EXPECT_TRUE(pendenciasDoTotal(BemImovelGanhoCapital::Ficha).empty());
+
+    guardado.SetTotalRecebidoPrazo(DoisMeses);
+    auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    participacao->SetNumeroItem(1);
+    participacao->SetImpostoRendaFonte(-DoisMeses);
+    participacao->SetImpostoAposComp(DoisMeses);
+    cadastros.participacoes->Adicionar(std::move(participacao));
+    auto movel = std::make_unique<BemMovelGanhoCapital>();
+    movel->SetNumeroItem(2);
+    movel->SetImpostoAposComp(DoisMeses);
+    cadastros.bensMoveis->Adicionar(std::move(movel));
+
+    const std::string recebido = "Total do valor recebido a prazo do bem";
+    const std::string fonte = "Total do imposto de renda na fonte do bem (Lei nº 11.033/2004)";
+    const std::string aposCompensacao = "Total do imposto devido após compensação do bem";
+    struct Caso
+    {
+        const char *ficha;
+        std::vector<std::string> campos;
+        int item;
+    };
+    const Caso casos[] = {{BemImovelGanhoCapital::Ficha, {recebido}, 3},
+                          {BemMovelGanhoCapital::Ficha, {aposCompensacao}, 2},
+                          {BemParticipacaoSocietariaGanhoCapital::Ficha, {fonte, aposCompensacao}, 1}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.ficha);
+        const std::vector<Pendencia> achadas = pendenciasDoTotal(caso.ficha);
+        ASSERT_EQ(achadas.size(), caso.campos.size());
+        for (std::size_t i = 0; i < achadas.size(); ++i) {
+            EXPECT_TRUE(achadas[i].Erro);
+            EXPECT_EQ(achadas[i].Campo, caso.campos[i]);
+            EXPECT_EQ(achadas[i].Item, caso.item);
+            EXPECT_EQ(achadas[i].Mensagem, TotaisDaEntrega::Excede(caso.campos[i]));
+        }
     }
 }
 

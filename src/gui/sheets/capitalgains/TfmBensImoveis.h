@@ -10,7 +10,7 @@ namespace zirk {
 class TfmBensImoveis : public VisorBensGanhoCapital<BemImovelGanhoCapital>
 {
 public:
-    static constexpr const char *Titulo = "Ganhos de Capital - Bens Imóveis";
+    static constexpr const char *Titulo = BemImovelGanhoCapital::Ficha;
     static constexpr const char *TituloAviso = "Importação do Demonstrativo de Ganhos de Capital";
     static constexpr const char *TextoAviso = "O  Demonstrativo de Ganhos de Capital deve ser preenchido por "
                                               "meio do programa ZENK 2006 (ZENK2006) e, "

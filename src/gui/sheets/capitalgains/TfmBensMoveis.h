@@ -9,7 +9,7 @@ namespace zirk {
 class TfmBensMoveis : public VisorBensGanhoCapital<BemMovelGanhoCapital>
 {
 public:
-    static constexpr const char *Titulo = "Ganhos de Capital - Bens Móveis";
+    static constexpr const char *Titulo = BemMovelGanhoCapital::Ficha;
 
     explicit TfmBensMoveis(const ContextoFicha &contexto);
 

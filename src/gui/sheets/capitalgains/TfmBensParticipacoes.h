@@ -10,7 +10,7 @@ namespace zirk {
 class TfmBensParticipacoes : public VisorBensGanhoCapital<BemParticipacaoSocietariaGanhoCapital>
 {
 public:
-    static constexpr const char *Titulo = "Ganhos de Capital - Participações Societárias";
+    static constexpr const char *Titulo = BemParticipacaoSocietariaGanhoCapital::Ficha;
 
     explicit TfmBensParticipacoes(const ContextoFicha &contexto);
 

@@ -225,6 +225,23 @@ ComprovanteRendimentos TfrWizardComprovante::Comprovante() const
     return comprovante;
 }
 
+// Above its limit the value is told once, as on the exempt sheet: the focus back in the field before the
+// box shows, so that the keys typed ahead of the box, and those that come as it closes, are the field's;
+// left again with the same value, the field lets the person go on.
+void TfrWizardComprovante::ConferirLimiteAposentadoria()
+{
+    TCurrencyEdit &campo = *tabIsentos->eParcelaIsentaAposentadoria;
+    campo.TomarTexto();
+    const double valor = campo.Value();
+    if (valor <= RendIsentosNaoTributaveis::LimiteAposentadoria || valor == m_aposentadoriaAvisada)
+        return;
+    m_aposentadoriaAvisada = valor;
+    m_filtro->Devolver(&campo);
+    m_mensagens.MostrarAtencao(
+        std::string(LimiteAposentadoria)
+        + NumeroTexto::FormatarPadrao(RendIsentosNaoTributaveis::LimiteAposentadoria, "#,##0.00"));
+}
+
 void TfrWizardComprovante::EscolherTipoRendimento(int tipo)
 {
     const bool dependente = tipo == TfmWizardComprovanteInicial::Dependente;
@@ -277,15 +294,7 @@ void TfrWizardComprovante::Sair(QWidget *controle)
                 }
                 tabDadosFonte->leNIFonte->setText(QString::fromStdString(Formatador::FormatarNI(numero)));
             } else if (controle == tabIsentos->eParcelaIsentaAposentadoria) {
-                tabIsentos->eParcelaIsentaAposentadoria->TomarTexto();
-                if (tabIsentos->eParcelaIsentaAposentadoria->Value()
-                    > RendIsentosNaoTributaveis::LimiteAposentadoria) {
-                    m_mensagens.MostrarAtencao(
-                        "O valor desse campo não ser pode superior a R$"
-                        + NumeroTexto::FormatarPadrao(RendIsentosNaoTributaveis::LimiteAposentadoria,
-                                                      "#,##0.00"));
-                    m_filtro->Devolver(tabIsentos->eParcelaIsentaAposentadoria);
-                }
+                ConferirLimiteAposentadoria();
             }
         } catch (const EAvisoZirk &aviso) {
             m_mensagens.MostrarAviso("%s", {std::string(aviso.what())});

@@ -35,6 +35,8 @@ public:
     static constexpr const char *Titulo = "Assistente para preenchimento via Comprovante de Rendimentos";
     static constexpr const char *FaltaTipo = "Informe o Tipo de Dedução.";
     static constexpr const char *Sucesso = "Os dados foram transportados com sucesso.";
+    // Followed by the limit of the retirement's exempt part.
+    static constexpr const char *LimiteAposentadoria = "O valor desse campo não ser pode superior a R$";
 
     // The wizard's notices and refusals show through `mensagens`.
     TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao id, TMsgErro mensagens, QWidget *pai = nullptr);
@@ -74,6 +76,7 @@ private:
     // the field the keyboard back.
     bool ConferirCpfDependente(bool avisarDeNovo);
     void Sair(QWidget *controle);
+    void ConferirLimiteAposentadoria();
     void EscolherTipoRendimento(int tipo);
 
     IFachadaZirk &m_fachada;
@@ -83,6 +86,8 @@ private:
     // The dependant's CPF last taken, the one carried; the one last refused, told already.
     std::string m_cpfDependente;
     std::optional<std::string> m_cpfRecusado;
+    // The retirement's exempt part last told above its limit; none yet.
+    double m_aposentadoriaAvisada = -1;
 };
 
 } // namespace zirk
