@@ -144,7 +144,7 @@ TEST_F(NavegacaoTest, SaltoDaPendenciaDeCadaGrupoAcertaOMenuEAsSetas)
         {Contribuinte::Ficha, "Data de Nascimento", 0, "Identificação do Contribuinte", declaracao, false,
          true},
     };
-    janela->TreeViewChange(NoDoGrupo("Rend. Trib. Receb. de PJ", "pelo Titular"));
+    janela->Navegacao().MostrarDesde(NoDoGrupo("Rend. Trib. Receb. de PJ", "pelo Titular"));
     EXPECT_EQ(MenuFichas(), pessoasFisicas);
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.ficha);
@@ -152,7 +152,7 @@ TEST_F(NavegacaoTest, SaltoDaPendenciaDeCadaGrupoAcertaOMenuEAsSetas)
         QApplication::processEvents();
         EXPECT_EQ(Selecionado(), caso.selecionado);
         // The group of the sheet shown: the menu of its node's parent, whatever group was shown before.
-        QTreeWidgetItem *pai = janela->Arvore()->currentItem()->parent();
+        QTreeWidgetItem *pai = janela->Navegacao().Arvore()->currentItem()->parent();
         ASSERT_NE(pai, nullptr);
         std::vector<std::string> irmaos;
         for (int i = 0; i < pai->childCount(); ++i)

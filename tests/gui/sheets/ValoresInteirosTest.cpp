@@ -74,13 +74,14 @@ protected:
     {
         const OfertasDeImportacao::Suspensao semOferta(*ofertas);
         std::set<TFrameGenerico *> vistas;
-        for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no) {
-            if (!janela->FichaDoNo(*no))
+        for (QTreeWidgetItemIterator no(janela->Navegacao().Arvore()); *no; ++no) {
+            if (!janela->ArvoreDeFichas().FichaDoNo(*no))
                 continue;
-            janela->TreeViewChange(*no);
+            janela->Navegacao().MostrarDesde(*no);
             QApplication::processEvents();
-            TFrameGenerico *ficha = janela->FichaAtual();
-            ASSERT_EQ(ficha, janela->FichaDoNo(*no)) << (*no)->text(0).toStdString() << " not shown";
+            TFrameGenerico *ficha = janela->Navegacao().FichaAtual();
+            ASSERT_EQ(ficha, janela->ArvoreDeFichas().FichaDoNo(*no))
+                << (*no)->text(0).toStdString() << " not shown";
             if (!vistas.insert(ficha).second)
                 continue;
             conferir(*ficha, ficha->GetNomeFicha());
@@ -211,10 +212,10 @@ TEST_F(ValoresInteirosTest, CelulaDigitadaMostraOMaiorValorInteiro)
     for (const char *titulo : {"Operações Fundos Investimento Imobiliário",
                                "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"}) {
         SCOPED_TRACE(titulo);
-        janela->TreeViewChange(janela->LocalizarFicha(titulo));
+        janela->Navegacao().MostrarDesde(janela->ArvoreDeFichas().LocalizarFicha(titulo));
         QApplication::processEvents();
-        auto *ficha = dynamic_cast<FichaGradeBase *>(janela->FichaAtual());
-        ASSERT_NE(ficha, nullptr) << janela->FichaAtual()->GetNomeFicha();
+        auto *ficha = dynamic_cast<FichaGradeBase *>(janela->Navegacao().FichaAtual());
+        ASSERT_NE(ficha, nullptr) << janela->Navegacao().FichaAtual()->GetNomeFicha();
         QLineEdit *editor = ficha->Grade().Editor()->Linha();
         const int coluna = ficha->Grade().Celula(0, 1).coluna;
         const int linha = ficha->Grade().Celula(0, 1).linha;
