@@ -1,5 +1,6 @@
 #include "AmbienteJanela.h"
 #include "Teclado.h"
+#include "gui/sheets/incomes/TfmRendPFDependente.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -93,7 +94,7 @@ TEST_F(NavegacaoTest, MenuFichasRefeitoPorGrupo)
     EscolherNoMenu(janela->Barras().menuFichas, "pelos Dependentes");
     EXPECT_EQ(janela->Arvore()->currentItem(),
               NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
-    EXPECT_EQ(janela->ClasseDoNo(janela->Arvore()->currentItem()), ClasseFicha::TfmRendPFDependente);
+    EXPECT_EQ(janela->ClasseDoNo(janela->Arvore()->currentItem()), ClasseFicha::De<TfmRendPFDependente>());
 
     janela->TreeViewChange(No("Dívidas Vinculadas à Atividade Rural - Exterior"));
     EXPECT_EQ(MenuFichas().size(), 6u);

@@ -193,7 +193,7 @@ TEST_F(TfrmCalculadoraTest, TransporteParaCelulaDaGrade)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
-        if (janela->ClasseDoNo(*no) == ClasseFicha::TfmRendPF) {
+        if (janela->ClasseDoNo(*no) == ClasseFicha::De<TfmRendPF>()) {
             janela->TreeViewChange(*no);
             break;
         }
