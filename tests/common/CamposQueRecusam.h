@@ -7,6 +7,18 @@
 #include <string>
 #include <vector>
 
+namespace zirk {
+// The sheets the rows name, known by their class alone.
+class TFMDependentes;
+class TFMRendPJ;
+class TFMRendPjDependentes;
+class TfmConjuge;
+class TfmEleicoes;
+class TfmInventariante;
+class TfmPagtos;
+class TfmResumoCalculo;
+} // namespace zirk
+
 namespace zirk::teste {
 
 // A value of a field as it is typed (in the keys' notation, TeclasNaNotacao.h) and as the declaration's
@@ -55,7 +67,7 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
 {
     static const std::vector<CampoQueRecusa> campos = {
         {"CodigoDoBanco",
-         ClasseFicha::TfmResumoCalculo,
+         ClasseFicha::De<TfmResumoCalculo>(),
          "gbBancos",
          FichaPeloMenu(FichaCompleta::RendPJ)
              + "EMPRESA DOIS<Tab>11222333000181<Tab>24000<Tab>1200<Tab>4000<Tab>0",
@@ -69,7 +81,7 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
          "998",
          "Código do banco inválido"},
         {"CpfDoConjuge",
-         ClasseFicha::TfmConjuge,
+         ClasseFicha::De<TfmConjuge>(),
          "MEcpfConjuge",
          "",
          FichaDaDeclaracao(FichaCompleta::Conjuge),
@@ -82,7 +94,7 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
          "52998224700",
          "CPF do cônjuge inválido"},
         {"CpfDoInventariante",
-         ClasseFicha::TfmInventariante,
+         ClasseFicha::De<TfmInventariante>(),
          "meCPFInventariante",
          "",
          FichaDaDeclaracao(FichaCompleta::Espolio),
@@ -95,7 +107,7 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
          "45612378900",
          "CPF inválido"},
         {"CpfNaFonte",
-         ClasseFicha::TFMRendPjDependentes,
+         ClasseFicha::De<TFMRendPjDependentes>(),
          "leCpfDependente",
          "",
          FichaDaDeclaracao(FichaCompleta::RendPJ) + FichaPeloMenu(1),
@@ -108,7 +120,7 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
          "07",
          "CPF inválido ou em branco"},
         {"CnpjDoPagamento",
-         ClasseFicha::TfmPagtos,
+         ClasseFicha::De<TfmPagtos>(),
          "meNIBeneficiario",
          "",
          FichaDaDeclaracao(FichaCompleta::Pagamentos),
@@ -121,7 +133,7 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
          "11222333000100",
          "CNPJ/CPF do beneficiário em branco ou inválido"},
         {"CnpjDaDoacao",
-         ClasseFicha::TfmEleicoes,
+         ClasseFicha::De<TfmEleicoes>(),
          "ceCNPJ",
          "",
          FichaDaDeclaracao(FichaCompleta::Doacoes),
@@ -134,7 +146,7 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
          "11222333000100",
          "CNPJ em branco ou inválido"},
         {"CpfDoDependente",
-         ClasseFicha::TFMDependentes,
+         ClasseFicha::De<TFMDependentes>(),
          "meCPF",
          "",
          FichaDaDeclaracao(FichaCompleta::Dependentes),
@@ -147,7 +159,7 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
          "12345678900",
          "Número de inscrição no CPF inválido"},
         {"CnpjDaFonte",
-         ClasseFicha::TFMRendPJ,
+         ClasseFicha::De<TFMRendPJ>(),
          "leNIFonte",
          "",
          FichaDaDeclaracao(FichaCompleta::RendPJ),

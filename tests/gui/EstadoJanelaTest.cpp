@@ -4,6 +4,8 @@
 #include "base/messages/ArgumentoMensagem.h"
 #include "gui/mainwindow/CatalogoFichas.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
+#include "gui/sheets/assetsdebts/TfmBens.h"
+#include "gui/sheets/identification/TFMContribuinte.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
@@ -181,13 +183,13 @@ public:
 // A failure while the first sheet loads reaches the caller with the normal cursor back.
 TEST_F(EstadoJanelaTest, FalhaAoAbrirDevolveOCursor)
 {
-    catalogo->Registrar(ClasseFicha::TFMContribuinte, [](const ContextoFicha &contexto) {
+    catalogo->Registrar(ClasseFicha::De<TFMContribuinte>(), [](const ContextoFicha &contexto) {
         return std::make_shared<FichaQueFalha>(contexto);
     });
     janela = std::make_unique<TFMPrincipal>(Servicos());
     EXPECT_THROW(janela->AtivarDeclaracao(Declaracao(true)), Exception);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    catalogo->Registrar(ClasseFicha::TFMContribuinte, nullptr);
+    catalogo->Registrar(ClasseFicha::De<TFMContribuinte>(), nullptr);
     janela->AtivarDeclaracao(std::nullopt);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -216,13 +218,13 @@ TEST_F(EstadoJanelaTest, AtivacaoAtualizaESairFechaSemPerguntar)
         using FichaDeTeste::FichaDeTeste;
         void Atualizar() override { chamadas.push_back("Atualizar"); }
     };
-    catalogo->Registrar(ClasseFicha::TfmBens, [](const ContextoFicha &contexto) {
+    catalogo->Registrar(ClasseFicha::De<TfmBens>(), [](const ContextoFicha &contexto) {
         return std::make_shared<FichaQueAtualiza>(contexto);
     });
     struct Desfazer
     {
         CatalogoFichas &catalogo;
-        ~Desfazer() { catalogo.Registrar(ClasseFicha::TfmBens, nullptr); }
+        ~Desfazer() { catalogo.Registrar(ClasseFicha::De<TfmBens>(), nullptr); }
     } desfazer {*catalogo};
     janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(Guardar("11144477735", "ANA DE SOUZA"));

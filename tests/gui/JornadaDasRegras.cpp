@@ -49,7 +49,7 @@ void JornadaDasRegras::AbrirClasse(ClasseFicha classe, bool completa)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     IrParaClasse(classe);
-    ASSERT_NE(janela->Navegacao().FichaAtual(), nullptr) << "ClasseFicha " << static_cast<int>(classe);
+    ASSERT_NE(janela->Navegacao().FichaAtual(), nullptr) << "nenhum nó mostra a classe pedida";
     teclado::Esperar();
 }
 

@@ -3,6 +3,7 @@
 #include "gui/sheets/rural/TfmResultadoAR.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "gui/sheets/incomes/TfmRendPFDependente.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -99,7 +100,7 @@ TEST_F(NavegacaoTest, MenuFichasRefeitoPorGrupo)
     EXPECT_EQ(janela->Navegacao().Arvore()->currentItem(),
               NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
     EXPECT_EQ(janela->ArvoreDeFichas().ClasseDoNo(janela->Navegacao().Arvore()->currentItem()),
-              ClasseFicha::TfmRendPFDependente);
+              ClasseFicha::De<TfmRendPFDependente>());
 
     janela->Navegacao().MostrarDesde(No("Dívidas Vinculadas à Atividade Rural - Exterior"));
     EXPECT_EQ(MenuFichas().size(), 6u);

@@ -4,6 +4,7 @@
 #include "common/x11/TeclasX.h"
 #include "gui/common/AjudaZirk.h"
 #include "gui/common/TfrAcessibilidade.h"
+#include "gui/sheets/assetsdebts/TfmBens.h"
 
 #include <QApplication>
 #include <QDate>
@@ -39,11 +40,11 @@ public:
     explicit FichaComLinhasRegistrada(CatalogoFichas &catalogo)
         : m_catalogo(catalogo)
     {
-        m_catalogo.Registrar(ClasseFicha::TfmBens, [](const ContextoFicha &contexto) {
+        m_catalogo.Registrar(ClasseFicha::De<TfmBens>(), [](const ContextoFicha &contexto) {
             return std::make_shared<FichaComLinhas>(contexto);
         });
     }
-    ~FichaComLinhasRegistrada() { m_catalogo.Registrar(ClasseFicha::TfmBens, nullptr); }
+    ~FichaComLinhasRegistrada() { m_catalogo.Registrar(ClasseFicha::De<TfmBens>(), nullptr); }
 
 private:
     CatalogoFichas &m_catalogo;

@@ -73,9 +73,9 @@ void ArvoreDaJanela::Montar(bool completa, CatalogoFichas &catalogo, const Conte
         QTreeWidgetItem *no = NovoNo(pai, linha.texto);
         ultimoPorNivel[linha.nivel] = no;
         if (!linha.Grupo()) {
-            m_fichas[no]
-                = {catalogo.Criar(*linha.classe, linha.titulo, contexto), *linha.classe, linha.titulo};
-            ligar(*m_fichas[no].ficha);
+            auto ficha = catalogo.Criar(*linha.classe, linha.titulo, contexto);
+            m_fichas.insert_or_assign(no, NoComFicha {ficha, *linha.classe, linha.titulo});
+            ligar(*ficha);
         }
         if (linha.expandido)
             expandir.push_back(no);

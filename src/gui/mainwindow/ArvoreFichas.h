@@ -1,15 +1,38 @@
 #pragma once
 
 #include "gui/mainwindow/ClasseFicha.h"
+#include "gui/sheets/kit/ContextoFicha.h"
+#include "gui/sheets/kit/TFrameGenerico.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zirk {
 
+// What sheets of several classes share: the catalogue keeps one and hands it to every sheet it makes.
+struct PartilhaFichas
+{
+    // The holder's and the dependants' incomes from legal entities share the answer about tax withheld
+    // without income (TFMRendPJ).
+    std::shared_ptr<bool> impostoSemRendimentoConfirmado = std::make_shared<bool>(false);
+};
+
+// How the catalogue makes a node's sheet and how long it keeps it.
+struct FabricaFicha
+{
+    using Fazer
+        = std::shared_ptr<TFrameGenerico> (*)(const ContextoFicha &contexto, const PartilhaFichas &partilha);
+    Fazer fazer = nullptr;
+    // Made anew with every tree (the income sheets), rather than kept while any holder keeps it.
+    bool porArvore = false;
+
+    bool operator==(const FabricaFicha &) const = default;
+};
+
 // One node of the tree of sheets, in tree order: its depth (0 at the top level), its text, and for a
-// sheet node the class and the title of its sheet (none for a group node).
+// sheet node the class and the title of its sheet and how it is made (none for a group node).
 struct NoArvore
 {
     int nivel = 0;
@@ -17,12 +40,14 @@ struct NoArvore
     std::optional<ClasseFicha> classe;
     std::string titulo;
     bool expandido = false;
+    FabricaFicha fabrica;
 
     bool Grupo() const { return !classe; }
 };
 
-// The sheets of a declaration of either model, in the order the main window shows them. The rural
-// group texts "Brasil" and "Exterior" are read back by the rural sheets and must not change.
+// The one registry of the program's sheets: each sheet node names its class, its title and its place,
+// in the order the main window shows them, and the catalogue makes each class as its nodes say. The
+// rural group texts "Brasil" and "Exterior" are read back by the rural sheets and must not change.
 class ArvoreFichas
 {
 public:

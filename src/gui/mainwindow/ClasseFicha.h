@@ -1,49 +1,35 @@
 #pragma once
 
+#include <compare>
+
 namespace zirk {
 
-// The sheets of the tree, one value for each sheet class and named as it: the tree says which sheet
-// each node shows by one of these and the catalogue makes that class for it, so that a node that
-// names no sheet the program has does not build.
-enum class ClasseFicha {
-    TFMContribuinte,
-    TFMRendPJ,
-    TFMRendPjDependentes,
-    TfmBens,
-    TfmRendPF,
-    TfmRendPFDependente,
-    TfmDividas,
-    TfmEleicoes,
-    TfmInventariante,
-    TfmRebanhoAR,
-    TfmReceitasDespesasAR,
-    TFMReceitasDespesasExteriorAR,
-    TfmRendimentoIsento,
-    TfmTribExcl,
-    TfmImpPago,
-    TfmRendImpPago,
-    TfmRendImpPagoDependente,
-    TfmTransportes,
-    TfmResumoCompleta,
-    TfmResumoCalculo,
-    TfmResumoOutras,
-    TfmResumoSimples,
-    TfmConjuge,
-    TFMRendaVariavel,
-    TfmRendaVariavelPlanilha,
-    TfmBensImoveis,
-    TfmBensMoveis,
-    TfmBensParticipacoes,
-    TfmVarCambialAlienacaoReais,
-    TfmVarCambialAlienacaoMoedaEstrangeira,
-    TfmVarCambialAmbasMoedas,
-    TfmVarCambialAlienacaoEspecie,
-    TfmIdentificacaoAR,
-    TfmResultadoAR,
-    TfmBensAR,
-    TfmDividasAR,
-    TFMDependentes,
-    TfmPagtos,
+// Which sheet class a node of the tree shows, known by the class itself: the registry's line that
+// names a class (ArvoreFichas.cpp) is all the program needs to know of a sheet, and a node naming a
+// class the program lacks does not build. A test names a class as the registry does
+// (`ClasseFicha::De<TfmDividas>()`), with no more than the class's declaration.
+class ClasseFicha
+{
+public:
+    template<class Ficha> static constexpr ClasseFicha De() { return ClasseFicha(&Marca<Ficha>); }
+
+    friend bool operator==(ClasseFicha, ClasseFicha) = default;
+    // An order for the catalogue's maps, which means nothing else.
+    friend std::strong_ordering operator<=>(ClasseFicha uma, ClasseFicha outra)
+    {
+        return std::compare_three_way()(uma.m_marca, outra.m_marca);
+    }
+
+private:
+    // One object for each class, whose address tells the class.
+    template<class Ficha> static constexpr char Marca = 0;
+
+    explicit constexpr ClasseFicha(const char *marca)
+        : m_marca(marca)
+    {
+    }
+
+    const char *m_marca;
 };
 
 } // namespace zirk

@@ -193,7 +193,7 @@ TEST_F(TfrmCalculadoraTest, TransporteParaCelulaDaGrade)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     for (QTreeWidgetItemIterator no(janela->Navegacao().Arvore()); *no; ++no)
-        if (janela->ArvoreDeFichas().ClasseDoNo(*no) == ClasseFicha::TfmRendPF) {
+        if (janela->ArvoreDeFichas().ClasseDoNo(*no) == ClasseFicha::De<TfmRendPF>()) {
             janela->Navegacao().MostrarDesde(*no);
             break;
         }

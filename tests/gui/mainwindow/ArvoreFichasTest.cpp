@@ -1,5 +1,43 @@
 #include "AmbienteJanela.h"
 #include "gui/mainwindow/CatalogoFichas.h"
+#include "gui/sheets/assetsdebts/TfmBens.h"
+#include "gui/sheets/assetsdebts/TfmDividas.h"
+#include "gui/sheets/capitalgains/TfmBensImoveis.h"
+#include "gui/sheets/capitalgains/TfmBensMoveis.h"
+#include "gui/sheets/capitalgains/TfmBensParticipacoes.h"
+#include "gui/sheets/deductions/TfmEleicoes.h"
+#include "gui/sheets/deductions/TfmPagtos.h"
+#include "gui/sheets/foreigncurrency/TfmVarCambialAlienacaoEspecie.h"
+#include "gui/sheets/foreigncurrency/TfmVarCambialAlienacaoMoedaEstrangeira.h"
+#include "gui/sheets/foreigncurrency/TfmVarCambialAlienacaoReais.h"
+#include "gui/sheets/foreigncurrency/TfmVarCambialAmbasMoedas.h"
+#include "gui/sheets/identification/TFMContribuinte.h"
+#include "gui/sheets/identification/TFMDependentes.h"
+#include "gui/sheets/identification/TfmConjuge.h"
+#include "gui/sheets/identification/TfmInventariante.h"
+#include "gui/sheets/incomes/TFMRendPJ.h"
+#include "gui/sheets/incomes/TFMRendPjDependentes.h"
+#include "gui/sheets/incomes/TfmImpPago.h"
+#include "gui/sheets/incomes/TfmRendImpPago.h"
+#include "gui/sheets/incomes/TfmRendImpPagoDependente.h"
+#include "gui/sheets/incomes/TfmRendPF.h"
+#include "gui/sheets/incomes/TfmRendPFDependente.h"
+#include "gui/sheets/incomes/TfmRendimentoIsento.h"
+#include "gui/sheets/incomes/TfmTribExcl.h"
+#include "gui/sheets/rural/TFMReceitasDespesasExteriorAR.h"
+#include "gui/sheets/rural/TfmBensAR.h"
+#include "gui/sheets/rural/TfmDividasAR.h"
+#include "gui/sheets/rural/TfmIdentificacaoAR.h"
+#include "gui/sheets/rural/TfmRebanhoAR.h"
+#include "gui/sheets/rural/TfmReceitasDespesasAR.h"
+#include "gui/sheets/rural/TfmResultadoAR.h"
+#include "gui/sheets/summaries/TfmResumoCalculo.h"
+#include "gui/sheets/summaries/TfmResumoCompleta.h"
+#include "gui/sheets/summaries/TfmResumoOutras.h"
+#include "gui/sheets/summaries/TfmResumoSimples.h"
+#include "gui/sheets/summaries/TfmTransportes.h"
+#include "gui/sheets/variableincome/TFMRendaVariavel.h"
+#include "gui/sheets/variableincome/TfmRendaVariavelPlanilha.h"
 
 #include <QPointer>
 #include <QTreeWidgetItemIterator>
@@ -29,33 +67,34 @@ const char *const Eleicoes
 const std::vector<Esperado> Demonstrativos = {
     {0, "Atividade Rural", std::nullopt, ""},
     {1, "Brasil", std::nullopt, ""},
-    {2, "Dados e Identificação do Imóvel Explorado - Brasil", ClasseFicha::TfmIdentificacaoAR, "="},
-    {2, "Receitas e Despesas - Brasil", ClasseFicha::TfmReceitasDespesasAR, "="},
-    {2, "Apuração do Resultado - Brasil", ClasseFicha::TfmResultadoAR, "="},
-    {2, "Movimentação do Rebanho - Brasil", ClasseFicha::TfmRebanhoAR, "="},
-    {2, "Bens da Atividade Rural - Brasil", ClasseFicha::TfmBensAR, "="},
-    {2, "Dívidas Vinculadas à Atividade Rural - Brasil", ClasseFicha::TfmDividasAR, "="},
+    {2, "Dados e Identificação do Imóvel Explorado - Brasil", ClasseFicha::De<TfmIdentificacaoAR>(), "="},
+    {2, "Receitas e Despesas - Brasil", ClasseFicha::De<TfmReceitasDespesasAR>(), "="},
+    {2, "Apuração do Resultado - Brasil", ClasseFicha::De<TfmResultadoAR>(), "="},
+    {2, "Movimentação do Rebanho - Brasil", ClasseFicha::De<TfmRebanhoAR>(), "="},
+    {2, "Bens da Atividade Rural - Brasil", ClasseFicha::De<TfmBensAR>(), "="},
+    {2, "Dívidas Vinculadas à Atividade Rural - Brasil", ClasseFicha::De<TfmDividasAR>(), "="},
     {1, "Exterior", std::nullopt, ""},
-    {2, "Dados e Identificação do Imóvel Explorado - Exterior", ClasseFicha::TfmIdentificacaoAR, "="},
-    {2, "Receitas e Despesas - Exterior", ClasseFicha::TFMReceitasDespesasExteriorAR, "="},
-    {2, "Apuração do Resultado - Exterior", ClasseFicha::TfmResultadoAR, "="},
-    {2, "Movimentação do Rebanho - Exterior", ClasseFicha::TfmRebanhoAR, "="},
-    {2, "Bens da Atividade Rural - Exterior", ClasseFicha::TfmBensAR, "="},
-    {2, "Dívidas Vinculadas à Atividade Rural - Exterior", ClasseFicha::TfmDividasAR, "="},
+    {2, "Dados e Identificação do Imóvel Explorado - Exterior", ClasseFicha::De<TfmIdentificacaoAR>(), "="},
+    {2, "Receitas e Despesas - Exterior", ClasseFicha::De<TFMReceitasDespesasExteriorAR>(), "="},
+    {2, "Apuração do Resultado - Exterior", ClasseFicha::De<TfmResultadoAR>(), "="},
+    {2, "Movimentação do Rebanho - Exterior", ClasseFicha::De<TfmRebanhoAR>(), "="},
+    {2, "Bens da Atividade Rural - Exterior", ClasseFicha::De<TfmBensAR>(), "="},
+    {2, "Dívidas Vinculadas à Atividade Rural - Exterior", ClasseFicha::De<TfmDividasAR>(), "="},
     {0, "Ganhos de Capital", std::nullopt, ""},
-    {1, "Ganhos de Capital - Bens Imóveis", ClasseFicha::TfmBensImoveis, "="},
-    {1, "Ganhos de Capital - Bens Móveis", ClasseFicha::TfmBensMoveis, "="},
-    {1, "Ganhos de Capital - Participações Societárias", ClasseFicha::TfmBensParticipacoes, "="},
+    {1, "Ganhos de Capital - Bens Imóveis", ClasseFicha::De<TfmBensImoveis>(), "="},
+    {1, "Ganhos de Capital - Bens Móveis", ClasseFicha::De<TfmBensMoveis>(), "="},
+    {1, "Ganhos de Capital - Participações Societárias", ClasseFicha::De<TfmBensParticipacoes>(), "="},
     {0, "Moeda Estrangeira", std::nullopt, ""},
     {1, "Bens, Direitos ou Aplicações Financeiras", std::nullopt, ""},
-    {2, "Rend. Auferidos em Reais", ClasseFicha::TfmVarCambialAlienacaoReais, MoedaBens},
-    {2, "Rend. Auferidos em Moeda Estrangeira", ClasseFicha::TfmVarCambialAlienacaoMoedaEstrangeira,
+    {2, "Rend. Auferidos em Reais", ClasseFicha::De<TfmVarCambialAlienacaoReais>(), MoedaBens},
+    {2, "Rend. Auferidos em Moeda Estrangeira", ClasseFicha::De<TfmVarCambialAlienacaoMoedaEstrangeira>(),
      MoedaBens},
-    {2, "Rend. Auferidos em Reais e em Moeda Estrangeira", ClasseFicha::TfmVarCambialAmbasMoedas, MoedaBens},
-    {1, "Espécie", ClasseFicha::TfmVarCambialAlienacaoEspecie, "Moeda Estrangeira - Espécie"},
+    {2, "Rend. Auferidos em Reais e em Moeda Estrangeira", ClasseFicha::De<TfmVarCambialAmbasMoedas>(),
+     MoedaBens},
+    {1, "Espécie", ClasseFicha::De<TfmVarCambialAlienacaoEspecie>(), "Moeda Estrangeira - Espécie"},
     {0, "Renda Variável", std::nullopt, ""},
-    {1, "Operações Comuns/Day-trade", ClasseFicha::TFMRendaVariavel, "Renda Variável"},
-    {1, "Operações Fundos Invest. Imob.", ClasseFicha::TfmRendaVariavelPlanilha,
+    {1, "Operações Comuns/Day-trade", ClasseFicha::De<TFMRendaVariavel>(), "Renda Variável"},
+    {1, "Operações Fundos Invest. Imob.", ClasseFicha::De<TfmRendaVariavelPlanilha>(),
      "Operações Fundos Investimento Imobiliário"},
 };
 
@@ -63,32 +102,34 @@ std::vector<Esperado> Completa()
 {
     std::vector<Esperado> nos = {
         {0, "Declaração Completa", std::nullopt, ""},
-        {1, "Identificação do Contribuinte", ClasseFicha::TFMContribuinte, "="},
+        {1, "Identificação do Contribuinte", ClasseFicha::De<TFMContribuinte>(), "="},
         {1, "Rend. Trib. Receb. de PJ", std::nullopt, ""},
-        {2, "pelo Titular", ClasseFicha::TFMRendPJ, "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
-        {2, "pelos Dependentes", ClasseFicha::TFMRendPjDependentes,
+        {2, "pelo Titular", ClasseFicha::De<TFMRendPJ>(),
+         "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
+        {2, "pelos Dependentes", ClasseFicha::De<TFMRendPjDependentes>(),
          "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes"},
         {1, "Rend. Trib. Receb. de PF/Exterior", std::nullopt, ""},
-        {2, "pelo Titular", ClasseFicha::TfmRendPF, RendPF},
-        {2, "pelos Dependentes", ClasseFicha::TfmRendPFDependente, RendPF},
-        {1, "Rend. Isentos e Não-tributáveis", ClasseFicha::TfmRendimentoIsento,
+        {2, "pelo Titular", ClasseFicha::De<TfmRendPF>(), RendPF},
+        {2, "pelos Dependentes", ClasseFicha::De<TfmRendPFDependente>(), RendPF},
+        {1, "Rend. Isentos e Não-tributáveis", ClasseFicha::De<TfmRendimentoIsento>(),
          "Rendimentos Isentos e Não-tributáveis"},
-        {1, "Rend. Sujeitos à Trib. Exclusiva/Definitiva", ClasseFicha::TfmTribExcl,
+        {1, "Rend. Sujeitos à Trib. Exclusiva/Definitiva", ClasseFicha::De<TfmTribExcl>(),
          "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva"},
-        {1, "Imposto Pago", ClasseFicha::TfmImpPago, "="},
-        {1, "Dependentes", ClasseFicha::TFMDependentes, "="},
-        {1, "Pagamentos e Doações Efetuados", ClasseFicha::TfmPagtos, "="},
-        {1, "Bens e Direitos", ClasseFicha::TfmBens, "="},
-        {1, "Dívidas e Ônus Reais", ClasseFicha::TfmDividas, "="},
-        {1, "Informações do Cônjuge", ClasseFicha::TfmConjuge, "="},
-        {1, "Espólio", ClasseFicha::TfmInventariante, "="},
-        {1, "Doações a Part. Políticos, Comitês Financ. e Candidatos", ClasseFicha::TfmEleicoes, Eleicoes},
+        {1, "Imposto Pago", ClasseFicha::De<TfmImpPago>(), "="},
+        {1, "Dependentes", ClasseFicha::De<TFMDependentes>(), "="},
+        {1, "Pagamentos e Doações Efetuados", ClasseFicha::De<TfmPagtos>(), "="},
+        {1, "Bens e Direitos", ClasseFicha::De<TfmBens>(), "="},
+        {1, "Dívidas e Ônus Reais", ClasseFicha::De<TfmDividas>(), "="},
+        {1, "Informações do Cônjuge", ClasseFicha::De<TfmConjuge>(), "="},
+        {1, "Espólio", ClasseFicha::De<TfmInventariante>(), "="},
+        {1, "Doações a Part. Políticos, Comitês Financ. e Candidatos", ClasseFicha::De<TfmEleicoes>(),
+         Eleicoes},
     };
     nos.insert(nos.end(), Demonstrativos.begin(), Demonstrativos.end());
     nos.push_back({0, "Resumo da Declaração", std::nullopt, ""});
-    nos.push_back({1, "Rendimentos Tributáveis e Deduções", ClasseFicha::TfmResumoCompleta, "="});
-    nos.push_back({1, "Cálculo do Imposto", ClasseFicha::TfmResumoCalculo, "="});
-    nos.push_back({1, "Outras Informações", ClasseFicha::TfmResumoOutras, "="});
+    nos.push_back({1, "Rendimentos Tributáveis e Deduções", ClasseFicha::De<TfmResumoCompleta>(), "="});
+    nos.push_back({1, "Cálculo do Imposto", ClasseFicha::De<TfmResumoCalculo>(), "="});
+    nos.push_back({1, "Outras Informações", ClasseFicha::De<TfmResumoOutras>(), "="});
     return nos;
 }
 
@@ -96,24 +137,25 @@ std::vector<Esperado> Simplificada()
 {
     std::vector<Esperado> nos = {
         {0, "Declaração Simplificada", std::nullopt, ""},
-        {1, "Identificação do Contribuinte", ClasseFicha::TFMContribuinte, "="},
+        {1, "Identificação do Contribuinte", ClasseFicha::De<TFMContribuinte>(), "="},
         {1, "Rend. Trib. Receb. de PJ", std::nullopt, ""},
-        {2, "pelo Titular", ClasseFicha::TFMRendPJ, "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
-        {2, "pelos Dependentes", ClasseFicha::TFMRendPjDependentes,
+        {2, "pelo Titular", ClasseFicha::De<TFMRendPJ>(),
+         "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
+        {2, "pelos Dependentes", ClasseFicha::De<TFMRendPjDependentes>(),
          "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes"},
         {1, "Demais Rendimentos e Imposto Pago", std::nullopt, ""},
-        {2, "do Titular", ClasseFicha::TfmRendImpPago, "Demais Rendimentos e Imposto Pago do Titular"},
-        {2, "dos Dependentes", ClasseFicha::TfmRendImpPagoDependente,
+        {2, "do Titular", ClasseFicha::De<TfmRendImpPago>(), "Demais Rendimentos e Imposto Pago do Titular"},
+        {2, "dos Dependentes", ClasseFicha::De<TfmRendImpPagoDependente>(),
          "Demais Rendimentos e Imposto Pago dos Dependentes"},
-        {1, "Transportes", ClasseFicha::TfmTransportes, "="},
-        {1, "Bens e Direitos", ClasseFicha::TfmBens, "="},
-        {1, "Dívidas e Ônus Reais", ClasseFicha::TfmDividas, "="},
-        {1, "Informações do Cônjuge", ClasseFicha::TfmConjuge, "="},
-        {1, "Espólio", ClasseFicha::TfmInventariante, "="},
-        {1, Eleicoes, ClasseFicha::TfmEleicoes, "="},
+        {1, "Transportes", ClasseFicha::De<TfmTransportes>(), "="},
+        {1, "Bens e Direitos", ClasseFicha::De<TfmBens>(), "="},
+        {1, "Dívidas e Ônus Reais", ClasseFicha::De<TfmDividas>(), "="},
+        {1, "Informações do Cônjuge", ClasseFicha::De<TfmConjuge>(), "="},
+        {1, "Espólio", ClasseFicha::De<TfmInventariante>(), "="},
+        {1, Eleicoes, ClasseFicha::De<TfmEleicoes>(), "="},
     };
     nos.insert(nos.end(), Demonstrativos.begin(), Demonstrativos.end());
-    nos.push_back({0, "Resumo da Declaração", ClasseFicha::TfmResumoSimples, "="});
+    nos.push_back({0, "Resumo da Declaração", ClasseFicha::De<TfmResumoSimples>(), "="});
     return nos;
 }
 

@@ -3,6 +3,7 @@
 #include "Teclado.h"
 #include "common/model/ContribuinteEmOrdem.h"
 #include "gui/pending/FmPendenciaU.h"
+#include "gui/sheets/identification/TFMContribuinte.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/Declaracao.h"
@@ -125,7 +126,7 @@ TEST_F(TfmPendenciaTeclado, CliqueNaPendenciaMostraSuaFicha)
 // A sheet that does not know the field says so through the window's handler.
 TEST_F(TfmPendenciaTeclado, CampoQueAFichaNaoTrataChegaAoTratador)
 {
-    FichaRegistrada contribuinte(*catalogo, ClasseFicha::TFMContribuinte);
+    FichaRegistrada contribuinte(*catalogo, ClasseFicha::De<TFMContribuinte>());
     Iniciar(false, true);
     AbrirGravada();
     janela->Pendencias().VerificarPendencias(id);

@@ -4,9 +4,17 @@
 #include "gui/common/TPanelLink.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
+#include "gui/sheets/assetsdebts/TfmBens.h"
 #include "gui/sheets/identification/TFMContribuinte.h"
+#include "gui/sheets/identification/TFMDependentes.h"
+#include "gui/sheets/incomes/TFMRendPJ.h"
+#include "gui/sheets/incomes/TFMRendPjDependentes.h"
+#include "gui/sheets/incomes/TfmImpPago.h"
 #include "gui/sheets/incomes/TfmRendPF.h"
+#include "gui/sheets/incomes/TfmRendimentoIsento.h"
 #include "gui/sheets/kit/GradeFicha.h"
+#include "gui/sheets/rural/TfmResultadoAR.h"
+#include "gui/sheets/summaries/TfmTransportes.h"
 #include "model/declaration/RendimentoPFExterior.h"
 
 #include <QRadioButton>
@@ -64,20 +72,20 @@ TEST_F(AjudaDasFichasTest, F1NosControlesDasFichas)
         const char *arvore;
     };
     const Caso casos[] = {
-        {ClasseFicha::TFMContribuinte, "LBLEDTContribuinte", "3002", "3001"},
-        {ClasseFicha::TFMContribuinte, "LBLEDTDataNascimento", "3005", "3001"},
-        {ClasseFicha::TFMContribuinte, "CBCodigoNaturezaOcupacao", "3004", "3001"},
-        {ClasseFicha::TFMContribuinte, "LBLEDTEndereco", "3003", "3001"},
-        {ClasseFicha::TFMContribuinte, "LBLEDTCEP", "3003", "3001"},
-        {ClasseFicha::TfmBens, "gbTipobem", "7501", "7501"},
-        {ClasseFicha::TFMRendPJ, "eRendimentos", "3902", "3902"},
-        {ClasseFicha::TFMRendPjDependentes, "eRendimentos", "3901", "3901"},
-        {ClasseFicha::TFMDependentes, "gbTipoDep", "6501", "6501"},
-        {ClasseFicha::TfmRendimentoIsento, "ceIsentoPeculio", "5502", "5501"},
-        {ClasseFicha::TfmRendimentoIsento, "ceIsentoOutros", "5511", "5501"},
-        {ClasseFicha::TfmRendPF, "SGRendimentos", "4001", "4001"},
-        {ClasseFicha::TfmImpPago, "ceImpPagoExt", "4501", "4501"},
-        {ClasseFicha::TfmResultadoAR, "cePrejuizoExercicioAnterior", "9015", "9504"},
+        {ClasseFicha::De<TFMContribuinte>(), "LBLEDTContribuinte", "3002", "3001"},
+        {ClasseFicha::De<TFMContribuinte>(), "LBLEDTDataNascimento", "3005", "3001"},
+        {ClasseFicha::De<TFMContribuinte>(), "CBCodigoNaturezaOcupacao", "3004", "3001"},
+        {ClasseFicha::De<TFMContribuinte>(), "LBLEDTEndereco", "3003", "3001"},
+        {ClasseFicha::De<TFMContribuinte>(), "LBLEDTCEP", "3003", "3001"},
+        {ClasseFicha::De<TfmBens>(), "gbTipobem", "7501", "7501"},
+        {ClasseFicha::De<TFMRendPJ>(), "eRendimentos", "3902", "3902"},
+        {ClasseFicha::De<TFMRendPjDependentes>(), "eRendimentos", "3901", "3901"},
+        {ClasseFicha::De<TFMDependentes>(), "gbTipoDep", "6501", "6501"},
+        {ClasseFicha::De<TfmRendimentoIsento>(), "ceIsentoPeculio", "5502", "5501"},
+        {ClasseFicha::De<TfmRendimentoIsento>(), "ceIsentoOutros", "5511", "5501"},
+        {ClasseFicha::De<TfmRendPF>(), "SGRendimentos", "4001", "4001"},
+        {ClasseFicha::De<TfmImpPago>(), "ceImpPagoExt", "4501", "4501"},
+        {ClasseFicha::De<TfmResultadoAR>(), "cePrejuizoExercicioAnterior", "9015", "9504"},
     };
     Abrir();
     for (const Caso &caso : casos) {
@@ -88,7 +96,7 @@ TEST_F(AjudaDasFichasTest, F1NosControlesDasFichas)
             << janela->Navegacao().FichaAtual()->GetNomeFicha();
     }
     // The itemising buttons take no focus; their topic is asked from them all the same.
-    IrParaClasse(ClasseFicha::TfmRendimentoIsento);
+    IrParaClasse(ClasseFicha::De<TfmRendimentoIsento>());
     EXPECT_EQ(AjudaZirk::ContextoDe(
                   janela->Navegacao().FichaAtual()->findChild<QWidget *>("BtQuadroAuxiliarLucros")),
               3003);
@@ -100,9 +108,9 @@ TEST_F(AjudaDasFichasTest, SimplificadaTemTopicosProprios)
     janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(id);
     MostrarAtiva(*janela);
-    for (const auto &[classe, topico] : {std::pair {ClasseFicha::TFMRendPJ, 10502},
-                                         {ClasseFicha::TFMRendPjDependentes, 10504},
-                                         {ClasseFicha::TfmTransportes, 13501}}) {
+    for (const auto &[classe, topico] : {std::pair {ClasseFicha::De<TFMRendPJ>(), 10502},
+                                         {ClasseFicha::De<TFMRendPjDependentes>(), 10504},
+                                         {ClasseFicha::De<TfmTransportes>(), 13501}}) {
         IrParaClasse(classe);
         EXPECT_EQ(AjudaZirk::ContextoDe(janela->Navegacao().Arvore()), topico)
             << janela->Navegacao().FichaAtual()->GetNomeFicha();
@@ -116,7 +124,7 @@ TEST_F(AjudaDasFichasTest, SimplificadaTemTopicosProprios)
 TEST_F(AjudaDasFichasTest, EnderecoNoExteriorMudaOTopico)
 {
     Abrir();
-    IrParaClasse(ClasseFicha::TFMContribuinte);
+    IrParaClasse(ClasseFicha::De<TFMContribuinte>());
     TFMContribuinte *ficha = Contribuinte();
     ASSERT_NE(ficha, nullptr);
     const std::vector<QWidget *> seguem = {ficha->LBLEDTCEP,         ficha->gbPaises, ficha->LBLEDTEndereco,
@@ -141,7 +149,7 @@ class AjudaDasFichasTeclado : public AjudaDasFichasTest
 TEST_F(AjudaDasFichasTeclado, InicialDigitadaEscolheALinha)
 {
     Abrir();
-    IrParaClasse(ClasseFicha::TFMContribuinte);
+    IrParaClasse(ClasseFicha::De<TFMContribuinte>());
     TFMContribuinte *ficha = Contribuinte();
     ASSERT_NE(ficha, nullptr);
     const auto primeiraCom = [](const TGridBox *caixa, char letra) {
@@ -196,7 +204,7 @@ TEST_F(AjudaDasFichasTeclado, GradeDeMesesAtualizaAsPendencias)
 {
     Iniciar(false, false, true);
     Abrir();
-    IrParaClasse(ClasseFicha::TfmRendPF);
+    IrParaClasse(ClasseFicha::De<TfmRendPF>());
     auto *ficha = dynamic_cast<TfmRendPF *>(janela->Navegacao().FichaAtual());
     ASSERT_NE(ficha, nullptr);
     const auto digitar = [&](int coluna, const QString &texto) {

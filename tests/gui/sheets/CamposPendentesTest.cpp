@@ -99,47 +99,47 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
         std::function<QWidget *(TFrameGenerico &, const std::string &)> controle;
     };
     const std::vector<Caso> casos
-        = {{ClasseFicha::TfmBens, PendenciasDe(bem, tabelas.Cadastro()),
+        = {{ClasseFicha::De<TfmBens>(), PendenciasDe(bem, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmBens &>(f).ControleDe(r);
             }},
-           {ClasseFicha::TfmDividas, PendenciasDe(divida, tabelas.Cadastro()),
+           {ClasseFicha::De<TfmDividas>(), PendenciasDe(divida, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmDividas &>(f).ControleDe(r);
             }},
-           {ClasseFicha::TfmEleicoes, PendenciasDe(eleicao),
+           {ClasseFicha::De<TfmEleicoes>(), PendenciasDe(eleicao),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
             }},
-           {ClasseFicha::TFMReceitasDespesasExteriorAR, PendenciasDe(pais, tabelas.Cadastro()),
+           {ClasseFicha::De<TFMReceitasDespesasExteriorAR>(), PendenciasDe(pais, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMReceitasDespesasExteriorAR &>(f).ControleDe(r);
             }},
-           {ClasseFicha::TFMRendPjDependentes, pendenciasRendPJ,
+           {ClasseFicha::De<TFMRendPjDependentes>(), pendenciasRendPJ,
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);
             }},
-           {ClasseFicha::TfmBensAR, PendenciasDe(bemAR, tabelas.Cadastro()),
+           {ClasseFicha::De<TfmBensAR>(), PendenciasDe(bemAR, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmBensAR &>(f).ControleDe(r);
             }},
-           {ClasseFicha::TfmDividasAR, PendenciasDe(dividaAR),
+           {ClasseFicha::De<TfmDividasAR>(), PendenciasDe(dividaAR),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmDividasAR &>(f).ControleDe(r);
             }},
-           {ClasseFicha::TfmIdentificacaoAR, PendenciasDe(imovel, tabelas.Cadastro()),
+           {ClasseFicha::De<TfmIdentificacaoAR>(), PendenciasDe(imovel, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmIdentificacaoAR &>(f).ControleDe(r);
             }},
-           {ClasseFicha::TfmResultadoAR, pendenciasResultado,
+           {ClasseFicha::De<TfmResultadoAR>(), pendenciasResultado,
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmResultadoAR &>(f).ControleDe(r);
             }},
-           {ClasseFicha::TFMDependentes, pendenciasDependente,
+           {ClasseFicha::De<TFMDependentes>(), pendenciasDependente,
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMDependentes &>(f).ControleDe(r);
             }},
-           {ClasseFicha::TfmPagtos, pendenciasPagamento, [](TFrameGenerico &f, const std::string &r) {
+           {ClasseFicha::De<TfmPagtos>(), pendenciasPagamento, [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmPagtos &>(f).ControleDe(r);
             }}};
     for (const Caso &caso : casos) {

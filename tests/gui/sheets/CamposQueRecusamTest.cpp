@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,7 +20,18 @@ namespace {
 
 using CamposQueRecusamTest = AmbienteOperacoes;
 
-using CampoDaFicha = std::pair<int, std::string>;
+using CampoDaFicha = std::pair<ClasseFicha, std::string>;
+
+// Every class of the registry of sheets, with a title that names it in a failure.
+std::map<ClasseFicha, std::string> ClassesDasFichas()
+{
+    std::map<ClasseFicha, std::string> classes;
+    for (const bool completa : {true, false})
+        for (const NoArvore &no : ArvoreFichas::Nos(completa))
+            if (no.classe)
+                classes.emplace(*no.classe, no.titulo.empty() ? no.texto : no.titulo);
+    return classes;
+}
 
 // Every field of every sheet of the catalogue whose leaving checks its value, by its sheet's class and
 // its object name.
@@ -27,9 +39,8 @@ std::set<CampoDaFicha> CamposConferidos()
 {
     CatalogoFichas catalogo;
     std::set<CampoDaFicha> campos;
-    for (int classe = static_cast<int>(ClasseFicha::TFMContribuinte);
-         classe <= static_cast<int>(ClasseFicha::TfmPagtos); ++classe) {
-        const auto ficha = catalogo.Criar(static_cast<ClasseFicha>(classe), "", {});
+    for (const auto &[classe, titulo] : ClassesDasFichas()) {
+        const auto ficha = catalogo.Criar(classe, titulo, {});
         for (const auto &campo : ficha->Recusas().Conferidos())
             if (campo)
                 campos.emplace(classe, campo->objectName().toStdString());
@@ -43,14 +54,15 @@ TEST_F(CamposQueRecusamTest, CadaCampoConferidoTemSuaLinha)
     const std::set<CampoDaFicha> conferidos = CamposConferidos();
     std::set<CampoDaFicha> linhas;
     for (const CampoQueRecusa &linha : CamposQueRecusam())
-        linhas.emplace(static_cast<int>(linha.ficha), linha.campo);
+        linhas.emplace(linha.ficha, linha.campo);
+    const std::map<ClasseFicha, std::string> classes = ClassesDasFichas();
     for (const auto &[classe, campo] : conferidos)
         EXPECT_TRUE(linhas.contains({classe, campo}))
-            << "the field '" << campo << "' of the sheet class " << classe << " has no row";
+            << "the field '" << campo << "' of the sheet '" << classes.at(classe) << "' has no row";
     for (const auto &[classe, campo] : linhas)
         EXPECT_TRUE(conferidos.contains({classe, campo}))
-            << "the row of '" << campo << "' (sheet class " << classe
-            << ") names no field whose leaving is checked";
+            << "the row of '" << campo << "' (sheet '" << classes.at(classe)
+            << "') names no field whose leaving is checked";
 }
 
 } // namespace

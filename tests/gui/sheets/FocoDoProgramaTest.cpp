@@ -12,6 +12,7 @@
 #include "gui/controls/TCurrencyEdit.h"
 #include "gui/sheets/deductions/TFrPagamentosQuadro17_8_1.h"
 #include "gui/sheets/deductions/TfrLimiteDeducao.h"
+#include "gui/sheets/incomes/TfmRendPF.h"
 #include "gui/sheets/incomes/TfrAvisoExterior.h"
 #include "gui/sheets/kit/FichaListaBase.h"
 #include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
@@ -223,7 +224,7 @@ TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
-    IrParaClasse(ClasseFicha::TfmRendPF);
+    IrParaClasse(ClasseFicha::De<TfmRendPF>());
     Aguardar();
     ASSERT_EQ(NomeDoFoco(), "SGRendimentosEditorLinha") << "the first cell typed into";
     // Down to February; Enter walks right to the dependants' column.

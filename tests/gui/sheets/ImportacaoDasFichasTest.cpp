@@ -66,10 +66,10 @@ TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoACadaCarga)
         std::string legenda;
     };
     const Caso casos[] = {
-        {ClasseFicha::TfmRendPF, TituloRendPF, FMImportacaoCarneLeao::TextosInicio().caption},
-        {ClasseFicha::TfmReceitasDespesasAR, TfmReceitasDespesasAR::Titulo,
+        {ClasseFicha::De<TfmRendPF>(), TituloRendPF, FMImportacaoCarneLeao::TextosInicio().caption},
+        {ClasseFicha::De<TfmReceitasDespesasAR>(), TfmReceitasDespesasAR::Titulo,
          FMImportacaoAtividadeRural::TextosInicio().caption},
-        {ClasseFicha::TFMReceitasDespesasExteriorAR, "Receitas e Despesas - Exterior",
+        {ClasseFicha::De<TFMReceitasDespesasExteriorAR>(), "Receitas e Despesas - Exterior",
          FMImportacaoAtividadeRural::TextosInicio().caption},
     };
     configuracao.SetMostraTelasMensagens(true);
@@ -113,7 +113,7 @@ TEST_F(ImportacaoDasFichasTest, CarneLeaoSemAPreferenciaNaoEOferecido)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     configuracao.SetMostraTelasMensagens(false);
-    IrParaClasse(ClasseFicha::TfmRendPF);
+    IrParaClasse(ClasseFicha::De<TfmRendPF>());
     TFrameGenerico *ficha = janela->Navegacao().FichaAtual();
     ASSERT_NE(dynamic_cast<TfmRendPF *>(ficha), nullptr);
     Esperar();

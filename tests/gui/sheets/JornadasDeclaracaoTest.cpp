@@ -3,7 +3,13 @@
 #include "Jornada.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/sheets/identification/TFMDependentes.h"
+#include "gui/sheets/incomes/TfmRendImpPago.h"
+#include "gui/sheets/incomes/TfmRendImpPagoDependente.h"
+#include "gui/sheets/incomes/TfmRendPF.h"
+#include "gui/sheets/incomes/TfmRendPFDependente.h"
 #include "gui/sheets/kit/FichaListaBase.h"
+#include "gui/sheets/variableincome/TFMRendaVariavel.h"
+#include "gui/sheets/variableincome/TfmRendaVariavelPlanilha.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Pagamento.h"
@@ -166,7 +172,7 @@ const std::vector<Roteiro> &Roteiros()
           {"RendsPJ/Dependente/RendPJ[3]", "", ""}}},
         {"RendPF",
          nullptr,
-         ClasseFicha::TfmRendPF,
+         ClasseFicha::De<TfmRendPF>(),
          {Digitado("1500,5"), Digitado("200"), Digitado("0"), Digitado("0"), Digitado("0"), Digitado("0"),
           Digitado("35,2")},
          {{"RendsPF/RendimentoPFExterior[1]", "RendPF", "1500,5"},
@@ -711,7 +717,7 @@ const std::vector<OrdemDaFicha> &Ordens()
         // Lines 01, 02, 03.2, 04, 05 and 06, then the profits of line 03.1, which only its button fills.
         {"DemaisRendimentosTitular",
          nullptr,
-         ClasseFicha::TfmRendImpPago,
+         ClasseFicha::De<TfmRendImpPago>(),
          {},
          {"ceCarneLeaoPFImpPago", "ceRendIsentoPFImpPagoTitular", "ce13Titular",
           "ceRendTribExclusPFImpPagoTitular", "ceImpRedFonte", "ceLucros"},
@@ -720,7 +726,7 @@ const std::vector<OrdemDaFicha> &Ordens()
          true},
         {"DemaisRendimentosDependentes",
          nullptr,
-         ClasseFicha::TfmRendImpPagoDependente,
+         ClasseFicha::De<TfmRendImpPagoDependente>(),
          {},
          {"ceCarneLeaoPFImpPago", "ceIsentoDependente", "ceRend13Dependentes", "ceRendExc", "ceImpRedFonte",
           "ceLucros"},
@@ -731,7 +737,7 @@ const std::vector<OrdemDaFicha> &Ordens()
         // right, then the next month; Shift+Tab out of January's first value reaches the tree.
         {"RendPF",
          nullptr,
-         ClasseFicha::TfmRendPF,
+         ClasseFicha::De<TfmRendPF>(),
          {},
          {"SGRendimentos[1,2]", "SGRendimentos[1,3]", "SGRendimentos[1,4]", "SGRendimentos[1,5]",
           "SGRendimentos[1,6]", "SGRendimentos[1,7]", "SGRendimentos[2,1]"},
@@ -740,7 +746,7 @@ const std::vector<OrdemDaFicha> &Ordens()
         // grid for the dependants' CPFs, the sheet's last stop before the tree.
         {"RendPFDependentes",
          nullptr,
-         ClasseFicha::TfmRendPFDependente,
+         ClasseFicha::De<TfmRendPFDependente>(),
          {Teclas({QKeySequence("Ctrl+End")}, 0)},
          {"btCpfDependente", "tvTreeView"}},
         // The herd's value columns, from the opening stock to the sales, then the next kind.
@@ -759,7 +765,7 @@ const std::vector<OrdemDaFicha> &Ordens()
         // month's typed consolidation (the Lei 11.033 tax is locked while no tax is due).
         {"RendaVariavel",
          nullptr,
-         ClasseFicha::TFMRendaVariavel,
+         ClasseFicha::De<TFMRendaVariavel>(),
          {},
          {"sgMercados[1,2]",           "sgMercados[2,1]",    "sgMercados[2,2]",      "sgMercados[3,1]",
           "sgMercados[3,2]",           "sgMercados[4,1]",    "sgMercados[4,2]",      "sgMercados[5,1]",
@@ -772,7 +778,7 @@ const std::vector<OrdemDaFicha> &Ordens()
         // The months across: Tab from January's result goes to February's.
         {"FundosImobiliarios",
          nullptr,
-         ClasseFicha::TfmRendaVariavelPlanilha,
+         ClasseFicha::De<TfmRendaVariavelPlanilha>(),
          {},
          {"sgRendimentos[1,2]", "sgRendimentos[1,3]"}},
     };

@@ -1,6 +1,7 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
 #include "gui/common/GuardaExcecoes.h"
+#include "gui/sheets/assetsdebts/TfmBens.h"
 
 #include <QApplication>
 
@@ -17,7 +18,7 @@ protected:
         return dynamic_cast<FichaDeTeste *>(janela->ArvoreDeFichas().FichaDoNo(No("Bens e Direitos")));
     }
 
-    FichaRegistrada bens {*catalogo, ClasseFicha::TfmBens};
+    FichaRegistrada bens {*catalogo, ClasseFicha::De<TfmBens>()};
 };
 
 // With no declaration open, the declaration is opened first, then its sheet is shown with

@@ -2,6 +2,7 @@
 // only: Tab out of the month grid's last cell goes to "Informe CPF dos dependentes", whose dialog takes
 // the CPF typed, and the declaration's file holds it with the months.
 #include "JornadaDasRegras.h"
+#include "gui/sheets/incomes/TfmRendPFDependente.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ class JornadaDosCpfsDosDependentes : public JornadaDasRegras
 // dialog's field is added by "&Ok", which Enter presses.
 TEST_F(JornadaDosCpfsDosDependentes, TabDaGradeChegaAoBotao)
 {
-    AbrirClasse(ClasseFicha::TfmRendPFDependente);
+    AbrirClasse(ClasseFicha::De<TfmRendPFDependente>());
     ASSERT_EQ(NomeDoFoco(), "SGRendimentosEditorLinha") << "the first cell typed into";
     jornada::PercorrerAdiante({Teclas({QKeySequence("Ctrl+End")}, 0), Digitado("45")});
     EXPECT_EQ(NomeDoFoco(), "btCpfDependente") << "Tab out of December's last cell";

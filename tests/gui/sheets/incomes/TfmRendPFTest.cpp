@@ -1,3 +1,4 @@
+#include "gui/sheets/incomes/TfmRendPF.h"
 #include "AmbienteFicha.h"
 #include "RespostasModais.h"
 #include "Teclado.h"
@@ -88,7 +89,7 @@ class TfmRendPFTeclado : public TfmRendPFTest
 // twelve months after the sheet is left; the grid drawn with them is kept as a PNG beside the tests.
 TEST_F(TfmRendPFTeclado, MesesDigitadosTotalizadosEGravados)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::De<TfmRendPF>()), nullptr);
     EXPECT_EQ(ficha->SGRendimentos->RowCount(), 1 + 13) << "the titles, the months and the total";
     EXPECT_EQ(ficha->SGRendimentos->ColCount(), 1 + 7) << "the months and the values";
     DigitarCelula(1, ColunaRendPF, "1500,5");
@@ -115,7 +116,7 @@ TEST_F(TfmRendPFTeclado, MesesDigitadosTotalizadosEGravados)
 // aside.
 TEST_F(TfmRendPFTest, PintadaComoGradeDosMeses)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::De<TfmRendPF>()), nullptr);
     TXStringGrid &grade = *ficha->SGRendimentos;
     const QImage pintada = grade.viewport()->grab().toImage();
     const std::pair<int, int> celulas[] = {{1, 0}, {0, 1}, {0, 13}, {1, 13}, {2, 5}};
@@ -141,7 +142,7 @@ TEST_F(TfmRendPFTest, PintadaComoGradeDosMeses)
 // and nothing is told when the cell is left.
 TEST_F(TfmRendPFTeclado, CaractereRecusadoNaTecla)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::De<TfmRendPF>()), nullptr);
     const std::pair<const char *, const char *> casos[]
         = {{"1,2,3", "1,23"}, {"1#2", "12,00"}, {"1,5.5", "1,55"}, {"7abc", "7,00"}};
     for (const auto &[texto, celula] : casos) {
@@ -156,7 +157,7 @@ TEST_F(TfmRendPFTeclado, CaractereRecusadoNaTecla)
 // January; a refused value keeps the cell.
 TEST_F(TfmRendPFTest, TeclasDaGrade)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::De<TfmRendPF>()), nullptr);
     DigitarCelula(1, ColunaRendPF, "123456789012");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
@@ -180,7 +181,7 @@ TEST_F(TfmRendPFTest, TeclasDaGrade)
 // in January; another value is refused with the amount of its month.
 TEST_F(TfmRendPFTeclado, DeducaoMensalPorDependente)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::De<TfmRendPFDependente>()), nullptr);
     struct Caso
     {
         int mes;
@@ -217,7 +218,7 @@ TEST_F(TfmRendPFTeclado, DeducaoMensalPorDependente)
 // cell and the click moves nothing; an accepted one is stored and the click moves on.
 TEST_F(TfmRendPFTeclado, CliqueGuardaACelulaEARecusadaFica)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::De<TfmRendPF>()), nullptr);
     TXStringGrid *grade = ficha->SGRendimentos;
     const auto digitarSemSair = [&](const QString &texto) {
         QLineEdit *linha = Editar(3, ColunaDependentes);
@@ -244,7 +245,7 @@ TEST_F(TfmRendPFTeclado, CliqueGuardaACelulaEARecusadaFica)
 // A pending issue opens on its month and column; a field the sheet has not is refused by name.
 TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::De<TfmRendPF>()), nullptr);
     ficha->CarregarPendencia(id, Pendencia(true, RendimentoPFExterior::Ficha, "Dependentes", "", 5));
     EXPECT_EQ(Atual(), std::make_pair(4, ColunaDependentes));
     EXPECT_EQ(ficha->GetPrimeiroControle(), ficha->SGRendimentos);
@@ -256,7 +257,7 @@ TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
 // Ctrl+End goes to the last cell, Ctrl+Up and Ctrl+Down to the first and last month of the column.
 TEST_F(TfmRendPFTeclado, ComandosDeLinha)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::De<TfmRendPF>()), nullptr);
     DigitarCelula(4, ColunaRendPF, "300");
     DigitarCelula(4, ColunaCarneLeao, "20");
     ficha->Grade().Selecionar(ficha->Grade().ColunaDoValor(ColunaDependentes), 4);
@@ -284,7 +285,7 @@ TEST_F(TfmRendPFTeclado, ComandosDeLinha)
 // The blue panels over the groups of columns span exactly their columns.
 TEST_F(TfmRendPFTest, PaineisDosGruposDeColunas)
 {
-    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::TfmRendPF), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>(ClasseFicha::De<TfmRendPF>()), nullptr);
     QApplication::processEvents();
     ASSERT_EQ(ficha->PaineisGrupos.size(), 4u);
     EXPECT_EQ(ficha->PaineisGrupos[1]->text(), "Rendimentos");
@@ -311,9 +312,9 @@ TEST_F(TfmRendPFTest, PaineisDosGruposDeColunas)
 TEST_F(TfmRendPFTest, InformacaoDosDependentes)
 {
     configuracao.SetMostraTelasMensagens(true);
-    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente), nullptr);
+    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::De<TfmRendPFDependente>()), nullptr);
     SairDaFicha();
-    IrParaClasse(ClasseFicha::TfmRendPFDependente);
+    IrParaClasse(ClasseFicha::De<TfmRendPFDependente>());
     std::size_t notas = 0;
     for (const auto &pedido : mensagens->pedidos)
         notas += pedido.texto == TfmRendPFDependente::InformacaoDependentes ? 1 : 0;
@@ -324,7 +325,7 @@ TEST_F(TfmRendPFTest, InformacaoDosDependentes)
 // is listed once, one left in the field is added by Ok, and the list reaches the file.
 TEST_F(TfmRendPFTeclado, CpfsDosDependentes)
 {
-    auto *dependentes = AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::TfmRendPFDependente);
+    auto *dependentes = AbrirDaClasse<TfmRendPFDependente>(ClasseFicha::De<TfmRendPFDependente>());
     ASSERT_NE(dependentes, nullptr);
     bool abertoAposInvalido = false;
     RespostasModais respostas;

@@ -2,6 +2,7 @@
 #include "AmbienteFicha.h"
 #include "gui/controls/NovosControles.h"
 #include "gui/mainwindow/CatalogoFichas.h"
+#include "gui/sheets/incomes/TfmRendimentoIsento.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
@@ -37,11 +38,11 @@ class FichaRegistroTest : public AmbienteFicha
 protected:
     FichaRegistroTest()
     {
-        catalogo->Registrar(ClasseFicha::TfmRendimentoIsento, [](const ContextoFicha &contexto) {
+        catalogo->Registrar(ClasseFicha::De<TfmRendimentoIsento>(), [](const ContextoFicha &contexto) {
             return std::make_shared<FichaRegistroDeTeste>(contexto);
         });
     }
-    ~FichaRegistroTest() override { catalogo->Registrar(ClasseFicha::TfmRendimentoIsento, nullptr); }
+    ~FichaRegistroTest() override { catalogo->Registrar(ClasseFicha::De<TfmRendimentoIsento>(), nullptr); }
 };
 
 // The tests of FichaRegistroTest whose keys are pressed on the X server.

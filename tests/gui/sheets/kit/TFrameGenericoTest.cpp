@@ -2,7 +2,11 @@
 #include "FichaDeTeste.h"
 #include "gui/controls/TCurrencyEdit.h"
 #include "gui/mainwindow/CatalogoFichas.h"
+#include "gui/sheets/assetsdebts/TfmBens.h"
 #include "gui/sheets/deductions/TfmEleicoes.h"
+#include "gui/sheets/incomes/TFMRendPJ.h"
+#include "gui/sheets/variableincome/TFMRendaVariavel.h"
+#include "gui/sheets/variableincome/TfmRendaVariavelPlanilha.h"
 #include "model/common/Excecoes.h"
 
 #include <QCoreApplication>
@@ -104,8 +108,8 @@ TEST_F(TFrameGenericoTest, OperacoesDeTeclasNaoFazemNadaNaBase)
 // ordinary classes give a new sheet at every request.
 TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
 {
-    auto primeira = catalogo->Criar(ClasseFicha::TfmBens, "Bens e Direitos", {});
-    auto segunda = catalogo->Criar(ClasseFicha::TfmBens, "outro título", {});
+    auto primeira = catalogo->Criar(ClasseFicha::De<TfmBens>(), "Bens e Direitos", {});
+    auto segunda = catalogo->Criar(ClasseFicha::De<TfmBens>(), "outro título", {});
     EXPECT_EQ(primeira, segunda);
     EXPECT_EQ(segunda->GetNomeFicha(), "Bens e Direitos");
     QPointer<TFrameGenerico> viva = primeira.get();
@@ -113,25 +117,25 @@ TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
     EXPECT_FALSE(viva.isNull());
     segunda.reset();
     EXPECT_TRUE(viva.isNull());
-    EXPECT_EQ(catalogo->Criar(ClasseFicha::TfmBens, "Bens e Direitos", {})->GetNomeFicha(),
+    EXPECT_EQ(catalogo->Criar(ClasseFicha::De<TfmBens>(), "Bens e Direitos", {})->GetNomeFicha(),
               "Bens e Direitos");
 
-    auto titular = catalogo->Criar(ClasseFicha::TFMRendPJ, "pelo Titular", {});
-    EXPECT_NE(titular, catalogo->Criar(ClasseFicha::TFMRendPJ, "pelo Titular", {}));
-    EXPECT_FALSE(CatalogoFichas::InstanciaUnica(ClasseFicha::TfmRendaVariavelPlanilha));
-    EXPECT_TRUE(CatalogoFichas::InstanciaUnica(ClasseFicha::TFMRendaVariavel));
+    auto titular = catalogo->Criar(ClasseFicha::De<TFMRendPJ>(), "pelo Titular", {});
+    EXPECT_NE(titular, catalogo->Criar(ClasseFicha::De<TFMRendPJ>(), "pelo Titular", {}));
+    EXPECT_FALSE(catalogo->InstanciaUnica(ClasseFicha::De<TfmRendaVariavelPlanilha>()));
+    EXPECT_TRUE(catalogo->InstanciaUnica(ClasseFicha::De<TFMRendaVariavel>()));
 }
 
 // A test's sheet takes a class's place while it is registered; the program's sheet comes back after it.
 TEST_F(TFrameGenericoTest, FichaRegistradaTomaOLugarDaClasse)
 {
     {
-        FichaRegistrada registrada(*catalogo, ClasseFicha::TfmEleicoes);
-        auto substituta = catalogo->Criar(ClasseFicha::TfmEleicoes, "Ficha de teste", {});
+        FichaRegistrada registrada(*catalogo, ClasseFicha::De<TfmEleicoes>());
+        auto substituta = catalogo->Criar(ClasseFicha::De<TfmEleicoes>(), "Ficha de teste", {});
         EXPECT_NE(dynamic_cast<FichaDeTeste *>(substituta.get()), nullptr);
         EXPECT_EQ(substituta->GetNomeFicha(), "Ficha de teste");
     }
-    auto propria = catalogo->Criar(ClasseFicha::TfmEleicoes, "Doações", {});
+    auto propria = catalogo->Criar(ClasseFicha::De<TfmEleicoes>(), "Doações", {});
     EXPECT_NE(dynamic_cast<TfmEleicoes *>(propria.get()), nullptr);
 }
 
