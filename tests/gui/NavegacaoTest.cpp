@@ -1,9 +1,9 @@
 #include "AmbienteJanela.h"
 #include "Teclado.h"
+#include "gui/sheets/incomes/TfmRendPFDependente.h"
 #include "gui/sheets/rural/TfmResultadoAR.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/RendimentoPFExterior.h"
-#include "gui/sheets/incomes/TfmRendPFDependente.h"
 
 #include <QApplication>
 #include <QFocusEvent>
