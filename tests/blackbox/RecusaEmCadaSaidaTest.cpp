@@ -115,7 +115,7 @@ protected:
 
 TEST_P(RecusaEmCadaSaida, FichaFicaEArquivoInteiro)
 {
-    NovaCompleta();
+    CriarDeclaracao("11144477735", "MARIA DA SILVA", campo.modelo);
     std::string antes = GuardarERelerDoArquivo();
     const ValorDoCampo *valores[] = {&campo.outro, &campo.guardado};
     int correcoes = 0;
