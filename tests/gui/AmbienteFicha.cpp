@@ -4,7 +4,11 @@
 
 #include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
 
+#include <QTreeWidgetItemIterator>
+
 #include <pugixml.hpp>
+
+#include <set>
 
 namespace zirk::teste {
 
@@ -19,6 +23,26 @@ std::map<std::string, std::string> Atributos(pugi::xml_node no)
 }
 
 } // namespace
+
+void AmbienteFicha::CadaFichaDaArvore(
+    const std::function<void(TFrameGenerico &ficha, const std::string &nome)> &conferir)
+{
+    const OfertasDeImportacao::Suspensao semOferta(*ofertas);
+    std::set<TFrameGenerico *> vistas;
+    for (QTreeWidgetItemIterator no(janela->Navegacao().Arvore()); *no; ++no) {
+        if (!janela->ArvoreDeFichas().FichaDoNo(*no))
+            continue;
+        janela->Navegacao().MostrarDesde(*no);
+        QApplication::processEvents();
+        TFrameGenerico *ficha = janela->Navegacao().FichaAtual();
+        ASSERT_EQ(ficha, janela->ArvoreDeFichas().FichaDoNo(*no))
+            << (*no)->text(0).toStdString() << " not shown";
+        if (!vistas.insert(ficha).second)
+            continue;
+        conferir(*ficha, ficha->GetNomeFicha());
+    }
+    EXPECT_GT(vistas.size(), 25u);
+}
 
 void AmbienteFicha::Preencher(QWidget *campo, const QString &texto, QWidget *proximo)
 {

@@ -50,6 +50,11 @@ protected:
     // To another sheet, and so out of this one.
     void SairDaFicha() { janela->Navegacao().IrParaFicha("Imposto Pago"); }
 
+    // Shows each sheet of the tree of the declaration open, once each, and hands it to `conferir`; the
+    // sheets that offer their import by themselves show without the offer.
+    void
+    CadaFichaDaArvore(const std::function<void(TFrameGenerico &ficha, const std::string &nome)> &conferir);
+
     // Loads a sheet that offers its import by itself (the declaration holds none of its values) and
     // closes the offer unused; the main window shows the sheet again after it.
     void DeixandoAImportacao(const std::function<void()> &carregar);

@@ -342,7 +342,7 @@ const std::vector<Linha> &Linhas()
          .legenda = "Erros mais Freqüentes no Preenchimento da Declaração",
          .mensagem = "(tópico 17000)"},
         {.nome = "miFaq",
-         .legenda = "Perguntas mais &Freqüentes",
+         .legenda = "Perguntas mais Fr&eqüentes",
          .contexto = 16503,
          .mensagem = "(tópico 16503)"},
         {.nome = "InformaessobreAcessibilidade1",

@@ -87,10 +87,10 @@ void AjudaZirk::AbrirDe(const QWidget *controle)
     Abrir(ContextoDe(controle));
 }
 
-QPushButton *AjudaZirk::Botao(QWidget *janela, int contexto)
+QPushButton *AjudaZirk::Botao(QWidget *janela, int contexto, const char *legenda)
 {
     DefinirContexto(janela, contexto);
-    auto *botao = new QPushButton("&Ajuda", janela);
+    auto *botao = new QPushButton(QString::fromUtf8(legenda), janela);
     botao->setObjectName("bAjuda");
     // Enter confirms the window, it never asks for help.
     botao->setAutoDefault(false);

@@ -53,8 +53,9 @@ public:
     // Opens the help of the control (its context, else its nearest parent's, else the contents).
     static void AbrirDe(const QWidget *controle);
 
-    // A window's "&Ajuda" button: the window takes the context, and the button opens it.
-    static QPushButton *Botao(QWidget *janela, int contexto);
+    // A window's "&Ajuda" button: the window takes the context, and the button opens it. A sheet shown in
+    // the main window gives its button another letter: Alt+A there is the help menu's.
+    static QPushButton *Botao(QWidget *janela, int contexto, const char *legenda = "&Ajuda");
     // A help button already in its window opens its own context.
     static void LigarBotao(QAbstractButton *botao, int contexto);
     // F1 on an item of an open menu of the window opens the item's help once the menus have closed;

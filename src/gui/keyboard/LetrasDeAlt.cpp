@@ -5,12 +5,24 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QWidget>
 
 namespace zirk {
 
 namespace {
+
+// The texts of the items shown of a menu or a menu bar.
+QStringList TextosDosItens(const QWidget &menu)
+{
+    QStringList textos;
+    for (const QAction *item : menu.actions())
+        if (item->isVisible() && !item->isSeparator())
+            textos << item->text();
+    return textos;
+}
 
 // The captions of the controls shown in `janela` that answer an Alt letter.
 QStringList Legendas(const QWidget &janela)
@@ -25,6 +37,8 @@ QStringList Legendas(const QWidget &janela)
             legendas << rotulo->text();
         else if (const auto *grupo = qobject_cast<const QGroupBox *>(controle))
             legendas << grupo->title();
+        else if (const auto *barra = qobject_cast<const QMenuBar *>(controle))
+            legendas << TextosDosItens(*barra);
         else if (const auto *abas = qobject_cast<const QTabBar *>(controle))
             for (int aba = 0; aba < abas->count(); ++aba)
                 if (abas->isTabVisible(aba))
@@ -33,12 +47,10 @@ QStringList Legendas(const QWidget &janela)
     return legendas;
 }
 
-} // namespace
-
-QStringList LetrasDeAlt::Repetidas(const QWidget &janela)
+QStringList RepetidasEntre(const QStringList &legendas)
 {
     QMap<QString, QStringList> porLetra;
-    for (const QString &legenda : Legendas(janela)) {
+    for (const QString &legenda : legendas) {
         const QKeySequence letra = QKeySequence::mnemonic(legenda);
         if (!letra.isEmpty())
             porLetra[letra.toString().section('+', -1)] << legenda;
@@ -48,6 +60,18 @@ QStringList LetrasDeAlt::Repetidas(const QWidget &janela)
         if (letra.value().size() > 1)
             repetidas << letra.key() + ": " + letra.value().join(", ");
     return repetidas;
+}
+
+} // namespace
+
+QStringList LetrasDeAlt::Repetidas(const QWidget &janela)
+{
+    return RepetidasEntre(Legendas(janela));
+}
+
+QStringList LetrasDeAlt::RepetidasNoMenu(const QMenu &menu)
+{
+    return RepetidasEntre(TextosDosItens(menu));
 }
 
 } // namespace zirk

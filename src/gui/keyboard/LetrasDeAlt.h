@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QMenu;
 class QWidget;
 
 namespace zirk {
@@ -17,7 +18,12 @@ public:
 
     // Each letter that several controls shown in `janela` answer, with their captions
     // ("V: &Visualizar a impressão, Arqui&vo:"); empty when every letter is one control's.
+    // A window's menu bar is among its controls: a menu's title and a field's label sharing a letter reach
+    // neither.
     static QStringList Repetidas(const QWidget &janela);
+    // Each letter that several items shown in one menu answer: the letter moves between them and opens
+    // none.
+    static QStringList RepetidasNoMenu(const QMenu &menu);
 };
 
 } // namespace zirk

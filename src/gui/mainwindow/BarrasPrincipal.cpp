@@ -286,7 +286,7 @@ void BarrasPrincipal::MontarMenuAjuda()
     miHelpInstrucoes = Item(m, "miHelpInstrucoes", "&Instruções de Preenchimento", 10010);
     Comofazerpara2 = Item(m, "Comofazerpara2", "Como &Fazer para", 15501);
     miErrosFrequentes = Item(m, "miErrosFrequentes", "Erros mais Freqüentes no Preenchimento da Declaração");
-    miFaq = Item(m, "miFaq", "Perguntas mais &Freqüentes", 16503);
+    miFaq = Item(m, "miFaq", "Perguntas mais Fr&eqüentes", 16503);
     InformaessobreAcessibilidade1
         = Item(m, "InformaessobreAcessibilidade1", "Informações sobre &Acessibilidade");
     miOutros = Item(m, "miOutros", "&Programas de ZIRK Disponibilizados pela DVN", 503);

@@ -69,26 +69,6 @@ bool RotuloInteiro(const QLabel &rotulo, std::string &porque)
 class ValoresInteirosTest : public AmbienteFicha
 {
 protected:
-    // Each sheet of the tree, shown.
-    void CadaFicha(const std::function<void(TFrameGenerico &ficha, const std::string &nome)> &conferir)
-    {
-        const OfertasDeImportacao::Suspensao semOferta(*ofertas);
-        std::set<TFrameGenerico *> vistas;
-        for (QTreeWidgetItemIterator no(janela->Navegacao().Arvore()); *no; ++no) {
-            if (!janela->ArvoreDeFichas().FichaDoNo(*no))
-                continue;
-            janela->Navegacao().MostrarDesde(*no);
-            QApplication::processEvents();
-            TFrameGenerico *ficha = janela->Navegacao().FichaAtual();
-            ASSERT_EQ(ficha, janela->ArvoreDeFichas().FichaDoNo(*no))
-                << (*no)->text(0).toStdString() << " not shown";
-            if (!vistas.insert(ficha).second)
-                continue;
-            conferir(*ficha, ficha->GetNomeFicha());
-        }
-        EXPECT_GT(vistas.size(), 25u);
-    }
-
     static void ConferirCampos(TFrameGenerico &ficha, const std::string &nome, int &campos)
     {
         for (TCurrencyEdit *campo : ficha.findChildren<TCurrencyEdit *>()) {
@@ -171,7 +151,7 @@ TEST_F(ValoresInteirosTest, CadaControleDeDinheiroMostraOMaiorValorInteiro)
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
         int campos = 0, valores = 0, colunas = 0;
-        CadaFicha([&](TFrameGenerico &ficha, const std::string &nome) {
+        CadaFichaDaArvore([&](TFrameGenerico &ficha, const std::string &nome) {
             ConferirCampos(ficha, nome, campos);
             ConferirValores(ficha, nome, valores);
             ConferirGrades(ficha, nome, colunas);
@@ -191,7 +171,7 @@ TEST_F(ValoresInteirosTest, ZeroFocadoIgualEmTodoCampoDeDinheiro)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     int campos = 0;
-    CadaFicha([&](TFrameGenerico &ficha, const std::string &nome) {
+    CadaFichaDaArvore([&](TFrameGenerico &ficha, const std::string &nome) {
         for (TCurrencyEdit *campo : ficha.findChildren<TCurrencyEdit *>()) {
             campo->SetValue(0);
             ++campos;

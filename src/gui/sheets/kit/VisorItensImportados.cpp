@@ -94,7 +94,7 @@ VisorItensImportados::VisorItensImportados(const ContextoFicha &contexto, const 
     , paginas(new QStackedWidget)
     , m_importacao(importacao)
 {
-    btnAjuda = AjudaZirk::Botao(this, ContextoAjuda());
+    btnAjuda = AjudaZirk::Botao(this, ContextoAjuda(), "Aj&uda");
     SetNomeFicha(titulo);
     sgRelacao->setObjectName(nomeRelacao);
     btnImportar->setObjectName("btnImportar");
