@@ -627,6 +627,19 @@ std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
     return RealLongo(texto);
 }
 
+std::optional<double> NumeroTexto::NumeroDigitado(std::string texto)
+{
+    const size_t sinal = !texto.empty() && texto.front() == '-' ? 1 : 0;
+    if (texto.size() > sinal && texto[sinal] == SeparadorDecimal)
+        texto.insert(sinal, 1, '0');
+    if (!texto.empty() && texto.back() == SeparadorDecimal)
+        texto += '0';
+    std::optional<double> numero = TextoParaReal(texto);
+    if (numero && *numero == 0)
+        numero = 0.0;
+    return numero;
+}
+
 std::optional<double> NumeroTexto::TextoParaReal(const char *texto)
 {
     if (std::optional<double> curto = RealCurto(texto, FimNulo {}))

@@ -43,6 +43,9 @@ public:
     static std::optional<double> TextoParaReal(const char *texto);
     // As above; a text that is not a number raises EConvertError.
     static double TextoParaRealOuErro(std::string_view texto);
+    // A number as a person leaves it half typed: the digits on either side of its comma may be missing
+    // ("12,", ",5"), and a comma alone, with or without a minus, is zero (never "-0").
+    static std::optional<double> NumeroDigitado(std::string texto);
 
     // Decimal integers with an optional sign and blanks around.
     static std::optional<long long> TextoParaInteiro(std::string_view texto);

@@ -32,23 +32,6 @@ bool CaractereDeNumero(char c)
     return (c >= '0' && c <= '9') || c == '-' || c == NumeroTexto::SeparadorDecimal;
 }
 
-// A number being typed may lack the digits on either side of its decimal separator: "12,", ",5", and ","
-// or "-," alone, which are zero. The field takes each of them at the key, and reads every one as it is
-// left.
-std::optional<double> LerNumero(std::string texto)
-{
-    const size_t sinal = !texto.empty() && texto.front() == '-' ? 1 : 0;
-    if (texto.size() > sinal && texto[sinal] == NumeroTexto::SeparadorDecimal)
-        texto.insert(sinal, 1, '0');
-    if (!texto.empty() && texto.back() == NumeroTexto::SeparadorDecimal)
-        texto += '0';
-    std::optional<double> numero = NumeroTexto::TextoParaReal(texto);
-    // "-0" is no loss: the zero shows without its sign.
-    if (numero && *numero == 0)
-        numero = 0.0;
-    return numero;
-}
-
 } // namespace
 
 void TCurrencyEdit::EntregarMensagens(const QWidget &janela, const TMsgErro &mensagens)
@@ -92,7 +75,7 @@ std::string TCurrencyEdit::Limpar(const std::string &texto)
 
 double TCurrencyEdit::Value() const
 {
-    auto lido = LerNumero(Limpar(text().toStdString()));
+    auto lido = NumeroTexto::NumeroDigitado(Limpar(text().toStdString()));
     if (lido)
         return AplicarFaixa(*lido);
     // A display format of its own (a negative in parentheses) is no typed number.
@@ -186,7 +169,7 @@ bool TCurrencyEdit::TextoValido(const std::string &texto) const
     }
     if (!std::all_of(texto.begin(), texto.end(), CaractereDeNumero))
         return false;
-    auto numero = LerNumero(texto);
+    auto numero = NumeroTexto::NumeroDigitado(texto);
     if (!numero)
         return false;
     return !(m_minimo >= 0 && m_maximo > 0 && *numero < 0);
@@ -196,7 +179,7 @@ void TCurrencyEdit::TomarTexto()
 {
     // Every text the field takes reads as a number; another (a display format of its own, set by code)
     // keeps the value it shows.
-    const std::optional<double> numero = LerNumero(Limpar(text().toStdString()));
+    const std::optional<double> numero = NumeroTexto::NumeroDigitado(Limpar(text().toStdString()));
     if (!numero)
         return;
     const double lido = *numero;
@@ -243,7 +226,7 @@ void TCurrencyEdit::AoEditar()
 {
     const std::string limpo = Limpar(text().toStdString());
     const bool comMenos = m_somentePositivo && limpo.find('-') != std::string::npos;
-    if (comMenos && LerNumero(limpo).value_or(0) < 0) {
+    if (comMenos && NumeroTexto::NumeroDigitado(limpo).value_or(0) < 0) {
         PorDeVolta();
         m_mensagens.MostrarErro("%s", {std::string(Validador::ValorNegativo)});
         return;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -411,6 +412,35 @@ TEST(NumeroTexto, LeituraAteONuloIgualAoTamanho)
     EXPECT_EQ(NumeroTexto::TextoParaInteiro(std::string_view("42x", 2)), 42);
     EXPECT_FALSE(NumeroTexto::TextoParaReal(std::string_view()));
     EXPECT_FALSE(NumeroTexto::TextoParaInteiro(std::string_view()));
+}
+
+} // namespace
+} // namespace zirk
+
+namespace zirk {
+namespace {
+
+// A number left half typed reads as the person meant it; what is no number stays none.
+TEST(NumeroTexto, NumeroDigitadoPelaMetade)
+{
+    const std::pair<const char *, std::optional<double>> casos[] = {
+        {",", 0.0},
+        {"-,", 0.0},
+        {",5", 0.5},
+        {"-,5", -0.5},
+        {"12,", 12.0},
+        {"-12,", -12.0},
+        {"1234,56", 1234.56},
+        {"-", std::nullopt},
+        {"", std::nullopt},
+        {",,", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"a,", std::nullopt},
+    };
+    for (const auto &[texto, esperado] : casos)
+        EXPECT_EQ(NumeroTexto::NumeroDigitado(texto), esperado) << texto;
+    // A zero is never shown with its minus.
+    EXPECT_FALSE(std::signbit(*NumeroTexto::NumeroDigitado("-,")));
 }
 
 } // namespace

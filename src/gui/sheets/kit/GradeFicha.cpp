@@ -257,15 +257,15 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
     const ColunaGrade *valor = ColunaDe(coluna, linha, &modelo);
     if (!valor || !Digitavel(*valor, modelo))
         return;
-    // Points are only thousands separators, and an empty cell is zero; any other character the text
-    // holds (a minus, a slash, a point among the decimals) makes it what it is, never dropped into a
-    // number nobody typed.
+    // Points are only thousands separators, and an empty cell is zero, as a comma alone is (the cell
+    // takes it at the key, as a money field does); any other character the text holds (a minus, a slash,
+    // a point among the decimals) makes it what it is, never dropped into a number nobody typed.
     std::string limpo = texto.trimmed().toStdString();
     const bool pontoNosDecimais = PontoNosDecimais(limpo);
     std::erase(limpo, NumeroTexto::SeparadorMilhar);
     if (limpo.empty())
         limpo = "0";
-    const auto numero = NumeroTexto::TextoParaReal(limpo);
+    const auto numero = NumeroTexto::NumeroDigitado(limpo);
     if (!numero || pontoNosDecimais || !CabeNaCelula(QString::fromStdString(limpo))) {
         Recusar(coluna, linha, *valor, modelo, ValorInvalido);
         return;
