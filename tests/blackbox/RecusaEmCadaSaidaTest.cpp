@@ -8,6 +8,7 @@
 #include "CaixaPreta.h"
 #include "common/CamposQueRecusam.h"
 
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -100,15 +101,17 @@ protected:
     }
 
     // The correct value typed right after the box lands in the field the sheet held; a command then
-    // stores it, the one change in the file.
+    // stores it, the one change in the file (with what the value changes beside it, ValorDoCampo::junto).
     std::string Corrigir(const std::string &antes, const ValorDoCampo &valor)
     {
         Etapa("correcao");
         Digitar(valor.digitado);
         Menu({"Alt+P", "C"}, "saida depois da correcao");
-        ConferirArquivoInteiro(antes,
-                               {{"Declaracao/" + campo.caminho + "@" + campo.atributo, valor.noArquivo}},
-                               FeitosPelasPendencias);
+        std::map<std::string, std::string> mudados
+            = {{"Declaracao/" + campo.caminho + "@" + campo.atributo, valor.noArquivo}};
+        for (const auto &[onde, texto] : valor.junto)
+            mudados.emplace("Declaracao/" + onde, texto);
+        ConferirArquivoInteiro(antes, mudados, FeitosPelasPendencias);
         return Ler(ArquivoDaDeclaracao());
     }
 };

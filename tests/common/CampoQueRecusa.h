@@ -5,16 +5,20 @@
 #include "common/TeclasNaNotacao.h"
 #include "gui/mainwindow/ClasseFicha.h"
 
+#include <map>
 #include <string>
 
 namespace zirk::teste {
 
-// A value of a field as it is typed (in the keys' notation, TeclasNaNotacao.h) and as the declaration's
-// file writes it.
+// A value of a field as it is typed (as it stands: no keys' notation) and as the declaration's file
+// writes it; and what else of the file the value changes as it is stored, each by its path and
+// attribute under the declaration's element, with what the file then holds (the description written
+// beside a code of a table: "Contribuinte/NaturezaOcupacao@Descricao").
 struct ValorDoCampo
 {
     std::string digitado;
     std::string noArquivo;
+    std::map<std::string, std::string> junto = {};
 };
 
 // A field of a sheet whose leaving checks its value (the sheet's RecusasDaFicha names it) and how a

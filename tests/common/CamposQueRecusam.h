@@ -83,7 +83,7 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
          "CPF inválido ou em branco"},
         {"CnpjDoPagamento",
          ClasseFicha::De<TfmPagtos>(),
-         "meNIBeneficiario",
+         "eCnpjcpf",
          "",
          FichaDaDeclaracao(FichaCompleta::Pagamentos),
          "<Tab><Tab>",
