@@ -6,6 +6,7 @@
 
 namespace zirk {
 // The sheets the rows name, known by their class alone.
+class TFMReceitasDespesasExteriorAR;
 class TFMRendPjDependentes;
 class TfmRendImpPago;
 class TfmRendImpPagoDependente;
@@ -70,6 +71,21 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDosRendimentos()
          "100",
          carneLeaoIgualAoRetido,
          Modelo::Simplificada},
+        // Abroad, the rural activity's receipts of a country: the import offered as the sheet first opens,
+        // while no receipt is stored, turned down, and a receipt typed with no country yet.
+        {"PaisDaAtividadeRural",
+         ClasseFicha::De<TFMReceitasDespesasExteriorAR>(),
+         "gbPaisesExt",
+         "<Alt+P>re" + FichaPeloMenu(1) + "<caixa:Importação de dados de Atividade Rural|Escape><Tab>1000",
+         "<Alt+P>re" + FichaPeloMenu(1),
+         "",
+         "249",
+         "ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR",
+         "CodigoPais",
+         {"249", "249"},
+         {"160", "160"},
+         "999",
+         "Código de pais inválido"},
     };
 }
 
