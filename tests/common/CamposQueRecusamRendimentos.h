@@ -10,6 +10,7 @@ class TFMReceitasDespesasExteriorAR;
 class TFMRendPjDependentes;
 class TfmRendImpPago;
 class TfmRendImpPagoDependente;
+class TfmRendimentoIsento;
 } // namespace zirk
 
 namespace zirk::teste {
@@ -28,6 +29,8 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDosRendimentos()
     // The carnê-leão equal to the tax withheld on the incomes from legal entities is asked about, and
     // Enter answers the question's "Não": the value stays refused.
     const std::string carneLeaoIgualAoRetido = "Carnê-leão informado é igual ao valor do imposto retido";
+    const std::string linha06DosIsentos = "<Tab><Tab><Tab><caixa:Ganhos de Capital|Alt+O><Tab>"
+                                          "<caixa:lucros e dividendos|Escape><Tab>";
     return {
         {"CnpjDaFonteDoDependente",
          ClasseFicha::De<TFMRendPjDependentes>(),
@@ -71,6 +74,22 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDosRendimentos()
          "100",
          carneLeaoIgualAoRetido,
          Modelo::Simplificada},
+        // Line 06 of the exempt incomes, the one value its refusal keeps stored as typed (the pending issues
+        // report it): its journey stays listed among the known failures. Line 04 opens the capital gains'
+        // values as it is entered, closed by "&OK", and line 05 the profits' list, closed by Escape.
+        {"AposentadoriaIsentaAcimaDoLimite",
+         ClasseFicha::De<TfmRendimentoIsento>(),
+         "ceIsentoAposentadoria",
+         "",
+         FichaDaDeclaracao(FichaCompleta::Isentos),
+         linha06DosIsentos,
+         linha06DosIsentos + "10000",
+         "RendimentosIsento",
+         "IsentoAposentadoria",
+         {"10000", "10000"},
+         {"12000", "12000"},
+         "20000",
+         "O valor da linha 6 não pode ser superior a R$16.249,44."},
         // Abroad, the rural activity's receipts of a country: the import offered as the sheet first opens,
         // while no receipt is stored, turned down, and a receipt typed with no country yet.
         {"PaisDaAtividadeRural",
