@@ -9,6 +9,9 @@ set(ZIRK_FALHAS_CONHECIDAS
     # Line 06 of the exempt incomes above its limit: told, the keyboard back in the line, but kept stored
     # as typed (the pending issues report it), so the sheet left by the "Fichas" menu writes it.
     "Campos/RecusaEmCadaSaida.FichaFicaEArquivoInteiro/AposentadoriaIsentaAcimaDoLimite  # GetParam() = AposentadoriaIsentaAcimaDoLimite"
+    # The tax paid abroad above its limit: a notice tells the limit and keeps the value stored as typed, for
+    # reference; Tab goes on to line 03, whose own notice shows as it is entered.
+    "Campos/RecusaEmCadaSaida.FichaFicaEArquivoInteiro/ImpostoPagoNoExteriorAcimaDoLimite  # GetParam() = ImpostoPagoNoExteriorAcimaDoLimite"
     # The table of the fields that refuse (common/CamposQueRecusam.h) has the rows of the CPFs, CNPJs and the
     # bank's code only; the other fields the sheets check as they are left still want theirs.
     "CamposQueRecusamTest.CadaCampoConferidoTemSuaLinha")
