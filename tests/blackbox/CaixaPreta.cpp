@@ -136,9 +136,14 @@ void CaixaPreta::Executar(const std::string &teclas)
         digitarTexto();
         const size_t fim = teclas.find('>', i);
         const std::string tecla = teclas.substr(i + 1, fim - i - 1);
-        if (tecla.rfind("caixa:", 0) == 0)
-            Caixa(tecla.substr(6));
-        else
+        if (tecla.rfind("caixa:", 0) == 0) {
+            const std::string caixa = tecla.substr(6);
+            const size_t resposta = caixa.find('|');
+            if (resposta == std::string::npos)
+                Caixa(caixa);
+            else
+                Caixa(caixa.substr(0, resposta), caixa.substr(resposta + 1));
+        } else
             Teclas(tecla);
         i = fim + 1;
     }

@@ -77,7 +77,8 @@ protected:
     // Each text typed into its field and Tab to the next, the last left in its field.
     void Campos(const std::vector<std::string> &textos);
     // Keys written in the tables' notation (common/TeclasNaNotacao.h): text typed as it stands, "<Key>"
-    // pressed, "<caixa:text>" a box holding the text, answered by Enter.
+    // pressed, "<caixa:text>" a box holding the text, answered by Enter (or by the key after a bar,
+    // "<caixa:text|Escape>").
     void Executar(const std::string &teclas);
 
     // A box (message box or dialog) that the keys typed so far open, whose title or text holds `trecho`,

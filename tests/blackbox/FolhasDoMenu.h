@@ -2,6 +2,10 @@
 
 #include "Modelo.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
 namespace zirk::caixapreta {
 
 // The sheets of the complete declaration's group, in the order the "Fichas" menu lists them: each
@@ -42,7 +46,22 @@ enum class Folha {
     Transportes
 };
 
-// Throws std::invalid_argument for a sheet the model's group has not.
-int Posicao(Modelo modelo, Folha folha);
+// Throws std::invalid_argument for a sheet the model's group has not. Defined here, for the tables of keys
+// that the in-process tests read too.
+inline int Posicao(Modelo modelo, Folha folha)
+{
+    if (modelo == Modelo::Completa) {
+        if (folha > Folha::Doacoes)
+            throw std::invalid_argument("a sheet the model has not");
+        return static_cast<int>(folha);
+    }
+    static const std::vector<Folha> simplificada
+        = {Folha::Identificacao, Folha::RendPJ,  Folha::DemaisRendimentos, Folha::Transportes, Folha::Bens,
+           Folha::Dividas,       Folha::Conjuge, Folha::Espolio,           Folha::Doacoes};
+    const auto achada = std::find(simplificada.begin(), simplificada.end(), folha);
+    if (achada == simplificada.end())
+        throw std::invalid_argument("a sheet the model has not");
+    return static_cast<int>(achada - simplificada.begin());
+}
 
 } // namespace zirk::caixapreta

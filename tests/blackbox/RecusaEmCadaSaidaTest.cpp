@@ -12,6 +12,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace zirk::teste {
 
@@ -58,6 +59,13 @@ protected:
         return Ler(ArquivoDaDeclaracao());
     }
 
+    // A command that leaves the sheet: the model's group shown ("Preenchimento" lists the group of the
+    // declaration's model only, "Declaração Completa" or "Declaração Simplificada").
+    std::vector<std::string> Comando() const
+    {
+        return {"Alt+P", campo.modelo == Modelo::Completa ? "C" : "S"};
+    }
+
     // The refused value typed over the stored one, and the field left that way: told once.
     void RecusarESair(Saida saida)
     {
@@ -79,7 +87,7 @@ protected:
             CaixaSemTecla(campo.caixa);
             break;
         case Saida::Comando:
-            Menu({"Alt+P", "C"}, "comando");
+            Menu(Comando(), "comando");
             Caixa(campo.caixa);
             break;
         case Saida::Pendencia:
@@ -106,7 +114,7 @@ protected:
     {
         Etapa("correcao");
         Digitar(valor.digitado);
-        Menu({"Alt+P", "C"}, "saida depois da correcao");
+        Menu(Comando(), "saida depois da correcao");
         std::map<std::string, std::string> mudados
             = {{"Declaracao/" + campo.caminho + "@" + campo.atributo, valor.noArquivo}};
         for (const auto &[onde, texto] : valor.junto)

@@ -3,8 +3,9 @@
 #include <string>
 
 // The keys of a journey written as one text: text typed as it stands, "<Key>" pressed ("<Shift+Home>"),
-// "<caixa:text>" a box holding the text, answered by Enter. The tables of keys that the black-box journeys
-// type, and the tests that hold those tables against the program's sheets, write them this way.
+// "<caixa:text>" a box holding the text, answered by Enter, or by the key after a bar
+// ("<caixa:text|Escape>"). The tables of keys that the black-box journeys type, and the tests that hold those
+// tables against the program's sheets, write them this way.
 namespace zirk::teste {
 
 // The key pressed that many times.

@@ -148,6 +148,12 @@ private:
         // What the item holds before the check runs, whatever the leaving's own steps store before it speaks.
         Lembrar(*campo);
         if (m_recusado == campo->controle && m_conteudoRecusado == conteudo && !paraOutroCampo) {
+            // A question the check asked and the person answered "Não" is not asked again for the same
+            // text: the value stays refused, unstored, as it was told.
+            if (m_recusadoPeloPasso) {
+                DesfazerRecusado(*campo);
+                return true;
+            }
             // Still refused, it stays told: a command that leaves the sheet twice (storing it, then
             // closing the declaration) tells it no more than once.
             if (Executar(
@@ -223,6 +229,7 @@ private:
     {
         m_recusado = &controle;
         m_conteudoRecusado = conteudo;
+        m_recusadoPeloPasso = m_recusaDoPasso;
         m_recusas.Marcar(controle);
     }
 
@@ -231,6 +238,7 @@ private:
         m_recusas.Desmarcar(m_recusado);
         m_recusado = nullptr;
         m_conteudoRecusado.clear();
+        m_recusadoPeloPasso = false;
     }
 
     // What the control holds as the user sees it, to tell whether anything was typed since a refusal.
@@ -271,7 +279,9 @@ private:
                 }
                 aceito = true;
             } catch (const ERecusaAvisada &) {
+                m_recusaDoPasso = true;
                 Recusar(aoRecusar, avisar);
+                m_recusaDoPasso = false;
             } catch (const EAvisoZirk &aviso) {
                 if (avisar)
                     m_mensagens.MostrarAviso("%s", {std::string(aviso.what())});
@@ -310,6 +320,10 @@ private:
     // The field whose leaving was last refused with a box, and what it held then.
     QWidget *m_recusado = nullptr;
     QString m_conteudoRecusado;
+    // The refusal being told is one the step's own box told (ERecusaAvisada), and the field's standing
+    // refusal is such a one.
+    bool m_recusaDoPasso = false;
+    bool m_recusadoPeloPasso = false;
     std::map<const Campo *, Lembrado> m_lembrados;
     // What each field showed as the item was shown.
     std::map<const Campo *, QString> m_mostrados;
