@@ -6,15 +6,6 @@ set(ZIRK_FALHAS_CONHECIDAS
     # The spouse's CPF: refused and left by the "Fichas" menu, the correct CPF typed at once
     # after the box is not the one the next command stores, and the journey runs past its time.
     "Campos/RecusaEmCadaSaida.FichaFicaEArquivoInteiro/CpfDoConjuge  # GetParam() = CpfDoConjuge"
-    # Line 06 of the exempt incomes above its limit: told, the keyboard back in the line, but kept stored
-    # as typed (the pending issues report it), so the sheet left by the "Fichas" menu writes it.
-    "Campos/RecusaEmCadaSaida.FichaFicaEArquivoInteiro/AposentadoriaIsentaAcimaDoLimite  # GetParam() = AposentadoriaIsentaAcimaDoLimite"
-    # The tax paid abroad above its limit: a notice tells the limit and keeps the value stored as typed, for
-    # reference; Tab goes on to line 03, whose own notice shows as it is entered.
-    "Campos/RecusaEmCadaSaida.FichaFicaEArquivoInteiro/ImpostoPagoNoExteriorAcimaDoLimite  # GetParam() = ImpostoPagoNoExteriorAcimaDoLimite"
-    # The variable income's withholding under Lei nº 11.033 above the tax due: told, and the month stores 0
-    # in its place rather than the value it held, which the sheet left by the "Fichas" menu writes.
-    "Campos/RecusaEmCadaSaida.FichaFicaEArquivoInteiro/ImpostoLeiDaRendaVariavelAcimaDoDevido  # GetParam() = ImpostoLeiDaRendaVariavelAcimaDoDevido"
     # The table of the fields that refuse (common/CamposQueRecusam.h) has the rows of the CPFs, CNPJs and the
     # bank's code only; the other fields the sheets check as they are left still want theirs.
     "CamposQueRecusamTest.CadaCampoConferidoTemSuaLinha")

@@ -14,6 +14,21 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
+
+namespace zirk {
+class TFMContribuinte;
+class TFMRendaVariavel;
+class TfmConjuge;
+class TfmEleicoes;
+class TfmImpPago;
+class TfmInventariante;
+class TfmPagtos;
+class TfmRendImpPago;
+class TfmRendImpPagoDependente;
+class TfmRendimentoIsento;
+class TfmTribExcl;
+} // namespace zirk
 
 namespace zirk::teste {
 namespace {
@@ -21,6 +36,74 @@ namespace {
 using CamposQueRecusamTest = AmbienteOperacoes;
 
 using CampoDaFicha = std::pair<ClasseFicha, std::string>;
+
+// The fields whose leaving runs a step of the sheet and that refuse nothing a person can type there: no
+// refusal row can be typed for them. Each says why; a field whose leaving a sheet checks is either a row of
+// the table or here.
+struct CampoSemRecusa
+{
+    CampoDaFicha campo;
+    const char *porque;
+};
+
+const std::vector<CampoSemRecusa> &CamposSemRecusa()
+{
+    constexpr const char *SoAvisa
+        = "told as a warning; the value stays stored and the pending list repeats it";
+    constexpr const char *SoGuarda
+        = "stores what was typed and computes again; nothing typed there is refused";
+    constexpr const char *Oculto = "hidden in this edition: no person reaches it";
+    static const std::vector<CampoSemRecusa> campos = {
+        {{ClasseFicha::De<TFMContribuinte>(), "LBLEDTTituloEleitoral"}, SoAvisa},
+        {{ClasseFicha::De<TFMContribuinte>(), "LBLEDTDDDTelefone"}, SoAvisa},
+        {{ClasseFicha::De<TFMContribuinte>(), "MENumeroReciboDeclaracaoAnter"}, SoAvisa},
+        {{ClasseFicha::De<TFMContribuinte>(), "MENumeroReciboUltimaDeclaracao"}, SoAvisa},
+        {{ClasseFicha::De<TFMContribuinte>(), "LBLDescricaoOcupacaoPrincipal"}, SoAvisa},
+        {{ClasseFicha::De<TFMContribuinte>(), "LBLEDTCorreioEletronico"}, Oculto},
+        {{ClasseFicha::De<TFMContribuinte>(), "LBLEDTDDDFax"}, Oculto},
+        {{ClasseFicha::De<TfmInventariante>(), "eNomeInventariante"}, SoAvisa},
+        {{ClasseFicha::De<TfmPagtos>(), "leNomebenef"}, SoAvisa},
+        {{ClasseFicha::De<TfmPagtos>(), "ceValorPago"}, "shows the deduction's limits; the value stays"},
+        {{ClasseFicha::De<TfmEleicoes>(), "ceValorDoacao"}, SoGuarda},
+        {{ClasseFicha::De<TfmConjuge>(), "ceSimpBaseCalculo"}, SoGuarda},
+        {{ClasseFicha::De<TfmConjuge>(), "ceSimpCarneLeao"}, SoGuarda},
+        {{ClasseFicha::De<TfmConjuge>(), "ceSimpImpostoRetido"}, SoGuarda},
+        {{ClasseFicha::De<TfmConjuge>(), "ceSimpRendExclusiva"}, SoGuarda},
+        {{ClasseFicha::De<TfmConjuge>(), "ceSimpRendIsento"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPago>(), "ceTotRendTribPFImpPago"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPago>(), "ceRendIsentoPFImpPagoTitular"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPago>(), "ce13Titular"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPago>(), "ceRendTribExclusPFImpPagoTitular"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPago>(), "ceImpRedFonte"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPago>(), "ceLucros"}, "read-only, filled by its itemising button"},
+        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceTotRendTribPFImpPago"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceIsentoDependente"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceRend13Dependentes"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceRendExc"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceImpRedFonte"}, SoGuarda},
+        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceLucros"},
+         "read-only, filled by its itemising button"},
+        {{ClasseFicha::De<TfmTribExcl>(), "eAplicacoesFinanc"},
+         "refuses only a minus or a value past its digits, which the field refuses at the key"},
+        {{ClasseFicha::De<TfmTribExcl>(), "eValorOutros"},
+         "refuses only a minus or a value past its digits, which the field refuses at the key"},
+        {{ClasseFicha::De<TFMRendaVariavel>(), "meNegativoOpComuns"},
+         "checks another field's tax, never its own"},
+        {{ClasseFicha::De<TFMRendaVariavel>(), "meNegativoOpDayTrade"},
+         "checks another field's tax, never its own"},
+        {{ClasseFicha::De<TFMRendaVariavel>(), "meIRFonteDayTradeMes"},
+         "checks another field's tax, never its own"},
+        {{ClasseFicha::De<TFMRendaVariavel>(), "MEImpostoPagoRendaVariavel"},
+         "checks another field's tax, never its own"},
+        {{ClasseFicha::De<TFMRendaVariavel>(), "meImpRendaFonteLei"},
+         "above the tax due it is told and the month takes 0 in its place, as the sheet's rule says"},
+        {{ClasseFicha::De<TfmRendimentoIsento>(), "ceIsentoAposentadoria"},
+         "line 06 above its limit: told and kept as a pending error, the one exception (docs/keyboard.md)"},
+        {{ClasseFicha::De<TfmImpPago>(), "ceImpPagoExt"},
+         "above its limit: told, and kept as typed for reference, as the notice says"},
+    };
+    return campos;
+}
 
 // Every class of the registry of sheets, with a title that names it in a failure.
 std::map<ClasseFicha, std::string> ClassesDasFichas()
@@ -56,8 +139,17 @@ TEST_F(CamposQueRecusamTest, CadaCampoConferidoTemSuaLinha)
     for (const CampoQueRecusa &linha : CamposQueRecusam())
         linhas.emplace(linha.ficha, linha.campo);
     const std::map<ClasseFicha, std::string> classes = ClassesDasFichas();
+    std::set<CampoDaFicha> semRecusa;
+    for (const CampoSemRecusa &campo : CamposSemRecusa()) {
+        EXPECT_TRUE(semRecusa.insert(campo.campo).second) << campo.campo.second << " listed twice";
+        EXPECT_TRUE(conferidos.contains(campo.campo))
+            << "'" << campo.campo.second << "' (sheet '" << classes.at(campo.campo.first)
+            << "') is listed as refusing nothing, yet no sheet checks it as it is left";
+        EXPECT_FALSE(linhas.contains(campo.campo))
+            << campo.campo.second << " has a row and is listed as refusing nothing";
+    }
     for (const auto &[classe, campo] : conferidos)
-        EXPECT_TRUE(linhas.contains({classe, campo}))
+        EXPECT_TRUE(linhas.contains({classe, campo}) || semRecusa.contains({classe, campo}))
             << "the field '" << campo << "' of the sheet '" << classes.at(classe) << "' has no row";
     for (const auto &[classe, campo] : linhas)
         EXPECT_TRUE(conferidos.contains({classe, campo}))
