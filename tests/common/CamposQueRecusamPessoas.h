@@ -134,9 +134,8 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDasPessoas()
          "LBLEDTCEP",
          "",
          identificacao,
-         // Tab leaves the CEP's text unselected, the cursor at the mask's start (the line is a plain one
-         // whose mask the kind of address sets, not a TMaskEdit): the text is selected by hand.
-         ateOCampo(10) + "<Home><Shift+End>",
+         // Tab selects the CEP whole, and the digits typed replace it.
+         ateOCampo(10),
          Identificacao {.cep = "70040010"}.Digitada(),
          "Contribuinte/Endereco",
          "CEP",

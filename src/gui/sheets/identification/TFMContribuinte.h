@@ -56,13 +56,15 @@ public:
     QLineEdit *LBLEDTComplemento = NovosControles::Linha("LBLEDTComplemento", 21);
     QLineEdit *LBLEDTBairro = NovosControles::Linha("LBLEDTBairro", 19);
     QLineEdit *LBLEDTCidade = NovosControles::Linha("LBLEDTCidade", 40);
-    QLineEdit *LBLEDTCEP = NovosControles::Linha("LBLEDTCEP", 9);
+    // The CEP's and the DDDs' masks follow the address's country (AplicarTipoEndereco); made with the mask
+    // of an address in Brazil, Tab selects what they hold, so that what is typed replaces it.
+    QLineEdit *LBLEDTCEP = NovosControles::Linha("LBLEDTCEP", 9, "99999-999;_");
     QLabel *LCEP = new QLabel("CEP");
-    QLineEdit *LBLEDTDDDTelefone = NovosControles::Linha("LBLEDTDDDTelefone", 4);
+    QLineEdit *LBLEDTDDDTelefone = NovosControles::Linha("LBLEDTDDDTelefone", 4, "99;_");
     QLabel *LDDDTelefone = new QLabel("DDD 0xx");
     QLineEdit *LBLEDTTelefone = NovosControles::Linha("LBLEDTTelefone", 8);
     // Fax and e-mail are kept and loaded, but the form does not show them.
-    QLineEdit *LBLEDTDDDFax = NovosControles::Linha("LBLEDTDDDFax", 4);
+    QLineEdit *LBLEDTDDDFax = NovosControles::Linha("LBLEDTDDDFax", 4, "99;_");
     QLineEdit *LBLEDTFax = NovosControles::Linha("LBLEDTFax", 8);
     QLineEdit *LBLEDTCorreioEletronico = NovosControles::Linha("LBLEDTCorreioEletronico", 100);
     QGroupBox *RGEnderecoDiferente = new QGroupBox;
