@@ -62,7 +62,8 @@ protected:
     {
         Executar(campo.mostrar);
         Executar(campo.ateOCampo);
-        Digitar(campo.recusado);
+        // In the keys' notation: a blank is its text deleted.
+        Executar(campo.recusado);
         switch (saida) {
         case Saida::Tab:
             Tab();
@@ -104,7 +105,7 @@ protected:
     std::string Corrigir(const std::string &antes, const ValorDoCampo &valor)
     {
         Etapa("correcao");
-        Digitar(valor.digitado);
+        Executar(valor.digitado);
         Menu({"Alt+P", "C"}, "saida depois da correcao");
         ConferirArquivoInteiro(antes,
                                {{"Declaracao/" + campo.caminho + "@" + campo.atributo, valor.noArquivo}},
