@@ -6,6 +6,7 @@
 // sheet holds with the keyboard in the field: the correct value typed at once, right after the box,
 // replaces the refused one there, and is the one change the next command stores.
 #include "CaixaPreta.h"
+#include "PecasDasFichas.h"
 #include "common/CamposQueRecusam.h"
 
 #include <ostream>
@@ -41,6 +42,9 @@ class RecusaEmCadaSaida : public CaixaPreta, public ::testing::WithParamInterfac
 {
 protected:
     const CampoQueRecusa &campo = GetParam();
+
+    // The command that shows the declaration's group again: the row's model's own.
+    std::vector<std::string> Comando() const { return FichasDoTipista::VoltaAoGrupo({"", "", campo.modelo}); }
 
     // The value typed and stored on a first visit, read back from the file (the declaration closed and
     // opened again); the file's text as it then is.
@@ -79,7 +83,7 @@ protected:
             CaixaSemTecla(campo.caixa);
             break;
         case Saida::Comando:
-            Menu({"Alt+P", "C"}, "comando");
+            Menu(Comando(), "comando");
             Caixa(campo.caixa);
             break;
         case Saida::Pendencia:
@@ -106,7 +110,7 @@ protected:
     {
         Etapa("correcao");
         Executar(valor.digitado);
-        Menu({"Alt+P", "C"}, "saida depois da correcao");
+        Menu(Comando(), "saida depois da correcao");
         ConferirArquivoInteiro(antes,
                                {{"Declaracao/" + campo.caminho + "@" + campo.atributo, valor.noArquivo}},
                                FeitosPelasPendencias);
