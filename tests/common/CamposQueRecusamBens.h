@@ -22,9 +22,7 @@ namespace zirk::teste {
 inline std::vector<CampoQueRecusa> CamposQueRecusamDosBens()
 {
     using caixapreta::FichaCompleta;
-    using caixapreta::Folha;
     using caixapreta::Modelo;
-    using caixapreta::Posicao;
     // An apartment, its location passed over: Tab walks from the kind past the search by kind and the
     // location (no place chosen, so the country stays closed) to the description.
     const std::string apartamento = "11<Tab><Tab><Tab>APARTAMENTO NA RUA DAS FLORES<Tab>150000<Tab>180000";
@@ -116,9 +114,9 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDosBens()
         {"BancoDoResumoSimplificado",
          ClasseFicha::De<TfmResumoSimples>(),
          "gbBancos",
-         // Tax withheld above the tax due: a refund, whose bank the summary asks.
-         FichaPeloMenu(Posicao(Modelo::Simplificada, Folha::RendPJ))
-             + "EMPRESA DOIS<Tab>11222333000181<Tab>24000<Tab>4000",
+         // Tax withheld above the tax due: a refund, whose bank the summary asks. The incomes from legal
+         // entities follow the identification in either model's group.
+         FichaPeloMenu(FichaCompleta::RendPJ) + "EMPRESA DOIS<Tab>11222333000181<Tab>24000<Tab>4000",
          "<Alt+P>d",
          "",
          "001",
