@@ -6,6 +6,7 @@
 // sheet holds with the keyboard in the field: the correct value typed at once, right after the box,
 // replaces the refused one there, and is the one change the next command stores.
 #include "CaixaPreta.h"
+#include "PecasDasFichas.h"
 #include "common/CamposQueRecusam.h"
 
 #include <map>
@@ -44,6 +45,9 @@ class RecusaEmCadaSaida : public CaixaPreta, public ::testing::WithParamInterfac
 protected:
     const CampoQueRecusa &campo = GetParam();
 
+    // The command that shows the declaration's group again: the row's model's own.
+    std::vector<std::string> Comando() const { return FichasDoTipista::VoltaAoGrupo({"", "", campo.modelo}); }
+
     // The value typed and stored on a first visit, read back from the file (the declaration closed and
     // opened again); the file's text as it then is.
     std::string GuardarERelerDoArquivo()
@@ -59,19 +63,13 @@ protected:
         return Ler(ArquivoDaDeclaracao());
     }
 
-    // A command that leaves the sheet: the model's group shown ("Preenchimento" lists the group of the
-    // declaration's model only, "Declaração Completa" or "Declaração Simplificada").
-    std::vector<std::string> Comando() const
-    {
-        return {"Alt+P", campo.modelo == Modelo::Completa ? "C" : "S"};
-    }
-
     // The refused value typed over the stored one, and the field left that way: told once.
     void RecusarESair(Saida saida)
     {
         Executar(campo.mostrar);
         Executar(campo.ateOCampo);
-        Digitar(campo.recusado);
+        // In the keys' notation: a blank is its text deleted.
+        Executar(campo.recusado);
         switch (saida) {
         case Saida::Tab:
             Tab();
@@ -113,7 +111,7 @@ protected:
     std::string Corrigir(const std::string &antes, const ValorDoCampo &valor)
     {
         Etapa("correcao");
-        Digitar(valor.digitado);
+        Executar(valor.digitado);
         Menu(Comando(), "saida depois da correcao");
         std::map<std::string, std::string> mudados
             = {{"Declaracao/" + campo.caminho + "@" + campo.atributo, valor.noArquivo}};
@@ -133,6 +131,8 @@ TEST_P(RecusaEmCadaSaida, FichaFicaEArquivoInteiro)
     const char *nomes[] = {"Tab", "menu Fichas", "arvore", "comando", "pendencia", "fechamento"};
     for (Saida saida : {Saida::Tab, Saida::MenuFichas, Saida::Arvore, Saida::Comando, Saida::Pendencia,
                         Saida::Fechamento}) {
+        if (saida == Saida::MenuFichas && !campo.comMenuFichas)
+            continue;
         Etapa(std::string("recusado e saida por ") + nomes[static_cast<int>(saida)]);
         RecusarESair(saida);
         ConferirArquivoInteiro(antes, {}, FeitosPelasPendencias);

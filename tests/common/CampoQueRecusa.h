@@ -10,7 +10,7 @@
 
 namespace zirk::teste {
 
-// A value of a field as it is typed (as it stands: no keys' notation) and as the declaration's file
+// A value of a field as it is typed (in the keys' notation, TeclasNaNotacao.h) and as the declaration's file
 // writes it; and what else of the file the value changes as it is stored, each by its path and
 // attribute under the declaration's element, with what the file then holds (the description written
 // beside a code of a table: "Contribuinte/NaturezaOcupacao@Descricao").
@@ -51,6 +51,8 @@ struct CampoQueRecusa
     std::string caixa;
     // The model of the new declaration the row starts on.
     caixapreta::Modelo modelo = caixapreta::Modelo::Completa;
+    // False for a sheet of no group (the simplified summary), shown with no "Fichas" menu to leave it by.
+    bool comMenuFichas = true;
 };
 
 } // namespace zirk::teste

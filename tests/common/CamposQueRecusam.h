@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CampoQueRecusa.h"
+#include "common/CamposQueRecusamBens.h"
 #include "common/CamposQueRecusamPessoas.h"
 #include "common/CamposQueRecusamRendimentos.h"
 
@@ -136,7 +137,8 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
     };
     static const std::vector<CampoQueRecusa> todos = [] {
         std::vector<CampoQueRecusa> linhas = campos;
-        for (auto parte : {CamposQueRecusamDasPessoas(), CamposQueRecusamDosRendimentos()})
+        for (auto parte :
+             {CamposQueRecusamDasPessoas(), CamposQueRecusamDosRendimentos(), CamposQueRecusamDosBens()})
             linhas.insert(linhas.end(), parte.begin(), parte.end());
         return linhas;
     }();

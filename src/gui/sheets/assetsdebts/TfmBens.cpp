@@ -66,7 +66,7 @@ TfmBens::TfmBens(const ContextoFicha &contexto, QWidget *pai)
     auto valorAtual
         = C::Moeda(ceValorAnoBase, Bem::CampoValorAtual, &Bem::GetValorAnoAtual, &Bem::SetValorAnoAtual);
     // The last value written, the list is.
-    valorAtual.sair = [this](Bem &) {
+    valorAtual.gravar = [this](Bem &) {
         if (GetModificado())
             SalvarAtual();
         return false;

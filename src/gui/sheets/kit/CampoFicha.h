@@ -38,6 +38,10 @@ template<class T> struct CampoFicha
     std::string rotulo;
     std::function<void(const T &)> mostrar;
     Passo sair;
+    // What leaving the control stores once its check, if any, has passed (a line kept only as it is left,
+    // the list written as its last field is left). It refuses nothing: a field that only stores as it is
+    // left is no field whose leaving is checked, and has no refused value to be told of.
+    Passo gravar;
     // What entering the control does to its text (a mask taken off for editing).
     std::function<void()> entrar;
     // Connects the control's signals, for as long as `contexto` lives.

@@ -73,7 +73,7 @@ public:
                     MarcarRecusado(*ligado->controle, Conteudo(ligado->controle));
                 });
             });
-        if (ligado->sair || ligado->entrar)
+        if (ligado->sair || ligado->gravar || ligado->entrar)
             m_filtro->Observar(ligado->controle);
         if (ligado->sair)
             m_recusas.Conferir(*ligado->controle);
@@ -133,10 +133,14 @@ private:
     bool Sair(QWidget *controle)
     {
         Campo *campo = CampoDe(controle);
-        if (!campo || !campo->sair)
+        if (!campo || !(campo->sair || campo->gravar))
             return true;
         if (m_intocado && m_intocado() && Conteudo(campo->controle) == m_mostrados[campo])
             return true;
+        if (!campo->sair) {
+            Gravar(*campo);
+            return true;
+        }
         // A person is told of a refusal once: the program moving the focus out of the fields to save
         // the sheet after a refusal, with nothing changed in the field since, runs its check without a
         // box and lets the sheet go; what the check refused stays unstored. Going to another field is
@@ -160,6 +164,7 @@ private:
                     *campo, campo->sair, [&] { DesfazerRecusado(*campo); }, false)) {
                 Aceitar(*campo);
                 Esquecer();
+                Gravar(*campo);
             }
             return true;
         }
@@ -177,7 +182,15 @@ private:
         Aceitar(*campo);
         if (m_recusado == campo->controle)
             Esquecer();
+        Gravar(*campo);
         return true;
+    }
+
+    // What the field stores as it is left, its value accepted; a failure of it is told, and refuses nothing.
+    void Gravar(Campo &campo)
+    {
+        if (campo.gravar)
+            Executar(campo, campo.gravar);
     }
 
     // What the item held of a line before its first edit since it was last shown or accepted, and

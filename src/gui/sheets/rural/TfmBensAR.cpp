@@ -47,7 +47,7 @@ TfmBensAR::TfmBensAR(const ContextoFicha &contexto, QWidget *pai)
     campos.Ligar(std::move(discriminacao));
     auto valor = C::Moeda(ceValor, CampoValor, &BemAR::GetValorAnoAtual, &BemAR::SetValorAnoAtual);
     // The last value of an asset written, the list is.
-    valor.sair = [this](BemAR &) {
+    valor.gravar = [this](BemAR &) {
         if (GetModificado())
             SalvarAtual();
         return false;

@@ -44,7 +44,7 @@ TfmDividasAR::TfmDividasAR(const ContextoFicha &contexto, QWidget *pai)
                           &DividaAR::SetContraidaAnoAtual));
     auto paga = C::Moeda(CEPagasAnoBase, CampoPaga, &DividaAR::GetPagaAnoAtual, &DividaAR::SetPagaAnoAtual);
     // The last value of a debt written, the list is.
-    paga.sair = [this](DividaAR &) {
+    paga.gravar = [this](DividaAR &) {
         if (GetModificado())
             SalvarAtual();
         return false;

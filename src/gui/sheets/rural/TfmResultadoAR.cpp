@@ -136,7 +136,7 @@ void TfmResultadoAR::LigarCampos()
             &ResultadoAR::SetOpcaoArbitramento}};
     for (const auto &[edit, rotulo, get, set] : entradas) {
         auto campo = C::Moeda(edit, rotulo, get, set);
-        campo.sair = gravarAoSair;
+        campo.gravar = gravarAoSair;
         campos.Ligar(std::move(campo));
     }
 }

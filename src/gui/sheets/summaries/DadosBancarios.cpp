@@ -83,10 +83,9 @@ void DadosBancarios::LigarCampos()
         campo.mostrar = [edit, get](const InformacoesBancarias &dados) {
             edit->setText(QString::fromStdString((dados.*get)()));
         };
-        campo.sair = [edit, get, set](InformacoesBancarias &dados) {
+        campo.gravar = [edit, get, set](InformacoesBancarias &dados) {
             return C::Trocar(dados, get, set, edit->text().toStdString());
         };
-        campo.Lembrando(get, set);
         m_campos.Ligar(std::move(campo));
     };
     linha(eAgencia, CampoAgencia, &InformacoesBancarias::GetCodigoAgencia,

@@ -360,6 +360,24 @@ TEST_F(ResumosTest, QuotasDoResumoChegamAoDisco)
     EXPECT_EQ(RegistroNoDisco("DadosDeclaracao").at("NumeroQuotas"), "8");
 }
 
+// Of the bank's fields only the code is checked as it is left: the agency's and the account's lines,
+// with their check digits, store what they hold and refuse nothing, so no refusal of theirs can hold the
+// sheet, and the table of the fields that refuse has no row for them to type.
+TEST_F(ResumosTest, SoOCodigoDoBancoEhConferidoAoSair)
+{
+    PreencherCompleta();
+    auto *calculo = AbrirNaFicha<TfmResumoCalculo>("Cálculo do Imposto");
+    ASSERT_NE(calculo, nullptr);
+    std::set<QWidget *> conferidos;
+    for (const auto &campo : calculo->Recusas().Conferidos())
+        conferidos.insert(campo);
+    const DadosBancarios &bancos = *calculo->bancos;
+    EXPECT_TRUE(conferidos.contains(bancos.gbBancos));
+    for (QWidget *linha : {static_cast<QWidget *>(bancos.eAgencia), static_cast<QWidget *>(bancos.eDVAgencia),
+                           static_cast<QWidget *>(bancos.eConta), static_cast<QWidget *>(bancos.eDVConta)})
+        EXPECT_FALSE(conferidos.contains(linha)) << linha->objectName().toStdString();
+}
+
 // Eight quotas chosen while the balance was high; tax withheld added since leaves 300,00, which
 // allows six: the sheet shows the six every print and file gives, says that the number was lowered,
 // and stops saying it once the person picks a number.
