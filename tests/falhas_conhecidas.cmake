@@ -2,13 +2,7 @@
 # open (listed with its reason in the project's notes). They stay built and listed, and run by hand
 # (`ctest -R <name> --no-tests=error` after removing the line, or the executable with --gtest_filter);
 # CTest shows them as not run until the fault is mended and the line removed.
-set(ZIRK_FALHAS_CONHECIDAS
-    # The spouse's CPF: refused and left by the "Fichas" menu, the correct CPF typed at once
-    # after the box is not the one the next command stores, and the journey runs past its time.
-    "Campos/RecusaEmCadaSaida.FichaFicaEArquivoInteiro/CpfDoConjuge  # GetParam() = CpfDoConjuge"
-    # The table of the fields that refuse (common/CamposQueRecusam.h) has the rows of the CPFs, CNPJs and the
-    # bank's code only; the other fields the sheets check as they are left still want theirs.
-    "CamposQueRecusamTest.CadaCampoConferidoTemSuaLinha")
+set(ZIRK_FALHAS_CONHECIDAS)
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
 endforeach()

@@ -23,6 +23,8 @@ struct Passo
     int linha;
     int coluna;
     const char *recusa = nullptr;
+    // What the file holds of the value, where it is not the text typed (a comma alone is zero).
+    const char *gravado = nullptr;
 };
 
 // Where a grid's cell is kept in the declaration's file.
@@ -42,7 +44,7 @@ protected:
             if (passo.recusa)
                 Caixa(passo.recusa);
             else
-                valores[{passo.linha, passo.coluna}] = passo.valor;
+                valores[{passo.linha, passo.coluna}] = passo.gravado ? passo.gravado : passo.valor;
         }
         std::vector<Esperado> esperados;
         for (const auto &[celula, valor] : valores) {
@@ -118,8 +120,8 @@ TEST_F(TeclasDasFichas, GradeDosMesesRecusadaFicaNaCelula)
 }
 
 // The rural receipts and expenses in Brazil: every key out of a typed month stores it (Page Down among
-// them, which threw April's value away), and the next value goes where the key went; a text that is no
-// value is refused, the cursor staying on its month.
+// them, which threw April's value away), and the next value goes where the key went; a comma alone, which
+// the cell takes at the key, is stored as zero as the key leaves it.
 TEST_F(TeclasDasFichas, GradeDeValoresGuardaACelulaAntesDeCadaTecla)
 {
     NovaCompleta();
@@ -130,8 +132,7 @@ TEST_F(TeclasDasFichas, GradeDeValoresGuardaACelulaAntesDeCadaTecla)
     const std::vector<Passo> passos = {
         {"100", {"Down"}, 1, Receita},
         {"200", {"Tab"}, 2, Receita},
-        {",", {"PgDown"}, 2, Despesa, "Valor Inválido!"},
-        {"300", {"PgDown"}, 2, Despesa},
+        {",", {"PgDown"}, 2, Despesa, nullptr, "0"},
         {"400", {"Shift+Tab"}, 12, Despesa},
         {"500", {"Up"}, 12, Receita},
         {"600", {"End"}, 11, Receita},

@@ -19,13 +19,10 @@
 namespace zirk {
 class TFMContribuinte;
 class TFMRendaVariavel;
-class TfmConjuge;
-class TfmEleicoes;
 class TfmImpPago;
+class TfmIdentificacaoAR;
 class TfmInventariante;
 class TfmPagtos;
-class TfmRendImpPago;
-class TfmRendImpPagoDependente;
 class TfmRendimentoIsento;
 class TfmTribExcl;
 } // namespace zirk
@@ -62,27 +59,9 @@ const std::vector<CampoSemRecusa> &CamposSemRecusa()
         {{ClasseFicha::De<TFMContribuinte>(), "LBLEDTCorreioEletronico"}, Oculto},
         {{ClasseFicha::De<TFMContribuinte>(), "LBLEDTDDDFax"}, Oculto},
         {{ClasseFicha::De<TfmInventariante>(), "eNomeInventariante"}, SoAvisa},
+        {{ClasseFicha::De<TfmIdentificacaoAR>(), "eNumeroDVN"}, SoAvisa},
         {{ClasseFicha::De<TfmPagtos>(), "leNomebenef"}, SoAvisa},
         {{ClasseFicha::De<TfmPagtos>(), "ceValorPago"}, "shows the deduction's limits; the value stays"},
-        {{ClasseFicha::De<TfmEleicoes>(), "ceValorDoacao"}, SoGuarda},
-        {{ClasseFicha::De<TfmConjuge>(), "ceSimpBaseCalculo"}, SoGuarda},
-        {{ClasseFicha::De<TfmConjuge>(), "ceSimpCarneLeao"}, SoGuarda},
-        {{ClasseFicha::De<TfmConjuge>(), "ceSimpImpostoRetido"}, SoGuarda},
-        {{ClasseFicha::De<TfmConjuge>(), "ceSimpRendExclusiva"}, SoGuarda},
-        {{ClasseFicha::De<TfmConjuge>(), "ceSimpRendIsento"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPago>(), "ceTotRendTribPFImpPago"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPago>(), "ceRendIsentoPFImpPagoTitular"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPago>(), "ce13Titular"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPago>(), "ceRendTribExclusPFImpPagoTitular"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPago>(), "ceImpRedFonte"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPago>(), "ceLucros"}, "read-only, filled by its itemising button"},
-        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceTotRendTribPFImpPago"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceIsentoDependente"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceRend13Dependentes"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceRendExc"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceImpRedFonte"}, SoGuarda},
-        {{ClasseFicha::De<TfmRendImpPagoDependente>(), "ceLucros"},
-         "read-only, filled by its itemising button"},
         {{ClasseFicha::De<TfmTribExcl>(), "eAplicacoesFinanc"},
          "refuses only a minus or a value past its digits, which the field refuses at the key"},
         {{ClasseFicha::De<TfmTribExcl>(), "eValorOutros"},

@@ -34,7 +34,7 @@ TfmEleicoes::TfmEleicoes(const ContextoFicha &contexto, QWidget *pai)
                           &Eleicao::SetDescricao, &Eleicao::ValidarDescricao));
     auto valor
         = C::Moeda(ceValorDoacao, Eleicao::CampoValor, &Eleicao::GetValorDoacao, &Eleicao::SetValorDoacao);
-    valor.sair = [this](Eleicao &) {
+    valor.gravar = [this](Eleicao &) {
         if (GetModificado())
             SalvarAtual();
         return false;

@@ -72,16 +72,19 @@ void TfmConjuge::Ligar()
     cpf.mostrar = [this](const Conjuge &conjuge) {
         MEcpfConjuge->setText(QString::fromStdString(conjuge.GetCPF()));
     };
+    // A CPF that changes is stored with the sheet: the sheet's own mark of a change is spent by the
+    // first store of the visit, and a second CPF typed after it would otherwise stay unstored.
     cpf.sair = [this](Conjuge &conjuge) {
+        const std::string antes = conjuge.GetCPF();
         SairDoCpf(conjuge);
-        return false;
+        return conjuge.GetCPF() != antes;
     };
     cpf.Lembrando(&Conjuge::GetCPF, &Conjuge::SetCPF);
     campos.Ligar(std::move(cpf));
     // Each value left is written at once and changes the result.
     auto valor = [this](TCurrencyEdit *edit, C::Getter<double> get, C::Setter<double> set) {
         C campo = C::Moeda(edit, "", get, set);
-        campo.sair = [this](Conjuge &) {
+        campo.gravar = [this](Conjuge &) {
             Salvar();
             AtualizarResultado();
             return false;

@@ -101,7 +101,7 @@ void TfmRendImpPago::Ligar()
     };
     const auto moeda = [&](TCurrencyEdit *edit, const Linhas::Linha &linha, const char *rotulo) {
         C campo = C::Moeda(edit, rotulo, linha.get, linha.set);
-        campo.sair = gravar;
+        campo.gravar = gravar;
         campos.Ligar(std::move(campo));
     };
     moeda(ceTotRendTribPFImpPago, linhas.rendimentos, "");
@@ -111,7 +111,7 @@ void TfmRendImpPago::Ligar()
     moeda(ceExclusivo, linhas.exclusivos, "");
     moeda(ceImpRedFonte, linhas.lei11033, CampoLei11033);
     C lucros = C::Moeda(ceLucros, "", linhas.getLucros, linhas.setLucros);
-    lucros.sair = gravar;
+    lucros.gravar = gravar;
     campos.Ligar(std::move(lucros));
     C botaoLucros = C::Novo(btLucros, RendLucrosDividendos::Campo);
     botaoLucros.mostrar = [](const R &) {
