@@ -48,10 +48,12 @@ void PrintTo(const Dinheiro &dinheiro, std::ostream *saida)
     *saida << dinheiro.nome;
 }
 
+constexpr const char *NomesDasSaidas[]
+    = {"Tab", "MenuFichas", "MenuAberto", "Comando", "Arvore", "Fechamento"};
+
 void PrintTo(Saida saida, std::ostream *destino)
 {
-    constexpr const char *nomes[] = {"Tab", "MenuFichas", "MenuAberto", "Comando", "Arvore", "Fechamento"};
-    *destino << nomes[static_cast<int>(saida)];
+    *destino << NomesDasSaidas[static_cast<int>(saida)];
 }
 
 // Each text left half typed, and what the file then holds; none where the field refuses the text at the
@@ -147,9 +149,8 @@ TEST_P(DinheiroIncompleto, ProgramaVivoEArquivoCerto)
 
 std::string NomeDoCaso(const ::testing::TestParamInfo<std::tuple<Dinheiro, Saida>> &caso)
 {
-    constexpr const char *saidas[] = {"Tab", "MenuFichas", "MenuAberto", "Comando", "Arvore", "Fechamento"};
     return std::string(std::get<0>(caso.param).nome) + "_"
-        + saidas[static_cast<int>(std::get<1>(caso.param))];
+        + NomesDasSaidas[static_cast<int>(std::get<1>(caso.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Dinheiro, DinheiroIncompleto,

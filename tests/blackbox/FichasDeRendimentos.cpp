@@ -255,8 +255,9 @@ FichaDoTipista RendimentosPF(const Declarante &declarante)
     };
     ficha.erroDaCelula = [porDependente](Sorteio &sorteio, size_t linha, size_t coluna,
                                          const std::vector<Valores> &) -> std::optional<std::string> {
+        // Only the dependants' deduction has values a cell refuses; a comma alone is stored as zero.
         if (coluna != ColunaDependentes || sorteio.Chance(1, 3))
-            return std::string(",");
+            return std::nullopt;
         const long long base = porDependente(linha);
         return TextoDeCentavos(sorteio.Entre(0, 3) * base + sorteio.Entre(1, base - 1));
     };

@@ -38,9 +38,6 @@ FichaDoTipista ReceitasRurais(const Declarante &)
             return std::nullopt;
         return sorteio.Valor(1000000000000, 9999999999999);
     };
-    ficha.erroDaCelula = [](Sorteio &, size_t, size_t, const std::vector<Valores> &) {
-        return std::optional<std::string>(",");
-    };
     ficha.recusaDaCelula = [](size_t, size_t, const std::string &texto,
                               const std::vector<Valores> &) -> std::optional<CaixaPrevista> {
         if (SemNumero(texto))
@@ -130,14 +127,15 @@ FichaDoTipista Rebanho(const Declarante &)
     ficha.erroDaCelula = [](Sorteio &sorteio, size_t linha, size_t coluna,
                             const std::vector<Valores> &grade) -> std::optional<std::string> {
         const long long sobra = EstoqueFinal(grade[linha], coluna, 0);
+        // A comma alone is no mistake: the cell stores it as zero.
         if (sorteio.Chance(1, 3))
-            return std::string(",");
+            return std::nullopt;
         if (coluna >= Perdas && sobra / 100 < Maior / 100)
             return Contagem(sorteio,
                             sorteio.Entre(sobra / 100 + 1, std::min(Maior / 100, sobra / 100 + 1000)) * 100);
         if (coluna < Perdas && sobra < 0)
             return Contagem(sorteio, sorteio.Entre(0, -sobra - 1));
-        return std::string(",");
+        return std::nullopt;
     };
     ficha.recusaDaCelula = [](size_t linha, size_t coluna, const std::string &texto,
                               const std::vector<Valores> &grade) -> std::optional<CaixaPrevista> {

@@ -101,7 +101,8 @@ bool ComValores(const std::vector<Valores> &itens, const std::vector<size_t> &ca
 
 bool SemNumero(const std::string &texto)
 {
-    return std::none_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return texto != "," && texto != "-,"
+        && std::none_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<std::string> Codigos(int primeiro, int ultimo)

@@ -70,7 +70,8 @@ constexpr const char *ValorInvalido = "Valor Inválido!";
 // Whether any item holds an amount other than zero in any of its fields.
 bool ComValores(const std::vector<Valores> &itens, const std::vector<size_t> &campos = {});
 
-// A text without a single digit is no value a grid's cell takes.
+// A text without a single digit is no value a grid's cell takes, but a comma alone (or after a minus),
+// which the cell stores as zero.
 bool SemNumero(const std::string &texto);
 
 std::vector<std::string> Codigos(int primeiro, int ultimo);

@@ -135,8 +135,8 @@ TEST(SorteioDoTipista, SementesDasGradesSorteiamOQueGuardam)
                                             "grade: Ctrl+Backspace no guardado selecionado",
                                             "grade: valor digitado sobre o guardado e desfeito",
                                             "declaracao fechada e aberta de novo"};
-    const std::pair<const char *, uint64_t> sementes[]
-        = {{"ReceitasRurais", 4}, {"Rebanho", 6}, {"RendimentosPF", 8}, {"RendaVariavel", 27}, {"Fundos", 8}};
+    const std::pair<const char *, uint64_t> sementes[] = {
+        {"ReceitasRurais", 6}, {"Rebanho", 10}, {"RendimentosPF", 19}, {"RendaVariavel", 27}, {"Fundos", 8}};
     for (const auto &[nome, semente] : sementes) {
         const SessaoDigitada sessao = Tipista::Sortear(FichasDoTipista::PorNome(nome), semente);
         const std::vector<std::string> &guardadas = todas;

@@ -231,9 +231,9 @@ const Semente Fixas[] = {
     {"RendimentosPF", 128},
     {"RendaVariavel", 281},
     {"Fundos", 281},
-    {"ReceitasRurais", 4},
-    {"Rebanho", 6},
-    {"RendimentosPF", 8},
+    {"ReceitasRurais", 6},
+    {"Rebanho", 10},
+    {"RendimentosPF", 19},
     {"RendaVariavel", 27},
     {"Fundos", 8},
     // A value refused over one stored (a number whose check digits are wrong, a bank no bank has, a code
