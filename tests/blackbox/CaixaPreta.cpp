@@ -375,6 +375,10 @@ void CaixaPreta::ConferirCaixas()
     if (!m_programa->EmExecucao() && !m_fimEsperado)
         Falhar("the program has ended");
     std::vector<std::string> falhas = DivergenciasDasCaixas(mostradas);
+    // A key typed for a box that never came is no key any window must take, so none is waited for; the
+    // program is, before what its windows took is read: on a loaded machine it reads the key later.
+    if (!m_datilografo->TeclasSemCaixa().empty())
+        EsperarOPrograma();
     for (std::string &tomada : TeclasSemCaixaTomadas(mostradas))
         falhas.push_back(std::move(tomada));
     for (const std::string &perdida : TeclasNaoTomadas())
@@ -748,7 +752,12 @@ void CaixaPreta::EsperarAsTeclas()
                 .empty();
         },
         LimiteDisco);
-    // A program that has ended as the journey asked answers no more.
+    EsperarOPrograma();
+}
+
+// A program that has ended as the journey asked answers no more.
+void CaixaPreta::EsperarOPrograma()
+{
     for (int ping = 0; ping < 2 && m_programa->EmExecucao(); ++ping)
         m_tela->Responde(m_principal, Ms(LimiteDisco));
 }

@@ -262,6 +262,9 @@ private:
     // the program to have done with them: it has answered two pings after the last was taken, the second
     // once what the first found waiting was handled.
     void EsperarAsTeclas();
+    // The program has handled every event the server gave it until now: it has answered two pings, the
+    // second once what the first found waiting was handled. Nothing when it has ended.
+    void EsperarOPrograma();
     std::string NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const;
 
     std::unique_ptr<TelaX> m_tela;
