@@ -465,7 +465,7 @@ TEST_F(TfmGravarDeclaracaoTeclado, RestituicaoNoBrasilPedeAContaBancaria)
 
 // Escape in the quota window gives the declaration back the number the window opened with, though each
 // number typed was taken as it was typed; nothing is stored.
-TEST_F(TfmGravarDeclaracaoTest, EscNasQuotasDevolveONumeroDaAbertura)
+TEST_F(TfmGravarDeclaracaoTeclado, EscNasQuotasDevolveONumeroDaAbertura)
 {
     const IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf);
     zirk::Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
@@ -475,7 +475,7 @@ TEST_F(TfmGravarDeclaracaoTest, EscNasQuotasDevolveONumeroDaAbertura)
     respostas.Quando<TfrImpostoPagar>([&](TfrImpostoPagar &janela) {
         janela.parcelamento->eQuotas->setValue(5);
         tomadas = declaracao->GetNumeroQuotas();
-        QTest::keyClick(&janela, Qt::Key_Escape);
+        teclado::Esc();
     });
     EXPECT_FALSE(TfrImpostoPagar::ConfirmarQuotas(*fachada, id, mensagens, nullptr));
     EXPECT_EQ(respostas.Restantes(), 0u);
@@ -484,10 +484,11 @@ TEST_F(TfmGravarDeclaracaoTest, EscNasQuotasDevolveONumeroDaAbertura)
     EXPECT_EQ(QuotasGuardadas(), 3);
 }
 
-// In the refund window, its keys handed to its fields: a whole code no bank has is told as its third
+// In the refund window, its keys typed into its fields: a whole code no bank has is told as its third
 // digit is typed, "&OK" refused and the code never stored, and the code typed at once replaces it; an
-// account pasted longer than its field is refused whole, the field keeping the account it held.
-TEST_F(TfmGravarDeclaracaoTest, BancoRecusadoEContaLongaDemaisNaoSeGuardam)
+// account pasted that would be longer than its field is refused whole, the field keeping the account it
+// held.
+TEST_F(TfmGravarDeclaracaoTeclado, BancoRecusadoEContaLongaDemaisNaoSeGuardam)
 {
     const IdDeclaracao id = GuardarRestituicao(false);
     zirk::Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id);
@@ -498,14 +499,14 @@ TEST_F(TfmGravarDeclaracaoTest, BancoRecusadoEContaLongaDemaisNaoSeGuardam)
     std::string bancoRecusado, contaDepoisDaColagem;
     respostas.Quando<TfrImpostoRestituir>([&](TfrImpostoRestituir &janela) {
         DadosBancarios &bancos = *janela.bancos;
-        QTest::keyClicks(bancos.gbBancos, "999");
+        bancos.gbBancos->setFocus();
+        teclado::Digitar("999");
         okComBancoRecusado = janela.bOK()->isEnabled();
         bancoRecusado = declaracao->GetInformacoesBancarias().GetCodigoBanco();
-        QTest::keyClicks(bancos.gbBancos, "001");
+        teclado::Digitar("001");
         bancos.eConta->setFocus();
-        bancos.eConta->selectAll();
         QGuiApplication::clipboard()->setText("12345678901234");
-        QTest::keyClick(bancos.eConta, Qt::Key_V, Qt::ControlModifier);
+        teclado::Pressionar(Qt::Key_V, Qt::ControlModifier);
         contaDepoisDaColagem = bancos.eConta->text().toStdString();
         janela.bOK()->click();
     });
