@@ -210,6 +210,11 @@ protected:
     // the fields `mudados` names (as DiferencasXml names them, each with its value now): no other field
     // changed, none was lost, and no list gained or lost an item, but those `feitos` names (what the
     // program makes of itself, as a list of blank rows). A failure lists every difference.
+    // The dependants' months of the incomes from individuals, twelve blank months that the check of the
+    // pending issues (the pending list, the closing) makes where a new declaration has none yet: no field
+    // of them typed or changed, a `feitos` of ConferirArquivoInteiro.
+    static inline const std::set<std::string> FeitosPelasPendencias
+        = {"Declaracao/RendsPFDependente (a mais)"};
     void ConferirArquivoInteiro(const std::string &antes,
                                 const std::map<std::string, std::string> &mudados = {},
                                 const std::set<std::string> &feitos = {});

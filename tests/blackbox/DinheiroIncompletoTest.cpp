@@ -8,7 +8,6 @@
 
 #include <ostream>
 #include <regex>
-#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -36,10 +35,6 @@ const Dinheiro Dinheiros[] = {
     // A money cell of a grid: January's income from individuals.
     {"Celula", FichaDaDeclaracao(FichaCompleta::RendPF), "RendsPF/RendimentoPFExterior[1]", "RendPF"},
 };
-
-// The dependants' months of the incomes from individuals, blank, that the closing's check of the pending
-// issues makes where a new declaration has none yet.
-const std::set<std::string> FeitosPeloFechamento = {"Declaracao/RendsPFDependente (a mais)"};
 
 enum class Saida { Tab, MenuFichas, MenuAberto, Comando, Arvore, Fechamento };
 
@@ -91,7 +86,7 @@ protected:
         if (primeira)
             ConferirNoDisco({{dinheiro.caminho, dinheiro.atributo, "7"}});
         else
-            ConferirArquivoInteiro(antes, {{Chave(), "7"}}, FeitosPeloFechamento);
+            ConferirArquivoInteiro(antes, {{Chave(), "7"}}, FeitosPelasPendencias);
         antes = Ler(ArquivoDaDeclaracao());
     }
 
@@ -140,9 +135,9 @@ TEST_P(DinheiroIncompleto, ProgramaVivoEArquivoCerto)
         Digitar(incompleto.digitado);
         Sair();
         if (incompleto.noArquivo)
-            ConferirArquivoInteiro(antes, {{Chave(), incompleto.noArquivo}}, FeitosPeloFechamento);
+            ConferirArquivoInteiro(antes, {{Chave(), incompleto.noArquivo}}, FeitosPelasPendencias);
         else
-            ConferirArquivoInteiro(antes, {}, FeitosPeloFechamento);
+            ConferirArquivoInteiro(antes, {}, FeitosPelasPendencias);
         antes = Ler(ArquivoDaDeclaracao());
     }
 }

@@ -11,7 +11,6 @@
 
 #include <map>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,14 +28,6 @@ namespace {
 
 using teste::CampoQueRecusa;
 using teste::ValorDoCampo;
-
-// Where the first node of the tree of sheets ("Identificação do Contribuinte") stands in the main window's
-// area, as the program lays out its tree, on the displays of the test run.
-constexpr std::pair<int, int> PrimeiraFichaDaArvore = {100, 80};
-
-// The dependants' months of the incomes from individuals, twelve blank months that the check of the
-// pending issues makes where a new declaration has none yet: no field of them typed or changed.
-const std::set<std::string> FeitosPelasPendencias = {"Declaracao/RendsPFDependente (a mais)"};
 
 enum class Saida { Tab, MenuFichas, Arvore, Comando, Pendencia, Fechamento };
 
@@ -81,7 +72,7 @@ protected:
             break;
         case Saida::Arvore:
             // No key opens the box: the hand comes back from the mouse as it shows.
-            ClicarNaJanelaPrincipal(PrimeiraFichaDaArvore.first, PrimeiraFichaDaArvore.second);
+            ClicarNaArvore();
             CaixaSemTecla(campo.caixa);
             break;
         case Saida::Comando:
