@@ -74,10 +74,13 @@ void TfmConjuge::Ligar()
     };
     // A CPF that changes is stored with the sheet: the sheet's own mark of a change is spent by the
     // first store of the visit, and a second CPF typed after it would otherwise stay unstored.
+    // Both read before the leaving, which may import the spouse's declaration and replace the record: a
+    // valid CPF other than the declarant's is stored, a wrong one refused.
     cpf.sair = [this](Conjuge &conjuge) {
         const std::string antes = conjuge.GetCPF();
+        const std::string digitos = C::SemMascara(MEcpfConjuge);
         SairDoCpf(conjuge);
-        return conjuge.GetCPF() != antes;
+        return digitos != antes && digitos != Id().GetCPF();
     };
     cpf.Lembrando(&Conjuge::GetCPF, &Conjuge::SetCPF);
     campos.Ligar(std::move(cpf));
