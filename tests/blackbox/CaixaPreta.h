@@ -100,14 +100,14 @@ protected:
     void CaixaSemTecla(const std::string &trecho, const std::string &resposta = "Return");
     // Keys typed ahead for a box that then never comes: neither a box nor a window takes them.
     void SemCaixa(const std::function<void()> &teclas) { m_datilografo->SemCaixa(teclas); }
-    // A key the window manager keeps for itself (openbox closes the active window by Alt+F4): no window
-    // of the program takes it. Typed at once, 30 ms after the key before, as a person types it after a
-    // value: the window manager has it as long as no menu of the program holds the keyboard, and its
-    // request to close waits in the program behind the keys typed before it.
-    void TeclaDoGerente(const std::string &combinacao)
-    {
-        SemCaixa([&] { Teclas(combinacao); });
-    }
+    // A key the window manager keeps for itself (openbox closes the active window by Alt+F4), typed at
+    // once, 30 ms after the key before, as a person types it after a value: the window manager has it as
+    // long as no menu of the program holds the keyboard, and its request to close waits in the program
+    // behind the keys typed before it. A menu the program has not closed yet (a slow machine still
+    // reading the Return that chose its item) holds the keyboard: the key then reaches the program's window,
+    // whose command of the same key ("Sair do Programa", Alt+F4) closes it alike. Either way the journey
+    // checks what the closing does.
+    void TeclaDoGerente(const std::string &combinacao) { Teclas(combinacao); }
     // A click at the point (x, y) of the main window's own area (below its title bar).
     void ClicarNaJanelaPrincipal(int x, int y);
     // A click on the tree of sheets, on its first sheet ("Identificação do Contribuinte").

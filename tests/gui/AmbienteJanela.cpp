@@ -43,24 +43,23 @@ TecladoDoPrograma &AmbienteJanela::TecladoDaAplicacao()
 
 ServicosPrograma AmbienteJanela::Servicos() const
 {
-    ServicosPrograma servicos
-        = ServicosPrograma::DoPrograma([this] { return fachada; }, configuracao, TecladoDaAplicacao());
+    ServicosPrograma servicos = ServicosPrograma::DoPrograma([this] { return fachada; }, configuracao,
+                                                             mensagensDaJanela, TecladoDaAplicacao());
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     servicos.escolhedores = escolhedores;
     servicos.impressaoTexto = impressaoTexto;
-    servicos.mensagens = mensagensDaJanela;
     return servicos;
 }
 
 ServicosPrograma AmbienteJanela::ServicosDoPrograma(const TIni &configuracaoDoPrograma) const
 {
-    ServicosPrograma servicos = ServicosPrograma::DoPrograma(
-        FabricaZirk::FonteDoPrograma(configuracaoDoPrograma), configuracaoDoPrograma, TecladoDaAplicacao());
+    ServicosPrograma servicos
+        = ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(configuracaoDoPrograma),
+                                       configuracaoDoPrograma, mensagensDaJanela, TecladoDaAplicacao());
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     servicos.escolhedores = escolhedores;
-    servicos.mensagens = mensagensDaJanela;
     return servicos;
 }
 

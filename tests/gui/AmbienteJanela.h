@@ -70,6 +70,9 @@ protected:
     // The message boxes of the main window made in the test: the recorded ones unless the test puts
     // the program's here first.
     TMsgErro mensagensDaJanela = mensagens;
+    // The help asked while the test runs opens from the folder of the settings above and is told in the
+    // main window's boxes, as the program tells it in its one presenter's.
+    AjudaNasCaixas ajudaDaJanela {configuracao, mensagensDaJanela};
     // The pending-issue window of the dialogs shown without the main window, over the settings of
     // the folder's file (its preferences are read from the file at every call).
     FmPendenciaU pendencias {[this] { return fachada; }, TIni(pasta.Texto(), ambiente.Disco())};

@@ -87,6 +87,15 @@ void AjudaZirk::AbrirDe(const QWidget *controle)
     Abrir(ContextoDe(controle));
 }
 
+bool AjudaZirk::AbrirPedida(QEvent &evento, const std::string &caminho, const TMsgErro &mensagens)
+{
+    if (evento.type() != EventoAjuda::Tipo)
+        return false;
+    evento.accept();
+    AbrirArquivo(caminho, static_cast<EventoAjuda &>(evento).Contexto(), mensagens);
+    return true;
+}
+
 QPushButton *AjudaZirk::Botao(QWidget *janela, int contexto, const char *legenda)
 {
     DefinirContexto(janela, contexto);

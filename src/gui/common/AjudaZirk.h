@@ -18,11 +18,11 @@ namespace zirk {
 // The program's context help: each sheet, and some controls, carry a help context; the help asked
 // from a control opens the context of the nearest control that has one, else the contents. The help
 // file "zirk.hlp" is not part of this version: asking for help tells which file and context were
-// asked for. The help is asked of the application object as an EventoAjuda, which the main window,
+// asked for. The help is asked of the application object as an EventoAjuda, which the composition root,
 // seeing the application's events through the program's keyboard, opens from the program's folder in
-// its settings and tells through its boxes; with no window to take it, the notice names the file alone,
-// on the error output. F1 anywhere asks for the help of the focused control (AbrirDe): the program's
-// keyboard hears the key.
+// its settings and tells through the program's boxes (AbrirPedida); with nothing to take it, the notice
+// names the file alone, on the error output. F1 anywhere asks for the help of the focused control (AbrirDe):
+// the program's keyboard hears the key.
 class AjudaZirk
 {
 public:
@@ -52,6 +52,9 @@ public:
     static void AbrirArquivo(const std::string &caminho, int contexto, const TMsgErro &mensagens);
     // Opens the help of the control (its context, else its nearest parent's, else the contents).
     static void AbrirDe(const QWidget *controle);
+    // The help asked of the application (an EventoAjuda) opens from that file; true when the event was
+    // such a request, then taken.
+    static bool AbrirPedida(QEvent &evento, const std::string &caminho, const TMsgErro &mensagens);
 
     // A window's "&Ajuda" button: the window takes the context, and the button opens it. A sheet shown in
     // the main window gives its button another letter: Alt+A there is the help menu's.

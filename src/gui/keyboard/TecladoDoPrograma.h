@@ -31,7 +31,7 @@ class TecladoDoPrograma
 {
 public:
     // `regras`: what the program asks of every event whatever the window, each true when it took the event
-    // (Alt+Backspace's undo in every field), after F1's help.
+    // (Alt+Backspace's undo in every field, the help asked of the application), after F1's help.
     TecladoDoPrograma(QApplication &aplicacao, TeclaDeAjuda::AbrirAjuda abrirAjuda,
                       std::vector<GanchoDeEventos> regras = {});
     TecladoDoPrograma(const TecladoDoPrograma &) = delete;

@@ -3,6 +3,7 @@
 #include "base/settings/TIni.h"
 #include "facade/FabricaZirk.h"
 #include "gui/common/AjudaZirk.h"
+#include "gui/common/ApresentadorMensagensQt.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/DesfazerPeloAlt.h"
 #include "gui/mainwindow/EstiloDoPrograma.h"
@@ -25,10 +26,13 @@ namespace zirk {
 AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_configuracao(TIni::PastaAtual())
+    , m_mensagens(std::make_shared<ApresentadorMensagensQt>())
     , m_teclado(*this, [](const QWidget *controle) { AjudaZirk::AbrirDe(controle); },
-                {[](QObject &objeto, QEvent &evento) {
-                    return DesfazerPeloAlt(objeto, evento);
-                }})
+                {[](QObject &objeto, QEvent &evento) { return DesfazerPeloAlt(objeto, evento); },
+                 [this](QObject &, QEvent &evento) {
+                     return AjudaZirk::AbrirPedida(evento, AjudaZirk::CaminhoArquivo(m_configuracao),
+                                                   m_mensagens);
+                 }})
 {
     PreferenciasDoQtEmLugarNenhum();
     setStyle(new EstiloDoPrograma);
@@ -60,7 +64,7 @@ int AplicacaoZirk::Executar()
     // The windows never reach the program's facade themselves: the main window is told where it
     // comes from and hands it to each sheet, dialog and pending-issue window.
     TFMPrincipal janela(ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(m_configuracao),
-                                                     m_configuracao, m_teclado));
+                                                     m_configuracao, m_mensagens, m_teclado));
     connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela, &TFMPrincipal::RestaurarJanela);
     janela.show();
     // For the start-up measurement: end as soon as the window has been shown.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/messages/TMsgErro.h"
 #include "base/settings/TIni.h"
 #include "gui/keyboard/TecladoDoPrograma.h"
 
@@ -14,7 +15,9 @@ namespace zirk {
 // Every event goes through the exception guard, so that an exception raised in an event handler
 // reaches the main window's handler instead of ending the run; one that no window handles is logged
 // here. The program's keyboard (TecladoDoPrograma: where the keys go, F1, and the log of the boxes) is
-// installed as the application is made; the main window is handed it, to say what it asks of every event.
+// installed as the application is made, with the rules of every window: Alt+Backspace's undo in every field,
+// and the help asked anywhere opened from the program's folder and told through the program's boxes; the
+// main window is handed it, to say what it asks of every event.
 class AplicacaoZirk : public QApplication
 {
     Q_OBJECT
@@ -38,6 +41,8 @@ private:
     static void PreferenciasDoQtEmLugarNenhum();
 
     TIni m_configuracao;
+    // The program's message boxes, shown by its one presenter: the help's and the windows'.
+    TMsgErro m_mensagens;
     TecladoDoPrograma m_teclado;
 };
 

@@ -1,6 +1,5 @@
 #include "gui/mainwindow/ServicosPrograma.h"
 
-#include "gui/common/ApresentadorMensagensQt.h"
 #include "gui/printing/TfrDestinoTexto.h"
 #include "printing/common/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
@@ -42,7 +41,7 @@ SistemaImpressaoQt::NovaVisualizacao VisualizacaoDoTexto(const GravacaoSegura &d
 
 } // namespace
 
-ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configuracao,
+ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configuracao, TMsgErro mensagens,
                                               TecladoDoPrograma &teclado)
 {
     const GravacaoSegura disco = configuracao.Disco();
@@ -55,7 +54,7 @@ ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configu
             Escolhedores::DoSistema(),
             std::make_shared<ExecucaoImpTexto>(std::make_shared<SistemaImpressaoQt>(
                 VisualizacaoDoTexto(disco), TfrDestinoTexto::DoPrograma(), disco)),
-            TMsgErro(std::make_shared<ApresentadorMensagensQt>()),
+            std::move(mensagens),
             &teclado};
 }
 

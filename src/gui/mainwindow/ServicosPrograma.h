@@ -47,10 +47,11 @@ struct ServicosPrograma
     // of the application while it lives.
     TecladoDoPrograma *teclado;
 
-    // The program's services over that facade, those settings and that keyboard: the receipts printed
-    // through the print preview, the program's sheets, the system's dialogs, the text prints on Qt's
-    // printers, the message boxes shown as Qt's.
-    static ServicosPrograma DoPrograma(FonteFachada fachada, TIni configuracao, TecladoDoPrograma &teclado);
+    // The program's services over that facade, those settings, those message boxes and that keyboard: the
+    // receipts printed through the print preview, the program's sheets, the system's dialogs, the text
+    // prints on Qt's printers.
+    static ServicosPrograma DoPrograma(FonteFachada fachada, TIni configuracao, TMsgErro mensagens,
+                                       TecladoDoPrograma &teclado);
 };
 
 } // namespace zirk

@@ -14,11 +14,21 @@
 
 namespace zirk {
 
-SessaoDeclaracao::SessaoDeclaracao(Partes partes, DaJanela &daJanela)
+SessaoDeclaracao::SessaoDeclaracao(Partes partes, DaJanela &daJanela, FonteFachada fonte)
     : m_partes(partes)
     , m_daJanela(daJanela)
+    , m_fonte(std::move(fonte))
 {
     m_partes.navegacao.Servir(*this);
+}
+
+const std::shared_ptr<IFachadaZirk> &SessaoDeclaracao::FachadaIniciada()
+{
+    if (!m_fachada) {
+        m_fachada = m_fonte();
+        HabilitarComandos();
+    }
+    return m_fachada;
 }
 
 void SessaoDeclaracao::Ativar(const std::optional<IdDeclaracao> &id)

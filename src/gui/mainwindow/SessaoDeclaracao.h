@@ -52,17 +52,26 @@ public:
         const TMsgErro &mensagens;
     };
 
-    // The session serves the moves between sheets from now on.
-    SessaoDeclaracao(Partes partes, DaJanela &daJanela);
+    // The session serves the moves between sheets from now on; its store comes from `fonte` when first
+    // asked for.
+    SessaoDeclaracao(Partes partes, DaJanela &daJanela, FonteFachada fonte);
     SessaoDeclaracao(const SessaoDeclaracao &) = delete;
     SessaoDeclaracao &operator=(const SessaoDeclaracao &) = delete;
 
-    // The store the declarations open from; none while it could not start.
-    void UsarFachada(std::shared_ptr<IFachadaZirk> fachada) { m_fachada = std::move(fachada); }
+    // The store the declarations open from, started now when it has not started yet (it could not start
+    // with the window: each command that needs it tries again, and the commands follow it once it
+    // starts); throws what stands in its way.
+    const std::shared_ptr<IFachadaZirk> &FachadaIniciada();
+    // The store; none while it could not start.
     const std::shared_ptr<IFachadaZirk> &Fachada() const { return m_fachada; }
 
     const std::optional<IdDeclaracao> &Declaracao() const { return m_declaracao; }
     bool Aberta() const { return m_declaracao.has_value(); }
+    // The sheet of the node highlighted in the tree while a declaration is open, or none.
+    TFrameGenerico *FichaSelecionada() const
+    {
+        return Aberta() ? m_partes.navegacao.FichaSelecionada() : nullptr;
+    }
     // The declaration open when the running command was asked for.
     const std::optional<IdDeclaracao> &DoComando() const { return m_declaracaoDoComando; }
     void ComecarComando() { m_declaracaoDoComando = m_declaracao; }
@@ -134,6 +143,7 @@ private:
 
     Partes m_partes;
     DaJanela &m_daJanela;
+    FonteFachada m_fonte;
     std::shared_ptr<IFachadaZirk> m_fachada;
     std::optional<IdDeclaracao> m_declaracao;
     std::optional<IdDeclaracao> m_declaracaoDoComando;

@@ -46,16 +46,13 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     , m_arvore([this](QTreeWidget &arvore) { m_navegacao.LigarArvore(arvore); })
     , m_regioes(*this, [this] { return m_arvore.Controle(); })
     , m_comandos(*this, m_barras)
-    , m_teclas(
-          *this, m_servicos.configuracao,
-          [this] { return m_sessao.Aberta() ? m_navegacao.FichaSelecionada() : nullptr; },
-          [this] { focusNextChild(); })
-    , m_pendencias([this] { return FachadaDoPrograma(); }, m_servicos.configuracao)
+    , m_teclas(*this, m_servicos.configuracao, m_sessao, [this] { focusNextChild(); })
+    , m_pendencias([this] { return m_sessao.FachadaIniciada(); }, m_servicos.configuracao)
     , m_navegacao(*this, m_arvore, m_regioes, m_barras, m_servicos.configuracao)
     , m_acompanhamento(*this, *this, m_pendencias, m_navegacao, m_regioes, m_barras, m_servicos.configuracao)
     , m_sessao({*this, m_navegacao, m_regioes, m_barras, m_comandos, m_acompanhamento,
                 m_servicos.configuracao, m_servicos.mensagens},
-               *this)
+               *this, m_servicos.fachada)
     , m_fechamento(*this, m_sessao, m_navegacao, m_arvore, m_acompanhamento, m_pendencias,
                    m_servicos.configuracao, m_servicos.mensagens)
 {
@@ -63,8 +60,8 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     AplicarConfiguracaoRegional();
     LigarComandos();
     LigarNavegacao();
-    // Key preview: the window sees the keys of its controls first, and the exceptions and the help sent to
-    // the application.
+    // Key preview: the window sees the keys of its controls first, and the exceptions sent to the
+    // application.
     m_ganchos = m_servicos.teclado->Acompanhar(Ganchos());
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
@@ -78,17 +75,6 @@ TFMPrincipal::~TFMPrincipal()
     m_pendencias.Liberar();
     // The tree's sheets lie in the sheet area; they leave it before the window's children go.
     m_navegacao.Limpar();
-}
-
-// A store that could not start with the window is tried again by each command that needs it; once it
-// starts, the window works on it as if it had started with it.
-std::shared_ptr<IFachadaZirk> TFMPrincipal::FachadaDoPrograma()
-{
-    if (!m_sessao.Fachada()) {
-        m_sessao.UsarFachada(m_servicos.fachada());
-        m_sessao.HabilitarComandos();
-    }
-    return m_sessao.Fachada();
 }
 
 void TFMPrincipal::miMostrarQuadroAberturaFichaClick()
@@ -272,7 +258,7 @@ void TFMPrincipal::FormCreate()
     // another program keeps locked) is told once; the window then starts without declarations, and each
     // command that needs the store tries again (FachadaDoPrograma) and says why it cannot.
     try {
-        m_sessao.UsarFachada(m_servicos.fachada());
+        m_sessao.FachadaIniciada();
     } catch (const std::exception &falha) {
         Mensagens().MostrarErro("%s", {std::string(falha.what())});
     }
@@ -350,10 +336,8 @@ void TFMPrincipal::changeEvent(QEvent *evento)
 
 void TFMPrincipal::FormActivate()
 {
-    if (m_sessao.Declaracao()) {
-        if (TFrameGenerico *ficha = m_navegacao.FichaSelecionada())
-            ficha->Atualizar();
-    }
+    if (TFrameGenerico *ficha = m_sessao.FichaSelecionada())
+        ficha->Atualizar();
     m_sessao.HabilitarComandos();
 }
 
@@ -415,24 +399,12 @@ bool TFMPrincipal::ExcecaoDoPrograma(QEvent *evento)
     return true;
 }
 
-// The help asked anywhere in the program opens from the program's folder.
-bool TFMPrincipal::AjudaDoPrograma(QEvent *evento)
-{
-    if (evento->type() != EventoAjuda::Tipo)
-        return false;
-    evento->accept();
-    AjudaZirk::AbrirArquivo(AjudaZirk::CaminhoArquivo(Configuracao()),
-                            static_cast<EventoAjuda *>(evento)->Contexto(), Mensagens());
-    return true;
-}
-
 // What the window asks of every event of the application, in this order: each takes the event or lets it
 // go on to the next.
 std::vector<GanchoDeEventos> TFMPrincipal::Ganchos()
 {
     return {
         [this](QObject &, QEvent &evento) { return ExcecaoDoPrograma(&evento); },
-        [this](QObject &, QEvent &evento) { return AjudaDoPrograma(&evento); },
         [this](QObject &objeto, QEvent &evento) { return m_teclas.TeclaDaJanela(&objeto, &evento); },
         [this](QObject &, QEvent &evento) { return AjudaZirk::AjudaDoMenu(*this, &evento); },
         [this](QObject &objeto, QEvent &evento) { return m_comandos.AtalhoDaJanela(&objeto, &evento); },

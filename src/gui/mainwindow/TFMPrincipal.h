@@ -75,7 +75,7 @@ public:
     // What the commands ask of the window.
     QWidget *Janela() override { return this; }
     std::shared_ptr<IFachadaZirk> FachadaDaJanela() const override { return m_sessao.Fachada(); }
-    std::shared_ptr<IFachadaZirk> FachadaDoPrograma() override;
+    std::shared_ptr<IFachadaZirk> FachadaDoPrograma() override { return m_sessao.FachadaIniciada(); }
     const TIni &Configuracao() const override { return m_servicos.configuracao; }
     const TMsgErro &Mensagens() const override { return m_servicos.mensagens; }
     void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) override { m_sessao.Ativar(id); }
@@ -166,7 +166,6 @@ private:
     // is true when it took the event.
     std::vector<GanchoDeEventos> Ganchos();
     bool ExcecaoDoPrograma(QEvent *evento);
-    bool AjudaDoPrograma(QEvent *evento);
     bool ToqueNaJanela(const QObject &objeto, const QEvent &evento);
 
     ServicosPrograma m_servicos;

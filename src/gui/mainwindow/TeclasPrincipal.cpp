@@ -14,11 +14,11 @@
 
 namespace zirk {
 
-TeclasPrincipal::TeclasPrincipal(QWidget &janela, TIni configuracao, FichaSelecionada fichaSelecionada,
+TeclasPrincipal::TeclasPrincipal(QWidget &janela, TIni configuracao, const SessaoDeclaracao &sessao,
                                  ProximoControle proximoControle)
     : m_janela(janela)
     , m_configuracao(std::move(configuracao))
-    , m_fichaSelecionada(std::move(fichaSelecionada))
+    , m_sessao(sessao)
     , m_proximoControle(std::move(proximoControle))
 {
 }
@@ -77,7 +77,7 @@ bool TeclasPrincipal::FormKeyPress(QWidget *foco, int tecla, Qt::KeyboardModifie
 
 void TeclasPrincipal::FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores)
 {
-    TFrameGenerico *ficha = m_fichaSelecionada();
+    TFrameGenerico *ficha = m_sessao.FichaSelecionada();
     if (!ficha)
         return;
     if (tecla == Qt::Key_F11 && modificadores == Qt::NoModifier) {
@@ -110,7 +110,7 @@ void TeclasPrincipal::FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores
 
 void TeclasPrincipal::AoTabular()
 {
-    if (TFrameGenerico *ficha = m_fichaSelecionada())
+    if (TFrameGenerico *ficha = m_sessao.FichaSelecionada())
         ficha->AoPressionarTab();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/settings/TIni.h"
+#include "gui/mainwindow/SessaoDeclaracao.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
 
 #include <QEvent>
@@ -18,13 +19,12 @@ namespace zirk {
 class TeclasPrincipal
 {
 public:
-    // The sheet of the selected node while a declaration is open, or none.
-    using FichaSelecionada = std::function<TFrameGenerico *()>;
-    // Moves the focus to the window's next control.
+    // Moves the focus to the window's next control: Qt's move, which is the window's own (protected).
     using ProximoControle = std::function<void()>;
 
-    // The settings say whether F11 shows the accessibility texts.
-    TeclasPrincipal(QWidget &janela, TIni configuracao, FichaSelecionada fichaSelecionada,
+    // The settings say whether F11 shows the accessibility texts; the keys act on the sheet the session
+    // has selected.
+    TeclasPrincipal(QWidget &janela, TIni configuracao, const SessaoDeclaracao &sessao,
                     ProximoControle proximoControle);
 
     // A key pressed on a control of the window; true when it was consumed.
@@ -39,7 +39,7 @@ private:
 
     QWidget &m_janela;
     TIni m_configuracao;
-    FichaSelecionada m_fichaSelecionada;
+    const SessaoDeclaracao &m_sessao;
     ProximoControle m_proximoControle;
     // While a Tab is delivered by TeclaDaJanela itself.
     bool m_entregandoTab = false;

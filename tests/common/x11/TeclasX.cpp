@@ -155,6 +155,7 @@ void TeclasX::SemFoco()
                                   InputOutput, CopyFromParent, CWOverrideRedirect, &atributos);
         XMapWindow(m_conexao, m_semFoco);
     }
+    EsperarOGerente();
     for (int vez = 0; vez < 100; ++vez) {
         Window foco = None;
         int volta = 0;
@@ -165,6 +166,36 @@ void TeclasX::SemFoco()
     }
     XSetInputFocus(m_conexao, m_semFoco, RevertToPointerRoot, CurrentTime);
     XSync(m_conexao, False);
+}
+
+void TeclasX::EsperarOGerente()
+{
+    if (!ComGerenciadorDeJanelas())
+        return;
+    const Window raiz = DefaultRootWindow(m_conexao);
+    if (m_pedidoAoGerente == 0) {
+        XSetWindowAttributes atributos {};
+        atributos.event_mask = PropertyChangeMask;
+        m_pedidoAoGerente = XCreateWindow(m_conexao, raiz, -10, -10, 1, 1, 0, CopyFromParent, InputOutput,
+                                          CopyFromParent, CWEventMask, &atributos);
+    }
+    const Atom extensoes = XInternAtom(m_conexao, "_NET_FRAME_EXTENTS", False);
+    XDeleteProperty(m_conexao, m_pedidoAoGerente, extensoes);
+    XEvent pedido {};
+    pedido.xclient.type = ClientMessage;
+    pedido.xclient.window = m_pedidoAoGerente;
+    pedido.xclient.message_type = XInternAtom(m_conexao, "_NET_REQUEST_FRAME_EXTENTS", False);
+    pedido.xclient.format = 32;
+    XSendEvent(m_conexao, raiz, False, SubstructureRedirectMask | SubstructureNotifyMask, &pedido);
+    XFlush(m_conexao);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < limite) {
+        XEvent evento;
+        while (XCheckWindowEvent(m_conexao, m_pedidoAoGerente, PropertyChangeMask, &evento))
+            if (evento.xproperty.atom == extensoes && evento.xproperty.state == PropertyNewValue)
+                return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool TeclasX::ComGerenciadorDeJanelas() const

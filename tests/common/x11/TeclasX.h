@@ -48,9 +48,15 @@ public:
     bool ComGerenciadorDeJanelas() const;
     // Gives the display's keyboard focus to a window of this connection that shows nothing, as a window
     // manager at times keeps it in one of its own when the window that had it closes: the keys pressed
-    // then reach no program. A focus that went back to no window (the window that had it just closed)
-    // is first left a bounded while to the window manager, whose own choice comes before this one.
+    // then reach no program. The window manager's own choice comes before this one: it is first let
+    // handle what the server told it so far (EsperarOGerente), and a focus that went back to no window
+    // (the window that had it just closed) is left it a bounded while.
     void SemFoco();
+    // Returns once the window manager running on the display has handled every event the server gave it
+    // before the call (a window closed, the focus it gives another window then): it answers a request for
+    // a window's frame, which it reads after them, in its turn. At once without a window manager; at most
+    // a few seconds with one that does not answer.
+    void EsperarOGerente();
 
     // A quick typist's pace: a key, with its modifiers, every 30 ms.
     static constexpr std::chrono::milliseconds RitmoDePessoa {30};
@@ -88,6 +94,8 @@ private:
     Observador m_observador;
     // The window SemFoco gives the focus to, made at its first call.
     unsigned long m_semFoco = 0;
+    // The window whose frame EsperarOGerente asks of the window manager, never shown.
+    unsigned long m_pedidoAoGerente = 0;
     unsigned long m_focoAoPressionar = 0;
 };
 
