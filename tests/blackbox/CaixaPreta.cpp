@@ -310,13 +310,16 @@ std::vector<std::string> CaixaPreta::TeclasSemCaixaTomadas(const std::vector<Cai
         // itself reaches the window that has the keyboard).
         if (m_datilografo->Modificadora(tomada.tecla.codigo))
             continue;
-        if (std::none_of(intervalos.begin(), intervalos.end(), [&](const Datilografo::Intervalo &intervalo) {
-                return intervalo.Contem(tomada.tempo);
-            }))
+        const auto intervalo = std::find_if(
+            intervalos.begin(), intervalos.end(),
+            [&](const Datilografo::Intervalo &candidato) { return candidato.Contem(tomada.tempo); });
+        if (intervalo == intervalos.end())
             continue;
         const auto caixa
             = std::find_if(mostradas.begin(), mostradas.end(),
                            [&](const CaixaMostrada &mostrada) { return mostrada.numero == tomada.caixa; });
+        if (caixa == mostradas.end() && intervalo->janelaPodeTomar)
+            continue;
         const std::string onde = caixa == mostradas.end()
             ? std::string("a window that is no box (the main window)")
             : "the box '" + caixa->titulo + "' (" + caixa->texto + ")";

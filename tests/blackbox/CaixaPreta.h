@@ -106,8 +106,11 @@ protected:
     // behind the keys typed before it. A menu the program has not closed yet (a slow machine still
     // reading the Return that chose its item) holds the keyboard: the key then reaches the program's window,
     // whose command of the same key ("Sair do Programa", Alt+F4) closes it alike. Either way the journey
-    // checks what the closing does.
-    void TeclaDoGerente(const std::string &combinacao) { Teclas(combinacao); }
+    // checks what the closing does; no box may take the key.
+    void TeclaDoGerente(const std::string &combinacao)
+    {
+        m_datilografo->SemCaixa([&] { Teclas(combinacao); }, true);
+    }
     // A click at the point (x, y) of the main window's own area (below its title bar).
     void ClicarNaJanelaPrincipal(int x, int y);
     // A click on the tree of sheets, on its first sheet ("Identificação do Contribuinte").

@@ -5,6 +5,7 @@
 #include "CaixaPreta.h"
 #include "common/store/DonoDaTrava.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,8 +34,12 @@ TEST_F(ComandosDaJanela, DeclaracaoDeOutroProgramaNaoSeAbre)
     NovaCompleta();
     FecharDeclaracao();
     ConferirCaixas();
-    std::ofstream(ArquivoDaDeclaracao().parent_path() / ".bloqueio", std::ios::binary)
-        << teste::TravaDesteProcesso();
+    // The other program takes the declaration once this one has let it go: its lock gone (on a loaded
+    // machine the program may still be closing it as the keys end).
+    const std::filesystem::path trava = ArquivoDaDeclaracao().parent_path() / ".bloqueio";
+    if (!EsperarAte([&] { return !std::filesystem::exists(trava); }, std::chrono::seconds(15)))
+        Falhar("the program kept the declaration's lock after closing it");
+    std::ofstream(trava, std::ios::binary) << teste::TravaDesteProcesso();
     AbrirDeclaracao();
     Etapa("recusa da trava");
     Caixa("aberta em outro programa", [this] {

@@ -42,10 +42,11 @@ void Datilografo::Digitada(const TeclaDigitada &tecla)
                           teste::ProcessoDaJanela(m_conexao, foco), HoraDoServidor(), semCaixa});
 }
 
-void Datilografo::SemCaixa(const std::function<void()> &teclas)
+void Datilografo::SemCaixa(const std::function<void()> &teclas, bool janelaPodeTomar)
 {
     m_respondendo.push_back(NenhumaCaixa);
     Intervalo intervalo;
+    intervalo.janelaPodeTomar = janelaPodeTomar;
     intervalo.inicio = HoraDoServidor();
     teclas();
     intervalo.fim = HoraDoServidor();

@@ -58,13 +58,16 @@ public:
     // Keys typed for a box that never comes (the work they were typed ahead for came to a question
     // instead): the program holds them, and no box nor window takes them. The X server's times the keys
     // were typed between are kept, for the journey to find any key of theirs the program took.
-    void SemCaixa(const std::function<void()> &teclas);
+    // With `janelaPodeTomar`, the keys may reach a window that is no box too (a key of the window manager
+    // that the main window's command of the same key takes while a menu holds the keyboard).
+    void SemCaixa(const std::function<void()> &teclas, bool janelaPodeTomar = false);
 
     // The X server's times from the first key typed for a box that never came to just after the last.
     struct Intervalo
     {
         unsigned long inicio = 0;
         unsigned long fim = 0;
+        bool janelaPodeTomar = false;
         bool Contem(unsigned long tempo) const { return tempo >= inicio && tempo < fim; }
     };
     const std::vector<Intervalo> &TeclasSemCaixa() const { return m_semCaixa; }

@@ -28,11 +28,6 @@ std::vector<QTreeWidgetItem *> Irmaos(QTreeWidgetItem *no)
 
 } // namespace
 
-ArvoreDaJanela::ArvoreDaJanela(std::function<void(QTreeWidget &)> aoFazer)
-    : m_aoFazer(std::move(aoFazer))
-{
-}
-
 // Once placed, the control goes with the window.
 ArvoreDaJanela::~ArvoreDaJanela()
 {
@@ -56,8 +51,6 @@ QTreeWidget *ArvoreDaJanela::Controle() const
     m_controle->setIndentation(19);
     m_controle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_controle->setMouseTracking(true); // hot tracking
-    if (m_aoFazer)
-        m_aoFazer(*m_controle);
     return m_controle;
 }
 

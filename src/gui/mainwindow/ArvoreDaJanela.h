@@ -21,9 +21,8 @@ namespace zirk {
 class ArvoreDaJanela
 {
 public:
-    // The control is made when first asked for, and handed to `aoFazer` then: the program starts
-    // without a declaration, and the window places the tree when it first shows one.
-    explicit ArvoreDaJanela(std::function<void(QTreeWidget &)> aoFazer);
+    // The control is made when first asked for; the window places it when it first shows a declaration.
+    ArvoreDaJanela() = default;
     ~ArvoreDaJanela();
     ArvoreDaJanela(const ArvoreDaJanela &) = delete;
     ArvoreDaJanela &operator=(const ArvoreDaJanela &) = delete;
@@ -75,7 +74,6 @@ private:
     QTreeWidgetItem *NovoNo(QTreeWidgetItem *pai, const std::string &texto);
     QTreeWidgetItem *NoAtual() const { return m_controle ? m_controle->currentItem() : nullptr; }
 
-    std::function<void(QTreeWidget &)> m_aoFazer;
     mutable QTreeWidget *m_controle = nullptr;
     std::map<const QTreeWidgetItem *, NoComFicha> m_fichas;
     std::vector<QTreeWidgetItem *> m_ordem; // every node in tree order

@@ -28,6 +28,7 @@ NavegacaoFichas::NavegacaoFichas(QWidget &janela, ArvoreDaJanela &arvore, Regioe
     , m_configuracao(configuracao)
 {
     OuvirSetas();
+    LigarArvore(*m_arvore.Controle());
 }
 
 QTreeWidget *NavegacaoFichas::Arvore() const

@@ -44,8 +44,8 @@ public:
         virtual ~DaSessao() = default;
     };
 
-    // The navigation buttons' arrows are heard from now on; the tree's clicks, arrows and focus once it is
-    // made (LigarArvore). `janela` holds the connections.
+    // The navigation buttons' arrows, and the tree's clicks, arrows and focus, are heard from now on.
+    // `janela` holds the connections.
     NavegacaoFichas(QWidget &janela, ArvoreDaJanela &arvore, RegioesPrincipal &regioes,
                     BarrasPrincipal &barras, const TIni &configuracao);
     NavegacaoFichas(const NavegacaoFichas &) = delete;
@@ -53,8 +53,6 @@ public:
 
     // The session the sheets are shown for, which is made after the moves it uses.
     void Servir(DaSessao &sessao) { m_sessao = &sessao; }
-    // The tree's clicks and arrows show the node they reach; its focus is logged.
-    void LigarArvore(QTreeWidget &arvore);
     // The tree of one model, its sheets made with `contexto` and each handed to `ligar`.
     void Montar(bool completa, CatalogoFichas &catalogo, const ContextoFicha &contexto,
                 const std::function<void(TFrameGenerico &)> &ligar);
@@ -96,6 +94,8 @@ public:
     QTreeWidget *Arvore() const;
 
 private:
+    // The tree's clicks and arrows show the node they reach; its focus is logged.
+    void LigarArvore(QTreeWidget &arvore);
     void OuvirSetas();
     // A press on the arrow of "previous" or "next" lists the sheets that way; elsewhere the button has it.
     bool CliqueNaSeta(QWidget &botao, const QEvent &evento, bool anteriores);

@@ -26,8 +26,8 @@ QWidget *RegiaoColorida(const char *nome, const QColor &cor)
 
 } // namespace
 
-RegioesPrincipal::RegioesPrincipal(QMainWindow &janela, std::function<QWidget *()> arvore)
-    : m_arvore(std::move(arvore))
+RegioesPrincipal::RegioesPrincipal(QMainWindow &janela, const ArvoreDaJanela &arvore)
+    : m_arvore(arvore)
 {
     m_fundos = new QStackedWidget(&janela);
     m_fundos->addWidget(RegiaoColorida("pFundoImagem", CorFundoImagem));
@@ -54,7 +54,7 @@ QWidget *RegioesPrincipal::MontarFundoPrincipal(Regioes &regioes) const
     regioes.pSelecaoFichas->setObjectName("pSelecaoFichas");
     auto *layoutArvore = new QVBoxLayout(regioes.pSelecaoFichas);
     layoutArvore->setContentsMargins(0, 0, 0, 0);
-    layoutArvore->addWidget(m_arvore());
+    layoutArvore->addWidget(m_arvore.Controle());
     regioes.splitterPrincipal = new QSplitter(Qt::Horizontal);
     regioes.splitterPrincipal->setObjectName("splitterPrincipal");
     regioes.splitterPrincipal->setChildrenCollapsible(false);

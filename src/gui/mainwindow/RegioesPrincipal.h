@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/mainwindow/ArvoreDaJanela.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -41,8 +43,8 @@ public:
     // The two panels a command shows or hides.
     enum class Painel { Arvore, Pendencias };
 
-    // Made as the window's central widget; `arvore` gives the tree control for the tree panel.
-    RegioesPrincipal(QMainWindow &janela, std::function<QWidget *()> arvore);
+    // Made as the window's central widget; the tree panel holds that tree's control.
+    RegioesPrincipal(QMainWindow &janela, const ArvoreDaJanela &arvore);
 
     // The regions of an open declaration, made when first asked for: the program starts without one,
     // and the window is built and shown without them.
@@ -67,7 +69,7 @@ private:
     static void EsvaziarTitulo(const Regioes &regioes);
 
     QStackedWidget *m_fundos = nullptr;
-    std::function<QWidget *()> m_arvore;
+    const ArvoreDaJanela &m_arvore;
     mutable std::unique_ptr<Regioes> m_regioes;
     // What the commands asked of the panels before their regions were made, in order.
     std::vector<std::pair<Painel, int>> m_pedidosAosPaineis;

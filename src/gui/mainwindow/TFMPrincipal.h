@@ -42,7 +42,10 @@ namespace zirk {
 // The moves between sheets are NavegacaoFichas's, every way of closing the declaration
 // FechamentoDeclaracao's, the pending issues followed AcompanhamentoPendencias's; the tree owns the sheets of
 // the open declaration.
-class TFMPrincipal : public QMainWindow, public IJanelaComandos, private SessaoDeclaracao::DaJanela
+class TFMPrincipal : public QMainWindow,
+                     public IJanelaComandos,
+                     private SessaoDeclaracao::DaJanela,
+                     private TeclasPrincipal::DaJanela
 {
     Q_OBJECT
 
@@ -156,6 +159,8 @@ private:
     // The tree of one model with the catalogue's sheets, each heard from as it is made (what the session
     // asks of the window).
     void MontarArvore(bool completa) override;
+    // What the key preview asks of the window: Enter walks as Tab.
+    void IrAoProximoControle() override { focusNextChild(); }
     ContextoFicha ContextoDasFichas();
     // What the sheets tell the window.
     void LigarFicha(TFrameGenerico &ficha);

@@ -14,12 +14,12 @@
 
 namespace zirk {
 
-TeclasPrincipal::TeclasPrincipal(QWidget &janela, TIni configuracao, const SessaoDeclaracao &sessao,
-                                 ProximoControle proximoControle)
+TeclasPrincipal::TeclasPrincipal(QWidget &janela, DaJanela &daJanela, TIni configuracao,
+                                 const SessaoDeclaracao &sessao)
     : m_janela(janela)
     , m_configuracao(std::move(configuracao))
     , m_sessao(sessao)
-    , m_proximoControle(std::move(proximoControle))
+    , m_daJanela(daJanela)
 {
 }
 
@@ -71,7 +71,7 @@ bool TeclasPrincipal::FormKeyPress(QWidget *foco, int tecla, Qt::KeyboardModifie
     for (QWidget *controle = foco; controle && controle != &m_janela; controle = controle->parentWidget())
         if (qobject_cast<QAbstractItemView *>(controle))
             return false;
-    m_proximoControle();
+    m_daJanela.IrAoProximoControle();
     return true;
 }
 

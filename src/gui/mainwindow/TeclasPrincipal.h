@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QWidget>
 
-#include <functional>
 #include <string>
 
 namespace zirk {
@@ -19,13 +18,20 @@ namespace zirk {
 class TeclasPrincipal
 {
 public:
-    // Moves the focus to the window's next control: Qt's move, which is the window's own (protected).
-    using ProximoControle = std::function<void()>;
+    // What the keys ask of the window they serve: the focus moved to its next control, a move Qt keeps
+    // for the window itself.
+    class DaJanela
+    {
+    public:
+        virtual void IrAoProximoControle() = 0;
+
+    protected:
+        virtual ~DaJanela() = default;
+    };
 
     // The settings say whether F11 shows the accessibility texts; the keys act on the sheet the session
     // has selected.
-    TeclasPrincipal(QWidget &janela, TIni configuracao, const SessaoDeclaracao &sessao,
-                    ProximoControle proximoControle);
+    TeclasPrincipal(QWidget &janela, DaJanela &daJanela, TIni configuracao, const SessaoDeclaracao &sessao);
 
     // A key pressed on a control of the window; true when it was consumed.
     bool TeclaDaJanela(QObject *objeto, QEvent *evento);
@@ -40,7 +46,7 @@ private:
     QWidget &m_janela;
     TIni m_configuracao;
     const SessaoDeclaracao &m_sessao;
-    ProximoControle m_proximoControle;
+    DaJanela &m_daJanela;
     // While a Tab is delivered by TeclaDaJanela itself.
     bool m_entregandoTab = false;
 };
