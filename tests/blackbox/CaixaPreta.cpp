@@ -758,11 +758,20 @@ void CaixaPreta::EsperarAsTeclas()
     EsperarOPrograma();
 }
 
-// A program that has ended as the journey asked answers no more.
+// A program that has ended as the journey asked answers no more. A key the program held behind the one
+// before it is sent again through the server as the program answers a ping, and may reach it after the
+// next ping: while the program tells something new between two pings (a key taken), it is pinged again.
 void CaixaPreta::EsperarOPrograma()
 {
-    for (int ping = 0; ping < 2 && m_programa->EmExecucao(); ++ping)
+    constexpr int MaisPings = 10;
+    size_t contado = m_programa->Saida().size();
+    for (int ping = 0; ping < 2 + MaisPings && m_programa->EmExecucao(); ++ping) {
         m_tela->Responde(m_principal, Ms(LimiteDisco));
+        const size_t agora = m_programa->Saida().size();
+        if (ping >= 1 && agora == contado)
+            return;
+        contado = agora;
+    }
 }
 
 void CaixaPreta::Teclas(const std::string &combinacao, int vezes)

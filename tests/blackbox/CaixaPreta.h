@@ -271,7 +271,8 @@ private:
     // once what the first found waiting was handled.
     void EsperarAsTeclas();
     // The program has handled every event the server gave it until now: it has answered two pings, the
-    // second once what the first found waiting was handled. Nothing when it has ended.
+    // second once what the first found waiting was handled, and told nothing new between the last two.
+    // Nothing when it has ended.
     void EsperarOPrograma();
     std::string NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const;
 

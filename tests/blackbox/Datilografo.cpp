@@ -54,8 +54,10 @@ void Datilografo::SemCaixa(const std::function<void()> &teclas, bool janelaPodeT
     m_respondendo.pop_back();
 }
 
-// The server stamps a property's change with its time as it makes it, after the keys sent before through
-// the same connection.
+// The server stamps a property's change with the time it last read its clock, which it does not read for
+// that request: a key sent before through the same connection may still wait in its input queue, stamped
+// later than the clock read before it. Taking a selection makes the server handle the keys waiting in its
+// queue and read its clock: the change after it is stamped after the keys sent before.
 unsigned long Datilografo::HoraDoServidor()
 {
     if (!m_relogio) {
@@ -65,6 +67,7 @@ unsigned long Datilografo::HoraDoServidor()
                                   InputOnly, CopyFromParent, CWEventMask, &atributos);
     }
     const Atom marca = XInternAtom(m_conexao, "ZIRK_HORA_DO_SERVIDOR", False);
+    XSetSelectionOwner(m_conexao, marca, m_relogio, CurrentTime);
     XChangeProperty(m_conexao, m_relogio, marca, XA_INTEGER, 32, PropModeReplace, nullptr, 0);
     XEvent evento;
     XWindowEvent(m_conexao, m_relogio, PropertyChangeMask, &evento);
