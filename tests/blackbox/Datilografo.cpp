@@ -54,10 +54,9 @@ void Datilografo::SemCaixa(const std::function<void()> &teclas, bool janelaPodeT
     m_respondendo.pop_back();
 }
 
-// The server stamps a property's change with the time it last read its clock, which it does not read for
-// that request: a key sent before through the same connection may still wait in its input queue, stamped
-// later than the clock read before it. Taking a selection makes the server handle the keys waiting in its
-// queue and read its clock: the change after it is stamped after the keys sent before.
+// The server stamps a property's change with the time it last read its clock, which that request does not
+// read. Taking a selection first makes the server handle the input it holds and read its clock: the change
+// after it is stamped after the keys sent before through the same connection.
 unsigned long Datilografo::HoraDoServidor()
 {
     if (!m_relogio) {

@@ -104,7 +104,8 @@ void IndiceDeclaracoes::CarregarSobATrava(const std::vector<std::string> &pastas
         if (!id || !existentes.count(id->GetIDDeclaracao())
             || !indexadas.insert(id->GetIDDeclaracao()).second)
             continue;
-        const std::string &chave = id->GetIDDeclaracao();
+        // A copy: the entry read from its DEC file below takes the place of the one that holds the key.
+        const std::string chave = id->GetIDDeclaracao();
         if (Atrasada(chave) || TArqTools::IndiceAtrasado(chave, m_dirDados)) {
             try {
                 id = std::make_shared<IdDeclaracao>(LerEntradaDaPasta(chave));
