@@ -59,12 +59,8 @@ void Datilografo::SemCaixa(const std::function<void()> &teclas, bool janelaPodeT
 // after it is stamped after the keys sent before through the same connection.
 unsigned long Datilografo::HoraDoServidor()
 {
-    if (!m_relogio) {
-        XSetWindowAttributes atributos {};
-        atributos.event_mask = PropertyChangeMask;
-        m_relogio = XCreateWindow(m_conexao, DefaultRootWindow(m_conexao), -10, -10, 1, 1, 0, CopyFromParent,
-                                  InputOnly, CopyFromParent, CWEventMask, &atributos);
-    }
+    if (!m_relogio)
+        m_relogio = teste::JanelaDePropriedades(m_conexao);
     const Atom marca = XInternAtom(m_conexao, "ZIRK_HORA_DO_SERVIDOR", False);
     XSetSelectionOwner(m_conexao, marca, m_relogio, CurrentTime);
     XChangeProperty(m_conexao, m_relogio, marca, XA_INTEGER, 32, PropModeReplace, nullptr, 0);

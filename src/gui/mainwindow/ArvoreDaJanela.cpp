@@ -28,18 +28,9 @@ std::vector<QTreeWidgetItem *> Irmaos(QTreeWidgetItem *no)
 
 } // namespace
 
-// Once placed, the control goes with the window.
-ArvoreDaJanela::~ArvoreDaJanela()
+ArvoreDaJanela::ArvoreDaJanela()
+    : m_controle(new QTreeWidget)
 {
-    if (m_controle && !m_controle->parent())
-        delete m_controle;
-}
-
-QTreeWidget *ArvoreDaJanela::Controle() const
-{
-    if (m_controle)
-        return m_controle;
-    m_controle = new QTreeWidget;
     m_controle->setObjectName("tvTreeView");
     m_controle->header()->hide();
     // Long node texts scroll sideways instead of being cut short in the narrow panel.
@@ -51,7 +42,13 @@ QTreeWidget *ArvoreDaJanela::Controle() const
     m_controle->setIndentation(19);
     m_controle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_controle->setMouseTracking(true); // hot tracking
-    return m_controle;
+}
+
+// Once placed, the control goes with the window.
+ArvoreDaJanela::~ArvoreDaJanela()
+{
+    if (!m_controle->parent())
+        delete m_controle;
 }
 
 void ArvoreDaJanela::Montar(bool completa, CatalogoFichas &catalogo, const ContextoFicha &contexto,
@@ -87,8 +84,6 @@ void ArvoreDaJanela::Limpar()
     }
     m_fichas.clear();
     m_ordem.clear();
-    if (!m_controle)
-        return;
     m_controle->clear();
     AjudaZirk::DefinirContexto(m_controle, 0);
 }

@@ -21,16 +21,14 @@ namespace zirk {
 class ArvoreDaJanela
 {
 public:
-    // The control is made when first asked for; the window places it when it first shows a declaration.
-    ArvoreDaJanela() = default;
+    // The control is made with the tree; the window places it when it first shows a declaration.
+    ArvoreDaJanela();
     ~ArvoreDaJanela();
     ArvoreDaJanela(const ArvoreDaJanela &) = delete;
     ArvoreDaJanela &operator=(const ArvoreDaJanela &) = delete;
 
     // The tree control, for the window to place.
-    QTreeWidget *Controle() const;
-    // Whether the object is the tree control, without making it.
-    bool EhOControle(const QObject *objeto) const { return m_controle && objeto == m_controle; }
+    QTreeWidget *Controle() const { return m_controle; }
 
     // The tree of one model with the catalogue's sheets, made with `contexto`; each sheet is handed to
     // `ligar`. The first node is made current.
@@ -72,9 +70,9 @@ private:
     };
 
     QTreeWidgetItem *NovoNo(QTreeWidgetItem *pai, const std::string &texto);
-    QTreeWidgetItem *NoAtual() const { return m_controle ? m_controle->currentItem() : nullptr; }
+    QTreeWidgetItem *NoAtual() const { return m_controle->currentItem(); }
 
-    mutable QTreeWidget *m_controle = nullptr;
+    QTreeWidget *m_controle;
     std::map<const QTreeWidgetItem *, NoComFicha> m_fichas;
     std::vector<QTreeWidgetItem *> m_ordem; // every node in tree order
 };

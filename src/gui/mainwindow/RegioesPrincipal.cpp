@@ -1,5 +1,7 @@
 #include "gui/mainwindow/RegioesPrincipal.h"
 
+#include "gui/mainwindow/ArvoreDaJanela.h"
+
 #include <QVBoxLayout>
 
 #include <algorithm>

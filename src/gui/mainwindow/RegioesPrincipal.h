@@ -1,7 +1,5 @@
 #pragma once
 
-#include "gui/mainwindow/ArvoreDaJanela.h"
-
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -18,6 +16,8 @@
 #include <vector>
 
 namespace zirk {
+
+class ArvoreDaJanela;
 
 // The regions of the main window: the light yellow background while no declaration is open; with
 // one, the tree panel on the left and, on the right, the sheet's title, the sheet area and the

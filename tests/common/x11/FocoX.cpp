@@ -56,6 +56,14 @@ long ProcessoQueADiz(Display *conexao, Window janela)
 
 } // namespace
 
+unsigned long JanelaDePropriedades(Display *conexao)
+{
+    XSetWindowAttributes atributos {};
+    atributos.event_mask = PropertyChangeMask;
+    return XCreateWindow(conexao, DefaultRootWindow(conexao), -10, -10, 1, 1, 0, CopyFromParent, InputOutput,
+                         CopyFromParent, CWEventMask, &atributos);
+}
+
 bool TemOFocoDoTeclado(Display *conexao, unsigned long janela)
 {
     Window foco = 0;

@@ -25,6 +25,10 @@ std::string DescreverFoco(::_XDisplay *conexao, unsigned long foco);
 // window go, so a window activated before then may lose the keyboard a moment after it got it.
 bool GerenciadaPeloGerente(::_XDisplay *conexao, unsigned long janela);
 
+// A window of that connection that is never shown and tells it of every change of its properties: the
+// window a test writes a property on to read the server's time, or asks the window manager to write one.
+unsigned long JanelaDePropriedades(::_XDisplay *conexao);
+
 // The process that made the window or the nearest window around it that tells one (_NET_WM_PID); 0 for
 // none, the root, or a window gone.
 long ProcessoDaJanela(::_XDisplay *conexao, unsigned long janela);

@@ -1,5 +1,7 @@
 #include "common/x11/TeclasX.h"
 
+#include "common/x11/FocoX.h"
+
 #include <X11/Xlib.h>
 
 #include <X11/XKBlib.h>
@@ -173,12 +175,8 @@ void TeclasX::EsperarOGerente()
     if (!ComGerenciadorDeJanelas())
         return;
     const Window raiz = DefaultRootWindow(m_conexao);
-    if (m_pedidoAoGerente == 0) {
-        XSetWindowAttributes atributos {};
-        atributos.event_mask = PropertyChangeMask;
-        m_pedidoAoGerente = XCreateWindow(m_conexao, raiz, -10, -10, 1, 1, 0, CopyFromParent, InputOutput,
-                                          CopyFromParent, CWEventMask, &atributos);
-    }
+    if (m_pedidoAoGerente == 0)
+        m_pedidoAoGerente = JanelaDePropriedades(m_conexao);
     const Atom extensoes = XInternAtom(m_conexao, "_NET_FRAME_EXTENTS", False);
     XDeleteProperty(m_conexao, m_pedidoAoGerente, extensoes);
     XEvent pedido {};
