@@ -12,6 +12,7 @@ class TfmBensAR;
 class TfmDividas;
 class TfmDividasAR;
 class TfmIdentificacaoAR;
+class TfmRebanhoAR;
 class TfmResumoSimples;
 } // namespace zirk
 
@@ -259,6 +260,21 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDosBens()
          {"3", "3"},
          "<Delete>",
          "Condição da Exploração inválida."},
+        // A grid's cell: the herd's sales, refused above what the herd had. The cursor is taken to the first
+        // species' first cell (Page Up, Home) and walked to its sales.
+        {"VendasDoRebanho",
+         ClasseFicha::De<TfmRebanhoAR>(),
+         "sgARRebanho",
+         "",
+         rural("b", 3),
+         "<Prior><Home>" + Vezes("Tab", 4),
+         "100<Tab>0<Tab>0<Tab>0<Tab>10<Tab>",
+         "ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR",
+         "Vendas",
+         {"10", "10"},
+         {"20", "20"},
+         "500",
+         "O total de consumo/perdas mais vendas não pode ser maior que o estoque inicial"},
     };
 }
 

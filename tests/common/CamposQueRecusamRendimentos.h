@@ -10,6 +10,8 @@ class TFMReceitasDespesasExteriorAR;
 class TFMRendPjDependentes;
 class TfmRendImpPago;
 class TfmRendImpPagoDependente;
+class TfmRendPF;
+class TfmRendPFDependente;
 } // namespace zirk
 
 namespace zirk::teste {
@@ -86,6 +88,35 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDosRendimentos()
          {"160", "160"},
          "999",
          "Código de pais inválido"},
+        // Grids' cells: January's deduction for dependants, in the holder's months and the dependants', a
+        // multiple of January's deduction per dependant. The cursor is taken to January's first cell (Page
+        // Up, Home) and walked to the deduction.
+        {"DeducaoDeDependentesDoTitular",
+         ClasseFicha::De<TfmRendPF>(),
+         "SGRendimentos",
+         "",
+         FichaDaDeclaracao(FichaCompleta::RendPF),
+         "<Prior><Home>" + Vezes("Tab", 3),
+         Vezes("Tab", 3) + "234<Tab>",
+         "RendsPF/RendimentoPFExterior",
+         "DeducaoDependentes",
+         {"234", "234"},
+         {"117", "117"},
+         "100",
+         "O valor mensal para cada dependente é R$117,00"},
+        {"DeducaoDeDependentesDosDependentes",
+         ClasseFicha::De<TfmRendPFDependente>(),
+         "SGRendimentos",
+         "",
+         FichaDaDeclaracao(FichaCompleta::RendPF) + FichaPeloMenu(1),
+         "<Prior><Home>" + Vezes("Tab", 3),
+         Vezes("Tab", 3) + "234<Tab>",
+         "RendsPFDependente/RendimentoPFExterior",
+         "DeducaoDependentes",
+         {"234", "234"},
+         {"117", "117"},
+         "100",
+         "O valor mensal para cada dependente é R$117,00"},
     };
 }
 

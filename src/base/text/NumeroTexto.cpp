@@ -630,6 +630,9 @@ std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
 std::optional<double> NumeroTexto::NumeroDigitado(std::string texto)
 {
     const size_t sinal = !texto.empty() && texto.front() == '-' ? 1 : 0;
+    // A minus alone, where a loss may be typed, is a value begun and never written: zero.
+    if (sinal == 1 && texto.size() == 1)
+        texto += '0';
     if (texto.size() > sinal && texto[sinal] == SeparadorDecimal)
         texto.insert(sinal, 1, '0');
     if (!texto.empty() && texto.back() == SeparadorDecimal)

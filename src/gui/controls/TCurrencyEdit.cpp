@@ -68,8 +68,6 @@ std::string TCurrencyEdit::Limpar(const std::string &texto)
     std::erase(limpo, NumeroTexto::SeparadorMilhar);
     if (limpo.empty())
         return "0";
-    if (limpo == "-")
-        return "-0";
     return limpo;
 }
 

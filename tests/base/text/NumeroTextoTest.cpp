@@ -431,7 +431,7 @@ TEST(NumeroTexto, NumeroDigitadoPelaMetade)
         {"12,", 12.0},
         {"-12,", -12.0},
         {"1234,56", 1234.56},
-        {"-", std::nullopt},
+        {"-", 0.0},
         {"", std::nullopt},
         {",,", std::nullopt},
         {"1,2,3", std::nullopt},
@@ -441,6 +441,7 @@ TEST(NumeroTexto, NumeroDigitadoPelaMetade)
         EXPECT_EQ(NumeroTexto::NumeroDigitado(texto), esperado) << texto;
     // A zero is never shown with its minus.
     EXPECT_FALSE(std::signbit(*NumeroTexto::NumeroDigitado("-,")));
+    EXPECT_FALSE(std::signbit(*NumeroTexto::NumeroDigitado("-")));
 }
 
 } // namespace

@@ -23,6 +23,7 @@ class TfmImpPago;
 class TfmIdentificacaoAR;
 class TfmInventariante;
 class TfmPagtos;
+class TfmReceitasDespesasAR;
 class TfmRendimentoIsento;
 class TfmTribExcl;
 } // namespace zirk
@@ -74,6 +75,10 @@ const std::vector<CampoSemRecusa> &CamposSemRecusa()
          "checks another field's tax, never its own"},
         {{ClasseFicha::De<TFMRendaVariavel>(), "MEImpostoPagoRendaVariavel"},
          "checks another field's tax, never its own"},
+        {{ClasseFicha::De<TFMRendaVariavel>(), "sgMercados"},
+         "a cell's rule refuses only a value past its digits, which the cell refuses at the key"},
+        {{ClasseFicha::De<TfmReceitasDespesasAR>(), "sgARRecDesp"},
+         "a cell's rule refuses only a minus, which the cell refuses at the key"},
         {{ClasseFicha::De<TFMRendaVariavel>(), "meImpRendaFonteLei"},
          "above the tax due it is told and the month takes 0 in its place, as the sheet's rule says"},
         {{ClasseFicha::De<TfmRendimentoIsento>(), "ceIsentoAposentadoria"},

@@ -163,12 +163,6 @@ void TFMRendPJ::Navegar(TZirkNavigator::TNavigateBtn botao)
     FichaLista::Navegar(botao);
 }
 
-void TFMRendPJ::AoDesativar()
-{
-    FichaLista::AoDesativar();
-    ConfirmarImpostoSemRendimento();
-}
-
 bool TFMRendPJ::ConfirmarImpostoSemRendimento()
 {
     const RendPJ *rendimento = Atual();

@@ -37,7 +37,7 @@ public:
     void Carregar(const IdDeclaracao &id) override;
     // Moving to another income first asks about tax withheld without income; leaving the sheet too.
     void Navegar(TZirkNavigator::TNavigateBtn botao) override;
-    void AoDesativar() override;
+    bool ConfirmarSaida() override { return ConfirmarImpostoSemRendimento(); }
 
 protected:
     // The dependants' sheet: the same fields over the dependants' list.

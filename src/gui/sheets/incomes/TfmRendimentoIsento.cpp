@@ -93,10 +93,10 @@ void TfmRendimentoIsento::Ligar()
     const auto total = [this](R &) {
         MostrarTotal();
     };
-    const auto moeda = [&](TCurrencyEdit *edit, const char *rotulo, double (R::*get)() const,
-                           void (R::*set)(double)) -> C & {
-        return campos.Ligar(C::Moeda(edit, rotulo, get, set)).Depois(total);
-    };
+    const auto moeda
+        = [&](TCurrencyEdit *edit, const char *rotulo, double (R::*get)() const, void (R::*set)(double)) {
+              campos.Ligar(C::Moeda(edit, rotulo, get, set)).Depois(total);
+          };
     moeda(ceIsentoBolsa, CampoBolsa, &R::GetIsentoBolsa, &R::SetIsentoBolsa);
     moeda(ceIsentoPeculio, CampoPeculio, &R::GetIsentoPeculio, &R::SetIsentoPeculio);
     moeda(ceIsentoIndenizacao, CampoIndenizacao, &R::GetIsentoIndenizacao, &R::SetIsentoIndenizacao);

@@ -49,7 +49,7 @@ void FichaGradeBase::MontarGrade(DescricaoGrade descricao, const Medidas &medida
                                  std::vector<std::string_view> camposPendentes)
 {
     m_grade = new GradeFicha(
-        m_tabela, std::move(descricao), [this] { Editado(); }, Mensagens());
+        m_tabela, std::move(descricao), [this] { Editado(); }, Mensagens(), Recusas());
     m_camposPendentes = std::move(camposPendentes);
     Dimensionar(medidas);
     SetPrimeiroControle(m_tabela);

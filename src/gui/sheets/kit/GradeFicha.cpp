@@ -80,17 +80,23 @@ ColunaRotulos ColunaRotulos::Meses(QString titulo)
 }
 
 GradeFicha::GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar,
-                       TMsgErro mensagens)
+                       TMsgErro mensagens, RecusasDaFicha &recusas)
     : QObject(grade)
     , m_grade(grade)
     , m_visor(grade->viewport())
     , m_descricao(std::move(descricao))
     , m_aoEditar(std::move(aoEditar))
     , m_mensagens(std::move(mensagens))
+    , m_recusas(recusas)
     , m_editor(new TEditorCelula(this))
 {
     m_editor->setObjectName(m_grade->objectName() + "Editor");
     Montar();
+    // A grid whose columns hold a rule of their own refuses values a person can type: it is one of the
+    // sheet's checked controls.
+    if (std::any_of(m_descricao.colunas.begin(), m_descricao.colunas.end(),
+                    [](const ColunaGrade &coluna) { return static_cast<bool>(coluna.conferir); }))
+        m_recusas.Conferir(*m_grade);
 }
 
 void GradeFicha::Montar()
@@ -119,14 +125,14 @@ void GradeFicha::Montar()
             m_grade->Columns()[coluna].SetEditor(m_editor);
     }
 
-    const bool negativos = std::any_of(m_descricao.colunas.begin(), m_descricao.colunas.end(),
-                                       [](const ColunaGrade &coluna) { return coluna.negativos; });
-    m_caracteres = QRegularExpression(
-        QRegularExpression::anchoredPattern(negativos ? CaracteresMoedaComSinal : CaracteresMoeda));
+    m_caracteres = QRegularExpression(QRegularExpression::anchoredPattern(CaracteresMoeda));
+    m_caracteresComSinal = QRegularExpression(QRegularExpression::anchoredPattern(CaracteresMoedaComSinal));
     QLineEdit *linha = m_editor->Linha();
     linha->setValidator(
         new ValidadorPorRegra([this](const QString &texto) { return PodeFicar(texto); }, linha));
     connect(linha, &QLineEdit::textChanged, this, [this](const QString &texto) { m_textoDaLinha = texto; });
+    // A cell refused as the grid was left holds the sheet until the person types into a cell again.
+    connect(linha, &QLineEdit::textEdited, this, [this] { m_recusas.DesmarcarNaSaida(m_grade); });
     // A paste that comes with no key (the context menu's "Colar", the middle button, a drop) is judged as
     // Ctrl+V's, silently: no key is there for a box to follow. The sheet's filter, installed after it,
     // sees the keys first, Ctrl+V among them.
@@ -208,6 +214,7 @@ void GradeFicha::Escrever(int coluna, int linha, const QString &texto, bool edit
 
 void GradeFicha::Mostrar()
 {
+    m_recusas.DesmarcarNaSaida(m_grade);
     Atualizar();
     // An editing begun before shows what the cell holds now, never a text of the rows shown before.
     m_editor->Reler();
@@ -352,9 +359,17 @@ bool GradeFicha::SelecionarCampo(std::span<const std::string_view> nomes, std::s
 
 void GradeFicha::Avancar(int tecla, Qt::KeyboardModifiers modificadores)
 {
-    // A refused value keeps the cursor on its cell, to be typed again, whatever left it.
+    // A refused value keeps the cursor on its cell, to be typed again, whatever left it; refused as the grid
+    // was left, it holds the sheet's leaving too (a menu, the tree, a command), so that the correction typed
+    // after the box lands in the cell and never in the next sheet.
     if (std::exchange(m_recusado, false)) {
         m_recusadoAoSair = tecla == 0;
+        // The keyboard comes back to the cell from wherever the leaving took it (the tree clicked, a menu),
+        // for the correction typed after the box.
+        if (m_recusadoAoSair) {
+            m_recusas.MarcarNaSaida(*m_grade);
+            m_grade->setFocus(Qt::OtherFocusReason);
+        }
         Selecionar(m_grade->Col(), m_grade->Row());
         return;
     }
@@ -544,12 +559,15 @@ bool GradeFicha::SegueARegra(const QString &texto) const
     return true;
 }
 
-// The sheet's rule; without one, the characters a money value is written with.
+// The sheet's rule; without one, the characters a money value is written with, its minus only in a cell
+// that takes a loss: where none is typed the key is refused, never taken to be refused as the cell is left.
 bool GradeFicha::Aceita(const QString &produzido, QChar caractere) const
 {
     if (m_descricao.aceitaCaractere)
         return m_descricao.aceitaCaractere(produzido, caractere);
-    return m_caracteres.match(produzido).hasMatch();
+    const ColunaGrade *coluna = ColunaDe(m_grade->ColunaEditada(), m_grade->LinhaEditada());
+    const bool negativos = coluna && coluna->negativos;
+    return (negativos ? m_caracteresComSinal : m_caracteres).match(produzido).hasMatch();
 }
 
 // The refusal of a key is told once the key is released, so that the box takes no key typed for the cell.

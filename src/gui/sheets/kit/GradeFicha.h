@@ -2,6 +2,7 @@
 
 #include "base/messages/TMsgErro.h"
 #include "gui/sheets/kit/ColunaGrade.h"
+#include "gui/sheets/kit/RecusasDaFicha.h"
 #include "model/common/TClasseStr.h"
 
 #include <QObject>
@@ -86,9 +87,10 @@ public:
     static bool CabeNaCelula(const QString &texto);
 
     // `aoEditar` follows every stored value (the sheet marks itself modified); the refusals are told
-    // through `mensagens`, the sheet's.
+    // through `mensagens`, the sheet's, and one told as the grid was left stands in `recusas`, the sheet's,
+    // to hold that leaving.
     GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar,
-               TMsgErro mensagens);
+               TMsgErro mensagens, RecusasDaFicha &recusas);
 
     // Every cell written again from the model (another declaration, another set).
     void Mostrar();
@@ -177,10 +179,12 @@ private:
     DescricaoGrade m_descricao;
     std::function<void()> m_aoEditar;
     TMsgErro m_mensagens;
+    RecusasDaFicha &m_recusas;
     TEditorCelula *m_editor;
-    // The characters of a money value, with its sign where a column takes a loss: the rule of a grid
-    // whose sheet gives none.
+    // The characters of a money value, and with its sign for a column that takes a loss: the rule of a
+    // grid whose sheet gives none.
     QRegularExpression m_caracteres;
+    QRegularExpression m_caracteresComSinal;
     // The value of the editing that just ended was refused: the cell is typed again.
     bool m_recusado = false;
     // The editing ended by the focus leaving the line, with its value refused: the click that took the

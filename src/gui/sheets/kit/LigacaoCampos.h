@@ -52,9 +52,28 @@ public:
     {
     }
 
+    // A field once bound: what it may still be given are the rules that follow each change of it. Its check
+    // and its steps are those it was bound with, for the binding watches the control by them.
+    class Ligado
+    {
+    public:
+        explicit Ligado(Campo &campo)
+            : m_campo(campo)
+        {
+        }
+        Ligado &Depois(std::function<void(T &)> passo)
+        {
+            m_campo.Depois(std::move(passo));
+            return *this;
+        }
+
+    private:
+        Campo &m_campo;
+    };
+
     // A field checked as it is left says what its item holds, to be put back when the check refuses;
     // one that does not is a fault of the sheet, told as the sheet is made.
-    Campo &Ligar(Campo campo)
+    Ligado Ligar(Campo campo)
     {
         if (campo.sair && !campo.lembrar && !campo.mantemRecusado)
             throw std::logic_error("O campo \"" + campo.rotulo + "\" ("
@@ -77,7 +96,7 @@ public:
             m_filtro->Observar(ligado->controle);
         if (ligado->sair)
             m_recusas.Conferir(*ligado->controle);
-        return *ligado;
+        return Ligado(*ligado);
     }
 
     // Every field shows the item, without its signals reaching the item. A refusal told before is no
@@ -135,19 +154,34 @@ private:
         Campo *campo = CampoDe(controle);
         if (!campo || !(campo->sair || campo->gravar))
             return true;
-        if (m_intocado && m_intocado() && Conteudo(campo->controle) == m_mostrados[campo])
+        if (m_intocado && m_intocado() && ComoMostrado(*campo))
             return true;
         if (!campo->sair) {
             Gravar(*campo);
             return true;
         }
+        // A sheet left with a field showing what the item held as it was shown refuses nothing there: nobody
+        // typed a value to be refused (a code of last year's table no longer in this year's is the pending
+        // list's to tell), and a refused text typed back to that value is taken; a warning of its check is
+        // told as ever. Going on to another field of the sheet checks it whole, as the person walks the
+        // sheet.
+        if (ComoMostrado(*campo) && ForaDaFicha(*campo->controle, QApplication::focusWidget())) {
+            Executar(*campo, campo->sair, {}, Dizer::Avisos);
+            Aceitar(*campo);
+            if (m_recusado == campo->controle)
+                Esquecer();
+            Gravar(*campo);
+            return true;
+        }
         // A person is told of a refusal once: the program moving the focus out of the fields to save
         // the sheet after a refusal, with nothing changed in the field since, runs its check without a
-        // box and lets the sheet go; what the check refused stays unstored. Going to another field is
-        // checked again.
+        // box and lets the sheet go; what the check refused stays unstored. Going on to another control of
+        // the sheet, whichever binding holds it (a second Tab), is checked again and told again: the field
+        // keeps the keyboard for as long as it shows a value refused.
         const QString conteudo = Conteudo(campo->controle);
         QWidget *destino = QApplication::focusWidget();
-        const bool paraOutroCampo = destino && destino != campo->controle && CampoDe(destino);
+        const bool paraOutroCampo
+            = destino && destino != campo->controle && !ForaDaFicha(*campo->controle, destino);
         Retomar(*campo);
         // What the item holds before the check runs, whatever the leaving's own steps store before it speaks.
         Lembrar(*campo);
@@ -161,7 +195,7 @@ private:
             // Still refused, it stays told: a command that leaves the sheet twice (storing it, then
             // closing the declaration) tells it no more than once.
             if (Executar(
-                    *campo, campo->sair, [&] { DesfazerRecusado(*campo); }, false)) {
+                    *campo, campo->sair, [&] { DesfazerRecusado(*campo); }, Dizer::Nada)) {
                 Aceitar(*campo);
                 Esquecer();
                 Gravar(*campo);
@@ -215,15 +249,16 @@ private:
         lembrado.devolvido = false;
     }
 
-    // The text a refusal took out of the item goes back in, so that the check reads what the line shows.
+    // The text a refusal took out of the item goes back in, so that the check reads what the line shows. A
+    // field stored only as it is left (a date, a code) has no such text: its check reads the control.
     void Retomar(Campo &campo)
     {
         const auto lembrado = m_lembrados.find(&campo);
-        if (lembrado == m_lembrados.end() || !lembrado->second.devolvido
+        if (!campo.digitado || lembrado == m_lembrados.end() || !lembrado->second.devolvido
             || lembrado->second.item != m_atual())
             return;
         lembrado->second.devolvido = false;
-        Executar(campo, campo.digitado, {}, false);
+        Executar(campo, campo.digitado, {}, Dizer::Nada);
     }
 
     // A refused text leaves the item: it holds what it held before the typing.
@@ -233,7 +268,7 @@ private:
         if (lembrado == m_lembrados.end() || lembrado->second.item != m_atual())
             return;
         lembrado->second.devolvido = true;
-        Executar(campo, lembrado->second.devolver, {}, false);
+        Executar(campo, lembrado->second.devolver, {}, Dizer::Nada);
     }
 
     void Aceitar(const Campo &campo) { m_lembrados.erase(&campo); }
@@ -252,6 +287,32 @@ private:
         m_recusado = nullptr;
         m_conteudoRecusado.clear();
         m_recusadoPeloPasso = false;
+    }
+
+    // Whether the field shows what it showed as the item was shown; a control with no text never does.
+    bool ComoMostrado(const Campo &campo) const
+    {
+        const auto mostrado = m_mostrados.find(&campo);
+        return Textual(campo.controle) && mostrado != m_mostrados.end()
+            && Conteudo(campo.controle) == mostrado->second;
+    }
+
+    // Whether the focus leaving the control goes out of its sheet (to the tree, a menu, the sheet itself as
+    // it is left), or out of its window where the control is no sheet's (a dialog's).
+    static bool ForaDaFicha(const QWidget &controle, const QWidget *destino)
+    {
+        const QWidget *ficha = controle.window();
+        for (const QWidget *acima = controle.parentWidget(); acima; acima = acima->parentWidget())
+            if (qobject_cast<const TFrameGenerico *>(acima)) {
+                ficha = acima;
+                break;
+            }
+        return !destino || destino == ficha || !ficha->isAncestorOf(destino);
+    }
+
+    static bool Textual(const QWidget *controle)
+    {
+        return qobject_cast<const QLineEdit *>(controle) || qobject_cast<const QPlainTextEdit *>(controle);
     }
 
     // What the control holds as the user sees it, to tell whether anything was typed since a refusal.
@@ -275,13 +336,17 @@ private:
         return nullptr;
     }
 
-    // `aoRecusar` runs on a refusal, before its message shows; `avisar` off shows no message.
+    // What a step's messages show: all of them, its warnings alone (a refusal is then silent), or none.
+    enum class Dizer { Tudo, Avisos, Nada };
+
+    // `aoRecusar` runs on a refusal, before its message shows, if `dizer` shows it.
     bool Executar(Campo &campo, const typename Campo::Passo &passo,
-                  const std::function<void()> &aoRecusar = {}, bool avisar = true)
+                  const std::function<void()> &aoRecusar = {}, Dizer dizer = Dizer::Tudo)
     {
         T *item = m_atual();
         if (!item)
             return true;
+        const bool avisar = dizer == Dizer::Tudo;
         bool aceito = false;
         GuardaExcecoes::Executar([&] {
             try {
@@ -296,7 +361,7 @@ private:
                 Recusar(aoRecusar, avisar);
                 m_recusaDoPasso = false;
             } catch (const EAvisoZirk &aviso) {
-                if (avisar)
+                if (dizer != Dizer::Nada)
                     m_mensagens.MostrarAviso("%s", {std::string(aviso.what())});
                 aceito = true;
             } catch (const EErroZirkComAjuda &erro) {

@@ -19,12 +19,25 @@ public:
 
     void Marcar(QWidget &campo);
     void Desmarcar(const QWidget *campo);
+    // A refusal told as the field was left by a field that shows its stored value again (a grid's cell,
+    // typed again at once): it holds the sheet as the others do, until the person types into the field
+    // again or the sheet is left for good.
+    void MarcarNaSaida(QWidget &campo);
+    void DesmarcarNaSaida(const QWidget *campo);
+    void EsquecerNaSaida() { m_naSaida.clear(); }
+    // The first field refused as it was left that a person can type into, else none.
+    QWidget *CampoNaSaida() const { return Digitavel(m_naSaida); }
     // The first field still refused that a person can type into, else none.
     QWidget *Campo() const;
 
 private:
+    static void Incluir(std::vector<QPointer<QWidget>> &campos, QWidget &campo);
+    static void Excluir(std::vector<QPointer<QWidget>> &campos, const QWidget *campo);
+    static QWidget *Digitavel(const std::vector<QPointer<QWidget>> &campos);
+
     std::vector<QPointer<QWidget>> m_conferidos;
     std::vector<QPointer<QWidget>> m_campos;
+    std::vector<QPointer<QWidget>> m_naSaida;
 };
 
 } // namespace zirk

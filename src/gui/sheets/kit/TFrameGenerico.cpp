@@ -113,6 +113,9 @@ bool TFrameGenerico::Desativar(SeRecusado seRecusado)
         VoltarAoCampo(recusado);
         return false;
     }
+    if (!ConfirmarSaida() && seRecusado == SeRecusado::Ficar)
+        return false;
+    m_recusas.EsquecerNaSaida();
     AoDesativar();
     hide();
     return true;
@@ -130,9 +133,11 @@ void TFrameGenerico::Guardar()
         VoltarAoCampo(campo);
         throw;
     }
-    // A check that refused the value has given the focus back to its field already.
+    // A check that refused the value has given the focus back to its field already; a cell refused as it
+    // was left is typed again.
+    QWidget *celula = m_recusas.CampoNaSaida();
     if (window()->focusWidget() == this)
-        VoltarAoCampo(campo);
+        VoltarAoCampo(celula ? celula : campo.data());
 }
 
 QWidget *TFrameGenerico::CampoComFoco() const

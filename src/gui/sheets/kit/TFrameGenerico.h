@@ -44,6 +44,9 @@ public:
     virtual void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia);
     virtual void SetModificado(bool modificado) { m_modificado = modificado; }
     virtual void AoDesativar() { }
+    // A question the sheet asks of what it holds as it is left for another (tax withheld without income):
+    // answered "Não", the sheet stays, as a refusal holds it, the keyboard where the sheet put it.
+    virtual bool ConfirmarSaida() { return true; }
     virtual void Ativar(QWidget *pai, const IdDeclaracao &id);
     // As Ativar, the keyboard left where it is (in the tree of sheets, walked by its arrows).
     void Exibir(QWidget *pai, const IdDeclaracao &id);

@@ -146,5 +146,30 @@ TEST_F(TFMRendPJTeclado, ImpostoSemRendimentoPerguntado)
     EXPECT_EQ(mensagens->pedidos.size(), 2u) << "the dependants' sheet shares the confirmation";
 }
 
+// The same question asked as the sheet is left for another: No holds the sheet on that income, the
+// keyboard in its amount, where the value typed next lands; Yes lets the sheet go.
+TEST_F(TFMRendPJTeclado, ImpostoSemRendimentoSeguraAFicha)
+{
+    auto *ficha = AbrirFicha<TFMRendPJ>(NoTitular);
+    ASSERT_NE(ficha, nullptr);
+    DigitarFonte(ficha, "EMPRESA UM", "12345678000195", "", "100");
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Nao};
+    SairDaFicha();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, TFMRendPJ::PerguntaImpostoSemRendimento);
+    ASSERT_EQ(janela->Navegacao().FichaAtual(), ficha);
+    EXPECT_EQ(janela->focusWidget(), ficha->eRendimentos);
+    teclado::Digitar("1000");
+    mensagens->respostas = {};
+    SairDaFicha();
+    EXPECT_NE(janela->Navegacao().FichaAtual(), ficha);
+    EXPECT_EQ(mensagens->pedidos.size(), 1u);
+    const auto fontes = NoDisco("RendsPJ/Titular");
+    ASSERT_EQ(fontes.size(), 1u);
+    EXPECT_EQ(fontes[0].at("NomeFontePagadora"), "EMPRESA UM");
+    EXPECT_EQ(fontes[0].at("RedimentoPJ"), "1000");
+}
+
 } // namespace
 } // namespace zirk::teste

@@ -41,11 +41,12 @@ TEST(GradeFichaTest, GradeFechadaDuranteAEdicao)
     int editados = 0;
     MensagensGravadas caixas;
     const TMsgErro mensagens = caixas;
+    RecusasDaFicha recusas;
     QWidget janela;
     auto *grade = new TXStringGrid(&janela);
     grade->setGeometry(0, 0, 300, 300);
     auto *ficha = new GradeFicha(
-        grade, descricao, [&editados] { ++editados; }, mensagens);
+        grade, descricao, [&editados] { ++editados; }, mensagens, recusas);
     janela.resize(300, 320);
     janela.show();
     QApplication::setActiveWindow(&janela);
@@ -85,7 +86,7 @@ protected:
         AplicacaoQt::Garantir();
         grade = new TXStringGrid(&janela);
         grade->setGeometry(0, 0, 400, 400);
-        ficha = new GradeFicha(grade, std::move(descricao), std::move(aoEditar), caixas);
+        ficha = new GradeFicha(grade, std::move(descricao), std::move(aoEditar), caixas, recusas);
         ficha->Mostrar();
         janela.resize(400, 420);
         MostrarAtiva(janela);
@@ -95,6 +96,7 @@ protected:
 
     MensagensGravadas mensagens;
     const TMsgErro caixas = mensagens;
+    RecusasDaFicha recusas;
     QWidget janela;
     TXStringGrid *grade = nullptr;
     GradeFicha *ficha = nullptr;
@@ -211,11 +213,12 @@ TEST(GradeFichaTest, EdicaoSemTeclaJulgadaPelaRegra)
         return caractere == '\b' || (caractere.isDigit() && produzido.size() <= 8);
     };
     MensagensGravadas caixas;
+    RecusasDaFicha recusas;
     QWidget janela;
     auto *grade = new TXStringGrid(&janela);
     grade->setGeometry(0, 0, 300, 300);
     auto *ficha = new GradeFicha(
-        grade, descricao, [] {}, TMsgErro(caixas));
+        grade, descricao, [] {}, TMsgErro(caixas), recusas);
     janela.resize(300, 320);
     janela.show();
     QApplication::setActiveWindow(&janela);

@@ -3,6 +3,9 @@
 #include "Teclado.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/sheets/rural/TfrAvisoAberturaAR.h"
+#include "model/rural/AtividadeRural.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/IdentificacaoAR.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,39 @@ TEST_F(TfmIdentificacaoARTeclado, ConferenciasAoSair)
               "Para condomínio ou parceria, o percentual de participação não pode ser de 100%.");
     EXPECT_EQ(ficha->Atual()->GetCondicaoExploracao(), "2");
     EXPECT_TRUE(ficha->gbCodImovel->hasFocus());
+}
+
+// A property whose stored code this year's table has not (last year's, brought by an import): the sheet
+// shown and left as it was shows nothing and holds nothing, the code being the pending list's to tell;
+// walked on to the next field, the code box tells it and keeps the keyboard.
+TEST_F(TfmIdentificacaoARTeclado, CodigoGuardadoSemLinhaSoSeConfereAoSeguirNaFicha)
+{
+    auto *ficha = AbrirFicha<TfmIdentificacaoAR>(IdBrasil);
+    SairDaFicha();
+    auto imovel = std::make_unique<IdentificacaoAR>();
+    imovel->SetPais(AtividadeRural::Pais(false));
+    imovel->SetCodigo("98");
+    imovel->SetNomeImovel("FAZENDA VELHA");
+    imovel->SetParticipacao(100);
+    imovel->SetCondicaoExploracao("1");
+    fachada->Lista<CadastroIdentificacaoAR>(id, false).Incluir(std::move(imovel));
+    fachada->Lista<CadastroIdentificacaoAR>(id, false).Salvar();
+    ASSERT_EQ(Ir(IdBrasil), ficha);
+    mensagens->pedidos.clear();
+    ASSERT_TRUE(ficha->gbCodImovel->hasFocus());
+    ASSERT_EQ(ficha->gbCodImovel->text().toStdString(), "98");
+    SairDaFicha();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_TRUE(mensagens->pedidos.empty());
+
+    ASSERT_EQ(Ir(IdBrasil), ficha);
+    ASSERT_TRUE(ficha->gbCodImovel->hasFocus());
+    teclado::Pressionar(Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Código da Atividade Rural inválido.");
+    EXPECT_TRUE(ficha->gbCodImovel->hasFocus());
+    EXPECT_EQ(NoDisco("ATIVIDADERURAL_BRASIL/IdsAR")[0].at("Codigo"), "98");
 }
 
 // A pending issue opens the node of its set with its field focused.

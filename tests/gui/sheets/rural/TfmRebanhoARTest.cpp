@@ -170,6 +170,50 @@ TEST_F(TfmRebanhoARTeclado, SaldoNegativoAoSairNaoPerdeOsOutros)
     EXPECT_EQ(rebanho.at("Vendas"), "0");
 }
 
+// Sales refused as the sheet is left for another hold the sheet, as a refused field does: the keyboard back
+// in the refused cell, held again without a box while nothing is typed there, and what is typed next lands
+// there and is stored as the sheet is left.
+TEST_F(TfmRebanhoARTeclado, RecusadaAoSairSeguraAFicha)
+{
+    Abrir();
+    Linha(1, {"100", "0", "0", "0", "10"});
+    ficha->Grade().Selecionar(6, 1);
+    Grade()->setFocus();
+    Celula("500", 0);
+    mensagens->pedidos.clear();
+    SairDaFicha();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    ASSERT_TRUE(ficha->isVisible());
+    EXPECT_EQ(NoDisco(RebanhosBrasil)[0].at("Vendas"), "10");
+    SairDaFicha();
+    ASSERT_TRUE(ficha->isVisible());
+    EXPECT_EQ(Grade()->Row(), 1);
+    EXPECT_EQ(Grade()->Col(), 6);
+    Celula("20", 0);
+    SairDaFicha();
+    EXPECT_FALSE(ficha->isVisible());
+    EXPECT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(NoDisco(RebanhosBrasil)[0].at("Vendas"), "20");
+}
+
+// Sales refused by Tab keep the cursor on their cell: the correction typed at once after the box lands
+// there, and leaving the sheet stores it.
+TEST_F(TfmRebanhoARTeclado, CorrecaoAposRecusaPeloTabNaCelula)
+{
+    Abrir();
+    Linha(1, {"100", "0", "0", "0", "10"});
+    ficha->Grade().Selecionar(6, 1);
+    Grade()->setFocus();
+    mensagens->pedidos.clear();
+    Celula("500", Qt::Key_Tab);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    teclado::Digitar("20");
+    QApplication::processEvents();
+    SairDaFicha();
+    EXPECT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(NoDisco(RebanhosBrasil)[0].at("Vendas"), "20");
+}
+
 // One object serves both sets. What is typed in one, even a cell still being edited when the other
 // node is chosen, is stored in that set only, and each set reaches its own element of the file.
 TEST_F(TfmRebanhoARTeclado, BrasilEExteriorSeparados)

@@ -54,6 +54,16 @@ class TfmRendaVariavelPlanilhaTeclado : public TfmRendaVariavelPlanilhaTest
 {
 };
 
+// A minus alone in a cell that takes a loss is a value begun and never written: 0, with no box.
+TEST_F(TfmRendaVariavelPlanilhaTeclado, MenosSozinhoNoResultadoEZero)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    Celula(Resultado, 1, "-500");
+    Celula(Resultado, 1, "-");
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    EXPECT_EQ(Em(Resultado, 1), "0,00");
+}
+
 // The loss rolls forward: the grid computes every line and the file holds each of them as soon as a cell
 // is typed, the sheet still shown.
 TEST_F(TfmRendaVariavelPlanilhaTeclado, PrejuizoPassaAoMesSeguinte)
@@ -62,11 +72,11 @@ TEST_F(TfmRendaVariavelPlanilhaTeclado, PrejuizoPassaAoMesSeguinte)
     Celula(Resultado, 1, "-500");
     Celula(Resultado, 2, "800");
     Celula(Resultado, 3, "0,01");
-    // A minus is kept only in the result: elsewhere the value is refused, never stored without its sign.
+    // A minus is a key only in the result: elsewhere it is refused as it is typed, never taken to be refused
+    // only as the cell is left.
     Celula(Pago, 2, "-60");
-    ASSERT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_EQ(mensagens->pedidos[0].texto, std::string(Validador::ValorNegativo) + ".");
-    EXPECT_EQ(Em(Pago, 2), "0,00");
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    EXPECT_EQ(Em(Pago, 2), "60,00");
     Celula(Pago, 2, "60");
     struct Linha
     {
