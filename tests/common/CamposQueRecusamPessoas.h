@@ -10,6 +10,7 @@ namespace zirk {
 class TFMContribuinte;
 class TFMDependentes;
 class TfmEleicoes;
+class TfmInventariante;
 class TfmPagtos;
 } // namespace zirk
 
@@ -39,6 +40,7 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDasPessoas()
         std::string municipio;
         std::string cep;
         std::string natureza = "11";
+        std::string ocupacao;
 
         std::string Digitada() const
         {
@@ -49,7 +51,7 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDasPessoas()
                 = {nome, nascimento, titulo, "", tipo, logradouro, "100", "", "", uf};
             if (!uf.empty())
                 campos.push_back(municipio);
-            campos.insert(campos.end(), {cep, "", "", natureza, ""});
+            campos.insert(campos.end(), {cep, "", "", natureza, ocupacao});
             std::string teclas;
             for (const std::string &texto : campos)
                 teclas += texto + "<Tab>";
@@ -180,6 +182,34 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDasPessoas()
             "Empregado de instituição financeira pública ou privada"}}},
          "99",
          "Código de Natureza da Ocupação em branco ou inválido"},
+        // A code of no occupation (the groups' codes end at 108) under a nature that asks for one.
+        {"OcupacaoPrincipal",
+         ClasseFicha::De<TFMContribuinte>(),
+         "LBLDescricaoOcupacaoPrincipal",
+         "",
+         identificacao,
+         ateOCampo(14),
+         Identificacao {.ocupacao = "101"}.Digitada(),
+         "Contribuinte/OcupacaoPrincipal",
+         "Codigo",
+         {"101", "101", {{"Contribuinte/OcupacaoPrincipal@Descricao", "Engenheiro"}}},
+         {"102", "102", {{"Contribuinte/OcupacaoPrincipal@Descricao", "Arquiteto e urbanista"}}},
+         "109",
+         "Código de Ocupação Principal em branco ou inválido"},
+        // The executor's name, with the CPF that makes it required.
+        {"NomeDoInventariante",
+         ClasseFicha::De<TfmInventariante>(),
+         "eNomeInventariante",
+         "",
+         FichaDaDeclaracao(FichaCompleta::Espolio),
+         "<Tab>",
+         "52998224725<Tab>JOAO DA SILVA",
+         "Inventariante",
+         "NomeInventariante",
+         {"JOAO DA SILVA", "JOAO DA SILVA"},
+         {"JOAO SOUZA", "JOAO SOUZA"},
+         "JOAO 2 SILVA",
+         "Nome não pode ter números"},
         {"CodigoDoDependente",
          ClasseFicha::De<TFMDependentes>(),
          "gbTipoDep",
