@@ -277,6 +277,21 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDasPessoas()
          {"200", "200"},
          "600",
          "Valor Reembolsado ou Parcela Não Dedutível maior que valor pago"},
+        // The amount paid below the part not deductible stored beside it: the pair is checked as either
+        // field is left, and refused in the one typed.
+        {"ValorPagoAbaixoDaParcela",
+         ClasseFicha::De<TfmPagtos>(),
+         "ceValorPago",
+         "",
+         FichaDaDeclaracao(FichaCompleta::Pagamentos),
+         "<Tab><Tab><Tab>",
+         "09<Tab>CLINICA DO TESTE<Tab>11222333000181<Tab>5000<Tab>1000",
+         "Pagamentos/Pagamento",
+         "ValorPago",
+         {"5000", "5000"},
+         {"4000", "4000"},
+         ",",
+         "Valor Reembolsado ou Parcela Não Dedutível maior que valor pago"},
     };
 }
 

@@ -61,7 +61,6 @@ const std::vector<CampoSemRecusa> &CamposSemRecusa()
         {{ClasseFicha::De<TfmInventariante>(), "eNomeInventariante"}, SoAvisa},
         {{ClasseFicha::De<TfmIdentificacaoAR>(), "eNumeroDVN"}, SoAvisa},
         {{ClasseFicha::De<TfmPagtos>(), "leNomebenef"}, SoAvisa},
-        {{ClasseFicha::De<TfmPagtos>(), "ceValorPago"}, "shows the deduction's limits; the value stays"},
         {{ClasseFicha::De<TfmTribExcl>(), "eAplicacoesFinanc"},
          "refuses only a minus or a value past its digits, which the field refuses at the key"},
         {{ClasseFicha::De<TfmTribExcl>(), "eValorOutros"},

@@ -322,6 +322,41 @@ TEST_F(TfmPagtosTeclado, AvisoDoEstatutoEParcelaMaiorQueOPago)
     EXPECT_EQ(Mensagens().size(), 1u);
 }
 
+// The amount paid and the part not deductible are one check, run as either is left and refusing the one
+// typed: an amount paid typed below the part stored is refused in its own field, never stored, and the
+// part left untouched passes; the sheet, left for another, holds, and the file keeps the pair as it was.
+TEST_F(TfmPagtosTeclado, PagoAbaixoDaParcelaRecusadoNoPago)
+{
+    Abrir();
+    Codigo("09");
+    Preencher(ficha->ceValorPago, "5000", ficha->ceValorDedutivel);
+    Preencher(ficha->ceValorDedutivel, "1000", ficha->ceValorPago);
+    SairDaFicha();
+    ASSERT_EQ(Mensagens(), std::vector<std::string> {});
+    Abrir();
+    Preencher(ficha->ceValorPago, ",", ficha->ceValorDedutivel);
+    EXPECT_TRUE(ficha->ceValorPago->hasFocus());
+    EXPECT_EQ(Mensagens(),
+              std::vector<std::string> {"Valor Reembolsado ou Parcela Não Dedutível maior que valor pago."});
+    EXPECT_EQ(ficha->Atual()->GetValorPago(), 5000);
+    SairDaFicha();
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
+    EXPECT_TRUE(ficha->ceValorPago->hasFocus());
+    EXPECT_EQ(Mensagens().size(), 1u) << "told once";
+    auto pagamento = NoDisco("Pagamentos").at(0);
+    EXPECT_EQ(pagamento.at("ValorPago"), "5000");
+    EXPECT_EQ(pagamento.at("ValorDedutivel"), "1000");
+    // Corrected, the amount is taken; and with the part lowered first, an amount below the old part.
+    Preencher(ficha->ceValorPago, "4000", ficha->ceValorDedutivel);
+    Preencher(ficha->ceValorDedutivel, "100", ficha->ceValorPago);
+    Preencher(ficha->ceValorPago, "500", ficha->ceValorDedutivel);
+    EXPECT_EQ(Mensagens().size(), 1u);
+    SairDaFicha();
+    pagamento = NoDisco("Pagamentos").at(0);
+    EXPECT_EQ(pagamento.at("ValorPago"), "500");
+    EXPECT_EQ(pagamento.at("ValorDedutivel"), "100");
+}
+
 // Deleting the only payment leaves the sheet on a new one, and nothing on disk; an untouched new
 // payment is the one dropped even when a search has moved to another.
 TEST_F(TfmPagtosTeclado, ExcluirUltimoEDescartarNovoDepoisDaPesquisa)
