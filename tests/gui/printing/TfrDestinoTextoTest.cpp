@@ -180,8 +180,9 @@ TEST(TfrDestinoTexto, ArquivoExistentePerguntaAntesDeSubstituir)
         EXPECT_TRUE(pergunta.tabulacao) << "\"Não\" is the answer of Return";
         EXPECT_EQ(escolhido.has_value(), caso.escolhido);
         EXPECT_EQ(abertoDepois, !caso.escolhido);
-        if (!caso.escolhido)
+        if (!caso.escolhido) {
             EXPECT_TRUE(nomeComOTeclado) << "the file's name has the keyboard, for another";
+        }
         if (escolhido) {
             EXPECT_EQ(escolhido->tipo, DestinoTexto::Tipo::Arquivo);
             EXPECT_EQ(escolhido->caminho, arquivo);
