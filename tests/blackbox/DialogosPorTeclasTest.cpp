@@ -1,6 +1,7 @@
 // The dialogs worked by keys alone, typed on at once as a person who knows them types: a window that a box
 // closes over stays in sight, a list of declarations is walked by its arrows, a step that a button opens
-// takes the keys typed right after the button, and the refund's bank code speaks as it is typed.
+// takes the keys typed right after the button, the refund's bank code speaks as it is typed, and a name
+// dialog holds the name it refuses.
 #include "CaixaPreta.h"
 #include "common/PastaTemporaria.h"
 
@@ -165,6 +166,47 @@ TEST_F(DialogosPorTeclas, CodigoDoBancoDaRestituicao)
         Teclas("Escape");
     });
     ConferirNoDisco(ContaNoDisco({"341", "4321", "0", "13579", "2"}));
+}
+
+// The alimentandos' chooser of an education payment, by its keys: a name added with a digit ("PEDRO 3")
+// and confirmed by Enter, and one renamed so ("BIA 3") and confirmed by Alt+O, are each told once, the
+// name dialog staying with the keyboard in the name: the correction typed at once replaces the name told,
+// and the alimentando the chooser's Alt+O picks is the corrected one, in the file with the payment that
+// points at it.
+TEST_F(DialogosPorTeclas, NomeDoAlimentandoRecusadoFicaNoDialogo)
+{
+    NovaCompleta();
+    Ficha(Pagamentos, "pagamento de alimentando");
+    Campo("05");
+    Caixa("Despesas com instrução do alimentando", [this] {
+        Etapa("alimentando acrescentado");
+        Teclas("Alt+D");
+        Caixa("Nome", [this] {
+            Digitar("PEDRO 3");
+            Teclas("Return");
+            Caixa("Nome inválido");
+            Digitar("PEDRO SOUZA");
+            Teclas("Return");
+        });
+        Etapa("alimentando renomeado");
+        Teclas("Alt+E");
+        Caixa("Nome", [this] {
+            Digitar("BIA 3");
+            Teclas("Alt+O");
+            Caixa("Nome inválido");
+            Digitar("BIA SOUZA");
+            Teclas("Alt+O");
+        });
+        Teclas("Alt+O");
+    });
+    // The chooser gives the keyboard to the beneficiary's name.
+    Digitar("ESCOLA ALFA");
+    SairDaFicha();
+    ConferirNoDisco({{"Alimentandos/Alimentando", "Nome", "BIA SOUZA"},
+                     {"Alimentandos/Alimentando", "Chave", "1"},
+                     {"Pagamentos/Pagamento", "Codigo", "05"},
+                     {"Pagamentos/Pagamento", "ChaveDependente", "1"},
+                     {"Pagamentos/Pagamento", "Nome", "ESCOLA ALFA"}});
 }
 
 } // namespace

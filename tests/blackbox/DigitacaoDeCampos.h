@@ -65,6 +65,9 @@ public:
     void Sair(size_t campo, const std::string &tecla, Valores &item, const std::vector<Valores> &outros);
     // The focus comes into the field: the boxes it shows as it is entered.
     void Entrar(size_t campo);
+    // Whether the item, with the field's text as it stands, is one the sheet takes as the field is left
+    // (no refusal, nothing taken out) and the session means.
+    bool Aceito(size_t campo, const Valores &item, const std::vector<Valores> &outros) const;
     // Whether leaving the field with the item as it stands brings nothing at all.
     bool SaidaSilenciosa(size_t campo, const Valores &item, const std::vector<Valores> &outros) const;
     // Tab, or Enter at times: the key that goes on to the next field.
@@ -108,9 +111,6 @@ private:
     std::optional<std::string> DepoisDaRecusa(size_t campo, const Valores &item,
                                               const std::vector<Valores> &outros,
                                               const std::function<bool(const Valores &)> &admissivel);
-    // Whether the item, with the field's text as it stands, is one the sheet takes as the field is left
-    // (no refusal, nothing taken out) and the session means.
-    bool Aceito(size_t campo, const Valores &item, const std::vector<Valores> &outros) const;
 
     const FichaDoTipista &m_ficha;
     Sorteio &m_sorteio;

@@ -65,7 +65,9 @@ void DigitacaoDeRegistro::Visitar()
         }
         if (m_ficha.campos[m_foco].tipo != TipoDeCampo::Janela) {
             m_campos.TalvezCopiar(m_foco, m_registro);
-            if (m_sorteio.Chance(2, 3))
+            // A field the sheet would hold as it stands (a name it requires once another field is
+            // typed) is always typed into: the session leaves no field with a text the sheet refuses.
+            if (m_sorteio.Chance(2, 3) || !m_campos.Aceito(m_foco, m_registro, {}))
                 m_campos.Preencher(m_foco, Vizinho(true), m_registro, {}, true);
         }
         if (!Vizinho(true) && !Vizinho(false))
@@ -88,7 +90,8 @@ void DigitacaoDeRegistro::GuardarAntes()
     const auto ate
         = static_cast<long long>(m_sorteio.Entre(1, static_cast<long long>(Visitados().size()) - 1));
     for (long long passo = 0;; ++passo) {
-        if (m_ficha.campos[m_foco].tipo != TipoDeCampo::Janela && m_sorteio.Chance(1, 2))
+        if (m_ficha.campos[m_foco].tipo != TipoDeCampo::Janela
+            && (m_sorteio.Chance(1, 2) || !m_campos.Aceito(m_foco, m_registro, {})))
             m_campos.DigitarValor(m_foco, m_registro, m_ficha.valor(m_sorteio, m_foco, m_registro, {}));
         if (!Vizinho(true) || (passo >= ate && m_campos.SaidaSilenciosa(m_foco, m_registro, {})))
             break;

@@ -145,7 +145,7 @@ FichaDoTipista Dependentes(const Declarante &declarante)
 
 // The executor's CPF, name and address. A CPF whose check digits are wrong is refused, the record keeping
 // the CPF it held; the taxpayer's own is refused and taken out; once there is a CPF, a name left blank is
-// told.
+// refused.
 FichaDoTipista Espolio(const Declarante &declarante)
 {
     FichaDoTipista ficha;
@@ -182,7 +182,7 @@ FichaDoTipista Espolio(const Declarante &declarante)
         if (campo == Cpf && !item[Cpf].empty() && !NumeroValido(item[Cpf]))
             return Saida {{{"Número de inscrição no CPF inválido"}}, true, false};
         if (campo == Nome && !item[Cpf].empty() && item[Nome].empty())
-            return Saida {{{"Falta nome do inventariante"}}};
+            return Saida {{{"Falta nome do inventariante"}}, true};
         return Saida {};
     };
     return ficha;

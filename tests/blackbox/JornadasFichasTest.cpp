@@ -1890,6 +1890,70 @@ INSTANTIATE_TEST_SUITE_P(Codificacoes, JornadaDoTextoEmArquivo, ::testing::Value
                              return parametro.param.nome;
                          });
 
+// The declaration printed in text mode to the text file proposed for it, then, written and transmitted, its
+// receipt in text mode from "Impressão do Recibo": the place comes back on the text file, proposing the
+// receipt's own name beside the declaration's, whose file keeps every byte. The receipt printed once more,
+// to its file now there: the question "já existe", answered "Não", keeps the place open on the name; Esc
+// leaves it without printing, and the receipt's file keeps every byte too.
+TEST_F(JornadaDaEntrega, TextoDoReciboNaoSubstituiODaDeclaracao)
+{
+    NovaComImpostoAPagar();
+    const std::filesystem::path declaracao = Pasta() / "111.444.777-35-Declaração-ZIRK 2007.txt";
+    const std::filesystem::path recibo = Pasta() / "111.444.777-35-Recibo-ZIRK 2007.txt";
+    Etapa("declaracao no arquivo de texto proposto");
+    Teclas("Ctrl+P");
+    Caixa("Selecione o que você deseja imprimir", [&] {
+        Tab(2);
+        Teclas("Down");
+        Teclas("Alt+I");
+        Caixa("impressão em modo texto", "Return");
+        Caixa("Escolha para onde enviar a impressão em modo texto", [&] {
+            Teclas("Alt+A");
+            Teclas("Return");
+        });
+        Caixa("Fim da impressão.");
+    });
+    ConferirCaixas();
+    ASSERT_TRUE(std::filesystem::exists(declaracao)) << "the declaration's text reached no file of its name";
+    const std::string textoDaDeclaracao = Ler(declaracao);
+    ASSERT_NE(textoDaDeclaracao.find("IDENTIFICA"), std::string::npos);
+
+    GravarComTresQuotas([&] {
+        Caixa("Deseja transmitir a declaração agora?", "Alt+S");
+        Caixa("foi transmitida com sucesso", "Alt+F");
+    });
+    Etapa("recibo no arquivo de texto proposto");
+    std::string textoDoRecibo;
+    Teclas("Alt+D");
+    Teclas("I");
+    Teclas("B");
+    Caixa("Impressão do Recibo", [&] {
+        // GRAVADAS, its one delivered declaration chosen in the list, then the text mode.
+        Teclas("Alt+G");
+        Teclas("Space");
+        Teclas("Alt+T");
+        Teclas("Alt+I");
+        Caixa("impressão em modo texto", "Return");
+        Caixa("Escolha para onde enviar a impressão em modo texto", "Return");
+        Caixa("Fim da impressão.");
+        textoDoRecibo = Ler(recibo);
+        Etapa("recibo de novo sobre o seu arquivo");
+        Teclas("Alt+I");
+        Caixa("impressão em modo texto", "Return");
+        Caixa("Escolha para onde enviar a impressão em modo texto", [&] {
+            Teclas("Return");
+            Caixa("já existe", "Alt+N");
+            Teclas("Escape");
+        });
+        Teclas("Escape");
+    });
+    ConferirCaixas();
+    EXPECT_EQ(Ler(declaracao), textoDaDeclaracao) << "the receipt's print changed the declaration's file";
+    EXPECT_NE(textoDoRecibo.find("RECIBO DE ENTREGA"), std::string::npos)
+        << "the receipt's text reached no file of its name";
+    EXPECT_EQ(Ler(recibo), textoDoRecibo) << "\"Não\" let the receipt's file be replaced";
+}
+
 // The first quota's DARF with bar code printed to a PDF file chosen in Qt's print dialog. The bars read
 // back as the collection code of the quota: product 8, segment 5, a real value (6), the general check
 // digit of modulo 10, the value in cents, the body 0064, then revenue 0211, the CPF in 14 digits, the due

@@ -36,7 +36,8 @@ inline const std::vector<CampoQueRecusa> &CamposQueRecusam()
              + "EMPRESA DOIS<Tab>11222333000181<Tab>24000<Tab>1200<Tab>4000<Tab>0",
          "<Alt+P>d" + FichaPeloMenu(1),
          "",
-         "001",
+         // The whole account stored with the bank: a refusal of the bank's code leaves it whole in the file.
+         "001<Tab>0686<Tab>6<Tab>12345<Tab>1",
          "DadosDeclaracao/InformacoesBancarias",
          "CodigoBanco",
          {"001", "001"},

@@ -10,6 +10,7 @@ namespace zirk {
 class TFMContribuinte;
 class TFMDependentes;
 class TfmEleicoes;
+class TfmInventariante;
 class TfmPagtos;
 } // namespace zirk
 
@@ -39,6 +40,7 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDasPessoas()
         std::string municipio;
         std::string cep;
         std::string natureza = "11";
+        std::string ocupacao;
 
         std::string Digitada() const
         {
@@ -49,7 +51,7 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDasPessoas()
                 = {nome, nascimento, titulo, "", tipo, logradouro, "100", "", "", uf};
             if (!uf.empty())
                 campos.push_back(municipio);
-            campos.insert(campos.end(), {cep, "", "", natureza, ""});
+            campos.insert(campos.end(), {cep, "", "", natureza, ocupacao});
             std::string teclas;
             for (const std::string &texto : campos)
                 teclas += texto + "<Tab>";
@@ -180,6 +182,34 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDasPessoas()
             "Empregado de instituição financeira pública ou privada"}}},
          "99",
          "Código de Natureza da Ocupação em branco ou inválido"},
+        // A code of no occupation (the groups' codes end at 108) under a nature that asks for one.
+        {"OcupacaoPrincipal",
+         ClasseFicha::De<TFMContribuinte>(),
+         "LBLDescricaoOcupacaoPrincipal",
+         "",
+         identificacao,
+         ateOCampo(14),
+         Identificacao {.ocupacao = "101"}.Digitada(),
+         "Contribuinte/OcupacaoPrincipal",
+         "Codigo",
+         {"101", "101", {{"Contribuinte/OcupacaoPrincipal@Descricao", "Engenheiro"}}},
+         {"102", "102", {{"Contribuinte/OcupacaoPrincipal@Descricao", "Arquiteto e urbanista"}}},
+         "109",
+         "Código de Ocupação Principal em branco ou inválido"},
+        // The executor's name, with the CPF that makes it required.
+        {"NomeDoInventariante",
+         ClasseFicha::De<TfmInventariante>(),
+         "eNomeInventariante",
+         "",
+         FichaDaDeclaracao(FichaCompleta::Espolio),
+         "<Tab>",
+         "52998224725<Tab>JOAO DA SILVA",
+         "Inventariante",
+         "NomeInventariante",
+         {"JOAO DA SILVA", "JOAO DA SILVA"},
+         {"JOAO SOUZA", "JOAO SOUZA"},
+         "JOAO 2 SILVA",
+         "Nome não pode ter números"},
         {"CodigoDoDependente",
          ClasseFicha::De<TFMDependentes>(),
          "gbTipoDep",
@@ -276,6 +306,21 @@ inline std::vector<CampoQueRecusa> CamposQueRecusamDasPessoas()
          {"100", "100"},
          {"200", "200"},
          "600",
+         "Valor Reembolsado ou Parcela Não Dedutível maior que valor pago"},
+        // The amount paid below the part not deductible stored beside it: the pair is checked as either
+        // field is left, and refused in the one typed.
+        {"ValorPagoAbaixoDaParcela",
+         ClasseFicha::De<TfmPagtos>(),
+         "ceValorPago",
+         "",
+         FichaDaDeclaracao(FichaCompleta::Pagamentos),
+         "<Tab><Tab><Tab>",
+         "09<Tab>CLINICA DO TESTE<Tab>11222333000181<Tab>5000<Tab>1000",
+         "Pagamentos/Pagamento",
+         "ValorPago",
+         {"5000", "5000"},
+         {"4000", "4000"},
+         ",",
          "Valor Reembolsado ou Parcela Não Dedutível maior que valor pago"},
     };
 }

@@ -25,6 +25,7 @@
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendPJ.h"
 #include "model/rural/CadastroResultadoAR.h"
+#include "operations/FalhasDeDisco.h"
 #include "store/core/IRepositorioZirkXML.h"
 #include "store/core/TravaDeclaracao.h"
 #include "store/declaration/RepositorioZirkXML.h"
@@ -203,6 +204,36 @@ TEST_F(DeclaracoesTest, GravacaoDaFichaProvaATravaUmaVez)
     EXPECT_NE(dec.find("Ana Maria"), std::string::npos);
     EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("A")->GetNome(), "Ana Maria");
     outro->Terminar();
+}
+
+// The declaration's values and its key saved with a new name, stopped dead before any step of the save
+// (the proof, the mark that the index may lag, the declaration file and the name made beside it, the
+// index, the mark's removal): the next start finds the declaration wholly as it was or wholly as saved,
+// and lists it as its file names it; opened from that list and saved again, it keeps its newest values.
+TEST_F(DeclaracoesTest, GravacaoParadaEmCadaPassoDeixaADeclaracaoInteira)
+{
+    const auto salvar = [&] {
+        Declaracao *declaracao = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(a);
+        declaracao->SetMudancaEndereco(1);
+        declaracao->GetIdDeclaracao().SetNome("Ana Maria");
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(declaracao->GetIdDeclaracao());
+    };
+    const auto salvarDeNovo = [&] {
+        const std::shared_ptr<FachadaZirk> seguinte = Montar();
+        CadastroDeclaracoes &declaracoes = seguinte->Cadastro<CadastroDeclaracoes>();
+        const IdDeclaracaoPtr listada = declaracoes.RecuperarIdDeclaracao("A");
+        ASSERT_NE(listada, nullptr);
+        const bool salva = listada->GetNome() == "Ana Maria";
+        Declaracao *declaracao = declaracoes.RecuperarDeclaracao(*listada);
+        EXPECT_EQ(declaracao->GetMudancaEndereco() == 1, salva) << listada->GetNome();
+        declaracoes.SalvarDeclaracao(declaracao->GetIdDeclaracao());
+        EXPECT_NE(
+            ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")).find("Nome=\"" + listada->GetNome() + "\""),
+            std::string::npos);
+        EXPECT_EQ(Montar()->Cadastro<CadastroDeclaracoes>().RecuperarIdDeclaracao("A")->GetNome(),
+                  listada->GetNome());
+    };
+    EXPECT_GT(FalhasDeDisco(ambiente).PararEmCadaPasso(FalhasDeDisco::Lancando(salvar), salvarDeNovo), 4);
 }
 
 // A copy is the source under another identifier: the target key names only its folder.

@@ -142,9 +142,11 @@ TEST_F(EstadoJanelaTest, InicioComOIndiceTravadoAbreDepois)
     ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
         return etapa == GravacaoSegura::Etapa::Espera;
     });
-    const std::string bloqueado = FormatadorMensagem::Formatar(
-        mensagens::xml::IndiceBloqueado,
-        {ambiente.DirDados() + "declaracoes.xml", static_cast<int>(GravacaoSegura::PrazoTrava.count())});
+    const std::string bloqueado
+        = FormatadorMensagem::Formatar(
+              mensagens::xml::IndiceBloqueado,
+              {ambiente.DirDados() + "declaracoes.xml", static_cast<int>(GravacaoSegura::PrazoTrava.count())})
+        + " " + mensagens::xml::TenteDeNovoComOIndice;
     mensagens->pedidos.clear();
     janela = std::make_unique<TFMPrincipal>(ServicosDoPrograma(TIni(pasta.Texto(), ambiente.Disco())));
     janela->FormActivate();

@@ -88,8 +88,9 @@ public:
     // Runs the operation in a child process that stops dead before its step k (every write, rename
     // and deletion of a file is a step; nothing is undone or cleaned, as in a killed process), for
     // k = 1, 2, ... until it runs to its end. After each stop, the next start of the store finds the
-    // data folder as it was or as the whole operation leaves it. Gives the number of steps.
-    int PararEmCadaPasso(const Operacao &operacao) const
+    // data folder as it was or as the whole operation leaves it; `aposParada`, when given, then looks at
+    // it further (what the program does next over it). Gives the number of steps.
+    int PararEmCadaPasso(const Operacao &operacao, const std::function<void()> &aposParada = {}) const
     {
         const std::string &dados = m_ambiente.DirDados();
         const std::string copia = dados.substr(0, dados.size() - 1) + ".antes";
@@ -107,6 +108,10 @@ public:
             EXPECT_EQ(fim, Parou) << "passo " << k;
             const auto retrato = Retrato();
             EXPECT_TRUE(retrato == antes || retrato == depois) << "parada no passo " << k;
+            if (aposParada) {
+                SCOPED_TRACE("parada no passo " + std::to_string(k));
+                aposParada();
+            }
             if (::testing::Test::HasFailure())
                 return k;
         }

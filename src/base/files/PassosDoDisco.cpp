@@ -125,7 +125,14 @@ mode_t Permissoes(int pasta, const char *nome, int opcoes)
 
 bool Descarregar(const Simulador &simulador, int fd, const std::string &caminho)
 {
-    return !Falhar(simulador, caminho, GravacaoSegura::Etapa::Descarga) && ::fsync(fd) == 0;
+    if (Falhar(simulador, caminho, GravacaoSegura::Etapa::Descarga))
+        return false;
+    // A signal that lands during the flush interrupts only the wait: the flush is asked again.
+    int resultado;
+    do
+        resultado = ::fsync(fd);
+    while (resultado != 0 && errno == EINTR);
+    return resultado == 0;
 }
 
 bool DescarregarPastaDe(const Simulador &simulador, const fs::path &pasta)

@@ -27,6 +27,28 @@ QPushButton *Botao(const char *legenda, const char *nome, QWidget *pai)
     return botao;
 }
 
+// "A", "A e B", "A, B e C".
+std::string Enumeracao(const std::vector<std::string> &nomes)
+{
+    std::string texto;
+    for (size_t i = 0; i < nomes.size(); ++i)
+        texto += (i == 0 ? "" : i + 1 == nomes.size() ? " e " : ", ") + nomes[i];
+    return texto;
+}
+
+// Of several files selected, the person is told which one was refused and why, and what became of the
+// others: those imported before it stay imported, those after it were not tried.
+std::string MensagemDaRecusa(const std::string &recusado, const std::string &motivo,
+                             const std::vector<std::string> &importados)
+{
+    std::string texto = "O arquivo " + recusado + " não foi importado:\n" + motivo + "\n\n";
+    if (importados.empty())
+        return texto + "Nenhum dos arquivos selecionados foi importado.";
+    if (importados.size() == 1)
+        return texto + "O arquivo " + importados.front() + " foi importado.";
+    return texto + "Os arquivos " + Enumeracao(importados) + " foram importados.";
+}
+
 QLabel *RotuloNegrito(const std::string &texto, const char *nome, QWidget *pai)
 {
     auto *rotulo = new QLabel(QString::fromStdString(texto), pai);
@@ -210,14 +232,23 @@ int TFMImportacaoTelaSelecaoGenerica::ImportarSelecionados()
     std::string pasta = m_pasta;
     while (pasta.size() > 1 && (pasta.back() == '/' || pasta.back() == '\\'))
         pasta.pop_back();
-    int importados = 0;
-    for (int i = 0; i < m_fileListBox->count(); ++i) {
-        const QListWidgetItem *item = m_fileListBox->item(i);
-        if (item->isSelected()
-            && m_configuracao.importar((pasta == "/" ? "" : pasta) + "/" + item->text().toStdString()))
-            ++importados;
+    std::vector<std::string> selecionados;
+    for (int i = 0; i < m_fileListBox->count(); ++i)
+        if (m_fileListBox->item(i)->isSelected())
+            selecionados.push_back(m_fileListBox->item(i)->text().toStdString());
+    std::vector<std::string> importados;
+    for (const std::string &nome : selecionados) {
+        try {
+            if (m_configuracao.importar((pasta == "/" ? "" : pasta) + "/" + nome))
+                importados.push_back(nome);
+        } catch (const Exception &e) {
+            // The only file selected is the one the message speaks of.
+            if (selecionados.size() == 1)
+                throw;
+            throw Exception(MensagemDaRecusa(nome, e.what(), importados));
+        }
     }
-    return importados;
+    return static_cast<int>(importados.size());
 }
 
 } // namespace zirk

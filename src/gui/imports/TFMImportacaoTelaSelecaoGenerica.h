@@ -71,7 +71,8 @@ private:
     bool Procurado(const QString &nome) const;
     void FileListBoxChange();
     void FileListBoxClick();
-    // The selected files in list order; how many were imported, not counting those left aside.
+    // The selected files in list order; how many were imported, not counting those left aside. A file
+    // refused ends the walk: of several selected, the failure names it and the files imported before it.
     int ImportarSelecionados();
     void EscolherPasta();
 

@@ -53,7 +53,7 @@ ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configu
             std::make_shared<OfertasDeImportacao>(),
             Escolhedores::DoSistema(),
             std::make_shared<ExecucaoImpTexto>(std::make_shared<SistemaImpressaoQt>(
-                VisualizacaoDoTexto(disco), TfrDestinoTexto::DoPrograma(), disco)),
+                VisualizacaoDoTexto(disco), TfrDestinoTexto::DoPrograma(mensagens), disco)),
             std::move(mensagens),
             &teclado};
 }

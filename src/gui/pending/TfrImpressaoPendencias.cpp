@@ -2,6 +2,7 @@
 
 #include "gui/common/TLabelLink.h"
 #include "gui/common/TPanelLink.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/kit/CamposDoIterador.h"
 #include "printing/kit/SaidaImpressora.h"
 
@@ -72,7 +73,8 @@ Relatorio TfrImpressaoPendencias::Montar(const TPanelLink &painel, const std::st
 
     Relatorio relatorio;
     relatorio.DefinirPapel(Papel::A4());
-    relatorio.DefinirNomeDocumento(cpf + "-Relação de Pendências-ZIRK2007");
+    relatorio.DefinirNomeDocumento(
+        NomeDoDocumento::De(cpf, NomeDoDocumento::Pendencias, NomeDoDocumento::Programa::Junto));
     relatorio.DefinirCabecalhoPagina(
         {Linha {Celula::Rotulo("RELAÇÃO DAS PENDÊNCIAS DO ZIRK 2007").Negrito().Tamanho(10).AteOFim()},
          Linha {Celula::Rotulo("CPF : ").Negrito(), Celula::Rotulo(cpf).AteOFim()}.ReguaAbaixo()});

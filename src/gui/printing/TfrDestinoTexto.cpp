@@ -1,6 +1,7 @@
 #include "gui/printing/TfrDestinoTexto.h"
 
 #include "gui/common/BotoesDialogo.h"
+#include "gui/controls/FocoDevolvido.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,7 +14,10 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <system_error>
+#include <utility>
 
 namespace zirk {
 
@@ -38,11 +42,29 @@ QString Legenda(const DestinoTexto &destino)
     return "&Visualizar a impressão (impressora do sistema ou arquivo PDF)";
 }
 
+// A queue or a port is the same place when its path is; the preview and the text file are one each.
+bool MesmoLugar(const DestinoTexto &oferecido, const DestinoTexto &destino)
+{
+    if (oferecido.tipo != destino.tipo)
+        return false;
+    return oferecido.tipo == DestinoTexto::Tipo::Visualizacao || oferecido.tipo == DestinoTexto::Tipo::Arquivo
+        || oferecido.caminho == destino.caminho;
+}
+
+// A folder of that name is no file to replace: writing there fails and says so.
+bool ArquivoExistente(const std::string &caminho)
+{
+    std::error_code erro;
+    const std::filesystem::file_status estado = std::filesystem::symlink_status(caminho, erro);
+    return std::filesystem::exists(estado) && !std::filesystem::is_directory(estado);
+}
+
 } // namespace
 
 TfrDestinoTexto::TfrDestinoTexto(const std::vector<DestinoTexto> &brutos, const std::string &arquivo,
-                                 QWidget *pai)
+                                 TMsgErro mensagens, QWidget *pai)
     : QDialog(pai)
+    , m_mensagens(std::move(mensagens))
     , m_destino(new QButtonGroup(this))
 {
     setObjectName("TfrDestinoTexto");
@@ -64,7 +86,7 @@ TfrDestinoTexto::TfrDestinoTexto(const std::vector<DestinoTexto> &brutos, const 
     // The file's name and characters belong to its choice: Tab from it reaches them.
     QWidget::setTabOrder(m_destino->button(EscolhaArquivo), m_eArquivo);
     QWidget::setTabOrder(m_eArquivo, m_cbCodificacao);
-    auto *botoes = new BotoesDialogo(this, "&OK", "&Cancelar", [this] { accept(); });
+    auto *botoes = new BotoesDialogo(this, "&OK", "&Cancelar", [this] { Confirmar(); });
     layout->addWidget(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -92,26 +114,80 @@ void TfrDestinoTexto::AcrescentarArquivo(QVBoxLayout &layout, const std::string 
     layout.addLayout(grade);
 }
 
-SistemaImpressaoQt::EscolhaDestino TfrDestinoTexto::DoPrograma()
+std::string TfrDestinoTexto::ArquivoProposto(const std::string &pasta, const std::string &documento)
 {
-    // The text file and its characters chosen last, kept for as long as the choice is (the program's run).
+    const std::string nome = documento.empty() ? std::string(NomeArquivo) : documento + ExtensaoArquivo;
+    return (std::filesystem::path(pasta) / nome).string();
+}
+
+SistemaImpressaoQt::EscolhaDestino TfrDestinoTexto::DoPrograma(TMsgErro mensagens)
+{
+    // What the person chose, kept for as long as the choice is (the program's run): the place, the file of
+    // each printout by its name, the folder and the characters of the last file.
     struct Lembrado
     {
-        std::string arquivo
-            = (std::filesystem::path(QDir::currentPath().toStdString()) / NomeArquivo).string();
+        DestinoTexto destino;
+        std::map<std::string, std::string> arquivos;
+        std::string pasta = QDir::currentPath().toStdString();
         DestinoTexto::Codificacao codificacao = DestinoTexto::Codificacao::Cp1252;
     };
     auto lembrado = std::make_shared<Lembrado>();
-    return [lembrado](const std::vector<DestinoTexto> &brutos) {
-        TfrDestinoTexto dialogo(brutos, lembrado->arquivo, QApplication::activeWindow());
+    return [lembrado, mensagens](const std::vector<DestinoTexto> &brutos, const std::string &documento) {
+        const auto anterior = lembrado->arquivos.find(documento);
+        TfrDestinoTexto dialogo(brutos,
+                                anterior != lembrado->arquivos.end()
+                                    ? anterior->second
+                                    : ArquivoProposto(lembrado->pasta, documento),
+                                mensagens, QApplication::activeWindow());
         dialogo.SetCodificacao(lembrado->codificacao);
+        dialogo.SetDestino(lembrado->destino);
         std::optional<DestinoTexto> escolhido = dialogo.Escolher();
-        if (escolhido && escolhido->tipo == DestinoTexto::Tipo::Arquivo) {
-            lembrado->arquivo = escolhido->caminho;
+        if (!escolhido)
+            return escolhido;
+        lembrado->destino = *escolhido;
+        if (escolhido->tipo == DestinoTexto::Tipo::Arquivo) {
+            lembrado->arquivos[documento] = escolhido->caminho;
+            lembrado->pasta = std::filesystem::path(escolhido->caminho).parent_path().string();
             lembrado->codificacao = escolhido->codificacao;
         }
         return escolhido;
     };
+}
+
+void TfrDestinoTexto::SetDestino(const DestinoTexto &destino)
+{
+    for (size_t i = 0; i < m_destinos.size(); ++i)
+        if (MesmoLugar(m_destinos[i], destino)) {
+            Marcar(static_cast<int>(i));
+            return;
+        }
+    Marcar(0);
+}
+
+// The keyboard starts on the place chosen, as Tab into the choices reaches it.
+void TfrDestinoTexto::Marcar(int escolha)
+{
+    m_destino->button(escolha)->setChecked(true);
+    m_destino->button(escolha)->setFocus();
+}
+
+void TfrDestinoTexto::Confirmar()
+{
+    const DestinoTexto destino = Escolhido();
+    if (destino.tipo == DestinoTexto::Tipo::Arquivo && ArquivoExistente(destino.caminho)
+        && !PodeSubstituir(destino.caminho)) {
+        DevolverFocoAoCampo(*m_eArquivo);
+        return;
+    }
+    accept();
+}
+
+// "Não" comes first to Return, as in Qt's question: a file is never replaced by a key pressed on.
+bool TfrDestinoTexto::PodeSubstituir(const std::string &caminho) const
+{
+    return m_mensagens.MostrarMensagem(caminho + JaExiste, Caption, TipoMensagem::Aviso, BotaoSim | BotaoNao,
+                                       true)
+        == ResultadoModal::Sim;
 }
 
 void TfrDestinoTexto::SetCodificacao(DestinoTexto::Codificacao codificacao)

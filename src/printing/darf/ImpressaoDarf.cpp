@@ -2,9 +2,10 @@
 
 #include "base/messages/TMsgErro.h"
 #include "base/text/NumeroTexto.h"
+#include "model/common/IdDeclaracao.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/DarfAdaptor.h"
-#include "printing/darf/TfrImpressaoDarfRB.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 #include "printing/kit/SuporteImpressao.h"
 
@@ -29,6 +30,11 @@ bool CabeNoCodigoDeBarras(const std::string &valor)
 }
 
 } // namespace
+
+std::string ImpressaoDarf::NomeDocumento(const IdDeclaracao &id, int quota)
+{
+    return NomeDoDocumento::De(id.GetCPFFormatado(), NomeDoDocumento::DarfCodigoBarras(quota));
+}
 
 ImpressaoDarf::ImpressaoDarf(IFachadaZirk &fachada, std::string pastaBiblioteca)
     : m_fachada(fachada)
@@ -72,7 +78,7 @@ bool ImpressaoDarf::ImprimirDarfCodigoBarras(int quota, const IdDeclaracao &id,
                       "1"};
     m_cancelada = true;
     const std::unique_ptr<QPrinter> impressora
-        = relatorio::SuporteImpressao::Modulo().NovaImpressora(TfrImpressaoDarfRB::NomeDocumento(id, quota));
+        = relatorio::SuporteImpressao::Modulo().NovaImpressora(NomeDocumento(id, quota));
     return visualizacao.ImprimirExterno(*impressora,
                                         [&](const relatorio::IVisualizacaoImpressao::Destino &destino) {
                                             m_cancelada = false;

@@ -29,6 +29,9 @@ public:
     bool Cancelada() const { return m_cancelada; }
 
     static std::string PastaDoPrograma();
+    // "<CPF>-Darf com código de barras-<n>ª quota-ZIRK 2007": never the name of the quota's DARF drawn by the
+    // program, which a PDF of it would replace.
+    static std::string NomeDocumento(const IdDeclaracao &id, int quota);
 
     static constexpr const char *Programa = "ZIRK 2007";
     static constexpr const char *ValorGrandeDemais

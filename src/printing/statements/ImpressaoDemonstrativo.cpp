@@ -3,6 +3,7 @@
 #include "model/common/IdDeclaracao.h"
 #include "printing/common/ArquivoPdf.h"
 #include "printing/common/CabecalhoImpresso.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/kit/SaidaImpressora.h"
 
 namespace zirk {
@@ -24,7 +25,8 @@ Relatorio ImpressaoDemonstrativo::NovoRelatorio(const IdDeclaracao &id, const st
 {
     Relatorio relatorio;
     relatorio.DefinirPapel(m_papel);
-    relatorio.DefinirNomeDocumento(id.GetCPFFormatado() + "-" + nomeDocumento + "-" + "ZIRK" + "2007");
+    relatorio.DefinirNomeDocumento(
+        NomeDoDocumento::De(id.GetCPFFormatado(), nomeDocumento, NomeDoDocumento::Programa::Junto));
     relatorio.DefinirCabecalhoPagina(CabecalhoImpresso(id, titulo));
     return relatorio;
 }

@@ -27,7 +27,8 @@ protected:
     explicit ImpressaoDemonstrativo(IFachadaZirk &fachada);
     ~ImpressaoDemonstrativo() = default;
 
-    // The report on the chosen paper, named "<CPF>-<nome>-ZIRK2007", with the declaration's page header.
+    // The report on the chosen paper, named "<CPF>-<nome>-ZIRK2007" (NomeDoDocumento), with the declaration's
+    // page header.
     relatorio::Relatorio NovoRelatorio(const IdDeclaracao &id, const std::string &nomeDocumento,
                                        const std::string &titulo) const;
     // True when the pages reached the printer; false without a report.

@@ -18,6 +18,7 @@
 #include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/common/NomesImpressos.h"
 #include "printing/common/TabelasDaAtividadeRural.h"
 #include "printing/common/TabelasDeValores.h"
@@ -315,7 +316,8 @@ std::optional<Relatorio> TfrImpressaoAtividadeRural::Montar(const IdDeclaracao &
 {
     if (TabelasDaAtividadeRural::Imoveis(m_fachada, id, exterior).itens()->Quantidade() < 1)
         return std::nullopt;
-    Relatorio relatorio = NovoRelatorio(id, "Atividade Rural", TabelasDaAtividadeRural::Local(exterior));
+    Relatorio relatorio
+        = NovoRelatorio(id, NomeDoDocumento::AtividadeRural, TabelasDaAtividadeRural::Local(exterior));
     relatorio.Adicionar(Identificacao(id, exterior));
     relatorio.Adicionar(exterior ? ReceitasDespesasExterior(id) : ReceitasDespesas(id));
     relatorio.Adicionar(Apuracao(id, exterior));

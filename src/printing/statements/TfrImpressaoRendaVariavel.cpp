@@ -5,6 +5,7 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/common/TabelasDaRendaVariavel.h"
 
 #include <functional>
@@ -117,7 +118,8 @@ std::optional<Relatorio> TfrImpressaoRendaVariavel::Montar(const IdDeclaracao &i
 {
     if (!m_fachada.Lista<CadastroRendaVariavel>(id).Recuperar()->TemValores())
         return std::nullopt;
-    Relatorio relatorio = NovoRelatorio(id, "Renda Variável", TabelasDaRendaVariavel::Titulo().rotulo);
+    Relatorio relatorio
+        = NovoRelatorio(id, NomeDoDocumento::RendaVariavel, TabelasDaRendaVariavel::Titulo().rotulo);
     Lista meses("jitpRendaVariavel", Campos(id));
     meses.Detalhe(BlocoDoMes(TabelasDaRendaVariavel::Mes(m_fachada, id)));
     relatorio.Adicionar(Secao("srRendaVariavel").ComLista(std::move(meses)));

@@ -6,6 +6,7 @@
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/common/NomesImpressos.h"
 #include "printing/common/TabelasDaRendaVariavel.h"
 
@@ -85,7 +86,8 @@ std::optional<Relatorio> TfrImpressaoRendaVariavelPlanilha::Montar(const IdDecla
 {
     if (!m_fachada.Lista<CadastroRendaVariavelPlanilha>(id).Recuperar()->TemValores())
         return std::nullopt;
-    Relatorio relatorio = NovoRelatorio(id, "Renda Variável", TabelasDaRendaVariavel::Titulo().rotulo);
+    Relatorio relatorio
+        = NovoRelatorio(id, NomeDoDocumento::RendaVariavel, TabelasDaRendaVariavel::Titulo().rotulo);
     relatorio.DefinirPaisagem(true);
     // The footer of this form is empty.
     relatorio.DefinirRodapePagina({});

@@ -31,9 +31,12 @@ public:
     // The device file of a line printer's port, such as /dev/lp0.
     virtual std::unique_ptr<ISaidaImpressao> AbrirDispositivo(const std::string &caminho) = 0;
     // The default printer of the system, for every port that is not a line printer's; it reads the
-    // job's bytes in the code page of the job's accent mode. None when the person, asked where the job
-    // goes, chose no place for it.
-    virtual std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao) = 0;
+    // job's bytes in the code page of the job's accent mode. `documento` is the name the job goes by
+    // (NomeDoDocumento), empty when it has none. None when the person, asked where the job goes, chose no
+    // place for it.
+    virtual std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao,
+                                                                   const std::string &documento)
+        = 0;
 };
 
 } // namespace zirk

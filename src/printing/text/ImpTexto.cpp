@@ -76,6 +76,11 @@ void ImpTexto::DefinirAcentuacao(const std::string &modo)
     m_execucao.acentuacao = modo;
 }
 
+void ImpTexto::DefinirDocumento(const std::string &nome)
+{
+    m_documento = nome;
+}
+
 void ImpTexto::LimparCabecalho()
 {
     m_execucao.cabecalho.clear();
@@ -210,7 +215,7 @@ std::unique_ptr<ISaidaImpressao> ImpTexto::AbrirSaida() const
     ISistemaImpressao &sistema = *m_execucao.sistema;
     if (std::optional<std::string> dispositivo = PortasImpressora::Dispositivo(m_porta))
         return sistema.AbrirDispositivo(*dispositivo);
-    return sistema.AbrirImpressoraPadrao(TabelaAcentos::ModoDe(m_execucao.acentuacao));
+    return sistema.AbrirImpressoraPadrao(TabelaAcentos::ModoDe(m_execucao.acentuacao), m_documento);
 }
 
 } // namespace zirk

@@ -44,6 +44,9 @@ public:
 
     // "S/ACENTO", "C/ACENTO" or "BASE"; any other value prints without accents.
     void DefinirAcentuacao(const std::string &modo);
+    // The name the job goes by (NomeDoDocumento): a text file chosen for it is proposed by that name. It
+    // belongs to the job: a job that names none has none.
+    void DefinirDocumento(const std::string &nome);
     void LimparCabecalho();
     void AdicionarCabecalho(const std::string &linha);
 
@@ -86,6 +89,7 @@ private:
     TMsgErro m_mensagens;
     ArquivoTemporario m_arquivo;
     std::string m_porta;
+    std::string m_documento;
     int m_linhasContadas = 0;
     bool m_primeiraPagina = true;
 };

@@ -1,6 +1,7 @@
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
 #include "printing/common/CabecalhoDaDeclaracao.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/common/NomesImpressos.h"
 
 #include "base/text/NumeroTexto.h"
@@ -163,6 +164,7 @@ bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(ExecucaoImpTexto &execucao,
     // unwinding only, nothing reaches the printer.
     auto imp = std::make_unique<ImpTexto>(execucao, mensagens);
     imp->DefinirAcentuacao(acentuacao);
+    imp->DefinirDocumento(NomeDoDocumento::De(declaracao.GetCPFFormatado(), NomeDoDocumento::Declaracao));
     DefinirCabecalhoDeclaracao(*imp, declaracao);
 
     const bool completa = declaracao.GetCompleta();

@@ -8,6 +8,7 @@
 #include "model/common/TClasseStr.h"
 #include "printing/common/CarimboRecepcao.h"
 #include "printing/common/EnderecoImpresso.h"
+#include "printing/common/NomeDoDocumento.h"
 #include "printing/text/ImpTexto.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "textformat/declaration/RepositorioDeclaracaoCentralTXT.h"
@@ -139,12 +140,13 @@ std::string ImpressaoReciboTXT::ArquivoRecibo(const std::string &pasta, const st
     return ArquivosEntrega::ReciboExistente(Pasta(pasta, arquivo) + arquivo);
 }
 
-bool ImpressaoReciboTXT::ImprimirReciboTexto(ExecucaoImpTexto &execucao, const std::string &,
+bool ImpressaoReciboTXT::ImprimirReciboTexto(ExecucaoImpTexto &execucao, const std::string &cpf,
                                              const std::string &pasta, const std::string &arquivo,
                                              const std::string &acentuacao, const TMsgErro &mensagens)
 {
     ImpTexto imp(execucao, mensagens);
     imp.DefinirAcentuacao(acentuacao);
+    imp.DefinirDocumento(NomeDoDocumento::De(cpf, NomeDoDocumento::Recibo));
     return MontarReciboTexto(imp, pasta, arquivo);
 }
 

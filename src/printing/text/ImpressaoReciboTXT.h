@@ -23,7 +23,8 @@ public:
     static constexpr const char *EnderecoDravona = "http://www.dravona.gov.br";
 
     // `pasta` ends in the path separator; `arquivo` is the delivery file's name in it. The CPF of
-    // the caller's declaration plays no part: the files say whose receipt it is. A missing or
+    // the caller's declaration (masked) only names the job, as the receipt's report is named: the files
+    // say whose receipt it is. A missing or
     // unreadable file raises the text-format error and nothing is sent. Answers whether it was sent:
     // a receipt with a fine notice is refused with its message, and a printer that cannot be reached
     // is told by the engine. The job runs on `execucao` and shows its failures through `mensagens`.

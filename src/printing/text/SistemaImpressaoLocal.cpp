@@ -10,7 +10,8 @@ std::unique_ptr<ISaidaImpressao> SistemaImpressaoLocal::AbrirDispositivo(const s
     return std::make_unique<SaidaArquivo>(caminho, SaidaArquivo::Abertura::Dispositivo);
 }
 
-std::unique_ptr<ISaidaImpressao> SistemaImpressaoLocal::AbrirImpressoraPadrao(TabelaAcentos::Modo)
+std::unique_ptr<ISaidaImpressao> SistemaImpressaoLocal::AbrirImpressoraPadrao(TabelaAcentos::Modo,
+                                                                              const std::string &)
 {
     throw EInOutError(SemImpressoraPadrao);
 }

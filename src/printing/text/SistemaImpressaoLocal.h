@@ -16,7 +16,8 @@ public:
     std::string EntradaDispositivos(const std::string &) override { return {}; }
     std::unique_ptr<ISaidaImpressao> AbrirDispositivo(const std::string &caminho) override;
     // Raises EInOutError with SemImpressoraPadrao.
-    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao) override;
+    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao,
+                                                           const std::string &documento) override;
 };
 
 } // namespace zirk

@@ -62,13 +62,14 @@ std::vector<DestinoTexto> SistemaImpressaoQt::DestinosBrutos()
     return destinos;
 }
 
-std::unique_ptr<ISaidaImpressao> SistemaImpressaoQt::AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao)
+std::unique_ptr<ISaidaImpressao> SistemaImpressaoQt::AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao,
+                                                                           const std::string &documento)
 {
     const DadosImpressora padrao = ImpressoraPadrao();
     if (FilaBruta(padrao.driver))
         return std::make_unique<SaidaFilaBruta>(padrao.dispositivo);
     const std::optional<DestinoTexto> destino
-        = m_escolherDestino ? m_escolherDestino(DestinosBrutos()) : DestinoTexto {};
+        = m_escolherDestino ? m_escolherDestino(DestinosBrutos(), documento) : DestinoTexto {};
     if (!destino)
         return nullptr;
     return Abrir(*destino, acentuacao);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zirk {
@@ -26,10 +27,11 @@ class SistemaImpressaoQt : public SistemaImpressaoLocal
 public:
     // A preview for each job: the program's shows Qt's over its window, tests stand for the person.
     using NovaVisualizacao = std::function<std::unique_ptr<relatorio::IVisualizacaoImpressao>()>;
-    // Where the person sends a job, among the preview, a text file and the printers that take text as
-    // it is (`brutos`); none when the person gave up.
-    using EscolhaDestino
-        = std::function<std::optional<DestinoTexto>(const std::vector<DestinoTexto> &brutos)>;
+    // Where the person sends the job named `documento` (NomeDoDocumento; empty when it has none), among
+    // the preview, a text file and the printers that take text as it is (`brutos`); none when the person
+    // gave up.
+    using EscolhaDestino = std::function<std::optional<DestinoTexto>(const std::vector<DestinoTexto> &brutos,
+                                                                     const std::string &documento)>;
 
     // Without a choice, every job goes to the preview. A text file is written on `disco`.
     explicit SistemaImpressaoQt(NovaVisualizacao novaVisualizacao, EscolhaDestino escolherDestino = {},
@@ -37,7 +39,8 @@ public:
 
     // Empty when the system has no default printer.
     DadosImpressora ImpressoraPadrao() override;
-    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao) override;
+    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao,
+                                                           const std::string &documento) override;
 
 protected:
     // The system's raw queues, and the line printers' ports whose device this user may write.

@@ -30,8 +30,10 @@ public:
     [[noreturn]] static void RecusarGravacao(const std::string &motivo);
     // The same for a file of the declaration that another program changed after it was read here.
     [[noreturn]] static void RecusarAlterado(const std::string &arquivo);
-    // A refusal (RecusarGravacao) met by a save of several files after some were written (`gravados`,
-    // their paths joined): it says which, in place of saying that nothing was written. Any other failure
+    // A failure met by a save of several files after some were written (`gravados`, their paths joined):
+    // a refusal (RecusarGravacao) says which, in place of saying that nothing was written; a write the
+    // disk failed, its file left as it was, says so and which, and leaves the declaration open with what
+    // was typed (Efeito::Mantem), to be saved again. Any other failure, which already leaves it open,
     // goes on as it is.
     [[noreturn]] static void RecusarEmParte(const ERepositorioXMLError &recusa, const std::string &gravados);
 
@@ -122,12 +124,14 @@ inline constexpr const char *ArquivoEmGravacao
     = "Repositório XML - O arquivo %s da declaração está sendo gravado por outro programa, que não terminou "
       "em %d segundos (ele pode estar parado, suspenso ou em depuração, ou numa pasta de rede que não "
       "responde); nada foi gravado por cima dele.";
-// The index's lock, held past the wait by a program stopped halfway through a change of the index.
+// The index's lock, held past the wait by a program stopped halfway through a change of the index; what
+// to do follows it (TenteDeNovoComOIndice), but after a save that was made and waits for the index alone.
 inline constexpr const char *IndiceBloqueado
     = "Repositório XML - O índice das declarações (%s) está bloqueado há mais de %d segundos por outro "
       "programa que usa a mesma pasta de dados e parou no meio de uma alteração (suspenso, em depuração, "
-      "ou numa pasta de rede que não responde). Retome ou feche esse programa, ou espere a pasta de rede "
-      "voltar, e tente de novo.";
+      "ou numa pasta de rede que não responde).";
+inline constexpr const char *TenteDeNovoComOIndice
+    = "Retome ou feche esse programa, ou espere a pasta de rede voltar, e tente de novo.";
 // A save whose declaration file was written, and whose index entry then could not be (%s: the index's
 // own message): the declaration stays open, and the index follows its file at the next chance.
 inline constexpr const char *IndiceAtrasado
@@ -207,11 +211,15 @@ inline void ERepositorioXMLError::RecusarEmParte(const ERepositorioXMLError &rec
 {
     const std::string_view texto = recusa.what();
     const std::string_view nada = mensagens::xml::AlteracoesMantidas;
-    if (!recusa.GravacaoRecusada() || texto.size() <= nada.size() || !texto.ends_with(nada))
+    std::string causa;
+    if (recusa.GravacaoRecusada() && texto.size() > nada.size() && texto.ends_with(nada))
+        causa = texto.substr(0, texto.size() - nada.size());
+    else if (!recusa.MantemDeclaracao())
+        causa = std::string(texto) + " ";
+    else
         throw recusa;
     throw ERepositorioXMLError(
-        std::string(texto.substr(0, texto.size() - nada.size()))
-            + FormatadorMensagem::Formatar(mensagens::xml::AlteracoesEmParte, {gravados}),
+        causa + FormatadorMensagem::Formatar(mensagens::xml::AlteracoesEmParte, {gravados}),
         ERepositorio::Efeito::Mantem);
 }
 

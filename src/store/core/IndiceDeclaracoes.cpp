@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 
@@ -236,6 +237,39 @@ void IndiceDeclaracoes::PorEmDia()
         errno = causa;
         throw falha;
     }
+}
+
+void IndiceDeclaracoes::PrepararAtualizacao(const IdDeclaracao &id) const
+{
+    const std::string &chave = id.GetIDDeclaracao();
+    // An index that cannot be read now is made again from the declaration files at the next start.
+    if (Reler() && !Atrasada(chave) && !ListaDeOutroModo(id))
+        return;
+    if (!TArqTools::MarcarIndiceAtrasado(m_disco, chave, m_dirDados)) {
+        const int causa = errno;
+        const ERepositorioXMLError falha(
+            mensagens::xml::ErroSalvandoIndice
+            + GravacaoSegura::Causa(TArqTools::ObterNomeMarcaIndice(chave, m_dirDados), causa));
+        errno = causa;
+        throw falha;
+    }
+}
+
+bool IndiceDeclaracoes::ListaDeOutroModo(const IdDeclaracao &id) const
+{
+    const pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao());
+    if (!entrada)
+        return false;
+    // The entries this program knows are in its own form, the one written here; the new entry, made
+    // apart, declares its namespace, which is no value.
+    pugi::xml_document rascunho;
+    const pugi::xml_node nova
+        = FabricaIdDeclaracao::GerarElemento(&id, FabricaIdDeclaracao::NomeElemento, &rascunho, m_uri);
+    for (const pugi::xml_attribute atributo : nova.attributes())
+        if (!std::string_view(atributo.name()).starts_with("xmlns")
+            && std::string_view(entrada.attribute(atributo.name()).value()) != atributo.value())
+            return true;
+    return false;
 }
 
 void IndiceDeclaracoes::AnotarAtrasada(const IdDeclaracao &id)

@@ -72,6 +72,14 @@ public:
     // GravacaoSegura::Espera::Nenhuma a lock another program holds is not waited for: false, nothing
     // changed.
     bool Atualizar(const IdDeclaracao &id, GravacaoSegura::Espera espera = GravacaoSegura::Espera::Prazo);
+    // Before the declaration's DEC file takes `id` as its key: when the index lists the key's entry
+    // otherwise (or may: this program keeps it behind, AnotarAtrasada), the declaration's folder is marked
+    // and the mark flushed to the disk, so that a stop anywhere between that file and the index update
+    // (Atualizar, which takes the mark away) has the next reading of the folders take the entry from the
+    // DEC file: the index never keeps a value that file no longer holds. Nothing when the index lists
+    // the entry as `id` has it, or lists none (a folder the index leaves out is indexed from its DEC file).
+    // Raises, nothing written, when the mark cannot be made, errno kept.
+    void PrepararAtualizacao(const IdDeclaracao &id) const;
     // The key's entry is behind its DEC file (an update of it failed after that file was written): this
     // program lists it as `id` from now on, whatever the index file holds, and the declaration's folder
     // is marked, so that the next reading of the folders, here or in another program, takes the entry
@@ -130,6 +138,8 @@ private:
     // that file (`seguintes`); nullptr when it lists none or cannot be read.
     IdDeclaracaoPtr EntradaDoArquivo(const std::string &arquivo, const std::string &chave,
                                      std::vector<std::string> &seguintes) const;
+    // Whether the index, as this program last read it, lists the key's entry with other values than `id`.
+    bool ListaDeOutroModo(const IdDeclaracao &id) const;
     // The entries of the keys taken again from their DEC files are in the index file now: their marks go.
     void EsquecerAtrasadas(const std::vector<std::string> &chaves);
     // The entry of the key in what this program knows of the index replaced by `id` in its place; when

@@ -84,11 +84,6 @@ ListaStr NomesDaPasta(const std::string &chave)
     return nomes;
 }
 
-std::string CaminhoMarca(const std::string &chave, const std::string &dirDados)
-{
-    return dirDados + chave + "/" + TArqTools::MarcaIndiceAtrasado;
-}
-
 // Deletes, in the key's folder, the regular files the store kept a document's other content under.
 void ExcluirGuardados(const GravacaoSegura &disco, const std::string &chave, const std::string &dirDados)
 {
@@ -290,26 +285,37 @@ void TArqTools::ExcluirArquivosDeclaracao(const GravacaoSegura &disco, const IdD
         fs::remove(pasta, erro);
 }
 
+std::string TArqTools::ObterNomeMarcaIndice(const std::string &chave, const std::string &dirDados)
+{
+    return dirDados + chave + "/" + MarcaIndiceAtrasado;
+}
+
 bool TArqTools::IndiceAtrasado(const std::string &chave, const std::string &dirDados)
 {
     struct stat dados
     {
     };
-    return ::lstat(CaminhoMarca(chave, dirDados).c_str(), &dados) == 0 && S_ISREG(dados.st_mode)
+    return ::lstat(ObterNomeMarcaIndice(chave, dirDados).c_str(), &dados) == 0 && S_ISREG(dados.st_mode)
         && dados.st_size == 0;
 }
 
-void TArqTools::MarcarIndiceAtrasado(const GravacaoSegura &disco, const std::string &chave,
+bool TArqTools::MarcarIndiceAtrasado(const GravacaoSegura &disco, const std::string &chave,
                                      const std::string &dirDados)
 {
-    disco.CriarExclusivo(CaminhoMarca(chave, dirDados), "");
+    if (disco.CriarExclusivo(ObterNomeMarcaIndice(chave, dirDados), "") == GravacaoSegura::Criacao::Falhou)
+        return false;
+    if (!IndiceAtrasado(chave, dirDados)) {
+        errno = EEXIST; // something else bears the mark's name
+        return false;
+    }
+    return disco.DescarregarPasta(dirDados + chave);
 }
 
 void TArqTools::DesmarcarIndiceAtrasado(const GravacaoSegura &disco, const std::string &chave,
                                         const std::string &dirDados)
 {
     if (IndiceAtrasado(chave, dirDados))
-        disco.ExcluirArquivo(CaminhoMarca(chave, dirDados));
+        disco.ExcluirArquivo(ObterNomeMarcaIndice(chave, dirDados));
 }
 
 void TArqTools::CopiarArquivosDeclaracao(const GravacaoSegura &disco, const IdDeclaracao &origem,

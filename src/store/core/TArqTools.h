@@ -103,13 +103,16 @@ public:
     // under the key finds nothing of the one deleted. Nothing for a key that is not valid.
     static void ExcluirArquivosDeclaracao(const GravacaoSegura &disco, const IdDeclaracao &id,
                                           const std::string &dirDados);
-    // The mark a declaration's folder holds while the index's entry of its declaration is behind its DEC
-    // file (a save whose index update failed): the next reading of the folders takes that entry from the
-    // DEC file (IndiceDeclaracoes), and the mark goes once the index holds it. Only the store's own
-    // empty file of that name is a mark.
+    // The mark a declaration's folder holds while the index's entry of its declaration may be behind its
+    // DEC file (made before a save changes that file's key, kept when the index update then fails): the
+    // next reading of the folders takes that entry from the DEC file (IndiceDeclaracoes), and the mark
+    // goes once the index holds it. Only the store's own empty file of that name is a mark.
     static constexpr const char *MarcaIndiceAtrasado = ".indice-atrasado";
+    static std::string ObterNomeMarcaIndice(const std::string &chave, const std::string &dirDados);
     static bool IndiceAtrasado(const std::string &chave, const std::string &dirDados);
-    static void MarcarIndiceAtrasado(const GravacaoSegura &disco, const std::string &chave,
+    // The mark made, or found, and its name flushed to the disk with the folder, so that it lasts through
+    // a crash; false (errno set) when it does not stand.
+    static bool MarcarIndiceAtrasado(const GravacaoSegura &disco, const std::string &chave,
                                      const std::string &dirDados);
     static void DesmarcarIndiceAtrasado(const GravacaoSegura &disco, const std::string &chave,
                                         const std::string &dirDados);

@@ -22,9 +22,11 @@ TravaIndice::TravaIndice(const GravacaoSegura &disco, const std::string &dirDado
     m_obtida = false;
     if (espera == GravacaoSegura::Espera::Nenhuma)
         return;
-    throw ERepositorioXMLError(FormatadorMensagem::Formatar(
-        mensagens::xml::IndiceBloqueado,
-        {TArqTools::ObterNomeArquivoIndice(dirDados), static_cast<int>(GravacaoSegura::PrazoTrava.count())}));
+    throw ERepositorioXMLError(
+        FormatadorMensagem::Formatar(mensagens::xml::IndiceBloqueado,
+                                     {TArqTools::ObterNomeArquivoIndice(dirDados),
+                                      static_cast<int>(GravacaoSegura::PrazoTrava.count())})
+        + " " + mensagens::xml::TenteDeNovoComOIndice);
 }
 
 TravaIndice::~TravaIndice()

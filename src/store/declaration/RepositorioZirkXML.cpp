@@ -13,6 +13,7 @@
 #include "store/core/TravaDeclaracao.h"
 #include "store/declaration/EsqueletoDeclaracao.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -86,11 +87,13 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     DescartarDeclaracao();
     m_corrente = chave;
     // The key given names the declaration and decides its model; what the program's own saves keep in
-    // the key (the rectifying answer, the receipt, Gerada) is the file's, as last saved. A copy of the
-    // key taken before those were given, such as the one a window keeps while the declaration is
-    // open, never undoes them.
+    // the key (the name, the rectifying answer, the receipt, Gerada) is the file's, as last saved, and
+    // the next save writes it back as it is. A copy of the key taken before those were given, such as
+    // the one a window keeps while the declaration is open, or an index entry that fell behind its file,
+    // never undoes them.
     if (const std::optional<IdDeclaracao> gravada
         = FabricaIdDeclaracao::LerDoDocumento(GetDocumentoDeclaracao(), chave.GetIDDeclaracao())) {
+        m_corrente->SetNome(gravada->GetNome());
         m_corrente->SetRetificadora(gravada->GetRetificadora());
         m_corrente->SetRecibo(gravada->GetRecibo());
         m_corrente->SetGerada(gravada->GetGerada());
@@ -229,17 +232,24 @@ void RepositorioZirkXML::SalvarDocumento(DocumentosDeclaracao::Parte parte)
     // A document written alone is a save of its own.
     const GravacaoDeclaracao gravacao(*this);
     ProvarParaGravar();
+    EscreverNaGravacao([&] { m_documentos.Gravar(parte); });
+    const std::string &arquivo = m_documentos.Arquivo(parte);
+    if (std::find(m_gravados.begin(), m_gravados.end(), arquivo) == m_gravados.end())
+        m_gravados.push_back(arquivo);
+}
+
+void RepositorioZirkXML::EscreverNaGravacao(const std::function<void()> &escrever) const
+{
     try {
-        m_documentos.Gravar(parte);
-    } catch (const ERepositorioXMLError &recusa) {
+        escrever();
+    } catch (const ERepositorioXMLError &falha) {
         if (m_gravados.empty())
             throw;
         std::string gravados;
         for (const std::string &arquivo : m_gravados)
             gravados += (gravados.empty() ? "" : ", ") + arquivo;
-        ERepositorioXMLError::RecusarEmParte(recusa, gravados);
+        ERepositorioXMLError::RecusarEmParte(falha, gravados);
     }
-    m_gravados.push_back(m_documentos.Arquivo(parte));
 }
 
 void RepositorioZirkXML::ProvarParaGravar()
@@ -417,9 +427,18 @@ void RepositorioZirkXML::SalvarDeclaracao(const IdDeclaracao &id)
         }
         FabricaIdDeclaracao::GravarNaRaiz(raiz, *m_corrente, m_namespaceURI);
         const GravacaoDeclaracao gravacao(*this);
+        PrepararIndice(*m_corrente);
         SalvarArquivoDeclaracao();
         AtualizarIndice(*m_corrente);
     });
+}
+
+void RepositorioZirkXML::PrepararIndice(const IdDeclaracao &id)
+{
+    if (!m_documentos.Gravavel(DocumentosDeclaracao::Parte::Declaracao))
+        return;
+    ProvarParaGravar();
+    EscreverNaGravacao([&] { m_indice.PrepararAtualizacao(id); });
 }
 
 void RepositorioZirkXML::AtualizarIndice(const IdDeclaracao &id)
@@ -434,10 +453,14 @@ void RepositorioZirkXML::AtualizarIndice(const IdDeclaracao &id)
         if (m_travas.EhReservaPropria(id.GetIDDeclaracao()))
             throw;
         m_indice.AnotarAtrasada(id);
+        // The save was made: what would have the person try it again is left out.
+        std::string causa = falha.what();
+        const std::string tenteDeNovo = std::string(" ") + mensagens::xml::TenteDeNovoComOIndice;
+        if (causa.ends_with(tenteDeNovo))
+            causa.resize(causa.size() - tenteDeNovo.size());
         if (!atrasada)
-            throw ERepositorioXMLError(
-                FormatadorMensagem::Formatar(mensagens::xml::IndiceAtrasado, {falha.what()}),
-                ERepositorio::Efeito::Gravada);
+            throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::IndiceAtrasado, {causa}),
+                                       ERepositorio::Efeito::Gravada);
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -166,8 +167,8 @@ public:
     // nullptr: a declaration that cannot be read raises ERepositorioXMLError, and existing files are never
     // written over with an empty declaration. The object belongs to the store and is dropped when the store
     // moves to another declaration or is closed; its key is the store's current key, so that what it changes
-    // there is saved. A declaration read from its file is named and modelled by the key given, and keeps the
-    // rectifying answer, the receipt and Gerada that its file holds.
+    // there is saved. A declaration read from its file is identified and modelled by the key given, and keeps
+    // the name, the rectifying answer, the receipt and Gerada that its file holds.
     Declaracao *RecuperarDeclaracao(const IdDeclaracao &id) override;
     // Copies the three files and writes the target's identifier into the key of its copied DEC file;
     // the copy keeps the source's other key fields.
@@ -242,6 +243,14 @@ private:
     // Writes a document of the current declaration once its lock and its files are proven
     // (ProvarParaGravar); nothing when none is current or the document is not one to write.
     void SalvarDocumento(DocumentosDeclaracao::Parte parte);
+    // One write of the save under way. A write that fails once others of the same save went through
+    // leaves the declaration open with what was typed, whatever failed (another program's file, the
+    // disk): its message says which files hold this save already (ERepositorioXMLError::RecusarEmParte),
+    // and the person may save again.
+    void EscreverNaGravacao(const std::function<void()> &escrever) const;
+    // Before the DEC file takes the key `id`: the mark that has a stop before the index follows it
+    // mended at the next start (IndiceDeclaracoes::PrepararAtualizacao), once the save is proven.
+    void PrepararIndice(const IdDeclaracao &id);
     // What a save proves before its first write, once for all its files: the declaration's lock and
     // files (TravasDoRepositorio::ExigirParaGravar), and an index the folder would not take, which is
     // written first (IndiceDeclaracoes::PorEmDia): while it cannot be, nothing is written, the save

@@ -5,6 +5,7 @@
 #include "model/capitalgains/BemMovelGanhoCapital.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
+#include "model/common/Excecoes.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "operations/imports/ArquivoExportado.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace zirk::teste {
 namespace {
@@ -163,6 +166,72 @@ TEST_F(ImportacoesTest, TheCapitalGainsCommandAsksBeforeReplacingAPersonsDemonst
     const auto transportes = OutroPrograma()->Cadastro<CadastroGanhosCapital>().RecuperarItensTransporte(id);
     ASSERT_EQ(transportes.size(), 1u);
     EXPECT_DOUBLE_EQ(transportes[0]->GetTotalExclusivo(), 50.0);
+}
+
+// Of several files selected, one refused ends the walk: the box names it with why, and says which of the
+// others were imported (those before it) and so that the rest were not; the screen stays open. The only
+// file selected is told as before, by the failure alone.
+TEST_F(ImportacoesTest, ArquivoRecusadoEntreVariosDizQualEQuaisForamImportados)
+{
+    enum class Como { Importa, Recusa };
+    struct Caso
+    {
+        const char *nome;
+        std::vector<std::pair<std::string, Como>> arquivos;
+        std::vector<std::string> tentados;
+        std::string mensagem;
+    };
+    const std::string motivo = "Arquivo inválido.";
+    const Caso casos[] = {
+        {"o segundo recusado",
+         {{"11144477.ge6", Como::Importa}, {"22233344.ge6", Como::Recusa}},
+         {"11144477.ge6", "22233344.ge6"},
+         "O arquivo 22233344.ge6 não foi importado:\n" + motivo
+             + "\n\nO arquivo 11144477.ge6 foi importado."},
+        {"o primeiro recusado",
+         {{"11144477.ge6", Como::Recusa}, {"22233344.ge6", Como::Importa}},
+         {"11144477.ge6"},
+         "O arquivo 11144477.ge6 não foi importado:\n" + motivo
+             + "\n\nNenhum dos arquivos selecionados foi importado."},
+        {"dois antes do recusado",
+         {{"11144477.ge6", Como::Importa}, {"22233344.ge6", Como::Importa}, {"33344455.ge6", Como::Recusa}},
+         {"11144477.ge6", "22233344.ge6", "33344455.ge6"},
+         "O arquivo 33344455.ge6 não foi importado:\n" + motivo
+             + "\n\nOs arquivos 11144477.ge6 e 22233344.ge6 foram importados."},
+        {"um só", {{"11144477.ge6", Como::Recusa}}, {"11144477.ge6"}, motivo},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        PastaTemporaria pastaDoCaso;
+        TFMImportacaoTelaSelecaoGenerica::Configuracao configuracao;
+        configuracao.sucesso = "Importado.";
+        std::map<std::string, Como> comoCada;
+        for (const auto &[nome, como] : caso.arquivos) {
+            pastaDoCaso.Escrever(nome, "x");
+            configuracao.mascaras.push_back(nome);
+            comoCada[nome] = como;
+        }
+        std::vector<std::string> tentados;
+        configuracao.importar = [&](const std::string &caminho) {
+            const std::string nome = std::filesystem::path(caminho).filename().string();
+            tentados.push_back(nome);
+            if (comoCada.at(nome) == Como::Recusa)
+                throw EInvalido(motivo);
+            return true;
+        };
+        mensagens->pedidos.clear();
+        TFMImportacaoTelaSelecaoGenerica selecao(configuracao, EscolhaPasta(), mensagens);
+        selecao.MudarPasta(pastaDoCaso.Texto());
+        ASSERT_EQ(selecao.FileListBox()->count(), static_cast<int>(caso.arquivos.size()));
+        selecao.FileListBox()->selectAll();
+        selecao.bbImportarClick();
+
+        EXPECT_EQ(tentados, caso.tentados);
+        EXPECT_EQ(Mensagens(), std::vector<std::string> {caso.mensagem});
+        EXPECT_NE(selecao.result(), QDialog::Accepted) << "the screen stays open";
+        EXPECT_TRUE(selecao.bbImportar()->isEnabled());
+        EXPECT_TRUE(selecao.bbRetorna()->isEnabled());
+    }
 }
 
 } // namespace

@@ -146,7 +146,7 @@ protected:
              {"SbDriveC", "SbPastas", "lbImprimir", "BitBtn2", "btSair", "btAjuda", "SbDriveC"}},
             {"Impressão em modo texto",
              [this](const auto &conferir) {
-                 TfrDestinoTexto dialogo({}, (ambiente.Pasta() / "texto.txt").string());
+                 TfrDestinoTexto dialogo({}, (ambiente.Pasta() / "texto.txt").string(), TMsgErro());
                  Executar(dialogo, conferir);
              },
              {{"rbDestino0", 'V'},

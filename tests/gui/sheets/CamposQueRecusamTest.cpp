@@ -21,7 +21,6 @@ class TFMContribuinte;
 class TFMRendaVariavel;
 class TfmImpPago;
 class TfmIdentificacaoAR;
-class TfmInventariante;
 class TfmPagtos;
 class TfmReceitasDespesasAR;
 class TfmRendimentoIsento;
@@ -56,13 +55,10 @@ const std::vector<CampoSemRecusa> &CamposSemRecusa()
         {{ClasseFicha::De<TFMContribuinte>(), "LBLEDTDDDTelefone"}, SoAvisa},
         {{ClasseFicha::De<TFMContribuinte>(), "MENumeroReciboDeclaracaoAnter"}, SoAvisa},
         {{ClasseFicha::De<TFMContribuinte>(), "MENumeroReciboUltimaDeclaracao"}, SoAvisa},
-        {{ClasseFicha::De<TFMContribuinte>(), "LBLDescricaoOcupacaoPrincipal"}, SoAvisa},
         {{ClasseFicha::De<TFMContribuinte>(), "LBLEDTCorreioEletronico"}, Oculto},
         {{ClasseFicha::De<TFMContribuinte>(), "LBLEDTDDDFax"}, Oculto},
-        {{ClasseFicha::De<TfmInventariante>(), "eNomeInventariante"}, SoAvisa},
         {{ClasseFicha::De<TfmIdentificacaoAR>(), "eNumeroDVN"}, SoAvisa},
         {{ClasseFicha::De<TfmPagtos>(), "leNomebenef"}, SoAvisa},
-        {{ClasseFicha::De<TfmPagtos>(), "ceValorPago"}, "shows the deduction's limits; the value stays"},
         {{ClasseFicha::De<TfmTribExcl>(), "eAplicacoesFinanc"},
          "refuses only a minus or a value past its digits, which the field refuses at the key"},
         {{ClasseFicha::De<TfmTribExcl>(), "eValorOutros"},

@@ -104,7 +104,8 @@ TEST_F(DarfImpressoTest, QuotaUnicaENomeLongoEmDuasLinhas)
 
 // The library of the build, called as the program calls it, writes the DARF into the PDF file the
 // person chose in the print dialog, with the typed line of the collection code, and bars that a
-// scanner reads as the 44 digits of that code. The job is named as the quota's DARF is.
+// scanner reads as the 44 digits of that code. The job has a name of its own, never the one of the quota's
+// DARF drawn by the program, whose PDF it would replace in the folder.
 TEST_F(DarfImpressoTest, DarfComCodigoDeBarrasPelaBibliotecaDaPasta)
 {
     const std::string pdf = Caminho("darf-codigo-barras.pdf");
@@ -112,7 +113,8 @@ TEST_F(DarfImpressoTest, DarfComCodigoDeBarrasPelaBibliotecaDaPasta)
     ImpressaoDarf impressao(*fachada, ZIRK_PASTA_TARVEL32);
     ASSERT_TRUE(impressao.ImprimirDarfCodigoBarras(1, a, visualizacao)) << impressao.GetErro();
     EXPECT_EQ(impressao.GetErro(), "");
-    EXPECT_EQ(visualizacao.nomeDocumento, "123.456.789-09-Darf-1ª quota-ZIRK 2007");
+    EXPECT_EQ(visualizacao.nomeDocumento, "123.456.789-09-Darf com código de barras-1ª quota-ZIRK 2007");
+    EXPECT_NE(visualizacao.nomeDocumento, TfrImpressaoDarfRB::NomeDocumento(a, 1));
     Guardar(pdf);
 
     std::array<char, 45> codigo {};

@@ -197,6 +197,11 @@ TEST_F(DemonstrativosImpressosTest, AtividadeRuralBrasilComMesesEBens)
     Onde(texto, "Receita bruta total");
     EXPECT_EQ(texto.find("RESULTADO I"), std::string::npos) << "the country columns are abroad only";
     EXPECT_EQ(texto.find("105"), std::string::npos) << "the asset's country is abroad only";
+    // Its job named as its form always named it, the program joined to its year.
+    const std::optional<relatorio::Relatorio> relatorio
+        = TfrImpressaoAtividadeRural(*fachada).Montar(a, false);
+    ASSERT_TRUE(relatorio);
+    EXPECT_EQ(relatorio->GetNomeDocumento(), a.GetCPFFormatado() + "-Atividade Rural-ZIRK2007");
 
     const std::string exterior = Pdf<TfrImpressaoAtividadeRural>("rural-x.pdf", true);
     const std::size_t linha = Onde(exterior, "999");

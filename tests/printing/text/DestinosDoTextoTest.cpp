@@ -35,8 +35,9 @@ class SistemaComEscolha : public SistemaImpressaoQt
 public:
     SistemaComEscolha(std::optional<DestinoTexto> resposta, const std::string &pdf)
         : SistemaImpressaoQt([pdf] { return std::make_unique<teste::VisualizacaoParaPdf>(pdf); },
-                             [this](const std::vector<DestinoTexto> &brutos) {
+                             [this](const std::vector<DestinoTexto> &brutos, const std::string &documento) {
                                  oferecidos.push_back(brutos);
+                                 documentos.push_back(documento);
                                  return m_resposta;
                              })
         , m_resposta(std::move(resposta))
@@ -48,6 +49,7 @@ public:
     DadosImpressora impressora {"Laser do escritório", "Marca Modelo", ""};
     std::vector<DestinoTexto> brutos;
     std::vector<std::vector<DestinoTexto>> oferecidos;
+    std::vector<std::string> documentos;
 
 protected:
     std::vector<DestinoTexto> DestinosBrutos() override { return brutos; }
@@ -84,6 +86,8 @@ class DestinosDoTextoTeste : public ::testing::Test
 protected:
     static void SetUpTestSuite() { teste::AplicacaoQt::Garantir(); }
 
+    static constexpr const char *Documento = "111.444.777-35-Declaração-ZIRK 2007";
+
     // A job of two pages, with accented letters of both kinds: one a letter of its own in code page
     // 437, one a letter overstruck with its mark.
     bool Imprimir(ISistemaImpressao &sistema, const std::string &acentuacao)
@@ -91,6 +95,7 @@ protected:
         ExecucaoImpTexto execucao(std::shared_ptr<ISistemaImpressao>(&sistema, [](auto *) {}));
         ImpTexto imp(execucao, mensagens);
         imp.DefinirAcentuacao(acentuacao);
+        imp.DefinirDocumento(Documento);
         imp.LimparCabecalho();
         imp.AdicionarCabecalho("IMPOSTO DE RENDA - PESSOA FÍSICA");
         imp.ImprimirTexto("IDENTIFICAÇÃO DO CONTRIBUINTE");
@@ -190,6 +195,7 @@ TEST_F(DestinosDoTextoTeste, EscolhaEntreAsFilasEAsPortasDoSistema)
     ASSERT_EQ(pelaPorta.oferecidos[0].size(), 2u);
     EXPECT_EQ(pelaPorta.oferecidos[0][0].caminho, "Matricial");
     EXPECT_EQ(pelaPorta.oferecidos[0][1].nome, "LPT1");
+    EXPECT_EQ(pelaPorta.documentos, std::vector<std::string> {Documento}) << "the job is offered by its name";
     EXPECT_NE(pasta.Ler("porta").find("   IDENTIFICACAO DO CONTRIBUINTE\r\n"), std::string::npos);
 
     SistemaComEscolha naVisualizacao(DestinoTexto {}, Arquivo("visualizada.pdf"));

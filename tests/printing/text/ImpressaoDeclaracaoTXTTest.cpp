@@ -1143,7 +1143,8 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ArquivoDeTextoIgualAoLayoutDasPartesNosDoisM
         ComImpostoAPagar(*fachada, id);
         const std::string arquivo = (saida.Caminho() / "declaracao.txt").string();
         ExecucaoImpTexto paraArquivo(std::make_shared<SistemaImpressaoQt>(
-            SistemaImpressaoQt::NovaVisualizacao {}, [&](const std::vector<DestinoTexto> &) {
+            SistemaImpressaoQt::NovaVisualizacao {},
+            [&](const std::vector<DestinoTexto> &, const std::string &) {
                 return DestinoTexto {DestinoTexto::Tipo::Arquivo, arquivo, "",
                                      DestinoTexto::Codificacao::Utf8};
             }));

@@ -301,6 +301,20 @@ TEST_F(ImpressaoReciboTXTTeste, DepoisDeUmaDeclaracaoOReciboNaoTemOCabecalhoDela
     EXPECT_EQ(obtido.find("EXERCICIO:2007"), std::string::npos);
 }
 
+// Each text job goes by its own printout's name, as its report does: a text file proposed for the receipt is
+// never the declaration's.
+TEST_F(ImpressaoReciboTXTTeste, DeclaracaoEReciboComOsNomesDeSeusImpressos)
+{
+    GravarEntrega();
+    GravarRecibo(NomeBase + ".REC");
+    ASSERT_TRUE(ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "S/ACENTO",
+                                                                mensagens));
+    Imprimir();
+    EXPECT_EQ(sistema->documentos,
+              (std::vector<std::string> {id.GetCPFFormatado() + "-Declaração-ZIRK 2007",
+                                         "111.444.777-35-Recibo-ZIRK 2007"}));
+}
+
 // The printed line that starts with a caption, without its line end; empty when none does.
 std::string LinhaDe(const std::string &texto, const std::string &rotulo)
 {

@@ -34,8 +34,10 @@ public:
     {
         return Abrir(caminho);
     }
-    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo) override
+    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo,
+                                                           const std::string &documento) override
     {
+        documentos.push_back(documento);
         return Abrir(ImpressoraDoSistema);
     }
 
@@ -46,6 +48,8 @@ public:
     std::string falhaAoAbrir; // when set, opening the output raises EInOutError with it
     std::vector<std::string> dispositivosConsultados;
     std::vector<std::string> aberturas;
+    // The names of the jobs sent to the default printer, in order.
+    std::vector<std::string> documentos;
 
 private:
     std::unique_ptr<ISaidaImpressao> Abrir(const std::string &nome)

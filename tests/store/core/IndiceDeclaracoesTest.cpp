@@ -352,9 +352,9 @@ TEST_F(IndiceDeclaracoesTest, PastaSemGravacaoESemIndiceListaEAbre)
 // A program stopped while it holds the index's lock (Ctrl+Z, a debugger, a share that no longer
 // answers): another program's start waits for it only so long, then says what holds it and what to do;
 // the index stays as it was. A save of an open declaration writes its file, waits for the index as long,
-// and says so and that the declaration was saved, which stays open (it closes nothing); the saves after
-// it wait for nothing. Once that program is gone, the next start takes the index entry from the
-// declaration's file.
+// and says so and that the declaration was saved (not to try again), which stays open (it closes nothing);
+// the saves after it wait for nothing. Once that program is gone, the next start takes the index entry from
+// the declaration's file.
 TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
 {
     ambiente.EscreverDeclaracao("A", "Ana");
@@ -379,9 +379,10 @@ TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
     ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
         return etapa == GravacaoSegura::Etapa::Espera;
     });
-    const std::string bloqueado = FormatadorMensagem::Formatar(
+    const std::string situacao = FormatadorMensagem::Formatar(
         mensagens::xml::IndiceBloqueado,
         {ambiente.DirDados() + "declaracoes.xml", static_cast<int>(GravacaoSegura::PrazoTrava.count())});
+    const std::string bloqueado = situacao + " " + mensagens::xml::TenteDeNovoComOIndice;
     const teste::Resposta inicio = teste::EmOutroProcesso([&] {
         return MensagemDaFalha<ERepositorioXMLError>(
             [&] { RepositorioZirkXML outra(ambiente.DirDados(), {}, ambiente.Disco()); });
@@ -394,7 +395,8 @@ TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
         aberta.SalvarDeclaracao(a);
         ADD_FAILURE() << "the index's lock was not told";
     } catch (const ERepositorioXMLError &falha) {
-        EXPECT_EQ(falha.what(), FormatadorMensagem::Formatar(mensagens::xml::IndiceAtrasado, {bloqueado}));
+        // The save was made: nothing in its notice has the person try it again.
+        EXPECT_EQ(falha.what(), FormatadorMensagem::Formatar(mensagens::xml::IndiceAtrasado, {situacao}));
         EXPECT_TRUE(falha.MantemDeclaracao());
         EXPECT_FALSE(falha.GravacaoRecusada()) << "the declaration was saved";
     }
@@ -420,6 +422,105 @@ TEST_F(IndiceDeclaracoesTest, TravaDoIndiceDeProgramaParadoEDita)
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "NOME NOVO");
     EXPECT_EQ(ambiente.Listar("A"), (std::vector<std::string> {"A/DECA.xml", "A/GCA.xml", "A/VCA.xml"}))
         << "the mark of the index behind goes once the index holds the entry";
+}
+
+// A save that changes the declaration's entry marks the declaration's folder, the mark flushed to the
+// disk, before the declaration's file is replaced, and takes the mark away only once the index holds the
+// entry: a stop anywhere between the two files leaves the mark, and the next start takes the entry from
+// the file. A save that leaves the entry as the index lists it makes no mark. A mark that cannot be made
+// refuses the save before anything is written.
+TEST_F(IndiceDeclaracoesTest, MarcaAntesDeTrocarOArquivoDaDeclaracao)
+{
+    ambiente.EscreverDeclaracao("A", "Ana");
+    RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco());
+    IdDeclaracao &a = loja.RecuperarDeclaracao(IdDeclaracao("A"))->GetIdDeclaracao();
+    const std::string marca = TArqTools::ObterNomeMarcaIndice("A", ambiente.DirDados());
+    const std::string dec = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("A");
+    const std::string indice = ambiente.DirDados() + "declaracoes.xml";
+    // What stood on the disk when each file took its new content.
+    struct Visto
+    {
+        bool marcaDescarregada = false; // the mark stood when its folder was last flushed
+        bool marcaNaTrocaDEC = false;
+        bool marcaNaTrocaIndice = false;
+        bool algumaMarca = false;
+    };
+    Visto visto;
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        const bool existe = std::filesystem::exists(marca);
+        visto.algumaMarca |= existe;
+        const bool troca
+            = etapa == GravacaoSegura::Etapa::Troca || etapa == GravacaoSegura::Etapa::Renomeacao;
+        if (etapa == GravacaoSegura::Etapa::Descarga && caminho == ambiente.DirDados() + "A")
+            visto.marcaDescarregada = existe;
+        if (troca && caminho == dec)
+            visto.marcaNaTrocaDEC = existe && visto.marcaDescarregada;
+        if (troca && caminho == indice)
+            visto.marcaNaTrocaIndice = existe;
+        return false;
+    });
+    a.SetNome("Ana Maria");
+    loja.SalvarDeclaracao(a);
+    EXPECT_TRUE(visto.marcaNaTrocaDEC) << "the mark stands, flushed, when the declaration's file changes";
+    EXPECT_TRUE(visto.marcaNaTrocaIndice) << "and until the index holds the entry";
+    EXPECT_FALSE(std::filesystem::exists(marca));
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana Maria");
+
+    visto = {};
+    loja.GetDocumentoDeclaracao().document_element().append_child("Digitado");
+    loja.SalvarDeclaracao(a);
+    EXPECT_FALSE(visto.algumaMarca) << "the entry stays as listed";
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")).find("Digitado"), std::string::npos);
+
+    const std::string arquivo = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A"));
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return caminho == marca && etapa == GravacaoSegura::Etapa::Escrita;
+    });
+    a.SetNome("Ana Clara");
+    EXPECT_EQ(teste::RecusaQueMantem([&] { loja.SalvarDeclaracao(a); }),
+              "<encerra: " + std::string(mensagens::xml::ErroSalvandoIndice)
+                  + GravacaoSegura::Causa(marca, ENOSPC) + ">");
+    ambiente.SimularFalha(nullptr);
+    EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")), arquivo);
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana Maria");
+}
+
+// A declaration's save stopped dead when the index was to take its new entry, the declaration's file
+// already written: the next start lists the declaration as its file names it, and its next save, opened
+// from that list, keeps the new name.
+TEST_F(IndiceDeclaracoesTest, GravacaoParadaAntesDoIndiceListaOArquivo)
+{
+    ambiente.EscreverDeclaracao("A", "Ana");
+    RepositorioZirkXML(ambiente.DirDados()); // the index as the store writes it
+    const std::string indice = ambiente.DirDados() + "declaracoes.xml";
+    const pid_t parado = ::fork();
+    if (parado == 0) {
+        RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco());
+        IdDeclaracao &a = loja.RecuperarDeclaracao(IdDeclaracao("A"))->GetIdDeclaracao();
+        ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+            if (caminho == indice && etapa == GravacaoSegura::Etapa::Escrita)
+                ::_exit(0);
+            return false;
+        });
+        a.SetNome("Ana Maria");
+        loja.SalvarDeclaracao(a);
+        ::_exit(1);
+    }
+    int estado = 0;
+    ::waitpid(parado, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "stopped at the index";
+    ASSERT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")).find("Ana Maria"), std::string::npos);
+    ASSERT_EQ(AtributoNoArquivo("A", "Nome"), "Ana");
+
+    RepositorioZirkXML loja(ambiente.DirDados());
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana Maria");
+    const IdDeclaracaoPtr listada = loja.BuscarIdDeclaracao("A");
+    ASSERT_NE(listada, nullptr);
+    EXPECT_EQ(listada->GetNome(), "Ana Maria");
+    loja.SalvarDeclaracao(loja.RecuperarDeclaracao(*listada)->GetIdDeclaracao());
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")).find("Ana Maria"), std::string::npos);
+    EXPECT_EQ(ambiente.Listar("A"),
+              (std::vector<std::string> {"A/.bloqueio", "A/DECA.xml", "A/GCA.xml", "A/VCA.xml"}));
 }
 
 // An index the data folder will not take beside declaration folders it will (the data folder read-only,

@@ -408,7 +408,7 @@ TEST_F(ReservaDeclaracaoTest, DesfazerDevolveSoAEntradaDaPropriaDeclaracao)
         }
         EXPECT_EQ(Documento(), antes);
         EXPECT_FALSE(ambiente.Existe(Reserva));
-        EXPECT_EQ(entradas(), (std::vector<std::string> {"A Ana ", "B  123456789012", "C  "}));
+        EXPECT_EQ(entradas(), (std::vector<std::string> {"A Ana ", "B Bia 123456789012", "C  "}));
     }
 }
 

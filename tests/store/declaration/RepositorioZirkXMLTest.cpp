@@ -1,7 +1,10 @@
 #include "store/declaration/RepositorioZirkXML.h"
 #include "base/files/GravacaoSegura.h"
+#include "base/messages/ArgumentoMensagem.h"
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
+#include "common/store/DonoDaTrava.h"
+#include "model/declaration/GravacaoDeclaracao.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 
@@ -39,8 +42,11 @@ protected:
     {
         for (pugi::xml_document *documento :
              {&loja->GetDocumentoDeclaracao(), &loja->GetDocumentoGanhosCapital(),
-              &loja->GetDocumentoVariacaoCambial()})
-            documento->document_element().append_attribute("marca").set_value(marca.c_str());
+              &loja->GetDocumentoVariacaoCambial()}) {
+            pugi::xml_node raiz = documento->document_element();
+            (raiz.attribute("marca") ? raiz.attribute("marca") : raiz.append_attribute("marca"))
+                .set_value(marca.c_str());
+        }
     }
     static std::string Marca(const pugi::xml_document &documento)
     {
@@ -288,6 +294,64 @@ TEST_F(RepositorioZirkXMLTest, GravacaoInterrompidaPreservaOArquivoAnterior)
     ambiente.SimularFalha(nullptr);
     loja->AbrirDeclaracao(Y);
     EXPECT_NE(ambiente.Ler("X/VCX.xml").find("marca=\"nova\""), std::string::npos);
+}
+
+// One save of two writes (the declaration file twice, as a sheet writes its record and then the
+// declaration's values; or the declaration file and then the capital gains file) whose second write the
+// disk fails, at the write, the flush of its content or the rename: the message says why, and which file
+// holds this save already; the declaration stays open with what was typed, and the next save writes it.
+TEST_F(RepositorioZirkXMLTest, SegundaEscritaQueFalhaMantemADeclaracao)
+{
+    struct Caso
+    {
+        std::string arquivo;
+        void (RepositorioZirkXML::*salvar)();
+        const char *mensagem;
+    };
+    const std::vector<Caso> casos {
+        {"X/DECX.xml", &RepositorioZirkXML::SalvarArquivoDeclaracao, mensagens::xml::ErroSalvandoDeclaracao},
+        {"X/GCX.xml", &RepositorioZirkXML::SalvarArquivoGanhosCapital,
+         mensagens::xml::ErroSalvandoGanhosCapital}};
+    const std::string dec = ambiente.DirDados() + "X/DECX.xml";
+    for (const Caso &caso : casos) {
+        for (const auto &[etapa, causa] : {std::pair(GravacaoSegura::Etapa::Escrita, ENOSPC),
+                                           std::pair(GravacaoSegura::Etapa::Descarga, EIO),
+                                           std::pair(GravacaoSegura::Etapa::Renomeacao, EROFS)}) {
+            SCOPED_TRACE(caso.arquivo + ", etapa " + std::to_string(static_cast<int>(etapa)));
+            const std::string alvo = ambiente.DirDados() + caso.arquivo;
+            const std::string gc = ambiente.Ler("X/GCX.xml");
+            loja->AbrirDeclaracao(X);
+            Marcar("primeira");
+            const std::string mensagem = teste::RecusaQueMantem([&] {
+                const GravacaoDeclaracao gravacao(*loja);
+                loja->SalvarArquivoDeclaracao();
+                Marcar("segunda");
+                ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa e) {
+                    return caminho == alvo && e == etapa;
+                });
+                (loja.get()->*caso.salvar)();
+            });
+            ambiente.SimularFalha(nullptr);
+            EXPECT_EQ(mensagem,
+                      caso.mensagem + GravacaoSegura::Causa(alvo, causa) + " "
+                          + FormatadorMensagem::Formatar(mensagens::xml::AlteracoesEmParte, {dec}));
+            EXPECT_EQ(Corrente(), "X");
+            EXPECT_EQ(Marca(loja->GetDocumentoDeclaracao()), "segunda") << "what was typed is kept";
+            EXPECT_NE(ambiente.Ler("X/DECX.xml").find("marca=\"primeira\""), std::string::npos);
+            EXPECT_EQ(ambiente.Ler("X/GCX.xml"), gc);
+
+            EXPECT_EQ(teste::RecusaQueMantem([&] {
+                          const GravacaoDeclaracao gravacao(*loja);
+                          loja->SalvarArquivoDeclaracao();
+                          loja->SalvarArquivoGanhosCapital();
+                      }),
+                      teste::Aceito);
+            EXPECT_NE(ambiente.Ler("X/DECX.xml").find("marca=\"segunda\""), std::string::npos);
+            EXPECT_NE(ambiente.Ler("X/GCX.xml").find("marca=\"segunda\""), std::string::npos);
+            loja->FecharDeclaracao();
+            ambiente.EscreverDeclaracao("X", "Xavier");
+        }
+    }
 }
 
 } // namespace

@@ -104,7 +104,10 @@ void TfmPagtos::LigarCampos()
     campos.Ligar(CampoNIBeneficiario());
     C pago = C::Moeda(ceValorPago, Pagamento::CampoValorPago, &Pagamento::GetValorPago,
                       &Pagamento::SetValorPago);
+    // The amount paid and the part not deductible are checked together, whichever of them is left: an
+    // amount paid below the part stored is refused in the field typed, and the pair keeps what it held.
     pago.sair = [this](Pagamento &pagamento) {
+        pagamento.ValidarValorDedutivel(pagamento.GetValorDedutivel());
         if (Previdencia(pagamento.GetCodigo()))
             VerificarLimitePrevidencia();
         if (Incentivo(pagamento.GetCodigo()))

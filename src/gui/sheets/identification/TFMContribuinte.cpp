@@ -60,16 +60,6 @@ constexpr const char *ComoPreencherReciboUltima
       "segurança.%lEsse campo deve ser deixado em branco se não foi entregue declaração de ajuste anual do "
       "ZIRK, exercício de 2006, ano-calendário de 2005.";
 
-// A check whose failure is only told: the value stays and the user moves on.
-void SoAvisar(const TMsgErro &mensagens, const std::function<void()> &verificar)
-{
-    try {
-        verificar();
-    } catch (const Ezirk &erro) {
-        mensagens.MostrarErro("%s", {std::string(erro.what())});
-    }
-}
-
 Endereco &EnderecoDe(const Contribuinte &contribuinte)
 {
     return contribuinte.GetEndereco();
@@ -267,19 +257,18 @@ void TFMContribuinte::LigarOcupacao()
 
     C ocupacao = C::Novo(LBLDescricaoOcupacaoPrincipal, "Código de Ocupação Principal");
     ocupacao.mostrar = [this](const Contribuinte &contribuinte) {
-        const std::string codigo = contribuinte.GetOcupacaoPrincipal().GetCodigo();
-        MostrarTexto(LBLDescricaoOcupacaoPrincipal, codigo);
-        BOcupacaoPrincipal->SetTexto(DescricaoOcupacao(codigo));
+        MostrarOcupacao(contribuinte.GetOcupacaoPrincipal().GetCodigo());
     };
+    // Checked before it is stored: a code the nature asks for and no occupation has (a group's code, one
+    // with no row) is refused, and the declarant keeps the occupation stored.
     ocupacao.sair = [this](Contribuinte &contribuinte) {
         const std::string codigo = C::SemMascara(LBLDescricaoOcupacaoPrincipal);
         if (codigo == contribuinte.GetOcupacaoPrincipal().GetCodigo())
             return false;
+        MostrarOcupacao(codigo);
+        contribuinte.ValidarOcupacaoPrincipal(codigo, contribuinte.GetNaturezaOcupacao().GetCodigo(),
+                                              Tabelas());
         GuardarOcupacao(contribuinte, codigo);
-        SoAvisar(Mensagens(), [&] {
-            contribuinte.ValidarOcupacaoPrincipal(codigo, contribuinte.GetNaturezaOcupacao().GetCodigo(),
-                                                  Tabelas());
-        });
         return true;
     };
     ocupacao.Lembrando(&Contribuinte::GetOcupacaoPrincipal, &Contribuinte::SetOcupacaoPrincipal);
@@ -306,13 +295,21 @@ std::string TFMContribuinte::DescricaoOcupacao(const std::string &codigo)
                   : CodigoInvalido;
 }
 
-void TFMContribuinte::GuardarOcupacao(Contribuinte &contribuinte, const std::string &codigo)
+// The code in its field and its description beside it ("Código Inválido" for a code no occupation has);
+// the description shown.
+std::string TFMContribuinte::MostrarOcupacao(const std::string &codigo)
 {
     MostrarTexto(LBLDescricaoOcupacaoPrincipal, codigo);
     const std::string descricao = DescricaoOcupacao(codigo);
     BOcupacaoPrincipal->SetTexto(descricao);
     BOcupacaoPrincipal->setToolTip(descricao == CodigoInvalido ? QString()
                                                                : QString::fromStdString(descricao));
+    return descricao;
+}
+
+void TFMContribuinte::GuardarOcupacao(Contribuinte &contribuinte, const std::string &codigo)
+{
+    const std::string descricao = MostrarOcupacao(codigo);
     contribuinte.SetOcupacaoPrincipal(ElementoTabela(codigo, descricao == CodigoInvalido ? "" : descricao));
 }
 

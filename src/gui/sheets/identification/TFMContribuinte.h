@@ -93,6 +93,7 @@ private:
     // Gives the stored codes without a description the ones the sheet shows; true when one was given.
     bool CompletarDescricoes(Contribuinte &contribuinte);
     void HabilitarOcupacao(bool habilitar);
+    std::string MostrarOcupacao(const std::string &codigo);
     void GuardarOcupacao(Contribuinte &contribuinte, const std::string &codigo);
     void DefinirSelecaoAcessivel();
     void BtOcupacaoClick();

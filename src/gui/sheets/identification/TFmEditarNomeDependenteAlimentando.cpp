@@ -15,6 +15,7 @@ TFmEditarNomeDependenteAlimentando::TFmEditarNomeDependenteAlimentando(int chave
                                                                        TMsgErro mensagens, QWidget *pai)
     : QDialog(pai)
     , m_mensagens(std::move(mensagens))
+    , m_saida([this](QWidget *) { SairDoNome(); }, [](QWidget *) {})
 {
     setObjectName("TFmEditarNomeDependenteAlimentando");
     setWindowTitle("Nome");
@@ -34,7 +35,8 @@ TFmEditarNomeDependenteAlimentando::TFmEditarNomeDependenteAlimentando(int chave
     layout->addWidget(eCodigoDependenteAlimentando);
     layout->addWidget(botoes);
     setMinimumWidth(420);
-    connect(eNome, &QLineEdit::editingFinished, this, [this] { ConferirNome(); });
+    m_saida.Observar(eNome);
+    connect(eNome, &QLineEdit::textChanged, this, [this] { m_recusado.reset(); });
 }
 
 void TFmEditarNomeDependenteAlimentando::showEvent(QShowEvent *evento)
@@ -43,22 +45,37 @@ void TFmEditarNomeDependenteAlimentando::showEvent(QShowEvent *evento)
     DevolverFocoAoCampo(*eNome);
 }
 
+// Confirmed, the dialog closes only on a name the check takes.
 void TFmEditarNomeDependenteAlimentando::done(int resultado)
 {
+    if (resultado == QDialog::Accepted && !NomeAceito())
+        return;
     m_fechando = true;
     QDialog::done(resultado);
 }
 
 // Going to Cancel, or the dialog closing, is no leaving that needs a valid name.
-void TFmEditarNomeDependenteAlimentando::ConferirNome()
+void TFmEditarNomeDependenteAlimentando::SairDoNome()
 {
     if (bCancelar->hasFocus() || m_fechando)
         return;
+    NomeAceito();
+}
+
+bool TFmEditarNomeDependenteAlimentando::NomeAceito()
+{
     try {
         Validador::ValidarNome(Nome());
+        return true;
     } catch (const ENomeInvalido &) {
+    }
+    // The keys typed ahead of the box, and those after it, are the name's.
+    m_saida.Devolver(eNome);
+    if (m_recusado != eNome->text()) {
+        m_recusado = eNome->text();
         m_mensagens.MostrarErro(NomeInvalido);
     }
+    return false;
 }
 
 } // namespace zirk

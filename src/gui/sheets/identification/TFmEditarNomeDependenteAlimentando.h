@@ -2,18 +2,21 @@
 
 #include "base/messages/TMsgErro.h"
 #include "gui/controls/NovosControles.h"
+#include "gui/sheets/kit/FiltroSaida.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
 #include <string>
 
 namespace zirk {
 
 // The name of an alimentando, typed for a new one or changed for one that exists. The key travels
-// with it in a hidden field. Leaving the name with one that breaks the rules of person names tells
-// so, but does not hold the user.
+// with it in a hidden field. The name is checked by the rules of person names as it is left and as the
+// dialog is confirmed (OK, Return), one check for both: a name they refuse is told once, never given
+// back, and the dialog stays, the keyboard back in the name with its text selected.
 class TFmEditarNomeDependenteAlimentando : public QDialog
 {
     Q_OBJECT
@@ -38,9 +41,16 @@ protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
-    void ConferirNome();
+    void SairDoNome();
+    // Whether the rules of person names take the name; a name they refuse is told, unless it was told
+    // already with nothing typed since, and the keyboard goes back to it first.
+    bool NomeAceito();
 
     TMsgErro m_mensagens;
+    // Watches the name's leaving as the sheets' fields are watched, the boxes of its check included.
+    FiltroSaida m_saida;
+    // The name last refused and told.
+    std::optional<QString> m_recusado;
     bool m_fechando = false;
 };
 

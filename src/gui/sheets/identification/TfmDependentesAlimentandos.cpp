@@ -1,10 +1,8 @@
 #include "gui/sheets/identification/TfmDependentesAlimentandos.h"
 
 #include "base/messages/TMsgErro.h"
-#include "base/text/Texto.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/sheets/identification/TFmEditarNomeDependenteAlimentando.h"
-#include "model/common/Validador.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/FamiliaAlimentandos.h"
@@ -185,13 +183,13 @@ void TfmDependentesAlimentandos::Habilitar()
     btExcluir->setEnabled(selecionada);
 }
 
-// A new alimentando takes the next running key, which advances even when the name is left blank
-// and nothing is added.
+// A new alimentando takes the next running key, which advances even when the name dialog is cancelled
+// and nothing is added. The dialog gives back only a name the rules of person names take.
 void TfmDependentesAlimentandos::Adicionar()
 {
     const int chave = m_alimentandos->IncrementarUltimoNroOrdem();
     TFmEditarNomeDependenteAlimentando nome(chave, "", m_mensagens, this);
-    if (nome.exec() != QDialog::Accepted || Texto::Aparar(nome.Nome()).empty())
+    if (nome.exec() != QDialog::Accepted)
         return;
     auto alimentando = std::make_unique<Alimentando>();
     alimentando->SetChave(chave);
@@ -222,7 +220,7 @@ void TfmDependentesAlimentandos::Excluir()
     Habilitar();
 }
 
-// A name that breaks the rules of person names is told when typed and not kept.
+// The dialog gives back only a name the rules of person names take; cancelled, the name stays.
 void TfmDependentesAlimentandos::Editar()
 {
     Alimentando *alimentando = m_fachada.Lista<CadastroAlimentandos>(m_id).BuscarPorChave(ChaveSelecionada());
@@ -232,11 +230,6 @@ void TfmDependentesAlimentandos::Editar()
                                             this);
     if (nome.exec() != QDialog::Accepted)
         return;
-    try {
-        Validador::ValidarNome(nome.Nome());
-    } catch (const ENomeInvalido &) {
-        return;
-    }
     alimentando->SetNome(nome.Nome());
     m_fachada.Lista<CadastroAlimentandos>(m_id).Atualizar(alimentando);
     m_fachada.Lista<CadastroAlimentandos>(m_id).Salvar();

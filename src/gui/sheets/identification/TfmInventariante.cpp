@@ -1,6 +1,5 @@
 #include "gui/sheets/identification/TfmInventariante.h"
 
-#include "base/messages/TMsgErro.h"
 #include "gui/common/AjudaZirk.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroInventariantes.h"
@@ -13,16 +12,6 @@ constexpr int ContextoAjuda = 12001;
 namespace {
 
 using C = CampoFicha<Inventariante>;
-
-// A check whose failure is only told: the value stays stored and the user moves on.
-void Avisar(const TMsgErro &mensagens, const std::function<void()> &verificar)
-{
-    try {
-        verificar();
-    } catch (const Ezirk &erro) {
-        mensagens.MostrarErro("%s", {std::string(erro.what())});
-    }
-}
 
 } // namespace
 
@@ -50,13 +39,14 @@ TfmInventariante::TfmInventariante(const ContextoFicha &contexto, QWidget *pai)
     campos.Ligar(std::move(cpf));
     C nome = C::Texto(eNomeInventariante, "Nome do Inventariante", &Inventariante::GetNomeInventariante,
                       &Inventariante::SetNomeInventariante);
+    // A name the rules of person names refuse (one with digits, or none while there is a CPF) is refused as
+    // the taxpayer's is: told once, never stored, and the record keeps the name it held.
     nome.sair = [this](Inventariante &inventariante) {
         const std::string texto = TClasseStr::CompactarEspacos(eNomeInventariante->text().toStdString());
         eNomeInventariante->setText(QString::fromStdString(texto));
-        const bool mudou = texto != inventariante.GetNomeInventariante();
-        inventariante.SetNomeInventariante(texto);
-        Avisar(Mensagens(), [&] { inventariante.ValidarNomeInventariante(texto); });
-        return mudou;
+        inventariante.ValidarNomeInventariante(texto);
+        return C::Trocar(inventariante, &Inventariante::GetNomeInventariante,
+                         &Inventariante::SetNomeInventariante, texto);
     };
     campos.Ligar(std::move(nome));
     campos.Ligar(C::Texto(eEnderecoInventariante, "", &Inventariante::GetEndInventariante,

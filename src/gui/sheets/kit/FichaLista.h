@@ -178,6 +178,12 @@ public:
     {
         if (!SaiuDoItem())
             return;
+        // A value refused in the item stands, told once: the item is not left for another, and the keyboard
+        // goes back to the refused field, its text selected.
+        if (QWidget *recusado = Recusas().Campo()) {
+            VoltarAoCampo(recusado);
+            return;
+        }
         const bool proximo = m_atual != m_digitado && m_iterador->TemProximo(m_atual);
         Navegar(proximo ? TZirkNavigator::nbNext : TZirkNavigator::nbInsert);
         // The item walked to takes the keys typed next in its first field, whatever control the Tab

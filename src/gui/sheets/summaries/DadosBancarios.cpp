@@ -160,9 +160,11 @@ void DadosBancarios::Carregar(IFachadaZirk &fachada, const IdDeclaracao &id, Dec
         HabilitarBancos(false);
         Dados().Limpar();
     }
-    // The account abroad left from an earlier refund is no account of the taxpayer's.
+    // The branch abroad left from an earlier refund is no account of the taxpayer's; an account the
+    // taxpayer typed at that branch is, and stays.
     if (!exterior && Dados().GetCodigoBanco() == BancoExterior
-        && Dados().GetCodigoAgencia() == AgenciaExterior)
+        && Dados().GetCodigoAgencia() == AgenciaExterior && Dados().GetContaCorrente().empty()
+        && Dados().GetDVContaCorrente().empty())
         Dados().Limpar();
     MostrarDados();
 }

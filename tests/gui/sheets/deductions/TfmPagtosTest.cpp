@@ -1,5 +1,6 @@
 #include "gui/sheets/deductions/TfmPagtos.h"
 #include "AmbienteFicha.h"
+#include "Teclado.h"
 #include "common/SaidaDeTeste.h"
 #include "gui/sheets/deductions/TFrPagamentosQuadro17_8_1.h"
 #include "gui/sheets/deductions/TfrLimiteDeducao.h"
@@ -223,38 +224,98 @@ TEST_F(TfmPagtosTeclado, AlimentandoCriadoRenomeadoExcluido)
     EXPECT_EQ(NoDisco("Pagamentos").at(0).at("ChaveDependente"), "0");
 }
 
-// A blank name adds nobody, though the running key has moved on; a cancelled choice keeps the
-// payment's key; a name that breaks the rules is told when left and stored as typed.
+// The alimentando's name confirmed with a name the rules of names do not take, by Enter on adding and by
+// Alt+O on renaming: told once, however often it is confirmed again, the dialog stays with the keyboard in
+// the name, its text selected, and the correction typed at once replaces it; the name refused reaches
+// neither the list nor the file.
+TEST_F(TfmPagtosTeclado, NomeDoAlimentandoRecusadoSeguraODialogo)
+{
+    const auto recusadoECorrigido
+        = [](const QString &recusado, const QKeySequence &confirmar, const QString &corrigido) {
+              return [=](TFmEditarNomeDependenteAlimentando &d) {
+                  teclado::Digitar(recusado);
+                  for (int vez = 0; vez < 2; ++vez) {
+                      teclado::Pressionar(confirmar);
+                      EXPECT_TRUE(d.isVisible()) << "a refused name holds the dialog";
+                      EXPECT_EQ(teclado::Foco(), static_cast<QWidget *>(d.eNome));
+                      EXPECT_EQ(d.eNome->selectedText(), recusado);
+                  }
+                  teclado::Digitar(corrigido);
+                  teclado::Pressionar(confirmar);
+              };
+          };
+    Abrir();
+    Codigo("05");
+    respostas.Quando<TfmDependentesAlimentandos>(
+        [](TfmDependentesAlimentandos &d) { d.btAdicionar->click(); });
+    respostas.Quando<TFmEditarNomeDependenteAlimentando>(
+        recusadoECorrigido("PEDRO 3", QKeySequence(Qt::Key_Return), "PEDRO SOUZA"));
+    respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) {
+        ASSERT_EQ(d.gridDependentes->rowCount(), 1);
+        EXPECT_EQ(d.gridDependentes->item(0, 1)->text().toStdString(), "PEDRO SOUZA");
+        d.btEditar->click();
+    });
+    respostas.Quando<TFmEditarNomeDependenteAlimentando>(
+        recusadoECorrigido("BIA 3", QKeySequence("Alt+O"), "BIA SOUZA"));
+    respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) {
+        EXPECT_EQ(d.gridDependentes->item(0, 1)->text().toStdString(), "BIA SOUZA");
+        d.bOk->click();
+    });
+    IrParaPessoa();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    const std::string recusado = std::string(TFmEditarNomeDependenteAlimentando::NomeInvalido) + ".";
+    EXPECT_EQ(Mensagens(), (std::vector<std::string> {recusado, recusado}));
+    EXPECT_EQ(ficha->leNomeDependenteAlimentando->text().toStdString(), "BIA SOUZA");
+    ASSERT_EQ(NoDisco("Alimentandos").size(), 1u);
+    EXPECT_EQ(NoDisco("Alimentandos")[0].at("Nome"), "BIA SOUZA");
+}
+
+// A blank name and one that breaks the rules are refused by OK as by their leaving: told once however
+// often OK is pressed, the dialog stays, and Cancel then adds nobody, though the running key has moved on;
+// a cancelled choice keeps the payment's key.
 TEST_F(TfmPagtosTest, EscolhaDeAlimentandoSemEfeito)
 {
     AbrirGravada();
+    const auto recusadoECancelado = [](const QString &nome) {
+        return [nome](TFmEditarNomeDependenteAlimentando &d) {
+            d.eNome->setText(nome);
+            d.bOk->click();
+            d.bOk->click();
+            EXPECT_TRUE(d.isVisible()) << "a refused name holds the dialog";
+            d.bCancelar->click();
+        };
+    };
     respostas.Quando<TfmDependentesAlimentandos>(
         [](TfmDependentesAlimentandos &d) { d.btAdicionar->click(); });
-    respostas.Quando<TFmEditarNomeDependenteAlimentando>(Nome("   "));
+    respostas.Quando<TFmEditarNomeDependenteAlimentando>(recusadoECancelado("   "));
     respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) {
         EXPECT_EQ(d.gridDependentes->rowCount(), 0);
         d.btAdicionar->click();
     });
-    respostas.Quando<TFmEditarNomeDependenteAlimentando>([](TFmEditarNomeDependenteAlimentando &d) {
+    respostas.Quando<TFmEditarNomeDependenteAlimentando>([&](TFmEditarNomeDependenteAlimentando &d) {
         EXPECT_EQ(d.eCodigoDependenteAlimentando->text().toStdString(), "2");
-        d.eNome->setText("X");
-        emit d.eNome->editingFinished();
-        d.bOk->click();
+        recusadoECancelado("X")(d);
     });
+    respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) {
+        EXPECT_EQ(d.gridDependentes->rowCount(), 0);
+        d.btAdicionar->click();
+    });
+    respostas.Quando<TFmEditarNomeDependenteAlimentando>(Nome("ANA SILVA"));
     respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) { d.bCancelar->click(); });
     EXPECT_EQ(TfmDependentesAlimentandos::EscolherAlimentando(*fachada, id, 0, mensagens), 0);
-    EXPECT_EQ(Mensagens(),
-              std::vector<std::string> {std::string(TFmEditarNomeDependenteAlimentando::NomeInvalido) + "."});
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    const std::string recusado = std::string(TFmEditarNomeDependenteAlimentando::NomeInvalido) + ".";
+    EXPECT_EQ(Mensagens(), (std::vector<std::string> {recusado, recusado}));
     ASSERT_EQ(NoDisco("Alimentandos").size(), 1u);
-    EXPECT_EQ(NoDisco("Alimentandos")[0].at("Nome"), "X");
-    EXPECT_EQ(NoDisco("Alimentandos")[0].at("Chave"), "2");
+    EXPECT_EQ(NoDisco("Alimentandos")[0].at("Nome"), "ANA SILVA");
+    EXPECT_EQ(NoDisco("Alimentandos")[0].at("Chave"), "3");
 
     // Without a key of its own the payment opens on the first row; Cancel gives its key back.
     respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) {
-        EXPECT_EQ(d.ChaveSelecionada(), 2);
+        EXPECT_EQ(d.ChaveSelecionada(), 3);
         d.bCancelar->click();
     });
-    EXPECT_EQ(TfmDependentesAlimentandos::EscolherAlimentando(*fachada, id, 2, mensagens), 2);
+    EXPECT_EQ(TfmDependentesAlimentandos::EscolherAlimentando(*fachada, id, 3, mensagens), 3);
     respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) {
         EXPECT_FALSE(d.bOk->isEnabled());
         d.bCancelar->click();
@@ -320,6 +381,41 @@ TEST_F(TfmPagtosTeclado, AvisoDoEstatutoEParcelaMaiorQueOPago)
               std::vector<std::string> {"Valor Reembolsado ou Parcela Não Dedutível maior que valor pago."});
     Preencher(ficha->ceValorDedutivel, "50", ficha->ceValorPago);
     EXPECT_EQ(Mensagens().size(), 1u);
+}
+
+// The amount paid and the part not deductible are one check, run as either is left and refusing the one
+// typed: an amount paid typed below the part stored is refused in its own field, never stored, and the
+// part left untouched passes; the sheet, left for another, holds, and the file keeps the pair as it was.
+TEST_F(TfmPagtosTeclado, PagoAbaixoDaParcelaRecusadoNoPago)
+{
+    Abrir();
+    Codigo("09");
+    Preencher(ficha->ceValorPago, "5000", ficha->ceValorDedutivel);
+    Preencher(ficha->ceValorDedutivel, "1000", ficha->ceValorPago);
+    SairDaFicha();
+    ASSERT_EQ(Mensagens(), std::vector<std::string> {});
+    Abrir();
+    Preencher(ficha->ceValorPago, ",", ficha->ceValorDedutivel);
+    EXPECT_TRUE(ficha->ceValorPago->hasFocus());
+    EXPECT_EQ(Mensagens(),
+              std::vector<std::string> {"Valor Reembolsado ou Parcela Não Dedutível maior que valor pago."});
+    EXPECT_EQ(ficha->Atual()->GetValorPago(), 5000);
+    SairDaFicha();
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
+    EXPECT_TRUE(ficha->ceValorPago->hasFocus());
+    EXPECT_EQ(Mensagens().size(), 1u) << "told once";
+    auto pagamento = NoDisco("Pagamentos").at(0);
+    EXPECT_EQ(pagamento.at("ValorPago"), "5000");
+    EXPECT_EQ(pagamento.at("ValorDedutivel"), "1000");
+    // Corrected, the amount is taken; and with the part lowered first, an amount below the old part.
+    Preencher(ficha->ceValorPago, "4000", ficha->ceValorDedutivel);
+    Preencher(ficha->ceValorDedutivel, "100", ficha->ceValorPago);
+    Preencher(ficha->ceValorPago, "500", ficha->ceValorDedutivel);
+    EXPECT_EQ(Mensagens().size(), 1u);
+    SairDaFicha();
+    pagamento = NoDisco("Pagamentos").at(0);
+    EXPECT_EQ(pagamento.at("ValorPago"), "500");
+    EXPECT_EQ(pagamento.at("ValorDedutivel"), "100");
 }
 
 // Deleting the only payment leaves the sheet on a new one, and nothing on disk; an untouched new

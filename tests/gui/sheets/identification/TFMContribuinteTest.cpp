@@ -203,6 +203,40 @@ TEST_F(TFMContribuinteTeclado, NaturezaEOcupacao)
     EXPECT_EQ(RegistroNoDisco("Contribuinte", "OcupacaoPrincipal").count("Codigo"), 0u);
 }
 
+// A main occupation the nature asks for whose code no occupation has (a group's code, a code past the
+// table's, none at all) is refused: told once, the declarant keeps the occupation stored and the field the
+// text typed, with the focus; a nature that asks for no occupation takes any code.
+TEST_F(TFMContribuinteTeclado, OcupacaoSemLinhaRecusada)
+{
+    struct Caso
+    {
+        const char *natureza;
+        const char *ocupacao;
+        bool recusada;
+    };
+    Abrir();
+    for (const Caso &caso : {Caso {"11", "109", true}, Caso {"11", "10", true}, Caso {"11", "", true},
+                             Caso {"13", "109", false}}) {
+        SCOPED_TRACE(std::string(caso.natureza) + " " + caso.ocupacao);
+        // The field held by the case before takes its correction first.
+        Preencher(ficha->LBLDescricaoOcupacaoPrincipal, "101", ficha->LBLEDTEndereco);
+        Preencher(ficha->CBCodigoNaturezaOcupacao, caso.natureza, ficha->LBLEDTEndereco);
+        mensagens->pedidos.clear();
+        Preencher(ficha->LBLDescricaoOcupacaoPrincipal, caso.ocupacao, ficha->LBLEDTEndereco);
+        EXPECT_EQ(ficha->LBLDescricaoOcupacaoPrincipal->text().toStdString(), caso.ocupacao);
+        if (!caso.recusada) {
+            EXPECT_TRUE(mensagens->pedidos.empty());
+            EXPECT_EQ(ficha->Registro()->GetOcupacaoPrincipal().GetCodigo(), caso.ocupacao);
+            continue;
+        }
+        ASSERT_EQ(mensagens->pedidos.size(), 1u);
+        EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+        EXPECT_EQ(mensagens->pedidos[0].texto, "Código de Ocupação Principal em branco ou inválido.");
+        EXPECT_EQ(ficha->Registro()->GetOcupacaoPrincipal().GetCodigo(), "101");
+        EXPECT_TRUE(ficha->LBLDescricaoOcupacaoPrincipal->hasFocus());
+    }
+}
+
 // Codes stored without their descriptions (read from a file of an older version) get the ones the
 // sheet shows; an invalid code gets none.
 TEST_F(TFMContribuinteTest, CodigosSemDescricaoGuardamAMostrada)

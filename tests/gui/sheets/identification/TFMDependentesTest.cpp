@@ -1,6 +1,7 @@
 #include "gui/sheets/identification/TFMDependentes.h"
 #include "AmbienteFicha.h"
 #include "common/SaidaDeTeste.h"
+#include "gui/mainwindow/ArvoreFichas.h"
 #include "model/common/TClasseStr.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/Pagamento.h"
@@ -145,6 +146,39 @@ TEST_F(TFMDependentesTeclado, DataIncompativelFicaComMensagem)
     EXPECT_EQ(dependente.at("Nome"), "JOAO DE SOUZA");
     EXPECT_FALSE(dependente.contains("DataNascimento") && !dependente.at("DataNascimento").empty())
         << dependente.at("DataNascimento");
+}
+
+// A stored dependant's date refused as Tab leaves it, left again by Enter, then the sheet left for another
+// twice (the declaration's group shown by its command) and chosen again: the sheet holds on the dependant
+// typed, and no item is made that the person did not begin, neither counted nor stored.
+TEST_F(TFMDependentesTeclado, DataRecusadaNaoFazDependenteEmBranco)
+{
+    Abrir();
+    Digitar("21", "ANA DA SILVA", "98765432100", "10/05/2000");
+    SairDaFicha();
+    Abrir();
+    mensagens->pedidos.clear();
+    Preencher(ficha->meData, "01/01/1960");
+    teclado::Tab();
+    teclado::Esperar();
+    EXPECT_TRUE(ficha->meData->hasFocus());
+    EXPECT_EQ(Mensagens(), std::vector<std::string> {"Data de nascimento incompatível."});
+    // Enter leaves the date again, as Tab does, with nothing typed since.
+    teclado::Enter();
+    teclado::Esperar();
+    EXPECT_TRUE(ficha->meData->hasFocus());
+    EXPECT_EQ(ficha->Quantidade(), 1) << "no item the person did not begin";
+    for (int vez = 0; vez < 2; ++vez)
+        janela->Navegacao().IrParaFicha(ArvoreFichas::Identificacao);
+    janela->Navegacao().IrParaFicha(Dependente::Ficha);
+    EXPECT_EQ(janela->Navegacao().FichaAtual(), ficha);
+    EXPECT_EQ(ficha->Quantidade(), 1);
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "1");
+    EXPECT_EQ(ficha->lbTotal->Texto().toStdString(), "1.516,32");
+    EXPECT_EQ(Mensagens().size(), 1u) << "told once";
+    const auto dependentes = NoDisco("Dependentes");
+    ASSERT_EQ(dependentes.size(), 1u);
+    EXPECT_EQ(dependentes[0].at("DataNascimento"), "10/05/2000");
 }
 
 // The relation may be what must change: going back to it from a date it does not allow is told and

@@ -58,12 +58,14 @@ TEST_F(TfmInventarianteTeclado, CpfInvalidoOuDoContribuinte)
     EXPECT_EQ(ficha->meCPFInventariante->text().toStdString(), "529.982.247-00");
     EXPECT_TRUE(ficha->meCPFInventariante->hasFocus());
 
-    // Corrected, the CPF is taken; a blank name is then asked for.
+    // Corrected, the CPF is taken; a blank name is then asked for, and refused until one is typed.
     mensagens->pedidos.clear();
     Preencher(ficha->meCPFInventariante, "52998224725", ficha->eEnderecoInventariante);
     Preencher(ficha->eNomeInventariante, "", ficha->eEnderecoInventariante);
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_NE(mensagens->pedidos[0].texto.find("Falta nome do inventariante"), std::string::npos);
+    EXPECT_TRUE(ficha->eNomeInventariante->hasFocus());
+    Preencher(ficha->eNomeInventariante, "JOAO DA SILVA", ficha->eEnderecoInventariante);
 
     mensagens->pedidos.clear();
     Preencher(ficha->meCPFInventariante, id.GetCPF().c_str(), ficha->eEnderecoInventariante);
@@ -78,6 +80,41 @@ TEST_F(TfmInventarianteTeclado, CpfInvalidoOuDoContribuinte)
     Preencher(ficha->meCPFInventariante, "", ficha->eEnderecoInventariante);
     Preencher(ficha->eNomeInventariante, "", ficha->eEnderecoInventariante);
     EXPECT_TRUE(mensagens->pedidos.empty());
+}
+
+// With a CPF, a name the rules of names do not take is refused as the taxpayer's is: told once, kept out
+// of the record, which keeps the name it held, the field showing it with the focus. Without a CPF the name
+// is not checked.
+TEST_F(TfmInventarianteTeclado, NomeRecusadoComCpf)
+{
+    struct Caso
+    {
+        const char *cpf;
+        const char *nome;
+        const char *mensagem;
+    };
+    Abrir();
+    for (const Caso &caso :
+         {Caso {"52998224725", "JOAO 2 SILVA", "Nome não pode ter números"},
+          Caso {"52998224725", "", "Falta nome do inventariante"}, Caso {"", "JOAO 2 SILVA", nullptr}}) {
+        SCOPED_TRACE(std::string(caso.cpf) + " " + caso.nome);
+        Preencher(ficha->eNomeInventariante, "JOAO DA SILVA", ficha->meCPFInventariante);
+        Preencher(ficha->meCPFInventariante, caso.cpf, ficha->eNomeInventariante);
+        mensagens->pedidos.clear();
+        Preencher(ficha->eNomeInventariante, caso.nome, ficha->eEnderecoInventariante);
+        EXPECT_EQ(ficha->eNomeInventariante->text().toStdString(), caso.nome);
+        if (!caso.mensagem) {
+            EXPECT_TRUE(mensagens->pedidos.empty());
+            EXPECT_EQ(ficha->Registro()->GetNomeInventariante(), caso.nome);
+            continue;
+        }
+        ASSERT_EQ(mensagens->pedidos.size(), 1u);
+        EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+        EXPECT_NE(mensagens->pedidos[0].texto.find(caso.mensagem), std::string::npos)
+            << mensagens->pedidos[0].texto;
+        EXPECT_EQ(ficha->Registro()->GetNomeInventariante(), "JOAO DA SILVA");
+        EXPECT_TRUE(ficha->eNomeInventariante->hasFocus());
+    }
 }
 
 // The store failing while an edited sheet is left closes the declaration: the store's message comes

@@ -480,6 +480,56 @@ TEST_F(ResumosTest, RestituicaoNoBrasilDepoisDeDebitoAutomatico)
     }
 }
 
+// A refund in Brazil to bank 001, branch 0686-6: an account the taxpayer typed there is his own, shown and
+// kept in the file whichever summary shows it; the branch abroad that an earlier refund abroad left, with
+// no account of the taxpayer's beside it, is emptied.
+TEST_F(ResumosTest, ContaNoBanco001FicaSoSemAContaDoExterior)
+{
+    struct Caso
+    {
+        const char *ficha;
+        bool completa;
+        std::string conta;
+        std::string bancoMostrado;
+    };
+    const Caso casos[] {
+        {"Cálculo do Imposto", true, "12345", "001"},
+        {"Resumo da Declaração", false, "12345", "001"},
+        {"Cálculo do Imposto", true, "", ""},
+        {"Resumo da Declaração", false, "", ""},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.ficha) + " conta '" + caso.conta + "'");
+        id = Guardar(caso.completa ? "11144477735" : "12345678909", "ANA DE SOUZA", caso.completa);
+        Rendimento(false, 30000, 5000);
+        InformacoesBancarias &banco
+            = fachada->Cadastro<CadastroDeclaracoes>().RecuperarDeclaracao(id)->GetInformacoesBancarias();
+        DadosBancarios::AgenciaNoExterior(banco);
+        banco.SetContaCorrente(caso.conta);
+        banco.SetDVContaCorrente(caso.conta.empty() ? "" : "1");
+        fachada->Cadastro<CadastroDeclaracoes>().SalvarDeclaracao(id);
+        janela = std::make_unique<TFMPrincipal>(Servicos());
+        janela->AtivarDeclaracao(id);
+        janela->resize(1000, 700);
+        MostrarAtiva(*janela);
+        janela->Navegacao().IrParaFicha(caso.ficha);
+        auto *bancos = janela->Navegacao().FichaAtual()->findChild<DadosBancarios *>();
+        ASSERT_NE(bancos, nullptr);
+        EXPECT_TRUE(bancos->gbBancos->isEnabled());
+        EXPECT_EQ(bancos->gbBancos->text().toStdString(), caso.bancoMostrado);
+        EXPECT_EQ(bancos->eConta->text().toStdString(), caso.conta);
+        janela->Navegacao().IrParaFicha("Bens e Direitos");
+        auto gravado = RegistroNoDisco("DadosDeclaracao", "InformacoesBancarias");
+        for (const char *atributo : {"CodigoBanco", "CodigoAgencia", "DVAgencia", "ContaCorrente"})
+            gravado.try_emplace(atributo);
+        EXPECT_EQ(gravado.at("CodigoBanco"), caso.bancoMostrado);
+        EXPECT_EQ(gravado.at("CodigoAgencia"), caso.conta.empty() ? "" : "0686");
+        EXPECT_EQ(gravado.at("DVAgencia"), caso.conta.empty() ? "" : "6");
+        EXPECT_EQ(gravado.at("ContaCorrente"), caso.conta);
+        janela.reset();
+    }
+}
+
 // A simplified declaration with a value on every line its sheets can fill, worked by hand from the
 // rules of the simplified model. Taxable: 90.000 + 5.000 (legal entities) + 4.000 (individuals) +
 // 10.000 (rural: 100.000 - 90.000) = 109.000; the discount, 20% or 21.800, is limited to 11.167,20;
