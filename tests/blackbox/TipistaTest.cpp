@@ -244,7 +244,8 @@ const Semente Fixas[] = {
     {"ContaDaRestituicao", 1, R"(\[recusado e saida pel(?:o comando|a arvore) em Banco, fica ([^\]]*)\])"},
     {"Conjuge", 1,
      R"(\[recusado e saida pel(?:o comando|a arvore) em Número do CPF do cônjuge, fica ([^\]]*)\])"},
-    {"Espolio", 4,
+    // (Drawn anew when the executor's blank name became a refusal, which changed the executor's draws.)
+    {"Espolio", 13,
      R"(\[recusado e saida pel(?:o comando|a arvore) em 01. Nº do CPF do inventariante, fica ([^\]]*)\])"},
     {"RendimentosPJDependentes", 2,
      R"(\[recusado e saida pel(?:o comando|a arvore) em CPF do dependente, fica ([^\]]*)\])"},

@@ -43,7 +43,9 @@ class EntregaTransmitidaDeTeste : public ::testing::Test
 protected:
     EntregaTransmitidaDeTeste()
     {
-        ambiente.EscreverDeclaracao("A", "Ana");
+        // The file names the declarant as the key given to open it does: the name the file holds is the
+        // one an opened declaration keeps.
+        ambiente.EscreverDeclaracao("A", "ANA DE SOUZA");
         fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF(Cpf);
