@@ -394,6 +394,31 @@ TEST_F(TFMContribuinteTeclado, TituloDaJanelaSegueONomeGuardado)
     EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 111.444.777-35 - ANA MARIA DE SOUZA");
 }
 
+// A second Tab from a name refused, to the birth date of the sheet's other fields, tells the refusal again
+// and keeps the keyboard: the correction typed next is the name's, and the birth date keeps what it held.
+TEST_F(TFMContribuinteTeclado, SegundoTabDoNomeRecusadoFicaNoNome)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    Preencher(ficha->LBLEDTDataNascimento, "15031970", ficha->LBLEDTContribuinte);
+    Preencher(ficha->LBLEDTContribuinte, "MARIA 2");
+    mensagens->pedidos.clear();
+    for (const std::size_t vezes : {1u, 2u}) {
+        SCOPED_TRACE(vezes);
+        teclado::Tab();
+        QApplication::processEvents();
+        ASSERT_EQ(mensagens->pedidos.size(), vezes);
+        EXPECT_NE(mensagens->pedidos.back().texto.find("Nome não pode ter números"), std::string::npos);
+        ASSERT_TRUE(ficha->LBLEDTContribuinte->hasFocus());
+    }
+    teclado::Digitar("MARIA SOUZA");
+    teclado::Tab();
+    QApplication::processEvents();
+    EXPECT_TRUE(ficha->LBLEDTDataNascimento->hasFocus());
+    SairDaFicha();
+    EXPECT_EQ(RegistroNoDisco("IdDeclaracao").at("Nome"), "MARIA SOUZA");
+    EXPECT_EQ(RegistroNoDisco("Contribuinte").at("DataNascimento"), "15/03/1970");
+}
+
 // A pending issue lands on its field, also one of the declaration's; leaving with the questions
 // unanswered says so and still saves.
 TEST_F(TFMContribuinteTeclado, PendenciaNoCampoERespostasEmFalta)
