@@ -84,6 +84,11 @@ void CaixaPreta::TearDown()
     } else if (m_tela) {
         Foto("fim");
     }
+    // A fault the program met and told nobody of (an exception no rule of its own tells) fails the journey,
+    // whatever reached the files.
+    if (m_programa)
+        for (const std::string &falha : FalhasNaSaida(m_programa->Saida()))
+            ADD_FAILURE() << "step '" << m_etapa << "': the program met a fault it told nobody of: " << falha;
     if (m_programa) {
         if (HasFailure())
             std::cerr << "Program folder: " << m_programa->Pasta() << "\n" << m_programa->Saida();

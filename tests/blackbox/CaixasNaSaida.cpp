@@ -10,6 +10,7 @@ namespace zirk::caixapreta {
 namespace {
 
 constexpr const char *Prefixo = "zirk.caixas: ";
+constexpr const char *PrefixoFalhas = "zirk.excecoes: ";
 // The X modifier state of a key held with Alt.
 constexpr unsigned EstadoAlt = 1u << 3;
 
@@ -117,6 +118,16 @@ std::vector<CaixaMostrada> CaixasNaSaida(const std::string &saida)
         }
     });
     return caixas;
+}
+
+std::vector<std::string> FalhasNaSaida(const std::string &saida)
+{
+    std::vector<std::string> falhas;
+    std::istringstream linhas(saida);
+    for (std::string linha; std::getline(linhas, linha);)
+        if (linha.rfind(PrefixoFalhas, 0) == 0)
+            falhas.push_back(linha.substr(std::string(PrefixoFalhas).size()));
+    return falhas;
 }
 
 } // namespace zirk::caixapreta

@@ -39,6 +39,10 @@ struct TeclaTomada
     unsigned long tempo = 0;
 };
 
+// The faults the program's output tells it met (the log "zirk.excecoes"): exceptions no rule of the program
+// tells the user of, one line each.
+std::vector<std::string> FalhasNaSaida(const std::string &saida);
+
 // Every key the program's output tells it took, in the order it took them.
 std::vector<TeclaTomada> TeclasNaSaida(const std::string &saida);
 

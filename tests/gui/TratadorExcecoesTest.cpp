@@ -8,6 +8,7 @@
 #include <QEvent>
 
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,23 @@ protected:
         janela->AtivarDeclaracao(Declaracao(true));
     }
 };
+
+// The program's own messages (a rule, a refused value, the store, the tables) against its faults, which
+// are written on its error output for whoever drives it.
+TEST(GuardaExcecoesTest, FalhasDoProgramaAnunciadas)
+{
+    const std::pair<std::function<bool()>, bool> casos[] = {
+        {[] { return GuardaExcecoes::DoPrograma(EErroZirk("regra")); }, true},
+        {[] { return GuardaExcecoes::DoPrograma(EAvisoZirk("aviso")); }, true},
+        {[] { return GuardaExcecoes::DoPrograma(ENIInvalido("CPF")); }, true},
+        {[] { return GuardaExcecoes::DoPrograma(ERepositorioXMLError("disco")); }, true},
+        {[] { return GuardaExcecoes::DoPrograma(EListError("fora da lista")); }, false},
+        {[] { return GuardaExcecoes::DoPrograma(Exception("")); }, false},
+        {[] { return GuardaExcecoes::DoPrograma(std::bad_function_call()); }, false},
+    };
+    for (const auto &[caso, doPrograma] : casos)
+        EXPECT_EQ(caso(), doPrograma);
+}
 
 TEST_F(TratadorExcecoesTest, ErroDoRepositorioFechaADeclaracao)
 {

@@ -27,6 +27,13 @@ public:
 
     // Hands the exception to its handler; a failure of the handler itself goes no further.
     static void Tratar(const std::exception &excecao) noexcept;
+    // Whether the exception is one the program tells the user of as its own message: a rule of the
+    // declaration, a refused value, a failure of the store or of the tables. Any other that reaches a
+    // handler is a fault of the program (a failed call, a broken invariant).
+    static bool DoPrograma(const std::exception &excecao) noexcept;
+    // Writes a fault of the program on its error output (the category "zirk.excecoes"), whatever the
+    // settings' log keeps, where whoever drives the program reads it.
+    static void AnunciarFalha(const std::exception &excecao) noexcept;
 
 private:
     static void TratarDesconhecida() noexcept;

@@ -86,6 +86,9 @@ bool AplicacaoZirk::event(QEvent *evento)
     if (evento->type() != EventoExcecao::Tipo)
         return QApplication::event(evento);
     evento->accept();
+    const std::exception &excecao = static_cast<EventoExcecao *>(evento)->Excecao();
+    if (!GuardaExcecoes::DoPrograma(excecao))
+        GuardaExcecoes::AnunciarFalha(excecao);
     TClasseStr::GravarLog(m_configuracao,
                           std::string("EXCEÇÃO ---> ")
                               + static_cast<EventoExcecao *>(evento)->Excecao().what());

@@ -453,6 +453,8 @@ void TFMPrincipal::MostrarCampo(const IdDeclaracao &id, const Pendencia &pendenc
 void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
+    if (!GuardaExcecoes::DoPrograma(excecao))
+        GuardaExcecoes::AnunciarFalha(excecao);
     if (const auto *repositorio = dynamic_cast<const ERepositorio *>(&excecao)) {
         m_sessao.AoFalharRepositorio(*repositorio);
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
