@@ -296,7 +296,6 @@ bool TXStringGrid::edit(const QModelIndex &indice, EditTrigger gatilho, QEvent *
     m_editorAtivo = editor;
     m_colunaEditada = indice.column();
     m_linhaEditada = indice.row();
-    emit BeforeEdit(m_colunaEditada, m_linhaEditada);
     editor->BeginEdit();
     PosicionarEditor();
     return false; // the grid's own editor never comes up

@@ -94,7 +94,6 @@ signals:
     void ChangeRow(int colunaAntes, int linhaAntes, int colunaAgora, int linhaAgora);
     void VK_RIGHTLastRow(int coluna, int linha);
     void CtrlDel(int coluna, int linha);
-    void BeforeEdit(int coluna, int linha);
     void EditTextAlterado(int coluna, int linha, const QString &texto);
 
 protected:
