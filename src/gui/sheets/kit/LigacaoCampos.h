@@ -154,7 +154,7 @@ private:
         Campo *campo = CampoDe(controle);
         if (!campo || !(campo->sair || campo->gravar))
             return true;
-        if (m_intocado && m_intocado() && ComoMostrado(*campo))
+        if (m_intocado && m_intocado() && Conteudo(campo->controle) == m_mostrados[campo])
             return true;
         if (!campo->sair) {
             Gravar(*campo);
