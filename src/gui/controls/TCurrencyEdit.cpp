@@ -258,8 +258,9 @@ void TCurrencyEdit::keyPressEvent(QKeyEvent *evento)
         return;
     }
     // A word taken out across the comma would leave its decimals as integer digits ("1234,|56" and
-    // Ctrl+Backspace gave 123456; over the text selected whole, "29060,29" left "29"): the run the key
-    // takes away is judged, and a key that would change the number's scale is refused.
+    // Ctrl+Backspace gave 123456): the run the key takes away is judged, and a key that would change the
+    // number's scale is refused. Over a selection the key comes as Backspace or Delete
+    // (PalavraSobreASelecao).
     if (evento->matches(QKeySequence::DeleteStartOfWord) || evento->matches(QKeySequence::DeleteEndOfWord)) {
         if (!ApagarPalavra(*this, *evento).mantemEscala) {
             Recusar();

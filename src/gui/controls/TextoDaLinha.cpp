@@ -16,4 +16,14 @@ void MostrarTexto(QLineEdit *linha, const std::string &texto)
     linha->setText(QString::fromStdString(texto));
 }
 
+void TextoAoEntrar(QLineEdit &linha, const QString &texto)
+{
+    if (linha.text() == texto)
+        return;
+    const bool tudo = linha.hasSelectedText() && linha.selectedText() == linha.text();
+    linha.setText(texto);
+    if (tudo)
+        linha.selectAll();
+}
+
 } // namespace zirk
