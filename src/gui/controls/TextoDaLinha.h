@@ -3,6 +3,7 @@
 #include <string>
 
 class QLineEdit;
+class QString;
 
 namespace zirk {
 
