@@ -2,6 +2,7 @@
 
 #include "base/text/EscalaDoNumero.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +22,16 @@ const QLineEdit *LinhaDoCampo(const QObject &objeto)
     if (qobject_cast<const QAbstractSpinBox *>(&objeto) || qobject_cast<const QComboBox *>(&objeto))
         return objeto.findChild<const QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
     return nullptr;
+}
+
+// A grid's cell is typed in a line inside the grid: there Ctrl+Delete is the window's command (the month
+// emptied, or nothing at all), which the cell's own editing leaves the cell untouched by.
+bool LinhaDeCelula(const QLineEdit &linha)
+{
+    for (const QWidget *pai = linha.parentWidget(); pai; pai = pai->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(pai))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -61,7 +72,7 @@ bool PalavraSobreASelecao(QObject &objeto, const QEvent &evento)
     if (!paraTras && !tecla.matches(QKeySequence::DeleteEndOfWord))
         return false;
     const QLineEdit *linha = LinhaDoCampo(objeto);
-    if (!linha || linha->isReadOnly() || !linha->hasSelectedText())
+    if (!linha || linha->isReadOnly() || !linha->hasSelectedText() || (!paraTras && LinhaDeCelula(*linha)))
         return false;
     QKeyEvent simples(QEvent::KeyPress, paraTras ? Qt::Key_Backspace : Qt::Key_Delete, Qt::NoModifier);
     QApplication::sendEvent(&objeto, &simples);

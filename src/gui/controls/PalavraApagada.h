@@ -29,8 +29,9 @@ PalavraApagada ApagarPalavra(const QLineEdit &linha, const QKeyEvent &tecla);
 // Backspace and Delete, judged by its own rule as those keys are. Qt's line would take from the
 // selection's anchor to the edge of a word instead: over a text selected whole as the field is entered,
 // the run from the start to the start of the last word ("CIA LIMA" left "LIMA", what was typed next
-// added to it), or nothing at all ("52000", the digit typed next put before the value). Called with every
-// event of the application before the field has it; true when it was such a key and the field had it.
+// added to it), or nothing at all ("52000", the digit typed next put before the value). In a grid's cell
+// Ctrl+Delete stays the window's command, and the cell keeps what it holds. Called with every event of the
+// application before the field has it; true when it was such a key and the field had it.
 bool PalavraSobreASelecao(QObject &objeto, const QEvent &evento);
 
 } // namespace zirk
