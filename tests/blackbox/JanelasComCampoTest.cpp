@@ -77,6 +77,14 @@ void ComImpostoAPagar(JanelasComCampo &t)
     t.Campos({"EMPRESA UM", "11222333000181", "100000", "0"});
 }
 
+// A balance to pay of about R$ 375,00, which allows 7 quotas of R$ 50,00.
+void ComSeteQuotas(JanelasComCampo &t)
+{
+    t.NovaCompleta();
+    t.Ficha(RendPJ, "rendimento com sete quotas");
+    t.Campos({"EMPRESA TRES", "11222333000181", "24000", "0", "140,36", "0"});
+}
+
 // A refund, its bank 001 stored on "Cálculo do Imposto".
 void ComRestituicaoNoBanco(JanelasComCampo &t)
 {
@@ -103,6 +111,29 @@ const JanelaComCampo Janelas[] = {
      [](JanelasComCampo &t) {
          t.Digitar("5");
          t.Caixa("juros SELIC");
+         t.Teclas("Escape");
+     },
+     {{"DadosDeclaracao", "NumeroQuotas", "3"}}},
+    // A number above the most allowed, typed as the window opens: the interest notice, then the limit's
+    // box, which leaves the number at that most; the number typed at once after the boxes replaced it
+    // (the number left was not selected: "3" made 73, refused again, and the most was stored).
+    {"QuotasAcimaDoMaximo",
+     ComSeteQuotas,
+     [](JanelasComCampo &t, const std::function<void()> &naJanela, bool) {
+         t.GravarAte([&] { t.Caixa("Quotas do Imposto a Pagar", naJanela); });
+     },
+     [](JanelasComCampo &t) {
+         t.Digitar("9");
+         t.Caixa("juros SELIC");
+         t.Caixa("até 8 (oito) quotas");
+         t.Digitar("3");
+         t.Teclas("Return");
+     },
+     [](JanelasComCampo &t) {
+         t.Digitar("9");
+         t.Caixa("juros SELIC");
+         t.Caixa("até 8 (oito) quotas");
+         t.Digitar("2");
          t.Teclas("Escape");
      },
      {{"DadosDeclaracao", "NumeroQuotas", "3"}}},

@@ -140,6 +140,12 @@ const Caso Casos[] = {
     // Entered by Tab, the whole amount selected, Ctrl+Backspace took its integer digits and its comma away
     // from before its decimals: "29060,29" left "29", and the digit typed next made 529.
     {C::Moeda, "Ctrl+Backspace no valor inteiro selecionado", "29060,29", nullptr, "<Ctrl+BackSpace>5", "5"},
+    // Over a whole amount with no decimals, Ctrl+Backspace took nothing (Qt's line went from the
+    // selection's end back to the start of its only word, and the selection collapsed): 52000 and a 5
+    // typed next made 552000. Every key over the selection takes the selection.
+    {C::Moeda, "Ctrl+Backspace no inteiro sem decimais selecionado", "52000", nullptr, "<Ctrl+BackSpace>5",
+     "5"},
+    {C::Moeda, "Ctrl+Delete no inteiro sem decimais selecionado", "52000", nullptr, "<Ctrl+Delete>5", "5"},
     // Copied and cut in the program itself: last, so that the other program's copies come before.
     {C::Moeda, "Ctrl+X e Ctrl+V", "1234,56", nullptr, "<Ctrl+x>7<Shift+Home><Ctrl+v>", "1234,56"},
     {C::Moeda, "Ctrl+C e Ctrl+V", "", nullptr, "50<Shift+Home><Ctrl+c><End><Ctrl+v>", "5050"},
@@ -192,6 +198,10 @@ const Caso Casos[] = {
     {C::Linha, "Ctrl+Backspace apaga a palavra", "ANA LIMA", nullptr, "<End><Ctrl+BackSpace>SOUZA",
      "ANA SOUZA"},
     {C::Linha, "Ctrl+Delete apaga a palavra", "ANA LIMA", nullptr, "<Home><Ctrl+Delete>BIA ", "BIA LIMA"},
+    // Over the name selected whole, Ctrl+Backspace left its last word ("CIA LIMA" left "LIMA", and the
+    // name typed next joined it).
+    {C::Linha, "Ctrl+Backspace no nome inteiro selecionado", "CIA LIMA", nullptr, "<Ctrl+BackSpace>BIA LIMA",
+     "BIA LIMA"},
     {C::Linha, "Ctrl+Z", "ANA LIMA", nullptr, "<End> COSTA<Ctrl+z>", "ANA LIMA"},
     {C::Linha, "Ctrl+Shift+Z refaz", "ANA", nullptr, "<End> LIMA<Ctrl+z><Ctrl+Shift+z>", "ANA LIMA"},
     {C::Linha, "colado com quebra de linha", "", "ANA\nLIMA", "<Ctrl+v>", "ANA LIMA"},
@@ -210,6 +220,8 @@ const Caso Casos[] = {
     // many digits was cut to the first 11.
     {C::Cpf, "Tab seleciona tudo", CpfA, nullptr, CpfB, CpfB},
     {C::Cpf, "Delete no guardado selecionado", CpfC, nullptr, "<Delete>", ""},
+    {C::Cpf, "Ctrl+Backspace no guardado selecionado", CpfC, nullptr, std::string("<Ctrl+BackSpace>") + CpfE,
+     CpfE},
     {C::Cpf, "Backspace esvazia do fim", CpfC, nullptr, Vezes("BackSpace", 11) + CpfD, CpfD},
     {C::Cpf, "Shift+End e digitacao", CpfA, nullptr, std::string("<Home><Shift+End>") + CpfE, CpfE},
     {C::Cpf, "Home e digitacao por cima", CpfF, nullptr, std::string("<Home>") + CpfB, CpfB},
@@ -235,6 +247,12 @@ const Caso Casos[] = {
     {C::Cnpj, "colado com letras", "11222333000181", "11.222.333/0001-8X", "<Ctrl+v>", "11222333000181"},
     {C::Cnpj, "colado longo demais", "11222333000181", "334445550001819", "<Ctrl+v>", "11222333000181"},
     {C::Cnpj, "colado pelo menu de contexto", "", "60.701.190/0001-04", ColarPeloMenu, "60701190000104"},
+    // The focus back from the context menu entered the field anew, whose text written again dropped the
+    // selection: the number pasted over the stored one was too long for the field, and refused.
+    {C::Cnpj, "colado pelo menu sobre o guardado", "11222333000181", "60.701.190/0001-04", ColarPeloMenu,
+     "60701190000104"},
+    {C::Cnpj, "Ctrl+Backspace no guardado selecionado", "11222333000181", nullptr,
+     "<Ctrl+BackSpace>33444555000181", "33444555000181"},
     {C::Cnpj, "Esc depois de digitar", "", nullptr, "12345678000195<Escape>", "12345678000195"},
 
     // A birth date, in its mask.
@@ -367,8 +385,9 @@ const Caso Casos[] = {
 };
 
 // The people of the rows that type a dependant, in the rows' order.
-const char *const Nomes[] = {"ANA",   "BRUNO", "CARLA", "DANIEL", "ELISA", "FABIO",  "GABRIELA", "HUGO",
-                             "IRENE", "JORGE", "LUCIA", "MARCOS", "NAIR",  "OTAVIO", "PAULA",    "RITA"};
+const char *const Nomes[]
+    = {"ANA",   "BRUNO",  "CARLA", "DANIEL", "ELISA", "FABIO", "GABRIELA", "HUGO",  "IRENE", "JORGE",
+       "LUCIA", "MARCOS", "NAIR",  "OTAVIO", "PAULA", "RITA",  "SILVIA",   "TIAGO", "VERA",  "WAGNER"};
 
 // The two visits of a kind's rows: the values stored first, each in its own field; then, the
 // declaration closed and opened again, each row's keys on the value read back from the file.
@@ -915,6 +934,29 @@ TEST_F(CorrecoesNasFichas, NegativoColadoNosExclusivosGuardaOValor)
     ConferirNoDisco({{"RendTribExclusiva", "RendAplicacoesFinanceiras", "500"},
                      {"RendTribExclusiva", "DescricaoOutros", "RENDIMENTO DE OUTROS"},
                      {"RendTribExclusiva", "Outros", "300"}});
+}
+
+// Line 06 of the exclusive incomes read back from the file, entered selected whole: Ctrl+Backspace takes the
+// whole amount, and the digit typed next is the amount stored (52000 and a 5 stored 552000). The file holds
+// it and nothing else changed.
+TEST_F(CorrecoesNasFichas, CtrlBackspaceNaLinha06GuardadaDaOValorDigitado)
+{
+    NovaCompleta();
+    Ficha(Exclusivos, "exclusivos");
+    Digitar("52000");
+    Ficha(Espolio, "saida dos exclusivos");
+    FecharDeclaracao();
+    AbrirDeclaracao();
+    const std::string antes = Ler(ArquivoDaDeclaracao());
+    Ficha(Exclusivos, "exclusivos relidos");
+    Tab();
+    Teclas("Shift+Tab");
+    Teclas("Ctrl+BackSpace");
+    Digitar("5");
+    Tab();
+    Ficha(Espolio, "saida da correcao");
+    ConferirArquivoInteiro(antes, {{"Declaracao/RendTribExclusiva@RendAplicacoesFinanceiras", "5"}},
+                           FeitosPelasPendencias);
 }
 
 // A donation's CNPJ takes its 14 digits: a digit struck once more at the end is not taken.

@@ -643,6 +643,33 @@ std::optional<double> NumeroTexto::NumeroDigitado(std::string texto)
     return numero;
 }
 
+bool NumeroTexto::PontosDeMilhar(std::string_view texto)
+{
+    const size_t virgula = std::min(texto.find(SeparadorDecimal), texto.size());
+    if (texto.find(SeparadorMilhar, virgula) != std::string_view::npos)
+        return false;
+    std::string_view inteiro = texto.substr(0, virgula);
+    if (!inteiro.empty() && inteiro.front() == '-')
+        inteiro.remove_prefix(1);
+    size_t ponto = inteiro.find(SeparadorMilhar);
+    if (ponto == std::string_view::npos)
+        return true;
+    const auto digitos = [](std::string_view grupo) {
+        return std::all_of(grupo.begin(), grupo.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (ponto == 0 || ponto > 3 || !digitos(inteiro.substr(0, ponto)))
+        return false;
+    while (ponto != std::string_view::npos) {
+        const size_t proximo = inteiro.find(SeparadorMilhar, ponto + 1);
+        const std::string_view grupo
+            = inteiro.substr(ponto + 1, std::min(proximo, inteiro.size()) - ponto - 1);
+        if (grupo.size() != 3 || !digitos(grupo))
+            return false;
+        ponto = proximo;
+    }
+    return true;
+}
+
 std::optional<double> NumeroTexto::TextoParaReal(const char *texto)
 {
     if (std::optional<double> curto = RealCurto(texto, FimNulo {}))

@@ -46,6 +46,12 @@ public:
     // A number as a person leaves it half typed: the digits on either side of its comma may be missing
     // ("12,", ",5"), and a comma alone, with or without a minus, is zero (never "-0").
     static std::optional<double> NumeroDigitado(std::string texto);
+    // Whether every '.' of a number in the Brazilian form stands where a thousands separator does: after
+    // one to three digits (a minus before them aside), then every three digits up to the comma or the end
+    // ("1.234.567,89"). A text without a point passes; "1.5", "1.2.3", "1234.567" and "12,5.3" do not:
+    // a point anywhere else makes no number, neither the one its digits would give without it nor a
+    // decimal one.
+    static bool PontosDeMilhar(std::string_view texto);
 
     // Decimal integers with an optional sign and blanks around.
     static std::optional<long long> TextoParaInteiro(std::string_view texto);

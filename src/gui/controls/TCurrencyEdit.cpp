@@ -73,11 +73,21 @@ std::string TCurrencyEdit::Limpar(const std::string &texto)
 
 double TCurrencyEdit::Value() const
 {
-    auto lido = NumeroTexto::NumeroDigitado(Limpar(text().toStdString()));
-    if (lido)
+    const std::string texto = text().toStdString();
+    const auto lido = NumeroTexto::NumeroDigitado(Limpar(texto));
+    if (lido && MilharesNoLugar(texto))
         return AplicarFaixa(*lido);
-    // A display format of its own (a negative in parentheses) is no typed number.
-    return text().toStdString() == TextoFormatado() ? m_valor : m_minimo;
+    // A number whose points stand where no thousands separator does is no value, refused as the field is
+    // left: meanwhile the value held stands, as it does for a display format of its own (a negative in
+    // parentheses), which is no typed number.
+    return lido || texto == TextoFormatado() ? m_valor : m_minimo;
+}
+
+// "1.5" is neither 1,5 nor 15, and "1.2.3" no 123: a point is typed on the way to "1.500", and the text
+// is judged whole when it is taken.
+bool TCurrencyEdit::MilharesNoLugar(const std::string &texto)
+{
+    return NumeroTexto::PontosDeMilhar(Texto::Aparar(texto));
 }
 
 void TCurrencyEdit::SetValue(double valor)
@@ -177,9 +187,12 @@ void TCurrencyEdit::TomarTexto()
 {
     // Every text the field takes reads as a number; another (a display format of its own, set by code)
     // keeps the value it shows.
-    const std::optional<double> numero = NumeroTexto::NumeroDigitado(Limpar(text().toStdString()));
+    const std::string texto = text().toStdString();
+    const std::optional<double> numero = NumeroTexto::NumeroDigitado(Limpar(texto));
     if (!numero)
         return;
+    if (!MilharesNoLugar(texto))
+        throw EErroZirk(ValorInvalido);
     const double lido = *numero;
     const double ajustado = AplicarFaixa(lido);
     if (m_conferirSaida && ajustado != lido)
@@ -258,8 +271,9 @@ void TCurrencyEdit::keyPressEvent(QKeyEvent *evento)
         return;
     }
     // A word taken out across the comma would leave its decimals as integer digits ("1234,|56" and
-    // Ctrl+Backspace gave 123456; over the text selected whole, "29060,29" left "29"): the run the key
-    // takes away is judged, and a key that would change the number's scale is refused.
+    // Ctrl+Backspace gave 123456): the run the key takes away is judged, and a key that would change the
+    // number's scale is refused. Over a selection the key comes as Backspace or Delete
+    // (PalavraSobreASelecao).
     if (evento->matches(QKeySequence::DeleteStartOfWord) || evento->matches(QKeySequence::DeleteEndOfWord)) {
         if (!ApagarPalavra(*this, *evento).mantemEscala) {
             Recusar();

@@ -24,6 +24,8 @@ public:
     static constexpr const char *FormatoPadrao = ",0.00;";
     // Followed by the two ends of the range.
     static constexpr const char *MensagemFaixa = "Valor deve estar entre ";
+    // What refuses a money text that is no value as it is taken, here and in a grid's cell.
+    static constexpr const char *ValorInvalido = "Valor Inválido!";
 
     explicit TCurrencyEdit(QWidget *pai = nullptr);
 
@@ -31,7 +33,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // The value of the text as it stands; a text that is not a number reads as MinValue.
+    // The value of the text as it stands; a text that is not a number reads as MinValue, and one whose
+    // points are no thousands separators as the value held.
     double Value() const;
     void SetValue(double valor);
 
@@ -57,7 +60,9 @@ public:
     bool AceitaCaractere(QChar caractere) const;
 
     // Takes the text into the value; with CheckOnExit, a value outside the range raises EErroZirk
-    // with the range message. Every text the field takes converts (",", "-," and "-" alone are zero).
+    // with the range message. Every text the field takes converts (",", "-," and "-" alone are zero),
+    // but one whose points are no thousands separators ("1.5", "1.2.3") raises EErroZirk with
+    // "Valor Inválido!", the value held kept.
     void TomarTexto();
 
     // The text cleaned into a number: blanks and thousands separators out, empty becomes "0".
@@ -82,6 +87,8 @@ private:
     // The text the field keeps of a value while it has the focus ("1234,5", nothing for a zero).
     std::string TextoDeEdicao(double valor) const;
     bool TextoValido(const std::string &texto) const;
+    // Whether the text's points, if any, are thousands separators where they stand.
+    static bool MilharesNoLugar(const std::string &texto);
     // A text as typed or pasted, its thousands points still in it.
     bool TextoAceito(const std::string &texto) const;
     void Mostrar(const std::string &texto);

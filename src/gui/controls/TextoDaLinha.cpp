@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QString>
 
 namespace zirk {
 
@@ -14,6 +15,16 @@ void MostrarTexto(QLineEdit *linha, const std::string &texto)
 {
     QSignalBlocker bloqueio(linha);
     linha->setText(QString::fromStdString(texto));
+}
+
+void TextoAoEntrar(QLineEdit &linha, const QString &texto)
+{
+    if (linha.text() == texto)
+        return;
+    const bool tudo = linha.hasSelectedText() && linha.selectedText() == linha.text();
+    linha.setText(texto);
+    if (tudo)
+        linha.selectAll();
 }
 
 } // namespace zirk

@@ -6,6 +6,7 @@
 #include "gui/common/ApresentadorMensagensQt.h"
 #include "gui/common/GuardaExcecoes.h"
 #include "gui/controls/DesfazerPeloAlt.h"
+#include "gui/controls/PalavraApagada.h"
 #include "gui/mainwindow/EstiloDoPrograma.h"
 #include "gui/mainwindow/FiguraAdiada.h"
 #include "gui/mainwindow/InstanciaAnterior.h"
@@ -29,6 +30,7 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     , m_mensagens(std::make_shared<ApresentadorMensagensQt>())
     , m_teclado(*this, [](const QWidget *controle) { AjudaZirk::AbrirDe(controle); },
                 {[](QObject &objeto, QEvent &evento) { return DesfazerPeloAlt(objeto, evento); },
+                 [](QObject &objeto, QEvent &evento) { return PalavraSobreASelecao(objeto, evento); },
                  [this](QObject &, QEvent &evento) {
                      return AjudaZirk::AbrirPedida(evento, AjudaZirk::CaminhoArquivo(m_configuracao),
                                                    m_mensagens);

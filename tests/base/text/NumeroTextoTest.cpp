@@ -444,5 +444,21 @@ TEST(NumeroTexto, NumeroDigitadoPelaMetade)
     EXPECT_FALSE(std::signbit(*NumeroTexto::NumeroDigitado("-")));
 }
 
+// Points are thousands separators only where such separators stand: every three digits from the comma or
+// the end, after one to three digits; anywhere else ("1.5" read 15, "1.2.3" 123) they make no number.
+TEST(NumeroTexto, PontosDeMilhar)
+{
+    const std::pair<const char *, bool> casos[] = {
+        {"", true},          {"1500", true},         {"1234,56", true},  {"1.500", true},
+        {"-1.500", true},    {"1.234.567,89", true}, {"999.999,", true}, {",5", true},
+        {"1.5", false},      {"1.2.3", false},       {"1.50", false},    {"1.5000", false},
+        {"1234.567", false}, {"12.34,5", false},     {"1,5.5", false},   {"1.", false},
+        {".500", false},     {"-.500", false},       {"1..500", false},  {"1.500.", false},
+        {"1.2a3", false},    {"1.500,00.0", false},
+    };
+    for (const auto &[texto, milhares] : casos)
+        EXPECT_EQ(NumeroTexto::PontosDeMilhar(texto), milhares) << texto;
+}
+
 } // namespace
 } // namespace zirk

@@ -304,6 +304,69 @@ TEST_F(TCurrencyEditComportamento, NumeroSoltoJulgadoComoUmaColagem)
     }
 }
 
+// A point is typed on the way to "1.500", but a text whose points are no thousands separators is no value:
+// leaving the field refuses it with "Valor Inválido!" ("1.5" was taken as 15, "1.2.3" as 123, with no
+// word), the field given the focus back with the value it held, selected to be typed again.
+TEST_F(TCurrencyEditTeclado, PontosForaDoMilharRecusadosAoSair)
+{
+    const struct
+    {
+        const char *digitado;
+        double valor; // the value once the field is left, 500 before it
+        bool recusado;
+    } casos[] = {{"1.500", 1500, false}, {"1.234.567,8", 1234567.8, false}, {"1.5", 500, true},
+                 {"1.2.3", 500, true},   {"1234.567", 500, true},           {"12.34,5", 500, true},
+                 {"1.", 500, true}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        MensagensGravadas caixas;
+        QWidget janela;
+        auto *campo = new TCurrencyEdit(&janela);
+        auto *proximo = new TCurrencyEdit(&janela);
+        auto *disposicao = new QVBoxLayout(&janela);
+        disposicao->addWidget(campo);
+        disposicao->addWidget(proximo);
+        campo->SetBeepOnError(false);
+        campo->SetMensagens(caixas);
+        campo->SetValue(500);
+        MostrarAtiva(janela);
+        campo->setFocus();
+        campo->selectAll();
+        teclado::Digitar(caso.digitado);
+        EXPECT_EQ(campo->text().toStdString(), caso.digitado) << "every point is typed";
+        teclado::Tab();
+        teclado::Esperar();
+        EXPECT_DOUBLE_EQ(campo->Value(), caso.valor);
+        if (!caso.recusado) {
+            EXPECT_TRUE(caixas->pedidos.empty());
+            EXPECT_TRUE(proximo->hasFocus());
+            continue;
+        }
+        ASSERT_EQ(caixas->pedidos.size(), 1u);
+        EXPECT_EQ(caixas->pedidos[0].texto, TCurrencyEdit::ValorInvalido);
+        EXPECT_TRUE(campo->hasFocus()) << "the refused field is given the focus back";
+        EXPECT_EQ(campo->text().toStdString(), "500");
+        EXPECT_EQ(campo->selectedText(), campo->text());
+    }
+}
+
+// Taken by the program (a dialog's confirmation), such a text is refused as well, the value kept.
+TEST_F(TCurrencyEditComportamento, PontosForaDoMilharRecusadosAoTomar)
+{
+    TCurrencyEdit edit;
+    edit.SetValue(500);
+    for (const char *texto : {"1.5", "1.2.3", "1,5.5"}) {
+        SCOPED_TRACE(texto);
+        edit.setText(texto);
+        EXPECT_DOUBLE_EQ(edit.Value(), 500) << "no value: the one held stands";
+        EXPECT_THROW(edit.TomarTexto(), EErroZirk);
+        EXPECT_DOUBLE_EQ(edit.Value(), 500);
+    }
+    edit.setText("1.500");
+    edit.TomarTexto();
+    EXPECT_DOUBLE_EQ(edit.Value(), 1500);
+}
+
 TEST_F(TCurrencyEditComportamento, FaixaConferidaAoSair)
 {
     TCurrencyEdit edit;

@@ -4,6 +4,7 @@
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/common/ApresentadorMensagensQt.h"
 #include "gui/controls/TCellEditor.h"
+#include "gui/controls/TCurrencyEdit.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
 #include "gui/sheets/kit/TFrameGenerico.h"
@@ -240,7 +241,7 @@ TEST_F(TecladoGradesTest, DigitoAMaisVoltaComValorInvalido)
         Teclar("1,234", Qt::Key_Tab);
         Teclar(rebanho ? "4,5" : negativo ? "-123456789012" : "123456789012", Qt::Key_Tab);
         SairDaFicha();
-        EXPECT_EQ(avisos, std::vector<std::string>(rebanho ? 1 : 2, GradeFicha::ValorInvalido));
+        EXPECT_EQ(avisos, std::vector<std::string>(rebanho ? 1 : 2, TCurrencyEdit::ValorInvalido));
         EXPECT_EQ(NoArquivo({caso.primeiraCelula, caso.segundaCelula}), std::vector<std::string>());
     }
 }

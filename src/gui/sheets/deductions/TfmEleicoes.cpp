@@ -1,6 +1,7 @@
 #include "gui/sheets/deductions/TfmEleicoes.h"
 
 #include "gui/common/AjudaZirk.h"
+#include "gui/controls/TextoDaLinha.h"
 #include "model/common/TClasseStr.h"
 #include "model/declaration/CadastroEleicoes.h"
 
@@ -62,7 +63,7 @@ CampoFicha<Eleicao> TfmEleicoes::CampoCNPJ()
     };
     campo.entrar = [=, this] {
         QSignalBlocker bloqueio(ceCNPJ);
-        ceCNPJ->setText(QString::fromStdString(digitos()));
+        TextoAoEntrar(*ceCNPJ, QString::fromStdString(digitos()));
     };
     // Stored as typed; a CNPJ the check refuses as the field is left is taken back out of the donation,
     // which keeps the CNPJ it held, and stays in the field as typed, to be corrected. One it takes is

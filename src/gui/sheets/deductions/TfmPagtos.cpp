@@ -5,6 +5,7 @@
 #include "gui/controls/FocoDeOutraJanela.h"
 #include "gui/controls/FocoDevolvido.h"
 #include "gui/controls/TGUITools.h"
+#include "gui/controls/TextoDaLinha.h"
 #include "gui/sheets/deductions/TFrPagamentosQuadro17_8_1.h"
 #include "gui/sheets/deductions/TfrLimiteDeducao.h"
 #include "gui/sheets/identification/TfmDependentesAlimentandos.h"
@@ -243,7 +244,7 @@ CampoFicha<Pagamento> TfmPagtos::CampoNITEmpregado()
         eNIT->setText(QString::fromStdString(TClasseStr::FormatarNIT(pagamento.GetNIT())));
     };
     campo.entrar = [this] {
-        eNIT->setText(QString::fromStdString(Digitos(eNIT)));
+        TextoAoEntrar(*eNIT, QString::fromStdString(Digitos(eNIT)));
     };
     campo.sair = [this](Pagamento &pagamento) {
         pagamento.ValidarNIT(Digitos(eNIT));
@@ -267,7 +268,7 @@ CampoFicha<Pagamento> TfmPagtos::CampoNIBeneficiario()
         eCnpjcpf->setText(QString::fromStdString(TClasseStr::FormatarNI(pagamento.GetNIBeneficiario())));
     };
     campo.entrar = [this] {
-        eCnpjcpf->setText(QString::fromStdString(Digitos(eCnpjcpf)));
+        TextoAoEntrar(*eCnpjcpf, QString::fromStdString(Digitos(eCnpjcpf)));
     };
     campo.sair = [this](Pagamento &pagamento) {
         const std::string digitos = Digitos(eCnpjcpf);

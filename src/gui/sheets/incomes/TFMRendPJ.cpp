@@ -2,6 +2,7 @@
 
 #include "gui/common/AjudaZirk.h"
 #include "gui/controls/FocoDevolvido.h"
+#include "gui/controls/TextoDaLinha.h"
 #include "model/common/Formatador.h"
 #include "model/declaration/CadastroRendPJ.h"
 
@@ -91,7 +92,7 @@ void TFMRendPJ::LigarCampos()
         return false;
     };
     fonte.entrar = [this] {
-        leNIFonte->setText(leNIFonte->text().remove(QRegularExpression("\\D")));
+        TextoAoEntrar(*leNIFonte, leNIFonte->text().remove(QRegularExpression("\\D")));
     };
     campos.Ligar(fonte.Depois([this](RendPJ &) { MostrarPrincipalFonte(); }));
     campos.Ligar(C::Moeda(eRendimentos, "Rendimento Tributável recebido", &RendPJ::GetRendimentos,

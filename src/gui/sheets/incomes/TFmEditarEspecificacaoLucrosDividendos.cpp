@@ -7,6 +7,7 @@
 #include "gui/controls/NovosControles.h"
 #include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
 #include "gui/sheets/kit/FiltroSaida.h"
+#include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Validador.h"
@@ -115,11 +116,15 @@ void TFmEditarEspecificacaoLucrosDividendos::MostrarCnpjComMascara()
 
 void TFmEditarEspecificacaoLucrosDividendos::Confirmar()
 {
-    ceValorPago->TomarTexto();
     const auto recusar = [this](QWidget *campo, const char *mensagem) {
         m_mensagens.MostrarErro(mensagem);
         DevolverFocoAoCampo(*campo);
     };
+    try {
+        ceValorPago->TomarTexto();
+    } catch (const EErroZirk &erro) {
+        return recusar(ceValorPago, erro.what());
+    }
     const std::string cnpj = Digitos();
     bool valido = !cnpj.empty();
     try {

@@ -68,7 +68,7 @@ bool TfmAuxiliarRendimentosTribExclusiva::Adicionar()
     // The key is drawn before the editor opens, so a cancelled line leaves it used.
     const int chave
         = m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Recuperar()->IncrementarUltimoNroOrdem();
-    auto item = TFmEditarEspecificacaoRendimentos::NovaEspecificacao(chave, this);
+    auto item = TFmEditarEspecificacaoRendimentos::NovaEspecificacao(chave, Mensagens(), this);
     // A line without text or without a positive value is dropped silently.
     if (!item || QString::fromStdString(item->GetNome()).trimmed().isEmpty() || !(item->GetValor() > 0))
         return false;
@@ -83,7 +83,7 @@ void TfmAuxiliarRendimentosTribExclusiva::Editar(int chave)
         = m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).BuscarPorChave(chave);
     if (!item)
         return;
-    TFmEditarEspecificacaoRendimentos::EditarEspecificacao(*item, this);
+    TFmEditarEspecificacaoRendimentos::EditarEspecificacao(*item, Mensagens(), this);
     m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Atualizar(item);
     m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Salvar();
 }

@@ -7,6 +7,7 @@
 #include "gui/common/IJanelaComandos.h"
 #include "gui/controls/FocoDevolvido.h"
 #include "gui/sheets/kit/FiltroSaida.h"
+#include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
@@ -231,7 +232,14 @@ ComprovanteRendimentos TfrWizardComprovante::Comprovante() const
 void TfrWizardComprovante::ConferirLimiteAposentadoria()
 {
     TCurrencyEdit &campo = *tabIsentos->eParcelaIsentaAposentadoria;
-    campo.TomarTexto();
+    // A text that is no value ("1.5") is refused with the focus back in the field before the box: the
+    // field is not left, and its own leaving does not tell it a second time.
+    try {
+        campo.TomarTexto();
+    } catch (const EErroZirk &) {
+        m_filtro->Devolver(&campo);
+        throw;
+    }
     const double valor = campo.Value();
     if (valor <= RendIsentosNaoTributaveis::LimiteAposentadoria || valor == m_aposentadoriaAvisada)
         return;

@@ -1,12 +1,12 @@
 #include "gui/sheets/kit/GradeFicha.h"
 
 #include "base/messages/TMsgErro.h"
-#include "base/text/EscalaDoNumero.h"
 #include "base/text/NumeroTexto.h"
 #include "gui/calculator/TfrmCalculadora.h"
 #include "gui/controls/ColagemNaLinha.h"
 #include "gui/controls/PalavraApagada.h"
 #include "gui/controls/PintorCelula.h"
+#include "gui/controls/TCurrencyEdit.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/controls/TXStringGrid.h"
@@ -264,17 +264,18 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
     const ColunaGrade *valor = ColunaDe(coluna, linha, &modelo);
     if (!valor || !Digitavel(*valor, modelo))
         return;
-    // Points are only thousands separators, and an empty cell is zero, as a comma alone is (the cell
-    // takes it at the key, as a money field does); any other character the text holds (a minus, a slash,
-    // a point among the decimals) makes it what it is, never dropped into a number nobody typed.
+    // Points are only thousands separators, where such separators stand ("1.5" and "1,5.5" are no value,
+    // never 15 nor 1,55), and an empty cell is zero, as a comma alone is (the cell takes it at the key, as
+    // a money field does); any other character the text holds (a minus, a slash) makes it what it is,
+    // never dropped into a number nobody typed.
     std::string limpo = texto.trimmed().toStdString();
-    const bool pontoNosDecimais = PontoNosDecimais(limpo);
+    const bool milhares = NumeroTexto::PontosDeMilhar(limpo);
     std::erase(limpo, NumeroTexto::SeparadorMilhar);
     if (limpo.empty())
         limpo = "0";
     const auto numero = NumeroTexto::NumeroDigitado(limpo);
-    if (!numero || pontoNosDecimais || !CabeNaCelula(QString::fromStdString(limpo))) {
-        Recusar(coluna, linha, *valor, modelo, ValorInvalido);
+    if (!numero || !milhares || !CabeNaCelula(QString::fromStdString(limpo))) {
+        Recusar(coluna, linha, *valor, modelo, TCurrencyEdit::ValorInvalido);
         return;
     }
     if (*numero < 0 && !valor->negativos) {
@@ -501,7 +502,7 @@ bool GradeFicha::PodeDigitar(const QString &produzido)
         return false;
     if (CabeNaCelula(produzido))
         return true;
-    m_aviso = ValorInvalido;
+    m_aviso = TCurrencyEdit::ValorInvalido;
     return false;
 }
 

@@ -80,8 +80,6 @@ class GradeFicha : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char *ValorInvalido = "Valor Inválido!";
-
     // Whether a money text being typed keeps within 11 integer and 2 decimal digits, its thousands
     // points and sign aside. A text that is no number yet passes: it is refused when the cell is left.
     static bool CabeNaCelula(const QString &texto);

@@ -29,6 +29,9 @@ public:
     static constexpr const char *AvisoMaximo
         = "O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 8 (oito) quotas, desde "
           "que cada uma não seja inferior a R$ 50,00.";
+    // The caption of the number: the most quotas the declaration's balance allows, the law's 8 while no
+    // balance is shown.
+    static constexpr const char *RotuloQuotas = "Número de quotas (até %1)";
     // Under the quotas when the balance no longer allows the number stored: %1 chosen, %2 used.
     static constexpr const char *AvisoReduzidas
         = "O número de quotas escolhido (%1) foi reduzido para %2, o máximo que o saldo de imposto a "
@@ -47,12 +50,15 @@ public:
     // The caption of the balance: the sheet that shows the frame may name it in its own words.
     QLabel *lImpostoPagar;
     TBevelLabel *blImpostoPagar;
+    QLabel *lNumeroQuotas;
     QSpinBox *eQuotas;
     TBevelLabel *blValorQuota;
     QLabel *lQuotasReduzidas;
 
 private:
     void Mudou(int valor);
+    // The number as stored once the person's change is judged; true when a box told about it.
+    bool Guardar(int valor);
     void MostrarValorQuota();
 
     Declaracao *m_declaracao = nullptr;

@@ -1,11 +1,15 @@
 #include "gui/sheets/incomes/TfmTribExcl.h"
 #include "AmbienteFicha.h"
+#include "common/base/ApresentadorGravador.h"
+#include "common/printing/AplicacaoQt.h"
 #include "gui/sheets/incomes/TFmEditarEspecificacaoRendimentos.h"
 #include "gui/sheets/incomes/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "model/declaration/CadastroRendEspecificacoes.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/FamiliaRendEspecificacoes.h"
 #include "model/declaration/RendPJ.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +183,26 @@ TEST_F(TfmTribExclTest, ListaLongaNaoDaAVolta)
     Executar(ficha->BtQuadroAuxiliarRendTribExc);
     EXPECT_EQ(linhas, 300);
     EXPECT_DOUBLE_EQ(ficha->Registro()->GetRendDependentes(), 300);
+}
+
+// The line's value is taken as "&Ok" closes the editor: a text whose points are no thousands separators
+// ("1.5", stored as 15 before) is refused with its box, the editor left open to type it again.
+TEST(TFmEditarEspecificacaoRendimentosTest, ValorSemMilharesRecusadoNoOk)
+{
+    AplicacaoQt::Garantir();
+    MensagensGravadas caixas;
+    TFmEditarEspecificacaoRendimentos editor(caixas);
+    auto *ok = editor.findChild<QPushButton *>("bOk");
+    editor.ceValorPago->setText("1.5");
+    ok->click();
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+    ASSERT_EQ(caixas->pedidos.size(), 1u);
+    EXPECT_EQ(caixas->pedidos[0].texto, TCurrencyEdit::ValorInvalido);
+    editor.ceValorPago->setText("1.500");
+    ok->click();
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(editor.ceValorPago->Value(), 1500);
+    EXPECT_EQ(caixas->pedidos.size(), 1u);
 }
 
 } // namespace

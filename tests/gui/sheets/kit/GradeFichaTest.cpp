@@ -3,6 +3,7 @@
 #include "Teclado.h"
 #include "common/base/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
+#include "gui/controls/TCurrencyEdit.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/rural/TfmRebanhoAR.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -158,6 +160,28 @@ TEST_F(GradeDosMesesTest, ValorDigitadoChegaAoMesEAoTotal)
     EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
     EXPECT_EQ(edicoes, 0);
     EXPECT_EQ(grade->Row(), 4) << "the refused cell keeps the cursor";
+}
+
+// Points are only thousands separators, where such separators stand: a text with one anywhere else is no
+// value ("1.5" stored 15), refused with the message of every text that is no number, the month kept.
+TEST_F(GradeDosMesesTest, PontosForaDoMilharRecusados)
+{
+    const std::pair<const char *, std::optional<double>> casos[] = {
+        {"1.500", 1500},         {"12.345.678,9", 12345678.9}, {"1.5", std::nullopt},
+        {"1.2.3", std::nullopt}, {"1234.567", std::nullopt},   {"12.34,5", std::nullopt},
+        {"1,5.5", std::nullopt}, {"1.", std::nullopt},         {".500", std::nullopt},
+    };
+    for (const auto &[texto, valor] : casos) {
+        SCOPED_TRACE(texto);
+        meses[0].rendimento = 7;
+        mensagens->pedidos.clear();
+        EXPECT_EQ(Digitar(1, texto), valor.has_value());
+        EXPECT_DOUBLE_EQ(meses[0].rendimento, valor.value_or(7));
+        ASSERT_EQ(mensagens->pedidos.size(), valor ? 0u : 1u);
+        if (!valor) {
+            EXPECT_EQ(mensagens->pedidos[0].texto, TCurrencyEdit::ValorInvalido);
+        }
+    }
 }
 
 // A column without a setter and the totals are shown only: the cursor never lands on them.

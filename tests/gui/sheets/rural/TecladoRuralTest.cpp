@@ -3,6 +3,7 @@
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/common/EscolhaPasta.h"
 #include "gui/controls/TBevelLabel.h"
+#include "gui/controls/TCurrencyEdit.h"
 #include "gui/controls/TGridBox.h"
 #include "gui/imports/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/imports/TFMImportacaoTelaSelecaoGenerica.h"
@@ -297,7 +298,7 @@ TEST_F(TecladoRuralTest, ValorRecusadoNaGradeNaoPerdeOsOutros)
         respostas.Esquecer();
     }
     SairDaFicha();
-    EXPECT_EQ(avisos, (std::vector<std::string>(2, GradeFicha::ValorInvalido)));
+    EXPECT_EQ(avisos, (std::vector<std::string>(2, TCurrencyEdit::ValorInvalido)));
     EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 0, "ReceitaBrutaMensal", ""}), "500");
     EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 0, "DespesaCusteioInvestimento", ""}), "12,34");
     EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 1, "ReceitaBrutaMensal", ""}), "250");

@@ -1,6 +1,7 @@
 #include "gui/sheets/rural/TfmReceitasDespesasAR.h"
 #include "AmbienteFicha.h"
 #include "Teclado.h"
+#include "gui/controls/TCurrencyEdit.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
@@ -120,7 +121,7 @@ TEST_F(TfmReceitasDespesasARTeclado, ValorInvalidoNaoPerdeOsOutros)
     Celula("500");
     Celula("12,345");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_EQ(mensagens->pedidos[0].texto, GradeFicha::ValorInvalido);
+    EXPECT_EQ(mensagens->pedidos[0].texto, TCurrencyEdit::ValorInvalido);
     EXPECT_EQ(Grade()->Cells(2, 1).toStdString(), "12,34");
     EXPECT_EQ(Grade()->Cells(1, 1).toStdString(), "500,00");
     EXPECT_EQ(Atual(), std::make_pair(1, 2));
@@ -129,7 +130,7 @@ TEST_F(TfmReceitasDespesasARTeclado, ValorInvalidoNaoPerdeOsOutros)
     teclado::Digitar("123456789012");
     SairDaFicha();
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
-    EXPECT_EQ(mensagens->pedidos[1].texto, GradeFicha::ValorInvalido);
+    EXPECT_EQ(mensagens->pedidos[1].texto, TCurrencyEdit::ValorInvalido);
     const auto meses = NoDisco(Meses);
     EXPECT_EQ(meses[0].at("ReceitaBrutaMensal"), "500");
     EXPECT_EQ(meses[0].at("DespesaCusteioInvestimento"), "12,34");

@@ -237,7 +237,7 @@ TEST_F(TFMRendaVariavelTeclado, MercadoInvalidoRecusado)
     Mercado(2, 5, "-12,5");
     Mercado(2, 5, "1,234");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_EQ(mensagens->pedidos[0].texto, GradeFicha::ValorInvalido);
+    EXPECT_EQ(mensagens->pedidos[0].texto, TCurrencyEdit::ValorInvalido);
     EXPECT_EQ(ficha->sgMercados->Cells(2, 5).toStdString(), "1,23");
     EXPECT_EQ(ficha->meResultadoDayTrade->Texto().toStdString(), "1,23");
 }

@@ -1,6 +1,7 @@
 #include "gui/sheets/variableincome/TfmRendaVariavelPlanilha.h"
 #include "AmbienteFicha.h"
 #include "Teclado.h"
+#include "gui/controls/TCurrencyEdit.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
@@ -117,8 +118,8 @@ TEST_F(TfmRendaVariavelPlanilhaTeclado, DigitoAMaisVoltaAoDigitar)
     Celula(Resultado, 1, "-1,999");
     Celula(Pago, 4, "123456789012");
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
-    EXPECT_EQ(mensagens->pedidos[0].texto, GradeFicha::ValorInvalido);
-    EXPECT_EQ(mensagens->pedidos[1].texto, GradeFicha::ValorInvalido);
+    EXPECT_EQ(mensagens->pedidos[0].texto, TCurrencyEdit::ValorInvalido);
+    EXPECT_EQ(mensagens->pedidos[1].texto, TCurrencyEdit::ValorInvalido);
     EXPECT_EQ(Em(Resultado, 1), "-1,99");
     EXPECT_EQ(Em(Negativo, 2), "1,99");
     EXPECT_EQ(Em(Pago, 4), "12.345.678.901,00");
