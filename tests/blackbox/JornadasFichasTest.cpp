@@ -1936,6 +1936,9 @@ TEST_F(JornadaDaEntrega, TextoDoReciboNaoSubstituiODaDeclaracao)
         Caixa("impressão em modo texto", "Return");
         Caixa("Escolha para onde enviar a impressão em modo texto", "Return");
         Caixa("Fim da impressão.");
+        // The file is waited for, as a person would look for it.
+        EsperarAte([&] { return Ler(recibo).find("NUMERO DO RECIBO") != std::string::npos; },
+                   std::chrono::seconds(5));
         textoDoRecibo = Ler(recibo);
         Etapa("recibo de novo sobre o seu arquivo");
         Teclas("Alt+I");
