@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -46,36 +47,49 @@ void PrintTo(const Campo &campo, std::ostream *saida)
     *saida << nomes[static_cast<int>(campo.controle)];
 }
 
-// The field, shown and focused, holding the stored value as the person finds it.
-std::unique_ptr<QLineEdit> Criar(const Campo &campo)
+// The field in a window, after a line of its own, holding the stored value as the person finds it.
+struct CampoNaJanela
 {
-    std::unique_ptr<QLineEdit> linha;
+    std::unique_ptr<QWidget> janela;
+    QLineEdit *linha = nullptr;
+};
+
+// The field entered as a person enters it: Tab from the line before it, which selects its whole text.
+CampoNaJanela Criar(const Campo &campo)
+{
+    CampoNaJanela criado {std::make_unique<QWidget>()};
+    QLineEdit *linha = nullptr;
     switch (campo.controle) {
     case Controle::Moeda:
     case Controle::MoedaInteira: {
-        auto moeda = std::make_unique<TCurrencyEdit>();
+        auto *moeda = new TCurrencyEdit;
         moeda->SetBeepOnError(false);
         moeda->SetDecimalPlaces(campo.controle == Controle::Moeda ? 2 : 0);
-        linha = std::move(moeda);
+        moeda->SetValue(std::stod(campo.guardado));
+        linha = moeda;
         break;
     }
     case Controle::Linha:
-        linha.reset(NovosControles::Linha("nome", 60));
+        linha = NovosControles::Linha("nome", 60);
         break;
     case Controle::Cpf:
-        linha = std::make_unique<TMaskEdit>("999.999.999-99;_");
+        linha = new TMaskEdit("999.999.999-99;_");
         break;
     case Controle::Cnpj:
-        linha = std::make_unique<LinhaDeDigitos>(14);
+        linha = new LinhaDeDigitos(14);
         break;
     }
-    MostrarAtiva(*linha);
-    linha->setFocus();
-    if (auto *moeda = qobject_cast<TCurrencyEdit *>(linha.get()))
-        moeda->SetValue(std::stod(campo.guardado));
-    else
+    if (!qobject_cast<TCurrencyEdit *>(linha))
         linha->setText(campo.guardado);
-    return linha;
+    auto *disposicao = new QVBoxLayout(criado.janela.get());
+    auto *antes = new QLineEdit;
+    disposicao->addWidget(antes);
+    disposicao->addWidget(linha);
+    MostrarAtiva(*criado.janela);
+    antes->setFocus();
+    teclado::Tab();
+    criado.linha = linha;
+    return criado;
 }
 
 // The field's text without a mask's separators: what a person reads as typed.
@@ -88,7 +102,8 @@ std::string Conteudo(const QLineEdit &linha)
     return texto;
 }
 
-// The Menu key's context menu, the item of that text chosen.
+// The Menu key's context menu, the item of that text chosen by the arrows and Enter, as a person chooses it
+// (the arrows pass over separators and disabled items).
 void PeloMenu(const QString &item)
 {
     teclado::Pressionar(Qt::Key_Menu);
@@ -99,8 +114,13 @@ void PeloMenu(const QString &item)
                                    [&](const QAction *a) { return a->text().startsWith(item); });
     ASSERT_NE(acao, itens.end()) << "the context menu has no such item";
     ASSERT_TRUE((*acao)->isEnabled()) << "the context menu's item is disabled";
-    (*acao)->trigger();
-    menu->close();
+    const auto antes = std::count_if(itens.begin(), acao, [](const QAction *a) {
+        return a->isEnabled() && a->isVisible() && !a->isSeparator();
+    });
+    for (int vez = 0; vez <= antes; ++vez)
+        teclado::Pressionar(Qt::Key_Down);
+    ASSERT_EQ(menu->activeAction(), *acao);
+    teclado::Pressionar(Qt::Key_Return);
 }
 
 struct Tecla
@@ -145,8 +165,10 @@ TEST_P(SelecaoInteiraTeclado, TeclaAgeNaSelecaoInteira)
     };
     for (const Tecla &tecla : teclas) {
         SCOPED_TRACE(tecla.nome);
-        const std::unique_ptr<QLineEdit> linha = Criar(GetParam());
-        linha->selectAll();
+        const CampoNaJanela campo = Criar(GetParam());
+        QLineEdit *linha = campo.linha;
+        ASSERT_TRUE(linha->hasFocus());
+        ASSERT_EQ(linha->selectedText(), linha->text()) << "Tab into the field selects it whole";
         tecla.premir();
         EXPECT_EQ(Conteudo(*linha), tecla.fica);
         teclado::Digitar("4");

@@ -321,17 +321,22 @@ TEST_F(TCurrencyEditTeclado, PontosForaDoMilharRecusadosAoSair)
         SCOPED_TRACE(caso.digitado);
         MensagensGravadas caixas;
         QWidget janela;
+        auto *antes = new QLineEdit(&janela);
         auto *campo = new TCurrencyEdit(&janela);
         auto *proximo = new TCurrencyEdit(&janela);
         auto *disposicao = new QVBoxLayout(&janela);
+        disposicao->addWidget(antes);
         disposicao->addWidget(campo);
         disposicao->addWidget(proximo);
         campo->SetBeepOnError(false);
         campo->SetMensagens(caixas);
         campo->SetValue(500);
         MostrarAtiva(janela);
-        campo->setFocus();
-        campo->selectAll();
+        // Entered by Tab, as a person enters it: the value held is selected whole, and what is typed
+        // replaces it.
+        antes->setFocus();
+        teclado::Tab();
+        ASSERT_TRUE(campo->hasFocus());
         teclado::Digitar(caso.digitado);
         EXPECT_EQ(campo->text().toStdString(), caso.digitado) << "every point is typed";
         teclado::Tab();
