@@ -2,6 +2,7 @@
 
 #include "base/runtime/Exception.h"
 #include "base/text/Arredondamento.h"
+#include "base/text/Texto.h"
 
 #include <algorithm>
 #include <charconv>
@@ -654,16 +655,13 @@ bool NumeroTexto::PontosDeMilhar(std::string_view texto)
     size_t ponto = inteiro.find(SeparadorMilhar);
     if (ponto == std::string_view::npos)
         return true;
-    const auto digitos = [](std::string_view grupo) {
-        return std::all_of(grupo.begin(), grupo.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (ponto == 0 || ponto > 3 || !digitos(inteiro.substr(0, ponto)))
+    if (ponto == 0 || ponto > 3 || !Texto::SoDigitos(inteiro.substr(0, ponto)))
         return false;
     while (ponto != std::string_view::npos) {
         const size_t proximo = inteiro.find(SeparadorMilhar, ponto + 1);
         const std::string_view grupo
             = inteiro.substr(ponto + 1, std::min(proximo, inteiro.size()) - ponto - 1);
-        if (grupo.size() != 3 || !digitos(grupo))
+        if (grupo.size() != 3 || !Texto::SoDigitos(grupo))
             return false;
         ponto = proximo;
     }

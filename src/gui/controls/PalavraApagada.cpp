@@ -38,22 +38,19 @@ bool LinhaDeCelula(const QLineEdit &linha)
 
 PalavraApagada ApagarPalavra(const QLineEdit &linha, const QKeyEvent &tecla)
 {
-    QString texto = linha.text();
-    if (linha.hasSelectedText()) {
-        const int inicio = linha.selectionStart();
-        const int fim = inicio + linha.selectionLength();
-        texto.remove(inicio, fim - inicio);
-        return {
-            texto,
-            EscalaMantida(linha.text().toStdString(), static_cast<size_t>(inicio), static_cast<size_t>(fim))};
-    }
-    // A copy of the line marks the word as the key would: the run a person would see go.
+    // The run a person would see go: the selection, else the word the key takes, which a copy of the line
+    // marks as the key would.
     QLineEdit copia(linha.text());
-    copia.setCursorPosition(linha.cursorPosition());
-    if (tecla.matches(QKeySequence::DeleteStartOfWord))
-        copia.cursorWordBackward(true);
-    else
-        copia.cursorWordForward(true);
+    if (linha.hasSelectedText()) {
+        copia.setSelection(linha.selectionStart(), linha.selectionLength());
+    } else {
+        copia.setCursorPosition(linha.cursorPosition());
+        if (tecla.matches(QKeySequence::DeleteStartOfWord))
+            copia.cursorWordBackward(true);
+        else
+            copia.cursorWordForward(true);
+    }
+    QString texto = linha.text();
     if (!copia.hasSelectedText())
         return {texto, true};
     const int inicio = copia.selectionStart();
